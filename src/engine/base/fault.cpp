@@ -41,6 +41,9 @@ std::vector<std::string> TakeFaults() {
 
 ContentError::ContentError(std::string_view file, int line, std::string_view problem)
     : std::runtime_error(line > 0 ? fmt::format("{}:{}: {}", file, line, problem)
-                                  : fmt::format("{}: {}", file, problem)) {}
+                                  : fmt::format("{}: {}", file, problem)),
+      file(file),
+      line(line),
+      problem(problem) {}
 
 }  // namespace tambrel

@@ -31,6 +31,10 @@ void Guarded(std::string_view where, Action&& action) {
 class ContentError : public std::runtime_error {
  public:
   ContentError(std::string_view file, int line, std::string_view problem);
+
+  std::string file;
+  int line;
+  std::string problem;
 };
 
 }  // namespace tambrel

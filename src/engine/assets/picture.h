@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tambrel {
+
+// A pixel whose colour is not multiplied by its alpha.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+// Pixels in memory, the top row first.
+class Picture {
+ public:
+  static constexpr int kMaxSide = 8192;
+  static constexpr std::size_t kMaxPixels = 4096 * 4096;
+
+  static bool IsAllowedSize(std::int64_t width, std::int64_t height);
+
+  // Reads PNG or JPEG, whoever made it. Nothing when it is neither, is damaged, or is too large.
+  static std::optional<Picture> Decode(std::string_view bytes);
+
+  Picture() = default;
+  // Transparent throughout.
+  Picture(int width, int height);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Pixel* Data() { return pixels.data(); }
+  const Pixel* Data() const { return pixels.data(); }
+  Pixel& At(int x, int y) { return pixels[Offset(x, y)]; }
+  const Pixel& At(int x, int y) const { return pixels[Offset(x, y)]; }
+
+  void FlipVertically();
+  std::string EncodePng() const;
+
+ private:
+  std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+
+  int width = 0;
+  int height = 0;
+  std::vector<Pixel> pixels;
+};
+
+}  // namespace tambrel
