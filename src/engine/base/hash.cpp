@@ -1,5 +1,6 @@
 #include "engine/base/hash.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
@@ -29,6 +30,10 @@ std::string SecureRandomBytes(size_t count) {
     throw std::runtime_error("the system has no random bytes to give");
   }
   return bytes;
+}
+
+bool IsSameSecret(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
 std::string ToHex(std::string_view bytes) {
