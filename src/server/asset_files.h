@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/base/files.h"
+
+namespace tambrel::server {
+
+// Below the server's address. One version is enough, since each bundle has its own.
+inline constexpr std::string_view kAssetFolder = "assets/";
+inline constexpr std::string_view kAssetVersion = "1";
+
+// The file in `bundleFolder` that a path such as "/assets/1/Android//map" asks for. Every platform gets the same
+// files, and repeated slashes count as one.
+std::optional<Path> FindAssetFile(const Path& bundleFolder, std::string_view requestPath);
+
+}  // namespace tambrel::server

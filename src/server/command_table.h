@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/base/json_record.h"
+#include "engine/base/strings.h"
+#include "server/refusal.h"
+#include "server/store/account_store.h"
+#include "web/records/packet.h"
+
+namespace tambrel::server {
+
+// What a handler works with. Handlers run one at a time, each inside its command's transaction.
+struct Call {
+  Account account;  // Whoever sent the command; signature, token and sequence number have been checked.
+  AccountStore& accounts;
+  int64_t now;  // Unix seconds.
+};
+
+template <class Request>
+Request ReadRequest(std::string_view json) {
+  std::optional<Request> request = FromJsonStrict<Request>(json);
+  if (!request) throw MalformedRequest();
+  return std::move(*request);
+}
+
+template <class Answer>
+std::string WriteAnswer(std::string_view name, const Answer& answer) {
+  return std::string(name) + '|' + ToJson(answer);
+}
+
+// The handlers of the signed commands, by request name.
+//
+// A request that comes again unchanged after a lost answer never reaches its handler a second time. If another command
+// got through in between, it comes under a new number and does: so pay for a thing by using it up (the open run, the
+// waiting reward), not for being asked.
+class CommandTable {
+ public:
+  // From the request's JSON text to the whole answer text.
+  using Handler = std::function<std::string(Call&, std::string_view)>;
+
+  template <class Request>
+  void Add(AnswerTo<Request> (*handler)(Call&, const Request&)) {
+    using Command = WebCommand<Request>;
+    handlers[std::string(Command::kRequestName)] = [handler](Call& call, std::string_view json) {
+      return WriteAnswer(Command::kAnswerName, handler(call, ReadRequest<Request>(json)));
+    };
+  }
+
+  const Handler* Find(std::string_view requestName) const {
+    const auto found = handlers.find(requestName);
+    return found == handlers.end() ? nullptr : &found->second;
+  }
+
+ private:
+  StringMap<Handler> handlers;
+};
+
+}  // namespace tambrel::server

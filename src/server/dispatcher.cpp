@@ -1,0 +1,77 @@
+#include "server/dispatcher.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "engine/base/fault.h"
+#include "engine/base/log.h"
+#include "server/refusal.h"
+#include "server/sign_in.h"
+
+namespace tambrel::server {
+
+Dispatcher::Dispatcher(ServerSettings settings, CommandTable commands)
+    : settings(std::move(settings)),
+      commands(std::move(commands)),
+      database(std::filesystem::absolute(this->settings.dataFolder) / "accounts.sqlite") {}
+
+Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_view body, const std::string& address) {
+  const CommandTable::Handler* handler = commands.Find(requestName);
+  if (!handler && requestName != WebCommand<ToS_AUTH>::kRequestName) {
+    Log::Warning("server: no handler for {}", requestName);
+    return {404};
+  }
+
+  const std::scoped_lock lock(turn);
+  try {
+    Transaction transaction(database);
+    std::string answer = handler ? AnswerSigned(requestName, *handler, body) : AnswerSignIn(body, address);
+    transaction.Commit();
+    return {200, std::move(answer)};
+  } catch (const Refusal& refusal) {
+    Log::Info("server: {} refused: {}", requestName, refusal.what());
+    return {200, WriteAnswer(kErrorAnswerName, ToC_ERROR{refusal.popup})};
+  } catch (const MalformedRequest&) {
+    Log::Info("server: {} is malformed", requestName);
+    return {400};
+  } catch (const DatabaseError& error) {
+    Log::Error("server: {} failed in the database: {}", requestName, error.what());
+    return {500};
+  } catch (const std::exception& error) {
+    ReportFault(fmt::format("server: {}: {}", requestName, error.what()));
+    return {500};
+  }
+}
+
+std::string Dispatcher::AnswerSignIn(std::string_view body, const std::string& address) {
+  return WriteAnswer(WebCommand<ToS_AUTH>::kAnswerName,
+                     SignIn(ReadRequest<ToS_AUTH>(body), accounts, sessions, address));
+}
+
+std::string Dispatcher::AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler,
+                                     std::string_view body) {
+  const std::optional<std::string_view> json = OpenSignedBody(body, settings.salt);
+  if (!json) throw Refusal("TEXT_SERVER_BAD_SIGNATURE", Refusal::Then::Restart);
+
+  const auto sender = ReadRequest<ToS_PACKETBASE>(*json);
+  const int64_t id = ParseNumber<int64_t>(sender.userId).value_or(0);
+  const std::optional<int64_t> last = sessions.LastSequence(id, sender.accessToken);
+  if (!last) throw Refusal("TEXT_SERVER_SIGNED_OUT", Refusal::Then::Restart);
+
+  // A client that lost an answer uses its number again, for the same request or for another. The name is part of a
+  // request's identity because commands without fields have equal bodies.
+  const std::string request = fmt::format("{}|{}", requestName, *json);
+  if (auto earlier = sessions.RecallAnswer(id, request)) return std::move(*earlier);
+  const bool isInStep = sender.seq == *last + 1 || (sender.seq == *last && *last > 0);
+  if (!isInStep) throw Refusal("TEXT_SERVER_OUT_OF_STEP", Refusal::Then::Restart);
+
+  Call call{Account(database, id), accounts, Now()};
+  std::string answer = handler(call, *json);
+  sessions.RememberAnswer(id, sender.seq, request, answer);
+  return answer;
+}
+
+int64_t Dispatcher::Now() const { return std::chrono::system_clock::to_time_t(settings.clock()); }
+
+}  // namespace tambrel::server

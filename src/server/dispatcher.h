@@ -1,0 +1,43 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "server/command_table.h"
+#include "server/server_settings.h"
+#include "server/store/account_store.h"
+#include "server/store/database.h"
+#include "server/store/session_store.h"
+
+namespace tambrel::server {
+
+// Takes a command from its body to its answer: checks who sent it and when, and runs its handler in one transaction
+// that is on disk before the answer leaves.
+class Dispatcher {
+ public:
+  struct Reply {
+    int status;
+    std::string body;
+  };
+
+  Dispatcher(ServerSettings settings, CommandTable commands);
+
+  // Any thread may call this; commands take turns. `address` is the server's own, for the sign-in answer.
+  Reply Handle(std::string_view requestName, std::string_view body, const std::string& address);
+
+ private:
+  std::string AnswerSignIn(std::string_view body, const std::string& address);
+  std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body);
+  int64_t Now() const;
+
+  const ServerSettings settings;
+  const CommandTable commands;
+
+  std::mutex turn;
+  Database database;
+  AccountStore accounts{database};
+  SessionStore sessions{database};
+};
+
+}  // namespace tambrel::server

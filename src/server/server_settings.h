@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/base/files.h"
+#include "web/records/signature.h"
+
+namespace tambrel::server {
+
+// How one server is set up.
+struct ServerSettings {
+  Path dataFolder;
+  int port = 0;  // 0 takes any free port.
+  std::string salt{kLocalSalt};
+  Path bundleFolder = ShareFolder() / "bundles";
+  // Called on the server's threads.
+  std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+};
+
+}  // namespace tambrel::server

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/json_record.h"
+#include "server/store/database.h"
+
+namespace tambrel::server {
+
+// One player's account. Each feature keeps its state there as a document: a JSON record with a `kDocumentName`.
+// A field added to a document later reads as its default, so no feature needs a table or a migration.
+class Account {
+ public:
+  Account(Database& database, int64_t id) : database(&database), id(id) {}
+
+  int64_t Id() const { return id; }
+
+  // Empty until the document is first saved.
+  template <JsonRecord Document>
+  std::optional<Document> Find() const {
+    const std::optional<std::string> text = ReadText(Document::kDocumentName);
+    if (!text) return std::nullopt;
+    std::optional<Document> document = FromJson<Document>(*text);
+    // Defaults in its place would be saved over whatever can still be rescued.
+    if (!document) throw DatabaseError("damaged document: " + std::string(Document::kDocumentName));
+    return document;
+  }
+
+  template <JsonRecord Document>
+  Document Load() const {
+    return Find<Document>().value_or(Document{});
+  }
+
+  template <JsonRecord Document>
+  void Save(const Document& document) {
+    WriteText(Document::kDocumentName, ToJson(document));
+  }
+
+ private:
+  std::optional<std::string> ReadText(std::string_view name) const;
+  void WriteText(std::string_view name, std::string_view text);
+
+  Database* database;
+  int64_t id;
+};
+
+// Every account on this server. Of a password it keeps only a hash.
+class AccountStore {
+ public:
+  explicit AccountStore(Database& database);
+
+  Account Create(std::string_view password);
+  // Empty unless the account exists and the password is its own.
+  std::optional<Account> Unlock(int64_t id, std::string_view password);
+  std::optional<Account> Find(int64_t id);
+
+ private:
+  Database& database;
+};
+
+}  // namespace tambrel::server

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "server/store/database.h"
+
+namespace tambrel::server {
+
+// Each account's current sign-in: a hash of its token, the sequence number that it has reached, and the answers given
+// under that number. All of it is on disk, so a client plays on across a restart of the server.
+class SessionStore {
+ public:
+  explicit SessionStore(Database& database);
+
+  // Ends the account's earlier sign-in, if any, and returns the new token.
+  std::string Open(int64_t account);
+  // The number of the last command carried out, 0 before the first. Empty unless the token is the current one.
+  std::optional<int64_t> LastSequence(int64_t account, std::string_view token);
+
+  // What this very request was answered before, if it was and the sequence has not moved on since.
+  std::optional<std::string> RecallAnswer(int64_t account, std::string_view request);
+  void RememberAnswer(int64_t account, int64_t sequence, std::string_view request, std::string_view answer);
+
+ private:
+  Database& database;
+};
+
+}  // namespace tambrel::server
