@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/scene/component.h"
+#include "engine/scene/world.h"
+#include "engine/scene/world_state.h"
+
+namespace tambrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Diary = std::vector<std::string>;
+
+// Writes down every hook that it hears, and does a deed in the one named.
+class Witness final : public Component {
+  COMPONENT(Witness, Component);
+
+ public:
+  std::string deedHook;
+  std::function<void()> deed;
+  Ref<Node> buddy;
+  std::vector<Ref<Witness>> others;
+  int number = 0;
+
+ private:
+  void OnCreate() override { Hear("create"); }
+  void OnEnable() override { Hear("enable"); }
+  void OnStart() override { Hear("start"); }
+  void FixedUpdate() override { Hear("fixed"); }
+  void Update() override { Hear("update"); }
+  void LateUpdate() override { Hear("late"); }
+  void OnDisable() override { Hear("disable"); }
+  void OnDestroy() override { Hear("destroy"); }
+  void SetNumber(int value) { number = value; }
+
+  void Hear(const std::string& hook) {
+    if (hook == deedHook) deed();
+    WorldState<Diary>().push_back(GetNode().Name() + " " + hook);
+  }
+};
+
+DEFINE_COMPONENT(Witness) {
+  FIELDS(buddy, others, number);
+  EVENTS(SetNumber);
+}
+
+class Nodes : public testing::Test {
+ protected:
+  static Ref<Witness> AddHidden(std::string name, Ref<Node> parent = {}) {
+    const Ref<Node> node = Node::Create(std::move(name), parent);
+    node->SetActive(false);
+    return node->AddComponent<Witness>();
+  }
+  static Diary Heard() { return std::exchange(WorldState<Diary>(), {}); }
+
+  World world;
+};
+
+TEST_F(Nodes, HooksComeInTheirOrderAndOnlyWhileActive) {
+  const auto parent = AddHidden("p");
+  AddHidden("c", parent->GetNode())->SetActive(true);
+  world.Step();
+  EXPECT_THAT(Heard(), IsEmpty());
+
+  parent->SetActive(true);
+  EXPECT_THAT(Heard(), ElementsAre("p create", "p enable", "c create", "c enable"));
+  world.Step();
+  EXPECT_THAT(Heard(), ElementsAre("p start", "c start", "p update", "c update", "p late", "c late"));
+
+  parent->GetNode().Child(0).SetActive(false);
+  parent->SetActive(false);
+  parent->SetActive(true);
+  parent->GetNode().Destroy();
+  EXPECT_TRUE(parent);
+  world.Step(0.01f);
+  EXPECT_THAT(Heard(), ElementsAre("c disable", "p disable", "p enable", "p fixed", "p update", "p late", "p disable",
+                                   "p destroy", "c destroy"));
+  EXPECT_FALSE(parent);
+}
+
+TEST_F(Nodes, AnyHookMayDestroyTheTreeItStandsIn) {
+  for (const char* hook : {"create", "enable", "start", "update", "disable", "destroy"}) {
+    SCOPED_TRACE(hook);
+    const Ref<Node> root = AddHidden("root")->GetNode();
+    const auto child = AddHidden("child", root);
+    child->deedHook = hook;
+    child->deed = [root] { root->DestroyNow(); };
+    child->SetActive(true);
+    AddHidden("sibling", root)->SetActive(true);
+    root->SetActive(true);
+    world.Step();
+    if (child) child->GetNode().DestroyNow();
+    world.Step();
+    EXPECT_FALSE(root);
+    EXPECT_THAT(Heard(), testing::Contains("child destroy").Times(1));
+  }
+}
+
+TEST_F(Nodes, ACallbackMayDestroyItsOwnerAndIsDroppedAfterwards) {
+  const auto owner = AddHidden("owner");
+  Callback<int> callback;
+  std::string calls;
+  callback = {owner.Get(), [&, note = std::string(100, 'x')](int count) {
+                owner->GetNode().DestroyNow();
+                callback = nullptr;
+                calls += note.substr(0, count);
+              }};
+  const Callback<int> copy = callback;
+  callback(2);
+  copy(3);
+  EXPECT_EQ(calls, "xx");
+  EXPECT_THROW(owner->SetActive(true), EmptyRefError);
+}
+
+TEST_F(Nodes, ListenersMayChangeTheListAsItIsCalled) {
+  Signal<> signal;
+  std::string calls;
+  Signal<>::ListenerId first = 0;
+  Signal<>::ListenerId second = 0;
+  first = signal.Add([&] {
+    signal.Remove(first);
+    signal.Remove(second);
+    signal.Add([&] { calls += "d"; });
+    calls += "a";
+  });
+  second = signal.Add([&] { calls += "b"; });
+  signal.Add([&] { calls += "c"; });
+  signal();
+  signal();
+  EXPECT_EQ(calls, "accd");
+}
+
+TEST_F(Nodes, ACloneRefersToItsOwnPartsAndToTheSameOutsiders) {
+  const auto outsider = AddHidden("outsider");
+  const auto original = AddHidden("original");
+  const auto part = AddHidden("part", original->GetNode());
+  original->buddy = part->GetNode();
+  original->others = {part, outsider, nullptr};
+  ASSERT_TRUE(original->RaiseEvent("SetNumber", "7"));
+
+  const auto copy = original->GetNode().Clone(part->GetNode())->GetComponent<Witness>();
+  const auto copiedPart = copy->GetNode().Child(0).GetComponent<Witness>();
+  EXPECT_NE(copiedPart, part);
+  EXPECT_EQ(copy->buddy.Get(), &copiedPart->GetNode());
+  EXPECT_THAT(copy->others, ElementsAre(copiedPart, outsider, Ref<Witness>()));
+  EXPECT_EQ(copy->number, 7);
+}
+
+TEST_F(Nodes, ReparentingCanKeepTheWorldPoseAndTakesTheParentsLayer) {
+  const auto parent = Node::Create("parent");
+  parent->SetLocalPosition(10, 0);
+  parent->SetLocalEuler({0, 40, 90});
+  parent->SetLocalScale(Vec3(2));
+  parent->SetLayer(Layer::Named("UI"));
+  const auto node = Node::Create("node");
+  node->SetLocalPosition(3, 4, 5);
+  node->SetLocalEuler({20, 0, 30});
+  const Vec3 corner = node->LocalToWorld({1, 2, 3});
+
+  node->SetParent(parent, KeepPose::World);
+  EXPECT_LT(glm::distance(node->LocalToWorld({1, 2, 3}), corner), 1e-4f);
+  EXPECT_EQ(node->GetLayer(), Layer::Named("UI"));
+
+  parent->SetLocalScale(0, -2);
+  EXPECT_LT(glm::distance(parent->WorldToLocal(parent->LocalToWorld({5, 6, 7})), Vec3(0, 6, 7)), 1e-4f);
+  EXPECT_THROW(parent->SetParent(node), std::logic_error);
+}
+
+}  // namespace
+}  // namespace tambrel
