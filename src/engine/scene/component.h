@@ -10,6 +10,8 @@
 
 namespace tambrel {
 
+struct XmlElement;
+
 // Behaviour or looks attached to a node. A component class is declared like this:
 //
 //   class Door final : public Component {             DEFINE_COMPONENT(Door) {
@@ -78,6 +80,8 @@ class Component : public Object {
   virtual void OnHierarchyChanged() {}
   // A template, a clone or a clip has written fields directly.
   virtual void OnFieldsChanged() {}
+  // Offers a child element of the template that is no node, such as a clip. What is taken belongs in a field.
+  virtual bool ReadElement(const XmlElement& /*element*/) { return false; }
   // Once for each template that holds the component, with all fields bound. Throw to refuse the template: the loader
   // adds the file and the line.
   virtual void CheckContent() {}
@@ -140,33 +144,34 @@ void Raise(T& component, void (Owner::*event)(Argument), std::string_view text) 
 }  // namespace component_detail
 }  // namespace tambrel
 
-#define COMPONENT(Class, BaseClass)                                                           \
- public:                                                                                      \
-  using Self = Class;                                                                         \
-  using Base = BaseClass;                                                                     \
-  static const ::tambrel::ComponentType kComponentType;                                       \
+#define COMPONENT(Class, BaseClass)                                                            \
+ public:                                                                                       \
+  using Self = Class;                                                                          \
+  using Base = BaseClass;                                                                      \
+  static const ::tambrel::ComponentType kComponentType;                                        \
   const ::tambrel::ComponentType& GetComponentType() const override { return kComponentType; } \
-                                                                                              \
- protected:                                                                                   \
-  void DescribeMembers(::tambrel::ComponentMembers& members) override {                       \
-    BaseClass::DescribeMembers(members);                                                      \
-    DescribeOwnMembers(members);                                                              \
-  }                                                                                           \
-                                                                                              \
- private:                                                                                     \
+                                                                                               \
+ protected:                                                                                    \
+  void DescribeMembers(::tambrel::ComponentMembers& members) override {                        \
+    BaseClass::DescribeMembers(members);                                                       \
+    DescribeOwnMembers(members);                                                               \
+  }                                                                                            \
+                                                                                               \
+ private:                                                                                      \
   void DescribeOwnMembers(::tambrel::ComponentMembers& members)
 
 // A second argument gives the class a short tag for templates: DEFINE_COMPONENT(Label, "label").
-#define DEFINE_COMPONENT(Class, ...)                                                                      \
-  const ::tambrel::ComponentType Class::kComponentType{#Class, ::tambrel::component_detail::FactoryOf<Class>(), \
+#define DEFINE_COMPONENT(Class, ...)                                                                                 \
+  const ::tambrel::ComponentType Class::kComponentType{#Class, ::tambrel::component_detail::FactoryOf<Class>(),      \
                                                        ::tambrel::component_detail::PhasesOf<Class>(), __VA_ARGS__}; \
   void Class::DescribeOwnMembers([[maybe_unused]] ::tambrel::ComponentMembers& declaredMembers)
 
 #define FIELDS(...) declaredMembers.AddFields(*this, false, #__VA_ARGS__, __VA_ARGS__)
 #define OPTIONAL_FIELDS(...) declaredMembers.AddFields(*this, true, #__VA_ARGS__, __VA_ARGS__)
 
-#define TAMBREL_EVENT(unused, event)                                                                  \
-  declaredMembers.events.push_back({#event, [](::tambrel::Component& component, std::string_view text) { \
-                                      ::tambrel::component_detail::Raise(static_cast<Self&>(component), &Self::event, text); \
+#define TAMBREL_EVENT(unused, event)                                                                                  \
+  declaredMembers.events.push_back({#event, [](::tambrel::Component& component, std::string_view text) {              \
+                                      ::tambrel::component_detail::Raise(static_cast<Self&>(component), &Self::event, \
+                                                                         text);                                       \
                                     }});
 #define EVENTS(...) BOOST_DESCRIBE_PP_FOR_EACH(TAMBREL_EVENT, _, __VA_ARGS__) static_assert(true)

@@ -12,7 +12,9 @@ std::byte* BytesOf(const void* object) { return static_cast<std::byte*>(const_ca
 
 }  // namespace
 
-Field ComponentMembers::FieldEntry::In(const Component& component) const { return {BytesOf(&component) + offset, type}; }
+Field ComponentMembers::FieldEntry::In(const Component& component) const {
+  return {BytesOf(&component) + offset, type};
+}
 
 void ComponentMembers::AddField(const Component& owner, bool optional, std::string_view& names, Field field) {
   const size_t comma = names.find(',');

@@ -132,7 +132,9 @@ struct Traits<std::vector<Ref<T>>> {
     for (size_t i = 0; i < from.size(); ++i) Traits<Ref<T>>::Copy(to[i], from[i], copies);
   }
 
-  static bool Bind(auto* target, std::vector<Ref<T>>& field) { return Traits<Ref<T>>::Bind(target, field.emplace_back()); }
+  static bool Bind(auto* target, std::vector<Ref<T>>& field) {
+    return Traits<Ref<T>>::Bind(target, field.emplace_back());
+  }
 };
 
 template <class T>

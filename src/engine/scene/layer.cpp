@@ -18,7 +18,8 @@ Layer Layer::Named(std::string_view name) {
 
 bool ParseField(std::string_view text, LayerMask& mask) {
   mask = {};
-  for (const std::string_view name : Words(text)) mask = name == "all" ? LayerMask::All() : mask.With(Layer::Named(name));
+  for (const std::string_view name : Words(text))
+    mask = name == "all" ? LayerMask::All() : mask.With(Layer::Named(name));
   return true;
 }
 

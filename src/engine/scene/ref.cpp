@@ -31,7 +31,8 @@ void EmptyRefError::Throw(const char* accessor) {
   // The accessor's signature ends in "[T = the type]".
   const std::string_view signature = accessor;
   const size_t type = signature.rfind('[');
-  throw EmptyRefError(fmt::format("an empty reference was used {}", signature.substr(type == signature.npos ? 0 : type)));
+  throw EmptyRefError(
+      fmt::format("an empty reference was used {}", signature.substr(type == signature.npos ? 0 : type)));
 }
 
 }  // namespace tambrel

@@ -22,7 +22,8 @@ void Node::SetParent(Ref<Node> newParent, KeepPose keep) {
   if (keep == KeepPose::World) {
     const Vec3 parentScale = target.WorldScale();
     Vec3 newScale = WorldScale();
-    for (int axis = 0; axis < 3; ++axis) newScale[axis] = parentScale[axis] != 0 ? newScale[axis] / parentScale[axis] : 0;
+    for (int axis = 0; axis < 3; ++axis)
+      newScale[axis] = parentScale[axis] != 0 ? newScale[axis] / parentScale[axis] : 0;
     position = target.WorldToLocal(WorldPosition());
     euler = QuatToEuler(glm::inverse(target.WorldRotation()) * WorldRotation());
     scale = newScale;
@@ -53,7 +54,8 @@ std::vector<Ref<Node>> Node::Children() const {
 
 int Node::SiblingIndex() const {
   if (!parent) return 0;
-  return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get) - parent->children.begin());
+  return static_cast<int>(std::ranges::find(parent->children, this, &std::unique_ptr<Node>::get) -
+                          parent->children.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -74,7 +76,8 @@ void Node::TellHierarchyChanged() {
 Ref<Node> Node::FindChild(std::string_view path) const {
   const size_t slash = path.find('/');
   for (const auto& child : children) {
-    if (child->name == path.substr(0, slash)) return slash == path.npos ? Ref<Node>(*child) : child->FindChild(path.substr(slash + 1));
+    if (child->name == path.substr(0, slash))
+      return slash == path.npos ? Ref<Node>(*child) : child->FindChild(path.substr(slash + 1));
   }
   return {};
 }
