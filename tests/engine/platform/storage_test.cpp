@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/platform/credential_store.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/platform/temporary_folder.h"
+#include "engine/scene/world.h"
+
+namespace tambrel {
+namespace {
+
+class StorageTest : public testing::Test {
+ protected:
+  // One run of the application on the data folder.
+  void Launch(const std::function<void()>& run) {
+    World world;
+    Folders::Use(folder.GetPath());
+    run();
+  }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(StorageTest, ValuesKeepTheirKindsAcrossRuns) {
+  const std::string awkward("'; DROP TABLE entries;\0--", 25);
+  Launch([&] {
+    KeyValueStore::SetInt("int", -7);
+    KeyValueStore::SetFloat("float", 1.0f);
+    KeyValueStore::SetString("digits", "007");
+    KeyValueStore::SetString(awkward, awkward);
+    KeyValueStore::SetInt("gone", 1);
+    KeyValueStore::DeleteKey("gone");
+    KeyValueStore::Save();
+  });
+  Launch([&] {
+    EXPECT_EQ(KeyValueStore::GetInt("int"), -7);
+    EXPECT_EQ(KeyValueStore::GetFloat("float"), 1.0f);
+    EXPECT_EQ(KeyValueStore::GetString("digits"), "007");
+    EXPECT_EQ(KeyValueStore::GetInt("digits", 5), 5);
+    EXPECT_EQ(KeyValueStore::GetString(awkward), awkward);
+    EXPECT_FALSE(KeyValueStore::HasKey("gone"));
+  });
+}
+
+TEST_F(StorageTest, KillInMidWriteLosesNothingThatWasWritten) {
+  constexpr size_t kLength = 50'000;
+  const Path underWay = folder.GetPath() / "under-way";
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    Launch([&] {
+      for (int round = 0; round < 100'000; ++round) {
+        KeyValueStore::SetString("text", std::string(kLength, 'a' + round % 26));
+        KeyValueStore::SetInt("round", round);
+        if (round == 20) std::filesystem::create_directory(underWay);
+      }
+    });
+    _exit(1);
+  }
+  while (!std::filesystem::exists(underWay)) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+
+  Launch([&] {
+    EXPECT_GE(KeyValueStore::GetInt("round"), 20);
+    const std::string text = KeyValueStore::GetString("text");
+    EXPECT_TRUE(text == std::string(kLength, text[0]));
+  });
+}
+
+TEST_F(StorageTest, DamagedFileIsPutAsideAndAnUnusableFolderIsSurvived) {
+  ASSERT_TRUE(WriteFile(folder.GetPath() / "settings.db", std::string(5000, 'x')));
+  Launch([] { KeyValueStore::SetInt("key", 3); });
+  Launch([] { EXPECT_EQ(KeyValueStore::GetInt("key"), 3); });
+
+  World world;
+  Folders::Use(folder.GetPath() / "settings.db.damaged" / "below-a-file");
+  KeyValueStore::SetInt("key", 4);
+  EXPECT_EQ(KeyValueStore::GetInt("key"), 4);
+  EXPECT_FALSE(CredentialStore::Set("password", "secret"));
+}
+
+TEST_F(StorageTest, WithoutAKeyringSecretsAreOwnerOnlyAndBelongToTheirFolder) {
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+  Launch([] {
+    CredentialStore::UseKeyring();
+    EXPECT_TRUE(CredentialStore::Set("../kept", "secret"));
+    CredentialStore::Set("dropped", "other");
+    CredentialStore::Delete("dropped");
+  });
+  Launch([] {
+    EXPECT_EQ(CredentialStore::Get("../kept"), "secret");
+    EXPECT_EQ(CredentialStore::Get("dropped"), "");
+  });
+  using std::filesystem::perms;
+  for (const auto& file : std::filesystem::directory_iterator(folder.GetPath() / "credentials")) {
+    EXPECT_EQ(file.status().permissions(), perms::owner_read | perms::owner_write);
+  }
+
+  World elsewhere;
+  EXPECT_EQ(CredentialStore::Get("../kept"), "");
+}
+
+TEST_F(StorageTest, StandardFoldersFollowTheXdgRules) {
+  const Path root = folder.GetPath();
+  setenv("HOME", root.c_str(), 1);
+  setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+  setenv("XDG_CACHE_HOME", "relative", 1);
+  World world;
+  Folders::UseStandard("game");
+  EXPECT_EQ(Folders::Data(), root / "data/game");
+  EXPECT_EQ(Folders::Cache(), root / ".cache/game");
+  EXPECT_TRUE(std::filesystem::is_directory(root / ".cache/game"));
+}
+
+}  // namespace
+}  // namespace tambrel
