@@ -6,10 +6,13 @@
 #include "engine/base/fault.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/scene/world_state.h"
 
 namespace tambrel {
 
 std::string_view QualityMark(Quality quality) { return quality == Quality::High ? "_HQ" : "_LQ"; }
+
+Assets& Assets::Current() { return WorldState<Assets>(); }
 
 Assets::Assets() {
   const Path file = ShareFolder() / kBuiltInFile;

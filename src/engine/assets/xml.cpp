@@ -38,6 +38,7 @@ XmlElement Convert(pugi::xml_node node, std::string_view file, LineCounter& line
   XmlElement element;
   element.name = node.name();
   element.file = file;
+  element.content = node.child_value();
   element.line = lines.LineAt(node.offset_debug());
   if (depth > kMaxDepth) element.Fail("elements are nested too deeply");
   for (const pugi::xml_attribute attribute : node.attributes()) {
@@ -102,6 +103,8 @@ Color XmlElement::HexColor(std::string_view attribute, Color fallback) const {
   return *color;
 }
 
+std::string XmlElement::Place() const { return fmt::format("{}:{}", file, line); }
+
 void XmlElement::AllowOnly(std::initializer_list<std::string_view> allowedAttributes) const {
   for (const XmlAttribute& attribute : attributes) {
     if (std::ranges::find(allowedAttributes, attribute.name) == allowedAttributes.end()) {
@@ -117,6 +120,9 @@ XmlElement ParseXml(std::string_view file, std::string_view text) {
   LineCounter lines(text);
   const auto result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) throw ContentError(file, lines.LineAt(result.offset), result.description());
+  if (const pugi::xml_node second = document.document_element().next_sibling()) {
+    throw ContentError(file, lines.LineAt(second.offset_debug()), "a second root element");
+  }
   return Convert(document.document_element(), file, lines, 0);
 }
 

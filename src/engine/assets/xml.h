@@ -22,6 +22,7 @@ struct XmlElement {
   int line = 0;
   std::vector<XmlAttribute> attributes;
   std::vector<XmlElement> children;
+  std::string content;  // The text between its tags, up to the first child.
 
   // Null when the attribute is absent.
   const std::string* Find(std::string_view attribute) const;
@@ -35,6 +36,8 @@ struct XmlElement {
   Vec2 Pair(std::string_view attribute, Vec2 fallback) const;
   Color HexColor(std::string_view attribute, Color fallback) const;
 
+  // "file:line".
+  std::string Place() const;
   void AllowOnly(std::initializer_list<std::string_view> allowedAttributes) const;
   [[noreturn]] void Fail(std::string_view problem) const;
 };
