@@ -65,10 +65,6 @@ Vec2 EventTranslator::FromFraction(Vec2 fromTopLeft) const {
 
 void EventTranslator::PostFinger(PointerEvent::Type type, const SDL_Event& event) {
   const SDL_TouchFingerEvent& finger = event.tfinger;
-  // A touchpad reports fingers too, but it speaks through the mouse.
-  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(finger.touchId);
-  if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
-
   const auto [entry, isNew] = pointerOfFinger.try_emplace(finger.fingerId, nextPointer);
   if (isNew) ++nextPointer;
   Input::Post(PointerEvent{type, entry->second, FromFraction({finger.x, finger.y})});

@@ -90,6 +90,13 @@ void AskForGles3() {
     SDL_GL_SetAttribute(channel, 8);
 }
 
+// A touchpad reports fingers too, but it speaks through the mouse.
+bool IsFromTouchpad(const SDL_Event& event) {
+  if (event.type < SDL_FINGERDOWN || event.type > SDL_FINGERMOTION) return false;
+  const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
+  return device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 glm::ivec2 FitOnDesktop(glm::ivec2 size) {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
@@ -137,7 +144,7 @@ void Window::PumpEvents() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) wantsToClose = true;
     if (event.type != SDL_WINDOWEVENT) {
-      translator.Translate(event);
+      if (!IsFromTouchpad(event)) translator.Translate(event);
     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
       focused = true;
     } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
