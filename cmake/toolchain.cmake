@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # No fused multiply-add: the rules of a run depend on 32-bit float results being the same everywhere.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
+# Clang reports a deprecated call inside this standard library's own stable sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)

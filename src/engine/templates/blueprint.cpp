@@ -9,6 +9,8 @@ const Blueprint::Setting* Blueprint::Find(std::string_view settingName) const {
   return found == settings.rend() ? nullptr : &*found;
 }
 
-void FailAt(const SourceLocation& where, std::string_view problem) { throw ContentError(where.file, where.line, problem); }
+void FailAt(const SourceLocation& where, std::string_view problem) {
+  throw ContentError(where.file, where.line, problem);
+}
 
 }  // namespace tambrel

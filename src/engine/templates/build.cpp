@@ -72,7 +72,8 @@ void BuildShape(const Blueprint& blueprint, Node& node, std::vector<Built>& buil
 
   for (const XmlElement& element : blueprint.data) {
     const auto reads = [&](const auto& component) { return component->ReadElement(element); };
-    if (std::ranges::none_of(node.Components(), reads)) element.Fail(fmt::format("there is no component '{}'", element.name));
+    if (std::ranges::none_of(node.Components(), reads))
+      element.Fail(fmt::format("there is no component '{}'", element.name));
   }
   for (const Blueprint& child : blueprint.children) BuildShape(child, *Node::Create(child.name, node), built);
 }

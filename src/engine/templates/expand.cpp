@@ -221,7 +221,9 @@ void ExpandChildren(const XmlElement& element, const TemplateParameters& paramet
 
 }  // namespace
 
-std::shared_ptr<const XmlElement> LoadTemplateXml(std::string_view path) { return LoadXml(std::string(path) + ".prefab"); }
+std::shared_ptr<const XmlElement> LoadTemplateXml(std::string_view path) {
+  return LoadXml(std::string(path) + ".prefab");
+}
 
 Blueprint ExpandTemplate(std::string_view path, const XmlElement& root) {
   Settings none;

@@ -13,7 +13,8 @@ struct Match {
 };
 
 bool HasFieldNamed(const Node& node, std::string_view name) {
-  return std::ranges::any_of(node.Components(), [&](const auto& component) { return bool(component->FindField(name)); });
+  return std::ranges::any_of(node.Components(),
+                             [&](const auto& component) { return bool(component->FindField(name)); });
 }
 
 void CollectNamesakes(Node& node, std::string_view name, int depth, bool respectClaims, std::vector<Match>& matches) {

@@ -7,7 +7,8 @@ namespace {
 
 TEST(Untrusted, OnlyHttpAndHttpsAreWebAddresses) {
   for (const char* good : {"http://127.0.0.1:80/a?b", "HTTPS://example.com"}) EXPECT_TRUE(IsWebAddress(good)) << good;
-  for (const char* bad : {"", "file:///etc/passwd", "x?http://a", "http://", "http:///a", "http://a b", "http://a\nb"}) {
+  for (const char* bad :
+       {"", "file:///etc/passwd", "x?http://a", "http://", "http:///a", "http://a b", "http://a\nb"}) {
     EXPECT_FALSE(IsWebAddress(bad)) << bad;
   }
 }
@@ -15,7 +16,8 @@ TEST(Untrusted, OnlyHttpAndHttpsAreWebAddresses) {
 TEST(Untrusted, APathMayNotLeaveItsFolder) {
   EXPECT_TRUE(IsSafeRelativePath("video/a..b.mp4"));
   EXPECT_FALSE(IsSafeFileName("video/a.mp4"));
-  for (const char* bad : {"", "/etc", "..", "a/../../b", "a//b", "a\\b", "a/"}) EXPECT_FALSE(IsSafeRelativePath(bad)) << bad;
+  for (const char* bad : {"", "/etc", "..", "a/../../b", "a//b", "a\\b", "a/"})
+    EXPECT_FALSE(IsSafeRelativePath(bad)) << bad;
   EXPECT_FALSE(IsSafeFileName(std::string_view("a\0b", 3)));
 }
 

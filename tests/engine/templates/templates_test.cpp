@@ -127,8 +127,8 @@ TEST_F(TemplateLoading, WhatIsWrongIsNamedWithItsFileAndLine) {
 }
 
 TEST_F(TemplateLoading, ASceneIsReplacedAfterTheFrameButKeptNodesStay) {
-  Assets::Current().MountFiles({{"Scenes/One.prefab", "<node><node name='kept'/><node name='lost'/></node>"},
-                                {"Scenes/Two.prefab", "<node/>"}});
+  Assets::Current().MountFiles(
+      {{"Scenes/One.prefab", "<node><node name='kept'/><node name='lost'/></node>"}, {"Scenes/Two.prefab", "<node/>"}});
   Scenes::Load("One");
   world.Step();
   Scenes::FindActive("kept")->KeepAcrossScenes();
