@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/render/batch.h"
+#include "engine/render/bounds.h"
+#include "engine/render/clip_area.h"
+#include "engine/render/texture.h"
+
+namespace tambrel {
+
+struct Look;
+
+enum class Blend { Normal, Add };
+
+struct Vertex {
+  Vec3 position;
+  Vec2 uv;
+  Color color;
+};
+
+// The texture coordinates of a whole picture: `min` is its top left corner.
+inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
+
+// Takes the shapes of one camera's renderers, back to front, and joins them into as few batches as it can.
+// A renderer finds it set to its node's space, plain white, normal blending and no clip. Its shader values are applied
+// for it. Only a change of texture, clip or shader starts a new batch.
+class DrawList {
+ public:
+  // The space of the positions that follow; the identity for world space.
+  void SetTransform(const Mat4& localToWorld) ;
+  // Null is plain white. The texture must live until the frame is drawn.
+  void SetTexture(Texture* texture) { state.texture = texture; }
+  void SetBlend(Blend blend) { mode[0] = blend == Blend::Add ? 255 : 0; }
+  // For a distance field: the value (0 to 1) at which the shape ends, and over how much of that range it fades out.
+  // The edge is always smoothed over one pixel.
+  void SetEdge(float edge, float softness = 0);
+  // Clips what follows, on top of earlier clips. Any beyond DrawState::kMaxClips are ignored: add the nearest first.
+  void AddClip(const ClipArea& clip);
+
+  // `uv.min` lands on the top left corner of the area.
+  void AddQuad(const Rect& area, const Rect& uv, Color color);
+  // Four corners for each quad, in order around it.
+  void AddQuads(std::span<const Vertex> corners);
+  void AddTriangles(std::span<const Vertex> points, std::span<const uint16_t> triangles);
+
+  // For the frame and the device.
+  void Clear();
+  void BeginRenderer(const Mat4& localToWorld);
+  void ApplyLook(const Look& look, const Bounds& bounds);
+  void UseShader(const ShaderUse& shader) { state.shader = shader; }
+  std::span<const PackedVertex> Vertices() const { return {vertices.data(), vertexCount}; }
+  std::span<const uint32_t> Indices() const { return {indices.data(), indexCount}; }
+  std::span<const Batch> Batches() const { return batches; }
+
+ private:
+  // Room for one shape in the batch of the current state.
+  struct Room {
+    PackedVertex* vertices;
+    uint32_t* indices;
+    uint32_t firstVertex;
+  };
+
+  Room MakeRoom(size_t newVertices, size_t newIndices);
+  PackedVertex Pack(Vec3 world, Vec2 uv, Bytes4 color) const;
+  void Pack(std::span<const Vertex> points, PackedVertex* packed) const;
+
+  Mat4 transform;
+  DrawState state;
+  Color tint;
+  Bytes4 tone = kNeutralTone;
+  Vec2 skew;
+  Vec4 uvTransform;  // Scale, then offset.
+  Bytes4 mode{};
+
+  // These only grow, so that a steady frame allocates nothing.
+  std::vector<PackedVertex> vertices;
+  std::vector<uint32_t> indices;
+  size_t vertexCount = 0;
+  size_t indexCount = 0;
+  std::vector<Batch> batches;
+};
+
+}  // namespace tambrel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/render/texture.h"
+
+namespace tambrel {
+
+// Values handed to a shader by name. Those listed in look.h work on every renderer; any other reaches the uniform of
+// that name in a content shader.
+class ShaderValues {
+ public:
+  struct Entry {
+    std::string name;
+    Vec4 value;  // A float is its x.
+    TexturePtr texture;
+    int lookIndex;  // See Look::IndexOf.
+
+    bool operator==(const Entry&) const = default;
+  };
+
+  // Reads "_Alpha=0.5 _Offset=1,2 _Tint=#FF6B6B _Noise=@Textures/Noise". Throws std::invalid_argument.
+  static ShaderValues Parse(std::string_view text);
+
+  void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0, 0, 0}); }
+  void SetColor(std::string_view name, Color color) { SetVector(name, {color.r, color.g, color.b, color.a}); }
+  void SetVector(std::string_view name, Vec4 value) { Reach(name).value = value; }
+  void SetTexture(std::string_view name, TexturePtr texture) { Reach(name).texture = std::move(texture); }
+  void Clear() { entries.clear(); }
+
+  // 0 for a value that was never set.
+  float GetFloat(std::string_view name) const;
+  const Entry* Find(std::string_view name) const;
+  std::span<const Entry> Entries() const { return entries; }
+  bool Empty() const { return entries.empty(); }
+
+  bool operator==(const ShaderValues&) const = default;
+
+ private:
+  Entry& Reach(std::string_view name);
+
+  std::vector<Entry> entries;
+};
+
+}  // namespace tambrel

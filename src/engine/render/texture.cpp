@@ -1,0 +1,104 @@
+#include "engine/render/texture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/assets/assets.h"
+#include "engine/base/fault.h"
+#include "engine/base/log.h"
+
+namespace tambrel {
+namespace {
+
+uint8_t Premultiply(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
+
+}  // namespace
+
+TexturePtr Texture::Load(std::string_view name) {
+  if (name.ends_with(".png")) name.remove_suffix(4);
+  TexturePtr texture = Find(fmt::format("{}.png", name));
+  if (!texture) texture = FindInQuality(name, {});
+  if (!texture) ReportMissing("texture", name);
+  return texture;
+}
+
+TexturePtr Texture::Find(std::string_view assetName) {
+  return Assets::Current().Load<Texture>(assetName, [&](std::string bytes) {
+    TexturePtr texture = FromFile(std::string(assetName), std::move(bytes));
+    if (!texture) throw ContentError(assetName, 0, "not a picture");
+    return texture;
+  });
+}
+
+TexturePtr Texture::FindInQuality(std::string_view beforeMark, std::string_view afterMark) {
+  const auto find = [&](Quality quality) {
+    return Find(fmt::format("{}{}{}.png", beforeMark, QualityMark(quality), afterMark));
+  };
+  const Quality wanted = Assets::Current().GetQuality();
+  if (TexturePtr texture = find(wanted)) return texture;
+  return find(wanted == Quality::High ? Quality::Low : Quality::High);
+}
+
+TexturePtr Texture::FromFile(std::string name, std::string bytes) {
+  const std::optional<Picture::Size> size = Picture::Measure(bytes);
+  if (!size) return nullptr;
+  return std::make_shared<Texture>(std::move(name), size->width, size->height, Kind::Fixed, Format::Rgba,
+                                   [bytes = std::move(bytes)] { return Picture::Decode(bytes).value_or(Picture()); });
+}
+
+TexturePtr Texture::FromPicture(std::string name, Picture picture) {
+  const int width = picture.Width();
+  const int height = picture.Height();
+  return std::make_shared<Texture>(std::move(name), width, height, Kind::Fixed, Format::Rgba,
+                                   [picture = std::move(picture)] { return picture; });
+}
+
+TexturePtr Texture::Updatable(std::string name, int width, int height, Format format) {
+  return std::make_shared<Texture>(std::move(name), width, height, Kind::Updatable, format, nullptr);
+}
+
+TexturePtr Texture::Target(int width, int height) {
+  return std::make_shared<Texture>("render target", width, height, Kind::Target, Format::Rgba, nullptr);
+}
+
+Texture::Texture(std::string name, int width, int height, Kind kind, Format format, std::function<Picture()> source)
+    : name(std::move(name)), width(width), height(height), kind(kind), format(format), source(std::move(source)) {
+  if (!Picture::IsAllowedSize(width, height)) {
+    throw std::invalid_argument(fmt::format("the texture \"{}\" cannot be {} by {}", this->name, width, height));
+  }
+  if (kind == Kind::Updatable) pixels.resize(static_cast<size_t>(width) * height * BytesPerPixel());
+}
+
+void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block) {
+  if (blockWidth <= 0 || blockHeight <= 0) return;
+  const size_t rowBytes = static_cast<size_t>(blockWidth) * BytesPerPixel();
+  const bool inside = x >= 0 && y >= 0 && blockWidth <= width - x && blockHeight <= height - y;
+  if (kind != Kind::Updatable || !inside || block.size() < rowBytes * blockHeight) {
+    throw std::invalid_argument(fmt::format("the texture \"{}\" cannot take this block", name));
+  }
+  for (size_t row = 0; row < static_cast<size_t>(blockHeight); ++row) {
+    std::ranges::copy(block.subspan(row * rowBytes, rowBytes), &pixels[((y + row) * width + x) * BytesPerPixel()]);
+  }
+  firstChangedRow = firstChangedRow == endChangedRow ? y : std::min(firstChangedRow, y);
+  endChangedRow = std::max(endChangedRow, y + blockHeight);
+}
+
+Picture Texture::DecodePremultiplied() const {
+  Picture picture = source();
+  if (picture.Width() != width || picture.Height() != height) {
+    Log::Warning("The picture \"{}\" is damaged.", name);
+    return Picture(width, height);
+  }
+  Pixel* const end = picture.Data() + static_cast<size_t>(width) * height;
+  for (Pixel* pixel = picture.Data(); pixel != end; ++pixel) {
+    const uint8_t alpha = pixel->a;
+    if (alpha == 255) continue;
+    *pixel = {Premultiply(pixel->r, alpha), Premultiply(pixel->g, alpha), Premultiply(pixel->b, alpha), alpha};
+  }
+  return picture;
+}
+
+}  // namespace tambrel
