@@ -85,6 +85,18 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
   return std::nullopt;
 }
 
+std::optional<Picture::Size> Picture::Measure(std::string_view bytes) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  const bool isPng = png_image_begin_read_from_memory(&image, bytes.data(), bytes.size());
+  png_image_free(&image);
+  if (isPng && IsAllowedSize(image.width, image.height)) {
+    return Size{static_cast<int>(image.width), static_cast<int>(image.height)};
+  }
+  if (const std::optional<Picture> picture = Decode(bytes)) return Size{picture->width, picture->height};
+  return std::nullopt;
+}
+
 Picture::Picture(int width, int height) : width(width), height(height), pixels(Offset(0, height)) {}
 
 void Picture::FlipVertically() {

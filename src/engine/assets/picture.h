@@ -22,10 +22,16 @@ class Picture {
   static constexpr int kMaxSide = 8192;
   static constexpr std::size_t kMaxPixels = 4096 * 4096;
 
+  struct Size {
+    int width, height;
+  };
+
   static bool IsAllowedSize(std::int64_t width, std::int64_t height);
 
   // Reads PNG or JPEG, whoever made it. Nothing when it is neither, is damaged, or is too large.
   static std::optional<Picture> Decode(std::string_view bytes);
+  // The size that Decode would give. Of a PNG it reads only the header.
+  static std::optional<Size> Measure(std::string_view bytes);
 
   Picture() = default;
   // Transparent throughout.

@@ -41,8 +41,7 @@ struct DrawState {
   bool operator==(const DrawState& other) const {
     return texture == other.texture && blur == other.blur && dissolve == other.dissolve &&
            clipCount == other.clipCount && (dissolve == 0 || dissolveArea == other.dissolveArea) &&
-           std::equal(clips.begin(), clips.begin() + clipCount, other.clips.begin()) &&
-           shader == other.shader;
+           std::equal(clips.begin(), clips.begin() + clipCount, other.clips.begin()) && shader == other.shader;
   }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,7 +16,7 @@ namespace tambrel {
 
 struct Look;
 
-enum class Blend { Normal, Add };
+BOOST_DEFINE_ENUM_CLASS(Blend, Normal, Add)
 
 struct Vertex {
   Vec3 position;
@@ -33,7 +33,7 @@ inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 class DrawList {
  public:
   // The space of the positions that follow; the identity for world space.
-  void SetTransform(const Mat4& localToWorld) ;
+  void SetTransform(const Mat4& localToWorld);
   // Null is plain white. The texture must live until the frame is drawn.
   void SetTexture(Texture* texture) { state.texture = texture; }
   void SetBlend(Blend blend) { mode[0] = blend == Blend::Add ? 255 : 0; }

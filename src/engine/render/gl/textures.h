@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace tambrel {
+
+// The copies of textures in one GL context. A texture may outlive the context, and is then uploaded anew to the next.
+class GlTextures {
+ public:
+  // Binds the texture to the unit, uploading what the context does not have yet. Null is plain white.
+  void Bind(Texture* texture, int unit);
+  // The framebuffer that draws into a target texture.
+  uint32_t Framebuffer(Texture& target);
+
+ private:
+  struct Copy;
+
+  Copy& BindCopy(Texture& texture);
+  static void Allocate(const Texture& texture);
+  static void UploadChanges(Texture& texture);
+
+  std::shared_ptr<const bool> contextLife = std::make_shared<bool>();
+  TexturePtr white;
+};
+
+}  // namespace tambrel

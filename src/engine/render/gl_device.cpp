@@ -1,0 +1,251 @@
+#include "engine/render/gl_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <span>
+
+#include "engine/base/fault.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/textures.h"
+#include "engine/render/pass.h"
+
+namespace tambrel {
+namespace {
+
+struct Attribute {
+  GLint count;
+  GLenum type;
+  size_t offset;
+};
+
+// In the order of the vertex shader's locations.
+constexpr Attribute kAttributes[] = {{3, GL_FLOAT, offsetof(PackedVertex, world)},
+                                     {2, GL_FLOAT, offsetof(PackedVertex, uv)},
+                                     {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)},
+                                     {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, tone)},
+                                     {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, mode)}};
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+template <class T>
+void Upload(GLenum buffer, std::span<const T> data) {
+  glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+}
+
+ShaderVariant VariantOf(const Batch& batch) {
+  const DrawState& state = batch.state;
+  return {.content = state.shader.shader,
+          .distanceField = state.texture && state.texture->GetFormat() == Texture::Format::Distance,
+          .tone = batch.toned,
+          .blur = state.blur > 0,
+          .dissolve = state.dissolve > 0,
+          .clips = state.clipCount};
+}
+
+void Clear(Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+class GlDevice::Context {
+ public:
+  Context();
+  ~Context();
+
+  void BeginFrame(glm::ivec2 size, float frameTime);
+  void Draw(const Pass& pass, const DrawList& list);
+  Picture Capture() const;
+
+ private:
+  void EnterPass(const Pass& pass);
+  void DrawBatch(const Batch& batch, const Texture* target);
+  void DrawEffect(const ShaderUse& effect, bool flipped);
+  void CopyViewport(TexturePtr& copy);
+  // Null for a variant that does not compile, which is reported once.
+  const GlProgram* FindProgram(const ShaderVariant& variant);
+  void Use(const GlProgram& program, const ShaderUse& values);
+
+  GLuint vertexArray = 0;
+  GLuint effectVertexArray = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  GlTextures textures;
+  std::map<ShaderVariant, std::unique_ptr<GlProgram>> programs;
+  TexturePtr frameCopy;
+  TexturePtr behindCopy;
+
+  glm::ivec2 screenSize;
+  float time = 0;
+
+  // Of the pass being drawn.
+  GLuint framebuffer = 0;
+  glm::ivec2 viewCorner;
+  glm::ivec2 viewSize;
+  Mat4 viewProjection;
+  const GlProgram* programInUse = nullptr;
+};
+
+GlDevice::Context::Context() {
+  glGenVertexArrays(1, &effectVertexArray);
+  glGenVertexArrays(1, &vertexArray);
+  glGenBuffers(1, &vertexBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  for (GLuint location = 0; const auto& [count, type, offset] : kAttributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(PackedVertex), BufferOffset(offset));
+  }
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+}
+
+GlDevice::Context::~Context() {
+  glDeleteBuffers(1, &vertexBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteVertexArrays(1, &effectVertexArray);
+}
+
+void GlDevice::Context::BeginFrame(glm::ivec2 size, float frameTime) {
+  screenSize = size;
+  time = frameTime;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  Clear(Color::Black());
+}
+
+void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
+  EnterPass(pass);
+  if (viewSize.x <= 0 || viewSize.y <= 0) return;
+
+  const auto readsBehind = [this](const ShaderUse& effect) {
+    const GlProgram* program = FindProgram({.content = effect.shader, .effect = true});
+    return program && program->At().behind >= 0;
+  };
+  if (std::ranges::any_of(pass.effects, readsBehind)) CopyViewport(behindCopy);
+
+  if (pass.clearColor) {
+    glScissor(viewCorner.x, viewCorner.y, viewSize.x, viewSize.y);
+    glEnable(GL_SCISSOR_TEST);
+    Clear(*pass.clearColor);
+    glDisable(GL_SCISSOR_TEST);
+  }
+  if (!list.Batches().empty()) {
+    glEnable(GL_BLEND);
+    glBindVertexArray(vertexArray);
+    Upload(GL_ARRAY_BUFFER, list.Vertices());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    for (const Batch& batch : list.Batches()) DrawBatch(batch, pass.target);
+  }
+  for (const ShaderUse& effect : pass.effects) DrawEffect(effect, pass.target != nullptr);
+}
+
+void GlDevice::Context::EnterPass(const Pass& pass) {
+  viewCorner = glm::round(pass.viewport.min);
+  viewSize = glm::ivec2(glm::round(pass.viewport.max)) - viewCorner;
+  viewProjection = pass.viewProjection;
+  framebuffer = 0;
+  if (pass.target) {
+    // Drawn upside down, so that its top row comes first like any other texture's.
+    framebuffer = textures.Framebuffer(*pass.target);
+    viewCorner.y = pass.target->Height() - viewCorner.y - viewSize.y;
+    for (int column = 0; column < Mat4::length(); ++column) viewProjection[column].y *= -1;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(viewCorner.x, viewCorner.y, std::max(viewSize.x, 0), std::max(viewSize.y, 0));
+  programInUse = nullptr;
+}
+
+void GlDevice::Context::DrawBatch(const Batch& batch, const Texture* target) {
+  const DrawState& state = batch.state;
+  // A texture cannot be read while it is drawn into.
+  if (target && state.texture == target) return;
+  const GlProgram* program = FindProgram(VariantOf(batch));
+  if (!program) return;
+
+  Use(*program, state.shader);
+  textures.Bind(state.texture, GlProgram::kMainUnit);
+  const GlProgram::Locations& at = program->At();
+  if (state.clipCount > 0) glUniformMatrix4fv(at.clips, state.clipCount, GL_FALSE, &state.clips[0].edges[0].x);
+  if (state.blur > 0) glUniform1f(at.blur, state.blur);
+  if (state.dissolve > 0) {
+    const Rect& area = state.dissolveArea;
+    glUniform1f(at.dissolve, state.dissolve);
+    glUniform4f(at.dissolveArea, area.min.x, area.min.y, area.Width(), area.Height());
+  }
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                 BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+}
+
+void GlDevice::Context::DrawEffect(const ShaderUse& effect, bool flipped) {
+  const GlProgram* program = FindProgram({.content = effect.shader, .effect = true});
+  if (!program) return;
+  CopyViewport(frameCopy);
+  Use(*program, effect);
+  glUniform1f(program->At().flipped, flipped ? 1.0f : 0.0f);
+  textures.Bind(behindCopy.get(), GlProgram::kBehindUnit);
+  textures.Bind(frameCopy.get(), GlProgram::kMainUnit);
+  glDisable(GL_BLEND);
+  glBindVertexArray(effectVertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlDevice::Context::CopyViewport(TexturePtr& copy) {
+  if (!copy || copy->Size() != Vec2(viewSize)) copy = Texture::Target(viewSize.x, viewSize.y);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textures.Framebuffer(*copy));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  const glm::ivec2 viewEnd = viewCorner + viewSize;
+  glBlitFramebuffer(viewCorner.x, viewCorner.y, viewEnd.x, viewEnd.y, 0, 0, viewSize.x, viewSize.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+const GlProgram* GlDevice::Context::FindProgram(const ShaderVariant& variant) {
+  const auto [entry, isNew] = programs.try_emplace(variant);
+  if (isNew) {
+    Guarded("compiling a shader", [&] { entry->second = std::make_unique<GlProgram>(variant); });
+    programInUse = nullptr;
+  }
+  return entry->second.get();
+}
+
+void GlDevice::Context::Use(const GlProgram& program, const ShaderUse& values) {
+  if (programInUse != &program) {
+    programInUse = &program;
+    program.Use();
+    glUniformMatrix4fv(program.At().viewProjection, 1, GL_FALSE, &viewProjection[0].x);
+    glUniform1f(program.At().time, time);
+    glUniform2f(program.At().viewSize, static_cast<float>(viewSize.x), static_cast<float>(viewSize.y));
+  }
+  program.SetValues(values, textures);
+}
+
+Picture GlDevice::Context::Capture() const {
+  Picture picture(screenSize.x, screenSize.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, screenSize.x, screenSize.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+  for (Pixel& pixel : std::span(picture.Data(), static_cast<size_t>(screenSize.x) * screenSize.y)) pixel.a = 255;
+  picture.FlipVertically();
+  return picture;
+}
+
+GlDevice::GlDevice() : context(std::make_unique<Context>()) {}
+
+GlDevice::~GlDevice() = default;
+
+void GlDevice::BeginFrame(int screenWidth, int screenHeight, float time) {
+  context->BeginFrame({screenWidth, screenHeight}, time);
+}
+
+void GlDevice::Draw(const Pass& pass, const DrawList& list) { context->Draw(pass, list); }
+
+Picture GlDevice::Capture() const { return context->Capture(); }
+
+}  // namespace tambrel

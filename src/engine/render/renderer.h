@@ -1,0 +1,67 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/render/asset_fields.h"
+#include "engine/render/bounds.h"
+#include "engine/render/clip_area.h"
+#include "engine/render/shader.h"
+#include "engine/render/shader_values.h"
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+class DrawList;
+
+// A place in one camera's picture; the greater is drawn later, over the lesser. Among equals, the renderer that was
+// made later is on top.
+struct DrawOrder {
+  static constexpr int kDefaultQueue = 3000;
+
+  int sortingOrder = 0;
+  int queue = kDefaultQueue;
+  float nearness = 0;  // The world z, negated.
+
+  auto operator<=>(const DrawOrder&) const = default;
+};
+
+// Anything that cameras draw. A class that overrides OnEnable calls this one's too.
+class Renderer : public Component {
+  COMPONENT(Renderer, Component);
+
+ public:
+  Renderer();
+
+  // Each frame that is drawn, after LateUpdate, every live renderer is asked for its bounds and, if it has any, for its
+  // order. Then each camera that sees the bounds has it draw. None of the three may change the scene.
+  virtual std::optional<Bounds> WorldBounds() = 0;
+  virtual DrawOrder Order() { return {sortingOrder, queue, -GetNode().WorldPosition().z}; }
+  virtual void Draw(DrawList& list) = 0;
+
+  void OnEnable() override;
+
+  // Cuts off what lies outside the area, or ends that. The area stays where it is in the world.
+  void SetClipArea(const std::optional<ClipArea>& area);
+
+  int sortingOrder = 0;
+  int queue = DrawOrder::kDefaultQueue;
+  // This renderer's own shader and values. Each holds over the material's.
+  ShaderPtr shader;
+  ShaderValues shaderValues;
+  MaterialPtr material;
+
+ private:
+  friend class RenderQueue;
+
+  // Draws with the shader, the values and the clip area in force.
+  void Submit(DrawList& list, const Bounds& bounds);
+
+  std::unique_ptr<ClipArea> clipArea;
+  uint64_t birthOrder;
+  bool queued = false;
+};
+
+}  // namespace tambrel
