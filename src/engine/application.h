@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/window.h"
+#include "engine/scene/world.h"
+
+namespace tambrel {
+
+class Picture;
+
+// The world, its window and the frame loop. With an offscreen window it needs no display, and touches no GL until a
+// picture is asked for.
+class Application {
+ public:
+  // Throws DisplayError.
+  explicit Application(WindowOptions windowOptions);
+  ~Application();
+
+  // Runs frames in real time until the game or the player quits.
+  void Run();
+  // Waits until a frame is due, and runs it in the window.
+  void RunFrame();
+  // Runs one frame at once, on a simulated clock: everything but rasterising.
+  void StepFrame(float seconds = kFrameStep);
+  // Rasterises the world as it stands. No time passes.
+  Picture Capture();
+  // Tells the game that it has gone to the background or come back. Frames go on meanwhile.
+  void SetPaused(bool paused);
+
+  // What the game asks of whoever runs it.
+
+  // Takes effect when the frame is over.
+  static void Quit();
+  static bool IsQuitting();
+  // The share of the window's width and height that is drawn, and then stretched to fill it.
+  static void SetResolutionRate(float rate);
+  static void KeepScreenAwake();
+
+ private:
+  struct Display;
+
+  Display& OpenDisplay();
+  void FollowWindow(Window& window);
+  void Frame(float seconds, Display* target);
+
+  WindowOptions windowOptions;
+  // Outlives the world, whose textures need the context.
+  std::unique_ptr<Display> display;
+  World world;
+  FramePacer pacer;
+  bool paused = false;
+};
+
+}  // namespace tambrel

@@ -1,0 +1,202 @@
+#include "drive/driver.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drive/sight.h"
+#include "engine/base/fault.h"
+#include "engine/base/random.h"
+#include "engine/base/strings.h"
+#include "engine/input/input.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/http.h"
+#include "engine/platform/tcp.h"
+#include "engine/scene/time.h"
+
+namespace tambrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Mid-week and mid-month, and far from midnight both in UTC and on the server's clock.
+constexpr DateTime kCalendarStart = std::chrono::sys_days(2025y / 1 / 15) + 3h;
+// How long a player waits for a button to slide in, or for a label to catch up.
+constexpr float kMoment = 3.0f;
+constexpr float kRestBeforeLifting = 0.2f;
+
+int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
+
+void FailOnFaults() {
+  const std::vector<std::string> faults = TakeFaults();
+  if (!faults.empty()) throw StepFailure(Join(faults, "\n"));
+}
+
+StepFailure NotVisible(std::string_view node) { return StepFailure(fmt::format("{} is not visible", node)); }
+
+}  // namespace
+
+Driver::Driver(DriverOptions chosen)
+    : options(std::move(chosen)),
+      application({.title = kGameTitle, .size = options.size, .offscreen = !options.window}),
+      device(Device::Install<SimulatedDevice>()) {
+  Random::Seed(options.seed);
+  Time::SimulateCalendar(kCalendarStart);
+  if (!options.launch.dataFolder.empty()) Folders::Use(options.launch.dataFolder);
+}
+
+void Driver::StartGame() {
+  if (options.launch.serverAddress.empty()) options.launch.serverAddress = StartLocalServer();
+  tambrel::StartGame(options.launch);
+  Step();
+}
+
+// Starts a server that lives as long as the driver, with its state below Folders::Data(), and returns its address.
+std::string Driver::StartLocalServer() {
+  // PENDING: local server
+  return {};
+}
+
+void Driver::Show(std::string_view templatePath) {
+  showcase.reset();
+  showcase.emplace(templatePath);
+  // One frame starts and poses it, and the next is drawn by a camera that fits.
+  Step();
+  showcase->FitCamera();
+  Step();
+}
+
+void Driver::Play(std::string_view animation, std::string_view node) {
+  if (node.empty() && !showcase) throw StepFailure("nothing is being shown");
+  const Ref<Node> root = node.empty() ? showcase->Subject() : Until(node, kMoment);
+  if (!PlayAnimation(*root, animation)) throw StepFailure(fmt::format("there is no animation or clip {}", animation));
+  Step();
+}
+
+void Driver::Step() {
+  if (Application::IsQuitting()) throw StepFailure("the game has quit");
+  if (options.window) {
+    application.RunFrame();
+  } else {
+    Http::Settle(options.networkPatience);
+    Tcp::Settle(options.networkPatience);
+    application.StepFrame();
+  }
+  FailOnFaults();
+}
+
+void Driver::Wait(float seconds) {
+  for (int frames = FramesIn(seconds); frames > 0; --frames) Step();
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, float seconds) {
+  for (int frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Driver::Until(const std::function<bool()>& condition, std::string_view what, float seconds) {
+  if (!StepUntil(condition, seconds)) throw StepFailure(fmt::format("waited {} s in vain for {}", seconds, what));
+}
+
+Ref<Node> Driver::Until(std::string_view node, float seconds) {
+  Until([&] { return !FindVisible(node).empty(); }, node, seconds);
+  return FindVisible(node).front();
+}
+
+void Driver::UntilGone(std::string_view node, float seconds) {
+  Until([&] { return FindVisible(node).empty(); }, fmt::format("{} to go", node), seconds);
+}
+
+bool Driver::CanTap(std::string_view node) const { return FindTouchPlace(node).has_value(); }
+
+Vec2 Driver::Aim(std::string_view node) {
+  // A button that is still sliding in would slip from under the finger.
+  std::optional<Vec2> place;
+  const auto holdsStill = [&] {
+    const std::optional<Vec2> last = std::exchange(place, FindTouchPlace(node));
+    return last && place && glm::distance(*last, *place) < 2.0f;
+  };
+  StepUntil(holdsStill, kMoment);
+  if (place) return *place;
+
+  const std::vector<Ref<Node>> matches = FindVisible(node);
+  if (matches.empty()) throw NotVisible(node);
+  throw StepFailure(fmt::format("{} cannot be touched: {}", node, WhyUntouchable(*matches.front())));
+}
+
+void Driver::Tap(Vec2 place) { Release(Press(place)); }
+
+int Driver::Press(Vec2 place) {
+  int id = kMousePointer;
+  while (std::ranges::count(fingers, id, &Finger::id) > 0) ++id;
+  fingers.push_back({id, place});
+  Touch(PointerEvent::Type::Press, fingers.back());
+  return id;
+}
+
+void Driver::Release(std::optional<int> finger) {
+  if (!finger && !fingers.empty()) finger = fingers.back().id;
+  const auto found = std::ranges::find(fingers, finger, &Finger::id);
+  if (found == fingers.end()) throw StepFailure("there is no such press to release");
+  const Finger lifted = *found;
+  fingers.erase(found);
+  Touch(PointerEvent::Type::Release, lifted);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+  const int id = Press(from);
+  const int frames = std::max(1, FramesIn(seconds));
+  for (int frame = 1; frame <= frames; ++frame) {
+    fingers.back().place = Lerp(from, to, static_cast<float>(frame) / frames);
+    Touch(PointerEvent::Type::Move, fingers.back());
+  }
+  Wait(kRestBeforeLifting);
+  Release(id);
+}
+
+void Driver::Touch(PointerEvent::Type type, const Finger& finger) {
+  Input::Post(PointerEvent{type, finger.id, FlipY(finger.place)});
+  Step();
+}
+
+void Driver::Type(std::string_view text) {
+  if (!Input::TextEntryArea()) throw StepFailure("no text field has the focus");
+  Input::Post(TextEvent{std::string(text)});
+  Step();
+}
+
+void Driver::PressKey(Key key) {
+  Input::Post(KeyEvent{.key = key, .down = true});
+  Step();
+  Input::Post(KeyEvent{.key = key, .down = false});
+  if (!Application::IsQuitting()) Step();
+}
+
+void Driver::SetPaused(bool paused) {
+  application.SetPaused(paused);
+  Step();
+}
+
+void Driver::Expect(std::string_view node, std::string_view text) {
+  const auto showsText = [&](const Ref<Node>& match) { return std::ranges::count(TextsIn(*match), text) > 0; };
+  if (StepUntil([&] { return std::ranges::any_of(FindVisible(node), showsText); }, kMoment)) return;
+
+  const std::vector<Ref<Node>> matches = FindVisible(node);
+  if (matches.empty()) throw NotVisible(node);
+  throw StepFailure(fmt::format(R"({} shows "{}", not "{}")", node, Join(TextsIn(*matches.front()), R"(", ")"), text));
+}
+
+Picture Driver::Capture() {
+  Picture picture = application.Capture();
+  FailOnFaults();
+  return picture;
+}
+
+void Driver::Shot(const Path& file) {
+  if (!WriteFile(file, Capture().EncodePng())) throw StepFailure("cannot write " + file.string());
+}
+
+}  // namespace tambrel

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+#include "drive/showcase.h"
+#include "engine/application.h"
+#include "engine/assets/picture.h"
+#include "engine/input/input_event.h"
+#include "engine/platform/device.h"
+#include "engine/scene/node.h"
+
+namespace tambrel {
+
+// A step could not be done, or the game reported a fault or a missing asset during it.
+class StepFailure : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+  // With no data folder, a temporary one is used.
+  LaunchOptions launch;
+  uint32_t seed = 1;
+  glm::ivec2 size{1280, 720};
+  // Real time in a window, instead of a simulated clock with no display.
+  bool window = false;
+  // The real time that a silent server is given before the simulated clock moves on without it.
+  std::chrono::milliseconds networkPatience{1000};
+};
+
+// Plays the real game as a player would: by looking, waiting and touching. Any step may throw StepFailure.
+// Nodes are named as FindVisible describes, and places are pixels of a screenshot: from its top left, with y down.
+class Driver {
+ public:
+  static constexpr float kDefaultPatience = 30.0f;
+  static constexpr float kDragSeconds = 0.3f;
+
+  // Makes an empty world, with the same calendar, random numbers and device on every run.
+  explicit Driver(DriverOptions options = {});
+
+  void StartGame();
+  // Puts one template alone on a backdrop. If the game is running, it goes on unseen.
+  void Show(std::string_view templatePath);
+  // Plays a skeleton's animation or a clip: in what is being shown, or else in the given node.
+  void Play(std::string_view animation, std::string_view node = {});
+
+  // --- Time ---
+
+  void Step();
+  void Wait(float seconds);
+  Ref<Node> Until(std::string_view node, float seconds = kDefaultPatience);
+  void UntilGone(std::string_view node, float seconds = kDefaultPatience);
+  // `what` completes the sentence "waited in vain for …".
+  void Until(const std::function<bool()>& condition, std::string_view what, float seconds = kDefaultPatience);
+
+  // --- Touching ---
+
+  // A place where a touch reaches the node. Like a player, it gives the node a moment to appear or come clear.
+  Vec2 Aim(std::string_view node);
+  bool CanTap(std::string_view node) const;
+  void Tap(std::string_view node) { Tap(Aim(node)); }
+  void Tap(Vec2 place);
+  // Each press that is held takes another finger, whose number it returns.
+  int Press(Vec2 place);
+  // Without a number, the finger that was pressed last.
+  void Release(std::optional<int> finger = {});
+  // The finger comes to rest before it lifts, so nothing is flung.
+  void Drag(Vec2 from, Vec2 to, float seconds = kDragSeconds);
+  void Type(std::string_view text);
+  void PressKey(Key key);
+  // Sends the game to the background, or brings it back.
+  void SetPaused(bool paused);
+
+  // --- Looking ---
+
+  // Waits a moment for the node to show exactly this text.
+  void Expect(std::string_view node, std::string_view text);
+  Picture Capture();
+  void Shot(const Path& file);
+  SimulatedDevice& GetDevice() { return device; }
+
+ private:
+  struct Finger {
+    int id;
+    Vec2 place;
+  };
+
+  std::string StartLocalServer();
+  bool StepUntil(const std::function<bool()>& condition, float seconds);
+  void Touch(PointerEvent::Type type, const Finger& finger);
+
+  DriverOptions options;
+  Application application;
+  SimulatedDevice& device;
+  std::optional<Showcase> showcase;
+  std::vector<Finger> fingers;
+};
+
+}  // namespace tambrel

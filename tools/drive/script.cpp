@@ -1,0 +1,164 @@
+#include "drive/script.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "engine/base/strings.h"
+
+namespace tambrel {
+namespace {
+
+// The rest of a step's line, read from left to right.
+class Arguments {
+ public:
+  explicit Arguments(std::string_view line) : rest(Trim(line)) {}
+
+  bool IsEmpty() const { return rest.empty(); }
+  bool NextIsNumber() const { return ParseNumber<float>(NextWord()).has_value(); }
+
+  std::string_view Word() {
+    if (IsEmpty()) throw StepFailure("an argument is missing");
+    const std::string_view word = NextWord();
+    rest = Trim(rest.substr(word.size()));
+    return word;
+  }
+
+  std::string_view OptionalWord() { return IsEmpty() ? std::string_view() : Word(); }
+
+  float Number() {
+    const std::string_view word = Word();
+    const std::optional<float> number = ParseNumber<float>(word);
+    if (!number || !std::isfinite(*number)) throw StepFailure(fmt::format("{} is not a number", word));
+    return *number;
+  }
+
+  float NumberOr(float fallback) { return IsEmpty() ? fallback : Number(); }
+
+  Vec2 Pair() { return Vec2{Number(), Number()}; }
+
+  // Either X Y or a node.
+  Vec2 Place(Driver& driver) { return NextIsNumber() ? Pair() : driver.Aim(Word()); }
+
+  // All that is left. Quotes around it keep its blanks, and "\n" is a line break.
+  std::string Text() {
+    std::string_view text = std::exchange(rest, {});
+    if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"')) text = text.substr(1, text.size() - 2);
+    return ReplaceAll(text, "\\n", "\n");
+  }
+
+ private:
+  std::string_view NextWord() const { return rest.substr(0, rest.find_first_of(" \t")); }
+
+  std::string_view rest;
+};
+
+// What a step works with.
+struct Context {
+  Driver& driver;
+  Arguments arguments;
+  std::ostream& output;
+};
+
+Key KeyNamed(std::string_view name) {
+  const std::string wanted = ToLower(name);
+  std::optional<Key> key = wanted == "back" ? std::optional(Key::Escape) : std::nullopt;
+  boost::mp11::mp_for_each<boost::describe::describe_enumerators<Key>>([&](auto candidate) {
+    if (ToLower(candidate.name) == wanted) key = candidate.value;
+  });
+  if (!key) throw StepFailure(fmt::format("there is no key {}", name));
+  return *key;
+}
+
+void Until(Context& c) {
+  const std::string_view node = c.arguments.Word();
+  c.driver.Until(node, c.arguments.NumberOr(Driver::kDefaultPatience));
+}
+
+void Gone(Context& c) {
+  const std::string_view node = c.arguments.Word();
+  c.driver.UntilGone(node, c.arguments.NumberOr(Driver::kDefaultPatience));
+}
+
+void Drag(Context& c) {
+  const bool fromNode = !c.arguments.NextIsNumber();
+  const Vec2 from = c.arguments.Place(c.driver);
+  const Vec2 to = fromNode ? from + c.arguments.Pair() : c.arguments.Pair();
+  c.driver.Drag(from, to, c.arguments.NumberOr(Driver::kDragSeconds));
+}
+
+void Expect(Context& c) {
+  const std::string_view node = c.arguments.Word();
+  c.driver.Expect(node, c.arguments.Text());
+}
+
+void Play(Context& c) {
+  const std::string_view animation = c.arguments.Word();
+  c.driver.Play(animation, c.arguments.OptionalWord());
+}
+
+struct StepKind {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view purpose;
+  void (*run)(Context&);
+};
+
+constexpr StepKind kSteps[] = {
+    {"wait", "SECONDS", "let time pass", [](Context& c) { c.driver.Wait(c.arguments.Number()); }},
+    {"until", "NODE [SECONDS]", "wait until the node is visible, for 30 s unless given", Until},
+    {"gone", "NODE [SECONDS]", "wait until it is not", Gone},
+    {"tap", "NODE | X Y", "press and release", [](Context& c) { c.driver.Tap(c.arguments.Place(c.driver)); }},
+    {"press", "NODE | X Y", "put another finger down", [](Context& c) { c.driver.Press(c.arguments.Place(c.driver)); }},
+    {"release", "", "lift the finger that was put down last", [](Context& c) { c.driver.Release(); }},
+    {"drag", "NODE DX DY | X Y X Y", "press, move and release; SECONDS may follow", Drag},
+    {"type", "TEXT", "type into the field that has the focus", [](Context& c) { c.driver.Type(c.arguments.Text()); }},
+    {"key", "NAME", "press a key: back, enter, space, backspace, left, a ...",
+     [](Context& c) { c.driver.PressKey(KeyNamed(c.arguments.Word())); }},
+    {"expect", "NODE TEXT", "fail unless a label on or below the node shows the text", Expect},
+    {"tree", "[NODE]", "print the visible nodes and their texts",
+     [](Context& c) { c.output << DescribeTree(c.arguments.OptionalWord()) << std::flush; }},
+    {"shot", "FILE.png", "save a screenshot", [](Context& c) { c.driver.Shot(c.arguments.Text()); }},
+    {"show", "TEMPLATE", "put one template alone on a backdrop", [](Context& c) { c.driver.Show(c.arguments.Word()); }},
+    {"play", "NAME [NODE]", "play an animation or a clip of what is shown", Play},
+};
+
+void RunStep(Context context, bool isFirst) {
+  const std::string_view name = context.arguments.Word();
+  const StepKind* kind = std::ranges::find(kSteps, name, &StepKind::name);
+  if (kind == std::end(kSteps)) throw StepFailure("there is no such step");
+  if (isFirst && name != "show") context.driver.StartGame();
+  kind->run(context);
+  if (!context.arguments.IsEmpty()) throw StepFailure(fmt::format("{} takes only: {}", name, kind->arguments));
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, std::istream& script, std::string_view name, std::ostream& output) {
+  bool isFirst = true;
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    const std::string_view step = Trim(line);
+    if (step.empty() || step.starts_with('#')) continue;
+    try {
+      RunStep({driver, Arguments(step), output}, std::exchange(isFirst, false));
+    } catch (const std::exception& error) {
+      throw StepFailure(fmt::format("{}:{}: {}: {}", name, number, step, error.what()));
+    }
+  }
+}
+
+std::string DescribeSteps() {
+  std::string text;
+  for (const StepKind& kind : kSteps) text += fmt::format("  {:8}{:22}{}\n", kind.name, kind.arguments, kind.purpose);
+  return text;
+}
+
+}  // namespace tambrel

@@ -1,0 +1,94 @@
+#include "drive/showcase.h"
+
+#include <algorithm>
+
+#include "drive/backdrop.h"
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
+#include "engine/render/animated_sprite.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/world_state.h"
+#include "engine/templates/templates.h"
+
+namespace tambrel {
+namespace {
+
+// Room around the subject for its animations to move in.
+constexpr float kMargin = 1.5f;
+// For a subject that shows nothing yet, such as an emitter: half of what the stage's camera takes in.
+constexpr float kUsualHalfHeight = 7.5f;
+
+// Mounts the packed bundles, once for each world, as if they had been downloaded.
+struct MountedBundles {
+  MountedBundles() {
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(ShareFolder() / "bundles", noFolder)) {
+      const std::string name = file.path().filename();
+      if (file.is_regular_file() && !file.path().has_extension() && !Contains(name, "_lq")) {
+        Assets::Current().Mount(Archive::Open(file));
+      }
+    }
+  }
+};
+
+std::optional<Rect> AreaOf(Node& tree) {
+  std::optional<Rect> area;
+  for (const Ref<Renderer>& renderer : tree.GetComponentsInChildren<Renderer>()) {
+    const std::optional<Bounds> bounds = renderer->IsActiveAndEnabled() ? renderer->WorldBounds() : std::nullopt;
+    if (!bounds) continue;
+    const Rect own{Vec2(bounds->Min()), Vec2(bounds->Max())};
+    area = area ? area->Union(own) : own;
+  }
+  return area;
+}
+
+}  // namespace
+
+Showcase::Showcase(std::string_view templatePath) {
+  WorldState<MountedBundles>();
+  for (const Ref<Node>& other : Scenes::TopNodes()) {
+    if (other) other->SetActive(false);
+  }
+  root = Node::Create("Showcase");
+  backdrop = Backdrop::Create(root);
+  subject = Templates::Instantiate(templatePath, root, false);
+  if (!subject) return;
+
+  if (!subject->GetComponentInChildren<Camera>()) {
+    stageCamera = Node::Create("Camera", root)->AddComponent<Camera>();
+    stageCamera->orthographicSize = kUsualHalfHeight;
+  }
+  subject->SetActive(true);
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (!camera->GetNode().IsWithin(backdrop->GetNode())) camera->layers = camera->layers.Without(Backdrop::OwnLayer());
+  }
+}
+
+Showcase::~Showcase() {
+  if (subject) subject->DestroyNow();
+  if (root) root->DestroyNow();
+}
+
+void Showcase::FitCamera() {
+  if (!stageCamera || !subject) return;
+  if (const std::optional<Rect> area = AreaOf(*subject); area && area->Height() > 0) {
+    stageCamera->GetNode().SetLocalPosition(Vec3(area->Center(), 0));
+    stageCamera->orthographicSize = std::max(area->Height(), area->Width() / Screen::Aspect()) / 2 * kMargin;
+  }
+  backdrop->horizon = Clamp01(stageCamera->WorldToViewport({}).y);
+}
+
+bool PlayAnimation(Node& tree, std::string_view name) {
+  bool played = false;
+  for (const Ref<AnimatedSprite>& sprite : tree.GetComponentsInChildren<AnimatedSprite>()) {
+    if (!sprite->Collection() || !sprite->Collection()->FindClip(name)) continue;
+    sprite->Play(name);
+    played = true;
+  }
+  return played;
+}
+
+}  // namespace tambrel
