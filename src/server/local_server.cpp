@@ -23,7 +23,7 @@ void AllowQuickRestart(socket_t socket) {
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
-// Read by hand because the client names no content type, and what passes for a form is cut off at 8 KB.
+// Read by hand, so that the limit holds for a chunked body too, and nothing is taken for a web form.
 std::optional<std::string> ReadBody(const httplib::Request& request, const httplib::ContentReader& read) {
   std::string body;
   const auto append = [&body](const char* bytes, size_t count) {

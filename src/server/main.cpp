@@ -13,18 +13,21 @@
 namespace tambrel::server {
 namespace {
 
+// Where a client looks when it is told nothing else.
+constexpr int kDefaultPort = 27650;
+
 constexpr std::string_view kUsage = R"(Usage: tambrel-server --data-dir DIR [--port N] [--salt TEXT]
 
 Serves Tambrel's accounts and bundles to this machine, and prints its address once it is ready.
 
   --data-dir DIR   where the accounts are kept
-  --port N         the port to listen on; 0, the default, takes a free one
+  --port N         the port to listen on, 27650 unless given; 0 takes a free one
   --salt TEXT      the salt that clients sign their requests with
 )";
 
 std::optional<ServerSettings> ParseArguments(const std::vector<std::string_view>& arguments) {
   if (arguments.size() % 2 != 0) return std::nullopt;
-  ServerSettings settings;
+  ServerSettings settings{.port = kDefaultPort};
   for (size_t i = 0; i < arguments.size(); i += 2) {
     const std::string_view option = arguments[i];
     const std::string_view value = arguments[i + 1];

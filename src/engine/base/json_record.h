@@ -212,6 +212,14 @@ std::string ToJson(const T& value) {
   return JsonWriter::Write(value).Write();
 }
 
+// Whatever does not fit keeps its default.
+template <class T>
+T ReadJson(const JsonValue& json) {
+  T value{};
+  JsonReader().Read(json, value);
+  return value;
+}
+
 // Empty when the text is not JSON of `T`'s kind. Fields that do not fit keep their defaults.
 template <class T>
 std::optional<T> FromJson(std::string_view text) {

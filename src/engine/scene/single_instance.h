@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/scene/node.h"
 #include "engine/scene/world_state.h"
 
@@ -19,6 +22,18 @@ bool ClaimInstance(T& candidate) {
   if (slot.Get() == &candidate) return true;
   candidate.GetNode().DestroyNow();
   return false;
+}
+
+// The instance of a class that needs no template. While there is none, one is made on a node that outlives scenes; it
+// must claim the slot in OnCreate.
+template <class T>
+Ref<T> LastingInstance(std::string_view nodeName) {
+  if (!InstanceSlot<T>()) {
+    const Ref<Node> node = Node::Create(std::string(nodeName));
+    node->KeepAcrossScenes();
+    node->AddComponent<T>();
+  }
+  return InstanceSlot<T>();
 }
 
 }  // namespace tambrel

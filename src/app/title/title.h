@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/world_state.h"
+#include "web/records/popup_payload.h"
+
+namespace tambrel {
+
+// The title scene and its login sequence.
+class Title {
+ public:
+  // PENDING: title scene
+  static Title* Instance() { return &WorldState<Title>(); }
+  void OnErrorServer(const P_Popup& /*popup*/) {}
+};
+
+}  // namespace tambrel

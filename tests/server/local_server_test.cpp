@@ -1,0 +1,160 @@
+#include "server/local_server.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/platform/temporary_folder.h"
+#include "server/plain_client.h"
+#include "support/purse_commands.h"
+
+namespace tambrel::server {
+namespace {
+
+using testing::HasSubstr;
+
+class LocalServerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Start();
+    ASSERT_TRUE(client.SignIn());
+  }
+
+  void Start() {
+    server.reset();
+    server.emplace(settings, PurseCommands());
+    client.address = server->Address();
+  }
+
+  WebReply Earn(int seq, int64_t gold) const { return client.Post(seq, ToS_FINISH_GAME{.playGold = gold}); }
+  int64_t Balance(int seq) const { return client.Ask(seq, ToS_RUBY_DATA{}).value().freeRuby; }
+
+  static std::string RefusalIn(const WebReply& reply) {
+    const auto error = AnswerIn<ToC_ERROR>(reply, kErrorAnswerName);
+    return error ? error->errorPopup->text + ' ' + error->errorPopup->button : "no refusal: " + reply.body;
+  }
+
+  TemporaryFolder folder;
+  ServerSettings settings{.dataFolder = folder.GetPath() / "data", .bundleFolder = folder.GetPath() / "bundles"};
+  std::optional<LocalServer> server;
+  PlainClient client;
+};
+
+TEST_F(LocalServerTest, AccountsAndSessionsOutliveTheServer) {
+  const ToC_AUTH first = client.session;
+  EXPECT_GT(first.userId, 0);
+  EXPECT_EQ(first.newUser, 1);
+  EXPECT_EQ(first.gameUrl, server->Address());
+  const std::string answer = Earn(1, 50).body;
+
+  Start();
+  EXPECT_EQ(Earn(1, 50).body, answer);
+  EXPECT_EQ(Balance(2), 50);
+
+  ASSERT_TRUE(client.SignInAgain());
+  EXPECT_EQ(client.session.userId, first.userId);
+  EXPECT_EQ(client.session.password, first.password);
+  EXPECT_EQ(client.session.newUser, 0);
+  EXPECT_EQ(Balance(1), 50);
+
+  ASSERT_TRUE(client.SignIn(""));
+  EXPECT_NE(client.session.userId, first.userId);
+  EXPECT_EQ(Balance(1), 0);
+}
+
+TEST_F(LocalServerTest, NoSecretIsKeptInTheClear) {
+  Earn(1, 50);
+  std::string stored;
+  for (const auto& file : std::filesystem::directory_iterator(settings.dataFolder)) stored += *ReadFile(file);
+  ASSERT_THAT(stored, HasSubstr(R"({"gold":50})"));
+  for (const std::string& secret : {client.session.password, client.session.accessToken, settings.salt}) {
+    EXPECT_EQ(stored.find(secret), std::string::npos);
+  }
+}
+
+TEST_F(LocalServerTest, OnlyTheOwnerGetsIn) {
+  PlainClient stranger{server->Address()};
+  const std::string id = std::to_string(client.session.userId);
+  EXPECT_FALSE(stranger.SignIn(id, ""));
+  EXPECT_FALSE(stranger.SignIn(id, "guess"));
+  EXPECT_FALSE(stranger.SignIn("999", client.session.password));
+  EXPECT_FALSE(stranger.SignIn("1 OR 1=1", client.session.password));
+
+  ASSERT_TRUE(stranger.SignIn());
+  stranger.session.userId = client.session.userId;
+  EXPECT_EQ(RefusalIn(stranger.Post(1, ToS_RUBY_DATA{})), "TEXT_SERVER_SIGNED_OUT TEXT_COMMON_OK,RESTART");
+
+  const PlainClient earlier = client;
+  ASSERT_TRUE(client.SignInAgain());
+  EXPECT_THAT(RefusalIn(earlier.Post(1, ToS_RUBY_DATA{})), HasSubstr("TEXT_SERVER_SIGNED_OUT"));
+}
+
+TEST_F(LocalServerTest, BadRequestsChangeNothing) {
+  EXPECT_THAT(RefusalIn(Earn(0, 5)), HasSubstr("TEXT_SERVER_OUT_OF_STEP"));
+  Earn(1, 10);
+  Earn(2, 10);
+  for (const int seq : {-1, 1, 4}) EXPECT_THAT(RefusalIn(Earn(seq, 10)), HasSubstr("TEXT_SERVER_OUT_OF_STEP")) << seq;
+  EXPECT_EQ(RefusalIn(Earn(3, -500)), "TEXT_DEBT TEXT_COMMON_OK");
+
+  PlainClient forger = client;
+  forger.salt = "0123456789abcdef";
+  EXPECT_THAT(RefusalIn(forger.Post(3, ToS_FINISH_GAME{.playGold = 5})), HasSubstr("TEXT_SERVER_BAD_SIGNATURE"));
+
+  const std::string sender =
+      fmt::format(R"("seq":3,"userId":"{}","accessToken":"{}")", client.session.userId, client.session.accessToken);
+  const std::pair<WebPost, int> cases[] = {
+      {{"/ToS_FINISH_GAME", SignBody("{" + sender + R"(,"playGold":5,"isClear":"yes"})", kLocalSalt)}, 400},
+      {{"/ToS_FINISH_GAME", SignBody("{" + sender, kLocalSalt)}, 400},
+      {{"/ToS_FINISH_GAME", SignBody(std::string(50'000, '['), kLocalSalt)}, 400},
+      {{"/ToS_NO_SUCH_COMMAND", SignBody("{" + sender + "}", kLocalSalt)}, 404},
+      {{"/ToS_" + std::string(8'000, 'A'), "{}"}, 404},
+      {{"/ToS_AUTH", "null"}, 400},
+  };
+  for (const auto& [post, status] : cases)
+    EXPECT_EQ(PostAndWait(client.address, post).status, status) << post.body.substr(0, 99);
+  EXPECT_NE(client.Post(3, ToS_FINISH_GAME{.mode = std::string(2 << 20, 'x'), .playGold = 5}).status, 200);
+
+  EXPECT_EQ(Balance(3), 20);
+}
+
+TEST_F(LocalServerTest, ARepeatedNumberReplaysTheSameRequestAndRunsAnother) {
+  const std::string answer = Earn(1, 50).body;
+  EXPECT_EQ(Earn(1, 50).body, answer);
+  EXPECT_EQ(Balance(1), 50);
+  EXPECT_TRUE(client.Ask(1, ToS_REFRESH_PRICEDATA{})) << "its body equals that of the request before";
+  EXPECT_EQ(Earn(1, 50).body, answer);
+  EXPECT_EQ(Balance(2), 50);
+}
+
+TEST_F(LocalServerTest, CopiesOfARequestThatRaceArePaidOnce) {
+  {
+    std::vector<std::jthread> copies;
+    for (int i = 0; i < 8; ++i)
+      copies.emplace_back([this] { EXPECT_THAT(Earn(1, 7).body, HasSubstr("ToC_FINISH_GAME|")); });
+  }
+  EXPECT_EQ(Balance(2), 7);
+}
+
+TEST_F(LocalServerTest, ServesTheBundleFolderAndNothingElse) {
+  const std::string bytes("zip\0\xFF", 5);
+  ASSERT_TRUE(WriteFile(settings.bundleFolder / "map", bytes));
+  ASSERT_TRUE(WriteFile(settings.bundleFolder / "Video/AD/a.mp4", bytes));
+  const std::string base = client.session.assetUrl.substr(client.address.size() - 1) + client.session.assetVer;
+
+  for (const char* path : {"///map", "/Android//map", "/iOS//map", "/Video/AD/a.mp4"}) {
+    EXPECT_EQ(GetAndWait(client.address, base + path).body, bytes) << path;
+  }
+  for (const char* path : {"///absent", "/", "/Video", "/../data/accounts.sqlite", "/%2e%2e/data/accounts.sqlite",
+                           "/map%00.txt", "//etc/passwd", "0/map"}) {
+    EXPECT_EQ(GetAndWait(client.address, base + path).status, 404) << path;
+  }
+}
+
+TEST_F(LocalServerTest, RefusesAPortThatIsTaken) {
+  settings.port = server->Port();
+  EXPECT_THROW(LocalServer{settings}, std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tambrel::server
