@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/rig.h"
+
+namespace tambrel {
+
+// What every bone and slot of a rig is doing at one moment. Once sized for a rig it allocates no more.
+struct Pose {
+  struct Slot {
+    int sprite = Rig::kNoSprite;
+    Color color;
+  };
+
+  std::vector<Placement> bones;
+  std::vector<Slot> slots;
+  std::vector<glm::mat3> matrices;  // From each bone's art pixels to the skeleton's units.
+
+  void SetUp(const Rig& rig, const RigSkin& skin);
+  // On top of the set-up pose.
+  void Apply(const RigAnimation& animation, float phase);
+  // Draws this pose back towards an earlier one: all the way at a weight of 1. Sprites are not mixed.
+  void MixWith(const Pose& earlier, float weight);
+  void ComputeMatrices(const Rig& rig);
+};
+
+}  // namespace tambrel

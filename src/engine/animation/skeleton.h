@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/pose.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_collection.h"
+#include "engine/scene/callback.h"
+
+namespace tambrel {
+
+class Skeleton;
+
+// One bone of one skeleton, as it stands now. Like a Ref it may be empty, and using an empty one throws.
+// "World" is the skeleton's own space: that of its node.
+class Bone {
+ public:
+  Bone() = default;
+
+  explicit operator bool() const { return static_cast<bool>(skeleton); }
+
+  Vec2 WorldPosition() const;
+  float WorldX() const { return WorldPosition().x; }
+  float WorldY() const { return WorldPosition().y; }
+  // Where its x axis points, from -180 to 180 degrees.
+  float WorldRotation() const;
+  Vec2 WorldScale() const;
+  float LocalRotation() const;
+  // Empty for a root.
+  Bone Parent() const;
+
+ private:
+  friend class Skeleton;
+
+  Bone(Ref<Skeleton> skeleton, int index) : skeleton(skeleton), index(index) {}
+
+  Ref<Skeleton> skeleton;
+  int index = 0;
+};
+
+// Shows a rig and plays one of its animations at a time. The pose is worked out only when it is drawn or asked for,
+// so it is always current and a skeleton out of view costs next to nothing. Hiding it pauses it.
+class Skeleton final : public Renderer {
+  COMPONENT(Skeleton, Renderer);
+
+ public:
+  // Cross-fades to an animation, which loops if `loop` is set now. The name that is playing, or has played to its
+  // end, is ignored; an empty one returns to the set-up pose; an unknown one does nothing and is reported as missing.
+  void Play(std::string_view name);
+  void Play(std::string_view name, bool looping);
+  // Moves on by hand, by `seconds` times the time scale.
+  void Advance(float seconds);
+
+  bool HasAnimation(std::string_view name) const;
+  std::vector<std::string> AnimationNames() const;
+  // Empty when there is none.
+  const std::string& CurrentAnimation() const { return animation; }
+  // Seconds since the animation began, not wrapped for loops, and its length. Both are 0 without an animation.
+  float TrackTime() const { return static_cast<float>(trackTime); }
+  float AnimationLength() const;
+  void SetTrackTime(float seconds);
+
+  bool HasSkin(std::string_view name) const;
+  // An unknown name does nothing and is reported as missing.
+  void SetSkin(std::string_view name);
+
+  // Empty when the rig has no such bone.
+  Bone FindBone(std::string_view name);
+  // Its renderers from back to front: itself, and one more for each <split/> of the rig.
+  std::vector<Ref<Renderer>> Parts();
+
+  // Null while it has no rig, or the rig's collection is missing.
+  const SpriteCollectionPtr& Collection();
+
+  void OnCreate() override;
+  void Animate() override;
+  void OnFieldsChanged() override;
+  void CheckContent() override;
+  std::optional<Bounds> WorldBounds() override;
+  void Draw(DrawList& list) override { DrawPart(list, 0); }
+
+  bool loop = true;
+  float timeScale = 1;
+  bool realTime = false;
+  Color color;  // Tints every part.
+  // Tells the animation's name as it reaches its end: once, or for a loop in each step that completes a cycle.
+  Signal<std::string_view> onComplete;
+
+ private:
+  friend class Bone;
+  friend class SkeletonPart;
+
+  // A slot's sprite, placed in the skeleton's space.
+  struct PlacedSprite {
+    int part = 0;
+    int page = 0;
+    bool additive = false;
+    Vertex corners[4];
+  };
+
+  void Start(const RigAnimation* next);
+  const RigSkin& Skin() const;
+  const Pose& CurrentPose();
+
+  void AddMissingParts();
+  void FindSprites();
+  void CheckSprites();
+  void PlaceQuads();
+  void DrawPart(DrawList& list, int part);
+
+  std::shared_ptr<const Rig> rig;
+  std::string animation;
+  std::string skin;
+
+  const RigAnimation* playing = nullptr;
+  bool playingLoops = false;
+  bool completed = false;
+  double trackTime = 0;
+
+  Pose pose;
+  Pose fadingPose;
+  float fadeSeconds = 0;
+  float fadeLeft = 0;
+  bool poseIsStale = true;
+  bool wasPosed = false;
+
+  SpriteCollectionPtr collection;
+  const RigSkin* spritesSkin = nullptr;     // The skin that `sprites` were found for.
+  std::vector<const SpriteFrame*> sprites;  // One for each of the rig's sprite names.
+  std::vector<PlacedSprite> quads;
+  Rect area;
+  bool quadsAreStale = true;
+};
+
+}  // namespace tambrel

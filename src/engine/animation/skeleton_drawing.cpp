@@ -1,0 +1,139 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/animation/skeleton.h"
+#include "engine/animation/skeleton_part.h"
+
+namespace tambrel {
+namespace {
+
+// Leaves one sorting order free between two parts, for a rider.
+constexpr int kOrdersPerPart = 2;
+
+const SpriteFrame* FindSprite(const Rig& rig, const RigSkin& skin, const SpriteCollection& collection, int sprite) {
+  if (sprite == Rig::kNoSprite) return nullptr;
+  for (const std::string& name : rig.SpriteCandidates(sprite, skin)) {
+    if (const SpriteFrame* frame = collection.FindSprite(name)) return frame;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(SkeletonPart) { FIELDS(skeleton, part); }
+
+std::optional<Bounds> SkeletonPart::WorldBounds() {
+  return skeleton && skeleton->IsEnabled() ? skeleton->WorldBounds() : std::nullopt;
+}
+
+void SkeletonPart::Draw(DrawList& list) { skeleton->DrawPart(list, part); }
+
+std::vector<Ref<Renderer>> Skeleton::Parts() {
+  AddMissingParts();
+  std::vector<Ref<Renderer>> parts{this};
+  for (const auto& component : GetNode().Components()) {
+    if (auto* part = dynamic_cast<SkeletonPart*>(component.get())) parts.push_back(part);
+  }
+  return parts;
+}
+
+void Skeleton::AddMissingParts() {
+  if (!rig || GetComponent<SkeletonPart>()) return;
+  for (int index = 1; index < rig->PartCount(); ++index) {
+    const Ref<SkeletonPart> part = GetNode().AddComponent<SkeletonPart>();
+    part->skeleton = this;
+    part->part = index;
+    part->sortingOrder = sortingOrder + index * kOrdersPerPart;
+  }
+}
+
+const SpriteCollectionPtr& Skeleton::Collection() {
+  if (rig) FindSprites();
+  return collection;
+}
+
+void Skeleton::FindSprites() {
+  if (spritesSkin == &Skin()) return;
+  spritesSkin = &Skin();
+  if (!collection && !rig->collection.empty()) collection = SpriteCollection::Load(rig->collection);
+  sprites.assign(rig->spriteNames.size(), nullptr);
+  if (!collection) return;
+  for (int i = 0; i < std::ssize(sprites); ++i) sprites[i] = FindSprite(*rig, *spritesSkin, *collection, i);
+}
+
+// Every sprite that a slot can come to show must exist, unless the slot is optional.
+void Skeleton::CheckSprites() {
+  if (rig->slots.empty()) return;
+  if (!Collection()) throw std::invalid_argument(fmt::format("the rig's collection '{}' is missing", rig->collection));
+  const auto check = [&](const RigSkin& inSkin, int slot, int sprite) {
+    if (sprite == Rig::kNoSprite || rig->slots[slot].optional || FindSprite(*rig, inSkin, *collection, sprite)) return;
+    throw std::invalid_argument(fmt::format("the collection '{}' has no sprite '{}' for the slot '{}'", rig->collection,
+                                            rig->spriteNames[sprite], rig->slots[slot].name));
+  };
+  const RigSkin& plain = rig->skins.front();
+  for (int slot = 0; slot < std::ssize(rig->slots); ++slot) check(plain, slot, rig->slots[slot].sprite);
+  for (const RigSkin& each : rig->skins) {
+    for (const RigSkin::Slot& change : each.slots) check(each, change.slot, change.sprite.value_or(Rig::kNoSprite));
+  }
+  for (const RigAnimation& each : rig->animations) {
+    for (const RigTimeline& timeline : each.timelines) {
+      if (timeline.property != RigTimeline::Property::Sprite) continue;
+      for (const Keys::Key& key : timeline.keys.All()) check(plain, timeline.target, ToInt(key.value.x));
+    }
+  }
+}
+
+std::optional<Bounds> Skeleton::WorldBounds() {
+  if (!rig || color.a <= 0) return std::nullopt;
+  CurrentPose();
+  if (quadsAreStale) PlaceQuads();
+  if (quads.empty()) return std::nullopt;
+  return Bounds::Around(area, GetNode().WorldMatrix());
+}
+
+void Skeleton::PlaceQuads() {
+  FindSprites();
+  quadsAreStale = false;
+  quads.clear();
+  quads.reserve(rig->slots.size());
+  area = {Vec2(INFINITY), Vec2(-INFINITY)};
+  int part = 0;
+  for (const int index : rig->drawOrder) {
+    if (index == Rig::kSplit) {
+      ++part;
+      continue;
+    }
+    const RigSlot& slot = rig->slots[index];
+    const Pose::Slot& shown = pose.slots[index];
+    const SpriteFrame* frame = sprites[shown.sprite];
+    if (!frame || shown.color.a <= 0) continue;
+
+    const glm::mat3 matrix = pose.matrices[slot.bone] * slot.offset.Matrix();
+    const auto corner = [&](float x, float y, float u, float v) {
+      const Vec2 point(matrix * Vec3(x, y, 1));
+      area = area.Union({point, point});
+      return Vertex{Vec3(point, 0), {u, v}, shown.color};
+    };
+    const auto [low, high] = frame->Area();
+    const Rect& uv = frame->uv;
+    quads.push_back({part,
+                     frame->page,
+                     slot.additive,
+                     {corner(low.x, high.y, uv.min.x, uv.min.y), corner(high.x, high.y, uv.max.x, uv.min.y),
+                      corner(high.x, low.y, uv.max.x, uv.max.y), corner(low.x, low.y, uv.min.x, uv.max.y)}});
+  }
+}
+
+void Skeleton::DrawPart(DrawList& list, int part) {
+  for (PlacedSprite quad : quads) {
+    if (quad.part != part) continue;
+    for (Vertex& corner : quad.corners) corner.color = corner.color * color;
+    list.SetTexture(collection->Page(quad.page));
+    list.SetBlend(quad.additive ? Blend::Add : Blend::Normal);
+    list.AddQuads(quad.corners);
+  }
+}
+
+}  // namespace tambrel

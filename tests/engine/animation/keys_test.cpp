@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "engine/animation/key_reader.h"
+
+namespace tambrel {
+namespace {
+
+Keys Parse(std::string_view text, float length = 1) {
+  return ParseKeys(text, length, Curve::Smooth, KeyValues::Number);
+}
+
+TEST(Keys, AreReadInEverySpelling) {
+  const struct {
+    const char* text;
+    float phase, value;
+  } cases[] = {
+      {"7", 0.6f, 7},         {"0 10", 0.5f, 5},
+      {"0 10 0", 0.5f, 10},   {"0:0 1:8/linear", 0.25f, 4},
+      {"1:3 1.5:9", 0.1f, 3}, {"1:3 1.5:9", 0.9f, 9},
+      {"0 8/in", 0.5f, 2},    {"0 8/out", 0.5f, 6},
+      {"0 8/step", 0.99f, 0}, {"0 8/bounce", 1 / 2.75f, 8},
+      {"0 8/elastic", 1, 8},
+  };
+  for (const auto& [text, phase, value] : cases) EXPECT_NEAR(Parse(text, 2).Sample(phase).x, value, 1e-4) << text;
+}
+
+TEST(Keys, SmoothMotionFlowsThroughKeysAndTheSeamOfACycleWithoutOvershoot) {
+  const Keys cycle = Parse("0 10 0 -10 0");
+  const auto speedAt = [&](float phase) { return (cycle.Sample(phase + 0.001f) - cycle.Sample(phase)).x / 0.001f; };
+  EXPECT_GT(speedAt(0), 30);
+  EXPECT_NEAR(speedAt(0), speedAt(0.999f), 0.5);
+  EXPECT_LT(speedAt(0.5f), -30);
+
+  const Keys uneven = Parse("0:0 0.1:99 1:100");
+  for (float phase = 0; phase < 1; phase += 0.01f) EXPECT_LE(uneven.Sample(phase).x, 100);
+}
+
+TEST(Keys, MalformedOnesAreRefused) {
+  for (const char* text : {"", "0:1 2", "0.5:1 0.5:2", "0:1 2:1", "-1:0", "x:1", "nan", "1,2", "0 1/wobble", "0:"}) {
+    EXPECT_THROW(Parse(text), std::invalid_argument) << text;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
