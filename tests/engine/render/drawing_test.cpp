@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/fault.h"
+#include "engine/render/camera_effect.h"
+#include "engine/render/pixel_fixture.h"
+#include "engine/render/quad.h"
+#include "engine/render/sprite.h"
+
+namespace tambrel {
+namespace {
+
+using Drawing = PixelTest;
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kWhite = 0xFFFFFF, kBlack = 0;
+
+TEST_F(Drawing, OrderIsSortingOrderThenQueueThenNearnessThenAge) {
+  // In each pair the green one must win.
+  const std::pair<const char*, const char*> kGreenAndRed[] = {
+      {R"(sortingOrder="1" queue="1" at="0 0 9")", R"(queue="9000" at="0 0 -9")"},
+      {R"(queue="3001" at="0 0 9")", R"(at="0 0 -9")"},
+      {R"(at="0 0 -0.01")", ""}};
+  for (const auto& [green, red] : kGreenAndRed) {
+    const Ref<Node> shown = Show(fmt::format(R"(<sprite collection="Test" sprite="white" color="00FF00" {}/>
+                                                <quad size="16" color="FF0000" {}/>)",
+                                             green, red));
+    Draw();
+    EXPECT_TRUE(Shows(0, 0, kGreen)) << green;
+    shown->DestroyNow();
+  }
+
+  const Ref<Node> equals = Show(R"(<quad name="older" size="16" color="FF0000" active="false"/>
+                                   <quad size="16" color="00FF00"/>)");
+  Draw();
+  equals->FindChild("older")->SetActive(true);
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, kGreen));
+}
+
+TEST_F(Drawing, CamerasStackByDepthAndKeepToTheirLayersAndViewports) {
+  Show(R"(<quad size="64" color="FF0000" sortingOrder="99"/>
+          <camera depth="2" layers="Top" viewport="0.5 0.5 0.5 0.5" clears="true" background="0000FF"/>
+          <camera depth="1" layers="Middle" orthographicSize="32"/>
+          <quad layer="Middle" size="16" color="00FF00"/>
+          <quad layer="Top" size="1"/>
+          <quad layer="Top" size="9" at="0 0 2000"/>)");
+  EXPECT_EQ(Draw().renderers, 3);
+  EXPECT_TRUE(Shows(-20, -20, kRed));
+  EXPECT_TRUE(Shows(-4, -4, kGreen));
+  EXPECT_TRUE(Shows(4, 4, kBlue));
+  EXPECT_TRUE(Shows(16, 16, kWhite));
+}
+
+TEST_F(Drawing, SpritesStandUprightFlipSliceAndTile) {
+  Show(R"(<sprite collection="Test" sprite="quarters" at="-20 20"/>
+          <sprite collection="Test" sprite="quarters" at="0 20" flipX="true"/>
+          <sprite collection="Test" sprite="quarters" at="20 20" scale="1 -1"/>
+          <sprite collection="Test" sprite="quarters" at="0 0" size="60 16" fill="sliced"/>
+          <sprite collection="Test" sprite="quarters" at="0 -20" size="40 20" fill="tiled"/>)");
+  EXPECT_EQ(Draw().drawCalls, 1);
+  EXPECT_TRUE(Shows(-24, 24, kRed));
+  EXPECT_TRUE(Shows(-4, 24, kGreen));
+  EXPECT_TRUE(Shows(16, 24, kBlue));
+  EXPECT_TRUE(Shows(-30, 7, kRed));
+  EXPECT_TRUE(Shows(29, -8, kWhite));
+  // The middle 8 texels span 52 pixels, so the colours mix over 6.5 pixels; stretched whole, it would be 3.75.
+  EXPECT_TRUE(Shows(-3, 4, 0xE11E00, 6));
+  EXPECT_TRUE(Shows(-8, -12, kGreen));
+  EXPECT_TRUE(Shows(19, -30, kRed));
+  EXPECT_TRUE(Shows(20, -30, kBlack));
+}
+
+TEST_F(Drawing, ToneAndBlendChangeThePixelsWithinOneDrawCall) {
+  const std::pair<const char*, uint32_t> kCases[] = {
+      {"", kRed},
+      {R"(shaderValues="_Alpha=0.5")", 0x800040},
+      {R"(blend="add")", 0xFF0080},
+      {R"(blend="add" shaderValues="_WhiteRate=1 _Alpha=0.25")", 0x4040C0},
+      {R"(shaderValues="_WhiteRate=0.5")", 0xFF8080},
+      {R"(shaderValues="_BlackAndWhite=1")", 0x4C4C4C},
+      {R"(shaderValues="_BlackAndWhite=1 _Brightness=2")", 0x989898},
+      {R"(shaderValues="_HueShift=120")", kGreen},
+      {R"(shaderValues="_HueShift=-120 _Sat=0.5")", 0x2626A6},
+      {R"(shaderValues="_Color=#800000")", 0x800000}};
+  Show(R"(<quad size="64" color="000080"/>)");
+  for (int x = -30; const auto& [attributes, color] : kCases) {
+    Show(fmt::format(R"(<quad size="4" at="{} 0" color="FF0000" {}/>)", x += 5, attributes));
+  }
+  EXPECT_EQ(Draw().drawCalls, 1);
+  for (int x = -30; const auto& [attributes, color] : kCases) EXPECT_TRUE(Shows(x += 5, 0, color)) << attributes;
+}
+
+TEST_F(Drawing, ClipLinesReflectionBlurAndScrollFollowTheirValues) {
+  Show(R"(<quad size="16" at="-20 20" shaderValues="_IsUseClipPosX=1 _ClipPosX=-20 _IsUseClipPosY=1 _ClipPosY=20"/>
+          <quad size="16" at="20 0" shaderValues="_IsUseReflect=1 _ReflectWorldPosYTop=4.5 _ReflectWorldPosYBottom=-3.5"/>
+          <quad size="16" at="-20 -20" texture="Test_HQ_0" shaderValues="_Blur=4"/>
+          <quad size="16" at="0 -20" texture="Test_HQ_0" repeats="true" shaderValues="_MainTex_ST=1,1,-0.5,0"/>)");
+  Draw();
+  EXPECT_TRUE(Shows(-21, 20, kWhite));
+  EXPECT_TRUE(Shows(-20, 20, kBlack));
+  EXPECT_TRUE(Shows(-21, 19, kBlack));
+  EXPECT_TRUE(Shows(20, 5, kWhite));
+  EXPECT_TRUE(Shows(20, 0, 0x808080));
+  EXPECT_TRUE(Shows(20, -5, kBlack));
+  EXPECT_TRUE(Shows(-21, -20, 0x808080, 20));
+  EXPECT_TRUE(Shows(-4, -16, kGreen));
+}
+
+TEST_F(Drawing, DissolvingTakesEverMorePixelsAndFinallyAll) {
+  const Ref<Quad> quad = Show(R"(<quad size="64"/>)")->GetComponentInChildren<Quad>();
+  const auto pixelsLeft = [&](float amount) {
+    quad->shaderValues.SetFloat("_DissolveAmount", amount);
+    Draw();
+    return std::count_if(picture.Data(), picture.Data() + kSide * kSide, [](Pixel pixel) { return pixel.r > 0; });
+  };
+  EXPECT_EQ(pixelsLeft(0.0005f), kSide * kSide);
+  EXPECT_NEAR(pixelsLeft(0.5f), kSide * kSide / 2, 400);
+  EXPECT_EQ(pixelsLeft(1), 0);
+}
+
+TEST_F(Drawing, AClipAreaTurnsWithItsNodeAndFadesAtSoftEdges) {
+  const Ref<Node> shown = Show(R"(<quad size="64"/><node name="frame" rotate="90" scale="2 2 0"/>)");
+  const Mat4 frame = shown->FindChild("frame")->WorldMatrix();
+  shown->GetComponentInChildren<Quad>()->SetClipArea(ClipArea::FromRect({{0, -2}, {10, 2}}, frame, {2.5f, 0}));
+  Draw();
+  EXPECT_TRUE(Shows(3, 10, kWhite));
+  EXPECT_TRUE(Shows(4, 10, kBlack));
+  EXPECT_TRUE(Shows(0, 17, 0x808080));
+  EXPECT_TRUE(Shows(0, -2, kBlack));
+}
+
+TEST_F(Drawing, ATargetIsShownUprightAndTransparentInTheSameFrame) {
+  const Ref<Node> shown = Show(R"(<camera depth="5" layers="Card" orthographicSize="16" clears="true"/>
+                                  <sprite layer="Card" collection="Test" sprite="quarters"/>
+                                  <quad size="64" color="404040"/><quad name="view" size="32"/>)");
+  shown->FindChild("view")->GetComponent<Quad>()->texture = shown->GetComponentInChildren<Camera>()->target =
+      Texture::Target(32, 32);
+  Draw();
+  EXPECT_TRUE(Shows(-4, 4, kRed));
+  EXPECT_TRUE(Shows(-4, -4, kBlue));
+  EXPECT_TRUE(Shows(12, 12, 0x404040));
+}
+
+TEST_F(Drawing, AnUpdatedBlockOfADistanceFieldShowsNextFrame) {
+  const Ref<Quad> quad = Show(R"(<quad size="48" color="00FF00"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = Texture::Updatable("glyphs", 3, 3, Texture::Format::Distance);
+  Draw();
+  EXPECT_TRUE(Shows(16, -16, kBlack));
+  quad->texture->Update(2, 2, 1, 1, std::vector<uint8_t>{255});
+  Draw();
+  EXPECT_TRUE(Shows(10, -17, kGreen));
+  EXPECT_TRUE(Shows(5, -17, kBlack));
+  EXPECT_THROW(quad->texture->Update(2, 2, 2, 1, std::vector<uint8_t>(2)), std::invalid_argument);
+}
+
+TEST_F(Drawing, AContentShaderReadsOwnValuesOverTheMaterialsAndRestsWhenIdle) {
+  Assets::Current().MountFiles({{"Shaders/Fade.glsl", R"(#pragma idle _Fade=0
+      uniform float _Fade;
+      uniform sampler2D _FadeTex;
+      vec4 Shade(vec2 uv) { return mix(Texel(uv), texture(_FadeTex, uv), _Fade); })"}});
+  const auto material =
+      std::make_shared<Material>(Material{Shader::Load("Fade"), ShaderValues::Parse("_FadeTex=@Test_HQ_0")});
+  const Ref<Node> shown = Show(R"(<quad size="16" at="-20 0"/><quad size="16"/>
+                                  <quad size="16" at="20 0" shaderValues="_Fade=0.5"/>)");
+  for (const Ref<Quad>& quad : shown->GetComponentsInChildren<Quad>()) quad->material = material;
+  Draw();
+  EXPECT_TRUE(Shows(-4, 4, kWhite));
+  material->values.SetFloat("_Fade", 1);
+  EXPECT_EQ(Draw().drawCalls, 2);
+  EXPECT_TRUE(Shows(-4, 4, kRed));
+  EXPECT_TRUE(Shows(16, 4, 0xFF8080));
+}
+
+TEST_F(Drawing, AnEffectSeesTheFrameAndWhatWasBehindItsCamera) {
+  Assets::Current().MountFiles({{"Shaders/Wipe.glsl", R"(#pragma idle _Rate=0
+      uniform float _Rate;
+      uniform vec4 _Tint;
+      vec4 Shade(vec2 uv) { return uv.y < _Rate ? Behind(uv) : Frame(uv) * _Tint; })"}});
+  const Ref<Node> shown = Show(R"(<quad size="64" texture="Test_HQ_0"/>
+      <camera depth="1" layers="Top" clears="true" background="FFFFFF"
+              with="cameraEffect" shader="Wipe" shaderValues="_Tint=#00FFFF"/>)");
+  const Ref<CameraEffect> effect = shown->GetComponentInChildren<CameraEffect>();
+  EXPECT_EQ(Draw().effects, 0);
+  effect->shaderValues.SetFloat("_Rate", 0.5f);
+  Draw();
+  EXPECT_TRUE(Shows(-16, -16, kBlue));
+  EXPECT_TRUE(Shows(-16, 16, 0x00FFFF));
+  effect->SetEnabled(false);
+  Draw();
+  EXPECT_TRUE(Shows(-16, -16, kWhite));
+}
+
+TEST_F(Drawing, ABrokenShaderIsReportedOnceWithItsLineAndTheRestIsDrawn) {
+  Assets::Current().MountFiles({{"Shaders/Broken.glsl", "\nvec4 Shade(vec2 uv) { return nonsense; }"}});
+  Show(R"(<quad size="8" at="20 0" shader="Broken"/><quad size="8"/>)");
+  Draw();
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, kWhite));
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::ContainsRegex("Shaders/Broken.glsl.*0:2")));
+}
+
+TEST_F(Drawing, APerspectiveCameraDrawsAPointWhereItsConversionsSay) {
+  camera->projection = Projection::Perspective;
+  camera->GetNode().SetLocalPosition(3, -2, -50);
+  camera->GetNode().SetLocalEuler({5, -8, 30});
+  camera->GetNode().SetLocalScale(Vec3(0.003f));
+  const Vec3 point(-9, 6, 20);
+  Show(R"(<quad size="5" at="-9 6 20"/><quad size="500" at="0 0 -200" color="FF0000"/>)");
+  Draw();
+
+  const Vec3 onScreen = camera->WorldToScreen(point);
+  EXPECT_TRUE(Shows(FloorToInt(onScreen.x) - kSide / 2, FloorToInt(onScreen.y) - kSide / 2, kWhite));
+  EXPECT_TRUE(Shows(-30, -30, kBlack));
+  EXPECT_LT(glm::distance(camera->ScreenToWorld(onScreen), point), 1e-3f);
+  const Ray ray = camera->ScreenToRay(Vec2(onScreen));
+  EXPECT_LT(glm::distance(ray.origin + ray.direction * glm::distance(ray.origin, point), point), 1e-3f);
+}
+
+}  // namespace
+}  // namespace tambrel

@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/assets.h"
+#include "engine/base/fault.h"
+#include "engine/render/animated_sprite.h"
+#include "engine/scene/world.h"
+
+namespace tambrel {
+namespace {
+
+class SpriteTest : public testing::Test {
+ protected:
+  SpriteTest() {
+    Atlas atlas{.pageCount = 1, .artUnitsPerUnit = 20};
+    for (const char* name : {"a", "b", "with \"quotes\""}) {
+      atlas.sprites.push_back({.name = name, .uv = kWholeTexture, .size = {40, 20}, .pivot = {0.25f, 0}});
+    }
+    atlas.clips = {{"spin", 10, true, {"a", "b"}}, {"burst", 10, false, {"b", "with \"quotes\""}}};
+    Assets::Current().MountFiles({{"Items.atlas", WriteAtlas(atlas)}});
+    sprite->SetSprite(SpriteCollection::Load("Items"), "a");
+  }
+
+  World world;
+  Ref<AnimatedSprite> sprite = Node::Create("item")->AddComponent<AnimatedSprite>();
+};
+
+TEST_F(SpriteTest, CoversItsNaturalSizeAroundItsPivot) {
+  EXPECT_EQ(sprite->Area(), (Rect{{-0.5f, 0}, {1.5f, 1}}));
+  sprite->flipX = true;
+  EXPECT_EQ(sprite->Area(), (Rect{{-1.5f, 0}, {0.5f, 1}}));
+}
+
+TEST_F(SpriteTest, ALoopingClipWrapsItsStartTimeAndPlaysOnInAClone) {
+  sprite->Play("spin", -20.05f);
+  EXPECT_NEAR(sprite->ClipTime(), 0.15f, 1e-4f);
+  EXPECT_EQ(sprite->SpriteName(), "b");
+  const Ref<AnimatedSprite> clone = sprite->GetNode().Clone()->GetComponent<AnimatedSprite>();
+  world.Step(0.11f);
+  EXPECT_EQ(sprite->SpriteName(), "a");
+  EXPECT_EQ(clone->SpriteName(), "b");
+}
+
+TEST_F(SpriteTest, AClipThatEndsHoldsItsLastFrameAndCompletesOnce) {
+  int completions = 0;
+  sprite->onComplete = [&] { ++completions; };
+  sprite->Play("burst");
+  world.Run(1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(sprite->IsPlaying());
+  EXPECT_EQ(sprite->SpriteName(), "with \"quotes\"");
+}
+
+TEST_F(SpriteTest, UnknownNamesAreReportedAndEmptyOnesAreNot) {
+  sprite->Play("");
+  sprite->SetSprite("");
+  EXPECT_THAT(TakeFaults(), testing::IsEmpty());
+  sprite->Play("nothing");
+  sprite->SetSprite("nobody");
+  EXPECT_FALSE(sprite->WorldBounds());
+  EXPECT_THAT(TakeFaults(), testing::SizeIs(2));
+}
+
+TEST_F(SpriteTest, PagesComeInTheCurrentQualityWithTheirSizeKnown) {
+  Assets::Current().MountFiles(
+      {{"Items_HQ_0.png", Picture(8, 4).EncodePng()}, {"Items_LQ_0.png", Picture(4, 2).EncodePng()}});
+  Assets::Current().SetQuality(Quality::Low);
+  EXPECT_FALSE(sprite->Collection()->HasPage(0));
+  EXPECT_EQ(sprite->Collection()->Page(0)->Size(), Vec2(4, 2));
+}
+
+TEST(Atlas, ABrokenFileIsRefusedWithItsLine) {
+  for (const char* record : {"sprite a 1 0 0 1 1 8 8 0 0 0 0 0 0", "sprite a 0 0 0 1 1 0 8 0 0 0 0 0 0", "sprite a 0",
+                             "clip spin 10 1 unknown", "clip spin 10 1", "atlas 0 1"}) {
+    EXPECT_THAT([&] { ReadAtlas("X.atlas", std::string("atlas 1 1\n") + record); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith("X.atlas:2:")))
+        << record;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel

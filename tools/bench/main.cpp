@@ -1,0 +1,183 @@
+// Measures what a frame costs, and prints the figures as "name value" lines. Times are medians, in milliseconds.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/fault.h"
+#include "engine/base/random.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/camera_effect.h"
+#include "engine/render/frame.h"
+#include "engine/render/gl_device.h"
+#include "engine/render/quad.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace tambrel {
+namespace {
+
+constexpr int kSprites = 5000;
+constexpr int kInactiveNodes = 50000;
+constexpr int kSpriteKinds = 8;
+constexpr int kSpritePixels = 64;
+constexpr int kLayers = 8;
+constexpr glm::ivec2 kScreen{1280, 720};
+constexpr Vec2 kHalfView{26.6f, 15.0f};
+
+// Flies across the view and turns back at its edges.
+class Drifter final : public Component {
+  COMPONENT(Drifter, Component);
+
+ public:
+  void Update() override {
+    const Vec3 position = GetNode().LocalPosition() + velocity * Time::Delta();
+    for (const int axis : {0, 1}) {
+      if (std::abs(position[axis]) > kHalfView[axis]) velocity[axis] = std::copysign(velocity[axis], -position[axis]);
+    }
+    GetNode().SetLocalPosition(position);
+  }
+
+  Vec3 velocity;
+};
+
+DEFINE_COMPONENT(Drifter) { FIELDS(velocity); }
+
+TexturePtr MakeTexture(int width, int height) {
+  Picture picture(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) picture.At(x, y) = {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 200, 160};
+  }
+  return Texture::FromPicture("bench", std::move(picture));
+}
+
+SpriteCollectionPtr MakeCollection() {
+  Atlas atlas{.pageCount = 1, .artUnitsPerUnit = 20};
+  for (float i = 0; i < kSpriteKinds; ++i) {
+    atlas.sprites.push_back({.name = fmt::format("{}", i),
+                             .uv = {{i / kSpriteKinds, 0}, {(i + 1) / kSpriteKinds, 1}},
+                             .size = Vec2(kSpritePixels / 2)});
+  }
+  const auto collection = std::make_shared<SpriteCollection>("bench", std::move(atlas));
+  collection->SetPage(0, MakeTexture(kSpriteKinds * kSpritePixels, kSpritePixels));
+  return collection;
+}
+
+// A world with the stage's camera, to be filled and then timed.
+class Scene {
+ public:
+  Scene() {
+    Random::Seed(1);
+    Screen::SetSize(kScreen.x, kScreen.y);
+    camera = Node::Create("camera")->AddComponent<Camera>();
+    camera->orthographicSize = kHalfView.y;
+  }
+
+  Ref<Node> AddSprites(int count) {
+    const Ref<Node> group = Node::Create("sprites");
+    const auto within = [](float limit) { return Random::Range(-limit, limit); };
+    for (int i = 0; i < count; ++i) {
+      const Ref<Node> node = Node::Create("sprite", group);
+      node->SetLocalPosition(within(kHalfView.x), within(kHalfView.y), within(1));
+      node->AddComponent<Drifter>()->velocity = {within(10), within(10), 0};
+      node->AddComponent<Sprite>()->SetSprite(collection, collection->Sprites()[i % kSpriteKinds].name);
+    }
+    return group;
+  }
+
+  void AddLayers(int count) {
+    const TexturePtr texture = MakeTexture(1024, 1024);
+    for (int i = 0; i < count; ++i) {
+      const Ref<Quad> quad = Node::Create("layer")->AddComponent<Quad>();
+      quad->texture = texture;
+      quad->size = kHalfView * 2.0f;
+    }
+  }
+
+  void AddEffect() {
+    camera->GetNode().AddComponent<CameraEffect>()->shader =
+        std::make_shared<Shader>("bench", "vec4 Shade(vec2 uv) { return Frame(uv).bgra; }");
+  }
+
+  // Update and batching alone without a device; with one, until the pixels have been read back.
+  double FrameMilliseconds(GlDevice* device = nullptr) {
+    std::vector<double> times(device ? 60 : 600);
+    for (double& time : times) {
+      const auto start = std::chrono::steady_clock::now();
+      world.BeginFrame(1.0f / 60.0f);
+      world.Simulate();
+      stats = DrawFrame(device);
+      if (device) device->Capture();
+      world.EndFrame();
+      time = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+  }
+
+  FrameStats stats;
+
+ private:
+  World world;
+  SpriteCollectionPtr collection = MakeCollection();
+  Ref<Camera> camera;
+};
+
+void Print(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name, value); }
+
+void MeasureSprites() {
+  Scene scene;
+  scene.AddSprites(kSprites);
+  const double once = scene.FrameMilliseconds();
+  Print("sprites_5000_drawn", scene.stats.renderers);
+  Print("sprites_5000_draw_calls", scene.stats.drawCalls);
+  Print("sprites_5000_ms", once);
+  scene.AddSprites(kSprites);
+  const double twice = scene.FrameMilliseconds();
+  Print("sprites_10000_ms", twice);
+  Print("sprites_doubling_ratio", twice / once);
+}
+
+void MeasureInactiveNodes() {
+  Scene scene;
+  Print("empty_frame_ms", scene.FrameMilliseconds());
+  const Ref<Node> group = scene.AddSprites(kInactiveNodes);
+  for (const Ref<Node>& node : group->Children()) node->SetActive(false);
+  Print("inactive_50000_ms", scene.FrameMilliseconds());
+}
+
+// What the additions cost to rasterise at 1280 by 720, over an empty frame.
+template <class Fill>
+double RasterMilliseconds(Fill fill) {
+  Scene scene;
+  const Window window({.title = "tambrel-bench", .size = kScreen, .offscreen = true});
+  GlDevice device;
+  const double empty = scene.FrameMilliseconds(&device);
+  fill(scene);
+  return scene.FrameMilliseconds(&device) - empty;
+}
+
+void MeasureRasterising() {
+  Print("raster_sprites_5000_ms", RasterMilliseconds([](Scene& scene) { scene.AddSprites(kSprites); }));
+  Print("raster_full_layer_ms", RasterMilliseconds([](Scene& scene) { scene.AddLayers(kLayers); }) / kLayers);
+  Print("raster_effect_ms", RasterMilliseconds([](Scene& scene) { scene.AddEffect(); }));
+}
+
+}  // namespace
+}  // namespace tambrel
+
+int main() {
+  using namespace tambrel;
+  MeasureSprites();
+  MeasureInactiveNodes();
+  Guarded("rasterising", MeasureRasterising);
+  return TakeFaults().empty() ? 0 : 1;
+}
