@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/asset_fields.h"
 #include "engine/render/shader.h"
 #include "engine/render/shader_values.h"
 #include "engine/scene/component.h"

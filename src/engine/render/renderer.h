@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/asset_fields.h"
 #include "engine/render/bounds.h"
 #include "engine/render/clip_area.h"
 #include "engine/render/shader.h"

@@ -46,4 +46,9 @@ bool ShaderUse::IsIdle() const {
   return !shader->IdleValues().Empty() && std::ranges::all_of(shader->IdleValues().Entries(), holds);
 }
 
+bool ParseField(std::string_view text, ShaderPtr& shader) {
+  shader = text.empty() ? nullptr : Shader::Load(text);
+  return shader || text.empty();
+}
+
 }  // namespace tambrel

@@ -53,4 +53,7 @@ struct ShaderUse {
   }
 };
 
+// In a template it is written as its name, or left empty for none.
+bool ParseField(std::string_view text, ShaderPtr& shader);
+
 }  // namespace tambrel

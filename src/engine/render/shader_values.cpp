@@ -74,4 +74,13 @@ ShaderValues::Entry& ShaderValues::Reach(std::string_view name) {
   return entries.emplace_back(Entry{.name = std::string(name), .lookIndex = Look::IndexOf(name)});
 }
 
+bool ParseField(std::string_view text, ShaderValues& values) {
+  try {
+    values = ShaderValues::Parse(text);
+    return true;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+}
+
 }  // namespace tambrel

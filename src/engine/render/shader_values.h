@@ -47,4 +47,7 @@ class ShaderValues {
   std::vector<Entry> entries;
 };
 
+// For templates: see ShaderValues::Parse.
+bool ParseField(std::string_view text, ShaderValues& values);
+
 }  // namespace tambrel

@@ -55,4 +55,9 @@ Texture* SpriteCollection::Page(int page) {
   return slot.get();
 }
 
+bool ParseField(std::string_view text, SpriteCollectionPtr& collection) {
+  collection = text.empty() ? nullptr : SpriteCollection::Load(text);
+  return collection || text.empty();
+}
+
 }  // namespace tambrel

@@ -49,4 +49,7 @@ class SpriteCollection {
   std::unordered_map<std::string_view, const SpriteClip*> clipsByName;
 };
 
+// In a template it is written as its name, or left empty for none.
+bool ParseField(std::string_view text, SpriteCollectionPtr& collection);
+
 }  // namespace tambrel

@@ -101,4 +101,9 @@ Picture Texture::DecodePremultiplied() const {
   return picture;
 }
 
+bool ParseField(std::string_view text, TexturePtr& texture) {
+  texture = text.empty() ? nullptr : Texture::Load(text);
+  return texture || text.empty();
+}
+
 }  // namespace tambrel

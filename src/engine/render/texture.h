@@ -80,4 +80,7 @@ class Texture {
   std::unique_ptr<DeviceCopy> deviceCopy;
 };
 
+// In a template it is written as its name, or left empty for none.
+bool ParseField(std::string_view text, TexturePtr& texture);
+
 }  // namespace tambrel
