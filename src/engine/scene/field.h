@@ -144,7 +144,8 @@ constexpr FieldType MakeType() {
                  }};
   if constexpr (Traits<T>::kKind != FieldType::Kind::Value) {
     type.bind = [](Node* target, void* field) { return Traits<T>::Bind(target, *static_cast<T*>(field)); };
-  } else if constexpr (ParsableField<T>) {
+  } else if constexpr (requires(std::string_view text, T& value) { ParseField(text, value); }) {
+    // Not ParsableField, which was declared too early to see the overload for lists.
     type.parse = [](std::string_view text, void* field) { return ParseField(text, *static_cast<T*>(field)); };
   }
   return type;

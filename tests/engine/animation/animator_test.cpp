@@ -151,7 +151,7 @@ TEST_F(Animators, WhatAClipNamesInVainIsRefusedWithTheClipsFileAndLine) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(<clip name="A"><event call="Nobody"/></clip>)", "no component answers the event 'Nobody'"},
       {R"(<clip name="A"><ghost x="1"/></clip>)", "there is no node 'ghost'"},
-      {R"(<clip name="A"><self weight="1"/></clip>)", "'Puppet' has no field 'weight'"},
+      {R"(<clip name="A"><self weight="1"/></clip>)", "'Sample' has no field 'weight'"},
       {R"(<clip name="A" next="Z"/>)", "there is no clip 'Z'"},
       {R"(<clip name="A" next="B"/><clip name="B" next="A"/>)", "the clip repeats without taking any time"},
       {R"(<clip name="A" length="1"><event at="2" call="Note"/></clip>)", "2 is outside"},
