@@ -1,26 +1,27 @@
 #include "app/game.h"
 
+#include "app/deployment.h"
 #include "engine/base/command_line.h"
 #include "engine/base/untrusted.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/world_state.h"
 
 namespace tambrel {
+namespace {
+
+constexpr char kBadServer[] = "--server needs an address that begins with http:// or https://";
+
+}  // namespace
 
 LaunchOptions LaunchOptions::Take(CommandLine& commandLine) {
-  LaunchOptions options{.dataFolder = commandLine.TakeOption("--data-dir").value_or("")};
-  if (const auto address = commandLine.TakeOption("--server")) {
-    if (!IsWebAddress(*address)) throw UsageError("--server needs an address that begins with http:// or https://");
-    options.serverAddress = address->ends_with('/') ? *address : *address + '/';
-  }
+  const LaunchOptions options{.dataFolder = commandLine.TakeOption("--data-dir").value_or(""),
+                              .serverAddress = commandLine.TakeOption("--server").value_or("")};
+  if (!options.serverAddress.empty() && !IsWebAddress(options.serverAddress)) throw UsageError(kBadServer);
   return options;
 }
 
 void StartGame(const LaunchOptions& options) {
-  WorldState<LaunchOptions>() = options;
+  if (!options.serverAddress.empty() && !Deployment::UseServer(options.serverAddress)) throw UsageError(kBadServer);
   Scenes::Load("Splash");
 }
-
-const LaunchOptions& GetLaunchOptions() { return WorldState<LaunchOptions>(); }
 
 }  // namespace tambrel

@@ -17,12 +17,11 @@ struct LaunchOptions {
 
   // Empty for the usual place.
   Path dataFolder;
-  // Where to sign in; it ends in a slash. Empty for the local server.
+  // Where to sign in. Empty for the addresses of the Deployment.
   std::string serverAddress;
 };
 
 // Starts the game in the current world, whose folders have been chosen. The first scene loads after the next frame.
 void StartGame(const LaunchOptions& options);
-const LaunchOptions& GetLaunchOptions();
 
 }  // namespace tambrel

@@ -13,14 +13,17 @@
 #include "engine/platform/http.h"
 #include "engine/platform/tcp.h"
 #include "engine/scene/time.h"
+#include "server/local_server.h"
 
 namespace tambrel {
 namespace {
 
 using namespace std::chrono_literals;
 
-// Mid-week and mid-month, and far from midnight both in UTC and on the server's clock.
-constexpr DateTime kCalendarStart = std::chrono::sys_days(2025y / 1 / 15) + 3h;
+// The real time that a silent server is given before the simulated clock moves on without it. Our own always answers,
+// though slowly on a busy machine.
+constexpr auto kPatienceWithStrangers = 1s;
+constexpr auto kPatienceWithOwnServer = 20s;
 // How long a player waits for a button to slide in, or for a label to catch up.
 constexpr float kMoment = 3.0f;
 constexpr float kRestBeforeLifting = 0.2f;
@@ -41,20 +44,24 @@ Driver::Driver(DriverOptions chosen)
       application({.title = kGameTitle, .size = options.size, .offscreen = !options.window}),
       device(Device::Install<SimulatedDevice>()) {
   Random::Seed(options.seed);
-  Time::SimulateCalendar(kCalendarStart);
+  Time::SimulateCalendar(options.calendar);
   if (!options.launch.dataFolder.empty()) Folders::Use(options.launch.dataFolder);
 }
+
+Driver::~Driver() = default;
 
 void Driver::StartGame() {
   if (options.launch.serverAddress.empty()) options.launch.serverAddress = StartLocalServer();
   tambrel::StartGame(options.launch);
+  gameStarted = true;
   Step();
 }
 
-// Starts a server that lives as long as the driver, with its state below Folders::Data(), and returns its address.
 std::string Driver::StartLocalServer() {
-  // PENDING: local server
-  return {};
+  serverTime = Time::UtcNow();
+  localServer = std::make_unique<server::LocalServer>(
+      server::ServerSettings{.dataFolder = Folders::Data() / "server", .clock = [this] { return serverTime.load(); }});
+  return localServer->Address();
 }
 
 void Driver::Show(std::string_view templatePath) {
@@ -75,14 +82,20 @@ void Driver::Play(std::string_view animation, std::string_view node) {
 
 void Driver::Step() {
   if (Application::IsQuitting()) throw StepFailure("the game has quit");
+  serverTime = Time::UtcNow();
   if (options.window) {
     application.RunFrame();
   } else {
-    Http::Settle(options.networkPatience);
-    Tcp::Settle(options.networkPatience);
+    WaitForNetwork();
     application.StepFrame();
   }
   FailOnFaults();
+}
+
+void Driver::WaitForNetwork() {
+  const auto patience = localServer ? kPatienceWithOwnServer : kPatienceWithStrangers;
+  Http::Settle(patience);
+  Tcp::Settle(patience);
 }
 
 void Driver::Wait(float seconds) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,11 +14,16 @@
 #include "drive/showcase.h"
 #include "engine/application.h"
 #include "engine/assets/picture.h"
+#include "engine/base/date_time.h"
 #include "engine/input/input_event.h"
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
 
 namespace tambrel {
+
+namespace server {
+class LocalServer;
+}
 
 // A step could not be done, or the game reported a fault or a missing asset during it.
 class StepFailure : public std::runtime_error {
@@ -24,14 +31,14 @@ class StepFailure : public std::runtime_error {
 };
 
 struct DriverOptions {
-  // With no data folder, a temporary one is used.
+  // With no data folder, a temporary one is used; with no server address, a local server of the driver's own.
   LaunchOptions launch;
   uint32_t seed = 1;
   glm::ivec2 size{1280, 720};
   // Real time in a window, instead of a simulated clock with no display.
   bool window = false;
-  // The real time that a silent server is given before the simulated clock moves on without it.
-  std::chrono::milliseconds networkPatience{1000};
+  // Mid-week and mid-month, and far from midnight both in UTC and on the server's clock.
+  DateTime calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 15) + std::chrono::hours(3);
 };
 
 // Plays the real game as a player would: by looking, waiting and touching. Any step may throw StepFailure.
@@ -43,10 +50,14 @@ class Driver {
 
   // Makes an empty world, with the same calendar, random numbers and device on every run.
   explicit Driver(DriverOptions options = {});
+  ~Driver();
 
+  // Also starts the local server, which keeps its state in the data folder and follows the simulated calendar.
   void StartGame();
-  // Puts one template alone on a backdrop. If the game is running, it goes on unseen.
+  // Puts one template alone on a backdrop. If the game is running, its scene is hidden.
   void Show(std::string_view templatePath);
+  // Neither of those two has been done yet.
+  bool IsBlank() const { return !gameStarted && !showcase; }
   // Plays a skeleton's animation or a clip: in what is being shown, or else in the given node.
   void Play(std::string_view animation, std::string_view node = {});
 
@@ -92,14 +103,18 @@ class Driver {
   };
 
   std::string StartLocalServer();
+  void WaitForNetwork();
   bool StepUntil(const std::function<bool()>& condition, float seconds);
   void Touch(PointerEvent::Type type, const Finger& finger);
 
   DriverOptions options;
   Application application;
   SimulatedDevice& device;
+  std::atomic<DateTime> serverTime;
+  std::unique_ptr<server::LocalServer> localServer;
   std::optional<Showcase> showcase;
   std::vector<Finger> fingers;
+  bool gameStarted = false;
 };
 
 }  // namespace tambrel

@@ -130,11 +130,11 @@ constexpr StepKind kSteps[] = {
     {"play", "NAME [NODE]", "play an animation or a clip of what is shown", Play},
 };
 
-void RunStep(Context context, bool isFirst) {
+void RunStep(Context context) {
   const std::string_view name = context.arguments.Word();
   const StepKind* kind = std::ranges::find(kSteps, name, &StepKind::name);
   if (kind == std::end(kSteps)) throw StepFailure("there is no such step");
-  if (isFirst && name != "show") context.driver.StartGame();
+  if (context.driver.IsBlank() && name != "show") context.driver.StartGame();
   kind->run(context);
   if (!context.arguments.IsEmpty()) throw StepFailure(fmt::format("{} takes only: {}", name, kind->arguments));
 }
@@ -142,13 +142,12 @@ void RunStep(Context context, bool isFirst) {
 }  // namespace
 
 void RunScript(Driver& driver, std::istream& script, std::string_view name, std::ostream& output) {
-  bool isFirst = true;
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
     const std::string_view step = Trim(line);
     if (step.empty() || step.starts_with('#')) continue;
     try {
-      RunStep({driver, Arguments(step), output}, std::exchange(isFirst, false));
+      RunStep({driver, Arguments(step), output});
     } catch (const std::exception& error) {
       throw StepFailure(fmt::format("{}:{}: {}: {}", name, number, step, error.what()));
     }

@@ -8,8 +8,8 @@ namespace tambrel {
 
 class Driver;
 
-// Runs a script's steps, one a line, as they are read. The game is started first, unless the script begins with
-// "show". Throws StepFailure, whose message begins "name:line: ".
+// Runs a script's steps, one a line, as they are read. A blank driver starts the game first, unless the script
+// begins with "show". Throws StepFailure, whose message begins "name:line: ".
 void RunScript(Driver& driver, std::istream& script, std::string_view name, std::ostream& output);
 
 // The steps and what they do, for --help.

@@ -1,0 +1,37 @@
+#include "support/journey.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+#include "drive/script.h"
+#include "drive/sight.h"
+#include "engine/base/strings.h"
+#include "engine/scene/time.h"
+
+namespace tambrel {
+
+void Journey::Launch(TimeSpan absence) {
+  if (driver) options.calendar = Time::UtcNow() + absence;
+  driver.emplace(options);
+  driver->StartGame();
+}
+
+std::string Journey::Play(const std::string& script) {
+  if (!driver) driver.emplace(options);
+  std::istringstream steps(script);
+  std::ostringstream output;
+  RunScript(*driver, steps, "script", output);
+  return output.str();
+}
+
+void Journey::TearDown() {
+  if (!HasFailure() || !driver) return;
+  const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = ReplaceAll(fmt::format("{}.{}.png", test.test_suite_name(), test.name()), "/", "-");
+  const Path file = ShareFolder().parent_path().parent_path() / "failures" / name;
+  fmt::print("On the screen ({}):\n{}", file.string(), DescribeTree());
+  driver->Shot(file);
+}
+
+}  // namespace tambrel

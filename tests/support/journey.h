@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "drive/driver.h"
+#include "engine/platform/temporary_folder.h"
+
+namespace tambrel {
+
+// A test that plays the real game against a local server of its own. One that fails prints what was on the screen and
+// leaves a screenshot in the build's "failures" folder.
+//
+//   TEST_F(Journey, CouponPopupOpens) {
+//     Launch();
+//     Play("tap btnOptions\n tap btnCoupon\n until UIPopupCoupon");
+//     driver->PressKey(Key::Escape);
+//   }
+class Journey : public testing::Test {
+ protected:
+  // Starts the game. A second call ends it and starts it again, with the same data, after `absence`.
+  void Launch(TimeSpan absence = {});
+  // Runs steps written as for tambrel-drive, and returns what they print.
+  std::string Play(const std::string& script);
+
+  void TearDown() override;
+
+  TemporaryFolder dataFolder;
+  DriverOptions options{.launch = {.dataFolder = dataFolder.GetPath()}};
+  std::optional<Driver> driver;
+};
+
+}  // namespace tambrel
