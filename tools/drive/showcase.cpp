@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "drive/backdrop.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
@@ -45,6 +47,20 @@ std::optional<Rect> AreaOf(Node& tree) {
   return area;
 }
 
+bool Has(const Skeleton& skeleton, std::string_view name) { return skeleton.HasAnimation(name); }
+bool Has(const Animator& animator, std::string_view name) { return animator.HasClip(name); }
+bool Has(const Sprite& sprite, std::string_view name) {
+  return sprite.Collection() && sprite.Collection()->FindClip(name);
+}
+
+template <class Player>
+int PlayOnEach(Node& tree, std::string_view name) {
+  std::vector<Ref<Player>> players = tree.GetComponentsInChildren<Player>();
+  std::erase_if(players, [&](const Ref<Player>& player) { return !Has(*player, name); });
+  for (const Ref<Player>& player : players) player->Play(name);
+  return std::ssize(players);
+}
+
 }  // namespace
 
 Showcase::Showcase(std::string_view templatePath) {
@@ -82,13 +98,8 @@ void Showcase::FitCamera() {
 }
 
 bool PlayAnimation(Node& tree, std::string_view name) {
-  bool played = false;
-  for (const Ref<AnimatedSprite>& sprite : tree.GetComponentsInChildren<AnimatedSprite>()) {
-    if (!sprite->Collection() || !sprite->Collection()->FindClip(name)) continue;
-    sprite->Play(name);
-    played = true;
-  }
-  return played;
+  return PlayOnEach<Skeleton>(tree, name) + PlayOnEach<Animator>(tree, name) + PlayOnEach<AnimatedSprite>(tree, name) >
+         0;
 }
 
 }  // namespace tambrel
