@@ -3,10 +3,9 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <optional>
 #include <string_view>
-#include <vector>
 
+#include "engine/base/command_line.h"
 #include "engine/base/strings.h"
 #include "server/local_server.h"
 
@@ -25,23 +24,15 @@ Serves Tambrel's accounts and bundles to this machine, and prints its address on
   --salt TEXT      the salt that clients sign their requests with
 )";
 
-std::optional<ServerSettings> ParseArguments(const std::vector<std::string_view>& arguments) {
-  if (arguments.size() % 2 != 0) return std::nullopt;
-  ServerSettings settings{.port = kDefaultPort};
-  for (size_t i = 0; i < arguments.size(); i += 2) {
-    const std::string_view option = arguments[i];
-    const std::string_view value = arguments[i + 1];
-    if (option == "--data-dir") {
-      settings.dataFolder = value;
-    } else if (option == "--salt") {
-      settings.salt = value;
-    } else if (const auto port = ParseNumber<uint16_t>(value); option == "--port" && port) {
-      settings.port = *port;
-    } else {
-      return std::nullopt;
-    }
+ServerSettings TakeSettings(CommandLine& commandLine) {
+  ServerSettings settings{.dataFolder = commandLine.TakeOption("--data-dir").value_or(""), .port = kDefaultPort};
+  if (settings.dataFolder.empty()) throw UsageError("--data-dir is needed");
+  if (const auto text = commandLine.TakeOption("--port")) {
+    const auto port = ParseNumber<uint16_t>(*text);
+    if (!port) throw UsageError("--port needs a number from 0 to 65535");
+    settings.port = *port;
   }
-  if (settings.dataFolder.empty()) return std::nullopt;
+  if (const auto salt = commandLine.TakeOption("--salt")) settings.salt = *salt;
   return settings;
 }
 
@@ -63,23 +54,20 @@ void ServeUntilSignalled(const ServerSettings& settings) {
 }  // namespace
 }  // namespace tambrel::server
 
-int main(int argc, char** argv) {
-  using namespace tambrel::server;
-  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (arguments.size() == 1 && arguments.front() == "--help") {
-    fmt::print("{}", kUsage);
+int main(int argc, char** argv) try {
+  tambrel::CommandLine commandLine(argc, argv);
+  if (commandLine.TakeFlag("--help")) {
+    fmt::print("{}", tambrel::server::kUsage);
     return 0;
   }
-  const std::optional<ServerSettings> settings = ParseArguments(arguments);
-  if (!settings) {
-    fmt::print(stderr, "{}", kUsage);
-    return 2;
-  }
-  try {
-    ServeUntilSignalled(*settings);
-    return 0;
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "tambrel-server: {}\n", error.what());
-    return 1;
-  }
+  const auto settings = tambrel::server::TakeSettings(commandLine);
+  commandLine.Finish();
+  tambrel::server::ServeUntilSignalled(settings);
+  return 0;
+} catch (const tambrel::UsageError& error) {
+  fmt::print(stderr, "tambrel-server: {}\n\n{}", error.what(), tambrel::server::kUsage);
+  return 2;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "tambrel-server: {}\n", error.what());
+  return 1;
 }

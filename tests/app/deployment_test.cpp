@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "drive/driver.h"
 #include "engine/assets/assets.h"
 #include "engine/base/untrusted.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "web/web_server/web_server.h"
+#include "support/recording_front_end.h"
+#include "web/records/sign_in_records.h"
+#include "web/records/social_records.h"
+#include "web/web_server/send.h"
 
 namespace tambrel {
 namespace {
@@ -18,6 +24,24 @@ TEST(Deployment, SuitsTheLocalServerUntilAnotherIsNamed) {
   EXPECT_TRUE(Deployment::UseServer("https://example.org:8"));
   EXPECT_FALSE(Deployment::UseServer("file:///etc"));
   EXPECT_EQ(Deployment::Current().startAddressJa, "https://example.org:8/");
+}
+
+TEST(Deployment, ADrivenGameSignsInToItsOwnServerOnItsOwnCalendar) {
+  Driver driver;
+  Assets::Current().MountFiles({{"Scenes/Splash.prefab", "<node/>"}});
+  WebFrontEnd::Install<RecordingFrontEnd>();
+  KeyValueStore::SetInt("SERVER_TYPE_1", 1);
+  driver.StartGame();
+  driver.Wait(3.0f);
+
+  const Ref<WebServer> web = WebServer::Instance();
+  int64_t serverTime = 0;
+  web->SendSignIn({}, Deployment::Current().startAddressEn, WebServer::SignInKind::Normal, [&](const ToC_AUTH& answer) {
+    KeyValueStore::SetString("USER_ID_GLOBAL_EN", std::to_string(answer.userId));
+    web->Send(ToS_REFRESH_TIME{}, {}, [&](const ToC_REFRESH_TIME& clock) { serverTime = clock.time; });
+  });
+  driver.Until([&] { return serverTime != 0; }, "the server's time");
+  EXPECT_NEAR(serverTime, std::chrono::system_clock::to_time_t(Time::UtcNow()), 1);
 }
 
 TEST(Deployment, VersionsComeFromTheBuildAsset) {

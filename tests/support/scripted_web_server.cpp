@@ -28,6 +28,7 @@ ScriptedWebServer::ScriptedWebServer() : http(std::make_unique<httplib::Server>(
     response.status = reply.status;
     response.set_content(reply.body, "text/plain");
   });
+  http->set_socket_options([](socket_t) {});  // By default it would share its port with tests running beside it.
   http->set_keep_alive_max_count(1);
   address = "http://127.0.0.1:" + std::to_string(http->bind_to_any_port("127.0.0.1")) + "/";
   listener = std::thread([this] { http->listen_after_bind(); });
