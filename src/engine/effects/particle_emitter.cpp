@@ -72,12 +72,13 @@ void ParticleEmitter::Emit(float seconds) {
   cycleTime += waiting;
   for (float left = seconds - waiting; left > 0 && emitting;) {
     if (std::exchange(burstIsDue, false)) {
-      for (int i = 0; i < burst; ++i) Spawn(left, seconds);
+      // Each takes its own slice of the fan, or a small burst would often come out lopsided.
+      for (int i = 0; i < burst; ++i) Spawn((i + Dice().Value()) / burst, left, seconds);
     }
     const bool cycleEnds = left >= cycle - cycleTime;
     const float span = cycleEnds ? cycle - cycleTime : left;
     left -= span;
-    for (owed += rate * span; owed >= 1; owed -= 1) Spawn(left + (owed - 1) / rate, seconds);
+    for (owed += rate * span; owed >= 1; owed -= 1) Spawn(Dice().Value(), left + (owed - 1) / rate, seconds);
     cycleTime = cycleEnds ? 0 : cycleTime + span;
     burstIsDue = cycleEnds;
     emitting = loop || !cycleEnds;
@@ -85,11 +86,12 @@ void ParticleEmitter::Emit(float seconds) {
   lastWorldPosition = Vec2(GetNode().WorldPosition());
 }
 
-void ParticleEmitter::Spawn(float secondsAgo, float stepSeconds) {
+void ParticleEmitter::Spawn(float alongFan, float secondsAgo, float stepSeconds) {
   const auto choices = Frames();
   if (choices.empty() || ParticleCount() >= kMaxParticles) return;
-  Particle particle{.position = BirthPlace(), .velocity = {}, .life = Roll(life), .size = Roll(size), .color = {}};
-  const float heading = (radial ? AngleOf(particle.position) : direction + spread * (Dice().Value() - 0.5f));
+  const Vec2 place = BirthPlace(radial ? alongFan : Dice().Value());
+  Particle particle{.position = place, .velocity = {}, .life = Roll(life), .size = Roll(size), .color = {}};
+  const float heading = radial ? AngleOf(place) : direction + spread * (alongFan - 0.5f);
   particle.velocity = Heading(heading) * Roll(speed);
   particle.angle = Roll(angle);
   particle.spin = Roll(spin);
@@ -108,11 +110,10 @@ void ParticleEmitter::Spawn(float secondsAgo, float stepSeconds) {
   if (particle.age < 1) particles.push_back(particle);
 }
 
-Vec2 ParticleEmitter::BirthPlace() const {
-  const float first = Dice().Value();
-  const float second = Dice().Value();
-  if (shape == EmitterShape::Box) return area * Vec2(first - 0.5f, second - 0.5f);
-  return area * Heading(first * 360) * (shape == EmitterShape::Ring ? 0.5f : std::sqrt(second) * 0.5f);
+Vec2 ParticleEmitter::BirthPlace(float along) const {
+  const float across = Dice().Value();
+  if (shape == EmitterShape::Box) return area * Vec2(along - 0.5f, across - 0.5f);
+  return area * Heading(along * 360) * (shape == EmitterShape::Ring ? 0.5f : std::sqrt(across) * 0.5f);
 }
 
 void ParticleEmitter::Move(Particle& particle, float seconds, Vec2 pull) const {

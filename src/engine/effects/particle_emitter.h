@@ -54,8 +54,8 @@ class ParticleEmitter final : public EffectRenderer {
 
   void Begin();
   void Emit(float seconds);
-  void Spawn(float secondsAgo, float stepSeconds);
-  Vec2 BirthPlace() const;
+  void Spawn(float alongFan, float secondsAgo, float stepSeconds);
+  Vec2 BirthPlace(float along) const;
   void Move(Particle& particle, float seconds, Vec2 pull) const;
   Vec2 Pull() const { return worldSpace ? gravity * WorldUnit() : gravity; }
   // The sprite's x axis, as long as it is drawn wide, and its y axis.
