@@ -9,6 +9,7 @@
 #include "engine/base/untrusted.h"
 #include "pack/output.h"
 #include "pack/references.h"
+#include "pack/sound/sounds.h"
 #include "pack/svg/pictures.h"
 #include "pack/tables.h"
 #include "pack/templates.h"
@@ -33,7 +34,7 @@ void PlanCopies(const Sources& sources, Plan& plan) {
 constexpr SourceKind kSourceKinds[] = {
     {".svg", &PlanPictures}, {".prefab.xml", &PlanTemplates}, {".styles.xml", &PlanStyles},
     {".texts", &PlanTexts},  {".table", &PlanTables},         {".rows", &PlanTables},
-    {"", &PlanCopies},
+    {".tune", &PlanTunes}, {".sounds", &PlanEffects}, {"", &PlanCopies},
 };
 
 Planner PlannerOf(const Source& source) {

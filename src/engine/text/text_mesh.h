@@ -1,0 +1,73 @@
+#pragma once
+
+#include <boost/describe.hpp>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/text/font.h"
+
+namespace tambrel {
+
+class DrawList;
+class TextLayout;
+class Texture;
+
+BOOST_DEFINE_ENUM_CLASS(TextEffect, None, Shadow, Outline, ShadowAndOutline)
+
+// How laid-out text is painted.
+struct TextPaint {
+  Color color;
+  FontStyle style = FontStyle::Normal;
+  // Multiplied into the colour at the top and the bottom of each line. Marked-up characters go without.
+  Color gradientTop;
+  Color gradientBottom;
+  TextEffect effect = TextEffect::None;
+  Color outlineColor;
+  Color shadowColor;
+  // A shadow alone lies x to the right and y down. With an outline, x is the outline's width and y the shadow's drop.
+  Vec2 effectDistance;
+  int visibleCharacters = std::numeric_limits<int>::max();
+};
+
+// The quads of a text, made once and then drawn in any paint. Shadow, outline and fill share a batch.
+class TextMesh {
+ public:
+  void Build(const TextLayout& layout);
+  void Draw(DrawList& list, Vec2 topLeft, const TextPaint& paint) const;
+
+  // How far ink can reach beyond a text's measured size, in ems, before any shadow.
+  static constexpr float kOverhang = 0.5f;
+
+ private:
+  struct Quad {
+    Texture* page = nullptr;
+    Rect uv;
+    Rect area;
+    float baseline = 0;
+    int character = 0;
+    std::optional<Color> markupColor;
+  };
+
+  // One pass over all quads. Without a colour it is the fill.
+  struct Coat {
+    Vec2 offset;
+    float growth = 0;
+    std::optional<Color> color;
+  };
+
+  struct Shade {
+    Color bottom;
+    Color top;
+  };
+
+  void DrawCoat(DrawList& list, const Coat& coat, const TextPaint& paint) const;
+  void DrawQuad(DrawList& list, const Quad& quad, Vec2 offset, float slant, const Shade& shade) const;
+
+  std::vector<Quad> quads;
+  float fontSize = 1;
+};
+
+}  // namespace tambrel
