@@ -8,7 +8,8 @@ namespace tambrel {
 namespace {
 
 constexpr float kLinePitch = 1.25f;  // ems from one baseline to the next
-constexpr float kSmallestSize = 6;
+constexpr float kLeastLength = 0.001f;
+constexpr float kSmallestShrink = 0.25f;
 constexpr float kShrinkStep = 0.96f;
 // A word is split across lines only when keeping it whole would shrink the text below this share of its size.
 constexpr float kWholeWordShrink = 0.6f;
@@ -22,7 +23,7 @@ bool IsBlank(char32_t c) { return c == '\n' || IsBreakingSpace(c); }
 
 void TextLayout::Arrange(Typefaces& typefaces, std::string_view text, const TextFormat& newFormat) {
   format = newFormat;
-  fontSize = format.size = std::max(1.0f, format.size);
+  fontSize = format.size = std::max(kLeastLength, format.size);
   ReadCharacters(text, format.markup, source);
   characters.clear();
   for (MarkedCharacter character : source) {
@@ -41,7 +42,7 @@ float TextLayout::LetterSpacing() const { return format.letterSpacing * fontSize
 float TextLayout::Advance(size_t index) const { return characters[index].glyph.advance * fontSize + LetterSpacing(); }
 
 float TextLayout::LinePitch() const {
-  return std::max(1.0f, (kLinePitch + format.lineSpacing / format.size) * fontSize);
+  return std::max(kLeastLength, (kLinePitch + format.lineSpacing / format.size) * fontSize);
 }
 
 float TextLayout::Width(Line line) const {
@@ -97,8 +98,8 @@ bool TextLayout::Fits() const {
 }
 
 void TextLayout::ShrinkToFit() {
-  while (!Fits() && fontSize > kSmallestSize) {
-    fontSize = std::max(kSmallestSize, fontSize * kShrinkStep);
+  while (!Fits() && fontSize > format.size * kSmallestShrink) {
+    fontSize *= kShrinkStep;
     BreakLines();
   }
 }

@@ -17,6 +17,9 @@ class Texture;
 
 BOOST_DEFINE_ENUM_CLASS(TextEffect, None, Shadow, Outline, ShadowAndOutline)
 
+// For outlines and shadows that are given no colour.
+inline constexpr Color kInkColor = Color::FromRgb(0x2B2140);
+
 // How laid-out text is painted.
 struct TextPaint {
   Color color;
@@ -37,9 +40,6 @@ class TextMesh {
  public:
   void Build(const TextLayout& layout);
   void Draw(DrawList& list, Vec2 topLeft, const TextPaint& paint) const;
-
-  // How far ink can reach beyond a text's measured size, in ems, before any shadow.
-  static constexpr float kOverhang = 0.5f;
 
  private:
   struct Quad {
