@@ -34,6 +34,7 @@ struct Application::Display {
 
 Application::Application(WindowOptions options) : windowOptions(std::move(options)) {
   SetScreenSize(windowOptions.offscreen ? windowOptions.size : OpenDisplay().window.DrawSize());
+  if (!windowOptions.offscreen) speakers.emplace();
 }
 
 Application::~Application() { world.NotifyQuit(); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "engine/audio/audio_device.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
 #include "engine/scene/world.h"
@@ -46,8 +48,9 @@ class Application {
   void Frame(float seconds, Display* target);
 
   WindowOptions windowOptions;
-  // Outlives the world, whose textures need the context.
+  // These outlive the world, whose textures and sounds need them.
   std::unique_ptr<Display> display;
+  std::optional<AudioDevice> speakers;
   World world;
   FramePacer pacer;
   bool paused = false;

@@ -34,7 +34,7 @@ void PlanCopies(const Sources& sources, Plan& plan) {
 constexpr SourceKind kSourceKinds[] = {
     {".svg", &PlanPictures}, {".prefab.xml", &PlanTemplates}, {".styles.xml", &PlanStyles},
     {".texts", &PlanTexts},  {".table", &PlanTables},         {".rows", &PlanTables},
-    {".tune", &PlanTunes}, {".sounds", &PlanEffects}, {"", &PlanCopies},
+    {".tune", &PlanTunes},   {".sounds", &PlanEffects},       {"", &PlanCopies},
 };
 
 Planner PlannerOf(const Source& source) {

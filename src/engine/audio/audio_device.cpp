@@ -9,8 +9,13 @@
 namespace tambrel {
 namespace {
 
-constexpr ALCint kMemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-                                    ALC_FREQUENCY, AudioDevice::kMixRate, 0};
+constexpr ALCint kMemoryFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                    ALC_STEREO_SOFT,
+                                    ALC_FORMAT_TYPE_SOFT,
+                                    ALC_SHORT_SOFT,
+                                    ALC_FREQUENCY,
+                                    AudioDevice::kMixRate,
+                                    0};
 // The game is flat: effects must not be filtered as if they stood in a room.
 constexpr ALCint kSpeakerFormat[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
 

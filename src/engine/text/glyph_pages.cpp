@@ -24,7 +24,8 @@ float GlyphPages::EdgeFor(float growth) { return 0.5f - 0.5f * std::min(growth, 
 const GlyphImage& GlyphPages::Find(Typefaces& typefaces, Glyph glyph) {
   const auto [entry, isNew] = images.try_emplace(glyph.face << 16 | glyph.index);
   if (isNew) {
-    entry->second = Enter(MakeDistanceField(typefaces.Rasterize(glyph, kTexelsPerEm * kReduction), kReduction, kSpread));
+    entry->second =
+        Enter(MakeDistanceField(typefaces.Rasterize(glyph, kTexelsPerEm * kReduction), kReduction, kSpread));
   }
   return entry->second;
 }

@@ -75,7 +75,8 @@ void TextMesh::DrawQuad(DrawList& list, const Quad& quad, Vec2 offset, float sla
   const auto corner = [&](float across, float y) {
     const float x = quad.area.min.x + quad.area.Width() * across + slant * (y - (inkBottom + inkTop) / 2);
     const Vec2 uv = quad.uv.min + quad.uv.Size() * Vec2(across, (quad.area.max.y - y) / quad.area.Height());
-    return Vertex{Vec3(Vec2(x, y) + offset, 0), uv, Lerp(shade.bottom, shade.top, (y - inkBottom) / (inkTop - inkBottom))};
+    return Vertex{Vec3(Vec2(x, y) + offset, 0), uv,
+                  Lerp(shade.bottom, shade.top, (y - inkBottom) / (inkTop - inkBottom))};
   };
   const auto addBand = [&](float bottom, float top) {
     const Vertex corners[] = {corner(0, bottom), corner(0, top), corner(1, top), corner(1, bottom)};

@@ -8,7 +8,8 @@ DEFINE_COMPONENT(WorldText, "worldText") {
 }
 
 Rect WorldText::Area() {
-  const Vec2 size = block.Arrange(text, {.font = font, .size = fontSize, .alignment = pivot.x, .markup = markup}).Size();
+  const Vec2 size =
+      block.Arrange(text, {.font = font, .size = fontSize, .alignment = pivot.x, .markup = markup}).Size();
   return {-size * pivot, size * (1.0f - pivot)};
 }
 

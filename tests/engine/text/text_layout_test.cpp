@@ -43,7 +43,8 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndByTheJapaneseRules) {
 }
 
 TEST_F(TextLayoutTest, MeasuresWithSpacingAndAlignsShorterLines) {
-  layout.Arrange(typefaces, "[FF0000]あいう[-]\nえ", {.size = 20, .letterSpacing = 2, .lineSpacing = 3, .alignment = 1});
+  layout.Arrange(typefaces, "[FF0000]あいう[-]\nえ",
+                 {.size = 20, .letterSpacing = 2, .lineSpacing = 3, .alignment = 1});
   EXPECT_EQ(layout.Size(), Vec2(64, 48));
   EXPECT_FLOAT_EQ(layout.Characters().back().pen.x, 44);
 }

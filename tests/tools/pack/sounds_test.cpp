@@ -56,7 +56,8 @@ TEST(Tunes, MusicRingsOnIntoItsOwnStart) {
 
 TEST(Effects, AreEquallyLoudWhateverTheirWaveAndNeverClip) {
   const float reference = MomentaryLoudness(EffectOf("A sine a4 0.3"));
-  for (const char* row : {"A saw c3 0.3 gain=10", "A noise 4000>200 0.3", "A a,i e5,g5 0.1", "A bell c7 0.3 gain=0.01"}) {
+  for (const char* row :
+       {"A saw c3 0.3 gain=10", "A noise 4000>200 0.3", "A a,i e5,g5 0.1", "A bell c7 0.3 gain=0.01"}) {
     EXPECT_NEAR(MomentaryLoudness(EffectOf(row)), reference, 0.5f) << row;
   }
   EXPECT_NEAR(MomentaryLoudness(EffectOf("A sine a4 0.3\nB like A level=-6")), reference - 6, 0.1f);

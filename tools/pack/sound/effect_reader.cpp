@@ -13,7 +13,8 @@ namespace {
 Wave ReadWave(const SoundLine& line, const std::string& name) {
   Wave wave{};
   const std::string capitalised = name.empty() ? name : ToUpper(name.substr(0, 1)) + name.substr(1);
-  if (!boost::describe::enum_from_string(capitalised.c_str(), wave)) line.Refuse(fmt::format("\"{}\" is no wave", name));
+  if (!boost::describe::enum_from_string(capitalised.c_str(), wave))
+    line.Refuse(fmt::format("\"{}\" is no wave", name));
   return wave;
 }
 
@@ -31,18 +32,26 @@ void ReadLayer(const SoundLine& line, Effect& effect) {
   for (const std::string& wave : Split(line.Word(1, "the wave"), ',')) layer.waves.push_back(ReadWave(line, wave));
   for (const std::string& note : Split(line.Word(2, "the pitch"), ',')) layer.notes.push_back(ReadGlide(line, note));
   layer.step = layer.seconds = line.Number(line.Word(3, "the length"), 0.005f, 10);
-  line.ReadSettings(4, {{"at", layer.at, 0, 10}, {"step", layer.step, 0, 10}, {"gain", layer.gain, 0.01f, 10},
-                        {"attack", layer.attack, 0.001f, 10}, {"hold", layer.hold, 0, 0.95f},
-                        {"vibrato", layer.vibrato, 0, 12}, {"tremolo", layer.tremolo, 0, 1},
-                        {"rate", layer.rate, 0.1f, 200}, {"level", effect.level, -30, 6},
-                        {"shift", effect.shift, -24, 24}, {"echo", effect.echo, 0, 1}, {"loop", effect.loop, 0.05f, 10}});
+  line.ReadSettings(4, {{"at", layer.at, 0, 10},
+                        {"step", layer.step, 0, 10},
+                        {"gain", layer.gain, 0.01f, 10},
+                        {"attack", layer.attack, 0.001f, 10},
+                        {"hold", layer.hold, 0, 0.95f},
+                        {"vibrato", layer.vibrato, 0, 12},
+                        {"tremolo", layer.tremolo, 0, 1},
+                        {"rate", layer.rate, 0.1f, 200},
+                        {"level", effect.level, -30, 6},
+                        {"shift", effect.shift, -24, 24},
+                        {"echo", effect.echo, 0, 1},
+                        {"loop", effect.loop, 0.05f, 10}});
 }
 
 Effect ReadVariant(const SoundLine& line, const std::vector<Effect>& above) {
   const auto original = std::ranges::find(above, line.Word(2, "the effect to follow"), &Effect::name);
   if (original == above.end()) line.Refuse(fmt::format("there is no effect \"{}\" above", line.words[2]));
   Effect effect = *original;
-  line.ReadSettings(3, {{"level", effect.level, -30, 6}, {"shift", effect.shift, -24, 24}, {"echo", effect.echo, 0, 1}});
+  line.ReadSettings(3,
+                    {{"level", effect.level, -30, 6}, {"shift", effect.shift, -24, 24}, {"echo", effect.echo, 0, 1}});
   return effect;
 }
 

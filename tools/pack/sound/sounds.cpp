@@ -65,7 +65,8 @@ class AudioPack {
 void PlanTune(const Source& source, Plan& plan) {
   AudioPack pack(source, ".tune", plan);
   const Tune tune = ReadTune(source, pack.ReadLines());
-  pack.AddClip(pack.Id(), source.text, [tune, loops = AudioPack::IsMusic(pack.Id())] { return RenderTune(tune, loops); });
+  pack.AddClip(pack.Id(), source.text,
+               [tune, loops = AudioPack::IsMusic(pack.Id())] { return RenderTune(tune, loops); });
   pack.AddTemplate();
 }
 

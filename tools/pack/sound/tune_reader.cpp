@@ -110,8 +110,11 @@ class TuneReader {
     const std::optional<Instrument> instrument = FindInstrument(line.Word(2, "the instrument"));
     if (!instrument) line.Refuse(fmt::format("\"{}\" is no instrument", line.words[2]));
     part.instrument = *instrument;
-    line.ReadSettings(3, {{"level", part.level, -40, 12}, {"pan", part.pan, -1, 1}, {"reverb", part.reverb, 0, 1},
-                          {"octave", part.octave, 1, 7}, {"gate", part.gate, 0.1f, 1}});
+    line.ReadSettings(3, {{"level", part.level, -40, 12},
+                          {"pan", part.pan, -1, 1},
+                          {"reverb", part.reverb, 0, 1},
+                          {"octave", part.octave, 1, 7},
+                          {"gate", part.gate, 0.1f, 1}});
     tune.parts.push_back(std::move(part));
   }
 
