@@ -26,9 +26,9 @@ struct ImageShape {
   void Draw(DrawList& list) const;
 
   Rect area;
-  Rect uv;  // `min` is the top left corner.
+  Rect uv{{0, 0}, {1, 1}};  // `min` is the top left corner.
   Vec2 naturalSize{1, 1};
-  SpriteBorder border;
+  SpriteBorder border{};
   float borderScale = 1;  // Of the borders and tiles as drawn.
   ImageMode mode = ImageMode::Simple;
   Flip flip = Flip::None;
