@@ -7,11 +7,31 @@
 
 namespace tambrel {
 
-DEFINE_COMPONENT(Renderer) { FIELDS(sortingOrder, queue, shader, shaderValues, material); }
+DEFINE_COMPONENT(Renderer) {
+  FIELDS(sortingOrder, queue, shader, shaderValues, material, besideOffset, takesSortingOrder);
+  OPTIONAL_FIELDS(beside);
+}
 
 Renderer::Renderer() : birthOrder(WorldState<RenderQueue>().CountBirth()) {}
 
 void Renderer::OnEnable() { WorldState<RenderQueue>().Add(*this); }
+
+DrawOrder Renderer::Order() {
+  DrawOrder order{sortingOrder, queue, -GetNode().WorldPosition().z};
+  // Chains are not followed, as they could be rings.
+  if (beside && !beside->beside) {
+    const DrawOrder other = beside->Order();
+    order.queue = other.queue + besideOffset;
+    if (takesSortingOrder) order.sortingOrder = other.sortingOrder;
+  }
+  return order;
+}
+
+void Renderer::DrawBeside(Ref<Renderer> other, int queueOffset, bool takeSortingOrder) {
+  beside = other;
+  besideOffset = queueOffset;
+  takesSortingOrder = takeSortingOrder;
+}
 
 void Renderer::SetClipArea(const std::optional<ClipArea>& area) {
   if (area && clipArea) {

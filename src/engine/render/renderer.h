@@ -37,10 +37,14 @@ class Renderer : public Component {
   // Each frame that is drawn, after LateUpdate, every live renderer is asked for its bounds and, if it has any, for its
   // order. Then each camera that sees the bounds has it draw. None of the three may change the scene.
   virtual std::optional<Bounds> WorldBounds() = 0;
-  virtual DrawOrder Order() { return {sortingOrder, queue, -GetNode().WorldPosition().z}; }
+  virtual DrawOrder Order();
   virtual void Draw(DrawList& list) = 0;
 
   void OnEnable() override;
+
+  // From now on its queue is that of the other, usually a widget, plus the offset: 1 is just above it and -1 just
+  // below. An empty reference ends that.
+  void DrawBeside(Ref<Renderer> other, int queueOffset, bool takeSortingOrder = true);
 
   // Cuts off what lies outside the area, or ends that. The area stays where it is in the world.
   void SetClipArea(const std::optional<ClipArea>& area);
@@ -58,6 +62,9 @@ class Renderer : public Component {
   // Draws with the shader, the values and the clip area in force.
   void Submit(DrawList& list, const Bounds& bounds);
 
+  Ref<Renderer> beside;
+  int besideOffset = 1;
+  bool takesSortingOrder = true;
   std::unique_ptr<ClipArea> clipArea;
   uint64_t birthOrder;
   bool queued = false;

@@ -68,8 +68,8 @@ void BoxCollider::OnFieldsChanged() {
   if (size.x < 0 || size.y < 0) return;
   const Widget* widget = GetNode().FindComponent<Widget>();
   const Panel* own = OwnClippingPanel();
-  const bool sharesSize = widget ? center == Vec2(0) && size == widget->Size()
-                                 : own && center == own->center && size == own->size;
+  const bool sharesSize =
+      widget ? center == Vec2(0) && size == widget->Size() : own && center == own->center && size == own->size;
   if (sharesSize) size = Vec2(kFollow);
 }
 

@@ -38,8 +38,10 @@ Vec2 Image::NaturalSize() const { return Frame() ? frame->size : Vec2(0); }
 void Image::CheckContent() {
   Base::CheckContent();
   if (sprite.empty()) return;
-  const SpriteCollectionPtr found = SpriteCollection::Find(collection);
-  if (!found || !found->FindSprite(sprite)) {
+  // A collection that is absent may yet be downloaded.
+  sprites = SpriteCollection::Find(collection);
+  frame = nullptr;
+  if (sprites && !sprites->FindSprite(sprite)) {
     throw std::invalid_argument(Format("there is no sprite \"{0}\" in the collection \"{1}\"", sprite, collection));
   }
 }
@@ -47,11 +49,8 @@ void Image::CheckContent() {
 void Image::DrawWidget(DrawList& list, Color tint) {
   Texture* page = Frame() ? sprites->Page(frame->page) : nullptr;
   if (!page) return;
-  ImageShape shape = Shape(tint);
-  shape.uv = frame->uv;
-  shape.border = frame->border;
   list.SetTexture(page);
-  shape.Draw(list);
+  Shape(tint).Draw(*frame, list);
 }
 
 }  // namespace tambrel

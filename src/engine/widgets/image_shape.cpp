@@ -4,110 +4,74 @@
 #include <cmath>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sprite_pieces.h"
 
 namespace tambrel {
 namespace {
 
-// Keeps a tiny tile from flooding the frame.
-constexpr float kMaxTilesPerAxis = 256;
-
-// A stretch of one axis, with the texture coordinates at its two ends.
-struct Span {
-  float from, to;
-  float uvFrom, uvTo;
-
-  float UvAt(float position) const { return LerpUnclamped(uvFrom, uvTo, (position - from) / (to - from)); }
+// A part of the shape's area, with the texture coordinates of its lower left and upper right corners.
+struct Piece {
+  Rect area;
+  Vec2 uvLow, uvHigh;
 };
 
-// One axis of a shape, running left to right or bottom to top.
-struct Axis {
-  Span whole;
-  float natural;
-  float lowBorder, highBorder;
-  float shownFrom, shownTo;  // What a linear fill leaves of it.
-};
-
-Axis AxisOf(const ImageShape& shape, bool vertical) {
-  const Rect& area = shape.area;
-  const Rect& uv = shape.uv;
-  const SpriteBorder& border = shape.border;
-  const int i = vertical ? 1 : 0;
-  Axis axis{{area.min[i], area.max[i], vertical ? uv.max.y : uv.min.x, vertical ? uv.min.y : uv.max.x},
-            shape.naturalSize[i],
-            vertical ? border.bottom : border.left,
-            vertical ? border.top : border.right,
-            area.min[i],
-            area.max[i]};
-  if (shape.flip == Flip::Both || shape.flip == (vertical ? Flip::Vertical : Flip::Horizontal)) {
-    std::swap(axis.whole.uvFrom, axis.whole.uvTo);
-    std::swap(axis.lowBorder, axis.highBorder);
+// From an unflipped area and coordinates whose `min` is the top left corner.
+Piece Flipped(const ImageShape& shape, const Rect& area, const Rect& uv) {
+  Piece piece{area, {uv.min.x, uv.max.y}, {uv.max.x, uv.min.y}};
+  for (const int axis : {0, 1}) {
+    if (shape.flip != Flip::Both && shape.flip != (axis == 0 ? Flip::Horizontal : Flip::Vertical)) continue;
+    const float mirror = shape.area.min[axis] + shape.area.max[axis];
+    piece.area.min[axis] = mirror - area.max[axis];
+    piece.area.max[axis] = mirror - area.min[axis];
+    std::swap(piece.uvLow[axis], piece.uvHigh[axis]);
   }
-  if (shape.fill == (vertical ? Fill::Vertical : Fill::Horizontal)) {
-    const float hidden = area.Size()[i] * (1 - Clamp01(shape.fillAmount));
-    if (shape.fillInverted) {
-      axis.shownFrom += hidden;
-    } else {
-      axis.shownTo -= hidden;
-    }
-  }
-  return axis;
+  return piece;
 }
 
-template <class Visit>
-void ForEachSpan(const ImageShape& shape, const Axis& axis, Visit visit) {
-  const auto show = [&](const Span& span) {
-    const float from = std::max(span.from, axis.shownFrom);
-    const float to = std::min(span.to, axis.shownTo);
-    if (to > from) visit(Span{from, to, span.UvAt(from), span.UvAt(to)});
-  };
-  const Span& whole = axis.whole;
-  const float length = whole.to - whole.from;
-  const float borders = axis.lowBorder + axis.highBorder;
+Vertex VertexAt(const ImageShape& shape, const Piece& piece, Vec2 point) {
+  const Vec2 across = (point - piece.area.min) / piece.area.Size();
+  return {Vec3(point, 0), glm::mix(piece.uvLow, piece.uvHigh, across),
+          Lerp(shape.bottom, shape.top, (point.y - shape.area.min.y) / shape.area.Height())};
+}
 
-  if (shape.mode == ImageMode::Tiled) {
-    const float tile = std::max(axis.natural * shape.borderScale, length / kMaxTilesPerAxis);
-    for (float i = 0; i * tile < length; ++i) {
-      show({whole.from + i * tile, whole.from + (i + 1) * tile, whole.uvFrom, whole.uvTo});
-    }
-  } else if (shape.mode == ImageMode::Sliced && borders > 0) {
-    const float scale = std::min(shape.borderScale, length / borders);
-    const float uvPerUnit = (whole.uvTo - whole.uvFrom) / axis.natural;
-    const Span middle{whole.from + axis.lowBorder * scale, whole.to - axis.highBorder * scale,
-                      whole.uvFrom + axis.lowBorder * uvPerUnit, whole.uvTo - axis.highBorder * uvPerUnit};
-    show({whole.from, middle.from, whole.uvFrom, middle.uvFrom});
-    show(middle);
-    show({middle.to, whole.to, middle.uvTo, whole.uvTo});
+// What a linear fill leaves of the area.
+Rect FilledArea(const ImageShape& shape) {
+  Rect filled = shape.area;
+  if (shape.fill == Fill::None) return filled;
+  const int axis = shape.fill == Fill::Horizontal ? 0 : 1;
+  const float hidden = filled.Size()[axis] * (1 - Clamp01(shape.fillAmount));
+  if (shape.fillInverted) {
+    filled.min[axis] += hidden;
   } else {
-    show(whole);
+    filled.max[axis] -= hidden;
   }
+  return filled;
 }
 
-Color ColorAt(const ImageShape& shape, float y) {
-  return Lerp(shape.bottom, shape.top, (y - shape.area.min.y) / shape.area.Height());
-}
-
-void DrawCells(const ImageShape& shape, const Axis& across, const Axis& up, DrawList& list) {
-  ForEachSpan(shape, up, [&](const Span& y) {
-    const Color low = ColorAt(shape, y.from);
-    const Color high = ColorAt(shape, y.to);
-    ForEachSpan(shape, across, [&](const Span& x) {
-      const std::array<Vertex, 4> corners{{{{x.from, y.from, 0}, {x.uvFrom, y.uvFrom}, low},
-                                           {{x.from, y.to, 0}, {x.uvFrom, y.uvTo}, high},
-                                           {{x.to, y.to, 0}, {x.uvTo, y.uvTo}, high},
-                                           {{x.to, y.from, 0}, {x.uvTo, y.uvFrom}, low}}};
-      list.AddQuads(corners);
-    });
-  });
+void DrawPieces(const ImageShape& shape, const SpriteFrame& picture, DrawList& list) {
+  const Rect filled = FilledArea(shape);
+  const auto draw = [&](const Rect& area, const Rect& uv) {
+    const Piece piece = Flipped(shape, area, uv);
+    const Vec2 low = glm::max(piece.area.min, filled.min);
+    const Vec2 high = glm::min(piece.area.max, filled.max);
+    if (low.x >= high.x || low.y >= high.y) return;
+    list.AddQuads(std::array{VertexAt(shape, piece, low), VertexAt(shape, piece, {low.x, high.y}),
+                             VertexAt(shape, piece, high), VertexAt(shape, piece, {high.x, low.y})});
+  };
+  switch (shape.mode) {
+    case ImageMode::Simple: return draw(shape.area, picture.uv);
+    case ImageMode::Sliced: return ForEachSlice(picture, shape.area, shape.borderScale, draw);
+    case ImageMode::Tiled: return ForEachTile(picture, shape.area, shape.borderScale, draw);
+  }
 }
 
 // A fan from the centre to the rim, with a point at each corner that the sector passes.
-void DrawSector(const ImageShape& shape, const Span& across, const Span& up, DrawList& list) {
+void DrawSector(const ImageShape& shape, const Piece& whole, DrawList& list) {
   static constexpr std::array<uint16_t, 18> kFan{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
   std::array<Vertex, 8> points;
   size_t count = 0;
   const auto add = [&](Vec2 fromCenter) {
-    const Vec2 p = shape.area.Center() + fromCenter * shape.area.Size() * 0.5f;
-    points[count++] = {Vec3(p, 0), {across.UvAt(p.x), up.UvAt(p.y)}, ColorAt(shape, p.y)};
+    points[count++] = VertexAt(shape, whole, shape.area.Center() + fromCenter * shape.area.Size() * 0.5f);
   };
   const auto addRim = [&](float degrees) {
     const Vec2 direction(std::sin(degrees * kDegToRad), std::cos(degrees * kDegToRad));
@@ -119,22 +83,23 @@ void DrawSector(const ImageShape& shape, const Span& across, const Span& up, Dra
   const float last = first + sweep;
   add(Vec2(0));
   addRim(first);
-  for (float corner = std::floor((first + 45) / 90) * 90 + 45; corner < last; corner += 90) addRim(corner);
+  for (float corner = std::floor((first + 45) / 90) * 90 + 45; corner < last && count + 1 < points.size();
+       corner += 90) {
+    addRim(corner);
+  }
   addRim(last);
   list.AddTriangles(std::span(points).first(count), std::span(kFan).first((count - 2) * 3));
 }
 
 }  // namespace
 
-void ImageShape::Draw(DrawList& list) const {
-  if (!(area.Width() > 0 && area.Height() > 0)) return;
+void ImageShape::Draw(const SpriteFrame& picture, DrawList& list) const {
+  if (!(area.Width() > 0 && area.Height() > 0 && picture.size.x > 0 && picture.size.y > 0)) return;
   if (fill != Fill::None && !(fillAmount > 0)) return;
-  const Axis across = AxisOf(*this, false);
-  const Axis up = AxisOf(*this, true);
   if (fill == Fill::Radial) {
-    DrawSector(*this, across.whole, up.whole, list);
+    DrawSector(*this, Flipped(*this, area, picture.uv), list);
   } else {
-    DrawCells(*this, across, up, list);
+    DrawPieces(*this, picture, list);
   }
 }
 

@@ -21,14 +21,11 @@ BOOST_DESCRIBE_ENUM(Fill, None, Horizontal, Vertical, Radial)
 enum class Flip { None, Horizontal, Vertical, Both };
 BOOST_DESCRIBE_ENUM(Flip, None, Horizontal, Vertical, Both)
 
-// One picture laid over a rectangle: everything that decides its triangles.
+// A way to lay a picture over a rectangle.
 struct ImageShape {
-  void Draw(DrawList& list) const;
+  void Draw(const SpriteFrame& picture, DrawList& list) const;
 
   Rect area;
-  Rect uv{{0, 0}, {1, 1}};  // `min` is the top left corner.
-  Vec2 naturalSize{1, 1};
-  SpriteBorder border{};
   float borderScale = 1;  // Of the borders and tiles as drawn.
   ImageMode mode = ImageMode::Simple;
   Flip flip = Flip::None;

@@ -29,7 +29,6 @@ std::optional<Rect> PictureWidget::DrawnArea() { return HasPicture() ? std::opti
 
 ImageShape PictureWidget::Shape(Color tint) const {
   return {.area = PictureArea(),
-          .naturalSize = NaturalSize(),
           .borderScale = borderScale,
           .mode = mode,
           .flip = flip,

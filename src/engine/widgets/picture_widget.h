@@ -34,7 +34,6 @@ class PictureWidget : public Widget {
  protected:
   virtual bool HasPicture() const = 0;
   std::optional<Rect> DrawnArea() override;
-  // Everything but the source's uv and border.
   ImageShape Shape(Color tint) const;
 
  private:

@@ -47,7 +47,10 @@ Panel& ScrollView::GetPanel() const { return *GetComponent<Panel>(); }
 
 void ScrollView::CheckContent() {
   if (!GetComponent<Panel>()) throw std::invalid_argument("a scroll view needs a panel on its node");
-  GetPanel().clip = true;
+}
+
+void ScrollView::OnFieldsChanged() {
+  if (const Ref<Panel> panel = GetComponent<Panel>()) panel->clip = true;
 }
 
 void ScrollView::OnCreate() {

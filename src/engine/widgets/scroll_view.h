@@ -56,6 +56,7 @@ class ScrollView final : public Component {
   void OnDisable() override;
   void Update() override;
   void LateUpdate() override;
+  void OnFieldsChanged() override;
   void CheckContent() override;
 
   Movement movement = Movement::Vertical;
