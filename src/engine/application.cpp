@@ -11,6 +11,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world_state.h"
+#include "engine/widgets/pointer_router.h"
 
 namespace tambrel {
 namespace {
@@ -89,6 +90,7 @@ void Application::Frame(float seconds, Display* target) {
   Http::Poll(seconds);
   Tcp::Poll();
   Input::BeginFrame();
+  PointerRouter::RouteEvents();
   world.Simulate();
   Guarded("drawing", [&] { DrawFrame(target ? &target->device : nullptr); });
   world.EndFrame();

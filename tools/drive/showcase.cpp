@@ -14,6 +14,9 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/world_state.h"
 #include "engine/templates/templates.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/ui_root.h"
+#include "engine/widgets/widget.h"
 
 namespace tambrel {
 namespace {
@@ -35,6 +38,12 @@ struct MountedBundles {
     }
   }
 };
+
+// Judged by what comes first: a popup may hold a skeleton, and a runner a name tag.
+bool IsMadeOfWidgets(Node& tree) {
+  const Ref<Renderer> first = tree.GetComponentInChildren<Renderer>(Search::IncludeInactive);
+  return tree.FindComponent<Panel>() || (first && first->GetComponent<Widget>());
+}
 
 std::optional<Rect> AreaOf(Node& tree) {
   std::optional<Rect> area;
@@ -73,10 +82,7 @@ Showcase::Showcase(std::string_view templatePath) {
   subject = Templates::Instantiate(templatePath, root, false);
   if (!subject) return;
 
-  if (!subject->GetComponentInChildren<Camera>()) {
-    stageCamera = Node::Create("Camera", root)->AddComponent<Camera>();
-    stageCamera->orthographicSize = kUsualHalfHeight;
-  }
+  if (!subject->GetComponentInChildren<Camera>()) Stage();
   subject->SetActive(true);
   for (const Ref<Camera>& camera : Camera::All()) {
     if (!camera->GetNode().IsWithin(backdrop->GetNode())) camera->layers = camera->layers.Without(Backdrop::OwnLayer());
@@ -86,6 +92,19 @@ Showcase::Showcase(std::string_view templatePath) {
 Showcase::~Showcase() {
   if (subject) subject->DestroyNow();
   if (root) root->DestroyNow();
+}
+
+void Showcase::Stage() {
+  const Ref<Camera> camera = Node::Create("Camera", root)->AddComponent<Camera>();
+  if (!IsMadeOfWidgets(*subject)) {
+    stageCamera = camera;
+    stageCamera->orthographicSize = kUsualHalfHeight;
+  } else if (!subject->GetComponentInChildren<UiRoot>()) {
+    const Ref<Node> space = Node::Create("UI", root);
+    space->AddComponent<UiRoot>();
+    space->AddComponent<Panel>();
+    subject->SetParent(space);
+  }
 }
 
 void Showcase::FitCamera() {

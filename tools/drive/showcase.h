@@ -23,6 +23,9 @@ class Showcase {
   void FitCamera();
 
  private:
+  // Gives the subject a camera, and the space that it is made for.
+  void Stage();
+
   Ref<Node> root;
   Ref<Node> subject;
   Ref<Backdrop> backdrop;
