@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/base/untrusted.h"
+#include "pack/maps/maps.h"
 #include "pack/output.h"
 #include "pack/references.h"
 #include "pack/sound/sounds.h"
@@ -34,7 +35,7 @@ void PlanCopies(const Sources& sources, Plan& plan) {
 constexpr SourceKind kSourceKinds[] = {
     {".svg", &PlanPictures}, {".prefab.xml", &PlanTemplates}, {".styles.xml", &PlanStyles},
     {".texts", &PlanTexts},  {".table", &PlanTables},         {".rows", &PlanTables},
-    {".tune", &PlanTunes},   {".sounds", &PlanEffects},       {"", &PlanCopies},
+    {".tune", &PlanTunes},   {".sounds", &PlanEffects},  {".maps", &PlanMaps},      {"", &PlanCopies},
 };
 
 Planner PlannerOf(const Source& source) {

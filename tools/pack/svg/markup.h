@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/assets/xml.h"
-#include "pack/svg/variables.h"
+#include "pack/variables.h"
 
 namespace tambrel::pack {
 

@@ -8,7 +8,7 @@
 #include "engine/assets/xml.h"
 #include "pack/source.h"
 #include "pack/svg/sheet.h"
-#include "pack/svg/variables.h"
+#include "pack/variables.h"
 
 namespace tambrel::pack {
 

@@ -1,4 +1,4 @@
-#include "pack/svg/variables.h"
+#include "pack/variables.h"
 
 #include <fmt/format.h>
 

@@ -9,7 +9,7 @@
 
 namespace tambrel::pack {
 
-// A mistake in an attribute's value. Whoever knows the element's file and line adds them.
+// A mistake in a value. Whoever knows its file and line adds them.
 struct BadValue : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
