@@ -35,7 +35,8 @@ void PlanCopies(const Sources& sources, Plan& plan) {
 constexpr SourceKind kSourceKinds[] = {
     {".svg", &PlanPictures}, {".prefab.xml", &PlanTemplates}, {".styles.xml", &PlanStyles},
     {".texts", &PlanTexts},  {".table", &PlanTables},         {".rows", &PlanTables},
-    {".tune", &PlanTunes},   {".sounds", &PlanEffects},  {".maps", &PlanMaps},      {"", &PlanCopies},
+    {".tune", &PlanTunes},   {".sounds", &PlanEffects},       {".maps", &PlanMaps},
+    {"", &PlanCopies},
 };
 
 Planner PlannerOf(const Source& source) {

@@ -13,6 +13,9 @@
 
 namespace tambrel {
 
+class SpriteCollection;
+struct SpriteFrame;
+
 // Where something stands in its parent's plane, in art pixels and degrees.
 struct Placement {
   Vec2 position{0};
@@ -103,6 +106,9 @@ struct Rig {
   int PartCount() const;
   // The names under which a collection may hold a sprite for that skin, the most specific first.
   std::vector<std::string> SpriteCandidates(int sprite, const RigSkin& skin) const;
+  const SpriteFrame* FindSprite(int sprite, const RigSkin& skin, const SpriteCollection& sprites) const;
+  // Every sprite that a slot can come to show must exist, unless the slot is optional. Throws std::invalid_argument.
+  void CheckSprites(const SpriteCollection& sprites) const;
 };
 
 // Templates name a rig by its path.

@@ -12,14 +12,6 @@ namespace {
 // Leaves one sorting order free between two parts, for a rider.
 constexpr int kOrdersPerPart = 2;
 
-const SpriteFrame* FindSprite(const Rig& rig, const RigSkin& skin, const SpriteCollection& collection, int sprite) {
-  if (sprite == Rig::kNoSprite) return nullptr;
-  for (const std::string& name : rig.SpriteCandidates(sprite, skin)) {
-    if (const SpriteFrame* frame = collection.FindSprite(name)) return frame;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(SkeletonPart) { FIELDS(skeleton, part); }
@@ -60,29 +52,13 @@ void Skeleton::FindSprites() {
   if (!collection && !rig->collection.empty()) collection = SpriteCollection::Load(rig->collection);
   sprites.assign(rig->spriteNames.size(), nullptr);
   if (!collection) return;
-  for (int i = 0; i < std::ssize(sprites); ++i) sprites[i] = FindSprite(*rig, *spritesSkin, *collection, i);
+  for (int i = 0; i < std::ssize(sprites); ++i) sprites[i] = rig->FindSprite(i, *spritesSkin, *collection);
 }
 
-// Every sprite that a slot can come to show must exist, unless the slot is optional.
 void Skeleton::CheckSprites() {
   if (rig->slots.empty()) return;
   if (!Collection()) throw std::invalid_argument(fmt::format("the rig's collection '{}' is missing", rig->collection));
-  const auto check = [&](const RigSkin& inSkin, int slot, int sprite) {
-    if (sprite == Rig::kNoSprite || rig->slots[slot].optional || FindSprite(*rig, inSkin, *collection, sprite)) return;
-    throw std::invalid_argument(fmt::format("the collection '{}' has no sprite '{}' for the slot '{}'", rig->collection,
-                                            rig->spriteNames[sprite], rig->slots[slot].name));
-  };
-  const RigSkin& plain = rig->skins.front();
-  for (int slot = 0; slot < std::ssize(rig->slots); ++slot) check(plain, slot, rig->slots[slot].sprite);
-  for (const RigSkin& each : rig->skins) {
-    for (const RigSkin::Slot& change : each.slots) check(each, change.slot, change.sprite.value_or(Rig::kNoSprite));
-  }
-  for (const RigAnimation& each : rig->animations) {
-    for (const RigTimeline& timeline : each.timelines) {
-      if (timeline.property != RigTimeline::Property::Sprite) continue;
-      for (const Keys::Key& key : timeline.keys.All()) check(plain, timeline.target, ToInt(key.value.x));
-    }
-  }
+  rig->CheckSprites(*collection);
 }
 
 std::optional<Bounds> Skeleton::WorldBounds() {

@@ -9,8 +9,8 @@ namespace {
 
 TEST(Archive, GivesBackWhatWasWritten) {
   const std::string large(700'000, 'x');
-  const auto archive =
-      Archive::FromBytes("test", Archive::Write({{"b/large.txt", large, "content/large.txt"}, {"a.png", {"\0\1", 2}}, {"empty", ""}}));
+  const auto archive = Archive::FromBytes(
+      "test", Archive::Write({{"b/large.txt", large, "content/large.txt"}, {"a.png", {"\0\1", 2}}, {"empty", ""}}));
   EXPECT_EQ(archive->Names(), (std::vector<std::string>{"a.png", "b/large.txt", "empty"}));
   EXPECT_EQ(archive->Read("b/large.txt"), large);
   EXPECT_EQ(archive->Read("a.png"), std::string("\0\1", 2));
@@ -48,7 +48,8 @@ TEST(Archive, NeverGivesWrongBytesWhicheverByteIsDamaged) {
 }
 
 TEST(Archive, RefusesAnEntryThatUnpacksToTooMuch) {
-  const auto archive = Archive::FromBytes("test", Archive::Write({{"bomb", std::string(Archive::kMaxEntryBytes + 1, '\0')}}));
+  const auto archive =
+      Archive::FromBytes("test", Archive::Write({{"bomb", std::string(Archive::kMaxEntryBytes + 1, '\0')}}));
   EXPECT_THROW(archive->Read("bomb"), ContentError);
 }
 

@@ -11,7 +11,9 @@ using testing::ElementsAre;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
-std::shared_ptr<Archive> ArchiveOf(const std::vector<ArchiveEntry>& files) { return Archive::FromBytes("test", Archive::Write(files)); }
+std::shared_ptr<Archive> ArchiveOf(const std::vector<ArchiveEntry>& files) {
+  return Archive::FromBytes("test", Archive::Write(files));
+}
 
 // A parsed asset whose text names the one it holds on to.
 struct Link {
@@ -73,7 +75,8 @@ TEST_F(AssetsTest, ErrorsNameTheSourceAndItsLine) {
   assets.MountFiles({{"joined", "", "content/one\t1\ncontent/two\t10"}});
   const auto failOnLine = [&](int line) {
     return [&, line] {
-      assets.Load<Link>("joined", [&](const std::string&) -> std::shared_ptr<Link> { throw ContentError("joined", line, "bad"); });
+      assets.Load<Link>(
+          "joined", [&](const std::string&) -> std::shared_ptr<Link> { throw ContentError("joined", line, "bad"); });
     };
   };
   EXPECT_THAT(failOnLine(9), ThrowsMessage<ContentError>(StrEq("content/one:9: bad")));

@@ -56,7 +56,8 @@ TEST(Picture, ReadsJpeg) {
 TEST(Picture, RefusesCutOffOversizedAndForeignFiles) {
   for (const std::string& whole : {Picture(40, 40).EncodePng(), GreyJpeg(40, 40, 1)}) {
     constexpr size_t kTrailer = 20;  // No pixel depends on the last bytes.
-    for (size_t length = 0; length < whole.size() - kTrailer; ++length) EXPECT_FALSE(Picture::Decode(whole.substr(0, length))) << length;
+    for (size_t length = 0; length < whole.size() - kTrailer; ++length)
+      EXPECT_FALSE(Picture::Decode(whole.substr(0, length))) << length;
   }
   EXPECT_FALSE(Picture::Decode(Picture(Picture::kMaxSide + 1, 1).EncodePng()));
   EXPECT_FALSE(Picture::Decode(GreyJpeg(Picture::kMaxSide + 1, 1, 0)));

@@ -6,7 +6,9 @@ namespace {
 
 using testing::ElementsAre;
 
-std::vector<std::string> Lines(const Plan& plan, const std::string& name) { return Split(plan.assets.at(name + ".txt").bytes, '\n'); }
+std::vector<std::string> Lines(const Plan& plan, const std::string& name) {
+  return Split(plan.assets.at(name + ".txt").bytes, '\n');
+}
 
 TEST(PackMaps, ADrawingBecomesLandFieldsAndOneElementFieldForEachTile) {
   const Plan plan = SoundPlanOf({{"a/a.maps", R"(
@@ -19,8 +21,9 @@ map M THEME=3 SPEED=32
   2 |          ======
   0 |=======///      \\\\____  |
 )"}});
-  EXPECT_THAT(Lines(plan, "M"), ElementsAre("NAME:M,THEME:3,SPEED:32", "0:1_3,0:9_3,0:3_3,2:9_3,2:9_3,0:6_3,0:0_3,-1,-1",
-                                            ",4:S_1|3:MONS_1_1:DX#0;FL#N|3:TRG_REZ,,4:S_1" + std::string(22, ',')));
+  EXPECT_THAT(Lines(plan, "M"),
+              ElementsAre("NAME:M,THEME:3,SPEED:32", "0:1_3,0:9_3,0:3_3,2:9_3,2:9_3,0:6_3,0:0_3,-1,-1",
+                          ",4:S_1|3:MONS_1_1:DX#0;FL#N|3:TRG_REZ,,4:S_1" + std::string(22, ',')));
   EXPECT_EQ(plan.assets.at("M.txt").destination.bundle, "map");
 }
 

@@ -21,13 +21,19 @@ class PackerTest : public testing::Test {
     WriteFaces("#F00");
   }
 
-  void Write(const std::string& path, const std::string& text) { ASSERT_TRUE(WriteFile(root / "content" / path, text)); }
-  void WriteFaces(const std::string& changing) { Write("a/cast.bundle/x.textures.svg", Svg(Block("A") + Block("B", changing))); }
+  void Write(const std::string& path, const std::string& text) {
+    ASSERT_TRUE(WriteFile(root / "content" / path, text));
+  }
+  void WriteFaces(const std::string& changing) {
+    Write("a/cast.bundle/x.textures.svg", Svg(Block("A") + Block("B", changing)));
+  }
 
   // Returns the names of the assets that had to be made.
   std::set<std::string> Run(const std::string& output = "out", const std::string& cache = "cache") {
     std::set<std::string> made;
-    EXPECT_THAT(Pack({root / "content", root / output, root / cache}, [&](size_t, size_t, std::string_view name) { made.emplace(name); }), IsEmpty());
+    EXPECT_THAT(Pack({root / "content", root / output, root / cache},
+                     [&](size_t, size_t, std::string_view name) { made.emplace(name); }),
+                IsEmpty());
     return made;
   }
 
@@ -62,7 +68,8 @@ TEST_F(PackerTest, TheVersionFileLeadsToEveryBundledAsset) {
 
   const auto builtIn = Archive::Open(root / "out" / Assets::kBuiltInFile);
   EXPECT_EQ(builtIn->Read("version.txt"), "{}");
-  EXPECT_EQ(ParseJson(builtIn->Read("AssetResources/AssetResources.txt").value())->Write(), R"({"Portal":"Object/Portal"})");
+  EXPECT_EQ(ParseJson(builtIn->Read("AssetResources/AssetResources.txt").value())->Write(),
+            R"({"Portal":"Object/Portal"})");
 }
 
 TEST_F(PackerTest, OnlyWhatChangedIsMadeAgainAndGetsANewVersion) {

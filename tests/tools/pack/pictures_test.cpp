@@ -11,7 +11,9 @@ constexpr Pixel kBlue{0, 0, 255, 255};
 
 Picture Draw(const Plan& plan, const std::string& name) { return Picture::Decode(plan.assets.at(name).make()).value(); }
 Pixel Corner(const Plan& plan, const std::string& name) { return Draw(plan, name).At(0, 0); }
-Atlas AtlasOf(const Plan& plan, const std::string& name) { return ReadAtlas(name, plan.assets.at(name + ".atlas").bytes); }
+Atlas AtlasOf(const Plan& plan, const std::string& name) {
+  return ReadAtlas(name, plan.assets.at(name + ".atlas").bytes);
+}
 
 // Whether a sprite and `margin` pixels around it have one colour.
 bool IsFilled(const Picture& page, const SpriteFrame& sprite, int margin, Pixel color) {
@@ -27,7 +29,8 @@ bool IsFilled(const Picture& page, const SpriteFrame& sprite, int margin, Pixel 
 
 TEST(PackPictures, FeaturesShareACollectionWhosePagesArePaddedInBothQualities) {
   const Plan plan = SoundPlanOf({
-      {"a/art.bundle/Land/Tiles.atlas.svg", Svg(Block("red", "#F00", "-5 -15 20 20"), "data-units='20' data-slice='1 2 3 4'")},
+      {"a/art.bundle/Land/Tiles.atlas.svg",
+       Svg(Block("red", "#F00", "-5 -15 20 20"), "data-units='20' data-slice='1 2 3 4'")},
       {"b/c/art.bundle/Land/Tiles.atlas/more.svg",
        Svg(Block("blue", "#00F", "0 0 7.3 3") + "<clip name='blink' fps='4' frames='red blue'/>", "data-units='20'")},
   });
@@ -70,12 +73,14 @@ TEST(PackPictures, TexturesAreNamedByPlaceAndQualityAndKeepTheirColourWhenTransl
 TEST(PackPictures, VariantsRecolourOneDrawing) {
   const Plan plan = SoundPlanOf({
       {"palette.svg", Svg("<palette leaf='#00FF00' night='#0000FF'/>")},
-      {"a/body.svg", Svg("<palette skin='#FF0000'/><linearGradient id='paint'><stop stop-color='${skin}'/></linearGradient>" +
-                         Block("body", "url(#paint)") + Block("hat"))},
-      {"a/builtin/x.textures.svg", Svg("<include href='../body.svg'/>"
-                                       "<include href='/a/body.svg' prefix='green_' skin='${leaf}'/>"
-                                       "<include href='/a/body.svg' suffix='_dusk' tint='night 50'/>" +
-                                       Block("green_hat", "${night}") + Block("shade", "${skin|mix leaf 100|darken 50}"))},
+      {"a/body.svg",
+       Svg("<palette skin='#FF0000'/><linearGradient id='paint'><stop stop-color='${skin}'/></linearGradient>" +
+           Block("body", "url(#paint)") + Block("hat"))},
+      {"a/builtin/x.textures.svg",
+       Svg("<include href='../body.svg'/>"
+           "<include href='/a/body.svg' prefix='green_' skin='${leaf}'/>"
+           "<include href='/a/body.svg' suffix='_dusk' tint='night 50'/>" +
+           Block("green_hat", "${night}") + Block("shade", "${skin|mix leaf 100|darken 50}"))},
       {"a/builtin/y.textures.svg", Svg("<palette skin='${night}'/><include href='../body.svg' prefix='blue_'/>")},
   });
   EXPECT_EQ(Corner(plan, "body.png"), kRed);
@@ -88,11 +93,13 @@ TEST(PackPictures, VariantsRecolourOneDrawing) {
 
 TEST(PackPictures, AUsedSymbolDrawsInItsOwnCoordinatesUnlessGivenABox) {
   const Plan plan = SoundPlanOf({
-      {"a/parts.svg", Svg("<style>.paint{fill:#00F}</style>"
-                          "<symbol id='dot' viewBox='2 2 2 2'><rect x='2' y='2' width='2' height='2' class='paint'/></symbol>")},
-      {"a/builtin/x.textures.svg", Svg("<defs><include href='../parts.svg'/></defs>"
-                                       "<symbol id='plain' viewBox='0 0 4 4'><use href='#dot'/></symbol>"
-                                       "<symbol id='boxed' viewBox='0 0 4 4'><use href='#dot' width='4' height='4'/></symbol>")},
+      {"a/parts.svg",
+       Svg("<style>.paint{fill:#00F}</style>"
+           "<symbol id='dot' viewBox='2 2 2 2'><rect x='2' y='2' width='2' height='2' class='paint'/></symbol>")},
+      {"a/builtin/x.textures.svg",
+       Svg("<defs><include href='../parts.svg'/></defs>"
+           "<symbol id='plain' viewBox='0 0 4 4'><use href='#dot'/></symbol>"
+           "<symbol id='boxed' viewBox='0 0 4 4'><use href='#dot' width='4' height='4'/></symbol>")},
   });
   EXPECT_FALSE(plan.Has("dot.png"));
   EXPECT_EQ(Corner(plan, "plain.png"), Pixel{});
@@ -102,7 +109,8 @@ TEST(PackPictures, AUsedSymbolDrawsInItsOwnCoordinatesUnlessGivenABox) {
 
 TEST(PackPictures, RefusesBrokenSheetsWithFileAndLine) {
   const auto sheet = [](const std::string& secondLine, const std::string& words) {
-    return Refusal{{{"a/builtin/UI.atlas.svg", Svg(Block("first") + "\n" + secondLine)}}, "a/builtin/UI.atlas.svg:2", words};
+    return Refusal{
+        {{"a/builtin/UI.atlas.svg", Svg(Block("first") + "\n" + secondLine)}}, "a/builtin/UI.atlas.svg:2", words};
   };
   const auto drawing = [&](const std::string& shape, const std::string& words) {
     return sheet("<symbol id='s' viewBox='0 0 1 1'>" + shape + "</symbol>", words);
@@ -127,11 +135,16 @@ TEST(PackPictures, RefusesBrokenSheetsWithFileAndLine) {
       sheet("<clip name='c' frames='first second'/>", "second"),
       sheet("<include href='gone.svg'/>", "gone.svg"),
       sheet("<include href='UI.atlas.svg'/>", "includes itself"),
-      {{{"a/builtin/UI.atlas.svg", Svg(Block("s"))}, {"b/builtin/UI.atlas.svg", Svg(Block("s"))}}, "b/builtin/UI.atlas.svg:1", "a/builtin"},
-      {{{"a/builtin/UI.atlas.svg", Svg("")}, {"b/x.bundle/UI.atlas.svg", Svg("")}}, "b/x.bundle/UI.atlas.svg", "elsewhere"},
+      {{{"a/builtin/UI.atlas.svg", Svg(Block("s"))}, {"b/builtin/UI.atlas.svg", Svg(Block("s"))}},
+       "b/builtin/UI.atlas.svg:1",
+       "a/builtin"},
+      {{{"a/builtin/UI.atlas.svg", Svg("")}, {"b/x.bundle/UI.atlas.svg", Svg("")}},
+       "b/x.bundle/UI.atlas.svg",
+       "elsewhere"},
       {{{"a/p.svg", Svg(Block("s", "${c}"))},
         {"a/builtin/UI.atlas.svg", Svg("<include href='../p.svg' c='red'/><include href='../p.svg' c='blue'/>")}},
-       "a/p.svg:1", "prefix"},
+       "a/p.svg:1",
+       "prefix"},
   });
 }
 

@@ -34,8 +34,9 @@ struct Refusal {
 
 inline void ExpectRefusals(const std::vector<Refusal>& refusals) {
   for (const Refusal& refusal : refusals) {
-    EXPECT_THAT(PlanOf(refusal.files).errors, testing::ElementsAre(testing::AllOf(testing::StartsWith("content/" + refusal.place + ": "),
-                                                                                  testing::HasSubstr(refusal.words))));
+    EXPECT_THAT(PlanOf(refusal.files).errors,
+                testing::ElementsAre(testing::AllOf(testing::StartsWith("content/" + refusal.place + ": "),
+                                                    testing::HasSubstr(refusal.words))));
   }
 }
 
@@ -44,8 +45,10 @@ inline std::string Svg(const std::string& body, const std::string& attributes = 
 }
 
 // A symbol filled to its edges.
-inline std::string Block(const std::string& id, const std::string& fill = "#F00", const std::string& viewBox = "0 0 4 4") {
-  return "<symbol id='" + id + "' viewBox='" + viewBox + "'><path d='M-9000-9000H9000V9000H-9000Z' fill='" + fill + "'/></symbol>";
+inline std::string Block(const std::string& id, const std::string& fill = "#F00",
+                         const std::string& viewBox = "0 0 4 4") {
+  return "<symbol id='" + id + "' viewBox='" + viewBox + "'><path d='M-9000-9000H9000V9000H-9000Z' fill='" + fill +
+         "'/></symbol>";
 }
 
 }  // namespace tambrel::pack

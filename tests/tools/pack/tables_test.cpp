@@ -12,14 +12,17 @@ TEST(PackTables, RowsFromEveryFeatureFillTheDeclaredColumns) {
       {"b/boss.table", "# The bosses.\n: ID | TYPE=NORMAL | MAPS\n1 | \"BIG\" | A|B\r\n\n: ID\n2"},
       {"b/server/prices.table", ": ID"},
   });
-  EXPECT_EQ(Json(plan, "data_boss_client.txt"),
-            R"({"name":["ID","TYPE","MAPS"],"1":["1","\"BIG\"","A|B"],"2":["2","NORMAL",""],"3":["3","NORMAL","C"],"4":["4","NORMAL",""]})");
+  EXPECT_EQ(
+      Json(plan, "data_boss_client.txt"),
+      R"({"name":["ID","TYPE","MAPS"],"1":["1","\"BIG\"","A|B"],"2":["2","NORMAL",""],"3":["3","NORMAL","C"],"4":["4","NORMAL",""]})");
   EXPECT_EQ(plan.assets.at("data_boss_client.txt").destination.bundle, "tables");
   EXPECT_EQ(plan.assets.at("data_prices_client.txt").destination.kind, Destination::Kind::Server);
 }
 
 TEST(PackTexts, EachLanguageGetsItsOwnTable) {
-  const Plan plan = SoundPlanOf({{"a/a.texts", R"(HELLO | Hi,\nyou | やあ)"}, {"b/b.texts", "BYE | Bye | またね"}, {"b/b.system.texts", "BYE | Quit | 終了"}});
+  const Plan plan = SoundPlanOf({{"a/a.texts", R"(HELLO | Hi,\nyou | やあ)"},
+                                 {"b/b.texts", "BYE | Bye | またね"},
+                                 {"b/b.system.texts", "BYE | Quit | 終了"}});
   EXPECT_EQ(Json(plan, "data_text_en.txt"), R"({"name":["ID","en"],"1":["HELLO","Hi,\\nyou"],"2":["BYE","Bye"]})");
   EXPECT_EQ(Json(plan, "data_system_text_ja.txt"), R"({"name":["ID","ja"],"1":["BYE","終了"]})");
   EXPECT_EQ(plan.assets.at("data_text_ja.txt").destination.bundle, "texts");

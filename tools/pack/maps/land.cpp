@@ -22,9 +22,12 @@ constexpr FieldKind kFieldKinds[] = {{'=', 4, 1}, {'=', 3, 9},  {'_', 4, 0},  {'
 
 // The longest field that leaves a rest which further fields can fill. A slope is always one field.
 const FieldKind* NextField(char sign, int length) {
-  const auto canFill = [&](int rest) { return rest == 0 || (sign == '_' && rest % 4 == 0) || (sign == '=' && rest >= 3 && rest != 5); };
-  const auto found = std::ranges::find_if(
-      kFieldKinds, [&](const FieldKind& kind) { return kind.sign == sign && kind.length <= length && canFill(length - kind.length); });
+  const auto canFill = [&](int rest) {
+    return rest == 0 || (sign == '_' && rest % 4 == 0) || (sign == '=' && rest >= 3 && rest != 5);
+  };
+  const auto found = std::ranges::find_if(kFieldKinds, [&](const FieldKind& kind) {
+    return kind.sign == sign && kind.length <= length && canFill(length - kind.length);
+  });
   return found == std::end(kFieldKinds) ? nullptr : found;
 }
 
@@ -37,7 +40,9 @@ void AddFields(const LandTile& first, int length, std::vector<std::string>& fiel
   for (int rest = length; rest > 0;) {
     const FieldKind* kind = NextField(first.sign, rest);
     if (!kind) {
-      first.drawnAt->Refuse(fmt::format("{} tiles of {} in a row: = takes 3, 4, or 6 and more; _ takes fours; a slope 3, 4 or 6", length, first.sign));
+      first.drawnAt->Refuse(
+          fmt::format("{} tiles of {} in a row: = takes 3, 4, or 6 and more; _ takes fours; a slope 3, 4 or 6", length,
+                      first.sign));
     }
     fields.push_back(fmt::format("{}:{}_{}", first.row, kind->type, first.theme));
     rest -= kind->length;

@@ -9,9 +9,12 @@ namespace tambrel::pack {
 namespace {
 
 void AddSign(Legend& legend, char sign, const MapLine& meaning) {
-  if (IsLandSign(sign) || sign == '.' || sign == '|') meaning.Refuse(fmt::format("the sign {} has a fixed meaning", sign));
+  if (IsLandSign(sign) || sign == '.' || sign == '|')
+    meaning.Refuse(fmt::format("the sign {} has a fixed meaning", sign));
   const auto [first, isNew] = legend.emplace(sign, meaning);
-  if (!isNew) meaning.Refuse(fmt::format("the sign {} is also explained at {}:{}", sign, first->second.source->path, first->second.number));
+  if (!isNew)
+    meaning.Refuse(
+        fmt::format("the sign {} is also explained at {}:{}", sign, first->second.source->path, first->second.number));
 }
 
 MapBlock BeginBlock(const MapLine& heading) {
@@ -21,7 +24,8 @@ MapBlock BeginBlock(const MapLine& heading) {
     block.name = words[1];
     block.settings.assign(words.begin() + 2, words.end());
   }
-  const bool isLegend = block.kind == "legend" && (block.name.empty() || block.name == "shared") && block.settings.empty();
+  const bool isLegend =
+      block.kind == "legend" && (block.name.empty() || block.name == "shared") && block.settings.empty();
   const bool isNamed = (block.kind == "pattern" || block.kind == "map" || block.kind == "group") && !block.name.empty();
   if (!isLegend && !isNamed) heading.Refuse("expected legend, legend shared, pattern NAME, map NAME or group NAME");
   return block;
@@ -79,7 +83,8 @@ void MapBook::Add(MapBlock block) {
   } else if (block.kind != "pattern") {
     products.push_back(std::move(block));
   } else if (const MapBlock* first = FindPattern(block.name)) {
-    block.heading.Refuse(fmt::format("this pattern is also written at {}:{}", first->heading.source->path, first->heading.number));
+    block.heading.Refuse(
+        fmt::format("this pattern is also written at {}:{}", first->heading.source->path, first->heading.number));
   } else {
     patterns.emplace(block.name, block);
   }
@@ -92,7 +97,8 @@ const MapBlock* MapBook::FindPattern(const std::string& name) const {
 
 const MapLine* MapBook::FindSign(const MapBlock& block, char sign) const {
   const auto file = legendOfFile.find(block.heading.source);
-  for (const Legend* legend : {&block.legend, file == legendOfFile.end() ? &sharedLegend : &file->second, &sharedLegend}) {
+  for (const Legend* legend :
+       {&block.legend, file == legendOfFile.end() ? &sharedLegend : &file->second, &sharedLegend}) {
     if (const auto found = legend->find(sign); found != legend->end()) return &found->second;
   }
   return nullptr;

@@ -23,7 +23,8 @@ std::vector<std::string> ReadValues(const MapLine& heading, std::string_view lis
     }
     const auto first = ParseNumber<uint16_t>(item.substr(0, dots));
     const auto last = ParseNumber<uint16_t>(item.substr(dots + 2));
-    if (!first || !last || *last < *first || *last - *first > kLongestRange) heading.Refuse(fmt::format("\"{}\" is not a range such as 1..8", item));
+    if (!first || !last || *last < *first || *last - *first > kLongestRange)
+      heading.Refuse(fmt::format("\"{}\" is not a range such as 1..8", item));
     for (int value = *first; value <= *last; ++value) values.push_back(std::to_string(value));
   }
   return values;
@@ -38,7 +39,8 @@ std::vector<Variables> Variants(const MapBlock& block) {
     const auto [name, list] = block.heading.Setting(*loop);
     std::vector<Variables> combined;
     for (const Variables& variant : variants) {
-      for (const std::string& value : ReadValues(block.heading, list)) combined.emplace_back(variant).values[name] = value;
+      for (const std::string& value : ReadValues(block.heading, list))
+        combined.emplace_back(variant).values[name] = value;
     }
     variants = std::move(combined);
   }
@@ -74,7 +76,8 @@ std::string GroupText(const Plan& plan, const MapBlock& block, const std::string
     for (std::string& choice : choices) {
       choice = std::string(Trim(choice));
       const auto map = plan.assets.find(choice + ".txt");
-      if (map == plan.assets.end() || map->second.destination.bundle != "map") line.Refuse(fmt::format("there is no map \"{}\"", choice));
+      if (map == plan.assets.end() || map->second.destination.bundle != "map")
+        line.Refuse(fmt::format("there is no map \"{}\"", choice));
     }
     sections.push_back(Join(choices, "|"));
   }
@@ -84,7 +87,8 @@ std::string GroupText(const Plan& plan, const MapBlock& block, const std::string
 void PlanBlock(const MapBook& book, const MapBlock& block, Plan& plan) {
   for (const Variables& variables : Variants(block)) {
     const std::string name = block.heading.Expand(block.name, variables);
-    if (plan.Has(name + ".txt")) block.heading.Refuse(fmt::format("the name {} is taken; maps and groups share their names", name));
+    if (plan.Has(name + ".txt"))
+      block.heading.Refuse(fmt::format("the name {} is taken; maps and groups share their names", name));
     const bool isMap = block.kind == "map";
     plan.Add(name + ".txt", {Destination::Bundle(isMap ? "map" : "gmap"), block.heading.source->path,
                              isMap ? MapText(book, block, name, variables) : GroupText(plan, block, name, variables)});

@@ -13,14 +13,16 @@ constexpr int kLargestNumber = 1000;  // Of rows and repeats: anything beyond is
 
 int ReadNumber(const MapLine& line, std::string_view text) {
   const std::optional<int> number = ParseNumber<int>(Trim(text));
-  if (!number || *number < -kLargestNumber || *number > kLargestNumber) line.Refuse(fmt::format("\"{}\" is no row or count", Trim(text)));
+  if (!number || *number < -kLargestNumber || *number > kLargestNumber)
+    line.Refuse(fmt::format("\"{}\" is no row or count", Trim(text)));
   return *number;
 }
 
 // "MONS_1_1 DX=0 FL=N" on row 2 is "2:MONS_1_1:DX#0;FL#N".
 std::string ElementEntry(const MapLine& meaning, std::string_view element, int row) {
   const std::vector<std::string_view> words = Words(element);
-  if (words.empty() || element.find_first_of(",|:;#") != element.npos) meaning.Refuse("an element is a code and its options, without , | : ; or #");
+  if (words.empty() || element.find_first_of(",|:;#") != element.npos)
+    meaning.Refuse("an element is a code and its options, without , | : ; or #");
   std::vector<std::string> options;
   for (size_t i = 1; i < words.size(); ++i) {
     if (std::ranges::count(words[i], '=') != 1) meaning.Refuse(fmt::format("\"{}\" is not OPTION=value", words[i]));
