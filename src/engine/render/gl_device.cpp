@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <span>
@@ -46,6 +48,14 @@ ShaderVariant VariantOf(const Batch& batch) {
           .clips = state.clipCount};
 }
 
+using Triangle = std::array<Vec2, 3>;
+
+float Area(const Triangle& corners) {
+  const Vec2 a = corners[1] - corners[0];
+  const Vec2 b = corners[2] - corners[0];
+  return std::abs(a.x * b.y - a.y * b.x) * 0.5f;
+}
+
 void Clear(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(GL_COLOR_BUFFER_BIT);
@@ -64,7 +74,8 @@ class GlDevice::Context {
 
  private:
   void EnterPass(const Pass& pass);
-  void DrawBatch(const Batch& batch, const Texture* target);
+  void DrawBatch(const Batch& batch, const DrawList& list, const Texture* target);
+  bool ShrinksTexture(const Batch& batch, const DrawList& list) const;
   void DrawEffect(const ShaderUse& effect, bool flipped);
   void CopyViewport(TexturePtr& copy);
   // Null for a variant that does not compile, which is reported once.
@@ -142,7 +153,7 @@ void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
     glBindVertexArray(vertexArray);
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
-    for (const Batch& batch : list.Batches()) DrawBatch(batch, pass.target);
+    for (const Batch& batch : list.Batches()) DrawBatch(batch, list, pass.target);
   }
   for (const ShaderUse& effect : pass.effects) DrawEffect(effect, pass.target != nullptr);
 }
@@ -163,7 +174,7 @@ void GlDevice::Context::EnterPass(const Pass& pass) {
   programInUse = nullptr;
 }
 
-void GlDevice::Context::DrawBatch(const Batch& batch, const Texture* target) {
+void GlDevice::Context::DrawBatch(const Batch& batch, const DrawList& list, const Texture* target) {
   const DrawState& state = batch.state;
   // A texture cannot be read while it is drawn into.
   if (target && state.texture == target) return;
@@ -171,7 +182,8 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const Texture* target) {
   if (!program) return;
 
   Use(*program, state.shader);
-  textures.Bind(state.texture, GlProgram::kMainUnit);
+  const bool needsLevels = state.blur > 0 || ShrinksTexture(batch, list);
+  textures.Bind(state.texture, GlProgram::kMainUnit, needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest);
   const GlProgram::Locations& at = program->At();
   if (state.clipCount > 0) glUniformMatrix4fv(at.clips, state.clipCount, GL_FALSE, &state.clips[0].edges[0].x);
   if (state.blur > 0) glUniform1f(at.blur, state.blur);
@@ -182,6 +194,25 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const Texture* target) {
   }
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                  BufferOffset(batch.firstIndex * sizeof(uint32_t)));
+}
+
+// Whether some triangle shows its picture at less than half its size.
+bool GlDevice::Context::ShrinksTexture(const Batch& batch, const DrawList& list) const {
+  const Texture* texture = batch.state.texture;
+  if (!texture || texture->GetKind() != Texture::Kind::Fixed) return false;
+  const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
+  for (size_t first = 0; first < indices.size(); first += 3) {
+    Triangle texels;
+    Triangle pixels;
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const PackedVertex& vertex = list.Vertices()[indices[first + corner]];
+      const Vec4 projected = viewProjection * Vec4(vertex.world, 1.0f);
+      texels[corner] = vertex.uv * texture->Size();
+      pixels[corner] = Vec2(projected) / projected.w * Vec2(viewSize) * 0.5f;
+    }
+    if (Area(texels) > 4 * Area(pixels)) return true;
+  }
+  return false;
 }
 
 void GlDevice::Context::DrawEffect(const ShaderUse& effect, bool flipped) {

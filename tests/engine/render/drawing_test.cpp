@@ -62,7 +62,7 @@ TEST_F(Drawing, SpritesStandUprightFlipSliceAndTile) {
   EXPECT_TRUE(Shows(16, 24, kBlue));
   EXPECT_TRUE(Shows(-30, 7, kRed));
   EXPECT_TRUE(Shows(29, -8, kWhite));
-  // The middle 8 texels span 52 pixels, so the colours mix over 6.5 pixels; stretched whole, it would be 3.75.
+  // The middle 8 texels span 52 pixels, so the colours mix over 6.5 pixels; stretched whole, over 3.75.
   EXPECT_TRUE(Shows(-3, 4, 0xE11E00, 6));
   EXPECT_TRUE(Shows(-8, -12, kGreen));
   EXPECT_TRUE(Shows(19, -30, kRed));
@@ -103,6 +103,16 @@ TEST_F(Drawing, ClipLinesReflectionBlurAndScrollFollowTheirValues) {
   EXPECT_TRUE(Shows(20, -5, kBlack));
   EXPECT_TRUE(Shows(-21, -20, 0x808080, 20));
   EXPECT_TRUE(Shows(-4, -16, kGreen));
+}
+
+TEST_F(Drawing, APictureShownSmallIsAveragedAndDoesNotSparkle) {
+  Picture stripes(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; x += 4) stripes.At(x, y) = {255, 255, 255, 255};
+  }
+  Show(R"(<quad size="12"/>)")->GetComponentInChildren<Quad>()->texture = Texture::FromPicture("stripes", stripes);
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x404040));
 }
 
 TEST_F(Drawing, DissolvingTakesEverMorePixelsAndFinallyAll) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <utility>
 
 #include "engine/render/atlas.h"
 
@@ -36,12 +37,16 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   GLuint name = 0;
   GLuint framebuffer = 0;
   std::optional<Texture::Wrap> wrap;
+  std::optional<Levels> levels;
 };
 
-void GlTextures::Bind(Texture* texture, int unit) {
+void GlTextures::Bind(Texture* texture, int unit, Levels levels) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
-  BindCopy(texture ? *texture : *white);
+  Copy& copy = BindCopy(texture ? *texture : *white);
+  if (std::exchange(copy.levels, levels) != levels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == Levels::All ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  }
 }
 
 uint32_t GlTextures::Framebuffer(Texture& target) {
@@ -83,7 +88,6 @@ void GlTextures::Allocate(const Texture& texture) {
   const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(texture.width, texture.height)));
   glTexStorage2D(GL_TEXTURE_2D, fixed ? std::min(kMaxLevels, possibleLevels) : 1,
                  LayoutOf(texture) == GL_RGBA ? GL_RGBA8 : GL_R8, texture.width, texture.height);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, fixed ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   if (!fixed) return;
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   texture.DecodePremultiplied().Data());

@@ -10,8 +10,11 @@ namespace tambrel {
 // The copies of textures in one GL context. A texture may outlive the context, and is then uploaded anew to the next.
 class GlTextures {
  public:
+  // Whether the half and quarter sizes of a picture may be read. In software that makes each pixel two fifths dearer.
+  enum class Levels { Largest, All };
+
   // Binds the texture to the unit, uploading what the context does not have yet. Null is plain white.
-  void Bind(Texture* texture, int unit);
+  void Bind(Texture* texture, int unit, Levels levels = Levels::Largest);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
 
