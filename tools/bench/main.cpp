@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ constexpr int kInactiveNodes = 50000;
 constexpr int kSpriteKinds = 8;
 constexpr int kSpritePixels = 64;
 constexpr int kLayers = 8;
+constexpr int kFrames = 60;
+constexpr int kRounds = 20;
 constexpr glm::ivec2 kScreen{1280, 720};
 constexpr Vec2 kHalfView{26.6f, 15.0f};
 
@@ -109,7 +112,7 @@ class Scene {
 
   // Update and batching alone without a device; with one, until the pixels have been read back.
   double FrameMilliseconds(GlDevice* device = nullptr) {
-    std::vector<double> times(device ? 60 : 600);
+    std::vector<double> times(kFrames);
     for (double& time : times) {
       const auto start = std::chrono::steady_clock::now();
       world.BeginFrame(1.0f / 60.0f);
@@ -136,12 +139,19 @@ void Print(std::string_view name, double value) { fmt::print("{} {:.4g}\n", name
 void MeasureSprites() {
   Scene scene;
   scene.AddSprites(kSprites);
-  const double once = scene.FrameMilliseconds();
+  const Ref<Node> secondHalf = scene.AddSprites(kSprites);
+  // The two sizes take turns and each keeps its best round, so that other work on the machine does not skew the ratio.
+  double once = std::numeric_limits<double>::max();
+  double twice = once;
+  for (int round = 0; round < kRounds; ++round) {
+    secondHalf->SetActive(true);
+    twice = std::min(twice, scene.FrameMilliseconds());
+    secondHalf->SetActive(false);
+    once = std::min(once, scene.FrameMilliseconds());
+  }
   Print("sprites_5000_drawn", scene.stats.renderers);
   Print("sprites_5000_draw_calls", scene.stats.drawCalls);
   Print("sprites_5000_ms", once);
-  scene.AddSprites(kSprites);
-  const double twice = scene.FrameMilliseconds();
   Print("sprites_10000_ms", twice);
   Print("sprites_doubling_ratio", twice / once);
 }
