@@ -183,7 +183,8 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const DrawList& list, cons
 
   Use(*program, state.shader);
   const bool needsLevels = state.blur > 0 || ShrinksTexture(batch, list);
-  textures.Bind(state.texture, GlProgram::kMainUnit, needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest);
+  textures.Bind(state.texture, GlProgram::kMainUnit,
+                needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest);
   const GlProgram::Locations& at = program->At();
   if (state.clipCount > 0) glUniformMatrix4fv(at.clips, state.clipCount, GL_FALSE, &state.clips[0].edges[0].x);
   if (state.blur > 0) glUniform1f(at.blur, state.blur);

@@ -28,7 +28,7 @@ struct Look {
   float hue = 0;                 // _HueShift, in degrees
   float saturation = 1;          // _Sat
   float brightness = 1;          // _Brightness
-  float blur = 0;                // _Blur: the radius, in texture pixels
+  float blur = 0;                // _Blur: the radius, in texture pixels; beyond 4 a sprite's neighbours may show
   float dissolve = 0;            // _DissolveAmount: at 1 nothing is left
   float clipsX = 0;              // _IsUseClipPosX
   float clipX = 0;               // _ClipPosX: what lies left of this world x shows

@@ -89,9 +89,10 @@ TEST_F(Drawing, ToneAndBlendChangeThePixelsWithinOneDrawCall) {
   for (int x = -30; const auto& [attributes, color] : kCases) EXPECT_TRUE(Shows(x += 5, 0, color)) << attributes;
 }
 
-TEST_F(Drawing, ClipLinesReflectionBlurAndScrollFollowTheirValues) {
+TEST_F(Drawing, ClipLinesReflectionBlurSkewAndScrollFollowTheirValues) {
   Show(R"(<quad size="16" at="-20 20" shaderValues="_IsUseClipPosX=1 _ClipPosX=-20 _IsUseClipPosY=1 _ClipPosY=20"/>
           <quad size="16" at="20 0" shaderValues="_IsUseReflect=1 _ReflectWorldPosYTop=4.5 _ReflectWorldPosYBottom=-3.5"/>
+          <quad size="4 16" at="0 20" shaderValues="_HorizontalSkew=1"/>
           <quad size="16" at="-20 -20" texture="Test_HQ_0" shaderValues="_Blur=4"/>
           <quad size="16" at="0 -20" texture="Test_HQ_0" repeats="true" shaderValues="_MainTex_ST=1,1,-0.5,0"/>)");
   Draw();
@@ -102,6 +103,7 @@ TEST_F(Drawing, ClipLinesReflectionBlurAndScrollFollowTheirValues) {
   EXPECT_TRUE(Shows(20, 0, 0x808080));
   EXPECT_TRUE(Shows(20, -5, kBlack));
   EXPECT_TRUE(Shows(-21, -20, 0x808080, 20));
+  EXPECT_TRUE(Shows(6, 26, kWhite));
   EXPECT_TRUE(Shows(-4, -16, kGreen));
 }
 
