@@ -59,7 +59,8 @@ void ScrollView::OnCreate() {
 }
 
 void ScrollView::OnDisable() {
-  dragging = coasting = false;
+  // If it was left beyond its limits, it returns when it is shown again.
+  coasting |= std::exchange(dragging, false);
   velocity = Vec2(0);
 }
 
