@@ -127,6 +127,7 @@ TEST(PackPictures, RefusesBrokenSheetsWithFileAndLine) {
       drawing("<rect fill='${#FFF|darken lots}'/>", "lots"),
       drawing("<path d='M0 0C1 1 2 2 3'/>", "cannot be drawn"),
       drawing("<g id='first'/>", "also used"),
+      sheet("<g id='g'/><symbol id='s' viewBox='0 0 1 1'><use href='#g' width='1'/></symbol>", "only a symbol"),
       sheet(Block("first"), "also used"),
       sheet(Block("s", "red", "0 0 1"), "four numbers"),
       sheet(Block("s", "red", "0 0 9000 1"), "data-scale"),

@@ -94,6 +94,9 @@ std::string Sheet::Document(const SheetSprite& sprite, const Owners& owners) con
       if (piece.declares) continue;
       const auto owner = owners.find(piece.id);
       if (owner == owners.end()) piece.element->Fail(fmt::format("nothing has the id \"{}\"", piece.id));
+      const bool wantsBox = piece.element->name == "use" && piece.element->Find("width");
+      if (wantsBox && owner->second->element->name != "symbol")
+        piece.element->Fail("only a symbol can be given a width");
       if (std::ranges::find(used, &owner->second->markup) == used.end()) used.push_back(&owner->second->markup);
     }
   }
