@@ -160,12 +160,16 @@ std::string ToText(const FormatArgument& argument, std::string_view pattern) {
   return std::visit([&](const auto& value) { return WriteValue(value, pattern); }, argument.value);
 }
 
-std::string FormatList(std::string_view text, std::span<const FormatArgument> arguments) {
+std::string FormatList(std::string_view text, std::span<const FormatArgument> arguments, bool* isSound) {
   std::string result;
+  if (isSound) *isSound = true;
   while (!text.empty()) {
     if (text.starts_with("{{") || text.starts_with("}}")) {
-      text.remove_prefix(1);
-    } else if (const size_t close = text[0] == '{' ? text.find('}') : text.npos; close != text.npos) {
+      result += text[0];
+      text.remove_prefix(2);
+      continue;
+    }
+    if (const size_t close = text[0] == '{' ? text.find('}') : text.npos; close != text.npos) {
       const std::string_view placeholder = text.substr(1, close - 1);
       const size_t colon = placeholder.find(':');
       const auto index = ParseNumber<size_t>(placeholder.substr(0, colon));
@@ -175,6 +179,7 @@ std::string FormatList(std::string_view text, std::span<const FormatArgument> ar
         continue;
       }
     }
+    if (isSound && (text[0] == '{' || text[0] == '}')) *isSound = false;
     result += text[0];
     text.remove_prefix(1);
   }

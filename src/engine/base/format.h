@@ -35,7 +35,8 @@ struct FormatArgument {
 //   dates:   yyyy yy MM M dd d HH H hh h mm m ss s, with anything else standing for itself.
 std::string ToText(const FormatArgument& argument, std::string_view pattern = {});
 
-std::string FormatList(std::string_view text, std::span<const FormatArgument> arguments);
+// `isSound`, when given, is told whether every brace made sense.
+std::string FormatList(std::string_view text, std::span<const FormatArgument> arguments, bool* isSound = nullptr);
 
 // Fills the placeholders "{0}", "{1:N0}" … of a text; "{{" and "}}" are braces. Texts come from tables, so a
 // placeholder that is malformed or has no argument is left as it stands.

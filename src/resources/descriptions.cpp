@@ -1,0 +1,28 @@
+#include "resources/descriptions.h"
+
+#include "app/math_datas.h"
+#include "engine/base/strings.h"
+#include "resources/game_tables.h"
+#include "resources/text_data_manager.h"
+
+namespace tambrel {
+
+std::string GetDesc(const AbilityData& ability, int level, std::span<const SkillData> skills) {
+  const std::string text = TextDataManager::GetText("DESC_" + ability.key);
+  if (!Contains(text, "{0}")) return text;
+  return Format(text, MathDatas::RoundToInt(ability.GetCalculatedValue(level, skills) * 100.0f) / 100.0f);
+}
+
+std::string GetDesc(const SkillData& skill) {
+  const SkillDetailData* numbers = Tables().GetSkillDetailData(skill.abilityKey);
+  if (!numbers) return "";
+  return Format(TextDataManager::GetText("DESC_" + skill.abilityKey), numbers->skillvalue_01, numbers->skillvalue_02);
+}
+
+std::string GetCostumeDesc(const CostumeDetailData& costume) {
+  const std::string text = TextDataManager::GetText("TEXT_COSTUME_DESC_MISSION_" + costume.missionType);
+  if (!Contains(text, "{0}")) return text;
+  return Format(text, TextDataManager::GetText("TEXT_OBJECT_NAME_" + costume.mission));
+}
+
+}  // namespace tambrel

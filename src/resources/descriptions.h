@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "resources/tables/object_rows.h"
+
+// Table rows in the player's language.
+namespace tambrel {
+
+// `skills` are those of the ability's owner at the awakening in question; they add to the value shown.
+std::string GetDesc(const AbilityData& ability, int level, std::span<const SkillData> skills = {});
+// Empty for a skill that has no numbers.
+std::string GetDesc(const SkillData& skill);
+// How the costume is earned.
+std::string GetCostumeDesc(const CostumeDetailData& costume);
+
+}  // namespace tambrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "resources/tables/table_row.h"
+
+namespace tambrel {
+
+// One special battle.
+struct BattleData {
+  enum class GameType { Single, Multi };
+  enum class PlayType { Speedrun, Survival, Hunting, Highscore, BossA, BossB, BossC, BossD, BossE };
+  enum class SubPlayType { None, Boomerang, RedZone };
+
+  static BattleData Read(TableRow& row);
+
+  std::string type;
+  std::string typeIcon;
+  std::string typeText;
+  std::string iconText;
+  std::string icon;
+  std::string iconColor;
+  std::string title;
+  std::string desc;
+  std::string difficulty;
+  GameType battleGameType = GameType::Single;
+  // The play type as the table writes it.
+  std::string battleGameTypeString;
+  PlayType battlePlayType = PlayType::Speedrun;
+  SubPlayType battleSubPlayType = SubPlayType::None;
+  // Which kinds the player chooses.
+  bool isCharacterObject = false;
+  bool isRideObject = false;
+  bool isPetObject = false;
+  bool isCapsuleObject = false;
+  // What the battle forces on the player.
+  std::string character;
+  std::string ride;
+  TextList backgrounds;
+  TextList startMaps;
+  TextList mapGroups;
+  TextList finishMaps;
+  float zoomValue = 0;
+};
+
+}  // namespace tambrel

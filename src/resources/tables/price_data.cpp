@@ -1,0 +1,23 @@
+#include "resources/tables/price_data.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/strings.h"
+#include "resources/tables/parsing.h"
+
+namespace tambrel {
+
+PriceData PriceData::Of(std::string_view type, int value) {
+  return {.priceData = fmt::format("{}:{}", type, value), .priceType = std::string(type), .priceValue = value};
+}
+
+PriceData PriceData::FromText(std::string_view text) {
+  PriceData price{.priceData = std::string(text)};
+  if (const std::vector<std::string> parts = Split(text, ':'); parts.size() >= 2) {
+    price.priceType = parts[0];
+    price.priceValue = Util::ParseInt(parts[1]);
+  }
+  return price;
+}
+
+}  // namespace tambrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "resources/tables/table_row.h"
+
+namespace tambrel {
+
+// What a box gives, and its odds.
+struct BoxInfoData {
+  static BoxInfoData Read(TableRow& row);
+
+  std::string boxType;
+  std::string boxCode;
+  int objectCard = 0;
+  int costumeslot1 = 0;
+  int costumeslot2 = 0;
+  int equipment1 = 0;
+  int equipment2 = 0;
+  int gold = 0;
+  int ruby = 0;
+  int crystal = 0;
+  TextList cardProb;
+  TextList costumeProb;
+};
+
+// The odds of the cards of one kind of object.
+struct ObjCardProbData {
+  static ObjCardProbData Read(TableRow& row);
+
+  std::string objType;
+  std::string probAbility;
+};
+
+// Where an object's picture stands in the card, unlock, select-box and costume views.
+struct UICardTransData {
+  static UICardTransData Read(TableRow& row);
+
+  std::string id;
+  float cardPosX = 0;
+  float cardPosY = 0;
+  float cardScale = 0;
+  float unlockPosX = 0;
+  float unlockPosY = 0;
+  float unlockScale = 0;
+  float selectBoxPosX = 0;
+  float selectBoxPosY = 0;
+  float selectBoxScale = 0;
+  float costumePosX = 0;
+  float costumePosY = 0;
+  float costumeScale = 0;
+};
+
+}  // namespace tambrel
