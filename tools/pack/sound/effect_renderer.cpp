@@ -8,7 +8,7 @@
 namespace tambrel::pack {
 namespace {
 
-constexpr float kEffectLoudness = -14;
+constexpr float kEffectLoudness = -11;
 constexpr int kEchoes = 3;
 constexpr float kEchoGain = 0.3f;
 

@@ -12,7 +12,7 @@ namespace tambrel::pack {
 namespace {
 
 // Raise this when the same source comes to sound different.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 
 // A source file as a pack.
 class AudioPack {
