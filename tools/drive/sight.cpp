@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/box_collider.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/pointer_router.h"
 #include "engine/widgets/widget.h"
@@ -132,8 +133,13 @@ std::string WhyUntouchable(Node& node) {
   return cover ? "a touch there goes to " + cover->GetNode().FullName() : "it is clipped away or has no size";
 }
 
-// PENDING: labels
-std::vector<std::string> TextsIn(Node&) { return {}; }
+std::vector<std::string> TextsIn(Node& node) {
+  std::vector<std::string> texts;
+  for (const Ref<Label>& label : node.GetComponentsInChildren<Label>()) {
+    if (label->IsActiveAndEnabled() && IsShown(label->GetNode())) texts.push_back(label->PlainText());
+  }
+  return texts;
+}
 
 std::string DescribeTree(std::string_view query) {
   std::string text;

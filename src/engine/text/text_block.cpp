@@ -21,7 +21,7 @@ const TextLayout& TextBlock::Arrange(std::string_view newText, const TextFormat&
 }
 
 Rect TextBlock::InkArea(Vec2 topLeft, const TextPaint& paint) const {
-  const Vec2 margin = kOverhang * layout.FontSize() + glm::abs(paint.effectDistance);
+  const Vec2 margin = kOverhang * layout.FontSize() + glm::abs(paint.shadowOffset);
   return {topLeft - Vec2(0, layout.Size().y) - margin, topLeft + Vec2(layout.Size().x, 0) + margin};
 }
 

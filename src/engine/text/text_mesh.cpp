@@ -38,17 +38,9 @@ void TextMesh::Build(const TextLayout& layout) {
 }
 
 void TextMesh::Draw(DrawList& list, Vec2 topLeft, const TextPaint& paint) const {
-  const Vec2 distance = paint.effectDistance;
-  const float outline = distance.x / fontSize;
-  if (paint.effect == TextEffect::Shadow) {
-    DrawCoat(list, {topLeft + Vec2(distance.x, -distance.y), 0, paint.shadowColor}, paint);
-  }
-  if (paint.effect == TextEffect::ShadowAndOutline) {
-    DrawCoat(list, {topLeft - Vec2(0, distance.y), outline, paint.shadowColor}, paint);
-  }
-  if (paint.effect == TextEffect::Outline || paint.effect == TextEffect::ShadowAndOutline) {
-    DrawCoat(list, {topLeft, outline, paint.outlineColor}, paint);
-  }
+  const float outline = std::max(0.0f, paint.outlineWidth / fontSize);
+  if (paint.shadowOffset != Vec2(0)) DrawCoat(list, {topLeft + paint.shadowOffset, outline, paint.shadowColor}, paint);
+  if (outline > 0) DrawCoat(list, {topLeft, outline, paint.outlineColor}, paint);
   DrawCoat(list, {topLeft}, paint);
 }
 

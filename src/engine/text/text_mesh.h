@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/describe.hpp>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -15,8 +14,6 @@ class DrawList;
 class TextLayout;
 class Texture;
 
-BOOST_DEFINE_ENUM_CLASS(TextEffect, None, Shadow, Outline, ShadowAndOutline)
-
 // For outlines and shadows that are given no colour.
 inline constexpr Color kInkColor = Color::FromRgb(0x2B2140);
 
@@ -27,11 +24,12 @@ struct TextPaint {
   // Multiplied into the colour at the top and the bottom of each line. Marked-up characters go without.
   Color gradientTop;
   Color gradientBottom;
-  TextEffect effect = TextEffect::None;
+  // At most a fifth of the font size shows.
+  float outlineWidth = 0;
   Color outlineColor;
+  // The shadow has the shape of the outline. No offset is no shadow.
+  Vec2 shadowOffset;
   Color shadowColor;
-  // A shadow alone lies x to the right and y down. With an outline, x is the outline's width and y the shadow's drop.
-  Vec2 effectDistance;
   int visibleCharacters = std::numeric_limits<int>::max();
 };
 

@@ -21,11 +21,7 @@ std::optional<Bounds> WorldText::WorldBounds() {
 void WorldText::Draw(DrawList& list) {
   const Rect area = Area();
   block.Draw(list, {area.min.x, area.max.y},
-             {.color = color,
-              .style = fontStyle,
-              .effect = outlineWidth > 0 ? TextEffect::Outline : TextEffect::None,
-              .outlineColor = outlineColor,
-              .effectDistance = Vec2(outlineWidth)});
+             {.color = color, .style = fontStyle, .outlineWidth = outlineWidth, .outlineColor = outlineColor});
 }
 
 }  // namespace tambrel
