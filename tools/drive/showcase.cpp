@@ -39,6 +39,13 @@ struct MountedBundles {
   }
 };
 
+// Managers that show nothing are left running, for the subject may call on them.
+void HideScene() {
+  for (const Ref<Node>& tree : Scenes::TopNodes()) {
+    if (tree && (tree->GetComponentInChildren<Renderer>() || tree->GetComponentInChildren<Camera>())) tree->SetActive(false);
+  }
+}
+
 // Judged by what comes first: a popup may hold a skeleton, and a runner a name tag.
 bool IsMadeOfWidgets(Node& tree) {
   const Ref<Renderer> first = tree.GetComponentInChildren<Renderer>(Search::IncludeInactive);
@@ -74,9 +81,7 @@ int PlayOnEach(Node& tree, std::string_view name) {
 
 Showcase::Showcase(std::string_view templatePath) {
   WorldState<MountedBundles>();
-  for (const Ref<Node>& other : Scenes::TopNodes()) {
-    if (other) other->SetActive(false);
-  }
+  HideScene();
   root = Node::Create("Showcase");
   backdrop = Backdrop::Create(root);
   subject = Templates::Instantiate(templatePath, root, false);
