@@ -42,7 +42,8 @@ struct MountedBundles {
 // Managers that show nothing are left running, for the subject may call on them.
 void HideScene() {
   for (const Ref<Node>& tree : Scenes::TopNodes()) {
-    if (tree && (tree->GetComponentInChildren<Renderer>() || tree->GetComponentInChildren<Camera>())) tree->SetActive(false);
+    if (tree && (tree->GetComponentInChildren<Renderer>() || tree->GetComponentInChildren<Camera>()))
+      tree->SetActive(false);
   }
 }
 

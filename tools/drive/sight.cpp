@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "engine/text/markup.h"
+#include "engine/text/world_text.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
@@ -87,10 +89,18 @@ std::optional<Vec2> FindPlaceOn(Node& node) {
   return outer ? FindPlaceIn(node, widget ? widget->Area() : Rect{}, outer) : std::nullopt;
 }
 
+std::optional<std::string> TextOn(const Node& node) {
+  if (const auto* label = node.FindComponent<Label>(); label && label->IsEnabled()) return label->PlainText();
+  const auto* sign = node.FindComponent<WorldText>();
+  if (!sign || !sign->IsEnabled()) return std::nullopt;
+  return sign->markup ? StripMarkup(sign->text) : sign->text;
+}
+
 void Describe(const Nodes& trees, int depth, std::string& text) {
   for (const Ref<Node>& node : trees) {
     if (!IsShown(*node)) continue;
     text += std::string(depth * 2, ' ') + node->Name();
+    if (const auto own = TextOn(*node)) text += fmt::format(R"( "{}")", ReplaceAll(*own, "\n", "\\n"));
     if (const auto collider = node->GetComponent<BoxCollider>()) {
       const std::optional<Vec2> place = FindPlaceOn(collider);
       text += place ? fmt::format(" (tap {:.0f} {:.0f})", place->x, place->y) : " (out of reach)";
@@ -135,9 +145,9 @@ std::string WhyUntouchable(Node& node) {
 
 std::vector<std::string> TextsIn(Node& node) {
   std::vector<std::string> texts;
-  for (const Ref<Label>& label : node.GetComponentsInChildren<Label>()) {
-    if (label->IsActiveAndEnabled() && IsShown(label->GetNode())) texts.push_back(label->PlainText());
-  }
+  if (!IsShown(node)) return texts;
+  if (const std::optional<std::string> own = TextOn(node)) texts.push_back(*own);
+  for (const Ref<Node>& child : node.Children()) std::ranges::move(TextsIn(*child), std::back_inserter(texts));
   return texts;
 }
 

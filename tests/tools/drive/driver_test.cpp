@@ -34,7 +34,9 @@ constexpr char kDesk[] = R"(
     <node name="right"><widget name="button" with="collider" size="100 100" at="200 0"/></node>
     <widget name="cover" with="collider" size="300 300" at="200 0"/>
     <widget name="hidden" with="collider" size="100 100" active="false"/>
-    <panel name="faded" alpha="0"><widget name="ghost" size="10 10"/></panel>
+    <panel name="faded" alpha="0"><label name="ghost" text="Boo"/></panel>
+    <label name="title" text="[FF0000]Hello[-] there" at="0 250"/>
+    <input name="field" size="300 56" at="0 -250"/>
   </panel>)";
 
 class DriverTest : public Journey {
@@ -81,6 +83,7 @@ TEST_F(DriverTest, FailedStepsNameTheirLineAndTheReason) {
       {"tap hidden", "hidden is not visible"},
       {"until ghost 2", "waited 2 s in vain for ghost"},
       {"gone cover 1", "in vain for cover to go"},
+      {"expect Desk Boo", R"(Desk shows "Hello there", "", not "Boo")"},
       {"release", "no such press"},
       {"type hello", "no text field has the focus"},
       {"wait soon", "soon is not a number"},
@@ -106,7 +109,13 @@ TEST_F(DriverTest, ExceptionThatTheFrameLoopCatchesFailsTheStep) {
 TEST_F(DriverTest, TreeListsOnlyWhatIsVisible) {
   const std::string tree = Play("show Desk\ntree Desk");
   EXPECT_THAT(tree, HasSubstr("  left\n    button (tap 415 360)\n  right\n    button (out of reach)\n"));
+  EXPECT_THAT(tree, HasSubstr(R"(title "Hello there")"));
   EXPECT_THAT(tree, AllOf(Not(HasSubstr("hidden")), Not(HasSubstr("ghost"))));
+}
+
+TEST_F(DriverTest, TypingAndKeysReachTheFocusedField) {
+  Play("show Desk\n tap field\n type \"ねこ cats \"\n key backspace\n key Backspace");
+  EXPECT_NO_THROW(Play("expect field ねこ cat"));
 }
 
 TEST_F(DriverTest, SecondFingerTapsWhileTheFirstIsHeld) {
