@@ -22,7 +22,7 @@ std::string GetDesc(const SkillData& skill) {
 std::string GetCostumeDesc(const CostumeDetailData& costume) {
   const std::string text = TextDataManager::GetText("TEXT_COSTUME_DESC_MISSION_" + costume.missionType);
   if (!Contains(text, "{0}")) return text;
-  return Format(text, TextDataManager::GetText("TEXT_OBJECT_NAME_" + costume.mission));
+  return Format(text, TextDataManager::GetText("TEXT_OBJECT_NAME_" + Split(costume.mission, '_')[0]));
 }
 
 }  // namespace tambrel

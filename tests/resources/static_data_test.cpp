@@ -1,0 +1,119 @@
+#include "resources/tables/static_data.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/assets/archive.h"
+#include "engine/base/files.h"
+
+namespace tambrel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Loads the given tables, by their short names; all the others have only a header.
+StaticData LoadOnly(const std::map<std::string, std::optional<std::string>>& tables) {
+  return StaticData::Load([&](const std::string& assetName) -> std::optional<std::string> {
+    for (const auto& [name, text] : tables) {
+      if (assetName == "data_" + name + "_client") return text;
+    }
+    return R"({"name": ["ID"]})";
+  });
+}
+
+TEST(StaticData, ThePackedTablesHaveTheColumnsThatTheRecordsRead) {
+  const auto bundle = Archive::Open(ShareFolder() / "bundles" / "tables");
+  const auto packed = [&](const std::string& assetName) { return bundle->Read(assetName + ".txt"); };
+  EXPECT_NO_THROW(StaticData::Load(packed));
+
+  // Many tables have no rows yet, so each is also given one as wide as its header.
+  EXPECT_NO_THROW(StaticData::Load([&](const std::string& assetName) {
+    const TextList header = TableText::Parse(packed(assetName).value()).header;
+    std::string cells;
+    for (const std::string& column : header) cells += column == "CHARS" ? R"(,"a#b#c")" : R"(,"1")";
+    return R"({"row": [)" + cells.substr(1) + "]}";
+  }));
+}
+
+TEST(StaticData, AMalformedTableFailsTheLoadAndIsNamed) {
+  const struct {
+    const char* table;
+    std::optional<std::string> text;
+    const char* problem;
+  } cases[] = {
+      {"skill", std::nullopt, "it is missing"},
+      {"skill", "[1, 2", "it is not a JSON object"},
+      {"skill", R"({"a": "A"})", "the row \"a\" is not an array"},
+      {"skill", R"({"a": ["A", 1, 2]})", "the row \"a\" has a cell that is no text"},
+      {"skill", R"({"a": ["A", "1"]})", "a row ends before the column VALUE_2"},
+      {"skill", R"({"a": ["A", "1", "2", "3"]})", "a row has 4 cells for 3 columns"},
+      {"skill", R"({"a": ["A", "1", "2"], "b": ["A", "3", "4"]})", "the key \"A\" is repeated"},
+      {"candyworld", R"({"a": ["C001", "A", "", "1", "1", "1", "1", "1", "1"]})", "NUMBER is not a number"},
+      {"textscript", R"({"a": ["D", "1", "A", "0", "C001#idle"]})", "a line of CHARS has fewer than three parts"},
+  };
+  for (const auto& [table, text, problem] : cases) {
+    EXPECT_THAT([&] { LoadOnly({{table, text}}); },
+                ThrowsMessage<TableError>(HasSubstr(fmt::format("data_{}_client: {}", table, problem))));
+  }
+  EXPECT_NO_THROW(LoadOnly({{"challenge", std::nullopt}, {"guide", std::nullopt}}));
+}
+
+TEST(StaticData, LevelsGoByPositionAndExperiencePastTheEndGivesTheLast) {
+  const StaticData data = LoadOnly({
+      {"rankupreward", R"({"z": ["1","0","100","0","0","0"], "Name": ["2","100","250","0","0","0"]})"},
+      {"objlevelup", R"({"a": ["0", "GOLD:1"], "b": ["x", ""], "c": ["5", "GOLD:300"]})"},
+  });
+  for (const auto& [exp, level] : {std::pair{-5, 1}, {99, 1}, {100, 2}, {250, 2}, {100000, 2}}) {
+    EXPECT_EQ(data.GetAccountDataByExp(exp)->level, level) << exp;
+  }
+  for (const int level : {INT_MIN, 0, 3}) EXPECT_EQ(data.GetAccountData(level), nullptr);
+  EXPECT_EQ(data.GetObjectLevelUpDataCount(), 1);
+  EXPECT_EQ(data.GetObjectLevelUpData(1)->priceData->priceValue, 300);
+}
+
+TEST(StaticData, AbilitiesGrowByTheirColumnsRate) {
+  const StaticData data = LoadOnly(
+      {{"object_ability", R"({"a": ["C001", "", "A:0.5,B:9,A:2", "", "", "", "", "A:1", "B:1", "C:1:10", "D:1:7"]})"}});
+  const ObjectAbilityData& object = *data.GetObjectAbilityData("C001");
+  const struct {
+    int level;
+    float values[4];
+  } cases[] = {{0, {0, 0, 10, 7}}, {3, {2, 1, 10, 7}}, {9, {4, 4, 11, 7}}, {10, {4, 5, 11, 7}}, {15, {6, 7, 12, 7}}};
+  for (const auto& [level, values] : cases) {
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(object.abilityDatas[i].GetValue(level), values[i]) << level << " " << i;
+  }
+  EXPECT_EQ(object.abilityDatas[0].GetCalculatedValue(1, object.GetSkillDatas(1)), 3.5f);
+  EXPECT_EQ(object.abilityDatas[0].GetCalculatedValue(1, object.GetSkillDatas(6)), 1.0f);
+}
+
+TEST(StaticData, ChampionshipRowsChooseMapsRewardsAndLeagues) {
+  const StaticData data = LoadOnly({
+      {"championship", R"({"a": ["1","30","0","0","0","","a,b|c,d,e|f,g,h",""], "b": ["11","","","","","","",""]})"},
+      {"championshiptermreward", R"({"a": ["1","GOLD,RUBY:50,GOLD:1000","","","GOLD:10","GOLD:20","","","GOLD:50"]})"},
+      {"championshipclasscutline", R"({"a": ["UN", "0"], "short": ["?"], "b": ["B5", "1000"], "c": ["B4", "5000"]})"},
+      {"themerunreward", R"({"a": ["10","GOLD","5"], "b": ["1","GOLD","9"], "c": ["10","EXP","3"]})"},
+  });
+  EXPECT_EQ(data.GetChampionshipDataList().size(), 1u);
+  EXPECT_EQ(data.GetChampionshipData("1")->GetMiddleMap(2, 7), "g");
+  EXPECT_EQ(data.GetChampionshipData("1")->GetMiddleMap(3, 0), "");
+  for (const auto& [place, gold] : {std::pair{0, 0}, {1, 1000}, {2, 0}, {10, 10}, {11, 20}, {500, 50}}) {
+    EXPECT_EQ(data.GetChampionshipLeagueReward(1, "GOLD", place), gold) << place;
+  }
+  EXPECT_EQ(data.GetChampionshipLeague(999), 0);
+  EXPECT_EQ(data.GetChampionshipLeague(5000), 2);
+  EXPECT_EQ(data.GetThemaRunRankRewardData(1)->gold, 5);
+  EXPECT_EQ(data.GetThemaRunRankRewardData(1)->exp, 3);
+}
+
+TEST(StaticData, CandyWorldGaugesFollowTheirPoints) {
+  for (const auto& [meter, grade] : {std::pair{750, 0}, {751, 1}, {1750, 4}, {1751, 5}, {2001, 6}}) {
+    EXPECT_EQ(CandyworldData::GetCandyWorldDistanceGrade(meter), grade);
+  }
+  for (const auto& [percent, gauge] : {std::pair{-9, 0.0f}, {50, 0.02f}, {175, 0.7275f}, {900, 1.0f}}) {
+    EXPECT_NEAR(CandyworldData::GetCandyWorldSpeedGauge(percent), gauge, 1e-5f);
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
