@@ -140,6 +140,15 @@ TEST_F(DriverTest, ShotFramesAStageObjectAndTakesNoTime) {
   EXPECT_GT(picture.At(640, 50).b, 200);
 }
 
+TEST_F(DriverTest, PlayPicksAClipAndTapWaitsForItToSettle) {
+  Assets::Current().MountFiles(
+      {{"Slide.clips.xml", R"(<clips><clip name="In"><button x="0:-900 1:0"/></clip></clips>)"},
+       {"Slide.prefab", R"(<animator clips="Slide"><widget name="button" with="collider" size="20 20"/></animator>)"}});
+  Play("show Slide\n play In");
+  EXPECT_FALSE(driver->CanTap("button"));
+  EXPECT_NEAR(driver->Aim("button").x, 640, 2);
+}
+
 TEST_F(DriverTest, SlowServerCostsNoSimulatedTime) {
   LoopbackListener server;
   const std::jthread answering([&] {
