@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/strings.h"
 #include "engine/scene/component.h"
@@ -11,8 +13,12 @@
 
 namespace tambrel {
 
+struct P_LinkPlatform;
+struct P_PlatformFriendList;
+struct PlaySetting;
 struct ToC_AUTH;
 struct ToS_AUTH;
+struct ToS_EVENT;
 
 using OnCompleteRequest = Callback<>;
 using OnErrorRequest = Callback<const P_Popup&>;
@@ -56,16 +62,29 @@ class WebServer final : public Component {
 
   enum class SignInKind { Normal = 0, Review = 1 };
 
+  // Opens no overlay: the caller shows its own.
+  void SendAuth(OnCompleteRequest onComplete, OnErrorRequest onError);
+  // Fetches the player's whole state. A restore key takes back the account's deletion.
+  void SendInit(OnCompleteRequest onComplete, OnErrorRequest onError, const std::string& restoreKey = {});
+  // True from the answer to SendInit until ResetLogin.
+  bool IsLogin() const { return isLogin; }
+
   // Sends the request unsigned to `url`. By the time `onAnswer` runs, the answer's token and addresses are in use.
   void SendSignIn(const ToS_AUTH& request, const std::string& url, SignInKind kind, Callback<const ToC_AUTH&> onAnswer);
   void ResetLogin();
 
-  // The stored id for the current server region.
+  // Credentials and start address of the current server region.
   std::string UserID() const;
+  std::string UserPW() const;
+  void SetUserID(const std::string& userID, const std::string& userPW);
+  std::string GetServerURL() const;
+  std::string UserID_JA() const;
+
   const std::string& GetAccessToken() const { return accessToken; }
   const std::string& GetAssetVersion() const { return assetVer; }
   const std::string& GetServerKind() const { return gameServerKind; }
   const std::string& GetQnA_URL() const { return qnaURL; }
+  void SetQnA_URL(const std::string& url) { qnaURL = url; }
   const std::string& GetCommunityServerAddress() const { return communityServerAddr; }
   const std::string& GetCommunityServerKey() const { return communityServerKey; }
   const std::string& GetLobbyServerAddress() const { return lobbyServerAddr; }
@@ -76,6 +95,158 @@ class WebServer final : public Component {
   // "1.23", and "1.23.456" with the build.
   const std::string& GetClientVersion() const { return clientVersion; }
   std::string GetClientVersionWithBuildVersion() const { return clientVersion + '.' + buildVersion; }
+
+  // ---- Runs (run_commands.cpp). A start stage counts from 1.
+
+  // What a run counted for the missions, and what it logged.
+  using PlayData = WireMap<int64_t>;
+  using LogData = WireMap<std::string>;
+
+  void SendPlayGame(const P_PlaySetting& playSetting, int team, const std::string& mode, int startStage,
+                    OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendFinishGame(bool isClear, int64_t playScore, int64_t playGold, int64_t bonusGold, int64_t playTime,
+                      const P_PlaySetting& playSetting, const PlayData& playData, const LogData& logData,
+                      OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendPlayBattleGame(const P_PlaySetting& playSetting, int selectPlaySetting, const std::string& itemId,
+                          OnCompleteRequest onComplete);
+  // `grade` counts from 0.
+  void SendFinishBattleGame(int grade, int64_t playTime, LogData logData, OnCompleteRequest onComplete,
+                            OnErrorRequest onError);
+  void SendPlayBoss(const std::string& stageId, const P_PlaySetting& playSetting, OnCompleteRequest onComplete,
+                    OnErrorRequest onError);
+  void SendFinishBoss(const std::string& stageId, bool isClear, int64_t playGold, int64_t playTime,
+                      const PlayData& playData, const LogData& logData, OnCompleteRequest onComplete,
+                      OnErrorRequest onError);
+  void SendPlayGameThemaRun(int startStage, const PlaySetting& playSetting, OnCompleteRequest onComplete,
+                            OnErrorRequest onError);
+  void SendFinishThemaRun(int endStage, int64_t playScore, int64_t playGold, int64_t bonusGold, int64_t playTime,
+                          const PlayData& playData, const LogData& logData, OnCompleteRequest onComplete,
+                          OnErrorRequest onError);
+  void SendPlayPractice(const std::string& id, const PlaySetting& playSetting, OnCompleteRequest onComplete,
+                        OnErrorRequest onError);
+  void SendFinishPractice(const std::string& stageId, bool isClear, int64_t playTime, const PlayData& playData,
+                          const LogData& logData, OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendPlayChallenge(const std::string& id, const PlaySetting& playSetting, OnCompleteRequest onComplete,
+                         OnErrorRequest onError);
+  void SendFinishChallenge(const std::string& stageId, bool isClear, int64_t playTime, const PlayData& playData,
+                           const LogData& logData, OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendPlayEpisodeGame(const std::string& stageId, int stageType, const P_PlaySetting& playSetting,
+                           OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendFinishEpisodeGame(const std::string& stageId, bool isClear, int stageType, int64_t playTime,
+                             int64_t playGold, int64_t bonusGold, const PlayData& playData, const LogData& logData,
+                             OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendPlayExperienceGame(const P_PlaySetting& playSetting, int objectLv, int startStage,
+                              OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendFinishExperienceGame(int64_t playScore, int playGold, int playTime, const PlayData& playData,
+                                const LogData& logData, OnCompleteRequest onComplete, OnErrorRequest onError);
+
+  // ---- The modes around the runs (mode_commands.cpp)
+
+  void SendRefreshTermRecordData(OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendRefreshChampionshipTodaySpecial(int changeNum, OnCompleteRequest onComplete);
+  void SendRequestSpecialData(OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendSpecialTicketTick(OnCompleteRequest onComplete);
+  void SendRequestThemaRunHistoryData(OnCompleteRequest onComplete);
+  void SendReceiveThemaRuneward(const std::string& themaRunId, OnCompleteRequest onComplete);
+  void SendRequestPracticeDatas(OnCompleteRequest onComplete);
+  void SendOpenEpisodeChapter(const std::string& chapterId, int8_t openKind, OnCompleteRequest onComplete);
+  void SendRequestEpisodeChapterReward(const std::string& chapterId, int rewardType, OnCompleteRequest onComplete);
+
+  // ---- Teams, objects and the shop (shop_commands.cpp). A price is the text of the one that was chosen.
+
+  // Costume ids, one list for each team.
+  using TeamCostumes = std::vector<std::vector<std::string>>;
+
+  void SendChangePlaySetting(const std::vector<P_PlaySetting>& playSetting, int selectPlaySetting,
+                             const TeamCostumes& charCostumeSetting, const TeamCostumes& rideCostumeSetting,
+                             const TeamCostumes& petCostumeSetting, const TeamCostumes& capsuleCostumeSetting,
+                             OnCompleteRequest onComplete);
+  void SendUnlockObject(ObjType objType, const std::string& objID, const std::string& priceData,
+                        OnCompleteRequest onComplete);
+  void SendObjectLevelUp(const std::string& objID, const std::string& priceData, OnCompleteRequest onComplete);
+  void SendObjectAwaken(const std::string& objID, const std::string& priceData, OnCompleteRequest onComplete);
+  void SendOpenCostume(const std::string& costumeID, const std::string& priceData, OnCompleteRequest onComplete);
+  void SendCostumeLvUp(const std::string& costumeID, const std::string& priceData, int level,
+                       OnCompleteRequest onComplete);
+  void SendPurchaseCard(const std::string& objID, const std::string& priceData, int purchaseCount,
+                        OnCompleteRequest onComplete);
+  void SendSellCard(const std::string& objID, int sellCount, OnCompleteRequest onComplete);
+  void SendPurchaseProduct(const std::string& productType, const std::string& productID, const std::string& price,
+                           OnCompleteRequest onComplete);
+  void SendOpenBox(const std::string& productID, OnCompleteRequest onComplete);
+  void SendInitTodayCard(OnCompleteRequest onComplete);
+  void SendRefreshPriceData(OnCompleteRequest onComplete);
+  void SendRequestRubyData(OnCompleteRequest onComplete);
+
+  // ---- Missions and rewards (reward_commands.cpp)
+
+  void SendOpenChampionshipBox(int adView, OnCompleteRequest onComplete);
+  void SendRefreshMissionData(OnCompleteRequest onComplete);
+  void SendReceiveMissionReward(const std::string& missionId, OnCompleteRequest onComplete);
+  void SendReceiveAchievementReward(const std::string& achievementId, OnCompleteRequest onComplete);
+  void SendReceiveCostumeCollection(const std::string& costumeCollectionId, OnCompleteRequest onComplete);
+  void SendReceiveAllReward(int menutype, OnCompleteRequest onComplete);
+  void SendEvent(const ToS_EVENT& packet, OnCompleteRequest onComplete, bool isShuffle);
+  void SendRequestCouponReward(const std::string& couponCode, OnCompleteRequest onComplete);
+  void SendTutorialClear(const std::string& tutorialStep, OnCompleteRequest onComplete);
+
+  // ---- Guilds (guild_commands.cpp)
+
+  void SendRequestGuildSearch(const std::string& guildSearchQuery, OnCompleteRequest onComplete);
+  void SendRequestWeeklyGuildDatas(const std::string& searchQuery, OnCompleteRequest onComplete);
+  void SendRequestMyGuildInfo(OnCompleteRequest onComplete);
+  void SendRequestGuildInfoDetail(const std::string& guildID, OnCompleteRequest onComplete);
+  void SendRequestCreateGuild(const std::string& guildName, const std::string& guildDesc, const std::string& guildIcon,
+                              const std::string& guildType, int requireLevel, const std::string& price,
+                              OnCompleteRequest onComplete);
+  void SendRequestJoinGuild(const std::string& guildID, OnCompleteRequest onComplete);
+  void SendRequestInviteGuild(const std::string& inviteUserId, OnCompleteRequest onComplete);
+  void SendRequestKickOutGuild(const std::string& kickOutUserId, OnCompleteRequest onComplete);
+  void SendRequestChangeGuildInfo(const std::string& guildId, const std::string& guildDesc,
+                                  const std::string& guildType, int requireRank, OnCompleteRequest onComplete);
+  void SendRequestQuitGuild(OnCompleteRequest onComplete);
+  void SendRequestChangeMemberGrade(const std::string& memberId, int grade, OnCompleteRequest onComplete);
+  void SendTakeGuildMaster(OnCompleteRequest onComplete);
+  void SendPurchaseGuildMission(const std::string& priceData, int purchaseCount, OnCompleteRequest onComplete);
+  void SendRequestGuildMissionDetail(const std::string& missionId, OnCompleteRequest onComplete);
+  void SendReceiveGuildMission(const std::string& missionId, OnCompleteRequest onComplete);
+  void SendRequestGuildFairyInfo(OnCompleteRequest onComplete);
+  void SendDonationCard(const std::string& cardId, int cardCount, OnCompleteRequest onComplete);
+  void SendLevelUpFairy(int fairyNum, const std::string& priceData, OnCompleteRequest onComplete);
+
+  // ---- Other players (social_commands.cpp)
+
+  void SendFriendDatas(int8_t friendType, OnCompleteRequest onComplete);
+  void SendAddFriendDatas(OnCompleteRequest onComplete);
+  void SendAddFriend(const std::string& friendId, OnCompleteRequest onComplete);
+  void SendDeleteFriend(const std::string& friendId, OnCompleteRequest onComplete);
+  void SendChangeAddFriend(const std::string& friendId, OnCompleteRequest onComplete);
+  void SendRefreshRecommendFriendList(OnCompleteRequest onComplete);
+  void SendRegisterRunningPartner(const std::string& friendId, OnCompleteRequest onComplete);
+  void SendRunningPartnerRankReward(OnCompleteRequest onComplete);
+  void SendPresentToFriend(int8_t friendType, const std::string& friendId, OnCompleteRequest onComplete);
+  void SendAddNpcFriend(const std::string& npcFriendId, OnCompleteRequest onComplete);
+  void SendPlatformFriendList(const std::vector<P_PlatformFriendList>& friendList, OnCompleteRequest onComplete);
+  void SendRequestMessageList(OnCompleteRequest onComplete, OnErrorRequest onError);
+  void SendAcceptMessage(const std::string& msgId, OnCompleteRequest onComplete);
+  void SendRequestUserDetail(const std::string& infoType, const std::string& userID, OnCompleteRequest onComplete);
+  void SendRequestTop100(OnCompleteRequest onComplete);
+  void SendFindLobbyServer(const std::string& type, const std::string& roomNumber, OnCompleteRequest onComplete,
+                           OnErrorRequest onError);
+  void SendChampInviteFriend(const std::string& roomNumber, const std::vector<std::string>& inviteIdList,
+                             OnCompleteRequest onComplete);
+  void SendChampInviteGuildMember(const std::string& roomNumber, OnCompleteRequest onComplete);
+
+  // ---- The account (account_commands.cpp)
+
+  void SendRequestChangeNickName(const std::string& nickName, const std::string& photoURL,
+                                 OnCompleteRequest onComplete);
+  // "Y" or "N".
+  void SendRequestChangeOption(const std::string& allowPush, OnCompleteRequest onComplete);
+  void SendLinkPlatform(const std::vector<P_LinkPlatform>& list, OnCompleteRequest onComplete);
+  void SendLinkPlatformLogOut(ePlatformType platformType, OnCompleteRequest onComplete);
+  void SendRefreshTime(OnCompleteRequest onComplete);
+  void SendDeleteAccount();
 
  private:
   void SetBaseData(const std::string& cmd, ToS_PACKETBASE& packet, SendOptions options);
@@ -107,6 +278,7 @@ class WebServer final : public Component {
   std::string gameServerKind;
   int isFirstUser = 0;
   SignInKind reviewType = SignInKind::Normal;
+  bool isLogin = false;
 };
 
 }  // namespace tambrel
