@@ -25,4 +25,12 @@ std::string GetCostumeDesc(const CostumeDetailData& costume) {
   return Format(text, TextDataManager::GetText("TEXT_OBJECT_NAME_" + Split(costume.mission, '_')[0]));
 }
 
+std::string GetTitle(const BattleData& battle) { return TextDataManager::GetText(battle.title); }
+
+std::string GetDesc(const BattleData& battle) { return TextDataManager::GetText(battle.desc); }
+
+std::string GetTitleText(const GuideDatas& guide) { return TextDataManager::GetText(guide.titleid); }
+
+std::string GetDescText(const GuideDatas& guide) { return TextDataManager::GetText(guide.descid); }
+
 }  // namespace tambrel

@@ -4,7 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "resources/tables/battle_data.h"
 #include "resources/tables/object_rows.h"
+#include "resources/tables/prompt_rows.h"
 
 // Table rows in the player's language.
 namespace tambrel {
@@ -15,5 +17,10 @@ std::string GetDesc(const AbilityData& ability, int level, std::span<const Skill
 std::string GetDesc(const SkillData& skill);
 // How the costume is earned.
 std::string GetCostumeDesc(const CostumeDetailData& costume);
+
+std::string GetTitle(const BattleData& battle);
+std::string GetDesc(const BattleData& battle);
+std::string GetTitleText(const GuideDatas& guide);
+std::string GetDescText(const GuideDatas& guide);
 
 }  // namespace tambrel

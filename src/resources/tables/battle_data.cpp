@@ -57,4 +57,12 @@ BattleData BattleData::Read(TableRow& row) {
   return battle;
 }
 
+std::string BattleData::GetHexColorByDifficulty(std::string_view difficulty) {
+  if (difficulty == "EASY") return "38916c";
+  if (difficulty == "NORMAL") return "497aa3";
+  if (difficulty == "HARD") return "ab4646";
+  if (difficulty == "REVERSE") return "724ab6";
+  return "ffffff";
+}
+
 }  // namespace tambrel

@@ -11,6 +11,8 @@ struct BattleData {
   enum class SubPlayType { None, Boomerang, RedZone };
 
   static BattleData Read(TableRow& row);
+  // Six hexadecimal digits; white for an unknown difficulty.
+  static std::string GetHexColorByDifficulty(std::string_view difficulty);
 
   std::string type;
   std::string typeIcon;

@@ -1,5 +1,10 @@
 #include "resources/tables/shop_rows.h"
 
+#include "engine/base/log.h"
+#include "engine/base/math.h"
+#include "resources/tables/parsing.h"
+#include "resources/tables/text_pairs.h"
+
 namespace tambrel {
 
 BoxInfoData BoxInfoData::Read(TableRow& row) {
@@ -21,6 +26,34 @@ BoxInfoData BoxInfoData::Read(TableRow& row) {
   box.cardProb = row.List("CARDPROB", ';');
   box.costumeProb = row.List("COSTUMEPROB", ';');
   return box;
+}
+
+int BoxInfoData::GetObjectCardCount() const {
+  int64_t count = objectCard;
+  for (const std::string& entry : cardProb) count += Util::ParseInt(ValueAfter(entry, '#'));
+  return Saturate<int>(count);
+}
+
+float BoxInfoData::GetCostumeProb() const {
+  float percent = static_cast<float>(costumeslot1) * 0.1f;
+  for (const std::string& entry : costumeProb) percent += Util::ParseFloat(ValueAfter(entry, '#')) * 100;
+  return percent;
+}
+
+std::string BoxInfoData::GetEquipmentCountString() const {
+  if (equipment1 > 0) {
+    const int tenths = equipment1 % 10;
+    return std::to_string(equipment1 / 10) + (tenths == 0 ? "" : "." + std::to_string(tenths)) + " %";
+  }
+  if (equipment2 > 0) return "x" + std::to_string(equipment2);
+  Log::Error("Not EquipmentCount");
+  return {};
+}
+
+BoxInfoData BoxInfoData::WithCostumeProb(std::string entry) const {
+  BoxInfoData copy = *this;
+  copy.costumeProb.push_back(std::move(entry));
+  return copy;
 }
 
 ObjCardProbData ObjCardProbData::Read(TableRow& row) {

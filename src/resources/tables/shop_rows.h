@@ -8,16 +8,29 @@ namespace tambrel {
 struct BoxInfoData {
   static BoxInfoData Read(TableRow& row);
 
+  // Random and guaranteed cards together.
+  int GetObjectCardCount() const;
+  // The chance of any costume, in per cent.
+  float GetCostumeProb() const;
+  bool IsEquipmentProb() const { return equipment1 > 0 || equipment2 > 0; }
+  // "1.5 %" or "x3". Only for a box that gives equipment.
+  std::string GetEquipmentCountString() const;
+  // A copy of the row with an offer's own costume, such as "C001_C2#0.05", among the confirmed ones.
+  [[nodiscard]] BoxInfoData WithCostumeProb(std::string entry) const;
+
   std::string boxType;
   std::string boxCode;
   int objectCard = 0;
+  // Tenths of a per cent.
   int costumeslot1 = 0;
   int costumeslot2 = 0;
+  // The chance of a piece, in tenths of a per cent, and the pieces that are guaranteed.
   int equipment1 = 0;
   int equipment2 = 0;
   int gold = 0;
   int ruby = 0;
   int crystal = 0;
+  // Guaranteed cards as "C001#2", and confirmed costumes with their chance of 1 as "C001_C2#0.05".
   TextList cardProb;
   TextList costumeProb;
 };

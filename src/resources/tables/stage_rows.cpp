@@ -1,5 +1,8 @@
 #include "resources/tables/stage_rows.h"
 
+#include "resources/tables/parsing.h"
+#include "resources/tables/text_pairs.h"
+
 namespace tambrel {
 
 EpisodeChapterDetailData EpisodeChapterDetailData::Read(TableRow& row) {
@@ -35,6 +38,20 @@ EpisodeStageDetailData EpisodeStageDetailData::Read(TableRow& row) {
       .npc = row.Text("NPC"),
       .npcText = row.Text("NPC_TEXT"),
   };
+}
+
+EpisodeStageDetailData::StageType EpisodeStageDetailData::GetStageType() const {
+  if (IsBossEpisode()) return BossDetailData::IsBonus(GetBossID()) ? StageType::BonusBoss : StageType::Boss;
+  return type == STORY ? StageType::Story : StageType::Mission;
+}
+
+std::string EpisodeStageDetailData::GetBossID() const { return type.substr(0, type.find(':')); }
+
+int EpisodeStageDetailData::GetBossLevel() const { return Util::ParseInt(ValueAfter(type, ':')); }
+
+float EpisodeStageDetailData::GetBossPlaySec() const {
+  const auto rule = SplitPair(customRule, ':');
+  return rule && rule->key == "PLAYTIME" ? Util::ParseFloat(rule->value) : 0;
 }
 
 PracticeDetailData PracticeDetailData::Read(TableRow& row) {

@@ -17,7 +17,21 @@ struct EpisodeChapterDetailData {
 
 // One stage of the story.
 struct EpisodeStageDetailData {
+  // The numbers are sent to the server.
+  enum class StageType { Mission = 0, Story = 1, Boss = 2, BonusBoss = 3 };
+
+  // The values of `type`. Any other is a boss and its level: "B:5".
+  static constexpr std::string_view STORY = "STORY";
+  static constexpr std::string_view MISSION = "NORMAL";
+
   static EpisodeStageDetailData Read(TableRow& row);
+
+  StageType GetStageType() const;
+  bool IsBossEpisode() const { return type != STORY && type != MISSION; }
+  std::string GetBossID() const;
+  int GetBossLevel() const;
+  // From the custom rule "PLAYTIME:90"; 0 without it.
+  float GetBossPlaySec() const;
 
   std::string id;
   std::string type;
@@ -96,6 +110,7 @@ struct ChallengeDetailData {
 // One boss stage.
 struct BossDetailData {
   static BossDetailData Read(TableRow& row);
+  static bool IsBonus(std::string_view id) { return id == "B" || id == "D" || id == "F"; }
 
   std::string id;
   std::string background;
