@@ -8,7 +8,7 @@
 #include "app/title/title.h"
 #include "engine/scene/world_state.h"
 #include "resources/text_data_manager.h"
-#include "ui/ui_system_popup.h"
+#include "ui/windows/ui_system_popup.h"
 
 namespace tambrel {
 namespace {

@@ -11,6 +11,9 @@ class Title {
   // PENDING: title scene
   static Title* Instance() { return &WorldState<Title>(); }
   void OnErrorServer(const P_Popup& /*popup*/) {}
+  void ExecuteSystemAction(const std::string& /*action*/, const std::string& /*link*/) {}
+  void LoginFacebook() {}
+  void LoginTwitter() {}
 };
 
 }  // namespace tambrel

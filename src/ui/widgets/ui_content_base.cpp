@@ -1,0 +1,7 @@
+#include "ui/widgets/ui_content_base.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UIContentBase) {}
+
+}  // namespace tambrel

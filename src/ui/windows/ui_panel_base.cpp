@@ -1,0 +1,85 @@
+#include "ui/windows/ui_panel_base.h"
+
+#include <utility>
+
+#include "app/math_datas.h"
+#include "engine/animation/tween.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+#include "screens/lobby/lobby.h"
+#include "ui/windows/window_instance.h"
+
+namespace tambrel {
+namespace {
+
+constexpr float kScrollSeconds = 0.5f;
+// The whole way of a slide, by direction.
+constexpr Vec2 kTravel[] = {{0, 1000}, {0, -1000}, {-2000, 0}, {2000, 0}};
+
+}  // namespace
+
+DEFINE_COMPONENT(UIPanelBase) { OPTIONAL_FIELDS(btnBack, twList); }
+
+void UIPanelBase::OnStart() {
+  if (btnBack) btnBack->SetDelegateOnClick([] { Lobby::Instance()->GoBack(); });
+}
+
+void UIPanelBase::Init() { ShowUnder(GetNode(), GetCamera()->GetNode()); }
+
+Ref<Camera> UIPanelBase::GetCamera() const { return Lobby::Instance()->lobbyMainCamera; }
+
+void UIPanelBase::UIAnimationStart(float delay, float duration, Callback<> action) {
+  for (const Ref<TweenPosition>& tween : twList) {
+    if (!tween) continue;
+    tween->delay = delay;
+    tween->duration = duration;
+    tween->Restart();
+  }
+  if (!action || twList.empty() || !twList.back()) return;
+  twList.back()->onFinished = {this, [this, action = std::move(action)] {
+                                 // Cleared first: the action may start the next flight, with an action of its own.
+                                 for (const Ref<TweenPosition>& tween : twList) {
+                                   if (tween) tween->onFinished = {};
+                                 }
+                                 action();
+                               }};
+}
+
+void UIPanelBase::SetActiveTweenList(bool active) {
+  for (const Ref<TweenPosition>& tween : twList) {
+    if (tween) tween->SetActive(active);
+  }
+}
+
+void UIPanelBase::StartScrollPanel(bool isAppear, ScrollDirection dir, Callback<> onComplete, float eventtime,
+                                   Callback<> action) {
+  Lobby::Instance()->SetTouchable(false);
+  onCompleteScroll = std::move(onComplete);
+  StartTask(ScrollPanelProcess(isAppear, dir, eventtime, std::move(action)));
+}
+
+bool UIPanelBase::OnEvent(float eventtime, float interpolation, const Callback<>& action) {
+  if (eventtime > interpolation) return true;
+  action();
+  return false;
+}
+
+Task UIPanelBase::ScrollPanelProcess(bool isAppear, ScrollDirection dir, float eventtime, Callback<> action) {
+  const Vec2 travel = kTravel[static_cast<int>(dir)];
+  bool isEventPending = eventtime > 0 && travel.x != 0;
+  const float startTime = Time::Now();
+  while (Time::Now() <= startTime + kScrollSeconds) {
+    const float elapsed = Time::Now() - startTime;
+    const float share = isAppear ? MathDatas::easeOutBack(elapsed, -1, 1, 1, kScrollSeconds)
+                                 : MathDatas::easeOut(elapsed, 0, 1, 1, kScrollSeconds);
+    if (isEventPending) isEventPending = OnEvent(eventtime, elapsed / kScrollSeconds, action);
+    GetNode().SetLocalPosition(Vec3(travel * share, 0));
+    co_await NextFrame();
+  }
+  // A long frame may have stepped over the event's moment.
+  if (isEventPending) OnEvent(eventtime, 1, action);
+  if (isAppear) GetNode().SetLocalPosition(Vec3(0));
+  onCompleteScroll();
+}
+
+}  // namespace tambrel
