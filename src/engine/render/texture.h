@@ -24,6 +24,8 @@ class Texture {
     Rgba,      // Four bytes a pixel, colour premultiplied by alpha.
     Distance,  // One byte a pixel: a distance field, drawn white where it exceeds the edge (DrawList::SetEdge).
   };
+  // The texels over which a distance field climbs from 0 to 1.
+  static constexpr int kDistanceRange = 32;
   enum class Wrap { Clamp, Repeat };
   enum class Kind { Fixed, Updatable, Target };
 
@@ -59,6 +61,8 @@ class Texture {
 
   // Replaces a block of an updatable texture with tightly packed rows, top first, in the texture's format.
   void Update(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
+  // Puts off a slow change until a device next needs the texture: for ever, in a run that rasterises nothing.
+  void UpdateWhenDrawn(std::function<void(Texture&)> change) { putOffChanges.push_back(std::move(change)); }
 
   Wrap wrap = Wrap::Clamp;
 
@@ -75,6 +79,7 @@ class Texture {
   Format format;
   std::function<Picture()> source;
   std::vector<uint8_t> pixels;  // Of an updatable texture.
+  std::vector<std::function<void(Texture&)>> putOffChanges;
   int firstChangedRow = 0;
   int endChangedRow = 0;
   std::unique_ptr<DeviceCopy> deviceCopy;

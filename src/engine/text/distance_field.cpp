@@ -2,84 +2,72 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
-
-#include "engine/base/math.h"
 
 namespace tambrel {
 namespace {
 
-// The glyph in black and white, with a margin.
-struct Shape {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> inside;
+// Its edges are given in columns and rows, with the texels' centres at whole numbers.
+class FieldMaker {
+ public:
+  FieldMaker(glm::ivec2 size, int spread)
+      : size(size), spread(spread), nearestSquared(size.x * size.y, spread * spread), turns(size.x * size.y) {}
+
+  // Brings the texels within reach of the edge nearer.
+  void Measure(Vec2 from, Vec2 to) {
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::min(from, to)) - spread + 1, 0);
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::max(from, to)) + spread, size - 1);
+    const Vec2 along = to - from;
+    const Vec2 toShare = along / std::max(glm::dot(along, along), 1e-12f);
+    for (int row = first.y; row <= last.y; ++row) {
+      float* nearest = &nearestSquared[row * size.x];
+      const float y = row - from.y;
+      for (int column = first.x; column <= last.x; ++column) {
+        const float x = column - from.x;
+        const float share = Clamp01(x * toShare.x + y * toShare.y);
+        const float offX = x - share * along.x;
+        const float offY = y - share * along.y;
+        const float squared = offX * offX + offY * offY;
+        nearest[column] = squared < nearest[column] ? squared : nearest[column];
+      }
+    }
+  }
+
+  // Notes, in each row that the edge crosses, the first texel beyond it.
+  void Cross(Vec2 from, Vec2 to) {
+    for (int row = CeilToInt(std::min(from.y, to.y)); row < std::max(from.y, to.y); ++row) {
+      const int column = CeilToInt(std::lerp(from.x, to.x, (row - from.y) / (to.y - from.y)));
+      turns[row * size.x + column] += to.y > from.y ? 1 : -1;
+    }
+  }
+
+  std::vector<uint8_t> Texels() const {
+    std::vector<uint8_t> texels(turns.size());
+    int winding = 0;  // Back at 0 by the end of every row.
+    for (size_t i = 0; i < texels.size(); ++i) {
+      winding += turns[i];
+      const float distance = std::sqrt(nearestSquared[i]) / spread;
+      texels[i] = ToInt<uint8_t>(128 + 127.5f * (winding != 0 ? distance : -distance));
+    }
+    return texels;
+  }
+
+ private:
+  glm::ivec2 size;
+  int spread;
+  std::vector<float> nearestSquared;
+  std::vector<int> turns;
 };
-
-Shape Threshold(const GlyphBitmap& bitmap, int margin, int width, int height) {
-  Shape shape{width, height, std::vector<uint8_t>(width * height)};
-  for (int y = 0; y < bitmap.height; ++y) {
-    const uint8_t* from = &bitmap.pixels[y * bitmap.width];
-    std::transform(from, from + bitmap.width, &shape.inside[(y + margin) * width + margin],
-                   [](uint8_t coverage) { return coverage >> 7; });
-  }
-  return shape;
-}
-
-// For each pixel, how far it is up or down its column to the other side of the edge; at most `limit`.
-std::vector<uint8_t> ColumnDistances(const Shape& shape, uint8_t limit) {
-  std::vector<uint8_t> distances(shape.inside.size(), limit);
-  const auto carry = [&](int fromRow, int toRow) {
-    const uint8_t* insideFrom = &shape.inside[fromRow * shape.width];
-    const uint8_t* insideTo = &shape.inside[toRow * shape.width];
-    const uint8_t* from = &distances[fromRow * shape.width];
-    uint8_t* to = &distances[toRow * shape.width];
-    for (int x = 0, width = shape.width; x < width; ++x) {
-      const uint8_t further = std::min<uint8_t>(to[x], from[x] + 1);
-      to[x] = insideFrom[x] != insideTo[x] ? 1 : further;
-    }
-  };
-  for (int y = 1; y < shape.height; ++y) carry(y - 1, y);
-  for (int y = shape.height - 2; y >= 0; --y) carry(y + 1, y);
-  return distances;
-}
-
-// Positive inside the glyph.
-float SignedDistance(std::span<const uint8_t> inside, std::span<const uint8_t> columnDistances, int x) {
-  int nearestSquared = columnDistances[x] * columnDistances[x];
-  for (int across = 1; across * across < nearestSquared; ++across) {
-    for (const int column : {x - across, x + across}) {
-      if (column < 0 || column >= std::ssize(inside)) continue;
-      const int along = inside[column] == inside[x] ? columnDistances[column] : 0;
-      nearestSquared = std::min(nearestSquared, across * across + along * along);
-    }
-  }
-  // The edge runs between two pixel centres.
-  const float distance = std::sqrt(static_cast<float>(nearestSquared)) - 0.5f;
-  return inside[x] ? distance : -distance;
-}
 
 }  // namespace
 
-GlyphBitmap MakeDistanceField(const GlyphBitmap& bitmap, int reduction, int spread) {
-  if (bitmap.pixels.empty()) return {};
-  const int margin = spread * reduction;
-  const auto reduce = [&](int pixels) { return (pixels + reduction - 1) / reduction + 2 * spread; };
-  GlyphBitmap field{bitmap.left - margin, bitmap.top + margin, reduce(bitmap.width), reduce(bitmap.height)};
-
-  const Shape shape = Threshold(bitmap, margin, field.width * reduction, field.height * reduction);
-  const std::vector<uint8_t> columnDistances = ColumnDistances(shape, Saturate<uint8_t>(margin + 1));
-  field.pixels.reserve(field.width * field.height);
-  for (int y = reduction / 2; y < shape.height; y += reduction) {
-    const auto row = [&](const std::vector<uint8_t>& all) {
-      return std::span(all).subspan(y * shape.width, shape.width);
-    };
-    for (int x = reduction / 2; x < shape.width; x += reduction) {
-      const float distance = SignedDistance(row(shape.inside), row(columnDistances), x) / margin;
-      field.pixels.push_back(ToInt<uint8_t>(128.0f + 127.5f * distance));
-    }
+std::vector<uint8_t> MakeDistanceField(const Outline& outline, const Rect& area, int spread) {
+  const auto inTexels = [&](Vec2 point) { return Vec2(point.x - area.min.x, area.max.y - point.y) - 0.5f; };
+  FieldMaker maker(glm::ivec2(area.Size()), spread);
+  for (const auto& [from, to] : outline.Edges()) {
+    maker.Measure(inTexels(from), inTexels(to));
+    maker.Cross(inTexels(from), inTexels(to));
   }
-  return field;
+  return maker.Texels();
 }
 
 }  // namespace tambrel

@@ -1,14 +1,17 @@
 #pragma once
 
-#include "engine/text/typefaces.h"
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/text/outline.h"
 
 namespace tambrel {
 
-// Turns a glyph into a field that is `reduction` times smaller and has `spread` texels of margin. A texel holds its
-// distance to the glyph's edge: 0 is `spread` texels outside, the middle value is the edge, 255 is `spread` inside.
-// The field's `left` and `top` stay in the pixels of the bitmap.
+// One texel for each unit of the area, top row first, holding its distance to the outline: 0 is `spread` units outside,
+// the middle value is the edge, 255 is `spread` units inside. The area must hold the outline.
 //
-// FreeType can make such fields, but takes 3 ms or more for each, which stalls a screen of new Japanese text.
-GlyphBitmap MakeDistanceField(const GlyphBitmap& bitmap, int reduction, int spread);
+// FreeType can make such fields, but takes 3 to 20 ms for each, which stalls a screen of new Japanese text.
+std::vector<uint8_t> MakeDistanceField(const Outline& outline, const Rect& area, int spread);
 
 }  // namespace tambrel

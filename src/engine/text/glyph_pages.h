@@ -30,7 +30,9 @@ class GlyphPages {
   const GlyphImage& Find(Typefaces& typefaces, Glyph glyph);
 
  private:
-  GlyphImage Enter(const GlyphBitmap& field);
+  GlyphImage Enter(Outline outline);
+  // Answers the top left corner of a free block on the last page.
+  glm::ivec2 Reserve(glm::ivec2 size);
 
   std::vector<TexturePtr> pages;
   std::unordered_map<uint32_t, GlyphImage> images;

@@ -3,8 +3,7 @@
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
-
-#include <algorithm>
+#include FT_OUTLINE_H
 
 #include "engine/base/fault.h"
 #include "engine/base/files.h"
@@ -13,11 +12,47 @@ namespace tambrel {
 namespace {
 
 // The slots of Font in their order, then the faces that stand in for what those lack. The build copies the files.
-constexpr const char* kFaceFiles[] = {"Mplus1-Bold.otf", "Mplus1-Black.otf", "NanumSquareRoundB.ttf",
-                                      "NanumGothicBold.ttf"};
-constexpr uint16_t kRoundHangulFace = 2;
-constexpr uint16_t kCompleteHangulFace = 3;
+constexpr const char* kFaceFiles[] = {"Mplus1-Bold.otf", "Mplus1-Black.otf", "Mplus1-ExtraBold.otf",
+                                      "NanumSquareRoundB.ttf", "NanumGothicBold.ttf"};
+constexpr uint16_t kHeavyIdeographFace = 2;
+constexpr uint16_t kRoundHangulFace = 3;
+constexpr uint16_t kCompleteHangulFace = 4;
 
+// The strokes of black ideographs run together at the size of a button's text, so those are one weight lighter.
+uint16_t OwnFace(Font font, char32_t character) {
+  const bool isIdeograph = character >= 0x3400 && character <= 0x9FFF;
+  return font == Font::Black && isIdeograph ? kHeavyIdeographFace : static_cast<uint16_t>(font);
+}
+
+// Hands the steps of FreeType's walk along a glyph to an Outline.
+struct Tracer {
+  using Point = const FT_Vector*;
+
+  static Outline& Of(void* self) { return static_cast<Tracer*>(self)->outline; }
+  static Vec2 At(Point point, void* self) { return Vec2(point->x, point->y) * static_cast<Tracer*>(self)->scale; }
+
+  static int Move(Point to, void* self) {
+    Of(self).MoveTo(At(to, self));
+    return 0;
+  }
+  static int Line(Point to, void* self) {
+    Of(self).LineTo(At(to, self));
+    return 0;
+  }
+  static int Conic(Point control, Point to, void* self) {
+    Of(self).CurveTo(At(control, self), At(to, self));
+    return 0;
+  }
+  static int Cubic(Point first, Point second, Point to, void* self) {
+    Of(self).CurveTo(At(first, self), At(second, self), At(to, self));
+    return 0;
+  }
+
+  float scale = 1;
+  Outline outline;
+};
+
+// Leaves the glyph loaded.
 bool HasShape(FT_Face face, FT_UInt index) {
   return FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) == 0 && face->glyph->outline.n_points > 0;
 }
@@ -49,7 +84,7 @@ Glyph Typefaces::Find(Font font, char32_t character) {
 }
 
 Glyph Typefaces::Search(Font font, char32_t character) {
-  const auto ownFace = static_cast<uint16_t>(font);
+  const uint16_t ownFace = OwnFace(font, character);
   Glyph glyph{.face = ownFace};
   for (const uint16_t candidate : {ownFace, kRoundHangulFace, kCompleteHangulFace}) {
     const FT_Face face = Face(candidate);
@@ -67,20 +102,13 @@ Glyph Typefaces::Search(Font font, char32_t character) {
   return glyph;
 }
 
-GlyphBitmap Typefaces::Rasterize(Glyph glyph, int pixelsPerEm) {
+Outline Typefaces::Trace(Glyph glyph, float unitsPerEm) {
   const FT_Face face = Face(glyph.face);
-  if (!face || FT_Set_Pixel_Sizes(face, 0, pixelsPerEm) != 0 ||
-      FT_Load_Glyph(face, glyph.index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
-    return {};
-  }
-  const FT_Bitmap& source = face->glyph->bitmap;
-  GlyphBitmap bitmap{face->glyph->bitmap_left, face->glyph->bitmap_top, static_cast<int>(source.width),
-                     static_cast<int>(source.rows)};
-  bitmap.pixels.resize(source.width * source.rows);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::copy_n(source.buffer + y * source.pitch, bitmap.width, bitmap.pixels.begin() + y * bitmap.width);
-  }
-  return bitmap;
+  if (!face || !HasShape(face, glyph.index)) return {};
+  Tracer tracer{.scale = unitsPerEm / face->units_per_EM};
+  const FT_Outline_Funcs steps{Tracer::Move, Tracer::Line, Tracer::Conic, Tracer::Cubic};
+  FT_Outline_Decompose(&face->glyph->outline, &steps, &tracer);
+  return std::move(tracer.outline);
 }
 
 }  // namespace tambrel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/text/font.h"
+#include "engine/text/outline.h"
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
@@ -19,16 +20,6 @@ struct Glyph {
   float advance = 0;  // in ems
 };
 
-// A glyph as coverage from 0 to 255, top row first. Its top left corner is `left` pixels right of the pen and `top`
-// pixels above it.
-struct GlyphBitmap {
-  int left = 0;
-  int top = 0;
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
-};
-
 // The font files that come with the game. They are opened on first use.
 class Typefaces {
  public:
@@ -36,7 +27,8 @@ class Typefaces {
 
   // A character that no file has gives the font's empty box.
   Glyph Find(Font font, char32_t character);
-  GlyphBitmap Rasterize(Glyph glyph, int pixelsPerEm);
+  // From the pen, y up, in units of which `unitsPerEm` make an em.
+  Outline Trace(Glyph glyph, float unitsPerEm);
 
  private:
   struct Closer {

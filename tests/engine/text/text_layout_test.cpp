@@ -68,7 +68,7 @@ TEST_F(TextLayoutTest, EveryHangulSyllableHasAShape) {
   for (const char32_t syllable : {U'한', U'똠', U'힣'}) {
     const Glyph glyph = typefaces.Find(Font::Black, syllable);
     EXPECT_NE(glyph.index, 0);
-    EXPECT_FALSE(typefaces.Rasterize(glyph, 32).pixels.empty());
+    EXPECT_FALSE(typefaces.Trace(glyph, 32).Edges().empty());
   }
 }
 

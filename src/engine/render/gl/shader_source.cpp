@@ -79,7 +79,10 @@ uniform vec4 u_dissolveArea;  // Corner, then size.
 vec4 Texel(vec2 uv) {
 #if DISTANCE_FIELD
   float distance = texture(_MainTex, uv).r;
-  float pixel = length(vec2(dFdx(distance), dFdy(distance)));
+  // Measured in texels: the field's own slope vanishes in the middle of a thin stroke, which would leave it jagged.
+  // The bound keeps the margin of a tiny glyph clear.
+  vec2 texel = uv * vec2(textureSize(_MainTex, 0));
+  float pixel = min(length(vec4(dFdx(texel), dFdy(texel))) * 0.7071 / DISTANCE_RANGE, 2.0 * v_edge.x);
   return vec4(clamp((distance - v_edge.x) / max(pixel + v_edge.y, 0.0001) + 0.5, 0.0, 1.0));
 #elif BLUR
   vec2 reach = 0.7 * u_blur / vec2(textureSize(_MainTex, 0));
@@ -152,9 +155,10 @@ void main() { o_color = Shade(Upright(v_uv)); }
 std::string Preamble(const ShaderVariant& variant, std::string_view passed) {
   return fmt::format(
       "#version 300 es\nprecision highp float;\n#define PASSED {}\n#define CONTENT {:d}\n#define DISTANCE_FIELD {:d}\n"
-      "#define TONE {:d}\n#define BLUR {:d}\n#define DISSOLVE {:d}\n#define CLIPS {}\n#define TONE_RANGE {:f}\n{}",
+      "#define TONE {:d}\n#define BLUR {:d}\n#define DISSOLVE {:d}\n#define CLIPS {}\n#define TONE_RANGE {:f}\n"
+      "#define DISTANCE_RANGE {}.0\n{}",
       passed, variant.content != nullptr, variant.distanceField, variant.tone, variant.blur, variant.dissolve,
-      variant.clips, 255.0 / kToneUnit, variant.effect ? "" : kShapeVaryings);
+      variant.clips, 255.0 / kToneUnit, Texture::kDistanceRange, variant.effect ? "" : kShapeVaryings);
 }
 
 }  // namespace

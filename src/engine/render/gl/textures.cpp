@@ -73,6 +73,7 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture) {
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
+  for (const auto& change : std::exchange(texture.putOffChanges, {})) change(texture);
   if (texture.firstChangedRow != texture.endChangedRow) UploadChanges(texture);
   if (copy->wrap != texture.wrap) {
     copy->wrap = texture.wrap;
