@@ -7,10 +7,14 @@
 
 namespace tambrel {
 
-std::string GetDesc(const AbilityData& ability, int level, std::span<const SkillData> skills) {
-  const std::string text = TextDataManager::GetText("DESC_" + ability.key);
+std::string GetAbilityDesc(const std::string& abilityKey, float value) {
+  const std::string text = TextDataManager::GetText("DESC_" + abilityKey);
   if (!Contains(text, "{0}")) return text;
-  return Format(text, MathDatas::RoundToInt(ability.GetCalculatedValue(level, skills) * 100.0f) / 100.0f);
+  return Format(text, MathDatas::RoundToInt(value * 100.0f) / 100.0f);
+}
+
+std::string GetDesc(const AbilityData& ability, int level, std::span<const SkillData> skills) {
+  return GetAbilityDesc(ability.key, ability.GetCalculatedValue(level, skills));
 }
 
 std::string GetDesc(const SkillData& skill) {

@@ -11,6 +11,8 @@
 // Table rows in the player's language.
 namespace tambrel {
 
+// The value is shown to two decimals.
+std::string GetAbilityDesc(const std::string& abilityKey, float value);
 // `skills` are those of the ability's owner at the awakening in question; they add to the value shown.
 std::string GetDesc(const AbilityData& ability, int level, std::span<const SkillData> skills = {});
 // Empty for a skill that has no numbers.

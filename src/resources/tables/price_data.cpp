@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "resources/tables/parsing.h"
+#include "web/records/offer_payloads.h"
 
 namespace tambrel {
 
@@ -18,6 +19,20 @@ PriceData PriceData::FromText(std::string_view text) {
     price.priceValue = Util::ParseInt(parts[1]);
   }
   return price;
+}
+
+PriceData PriceData::FromServer(std::string_view id, const P_Price& entry) {
+  PriceData price = FromText(entry.price);
+  price.id = id;
+  price.isFree = entry.price == "FREE";
+  price.isSoldOut = entry.price == "SOLD_OUT";
+  price.product = entry.product;
+  price.text = entry.text;
+  return price;
+}
+
+PriceData PriceData::ForAd(std::string_view reward) {
+  return {.priceData = "AD", .product = std::string(reward), .text = "FREE", .isAd = true};
 }
 
 }  // namespace tambrel

@@ -13,7 +13,7 @@ namespace {
 
 // Later steps read what earlier ones have stored, so the order matters.
 void CheckChangedData(const ToC_PACKETBASE& data) {
-  GameData& state = GameData::Current();
+  GameData& state = GameData::Get();
   const auto missions = MissionManager::Instance();
   if (data.C_PlayerDatas) state.ParsePlayerDatas(*data.C_PlayerDatas);
   if (data.C_CharacterDatas) state.ParseCharacterDatas(*data.C_CharacterDatas);

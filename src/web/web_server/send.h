@@ -12,7 +12,7 @@
 //
 //   void WebServer::SendOpenBox(const std::string& productID, OnCompleteRequest onComplete) {
 //     Send(ToS_OPEN_BOX{.boxType = wire::BoxType::EquipmentBox, .boxKey = productID}, {onComplete},
-//          [](const ToC_OPEN_BOX& answer) { GameData::Current().ParseOpenBoxResultDatas(answer.result, true); });
+//          [](const ToC_OPEN_BOX& answer) { GameData::Get().ParseOpenBoxResultDatas(answer.result, true); });
 //   }
 
 namespace tambrel {
