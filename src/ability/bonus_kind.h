@@ -1,0 +1,122 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace tambrel {
+
+// Every kind of bonus that is summed over its sources, by the key that the tables give it.
+inline constexpr std::string_view kBonusKeys[] = {
+    "CLEAR_BONUS",
+    "SCORE_BONUS",
+    "STAR_SCORE_BONUS",
+    "MONSTER_SCORE_BONUS",
+    "WINGSTAR_SCORE_BONUS",
+    "RING_SCORE_BONUS",
+    "STAR_GROUP_SCORE_BONUS",
+    "ADD_ALL_PET_RESCUE_SCORE",
+    "ADD_COIN_SCORE",
+    "COMBO_SCORE_BONUS",
+    "WINGSTAR_SCORE_BONUS_BY_PET",
+    "ADD_POWER",
+    "POWER_RECOVER_BONUS",
+    "DAMAGE_REDUCTION_BONUS",
+    "ADD_CAPSULE_ENERGY",
+    "ADD_COMBO_TIME",
+    "SKILL_CHARGE_BONUS",
+    "GOLDEN_MONSTER_CHANCE",
+    "SPECIAL_GIFT_CHANCE",
+    "PURPLE_STAR_GROUP_CHANCE",
+    "PURPLE_RING_CHANCE",
+    "PURPLE_WINGSTAR_CHANCE",
+    "OGC_CHANCE",
+    "GOLD_WINGSTAR_CHANCE",
+    "ADDITIONAL_WINGSTAR_CHANCE",
+    "SCORE_BONUS_WHILE_JUMP_WITH_RIDE",
+    "MONSTER_SCORE_BONUS_WHILE_RIDE_WITH_STAMP",
+    "SCORE_BONUS_WHILE_RIDE_WITH_GLIDE",
+    "SCORE_BONUS_WHILE_RIDE_WITH_DASH",
+    "SCORE_BONUS_BY_MAGNET",
+    "SCORE_BONUS_WHILE_RIDE_WITH_MAGNET",
+    "SCORE_BONUS_WHILE_RIDE_WITH_FIREBALL",
+    "SCORE_BONUS_ITEM_ACTIVATION",
+    "SCORE_BONUS_WHILE_RIDE",
+    "STAR_SCORE_BONUS_WHILE_RIDE",
+    "MONSTER_SCORE_BONUS_WHILE_RIDE",
+    "RING_SCORE_BONUS_WHILE_RIDE",
+    "WINGSTAR_SCORE_BONUS_WHILE_RIDE",
+    "ADD_RESCUE_SCORE_WHILE_RIDE",
+    "GET_COIN_PASS_RING",
+    "RECOVER_CAPSULE_ENERGY_WHEN_GET_GIANT_STAR",
+    "RECOVER_CAPSULE_ENERGY_WHEN_GET_GIANT_COIN",
+    "RECOVER_CAPSULE_ENERGY_WHEN_GET_GIANT_WINGSTAR",
+    "RECOVER_CAPSULE_ENERGY_WHEN_GET_RESCUE",
+    "RECOVER_CAPSULE_ENERGY_WHEN_GET_KILL_GOLDEN_MONSTER",
+    "ADD_ITEM_TIME_MAGNET",
+    "ADD_ITEM_TIME_MGC",
+    "ADD_ITEM_TIME_OGC",
+    "ADD_ITEM_TIME_SCORE",
+    "ADD_ITEM_TIME_FEVER",
+    "ADD_ITEM_TIME_ALL",
+    "ADD_R001_RIDE_TIME",
+    "ADD_R002_RIDE_TIME",
+    "ADD_R003_RIDE_TIME",
+    "ADD_R004_RIDE_TIME",
+    "ADD_R005_RIDE_TIME",
+    "ADD_R006_RIDE_TIME",
+    "ADD_R007_RIDE_TIME",
+    "ADD_R008_RIDE_TIME",
+    "ADD_P001_RESCUE_SCORE",
+    "ADD_P002_RESCUE_SCORE",
+    "ADD_P003_RESCUE_SCORE",
+    "ADD_P004_RESCUE_SCORE",
+    "ADD_P005_RESCUE_SCORE",
+    "ADD_P006_RESCUE_SCORE",
+    "ADD_P007_RESCUE_SCORE",
+    "ADD_P008_RESCUE_SCORE",
+    "ADD_P009_RESCUE_SCORE",
+    "ADD_P010_RESCUE_SCORE",
+    "ADD_P011_RESCUE_SCORE",
+    "ADD_P012_RESCUE_SCORE",
+    "ADD_P013_RESCUE_SCORE",
+    "ADD_P014_RESCUE_SCORE",
+    "ADD_ITEM_TIME_ALL_RIDE",
+    "ADD_WINGSTAR_CREAT",
+    "GET_RANDOMITEM_PASS_RING",
+    "GET_RANDOMITEM_ACQUIRE_CRYSTALSTAR",
+    "GET_RANDOMITEM_ACQUIRE_COIN",
+    "GET_RANDOMITEM_ACQUIRE_RESCUE",
+    "GET_RANDOMITEM_USE_BOOMERANG",
+    "BUBBLE_SCORE_BONUS",
+    "BUBBLE_SCORE_BONUS_WHILE_RIDE",
+    "ADD_ITEM_TIME_BUBBLE",
+    "BUBBLE_CHANGE",
+    "GOLDBUBBLE_CHANGE",
+    "GOLDBUBBLE_BULLET_CHANGE",
+    "TRIPLEJUMP_AWAKE",
+    "TICKET_SCORE_BONUS_WHILE_RIDE",
+    "TICKET_SCORE_BONUS",
+    "CANDY_SCORE_BONUS_WHILE_RIDE",
+    "CANDY_SCORE_BONUS",
+    "GET_RANDOMITEM_ACQUIRE_CANDYBALL",
+    "ADD_ITEM_TIME_CANDY",
+    "ADD_SKILLPOINT_ACQUIRE_CANDYBALL",
+};
+
+// One of those kinds. It is made from its key as the program is compiled, so a misspelt key does not build.
+class BonusKind {
+ public:
+  static constexpr int kCount = std::size(kBonusKeys);
+
+  consteval BonusKind(const char* key) : index(IndexOf(key).value()) {}
+
+  static constexpr std::optional<int> IndexOf(std::string_view key) {
+    const auto found = std::ranges::find(kBonusKeys, key);
+    return found == std::end(kBonusKeys) ? std::nullopt : std::optional<int>(found - kBonusKeys);
+  }
+
+  const int index;
+};
+
+}  // namespace tambrel
