@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+class Image;
+class TextureImage;
+class UIPhotoDownloader;
+
+// A user's face: a downloaded photo, a built-in portrait or an NPC, with a frame for the top hundred.
+class UIFace final : public Component {
+  COMPONENT(UIFace, Component);
+
+ public:
+  // Shows nothing.
+  void Init();
+  // `photoUrl` is a web address, an NPC's code, a portrait's id, or "N" for no picture.
+  void SetData(std::string_view photoUrl, std::string_view userID, bool isGrayScale = false);
+  void SetRelayCharData(std::string_view relayCharCode);
+  void SetGrayScale(bool gray);
+
+ private:
+  void ShowPicture(std::string_view photoUrl, bool isGrayScale);
+
+  Ref<UIPhotoDownloader> uiPhoto;
+  Ref<TextureImage> uiTexture;
+  Ref<Image> sprNpcFace;
+  Ref<Image> sprFrame;
+};
+
+}  // namespace tambrel
