@@ -7,7 +7,7 @@
 #include "app/math_datas.h"
 #include "app/util.h"
 #include "engine/widgets/label.h"
-#include "ui/time_span.h"
+#include "ui/interval.h"
 
 namespace tambrel {
 
@@ -35,7 +35,7 @@ void UICurrency::AddToValue(int amount, float sec, Callback<> onComplete) {
 }
 
 Task UICurrency::RefreshProcess(int startValue, float totalSec, Callback<> onCompleteCounting) {
-  for (const TimeSpan span(totalSec); span.IsRunning(); co_await NextFrame()) {
+  for (const Interval span(totalSec); span.IsRunning(); co_await NextFrame()) {
     SetText(MathDatas::RoundToInt(static_cast<float>(MathDatas::LerpDouble(startValue, endValue, span.Rate()))));
   }
   SetText(endValue);

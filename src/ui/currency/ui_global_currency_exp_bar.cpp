@@ -7,7 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "resources/game_tables.h"
-#include "ui/time_span.h"
+#include "ui/interval.h"
 
 namespace tambrel {
 namespace {
@@ -55,7 +55,7 @@ Task UIGlobalCurrencyExpBar::RefreshExpProcess(AccountData before, AccountData a
 
 Task UIGlobalCurrencyExpBar::RefreshExp(AccountData level, int startExp, int endExp, float sec) {
   lblLevel->SetText(std::to_string(level.level));
-  for (const TimeSpan span(sec); span.IsRunning(); co_await NextFrame()) {
+  for (const Interval span(sec); span.IsRunning(); co_await NextFrame()) {
     const float exp = MathDatas::easeOut(span.Elapsed(), startExp, endExp - startExp, 1, sec);
     RefreshExpGauge(level.minExp, level.maxExp, exp);
   }

@@ -7,10 +7,10 @@
 namespace tambrel {
 
 // So many scaled seconds from now, for a motion written as a loop:
-//   for (const TimeSpan span(0.5f); span.IsRunning(); co_await NextFrame()) SetAlpha(span.Rate());
-class TimeSpan {
+//   for (const Interval span(0.5f); span.IsRunning(); co_await NextFrame()) SetAlpha(span.Rate());
+class Interval {
  public:
-  explicit TimeSpan(float seconds) : seconds(seconds) {}
+  explicit Interval(float seconds) : seconds(seconds) {}
 
   // A span of no length never runs, so nothing divides by it.
   bool IsRunning() const { return seconds > 0 && Elapsed() <= seconds; }
