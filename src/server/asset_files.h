@@ -10,6 +10,8 @@ namespace tambrel::server {
 // Below the server's address. One version is enough, since each bundle has its own.
 inline constexpr std::string_view kAssetFolder = "assets/";
 inline constexpr std::string_view kAssetVersion = "1";
+// Where the pictures of banners are, below the server's address and in its own content alike.
+inline constexpr std::string_view kPictureFolder = "Pictures/";
 
 // The file in `bundleFolder` that a path such as "/assets/1/Android//map" asks for. Every platform gets the same
 // files, and repeated slashes count as one.

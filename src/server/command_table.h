@@ -15,11 +15,15 @@
 
 namespace tambrel::server {
 
+class GameContent;
+
 // What a handler works with. Handlers run one at a time, each inside its command's transaction.
 struct Call {
   Account account;  // Whoever sent the command; signature, token and sequence number have been checked.
   AccountStore& accounts;
-  int64_t now;  // Unix seconds.
+  GameContent& content;
+  int64_t now;               // Unix seconds.
+  std::string_view address;  // This server's own, ending in a slash.
 };
 
 template <class Request>

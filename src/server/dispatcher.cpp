@@ -26,7 +26,7 @@ Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_v
   const std::scoped_lock lock(turn);
   try {
     Transaction transaction(database);
-    std::string answer = handler ? AnswerSigned(requestName, *handler, body) : AnswerSignIn(body, address);
+    std::string answer = handler ? AnswerSigned(requestName, *handler, body, address) : AnswerSignIn(body, address);
     transaction.Commit();
     return {200, std::move(answer)};
   } catch (const Refusal& refusal) {
@@ -46,11 +46,11 @@ Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_v
 
 std::string Dispatcher::AnswerSignIn(std::string_view body, const std::string& address) {
   return WriteAnswer(WebCommand<ToS_AUTH>::kAnswerName,
-                     SignIn(ReadRequest<ToS_AUTH>(body), accounts, sessions, address));
+                     SignIn(ReadRequest<ToS_AUTH>(body), accounts, sessions, address, Now()));
 }
 
 std::string Dispatcher::AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler,
-                                     std::string_view body) {
+                                     std::string_view body, const std::string& address) {
   const std::optional<std::string_view> json = OpenSignedBody(body, settings.salt);
   if (!json) throw Refusal("TEXT_SERVER_BAD_SIGNATURE", Refusal::Then::Restart);
 
@@ -66,7 +66,7 @@ std::string Dispatcher::AnswerSigned(std::string_view requestName, const Command
   const bool isInStep = sender.seq == *last + 1 || (sender.seq == *last && *last > 0);
   if (!isInStep) throw Refusal("TEXT_SERVER_OUT_OF_STEP", Refusal::Then::Restart);
 
-  Call call{Account(database, id), accounts, Now()};
+  Call call{Account(database, id), accounts, content, Now(), address};
   std::string answer = handler(call, *json);
   sessions.RememberAnswer(id, sender.seq, request, answer);
   return answer;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "server/command_table.h"
+#include "server/game/game_content.h"
 #include "server/server_settings.h"
 #include "server/store/account_store.h"
 #include "server/store/database.h"
@@ -28,11 +29,13 @@ class Dispatcher {
 
  private:
   std::string AnswerSignIn(std::string_view body, const std::string& address);
-  std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body);
+  std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body,
+                           const std::string& address);
   int64_t Now() const;
 
   const ServerSettings settings;
   const CommandTable commands;
+  GameContent content{settings};
 
   std::mutex turn;
   Database database;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/assets/archive.h"
 #include "server/asset_files.h"
 #include "server/dispatcher.h"
 #include "server/handlers/handlers.h"
@@ -42,6 +43,7 @@ LocalServer::LocalServer(const ServerSettings& settings, CommandTable commands)
       http(std::make_unique<httplib::Server>()) {
   Bind(settings.port);
   RouteCommands();
+  RoutePictures(settings.ownContent);
   RouteAssets(settings.bundleFolder);
   StartListening();
 }
@@ -77,6 +79,18 @@ void LocalServer::RouteCommands() {
                response.status = reply.status;
                response.set_content(reply.body, "text/plain; charset=utf-8");
              });
+}
+
+void LocalServer::RoutePictures(const Path& ownContent) {
+  http->Get(fmt::format(R"(/({}\w{{1,64}}\.png))", kPictureFolder),
+            [ownContent](const httplib::Request& request, httplib::Response& response) {
+              // Opened for each request, because an archive cannot be shared between threads.
+              if (const std::optional<std::string> bytes = Archive::Open(ownContent)->Read(request.matches.str(1))) {
+                response.set_content(*bytes, "image/png");
+              } else {
+                response.status = 404;
+              }
+            });
 }
 
 void LocalServer::RouteAssets(const Path& bundleFolder) {

@@ -31,6 +31,7 @@ class LocalServer {
  private:
   void Bind(int wantedPort);
   void RouteCommands();
+  void RoutePictures(const Path& ownContent);
   void RouteAssets(const Path& bundleFolder);
   void StartListening();
 

@@ -15,6 +15,7 @@ struct ServerSettings {
   int port = 0;  // 0 takes any free port.
   std::string salt{kLocalSalt};
   Path bundleFolder = ShareFolder() / "bundles";
+  Path ownContent = ShareFolder() / "server.zip";
   // Called on the server's threads.
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
 };

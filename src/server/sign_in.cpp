@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "server/asset_files.h"
+#include "server/game/deletion.h"
 #include "server/refusal.h"
 #include "server/store/secrets.h"
 
@@ -18,10 +19,12 @@ Account Unlock(const ToS_AUTH& request, AccountStore& accounts) {
 
 }  // namespace
 
-ToC_AUTH SignIn(const ToS_AUTH& request, AccountStore& accounts, SessionStore& sessions, const std::string& address) {
+ToC_AUTH SignIn(const ToS_AUTH& request, AccountStore& accounts, SessionStore& sessions, const std::string& address,
+                int64_t now) {
   const bool isNew = request.userId.empty() || request.userId == "-1";
   const std::string password = isNew ? MakeSecret() : request.password;
-  const Account account = isNew ? accounts.Create(password) : Unlock(request, accounts);
+  Account account = isNew ? accounts.Create(password) : Unlock(request, accounts);
+  const bool startsAfresh = isNew || CarryOutDueDeletion(account, now);
   // PENDING: guild chat (the community server's address and key)
   return {
       .userId = account.Id(),
@@ -29,7 +32,7 @@ ToC_AUTH SignIn(const ToS_AUTH& request, AccountStore& accounts, SessionStore& s
       .assetUrl = address + std::string(kAssetFolder),
       .assetVer = std::string(kAssetVersion),
       .accessToken = sessions.Open(account.Id()),
-      .newUser = isNew ? 1 : 0,
+      .newUser = startsAfresh ? 1 : 0,
       .password = password,
       .serverKind = "LOCAL",
   };

@@ -4,7 +4,13 @@ namespace tambrel::server {
 
 CommandTable GameCommands() {
   CommandTable commands;
+  AddAccountCommands(commands);
+  AddChampionshipCommands(commands);
   AddClockCommands(commands);
+  AddCouponCommands(commands);
+  AddInitCommands(commands);
+  AddSocialCommands(commands);
+  AddTeamCommands(commands);
   return commands;
 }
 

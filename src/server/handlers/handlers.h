@@ -8,6 +8,12 @@ namespace tambrel::server {
 CommandTable GameCommands();
 
 // One for each source file of this folder.
+void AddAccountCommands(CommandTable& commands);
+void AddChampionshipCommands(CommandTable& commands);
 void AddClockCommands(CommandTable& commands);
+void AddCouponCommands(CommandTable& commands);
+void AddInitCommands(CommandTable& commands);
+void AddSocialCommands(CommandTable& commands);
+void AddTeamCommands(CommandTable& commands);
 
 }  // namespace tambrel::server

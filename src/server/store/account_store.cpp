@@ -14,6 +14,8 @@ void Account::WriteText(std::string_view name, std::string_view text) {
   database->Run("INSERT OR REPLACE INTO documents (account, name, json) VALUES (?, ?, ?)", {id, name, text});
 }
 
+void Account::EraseDocuments() { database->Run("DELETE FROM documents WHERE account = ?", {id}); }
+
 AccountStore::AccountStore(Database& database) : database(database) {
   // AUTOINCREMENT: the id of a deleted account is never given to another player.
   database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (

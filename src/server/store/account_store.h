@@ -39,6 +39,9 @@ class Account {
     WriteText(Document::kDocumentName, ToJson(document));
   }
 
+  // Leaves only the id and the password.
+  void EraseDocuments();
+
  private:
   std::optional<std::string> ReadText(std::string_view name) const;
   void WriteText(std::string_view name, std::string_view text);

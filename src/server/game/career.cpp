@@ -1,0 +1,92 @@
+#include "server/game/career.h"
+
+#include <algorithm>
+
+#include "server/game/game_content.h"
+#include "server/game/profile.h"
+#include "server/game/rivals.h"
+
+namespace tambrel::server {
+namespace {
+
+// Until a newcomer is placed, the score so far decides whom they run against.
+int LeagueOf(Call& call, const Term& term) {
+  return term.league > 0 ? term.league : call.content.Shared().GetChampionshipLeague(term.score);
+}
+
+TextMap<P_LeagueData> RivalsIn(Call& call, const Term& term) {
+  const double left = static_cast<double>(term.endsAt - call.now) / Term::kSeconds;
+  const double progress = term.league > 0 ? std::clamp(1 - left, 0.0, 1.0) : 0;
+  return RivalsOf(call, term.number, LeagueOf(call, term), progress);
+}
+
+void PayTerm(Call& call, const Term& term, Purse& purse) {
+  const auto isAhead = [&term](const auto& rival) { return rival.second.termScore > term.score; };
+  const int place = 1 + static_cast<int>(std::ranges::count_if(RivalsIn(call, term), isAhead));
+  const StaticData& tables = call.content.Shared();
+  for (const std::string_view currency : {"RUBY", "EXP"}) {
+    purse.Add(currency, tables.GetChampionshipLeagueReward(term.league, currency, place));
+  }
+  // PENDING: friends (until then the player is first of one), and guilds (their share of the league's reward)
+  purse.Add("GOLD", tables.GetChampionshipFriendReward(1, "GOLD", 1));
+}
+
+// Up as far as the score reaches, but down by one step at the most.
+int NextLeague(Call& call, const Term& term) {
+  return std::max({call.content.Shared().GetChampionshipLeague(term.score), term.league - 1, 1});
+}
+
+std::string TierResult(int from, int to) { return to > from ? "PROMOTION" : to < from ? "DEMOTION" : "KEEPING"; }
+
+}  // namespace
+
+void Career::RecordRun(int64_t score, const std::string& team) {
+  seasonBest = std::max(seasonBest, score);
+  if (score <= term.score) return;
+  term.score = score;
+  term.team = team;
+}
+
+std::optional<Verdict> Career::Advance(Call& call, Purse& purse) {
+  const Term finished = term;
+  const bool hasRun = finished.score > 0;
+
+  if (hasRun && finished.league == 0) {
+    // The placing runs count for the first term.
+    term.league = NextLeague(call, finished);
+    term.endsAt = call.now + Term::kSeconds;
+    boxFillsSince = call.now;
+    return Verdict{TierResult(0, term.league), finished};
+  }
+  if (call.now < finished.endsAt) return std::nullopt;
+
+  term = {.number = finished.number + 1, .endsAt = call.now + Term::kSeconds, .league = finished.league};
+  // Staying away costs nothing.
+  if (!hasRun) return std::nullopt;
+  PayTerm(call, finished, purse);
+  term.league = NextLeague(call, finished);
+  return Verdict{TierResult(finished.league, term.league), finished};
+}
+
+P_LeagueData Career::Entry(Call& call, const Purse& purse, const Term& of) const {
+  const Profile profile = call.account.Load<Profile>();
+  return {
+      .nickname = profile.nickname,
+      .picture = profile.picture,
+      .termScore = of.score,
+      .termOptions = of.team,
+      .termClass = static_cast<ChampionShipGrade>(LeagueOf(call, of)),
+      .rank = purse.Level(),
+      .ext = TextMap<std::string>{{"BSTSCR_S1", std::to_string(seasonBest)}, {"CSPLAY", std::to_string(playCount)}},
+  };
+}
+
+TextMap<P_LeagueData> Career::Standings(Call& call, const Purse& purse, const Term& of) const {
+  if (LeagueOf(call, of) == 0) return {};
+  // First, because the client's ranking keeps this order among equal scores, and a tie is paid as a win.
+  TextMap<P_LeagueData> standings{{std::to_string(call.account.Id()), Entry(call, purse, of)}};
+  for (const auto& [id, rival] : RivalsIn(call, of)) standings.Add(id, rival);
+  return standings;
+}
+
+}  // namespace tambrel::server

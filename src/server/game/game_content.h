@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "resources/tables/static_data.h"
+#include "server/server_settings.h"
+
+namespace tambrel::server {
+
+// A character, ride, pet or capsule of the game.
+struct ObjectRow {
+  std::string id;
+  bool isStarter = false;  // A new account owns it.
+};
+
+// A computer player of the leagues.
+struct RivalRow {
+  std::string nickname;
+};
+
+// A code that each account can redeem once.
+struct CouponRow {
+  std::string code;
+  std::string reward;  // "GOLD:500,RUBY:10"
+};
+
+// A banner of the lobby. Those with a picture turn in the carousel; the others stand in the strip on the left.
+struct BannerRow {
+  std::string picture;
+  std::string icon;
+  std::string text;
+  std::string action;
+};
+
+// The tables that no client sees.
+struct ServerTables {
+  std::vector<ObjectRow> objects;
+  std::vector<RivalRow> rivals;
+  std::vector<CouponRow> coupons;
+  std::vector<BannerRow> banners;
+};
+
+// The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.
+class GameContent {
+ public:
+  explicit GameContent(const ServerSettings& settings);
+
+  // The very tables that the client downloads, so that what a screen promises is what is paid.
+  const StaticData& Shared();
+  const ServerTables& Own();
+
+ private:
+  Path sharedFile;
+  Path ownFile;
+  std::optional<StaticData> shared;
+  std::optional<ServerTables> own;
+};
+
+}  // namespace tambrel::server

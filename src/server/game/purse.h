@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "server/command_table.h"
+#include "web/records/packet.h"
+
+namespace tambrel::server {
+
+// The player's currencies and experience, for the length of one command. Nothing is kept until `Settle`.
+class Purse {
+ public:
+  // The most gold that runs pay in a day.
+  static constexpr int kDailyGoldLimit = 100'000;
+
+  explicit Purse(Call& call);
+
+  int Balance(std::string_view currency) const;
+  int Level() const;
+  int GoldEarnedToday() const { return wallet.goldEarned; }
+
+  // Experience also pays the rewards of the levels that it reaches.
+  void Add(std::string_view currency, int64_t amount);
+  // "GOLD:500,RUBY:10"
+  void AddReward(std::string_view reward);
+  // As much of it as the daily limit still allows.
+  void AddRunGold(int64_t amount);
+  // Refuses the command when there is not enough.
+  void Spend(std::string_view currency, int amount);
+
+  // Saves, and tells the client every balance, so that it also catches up with an answer that it lost.
+  void Settle(ToC_PACKETBASE& answer);
+
+ private:
+  // What is stored.
+  struct Wallet {
+    static constexpr std::string_view kDocumentName = "wallet";
+    TextMap<int> balances{{"GOLD", 1000}, {"RUBY", 30}, {"SPECIALTICKET", 5}};
+    int goldDay = 0;
+    int goldEarned = 0;
+    JSON_FIELDS(balances, goldDay, goldEarned);
+  };
+
+  // Answers by how much the balance really rose.
+  int Deposit(std::string_view currency, int64_t amount);
+  void PayLevelsAbove(int level);
+
+  Call& call;
+  Wallet wallet;
+  TextMap<int> changes;
+  bool hasLevelledUp = false;
+};
+
+}  // namespace tambrel::server

@@ -1,0 +1,76 @@
+#include "server/game/rivals.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "server/game/collection.h"
+#include "server/game/game_content.h"
+#include "server/game/seed.h"
+
+namespace tambrel::server {
+namespace {
+
+constexpr size_t kRivalCount = 29;
+
+// A rival's final score, in multiples of the cut line. A player who was just placed stands near the middle.
+constexpr float kWeakest = 0.55f;
+constexpr float kStrongest = 2.4f;
+// The first league's line is a token one, so its rivals go by the next.
+constexpr int kLowestRealLine = 2;
+// The share of the final score that a rival starts the term with, at the least.
+constexpr float kSlowestStart = 0.7f;
+constexpr int kRunsPerTerm = 6;
+
+std::vector<RivalRow> DrawRivals(std::vector<RivalRow> pool, RandomSource& random) {
+  std::vector<RivalRow> drawn;
+  while (!pool.empty() && drawn.size() < kRivalCount) {
+    const auto chosen = pool.begin() + random.Range(0, static_cast<int>(pool.size()));
+    drawn.push_back(*chosen);
+    pool.erase(chosen);
+  }
+  return drawn;
+}
+
+// Rises in a few steps, each rival's at moments of its own.
+int64_t DrawScore(int64_t cutLine, double strength, double progress, RandomSource& random) {
+  const double finalScore = static_cast<double>(cutLine) * kWeakest * std::pow(kStrongest / kWeakest, strength);
+  const double start = random.Range(kSlowestStart, 1.0f);
+  const double runsDone = std::min<double>(std::floor(progress * kRunsPerTerm + random.Value()), kRunsPerTerm);
+  return std::llround(finalScore * std::lerp(start, 1.0, runsDone / kRunsPerTerm));
+}
+
+std::string DrawStarter(const ServerTables& tables, char kind, RandomSource& random) {
+  std::vector<std::string> costumes;
+  for (const ObjectRow& object : tables.objects) {
+    if (object.isStarter && object.id.starts_with(kind)) costumes.push_back(BaseCostumeOf(object.id));
+  }
+  return PickOne(costumes, random);
+}
+
+}  // namespace
+
+TextMap<P_LeagueData> RivalsOf(Call& call, int termNumber, int league, double progress) {
+  const ServerTables& tables = call.content.Own();
+  const int64_t cutLine = call.content.Shared().GetChampionshipCutLineScore(std::max(league, kLowestRealLine));
+  RandomSource random(SeedOf(call.account.Id(), termNumber, league));
+
+  TextMap<P_LeagueData> rivals;
+  for (const RivalRow& row : DrawRivals(tables.rivals, random)) {
+    // Evenly spread, so that there is always somebody just ahead.
+    const double strength = (static_cast<double>(rivals.size()) + random.Value()) / kRivalCount;
+    P_LeagueData rival{.nickname = row.nickname, .termClass = static_cast<ChampionShipGrade>(league)};
+    rival.termScore = DrawScore(cutLine, strength, progress, random);
+    rival.rank = league + random.Range(1, 6);
+    rival.picture = DrawStarter(tables, 'C', random);
+    rival.termOptions = fmt::format("{}:{}:0", rival.picture, league);
+    for (const char kind : {'R', 'P', 'K'}) {
+      rival.termOptions += fmt::format(",{}:{}:0", DrawStarter(tables, kind, random), league);
+    }
+    rivals.Add(fmt::format("RIVAL{}_{}", league, rivals.size() + 1), std::move(rival));
+  }
+  return rivals;
+}
+
+}  // namespace tambrel::server

@@ -1,0 +1,116 @@
+#include <utility>
+
+#include "server/game/career.h"
+#include "server/game/collection.h"
+#include "server/game/game_content.h"
+#include "server/game/purse.h"
+#include "server/game/today_specials.h"
+#include "server/handlers/handlers.h"
+#include "web/records/run_records.h"
+
+namespace tambrel::server {
+namespace {
+
+// A run's experience goes by the league that its score reaches, so the cut lines alone set the scale of scores.
+constexpr int kExpPerRun = 30;
+constexpr int kExpPerLeague = 10;
+
+int ExpFor(Call& call, int64_t score) {
+  const int league = call.content.Shared().GetChampionshipLeague(score);
+  return league > 0 ? kExpPerRun + kExpPerLeague * league : 0;
+}
+
+ToC_PLAY_GAME PlayGame(Call& call, const ToS_PLAY_GAME& request) {
+  if (!request.playSetting || request.stage < 1) throw MalformedRequest();
+  Career career = call.account.Load<Career>();
+  const ChampionshipData* stage = call.content.Shared().GetChampionshipData(std::to_string(request.stage));
+  if (request.stage > 1 && (!stage || stage->requireLeague > career.term.league)) {
+    throw Refusal("TEXT_SERVER_STAGE_LOCKED", Refusal::Then::Restart);
+  }
+
+  Collection collection = Collection::Of(call);
+  collection.SetTeam(request.selectPlaySetting, *request.playSetting);
+  collection.SelectTeam(request.selectPlaySetting);
+  call.account.Save(collection);
+
+  career.isRunOpen = true;
+  ++career.playCount;
+  call.account.Save(career);
+  return {.mode = request.mode, .playerSetting = request.playSetting, .selectPlaySetting = collection.selectedTeam};
+}
+
+// A run that has been paid already is answered all the same: the client is waiting to show its result.
+ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
+  Career career = call.account.Load<Career>();
+  Purse purse(call);
+  // The records from before this run: the result screen counts up to them, and then past them.
+  ToC_FINISH_GAME answer{
+      .mode = request.mode.value_or(""),
+      .playResult = TextMap<std::string>{{"TBTERMSCORE", std::to_string(career.term.score)},
+                                         {"TBSEASONTERMSCORE", std::to_string(career.seasonBest)}},
+  };
+
+  if (std::exchange(career.isRunOpen, false)) {
+    const Collection collection = Collection::Of(call);
+    career.RecordRun(request.playScore, collection.Describe(collection.teams.at(collection.selectedTeam)));
+    call.account.Save(career);
+    purse.AddRunGold(request.playGold);
+    purse.AddRunGold(request.bonusGold);
+    purse.Add("EXP", ExpFor(call, request.playScore));
+  }
+
+  answer.todayGainGold = purse.GoldEarnedToday();
+  answer.termLeagueDatas = career.Standings(call, purse, career.term);
+  purse.Settle(answer);
+  return answer;
+}
+
+// Terms end here and nowhere else, so that no result is decided without being shown.
+ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECORD&) {
+  Career career = call.account.Load<Career>();
+  Purse purse(call);
+  const std::optional<Verdict> verdict = career.Advance(call, purse);
+  call.account.Save(career);
+
+  const Term& term = career.term;
+  ToC_REFRESH_TERMRECORD answer{
+      .termScore = term.score,
+      .termGrade = static_cast<ChampionShipGrade>(term.league),
+      .expectTermGrade = static_cast<ChampionShipGrade>(call.content.Shared().GetChampionshipLeague(term.score)),
+      .termLeagueDatas = career.Standings(call, purse, term),
+      .challengeLeagueNum = term.number,
+      .resetLeftsec = term.endsAt - call.now,
+      .champBoxSec = static_cast<int>(career.boxFillsSince),
+  };
+  if (verdict) {
+    answer.tierResult = verdict->tierResult;
+    answer.lastTermScore = verdict->finished.score;
+    answer.lastTermGrade = static_cast<ChampionShipGrade>(verdict->finished.league);
+    answer.lastTermLeagueDatas = career.Standings(call, purse, verdict->finished);
+  }
+  purse.Settle(answer);
+  return answer;
+}
+
+ToC_REFRESH_TODAYSPECIAL RedrawSpecial(Call& call, const ToS_REFRESH_TODAYSPECIAL& request) {
+  TodaySpecials specials = TodaySpecials::Of(call);
+  if (request.changeNum < 0 || request.changeNum >= std::ssize(specials.sides)) throw MalformedRequest();
+  Purse purse(call);
+  if (!specials.IsRedrawFree(request.changeNum)) purse.Spend("GOLD", TodaySpecials::kRedrawGold);
+  specials.Redraw(call, request.changeNum);
+
+  ToC_REFRESH_TODAYSPECIAL answer{.todaySpecials = specials.sides};
+  purse.Settle(answer);
+  return answer;
+}
+
+}  // namespace
+
+void AddChampionshipCommands(CommandTable& commands) {
+  commands.Add(PlayGame);
+  commands.Add(FinishGame);
+  commands.Add(RefreshTermRecord);
+  commands.Add(RedrawSpecial);
+}
+
+}  // namespace tambrel::server

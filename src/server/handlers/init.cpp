@@ -1,0 +1,72 @@
+#include "server/asset_files.h"
+#include "server/game/calendar.h"
+#include "server/game/career.h"
+#include "server/game/collection.h"
+#include "server/game/deletion.h"
+#include "server/game/game_content.h"
+#include "server/game/profile.h"
+#include "server/game/purse.h"
+#include "server/game/today_specials.h"
+#include "server/handlers/handlers.h"
+#include "web/records/sign_in_records.h"
+
+namespace tambrel::server {
+namespace {
+
+TextMap<std::string> InitOptions(Call& call, const Profile& profile) {
+  return {
+      {"SERVERTIME", std::to_string(call.now)},
+      {"NICKNAME", profile.nickname},
+      {"USERPIC", profile.picture},
+      {"NOTICEPOPUP", "NONE"},
+      {"CSPLAY", std::to_string(call.account.Load<Career>().playCount)},
+  };
+}
+
+void AddBanners(Call& call, ToC_INIT& answer) {
+  std::vector<P_BannerIcon>& carousel = answer.rightTopBannerIcons.emplace();
+  std::vector<P_BannerIcon>& strip = answer.leftBannerIcons.emplace();
+  const std::vector<BannerRow>& rows = call.content.Own().banners;
+  size_t order = rows.size();  // The highest is shown first.
+  for (const BannerRow& row : rows) {
+    P_BannerIcon banner{.order = std::to_string(order--), .text = row.text, .button = row.action, .icon = row.icon};
+    if (!row.picture.empty()) banner.imageUrl = std::string(call.address).append(kPictureFolder).append(row.picture);
+    (row.picture.empty() ? strip : carousel).push_back(std::move(banner));
+  }
+}
+
+ToC_INIT Init(Call& call, const ToS_INIT& request) {
+  const TextMap<std::string>& params = OrEmpty(request.initParams);
+  AdmitOrRestore(call.account, params.ValueOr("RESTORE_KEY"));
+
+  Profile profile = call.account.Load<Profile>();
+  profile.allowsPush = params.ValueOr("ALLOW_PUSH") != "N";
+  call.account.Save(profile);
+
+  const Collection collection = Collection::Of(call);
+  Purse purse(call);
+  ToC_INIT answer{
+      .playSetting = collection.teams,
+      .selectPlaySetting = collection.selectedTeam,
+      .todayCardLeftSec = SecondsLeftOfDay(call.now),
+      .specialTicket = purse.Balance("SPECIALTICKET"),
+      .specialTicketLeftSec = static_cast<int>(SecondsLeftOfDay(call.now)),
+      .completedTutorials = profile.completedTutorials,
+      .initOptions = InitOptions(call, profile),
+      .todaySpecials = TodaySpecials::Of(call).sides,
+      .todaySpecialRefreshCost = TodaySpecials::kRedrawGold,
+      .todayGainGold = purse.GoldEarnedToday(),
+      .todayMaxLimitGold = Purse::kDailyGoldLimit,
+      .lobbyArea = "G_LOBBY_A",
+  };
+  AddBanners(call, answer);
+  collection.Report(call, answer);
+  purse.Settle(answer);
+  return answer;
+}
+
+}  // namespace
+
+void AddInitCommands(CommandTable& commands) { commands.Add(Init); }
+
+}  // namespace tambrel::server
