@@ -12,6 +12,7 @@ class SceneManager {
   // PENDING: scene changes
   static SceneManager* Instance() { return &WorldState<SceneManager>(); }
   std::string GetSceneName() const { return {}; }
+  bool IsLoading() const { return false; }
   void LoadTitleScene() {}
 };
 

@@ -23,6 +23,7 @@ class Lobby final : public Component {
 
   // PENDING: lobby
   void GoBack() {}
+  void RefreshMenuDatas() {}
   void ExecuteSystemAction(const std::string& /*action*/, const std::string& /*link*/) {}
 
   Ref<AudioManager> audioManager;

@@ -51,7 +51,7 @@ struct WeeklyRewardEventData : EventData {
   int currentDay = 0;
   int receiveDay = 0;
   std::vector<WeeklyRewardData> rewards;
-  // The server offers a free trial.
+  // The server offers a free trial, which it says with "FREETRIAL": "1".
   bool isFreeTrial = false;
 };
 

@@ -24,10 +24,10 @@ struct GameUserData {
 
   GameUserData() = default;
   GameUserData(std::string userID, std::string nickName, std::string photoUrl);
-  GameUserData(std::string userID, const P_LeagueData& record, FriendType friendType);
+  GameUserData(std::string userID, const P_LeagueData& record, FriendType relation);
   GameUserData(std::string userID, const P_LeagueData& record, const std::vector<P_BeforeSeasnoData>& pastSeasons);
   // A friend played by the game, whose id is also its face.
-  GameUserData(std::string userID, std::string nickName, int league, int level, int64_t score);
+  GameUserData(std::string npcID, std::string nickName, int league, int level, int64_t score);
 
   // Also makes the player no friend, and away.
   void RefreshData(const P_LeagueData& record);

@@ -21,7 +21,7 @@ struct GuildMemberData {
   enum class SortingType { GXP, GuildGold, DonationCard };
   enum class SortingTypeAccumulate { WEEK, ALL };
 
-  GuildMemberData(std::string userID, const P_GuildMemberData& payload);
+  GuildMemberData(std::string id, const P_GuildMemberData& payload);
 
   // An unknown word is an associate; an unknown grade has no word.
   static int GetGradeByServerGrade(std::string_view text);

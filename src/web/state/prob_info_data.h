@@ -9,7 +9,7 @@ namespace tambrel {
 
 // One line of disclosed odds.
 struct ProbInfoData {
-  ProbInfoData(std::string objectName, float objectValue);
+  ProbInfoData(std::string name, float percent);
 
   // The id of an object, a costume or a piece of equipment.
   std::string objectName;
