@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/task.h"
 #include "engine/scene/world_state.h"
 
 namespace tambrel {
@@ -10,6 +11,17 @@ struct StageClock {
 
   float time = 0;
   float deltaTime = 0;
+};
+
+// A task's wait on the stage clock. For 0 seconds it does not wait at all.
+class [[nodiscard]] StageSeconds final : public Wait {
+ public:
+  explicit StageSeconds(float seconds) : end(StageClock::Get().time + seconds) {}
+  bool IsOver() override { return StageClock::Get().time >= end; }
+  bool await_ready() { return IsOver(); }
+
+ private:
+  float end;
 };
 
 }  // namespace tambrel

@@ -10,7 +10,7 @@
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
-#include "stage/game_play/game_play.h"
+#include "stage/game_play.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/window_instance.h"
 

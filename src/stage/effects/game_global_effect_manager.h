@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
+#include "stage/effects/effect_kind.h"
+
+namespace tambrel {
+
+class GameGlobalEffect;
+
+// The templates of one boss's effects.
+class GameGlobalModeEffect final : public Component {
+  COMPONENT(GameGlobalModeEffect, Component);
+
+ public:
+  std::vector<Ref<GameGlobalEffect>> effectSources;
+};
+
+// Keeps the short effects of a run in pools, one for each kind. The pools only grow.
+class GameGlobalEffectManager final : public Component {
+  COMPONENT(GameGlobalEffectManager, Component);
+
+ public:
+  enum class ModeEffect { Common, BossA, BossD, BossE, BossF };
+
+  static Ref<GameGlobalEffectManager> Instance() { return InstanceSlot<GameGlobalEffectManager>(); }
+
+  void OnCreate() override;
+  void OnStart() override;
+
+  void InitModeEffect(ModeEffect modeEffect);
+  // Makes one more ahead of need.
+  void CreateEffectForObjPool(EffectKind kind);
+
+  // Empty for a kind that the performance level leaves out. With a parent, x and y count from it, and the effect runs
+  // until it is given to RecycleEffectHaveParent.
+  Ref<GameGlobalEffect> StartEffect(EffectKind kind, float x, float y, float durationSec, Ref<Node> parent = {});
+  Ref<GameGlobalEffect> StartModeEffect(ModeEffectKind kind, float x, float y, float durationSec,
+                                        Ref<Node> parent = {});
+  void RecycleEffectHaveParent(Ref<GameGlobalEffect> effect);
+
+  // Takes back the effects that are over or left behind, and moves those that fly.
+  void Refresh();
+
+  // Stage times before which the sparkle of a star or a coin is not started again.
+  float nextGetStarTime = 0;
+  float nextGetCoinTime = 0;
+
+ private:
+  struct Pool {
+    Ref<GameGlobalEffect> MakeEffect() const;
+    Ref<GameGlobalEffect> Start(int index, float x, float y, float durationSec, Ref<Node> parent);
+    bool Recycle(Ref<GameGlobalEffect> effect);
+    void Refresh(float leftLimitX);
+
+    Ref<GameGlobalEffect> source;
+    // Where its effects are while no owner has them.
+    Ref<Node> home;
+    std::vector<Ref<GameGlobalEffect>> running;
+    std::vector<Ref<GameGlobalEffect>> ready;
+  };
+
+  std::vector<Ref<GameGlobalEffect>> effectSources;
+  Ref<GameGlobalModeEffect> modeEffectContainer;
+  std::vector<Pool> pools;
+  std::vector<Pool> modePools;
+};
+
+}  // namespace tambrel
