@@ -33,7 +33,7 @@ bool Deployment::UseServer(std::string_view address) {
   if (!IsWebAddress(address)) return false;
   const std::string base = std::string(address) + (address.ends_with('/') ? "" : "/");
   Deployment& settings = WorldState<DeploymentState>().settings;
-  settings.startAddressJa = settings.startAddressEn = settings.logHost = base;
+  settings.startAddressJa = settings.startAddressEn = settings.logHost = settings.communityPage = base;
   settings.guideImageBase = base + std::string(kLocalGuideImages);
   return true;
 }

@@ -21,13 +21,15 @@ struct Deployment {
   std::string salt{kLocalSalt};  // 16 characters; null in the file keeps the local server's.
   std::string logHost;
   std::string guideImageBase;
+  // Opened for a guide whose address the server has not sent.
+  std::string communityPage;
   std::string attributionKey;
   std::string attributionAppId;
   std::string adAppId;
   std::string rewardedAdUnitId;
   // Stands in for the access token when linking a service that has none.
   std::string placeholderLinkToken;
-  JSON_FIELDS(startAddressJa, startAddressEn, salt, logHost, guideImageBase, attributionKey, attributionAppId, adAppId,
+  JSON_FIELDS(startAddressJa, startAddressEn, salt, logHost, guideImageBase, communityPage, attributionKey, attributionAppId, adAppId,
               rewardedAdUnitId, placeholderLinkToken);
 };
 

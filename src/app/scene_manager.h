@@ -14,6 +14,7 @@ class SceneManager {
   std::string GetSceneName() const { return {}; }
   bool IsLoading() const { return false; }
   void LoadTitleScene() {}
+  void LoadLobbyScene() {}
 };
 
 }  // namespace tambrel

@@ -16,6 +16,8 @@ class Lobby final : public Component {
   COMPONENT(Lobby, Component);
 
  public:
+  enum class MenuState { None, Lobby, Camp, Shop, Guild, Episode, Practice, PracticeHurdle, PracticeCharacter, PracticePattern, LeagueSelect, Thema, Championship, ChampWating, Special, Battle, Boss, Challenge };
+
   static Ref<Lobby> Instance() { return InstanceSlot<Lobby>(); }
 
   void OnCreate() override { ClaimInstance(*this); }
@@ -23,6 +25,8 @@ class Lobby final : public Component {
 
   // PENDING: lobby
   void GoBack() {}
+  void GoShop(const std::string& /*shopType*/) {}
+  MenuState GetMenuState() const { return MenuState::None; }
   void RefreshMenuDatas() {}
   void ExecuteSystemAction(const std::string& /*action*/, const std::string& /*link*/) {}
 

@@ -452,6 +452,9 @@ class GameData : public SignedInData {
   bool IsConnectedFriend(std::string_view userId) const;
   SharedList<GameUserData> GetAddRunningPartnerList() const;
   bool IsPossibleSendMessageFriend(const std::string& friendId, bool isNpc) const;
+
+  // ---- Friends played by the game (npc_friends.cpp)
+
   // Asks the server for every NPC friend whose condition is now met.
   void CheckNpcFriend() const;
 
@@ -496,7 +499,13 @@ class GameData : public SignedInData {
   void ShowNoticeProcess();
   bool IsExistNoticeData() const { return !noticeDatas.empty(); }
 
-  // ---- Linked platforms, and the device's backup of the account (account.cpp)
+  // ---- Linked sign-in platforms (platforms.cpp)
+
+  void ParseLinkPlatformData(const std::vector<int>& linkedPlatforms);
+  // The link state; -1 for a platform that is not listed.
+  int GetPlatformStatusData(ePlatformType type) const;
+
+  // ---- The device's backup of the account (account_backup.cpp)
 
   // The account last used on this device in one server region.
   struct LocalAccount {
@@ -508,9 +517,6 @@ class GameData : public SignedInData {
   static constexpr std::string_view kAccountFileJa = "JLog.txt";
   static constexpr std::string_view kAccountFileEn = "ELog.txt";
 
-  void ParseLinkPlatformData(const std::vector<int>& linkedPlatforms);
-  // The link state; -1 for a platform that is not listed.
-  int GetPlatformStatusData(ePlatformType type) const;
   // That of the current server region.
   static std::string_view GetAccountFileName();
   // The signed-in password goes with it, to the credential store. A review sign-in is never backed up.

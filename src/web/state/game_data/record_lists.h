@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <string_view>
+#include <ranges>
 
 #include "web/state/game_data.h"
 
@@ -17,10 +17,10 @@ std::vector<Value> ValuesOf(const TextMap<Value>& map) {
 }
 
 // One record for each payload, in the answer's order.
-template <class Record, class Payload>
-SharedList<Record> MakeRecords(const std::vector<Payload>& payloads) {
+template <class Record, class Payload, class... Extra>
+SharedList<Record> MakeRecords(const std::vector<Payload>& payloads, const Extra&... extra) {
   SharedList<Record> records;
-  for (const Payload& payload : payloads) records.push_back(std::make_shared<Record>(payload));
+  for (const Payload& payload : payloads) records.push_back(std::make_shared<Record>(payload, extra...));
   return records;
 }
 
@@ -43,6 +43,13 @@ template <class Record>
 SharedList<Record> HighestFirst(SharedList<Record> records, auto score) {
   std::ranges::stable_sort(records, std::greater{}, score);
   return records;
+}
+
+// Each level of the player, or of a guild, keeps the bonuses of those before it.
+float ScoreBonusUpTo(const auto& levelRows, int level) {
+  float bonus = 0;
+  for (const auto& row : levelRows | std::views::take(std::max(level, 0))) bonus += row.scoreBonus;
+  return bonus;
 }
 
 }  // namespace tambrel
