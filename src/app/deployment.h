@@ -29,8 +29,8 @@ struct Deployment {
   std::string rewardedAdUnitId;
   // Stands in for the access token when linking a service that has none.
   std::string placeholderLinkToken;
-  JSON_FIELDS(startAddressJa, startAddressEn, salt, logHost, guideImageBase, communityPage, attributionKey, attributionAppId, adAppId,
-              rewardedAdUnitId, placeholderLinkToken);
+  JSON_FIELDS(startAddressJa, startAddressEn, salt, logHost, guideImageBase, communityPage, attributionKey,
+              attributionAppId, adAppId, rewardedAdUnitId, placeholderLinkToken);
 };
 
 }  // namespace tambrel

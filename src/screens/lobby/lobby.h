@@ -16,7 +16,26 @@ class Lobby final : public Component {
   COMPONENT(Lobby, Component);
 
  public:
-  enum class MenuState { None, Lobby, Camp, Shop, Guild, Episode, Practice, PracticeHurdle, PracticeCharacter, PracticePattern, LeagueSelect, Thema, Championship, ChampWating, Special, Battle, Boss, Challenge };
+  enum class MenuState {
+    None,
+    Lobby,
+    Camp,
+    Shop,
+    Guild,
+    Episode,
+    Practice,
+    PracticeHurdle,
+    PracticeCharacter,
+    PracticePattern,
+    LeagueSelect,
+    Thema,
+    Championship,
+    ChampWating,
+    Special,
+    Battle,
+    Boss,
+    Challenge
+  };
 
   static Ref<Lobby> Instance() { return InstanceSlot<Lobby>(); }
 

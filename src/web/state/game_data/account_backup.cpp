@@ -31,7 +31,8 @@ std::optional<LocalAccount> ReadAccountFile(std::string_view fileName) {
 }
 
 bool WriteAccountFile(std::string_view fileName, const LocalAccount& account) {
-  const std::string line = Join({ToBase64(account.userId), "", ToBase64(account.level), ToBase64(account.nickname)}, "|");
+  const std::string line =
+      Join({ToBase64(account.userId), "", ToBase64(account.level), ToBase64(account.nickname)}, "|");
   const bool isWritten = WriteFile(Folders::Data() / fileName, line, FileAccess::OwnerOnly);
   if (!isWritten) Log::Warning("Could not write the account backup {}", fileName);
   return isWritten;

@@ -42,7 +42,8 @@ void GameData::ParseChampionshipPartyBonusRank(int totalObjectCount, int totalUs
   const int rankIndex = std::clamp(points / kPointsPerRank, 0, kTopRankIndex);
   championshipPartyBonusByRankBouns = static_cast<float>(rankIndex + 1);
   championshipPartyBonusByRankGauge =
-      rankIndex == kTopRankIndex ? 1 : Clamp01(static_cast<float>(points - rankIndex * kPointsPerRank) / kPointsPerRank);
+      rankIndex == kTopRankIndex ? 1
+                                 : Clamp01(static_cast<float>(points - rankIndex * kPointsPerRank) / kPointsPerRank);
   championshipPartyBonusByRankName = TextDataManager::GetText(Format("TEXT_CHAMPIONSHIP_PARTY_NAME_{0}", rankIndex));
 }
 

@@ -80,7 +80,8 @@ void GameData::ParseThemaRunDatas(const std::optional<P_ThemeRunInfoData>& info,
   SharedList<ThemaRunLeagueUserData>& users = themaRunLeagueUserDatas;
   users.clear();
   for (const auto& [id, user] : *league) {
-    users.push_back(std::make_shared<ThemaRunLeagueUserData>(id, user.nickname, user.picture, user.trTermScore, user.ext));
+    users.push_back(
+        std::make_shared<ThemaRunLeagueUserData>(id, user.nickname, user.picture, user.trTermScore, user.ext));
   }
   users = HighestFirst(std::move(users), &ThemaRunLeagueUserData::trTermScore);
 
@@ -92,7 +93,8 @@ void GameData::ParseThemaRunDatas(const std::optional<P_ThemeRunInfoData>& info,
 
 void GameData::ParseGameResultDatas(const TextMap<std::string>& playResult) {
   if (const auto* score = playResult.Find("TBTERMSCORE")) myChampionshipBestScore = Util::ParseLong(*score);
-  if (const auto* score = playResult.Find("TBSEASONTERMSCORE")) myChampionshipSeaseonBestScore = Util::ParseLong(*score);
+  if (const auto* score = playResult.Find("TBSEASONTERMSCORE"))
+    myChampionshipSeaseonBestScore = Util::ParseLong(*score);
 }
 
 int GameData::GetChampionshResetLeftMinute() const { return SecondsUntil(championshipResetLeftsec) / 60; }

@@ -25,7 +25,8 @@ void GameData::ParseFriendData(const ToC_REFRESH_TERMRECORD& answer) {
   Log::Debug("Presents left today: {}", presentToFriendCount);
 }
 
-void GameData::ParseFriendDatas(const WireMap<P_LeagueData>& inGameFriends, const WireMap<P_LeagueData>& socialFriends) {
+void GameData::ParseFriendDatas(const WireMap<P_LeagueData>& inGameFriends,
+                                const WireMap<P_LeagueData>& socialFriends) {
   myFriendsDic.clear();
   AddUsers(myFriendsDic, inGameFriends, FriendType::NORMAL);
   AddUsers(myFriendsDic, socialFriends, FriendType::FACEBOOK);

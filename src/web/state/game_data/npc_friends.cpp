@@ -20,7 +20,8 @@ bool IsEarned(const GameData& state, const DummyFriendData& npc) {
 
 void GameData::CheckNpcFriend() const {
   for (const DummyFriendData& npc : Tables().GetDummyFriendList()) {
-    if (std::ranges::count(npcFriendList, npc.id) == 0 && IsEarned(*this, npc)) WebServer::Instance()->SendAddNpcFriend(npc.id, {});
+    if (std::ranges::count(npcFriendList, npc.id) == 0 && IsEarned(*this, npc))
+      WebServer::Instance()->SendAddNpcFriend(npc.id, {});
   }
 }
 

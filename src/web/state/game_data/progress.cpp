@@ -88,7 +88,9 @@ void GameData::ParseEpisodeChapterDatas(const WireMap<P_EpisodeChapter>& chapter
   RefreshKnown(episodeChapterDataDic, chapters);
 }
 
-void GameData::ParseEpisodeStageDatas(const WireMap<P_EpisodeStage>& stages) { RefreshKnown(episodeStageDataDic, stages); }
+void GameData::ParseEpisodeStageDatas(const WireMap<P_EpisodeStage>& stages) {
+  RefreshKnown(episodeStageDataDic, stages);
+}
 
 SharedList<EpisodeChapterData> GameData::GetTotalEpisodeChapterDatas() const { return ValuesOf(episodeChapterDataDic); }
 

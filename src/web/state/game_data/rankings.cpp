@@ -61,7 +61,8 @@ std::vector<GameCutLineData> GameData::GetChampionshipCutLineDataList() {
     if (user->score > 0) lines.emplace_back(user->nickName, user->photoUrl, user->score);
   }
   for (const auto& member : GetChampionshipGuildMemberRankingList()) {
-    if (member->championshipScore > 0) lines.emplace_back(member->userName, member->photoUrl, member->championshipScore);
+    if (member->championshipScore > 0)
+      lines.emplace_back(member->userName, member->photoUrl, member->championshipScore);
   }
   const std::vector<int64_t>& leagueScores = Tables().GetChampionshipCutLineScores();
   for (int league = 0; league < std::ssize(leagueScores); ++league) {
