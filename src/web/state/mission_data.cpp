@@ -9,6 +9,7 @@
 #include "resources/tables/parsing.h"
 #include "resources/tables/text_pairs.h"
 #include "resources/text_data_manager.h"
+#include "ui/widgets/ui_util.h"
 #include "web/state/deadline.h"
 
 namespace tambrel {
@@ -87,13 +88,10 @@ std::string MissionData::GetMissionDesc() const {
   std::string text = TextDataManager::GetText("TEXT_MISSION_DESC_" + TextNameOf(*this));
   if (IsHiddenMission()) return text;
   if (Contains(text, "{0}")) {
-    const std::string number = std::to_string(goal);
     const bool isLeague = id == kLeagueAchievement;
-    text = ReplaceAll(text, "{0}", isLeague ? TextDataManager::GetText("TEXT_CHAMPIONSHIP_LEAGUE_" + number) : number);
+    text = ReplaceAll(text, "{0}", isLeague ? UIUtil::GetChampionshipLeagueText(goal) : std::to_string(goal));
   }
-  if (Contains(text, "{1}")) {
-    text = ReplaceAll(text, "{1}", TextDataManager::GetText("TEXT_OBJECT_NAME_" + ValueAfter(contents, '_')));
-  }
+  if (Contains(text, "{1}")) text = ReplaceAll(text, "{1}", UIUtil::GetObjectNameText(ValueAfter(contents, '_')));
   return text;
 }
 

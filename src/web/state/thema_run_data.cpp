@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
+#include "ui/widgets/ui_util.h"
 #include "web/state/deadline.h"
 
 namespace tambrel {
@@ -19,11 +20,6 @@ constexpr std::array<std::string_view, 8> kThemas = {"FOREST",  "GHOST", "SKY", 
 constexpr int kGraceSeconds = 2;
 
 std::string TitleOf(const std::string& thema) { return TextDataManager::GetText("TEXT_THEMA_RUN_TITLE_" + thema); }
-
-std::string IconOf(std::string_view thema) {
-  if (std::ranges::find(kThemas, thema) == kThemas.end()) return {};
-  return "Lobby_Icon_ThemaRun_" + std::string(thema.substr(0, 1)) + ToLower(thema.substr(1));
-}
 
 }  // namespace
 
@@ -47,7 +43,7 @@ std::string ThemaRunInfoData::GetTitle() const { return TitleOf(type); }
 
 std::string ThemaRunInfoData::GetDesc() const { return TextDataManager::GetText("TEXT_THEMA_RUN_DESC_" + type); }
 
-std::string ThemaRunInfoData::GetThemaIconSpriteName() const { return IconOf(type); }
+std::string ThemaRunInfoData::GetThemaIconSpriteName() const { return UIUtil::GetThemaIconSpriteName(type); }
 
 void ThemaRunInfoData::SetData(int newRanking, int64_t newBestScore) {
   ranking = newRanking;
@@ -94,6 +90,6 @@ void ThemaRunHistoryData::FinishReward() {
 
 std::string ThemaRunHistoryData::GetTitle() const { return TitleOf(type); }
 
-std::string ThemaRunHistoryData::GetThemaIconSpriteName() const { return IconOf(type); }
+std::string ThemaRunHistoryData::GetThemaIconSpriteName() const { return UIUtil::GetThemaIconSpriteName(type); }
 
 }  // namespace tambrel

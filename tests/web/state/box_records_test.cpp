@@ -34,13 +34,14 @@ TEST_F(BoxRecords, NewEquipmentIsNotedOnce) {
 }
 
 TEST_F(BoxRecords, ARowSumsUpWhatItGives) {
-  const BoxInfoData box{.objectCard = 5, .costumeslot1 = 50, .equipment1 = 15, .cardProb = {"C001#two", "R003#1", "P001"}};
+  const BoxInfoData box{
+      .objectCard = 5, .costumeslot1 = 50, .equipment1 = 15, .cardProb = {"C001#two", "R003#1", "P001"}};
   EXPECT_EQ(box.GetObjectCardCount(), 6);
   EXPECT_EQ(box.GetEquipmentCountString(), "1.5 %");
   EXPECT_EQ(BoxInfoData{.equipment1 = 20}.GetEquipmentCountString(), "2 %");
   EXPECT_EQ(BoxInfoData{.equipment2 = 3}.GetEquipmentCountString(), "x3");
-  EXPECT_THAT(BoxOdds::FixedCards(box, "C002#500"),
-              ElementsAre(FieldsAre("C002", "500"), FieldsAre("C001", "two"), FieldsAre("R003", "1"), FieldsAre("P001", "")));
+  EXPECT_THAT(BoxOdds::FixedCards(box, "C002#500"), ElementsAre(FieldsAre("C002", "500"), FieldsAre("C001", "two"),
+                                                                FieldsAre("R003", "1"), FieldsAre("P001", "")));
 
   // Each offer discloses its own costume, and none of an earlier one's.
   EXPECT_FLOAT_EQ(box.WithCostumeProb("C001_C2#0.05").GetCostumeProb(), 10);
@@ -48,8 +49,9 @@ TEST_F(BoxRecords, ARowSumsUpWhatItGives) {
 }
 
 TEST_F(BoxRecords, OddsAreSharedOutOverTheStoresObjectsBestFirst) {
-  UseTables({{"objcardprob", R"({"0": ["CHARCARD", "40"], "1": ["RIDECARD", "30"]})"},
-             {"costume", R"({"0": ["C002_C1", "", "", "0", "", "", "", "1"], "1": ["C002_C2", "", "", "1", "", "", "", "1"],
+  UseTables(
+      {{"objcardprob", R"({"0": ["CHARCARD", "40"], "1": ["RIDECARD", "30"]})"},
+       {"costume", R"({"0": ["C002_C1", "", "", "0", "", "", "", "1"], "1": ["C002_C2", "", "", "1", "", "", "", "1"],
                              "2": ["R001_C2", "", "", "3", "", "", "", "1"]})"}});
   P_Character dressed;
   dressed.costume = {{{.id = "C002_C1"}, {.id = "C002_C2"}, {.id = "C002_C9"}}};

@@ -15,9 +15,10 @@ using testing::ElementsAre;
 using EventRecords = RecordTest;
 
 TEST_F(EventRecords, AMissionEventReadsItsTextAndBuildsItsThreeRequests) {
-  const MissionEventData event("E",
-                               "ID=M0|ID=M1|ORDER|PACKAGE=EVENTBOX2|PACKAGETYPE=BUY|SPECIALOBJ=EVTCOIN_1|SPECIALOBJCNT=12|"
-                               "PRICE=EVTCOIN_1:30|PRICE=7|RUBYPRICE=RUBY:5|PURCHASECOUNT=3|PURCHASEABLELEFTSEC=-5|LEFTSEC=3600");
+  const MissionEventData event(
+      "E",
+      "ID=M0|ID=M1|ORDER|PACKAGE=EVENTBOX2|PACKAGETYPE=BUY|SPECIALOBJ=EVTCOIN_1|SPECIALOBJCNT=12|"
+      "PRICE=EVTCOIN_1:30|PRICE=7|RUBYPRICE=RUBY:5|PURCHASECOUNT=3|PURCHASEABLELEFTSEC=-5|LEFTSEC=3600");
   EXPECT_EQ(event.missionType, "M1");
   EXPECT_EQ(event.eventCoinCount, 12);
   EXPECT_EQ(event.leftSec, 3610);

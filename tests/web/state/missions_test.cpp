@@ -17,7 +17,9 @@ std::vector<std::string> IdsOf(const MissionList& missions) {
 }
 
 P_Mission Done(const char* type, int64_t leftSec = 100) { return {.missionType = type, .leftSec = leftSec}; }
-P_Mission Begun(const char* type, int64_t leftSec = 100) { return {.missionType = type, .leftSec = leftSec, .goal = 5}; }
+P_Mission Begun(const char* type, int64_t leftSec = 100) {
+  return {.missionType = type, .leftSec = leftSec, .goal = 5};
+}
 P_Mission Received(const char* type) { return {.missionType = type, .reward = "GOLD:1;COMPLETE", .leftSec = 100}; }
 
 struct RecordingScreens final : MissionFrontEnd {
@@ -47,8 +49,12 @@ class Missions : public RecordTest {
 };
 
 TEST_F(Missions, AreReadFromTheirKeyAndPayload) {
-  const MissionData mission("DM_1:77", P_Mission{.missionType = "X:Y:Z", .reward = "GOLD:500,EVTCOIN_1:3,BAD;DONE",
-                                                 .contents = "x_C001", .leftSec = 2, .prog = 6, .goal = 5});
+  const MissionData mission("DM_1:77", P_Mission{.missionType = "X:Y:Z",
+                                                 .reward = "GOLD:500,EVTCOIN_1:3,BAD;DONE",
+                                                 .contents = "x_C001",
+                                                 .leftSec = 2,
+                                                 .prog = 6,
+                                                 .goal = 5});
   EXPECT_EQ(std::tie(mission.id, mission.type, mission.faceIcon), std::tuple("DM_1", "Y", "C001_C1"));
   EXPECT_TRUE(mission.IsReceptible());
   EXPECT_EQ(mission.GetRewardValue("GOLD"), 500);
