@@ -8,12 +8,7 @@
 #include "web/web_server/web_server.h"
 #include "web/web_server_connector.h"
 
-// For the files that define send operations. One reads:
-//
-//   void WebServer::SendOpenBox(const std::string& productID, OnCompleteRequest onComplete) {
-//     Send(ToS_OPEN_BOX{.boxType = wire::BoxType::EquipmentBox, .boxKey = productID}, {onComplete},
-//          [](const ToC_OPEN_BOX& answer) { GameData::Get().ParseOpenBoxResultDatas(answer.result, true); });
-//   }
+// For the files that define send operations.
 
 namespace tambrel {
 

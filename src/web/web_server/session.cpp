@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/deployment.h"
 #include "app/game_options.h"
+#include "app/platform/apps_flyer_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/json_record.h"
+#include "engine/base/log.h"
+#include "engine/platform/credential_store.h"
 #include "engine/platform/key_value_store.h"
 #include "web/records/sign_in_records.h"
 #include "web/web_server/web_server.h"
@@ -22,6 +26,25 @@ struct BuildVersionData {
   int notRealBuildVersion = 0;
   JSON_FIELDS(clientVersion, buildCountVersion, realBuildVersion, notRealBuildVersion);
 };
+
+// Where one server region is found, and where its credentials are kept.
+struct Region {
+  std::string Deployment::* startAddress;
+  const char* idKey;
+  const char* passwordName;
+};
+
+constexpr Region kJapan{&Deployment::startAddressJa, "USER_ID_GLOBAL", "USER_PW_GLOBAL"};
+constexpr Region kEnglish{&Deployment::startAddressEn, "USER_ID_GLOBAL_EN", "USER_PW_GLOBAL_EN"};
+
+// Null until one has been chosen.
+const Region* CurrentRegion() {
+  switch (GameOptions::GetServerType()) {
+    case GameOptions::eServerType::JA: return &kJapan;
+    case GameOptions::eServerType::EN: return &kEnglish;
+    default: return nullptr;
+  }
+}
 
 }  // namespace
 
@@ -58,6 +81,7 @@ void WebServer::AdoptSession(const ToC_AUTH& answer, SignInKind kind) {
 }
 
 void WebServer::ResetLogin() {
+  isLogin = false;
   isWebServerError = false;
   // Otherwise the next sign-in would pair the review id with the real password.
   reviewType = SignInKind::Normal;
@@ -65,11 +89,30 @@ void WebServer::ResetLogin() {
 
 std::string WebServer::UserID() const {
   if (reviewType == SignInKind::Review) return GameOptions::GetReviewId();
-  switch (GameOptions::GetServerType()) {
-    case GameOptions::eServerType::JA: return KeyValueStore::GetString("USER_ID_GLOBAL");
-    case GameOptions::eServerType::EN: return KeyValueStore::GetString("USER_ID_GLOBAL_EN");
-    default: return "-1";
-  }
+  const Region* region = CurrentRegion();
+  return region ? KeyValueStore::GetString(region->idKey) : "-1";
 }
+
+std::string WebServer::UserPW() const {
+  const Region* region = CurrentRegion();
+  return region ? CredentialStore::Get(region->passwordName) : "";
+}
+
+void WebServer::SetUserID(const std::string& userID, const std::string& userPW) {
+  AppsFlyerManager::Instance()->SetUserId(userID);
+  const Region* region = CurrentRegion();
+  if (!region) return;
+  KeyValueStore::SetString(region->idKey, userID);
+  if (!CredentialStore::Set(region->passwordName, userPW)) Log::Error("the account's password could not be kept");
+  // At once: nobody else knows which account is this device's.
+  KeyValueStore::Save();
+}
+
+std::string WebServer::GetServerURL() const {
+  const Region* region = CurrentRegion();
+  return region ? Deployment::Current().*region->startAddress : "";
+}
+
+std::string WebServer::UserID_JA() const { return KeyValueStore::GetString(kJapan.idKey); }
 
 }  // namespace tambrel

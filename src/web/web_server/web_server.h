@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "web/err_code.h"
 #include "web/records/packet.h"
+#include "web/state/advertisement_data.h"
 
 namespace tambrel {
 
@@ -58,7 +59,7 @@ class WebServer final : public Component {
   void OpenServerPopup(const std::optional<P_Popup>& popup);
   void Restart();
 
-  // ---- The sign-in (session.cpp)
+  // ---- The sign-in (sign_in.cpp, initialisation.cpp) and what it leaves (session.cpp)
 
   enum class SignInKind { Normal = 0, Review = 1 };
 
@@ -188,6 +189,7 @@ class WebServer final : public Component {
   void SendReceiveAllReward(int menutype, OnCompleteRequest onComplete);
   void SendEvent(const ToS_EVENT& packet, OnCompleteRequest onComplete, bool isShuffle);
   void SendRequestCouponReward(const std::string& couponCode, OnCompleteRequest onComplete);
+  void SendAdReward(AdvertisementData::eAdType advertisementType, OnCompleteRequest onComplete);
   void SendTutorialClear(const std::string& tutorialStep, OnCompleteRequest onComplete);
 
   // ---- Guilds (guild_commands.cpp)
@@ -258,6 +260,8 @@ class WebServer final : public Component {
   void ServerError(const std::string& cmd, const std::optional<P_Popup>& popup, ErrCode code);
 
   void ReadVersions();
+  void SendAuthProcess(const std::string& url, SignInKind kind);
+  void CompleteAuth(const ToC_AUTH& answer);
   void AdoptSession(const ToC_AUTH& answer, SignInKind kind);
 
   StringMap<OnCompleteRequest> onCompleteRequestDic;
@@ -279,6 +283,10 @@ class WebServer final : public Component {
   int isFirstUser = 0;
   SignInKind reviewType = SignInKind::Normal;
   bool isLogin = false;
+
+  // Of the last event and the last advertisement sent.
+  bool isShuffleEventResult = false;
+  AdvertisementData::eAdType sendAdRewarddata{};
 };
 
 }  // namespace tambrel
