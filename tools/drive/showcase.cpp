@@ -2,17 +2,15 @@
 
 #include <algorithm>
 
+#include "app/essential_object_manager.h"
 #include "drive/backdrop.h"
+#include "drive/essentials.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
-#include "engine/assets/assets.h"
-#include "engine/base/files.h"
-#include "engine/base/strings.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
-#include "engine/scene/world_state.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/ui_root.h"
@@ -26,22 +24,10 @@ constexpr float kMargin = 1.5f;
 // For a subject that shows nothing yet, such as an emitter: half of what the stage's camera takes in.
 constexpr float kUsualHalfHeight = 7.5f;
 
-// Mounts the packed bundles, once for each world, as if they had been downloaded.
-struct MountedBundles {
-  MountedBundles() {
-    std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(ShareFolder() / "bundles", noFolder)) {
-      const std::string name = file.path().filename();
-      if (file.is_regular_file() && !file.path().has_extension() && !Contains(name, "_lq")) {
-        Assets::Current().Mount(Archive::Open(file));
-      }
-    }
-  }
-};
-
 // Managers that show nothing are left running, for the subject may call on them.
 void HideScene() {
   for (const Ref<Node>& tree : Scenes::TopNodes()) {
+    if (tree && tree->FindComponent<EssentialObjectManager>()) continue;
     if (tree && (tree->GetComponentInChildren<Renderer>() || tree->GetComponentInChildren<Camera>()))
       tree->SetActive(false);
   }
@@ -81,7 +67,7 @@ int PlayOnEach(Node& tree, std::string_view name) {
 }  // namespace
 
 Showcase::Showcase(std::string_view templatePath) {
-  WorldState<MountedBundles>();
+  StartEssentials();
   HideScene();
   root = Node::Create("Showcase");
   backdrop = Backdrop::Create(root);

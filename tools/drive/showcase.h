@@ -9,8 +9,8 @@ namespace tambrel {
 class Backdrop;
 class Camera;
 
-// One template alone on a backdrop, with all else hidden and every bundle at hand. Widgets stand in UI space, anything
-// else on the stage; a template that has cameras is seen through those.
+// One template alone on a backdrop, with the scene hidden and the essentials, bundles and tables at hand. Widgets stand
+// in UI space, anything else on the stage; a template that has cameras is seen through those.
 class Showcase {
  public:
   // A missing or broken template is reported as a fault.

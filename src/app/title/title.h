@@ -5,6 +5,8 @@
 
 namespace tambrel {
 
+struct UISystemPopupData;
+
 // The title scene and its login sequence.
 class Title {
  public:
@@ -12,6 +14,7 @@ class Title {
   static Title* Instance() { return &WorldState<Title>(); }
   void OnErrorServer(const P_Popup& /*popup*/) {}
   void ExecuteSystemAction(const std::string& /*action*/, const std::string& /*link*/) {}
+  void OpenUpdatePopup(const UISystemPopupData& /*data*/) {}
   void LoginFacebook() {}
   void LoginTwitter() {}
 };

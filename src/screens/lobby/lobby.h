@@ -4,12 +4,15 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
+#include "ui/windows/popup_stack.h"
 
 namespace tambrel {
 
 class AudioManager;
 class Camera;
-class PopupStack;
+class UIChampWaitingPanel;
+class UIEpisodePanel;
+class UIGuildChatPanel;
 
 // The controller of the lobby scene.
 class Lobby final : public Component {
@@ -46,12 +49,18 @@ class Lobby final : public Component {
   void GoBack() {}
   void GoShop(const std::string& /*shopType*/) {}
   MenuState GetMenuState() const { return MenuState::None; }
+  bool IsExistOpenedPopup() const { return popupStack->IsExistOpenedPopup(); }
+  void CloseByEscape() { popupStack->CloseByEscape(); }
+  void CleanUpPanels() {}
   void RefreshMenuDatas() {}
   void ExecuteSystemAction(const std::string& /*action*/, const std::string& /*link*/) {}
 
   Ref<AudioManager> audioManager;
   Ref<Camera> lobbyMainCamera;
   Ref<PopupStack> popupStack;
+  Ref<UIChampWaitingPanel> uiChampWaitingPanel;
+  Ref<UIEpisodePanel> uiEpisodePanel;
+  Ref<UIGuildChatPanel> uiGuildChatPanel;
   bool isTouchable = true;
 };
 

@@ -1,0 +1,137 @@
+#include "app/scene_manager.h"
+
+#include "app/essential_object_manager.h"
+#include "app/game_options.h"
+#include "app/loading/ui_scene_loading_normal.h"
+#include "app/system_popup_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/single_instance.h"
+#include "objects/game_shader_effect.h"
+#include "resources/render_texture_manager.h"
+#include "resources/resource_manager.h"
+#include "screens/episode/dialogue_manager.h"
+#include "screens/lobby/lobby.h"
+#include "socket/socket_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "ui/windows/global_ui_manager.h"
+#include "web/state/battle_info_data.h"
+#include "web/state/boss_data.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+bool AreTransitionsShown() { return GameOptions::GetGamePerformanceLevel() > GameOptions::GAME_PERFORMANCE_MEDIUM; }
+
+}  // namespace
+
+DEFINE_COMPONENT(SceneManager) { FIELDS(loadingCamera, uiNormalLoading, loadingShaderEffect); }
+
+Ref<SceneManager> SceneManager::Instance() { return InstanceSlot<SceneManager>(); }
+
+void SceneManager::OnCreate() { ClaimInstance(*this); }
+
+const std::string& SceneManager::GetSceneName() { return Scenes::CurrentName(); }
+
+void SceneManager::SetLoadingTipKeys(std::string modeId, std::string key) {
+  loadingModeId = std::move(modeId);
+  loadingTipKey = std::move(key);
+}
+
+void SceneManager::LoadTitleScene() {
+  SetLoadingTipKeys(LOADING_TIP_NORMAL, LOADING_TIP_NORMAL_DEFAULT);
+  LoadScene(TITLE);
+}
+
+void SceneManager::LoadLobbyScene() {
+  SetLoadingTipKeys(LOADING_TIP_NORMAL, LOADING_TIP_NORMAL_DEFAULT);
+  LoadScene(LOBBY);
+}
+
+void SceneManager::LoadGamePlayScene() {
+  GamePlay::ObjectLoadedProgressValue() = 0;
+  // Behind a cube transition, the screen that started it has chosen the tip.
+  if (!IsLoading()) ChooseTipKeysByPlayMode();
+  LoadScene(GAME_PLAY);
+}
+
+void SceneManager::ChooseTipKeysByPlayMode() {
+  const std::string& mode = GamePlayData::Get().readyPlayMode;
+  const GameData& player = GameData::Get();
+  const bool isBattle = mode == PlayMode::kSpeedRun || mode == PlayMode::kSurvivor || mode == PlayMode::kHunting;
+  if (mode == PlayMode::kChampionship) {
+    SetLoadingTipKeys(LOADING_TIP_CHAMP, LOADING_TIP_CHAMP_SINGLE);
+  } else if (isBattle && player.battleInfoData) {
+    SetLoadingTipKeys(LOADING_TIP_BATTLE, player.battleInfoData->type);
+  } else if (mode == PlayMode::kStory && player.bossData && !player.bossData->id.empty()) {
+    SetLoadingTipKeys(LOADING_TIP_BOSS, player.bossData->id);
+  } else {
+    SetLoadingTipKeys(LOADING_TIP_NORMAL, LOADING_TIP_NORMAL_DEFAULT);
+  }
+}
+
+void SceneManager::LoadScene(std::string name) {
+  targetSceneName = std::move(name);
+  targetSceneName == TITLE ? HideLoading() : ViewLoading();
+  GameData::Get().ClearChangedDatas();
+  sceneLoad.Restart(LoadSceneProcess());
+}
+
+Task SceneManager::LoadSceneProcess() {
+  isLoadingClearScene = true;
+  Scenes::Load(CLEAR);
+  co_await Until([] { return !Scenes::IsLoading(); });
+  CleanUp();
+  // The views and popups are gone by the next frame, and their assets can follow.
+  co_await NextFrame();
+  ResourceManager::Instance()->UnloadAllAssets(true);
+  isLoadingClearScene = false;
+  Scenes::Load(targetSceneName);
+}
+
+void SceneManager::CleanUp() {
+  if (const auto lobby = Lobby::Instance()) lobby->CleanUpPanels();
+  if (const auto popups = SystemPopupManager::Instance()) popups->CleanUpPopups();
+  if (const auto overlays = GlobalUIManager::Instance()) overlays->CleanUpPopups();
+  if (const auto dialogue = DialogueManager::Instance(); dialogue && dialogue->dialoguePanel) {
+    dialogue->CleanUpDialogue();
+  }
+  if (const auto views = RenderTextureManager::Instance()) views->CleanUpRenderTextures();
+  if (const auto sockets = SocketManager::Instance()) sockets->ConnectByScene(targetSceneName);
+}
+
+float SceneManager::GetLoadingProgressValue() const {
+  return isLoadingClearScene || targetSceneName.empty() ? 0.0f : Scenes::LoadProgress();
+}
+
+void SceneManager::ViewLoading() {
+  loadingCamera->SetActive(true);
+  uiNormalLoading->StartLoading();
+  EssentialObjectManager::Instance()->frameCamShader->SetEnabled(false);
+}
+
+void SceneManager::HideLoading() {
+  loadingCamera->SetActive(false);
+  uiNormalLoading->FinishLoading();
+  loadingShaderEffect->SetEnabled(false);
+
+  const Ref<Lobby> lobby = Lobby::Instance();
+  if (targetSceneName == LOBBY && lobby && lobby->GetMenuState() == Lobby::MenuState::Lobby) {
+    EssentialObjectManager::Instance()->SetHighPerformanceResolutionMode_LobbyMain();
+  } else if (targetSceneName == GAME_PLAY) {
+    EssentialObjectManager::Instance()->SetHighPerformanceResolutionMode_GamePlay();
+  }
+}
+
+void SceneManager::ShowCubeTransition(Callback<> onComplete, TransitionColorType colorType) {
+  if (!AreTransitionsShown()) return onComplete();
+  loadingCamera->SetActive(true);
+  uiNormalLoading->ShowCubeTransition(std::move(onComplete), colorType);
+}
+
+void SceneManager::HideCubeTransition() {
+  AreTransitionsShown() ? uiNormalLoading->HideCubeTransition() : HideLoading();
+}
+
+}  // namespace tambrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// The pause popup.
+class UIGamePlayPause : public Component {
+ public:
+  // PENDING: HUD
+  bool IsContinueBtnClickable() const { return false; }
+  void StartContinue() {}
+};
+
+}  // namespace tambrel

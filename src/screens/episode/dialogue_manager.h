@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
+
+namespace tambrel {
+
+// Plays scripted dialogue.
+class DialogueManager : public Component {
+ public:
+  // PENDING: dialogue
+  static Ref<DialogueManager> Instance() { return InstanceSlot<DialogueManager>(); }
+  bool IsDialoguing() const { return false; }
+  void CleanUpDialogue() {}
+  Ref<Component> dialoguePanel;
+};
+
+}  // namespace tambrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// The guild's chat.
+class UIGuildChatPanel : public Component {
+ public:
+  // PENDING: guild chat
+  bool IsOpenPanel() const { return false; }
+  void OnClickOpenGuildChat() {}
+};
+
+}  // namespace tambrel
