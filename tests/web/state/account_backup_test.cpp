@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "app/game_options.h"
+#include "engine/platform/folders.h"
+#include "engine/scene/world.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+class AccountBackupTest : public testing::Test {
+ protected:
+  void SetUp() override { GameOptions::SetServerType(GameOptions::eServerType::EN, false); }
+  static Path File() { return Folders::Data() / GameData::kAccountFileEn; }
+  static std::optional<GameData::LocalAccount> Load() {
+    return GameData::LoadLocalAccountData(GameData::kAccountFileEn);
+  }
+
+  World world;
+};
+
+TEST_F(AccountBackupTest, OutlivesANewAccountAndKeepsThePasswordOutOfTheFile) {
+  WebServer::Instance()->SetUserID("42", "secret");
+  GameData::SaveLocalAccountData("42", 7, "リラ|x");
+  WebServer::Instance()->SetUserID("43", "other");
+
+  EXPECT_EQ(ReadFile(File()), "NDI=||Nw==|44Oq44OpfHg=");
+  const GameData::LocalAccount account = Load().value();
+  EXPECT_EQ(std::tie(account.userId, account.password, account.level, account.nickname),
+            std::tuple("42", "secret", "7", "リラ|x"));
+  EXPECT_FALSE(GameData::LoadLocalAccountData(GameData::kAccountFileJa));
+}
+
+TEST_F(AccountBackupTest, AnOlderFileGivesUpItsPassword) {
+  ASSERT_TRUE(WriteFile(File(), "NDI=|b2xk|Nw==|U2Ft"));
+  EXPECT_EQ(Load().value().password, "old");
+  EXPECT_EQ(ReadFile(File()), "NDI=||Nw==|U2Ft");
+  EXPECT_EQ(Load().value().password, "old");
+}
+
+TEST_F(AccountBackupTest, ADamagedFileCountsAsMissing) {
+  for (const char* damaged : {"", "NDI=||Nw==", "NDI=||Nw==|U2F", "N!I=||Nw==|U2Ft"}) {
+    ASSERT_TRUE(WriteFile(File(), damaged));
+    EXPECT_FALSE(Load()) << damaged;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
