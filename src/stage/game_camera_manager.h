@@ -11,6 +11,7 @@ class GameCameraManager : public Component {
   // PENDING: stage camera
   static Ref<GameCameraManager> Instance() { return InstanceSlot<GameCameraManager>(); }
   void RefreshCameraSizeRateFromUI() {}
+  Vec3 GetViewPoint(Vec3) const { return {}; }
 };
 
 }  // namespace tambrel
