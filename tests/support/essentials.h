@@ -11,8 +11,7 @@ class EssentialsTest : public Journey {
  protected:
   void SetUp() override {
     driver.emplace(options);
-    StartEssentials();
-    driver->Step();
+    driver->StartEssentials();
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "drive/essentials.h"
 #include "drive/sight.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
@@ -53,6 +54,12 @@ Driver::~Driver() = default;
 void Driver::StartGame() {
   if (options.launch.serverAddress.empty()) options.launch.serverAddress = StartLocalServer();
   tambrel::StartGame(options.launch);
+  gameStarted = true;
+  Step();
+}
+
+void Driver::StartEssentials() {
+  tambrel::StartEssentials();
   gameStarted = true;
   Step();
 }

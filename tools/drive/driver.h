@@ -54,9 +54,11 @@ class Driver {
 
   // Also starts the local server, which keeps its state in the data folder and follows the simulated calendar.
   void StartGame();
+  // Skips the splash and the title: see essentials.h.
+  void StartEssentials();
   // Puts one template alone on a backdrop. If the game is running, its scene is hidden.
   void Show(std::string_view templatePath);
-  // Neither of those two has been done yet.
+  // None of those has been done yet.
   bool IsBlank() const { return !gameStarted && !showcase; }
   // Plays a skeleton's animation or a clip: in what is being shown, or else in the given node.
   void Play(std::string_view animation, std::string_view node = {});

@@ -2,6 +2,7 @@
 
 #include "engine/platform/device.h"
 #include "engine/platform/services/attribution.h"
+#include "engine/platform/services/local_notifications.h"
 #include "engine/platform/services/push_service.h"
 
 namespace tambrel {
@@ -18,5 +19,14 @@ void DeviceHelperBridge::InitNotificationService() {
 }
 
 void DeviceHelperBridge::SetClipboardData(const std::string& data) { Device::Current().SetClipboard(data); }
+
+int DeviceHelperBridge::SetAlarm(int64_t msec, const std::string& title, const std::string& message,
+                                 int notificationId) {
+  LocalNotifications::Current().Schedule(notificationId, TimeSpan(msec), title, message);
+  return notificationId;
+}
+
+void DeviceHelperBridge::CancelAlarm(int alarmId) { LocalNotifications::Current().Cancel(alarmId); }
+void DeviceHelperBridge::ClearAlarm() { LocalNotifications::Current().ClearAll(); }
 
 }  // namespace tambrel

@@ -22,12 +22,10 @@ class DeviceHelperBridge {
 
   void SetClipboardData(const std::string& data);
 
-  // PENDING: local notifications
-  int SetAlarm(int64_t /*msec*/, const std::string& /*title*/, const std::string& /*message*/, int notificationId) {
-    return notificationId;
-  }
-  void CancelAlarm(int /*alarmId*/) {}
-  void ClearAlarm() {}
+  // Local notifications. SetAlarm answers with the id.
+  int SetAlarm(int64_t msec, const std::string& title, const std::string& message, int notificationId);
+  void CancelAlarm(int alarmId);
+  void ClearAlarm();
 
  private:
   std::string deviceToken;
