@@ -1,0 +1,266 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "engine/platform/temporary_folder.h"
+#include "server/game/career.h"
+#include "server/local_server.h"
+#include "web/scripted_session.h"
+#include "web/state/banner_data.h"
+#include "web/state/deadline.h"
+#include "web/state/game_user_data.h"
+
+namespace tambrel::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The real client against the real server, on a clock that the test moves.
+class GameCommandsTest : public testing::Test {
+ protected:
+  GameCommandsTest() {
+    SignIn();
+    web.SendRequestChangeNickName("Tester", "C002_C1", {});
+    Refresh();
+  }
+
+  ServerSettings Settings(int port) {
+    return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] { return std::chrono::system_clock::from_time_t(now); }};
+  }
+  void SignIn(const std::string& restoreKey = {}) {
+    web.ResetLogin();
+    web.SendAuth([&] { web.SendInit({}, {}, restoreKey); }, {});
+    client.Settle(2);
+  }
+  void RestartBoth() {
+    const int port = server->Port();
+    server.reset();
+    server.emplace(Settings(port));
+    state.InitDatas();
+    SignIn();
+    Refresh();
+  }
+  void Refresh() {
+    web.SendRefreshTermRecordData({}, {});
+    client.Settle(2);
+  }
+  void Finish(int64_t score, int64_t gold) {
+    web.SendFinishGame(false, score, gold, 0, 60, state.CurPlaySetting().GetPlaySetting(), {}, {}, {}, {});
+    client.Settle(2);
+  }
+  void Run(int64_t score, int64_t gold = 0) {
+    web.SendPlayGame(state.CurPlaySetting().GetPlaySetting(), state.curTeamIndex, "NORMAL", 1, {}, {});
+    Finish(score, gold);
+  }
+  void EndTerm() {
+    now += Term::kSeconds;
+    Refresh();
+  }
+  static int64_t Line(int league) { return Tables().GetChampionshipCutLineScore(league); }
+
+  // Noon on the server's calendar.
+  std::atomic<int64_t> now = 20'000 * kDay + 3 * kHour;
+  TemporaryFolder folder;
+  std::optional<LocalServer> server{std::in_place, Settings(0)};
+  BareClient client{server->Address()};
+  WebServer& web = *client.web;
+  GameData& state = client.state;
+};
+
+TEST_F(GameCommandsTest, ANewAccountIsReadyForTheLobby) {
+  int answered = 0;
+  const auto count = [&answered] { ++answered; };
+  web.SendPlatformFriendList({}, count);
+  web.SendRequestMessageList(count, {});
+  web.SendFriendDatas(0, count);
+  web.SendRequestUserDetail("SELF", web.UserID(), count);
+  web.SendRequestChangeOption("N", count);
+  web.SendRequestSpecialData(count, {});
+  web.SendRefreshMissionData(count);
+  web.SendRequestTop100(count);
+  client.Settle(8);
+  EXPECT_EQ(answered, 8);
+
+  EXPECT_EQ(state.level, 1);
+  EXPECT_TRUE(state.IsCompletedTutorial("TUTO_START"));
+  EXPECT_EQ(state.characterDataList.size(), 8u);
+  EXPECT_EQ(state.petDataList.size(), 15u);
+  EXPECT_EQ(state.GetAllObjectsCostumeDatas().size(), 15u);
+  EXPECT_EQ(state.playSettingList.at(2).capsule, "K003_C1");
+  EXPECT_EQ(state.userDetailData->nickName, "Tester");
+  EXPECT_EQ(state.championshipLeague, 0);
+  EXPECT_GE(state.GetChampionshResetLeftMinute(), 30);
+  EXPECT_GT(SecondsUntil(state.todayProductLeftSec), 0);
+
+  ASSERT_THAT(state.bannerDatas, testing::Not(IsEmpty()));
+  for (const auto& banner : state.bannerDatas) {
+    const std::string path = banner->imageURL.substr(server->Address().size() - 1);
+    EXPECT_THAT(GetAndWait(server->Address(), path).body, testing::StartsWith("\x89PNG")) << path;
+  }
+}
+
+TEST_F(GameCommandsTest, ARunIsPaidOnceAndOutlivesARestart) {
+  const int gold = state.gold + 250 + Tables().GetAccountData(2)->gold;
+  state.curTeamIndex = 1;
+  state.CurPlaySetting().pet = "P004_C1";
+  Run(Line(4), 250);
+  EXPECT_EQ(state.changed_Gold, 250);
+  EXPECT_TRUE(state.isLevelUp);
+  const int place = state.myChampionshipLeagueRanking;
+  EXPECT_THAT(place, testing::AllOf(testing::Gt(1), testing::Lt(30)));
+
+  // The same report under a new number.
+  Finish(Line(9), 250);
+  EXPECT_EQ(state.gold, gold);
+  EXPECT_EQ(state.myChampionshipBestScore, Line(4));
+
+  RestartBoth();
+  EXPECT_EQ(state.myNickname, "Tester");
+  EXPECT_EQ(state.gold, gold);
+  EXPECT_EQ(state.level, 2);
+  EXPECT_EQ(state.championshipScore, Line(4));
+  EXPECT_EQ(state.myChampionshipLeagueRanking, place);
+  EXPECT_EQ(state.curTeamIndex, 1);
+  EXPECT_EQ(state.CurPlaySetting().pet, "P004_C1");
+}
+
+TEST_F(GameCommandsTest, RunsPayNoMoreThanTheDaysLimit) {
+  const int gold = state.gold;
+  for (const int64_t claimed : {int64_t{-500}, INT64_MAX, int64_t{100}}) Run(-1, claimed);
+  EXPECT_EQ(state.gold, gold + state.dailyMaximumGold);
+  now += kDay;
+  Run(0, 100);
+  EXPECT_EQ(state.dailyGold, 100);
+}
+
+TEST_F(GameCommandsTest, ATermsResultIsSentOnceAndPaysWhatTheTablesPromise) {
+  Run(Line(4));
+  Refresh();
+  EXPECT_EQ(state.championshipLastLeagueType, "PROMOTION");
+  EXPECT_EQ(state.championshipLastLeague, 0);
+  EXPECT_EQ(state.championshipLeague, 4);
+
+  Run(Line(6));
+  now += Term::kSeconds - 1;
+  Refresh();
+  EXPECT_EQ(state.championshipLastLeagueType, "");
+  EXPECT_EQ(SecondsUntil(state.championshipResetLeftsec), 1);
+
+  ++now;
+  Refresh();
+  EXPECT_EQ(state.championshipLastLeagueScore, Line(6));
+  EXPECT_EQ(state.championshipLeague, 6);
+  EXPECT_EQ(state.championshipScore, 0);
+  const int place = state.myChampionshipLastLeagueRanking;
+  EXPECT_GT(state.changed_Ruby, 0);
+  EXPECT_EQ(state.changed_Ruby, Tables().GetChampionshipLeagueReward(4, "RUBY", place));
+  EXPECT_EQ(state.changed_Exp, Tables().GetChampionshipLeagueReward(4, "EXP", place));
+  EXPECT_EQ(state.changed_Gold, Tables().GetChampionshipFriendReward(state.GetChampionshipLastLeagueFriendCount(), "GOLD", state.myChampionshipLastLeagueFriendRanking));
+
+  const int ruby = state.ruby;
+  Refresh();
+  EXPECT_EQ(state.championshipLastLeagueType, "");
+  EXPECT_EQ(state.ruby, ruby);
+}
+
+TEST_F(GameCommandsTest, LeaguesRiseWithTheScoreAndFallOneStepAtATime) {
+  Run(Line(6));
+  Refresh();
+  struct Step {
+    int64_t score;
+    std::string result;
+    int league;
+  };
+  for (const Step& step : {Step{Line(7) - 1, "KEEPING", 6}, {1, "DEMOTION", 5}, {0, "", 5}, {INT64_MAX, "PROMOTION", 30}}) {
+    Run(step.score);
+    EndTerm();
+    EXPECT_EQ(state.championshipLastLeagueType, step.result);
+    EXPECT_EQ(state.championshipLeague, step.league);
+  }
+}
+
+TEST_F(GameCommandsTest, EveryoneInTheLeagueHasAProfile) {
+  Run(Line(3));
+  ASSERT_EQ(state.championshipUserDataDic.size(), 30u);
+  for (const auto& user : state.GetChampionshipRankingList()) {
+    web.SendRequestUserDetail("CHAMPIONSHIP", user->userID, {});
+    client.Settle();
+    EXPECT_EQ(state.userDetailData->score, user->score);
+  }
+}
+
+TEST_F(GameCommandsTest, OnlyOwnedTeamsAndReachedStagesCanRun) {
+  const P_PlaySetting teams[] = {{}, {"C005_C1"}, {"C001_C2"}, {"R001_C1"}, {"C001_C1", "R008_C1"}};
+  for (const P_PlaySetting& team : teams) {
+    web.SendChangePlaySetting({{"C004_C1"}, team}, 0, {}, {}, {}, {}, {});
+    client.Settle();
+    EXPECT_THAT(client.screen.TakeShown(), ElementsAre("popup TEXT_SERVER_BAD_TEAM")) << ToJson(team);
+    SignIn();
+  }
+  EXPECT_EQ(state.CurPlaySetting().character, "C001_C1");
+
+  web.SendChangePlaySetting({{"C004_C1"}}, 0, {}, {}, {}, {}, {});
+  web.SendPlayGame({"C001_C1"}, 0, "NORMAL", 10, {}, {});
+  client.Settle(2);
+  EXPECT_EQ(state.CurPlaySetting().character, "C004_C1");
+  EXPECT_THAT(client.screen.TakeShown(), ElementsAre("popup TEXT_SERVER_STAGE_LOCKED"));
+}
+
+TEST_F(GameCommandsTest, ASpecialIsRedrawnTwiceForFreeThenForGoldUntilTomorrow) {
+  const auto& specials = state.championshipTodaySpecialDatas;
+  const int price = state.championshipTodaySpecialPrice;
+  for (const int cost : {0, 0, price, price}) {
+    const std::string before = specials.at(0).id;
+    EXPECT_EQ(specials.at(0).IsFree(), cost == 0);
+    web.SendRefreshChampionshipTodaySpecial(0, {});
+    client.Settle();
+    EXPECT_EQ(state.changed_Gold, -cost);
+    EXPECT_NE(specials.at(0).id, before);
+  }
+  web.SendRefreshChampionshipTodaySpecial(0, {});
+  client.Settle();
+  EXPECT_THAT(client.screen.TakeShown(), ElementsAre("popup TEXT_SERVER_CANNOT_AFFORD"));
+
+  now += kDay;
+  SignIn();
+  EXPECT_TRUE(specials.at(0).IsFree());
+}
+
+TEST_F(GameCommandsTest, ACouponPaysOnce) {
+  const int gold = state.gold;
+  for (const char* code : {"WELCOM", " welcome", "WELCOME"}) web.SendRequestCouponReward(code, {});
+  client.Settle(3);
+  EXPECT_THAT(client.screen.shown, ElementsAre("popup TEXT_SERVER_COUPON_UNKNOWN", "queued TEXT_SERVER_COUPON_PAID", "popup TEXT_SERVER_COUPON_USED"));
+  RestartBoth();
+  EXPECT_EQ(state.gold, gold + 3000);
+}
+
+TEST_F(GameCommandsTest, ADeletedAccountCanBeRestoredForAnHourAndThenStartsAfresh) {
+  client.screen.isInTitle = true;
+  const auto deleteAccount = [this] {
+    web.SendDeleteAccount();
+    client.Settle();
+  };
+  const std::string key = std::to_string(now);
+  deleteAccount();
+  now += kHour - 1;
+  SignIn("wrong");
+  EXPECT_FALSE(web.IsLogin());
+  EXPECT_THAT(client.screen.TakeShown(), ElementsAre("queued TEXT_SERVER_ACCOUNT_DELETED", "title TEXT_SERVER_ACCOUNT_RESTORABLE"));
+  SignIn(key);
+  now += kDay;
+  SignIn();
+  EXPECT_EQ(state.myNickname, "Tester");
+
+  deleteAccount();
+  now += kHour;
+  SignIn();
+  EXPECT_TRUE(web.IsLogin());
+  EXPECT_EQ(web.GetFirstUser(), 1);
+  EXPECT_EQ(state.myNickname, "");
+}
+
+}  // namespace
+}  // namespace tambrel::server
