@@ -3,6 +3,9 @@
 
 #include <atomic>
 
+#include "engine/base/base64.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/platform/temporary_folder.h"
 #include "server/game/career.h"
 #include "server/local_server.h"
@@ -27,7 +30,9 @@ class GameCommandsTest : public testing::Test {
   }
 
   ServerSettings Settings(int port) {
-    return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] { return std::chrono::system_clock::from_time_t(now); }};
+    return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
+              return std::chrono::system_clock::from_time_t(now);
+            }};
   }
   void SignIn(const std::string& restoreKey = {}) {
     web.ResetLogin();
@@ -126,6 +131,16 @@ TEST_F(GameCommandsTest, ARunIsPaidOnceAndOutlivesARestart) {
   EXPECT_EQ(state.CurPlaySetting().pet, "P004_C1");
 }
 
+TEST_F(GameCommandsTest, TheSettingsAndTheBackupHoldNoSecret) {
+  KeyValueStore::Save();
+  for (const char* name : {"settings.db", "ELog.txt"}) {
+    const std::string bytes = ReadFile(Folders::Data() / name).value();
+    for (const std::string& secret : {web.UserPW(), web.GetAccessToken(), std::string(kLocalSalt)}) {
+      EXPECT_FALSE(Contains(bytes, secret) || Contains(bytes, ToBase64(secret))) << name;
+    }
+  }
+}
+
 TEST_F(GameCommandsTest, RunsPayNoMoreThanTheDaysLimit) {
   const int gold = state.gold;
   for (const int64_t claimed : {int64_t{-500}, INT64_MAX, int64_t{100}}) Run(-1, claimed);
@@ -157,7 +172,9 @@ TEST_F(GameCommandsTest, ATermsResultIsSentOnceAndPaysWhatTheTablesPromise) {
   EXPECT_GT(state.changed_Ruby, 0);
   EXPECT_EQ(state.changed_Ruby, Tables().GetChampionshipLeagueReward(4, "RUBY", place));
   EXPECT_EQ(state.changed_Exp, Tables().GetChampionshipLeagueReward(4, "EXP", place));
-  EXPECT_EQ(state.changed_Gold, Tables().GetChampionshipFriendReward(state.GetChampionshipLastLeagueFriendCount(), "GOLD", state.myChampionshipLastLeagueFriendRanking));
+  EXPECT_EQ(state.changed_Gold,
+            Tables().GetChampionshipFriendReward(state.GetChampionshipLastLeagueFriendCount(), "GOLD",
+                                                 state.myChampionshipLastLeagueFriendRanking));
 
   const int ruby = state.ruby;
   Refresh();
@@ -173,7 +190,8 @@ TEST_F(GameCommandsTest, LeaguesRiseWithTheScoreAndFallOneStepAtATime) {
     std::string result;
     int league;
   };
-  for (const Step& step : {Step{Line(7) - 1, "KEEPING", 6}, {1, "DEMOTION", 5}, {0, "", 5}, {INT64_MAX, "PROMOTION", 30}}) {
+  for (const Step& step :
+       {Step{Line(7) - 1, "KEEPING", 6}, {1, "DEMOTION", 5}, {0, "", 5}, {INT64_MAX, "PROMOTION", 30}}) {
     Run(step.score);
     EndTerm();
     EXPECT_EQ(state.championshipLastLeagueType, step.result);
@@ -232,7 +250,8 @@ TEST_F(GameCommandsTest, ACouponPaysOnce) {
   const int gold = state.gold;
   for (const char* code : {"WELCOM", " welcome", "WELCOME"}) web.SendRequestCouponReward(code, {});
   client.Settle(3);
-  EXPECT_THAT(client.screen.shown, ElementsAre("popup TEXT_SERVER_COUPON_UNKNOWN", "queued TEXT_SERVER_COUPON_PAID", "popup TEXT_SERVER_COUPON_USED"));
+  EXPECT_THAT(client.screen.shown, ElementsAre("popup TEXT_SERVER_COUPON_UNKNOWN", "queued TEXT_SERVER_COUPON_PAID",
+                                               "popup TEXT_SERVER_COUPON_USED"));
   RestartBoth();
   EXPECT_EQ(state.gold, gold + 3000);
 }
@@ -248,7 +267,8 @@ TEST_F(GameCommandsTest, ADeletedAccountCanBeRestoredForAnHourAndThenStartsAfres
   now += kHour - 1;
   SignIn("wrong");
   EXPECT_FALSE(web.IsLogin());
-  EXPECT_THAT(client.screen.TakeShown(), ElementsAre("queued TEXT_SERVER_ACCOUNT_DELETED", "title TEXT_SERVER_ACCOUNT_RESTORABLE"));
+  EXPECT_THAT(client.screen.TakeShown(),
+              ElementsAre("queued TEXT_SERVER_ACCOUNT_DELETED", "title TEXT_SERVER_ACCOUNT_RESTORABLE"));
   SignIn(key);
   now += kDay;
   SignIn();

@@ -51,36 +51,56 @@ bool HasGuild(const GameData& s) { return s.guildData && s.guildData->guildName 
 bool HasClearedStage(const GameData& s) { return s.GetEpisodeStageData("7")->isClear; }
 int64_t ScrollPet() { return MissionManager::Instance()->scrollMissionPetNumber; }
 
-#define SENDING(NAME, CALL) WebCommand<ToS_##NAME>::kRequestName, SampleAnswer<ToC_##NAME>(), [](WebServer& web, OnCompleteRequest done) { web.CALL; }
-#define PLAIN(NAME, CALL) Command{SENDING(NAME, CALL)}
-#define COMMAND(NAME, CALL, IS_APPLIED) Command{SENDING(NAME, CALL), []([[maybe_unused]] const GameData& s) -> bool { return IS_APPLIED; }}
+#define SENDING(NAME, CALL)                                         \
+  WebCommand<ToS_##NAME>::kRequestName, SampleAnswer<ToC_##NAME>(), \
+      [](WebServer& web, OnCompleteRequest done) { web.CALL; }
+#define PLAIN(NAME, CALL) \
+  Command { SENDING(NAME, CALL) }
+#define COMMAND(NAME, CALL, IS_APPLIED)                                                        \
+  Command {                                                                                    \
+    SENDING(NAME, CALL), []([[maybe_unused]] const GameData& s) -> bool { return IS_APPLIED; } \
+  }
 
 std::vector<Command> EveryCommand() {
   return {
-      COMMAND(INIT, SendInit(done, {}), s.lobbyGameGmap == "7" && s.dailyGold == 7 && s.nextSpecialTicketTime >= 7 && s.challengeData && s.battleInfoData && s.myRunningPartner && s.leftBannerDatas.size() == 1 && !s.guildData),
-      COMMAND(PLAY_GAME, SendPlayGame({}, 0, "NORMAL", 3, done, {}), s.championshipPlayCount == 1 && s.championshipSeletedStage == 2),
-      COMMAND(FINISH_GAME, SendFinishGame(true, 1, 1, 1, 1, {}, {}, {}, done, {}), s.dailyGold == 7 && s.GetChampionshipUserData("7")),
+      COMMAND(INIT, SendInit(done, {}),
+              s.lobbyGameGmap == "7" && s.dailyGold == 7 && s.nextSpecialTicketTime >= 7 && s.challengeData &&
+                  s.battleInfoData && s.myRunningPartner && s.leftBannerDatas.size() == 1 && !s.guildData),
+      COMMAND(PLAY_GAME, SendPlayGame({}, 0, "NORMAL", 3, done, {}),
+              s.championshipPlayCount == 1 && s.championshipSeletedStage == 2),
+      COMMAND(FINISH_GAME, SendFinishGame(true, 1, 1, 1, 1, {}, {}, {}, done, {}),
+              s.dailyGold == 7 && s.GetChampionshipUserData("7")),
       COMMAND(PLAY_GUILD_GAME, SendPlayBattleGame({}, 0, "", done), HasTickets(s)),
       COMMAND(FINISH_GUILD_GAME, SendFinishBattleGame(0, 1, {}, done, {}), s.myChampionshipBestScore == 7),
       COMMAND(PLAY_BOSSSTAGE, SendPlayBoss("A", {}, done, {}), s.bossData->level == 7 && HasTickets(s)),
-      COMMAND(FINISH_BOSSSTAGE, SendFinishBoss("A", true, 1, 1, {}, {}, done, {}), s.bossData->level == 7 && HasCards(s)),
-      COMMAND(PLAY_THEME_RUN_GAME, SendPlayGameThemaRun(3, {}, done, {}), s.themaRunSeletedStage == 2 && ScrollPet() == 0),
-      COMMAND(FINISH_THEME_RUN_GAME, SendFinishThemaRun(1, 1, 1, 1, 1, {}, {}, done, {}), s.themaRunInfoData && s.themaRunLeagueUserDatas.size() == 1 && s.myChampionshipBestScore == 7),
+      COMMAND(FINISH_BOSSSTAGE, SendFinishBoss("A", true, 1, 1, {}, {}, done, {}),
+              s.bossData->level == 7 && HasCards(s)),
+      COMMAND(PLAY_THEME_RUN_GAME, SendPlayGameThemaRun(3, {}, done, {}),
+              s.themaRunSeletedStage == 2 && ScrollPet() == 0),
+      COMMAND(FINISH_THEME_RUN_GAME, SendFinishThemaRun(1, 1, 1, 1, 1, {}, {}, done, {}),
+              s.themaRunInfoData && s.themaRunLeagueUserDatas.size() == 1 && s.myChampionshipBestScore == 7),
       COMMAND(THEME_RUN_HISTORY, SendRequestThemaRunHistoryData(done), s.themaRunHistoryDatas.size() == 1),
       COMMAND(RECEIVE_THEME_RUN_REWARD, SendReceiveThemaRuneward("1", done), HasGuild(s)),
       PLAIN(PLAY_PRACTICE, SendPlayPractice("PA1", {}, done, {})),
-      COMMAND(FINISH_PRACTICE, SendFinishPractice("PA1", true, 1, {}, {}, done, {}), s.dailyGold == 7 && s.GetPracticeData("7")),
+      COMMAND(FINISH_PRACTICE, SendFinishPractice("PA1", true, 1, {}, {}, done, {}),
+              s.dailyGold == 7 && s.GetPracticeData("7")),
       COMMAND(PRACTICE_STAGE_DATAS, SendRequestPracticeDatas(done), s.GetPracticeData("7") != nullptr),
       COMMAND(PLAY_CHALLENGE, SendPlayChallenge("1", {}, done, {}), HasTickets(s)),
-      COMMAND(FINISH_CHALLENGE, SendFinishChallenge("1", true, 1, {}, {}, done, {}), s.challengeData && s.myChampionshipBestScore == 7),
-      COMMAND(START_EPISODE_STAGE, SendPlayEpisodeGame("1_1_1", 0, {}, done, {}), ScrollPet() == 0 && HasClearedStage(s)),
-      COMMAND(END_EPISODE_STAGE, SendFinishEpisodeGame("1_1_1", true, 0, 1, 1, 1, {}, {}, done, {}), HasCards(s) && HasClearedStage(s) && s.dailyGold == 7),
+      COMMAND(FINISH_CHALLENGE, SendFinishChallenge("1", true, 1, {}, {}, done, {}),
+              s.challengeData && s.myChampionshipBestScore == 7),
+      COMMAND(START_EPISODE_STAGE, SendPlayEpisodeGame("1_1_1", 0, {}, done, {}),
+              ScrollPet() == 0 && HasClearedStage(s)),
+      COMMAND(END_EPISODE_STAGE, SendFinishEpisodeGame("1_1_1", true, 0, 1, 1, 1, {}, {}, done, {}),
+              HasCards(s) && HasClearedStage(s) && s.dailyGold == 7),
       COMMAND(PLAY_EXPERIENCE, SendPlayExperienceGame({}, 1, 1, done, {}), s.experienceCount == 7 && ScrollPet() == 0),
       PLAIN(FINISH_EXPERIENCE, SendFinishExperienceGame(1, 1, 1, {}, {}, done, {})),
-      COMMAND(SPECIAL_MODE_DATAS, SendRequestSpecialData(done, {}), s.specialTicket == 7 && s.nextSpecialTicketTime == 0 && s.battleInfoData && s.challengeData && s.todayBattleDatas.size() == 1 && s.bossData->level == 7),
+      COMMAND(SPECIAL_MODE_DATAS, SendRequestSpecialData(done, {}),
+              s.specialTicket == 7 && s.nextSpecialTicketTime == 0 && s.battleInfoData && s.challengeData &&
+                  s.todayBattleDatas.size() == 1 && s.bossData->level == 7),
       COMMAND(SPECIAL_TICK, SendSpecialTicketTick(done), HasTickets(s)),
       COMMAND(REFRESH_TERMRECORD, SendRefreshTermRecordData(done, {}), s.championshipScore == 7),
-      COMMAND(REFRESH_TODAYSPECIAL, SendRefreshChampionshipTodaySpecial(0, done), s.GetChampionshipTodaySpecialBonusLevel("7") == 7),
+      COMMAND(REFRESH_TODAYSPECIAL, SendRefreshChampionshipTodaySpecial(0, done),
+              s.GetChampionshipTodaySpecialBonusLevel("7") == 7),
       COMMAND(CHANGE_PLAY_SETTING, SendChangePlaySetting({}, 0, {}, {}, {}, {}, done), s.playSettingList.size() == 1),
       PLAIN(UNLOCK_OBJECT, SendUnlockObject(ObjType::PET, "P005", "GOLD:1", done)),
       PLAIN(OBJECT_LEVEL_UP, SendObjectLevelUp("C001", "GOLD:1", done)),
@@ -93,7 +113,8 @@ std::vector<Command> EveryCommand() {
       COMMAND(PURCHASE_PRODUCT, SendPurchaseProduct("GOLD", "1", "RUBY:1", done), HasCards(s)),
       COMMAND(OPEN_BOX, SendOpenBox("1", done), HasCards(s)),
       COMMAND(INIT_TODAY_CARD, SendInitTodayCard(done), s.todayProductLeftSec == 7),
-      COMMAND(OPEN_CHAMPIONSHIP_BOX, SendOpenChampionshipBox(0, done), HasCards(s) && s.championshipBoxTime == ServerDateTime(7)),
+      COMMAND(OPEN_CHAMPIONSHIP_BOX, SendOpenChampionshipBox(0, done),
+              HasCards(s) && s.championshipBoxTime == ServerDateTime(7)),
       PLAIN(REFRESH_PRICEDATA, SendRefreshPriceData(done)),
       COMMAND(RUBY_DATA, SendRequestRubyData(done), s.paidRuby == 7 && s.freeRuby == 7),
       COMMAND(REFRESH_MISSION_DATA, SendRefreshMissionData(done), MissionManager::Instance()->dailyMissionLeftSec == 7),
@@ -102,29 +123,39 @@ std::vector<Command> EveryCommand() {
       COMMAND(RECEIVE_ALL_REWARD, SendReceiveAllReward(0, done), HasCards(s)),
       COMMAND(EVENT, SendEvent({}, done, false), HasCards(s)),
       COMMAND(COUPON_REWARD, SendRequestCouponReward("A", done), HasCards(s)),
-      COMMAND(RECEIVE_ADVERTISEMENT_REWARD, SendAdReward(AdvertisementData::eAdType::CHAMPIONSHIP, done), HasCards(s) && s.advertisementDatas.empty()),
+      COMMAND(RECEIVE_ADVERTISEMENT_REWARD, SendAdReward(AdvertisementData::eAdType::CHAMPIONSHIP, done),
+              HasCards(s) && s.advertisementDatas.empty()),
       COMMAND(TUTORIAL_COMPLETE, SendTutorialClear("TUTO_CAMP", done), s.IsCompletedTutorial("7")),
       COMMAND(OPEN_CHAPTER, SendOpenEpisodeChapter("1_1", 0, done), HasClearedStage(s)),
       COMMAND(REWARD_CHAPTER, SendRequestEpisodeChapterReward("1_1", 1, done), HasCards(s)),
-      COMMAND(GUILD_DATAS, SendRequestGuildSearch("", done), s.guildSearchList.size() == 1 && s.guildFairyDatas.empty()),
+      COMMAND(GUILD_DATAS, SendRequestGuildSearch("", done),
+              s.guildSearchList.size() == 1 && s.guildFairyDatas.empty()),
       COMMAND(WEEKLY_GUILD_DATAS, SendRequestWeeklyGuildDatas("", done), s.guildSearchList.size() == 1),
-      COMMAND(GUILD_INFO_DETAIL, SendRequestMyGuildInfo(done), HasGuild(s) && s.guildInviteCount == 7 && s.guildMissionPurchaseCount == 7),
+      COMMAND(GUILD_INFO_DETAIL, SendRequestMyGuildInfo(done),
+              HasGuild(s) && s.guildInviteCount == 7 && s.guildMissionPurchaseCount == 7),
       COMMAND(GUILD_INFO_DETAIL, SendRequestGuildInfoDetail("7", done), s.searchGuildData && !HasGuild(s)),
-      COMMAND(CREATE_GUILD, SendRequestCreateGuild("", "", "", "", 1, "", done), HasGuild(s) && s.guildJoinTime == ServerDateTime(7)),
-      COMMAND(JOIN_GUILD, SendRequestJoinGuild("7", done), HasGuild(s) && s.guildInviteCount == 7 && s.guildFairyDatas.size() == 1),
+      COMMAND(CREATE_GUILD, SendRequestCreateGuild("", "", "", "", 1, "", done),
+              HasGuild(s) && s.guildJoinTime == ServerDateTime(7)),
+      COMMAND(JOIN_GUILD, SendRequestJoinGuild("7", done),
+              HasGuild(s) && s.guildInviteCount == 7 && s.guildFairyDatas.size() == 1),
       PLAIN(INVITE_GUILD, SendRequestInviteGuild("7", done)),
       PLAIN(KICKOUT_GUILD_MEMBER, SendRequestKickOutGuild("7", done)),
       COMMAND(CHANGE_GUILD_INFO, SendRequestChangeGuildInfo("7", "", "", 1, done), HasGuild(s)),
       COMMAND(QUIT_GUILD, SendRequestQuitGuild(done), !s.guildData),
-      COMMAND(CHANGE_MEMBER_GRADE, SendRequestChangeMemberGrade("7", 1, done), s.guildData->GetGuildMemberData("7")->level == 7),
+      COMMAND(CHANGE_MEMBER_GRADE, SendRequestChangeMemberGrade("7", 1, done),
+              s.guildData->GetGuildMemberData("7")->level == 7),
       COMMAND(TAKE_GUILD_MASTER, SendTakeGuildMaster(done), s.isSuccesTakeGuildMaster),
-      COMMAND(PURCHASE_GUILD_SCROLL, SendPurchaseGuildMission("", 1, done), HasGuild(s) && s.purchasedGuildMissionId == "7"),
+      COMMAND(PURCHASE_GUILD_SCROLL, SendPurchaseGuildMission("", 1, done),
+              HasGuild(s) && s.purchasedGuildMissionId == "7"),
       COMMAND(GUILD_MISSION_DETAIL, SendRequestGuildMissionDetail("1", done), s.guildMissionMemberDatas.size() == 1),
       COMMAND(RECEIVE_GUILD_MISSION_REWARD, SendReceiveGuildMission("1", done), HasGuild(s)),
-      COMMAND(GUILD_FAIRY_INFO, SendRequestGuildFairyInfo(done), s.GetGuildFairyData(0) && s.GetGuildFairyDonationData("7")),
+      COMMAND(GUILD_FAIRY_INFO, SendRequestGuildFairyInfo(done),
+              s.GetGuildFairyData(0) && s.GetGuildFairyDonationData("7")),
       COMMAND(GUILD_DONATION_CARD, SendDonationCard("C001", 1, done), HasGuild(s) && s.GetGuildFairyDonationData("7")),
       COMMAND(GUILD_FAIRY_LEVELUP, SendLevelUpFairy(1, "", done), HasGuild(s)),
-      COMMAND(FRIEND_DATAS, SendFriendDatas(0, done), s.GetFriendData("7") && s.myRunningPartner && s.GetRecommendFriendCount() == 1 && s.sendNpcList.size() == 1),
+      COMMAND(
+          FRIEND_DATAS, SendFriendDatas(0, done),
+          s.GetFriendData("7") && s.myRunningPartner && s.GetRecommendFriendCount() == 1 && s.sendNpcList.size() == 1),
       COMMAND(FRIEND_DATAS, SendAddFriendDatas(done), s.IsConnectedFriend("7") && !s.myRunningPartner),
       PLAIN(ADD_FRIEND, SendAddFriend("7", done)),
       PLAIN(REMOVE_FRIEND, SendDeleteFriend("7", done)),
@@ -132,19 +163,23 @@ std::vector<Command> EveryCommand() {
       COMMAND(REFRESH_RECOMMEND_FRIEND, SendRefreshRecommendFriendList(done), s.GetRecommendFriendCount() == 1),
       COMMAND(REGISTER_RUNNING_PARTNER, SendRegisterRunningPartner("7", done), s.myRunningPartner != nullptr),
       COMMAND(RUNNINGPARTNER_RANK_REWARD, SendRunningPartnerRankReward(done), s.runningPartnerRankStep == 7),
-      COMMAND(PRESENT_TO_FRIEND, SendPresentToFriend(0, "7", done), s.presentToFriendCount == 7 && s.sendFriendList.size() == 1),
+      COMMAND(PRESENT_TO_FRIEND, SendPresentToFriend(0, "7", done),
+              s.presentToFriendCount == 7 && s.sendFriendList.size() == 1),
       COMMAND(ADD_NPC_FRIEND, SendAddNpcFriend("7", done), s.npcFriendList.size() == 1),
       COMMAND(PLATFORM_FRIEND_LIST, SendPlatformFriendList({}, done), KeyValueStore::GetString("7") == "7"),
       COMMAND(MESSAGE_LIST, SendRequestMessageList(done, {}), s.messageList.size() == 1),
       COMMAND(ACCEPT_MESSAGE, SendAcceptMessage("7", done), HasCards(s)),
       COMMAND(USERINFO_DETAIL, SendRequestUserDetail("SELF", "7", done), s.userDetailData && s.userDetailType == "7"),
       COMMAND(TOP_RANKING, SendRequestTop100(done), s.IsTop100User("7")),
-      COMMAND(CHANGE_PROFILE, SendRequestChangeNickName("A", "", done), s.myNickname == "7" && GameData::LoadLocalAccountData("ELog.txt")),
+      COMMAND(CHANGE_PROFILE, SendRequestChangeNickName("A", "", done),
+              s.myNickname == "7" && GameData::LoadLocalAccountData("ELog.txt")),
       PLAIN(CHANGE_OPTION, SendRequestChangeOption("N", done)),
-      COMMAND(FIND_LOBBY_SERVER, SendFindLobbyServer("COOP", "-1", done, {}), s.battleID == "7" && WebServer::Instance()->GetLobbyLoginServerKey() == "7"),
+      COMMAND(FIND_LOBBY_SERVER, SendFindLobbyServer("COOP", "-1", done, {}),
+              s.battleID == "7" && WebServer::Instance()->GetLobbyLoginServerKey() == "7"),
       PLAIN(INVITE_GAME, SendChampInviteFriend("1", {"7"}, done)),
       PLAIN(INVITE_GAME, SendChampInviteGuildMember("1", done)),
-      COMMAND(LINK_PLATFORM, SendLinkPlatform({}, done), GameOptions::GetPlatformConnectType(ePlatformType::Twitter) == 7 && s.linkPlatformStatusData.size() == 1),
+      COMMAND(LINK_PLATFORM, SendLinkPlatform({}, done),
+              GameOptions::GetPlatformConnectType(ePlatformType::Twitter) == 7 && s.linkPlatformStatusData.size() == 1),
       PLAIN(LOGOUT_PLATFORM, SendLinkPlatformLogOut(ePlatformType::Twitter, done)),
       COMMAND(REFRESH_TIME, SendRefreshTime(done), s.serverTimeSecond == 7),
   };
@@ -152,7 +187,9 @@ std::vector<Command> EveryCommand() {
 
 // Something for each answer to change: a guild with user 7 in it, that user as a friend, a stage and an offer.
 void Furnish(GameData& state) {
-  const P_GuildInfoData guild{.guildId = "1", .guildMembers = TextMap<P_GuildMemberData>{{"7", {.grade = "REGULAR"}}, {"1", {.grade = "MASTER"}}}};
+  const P_GuildInfoData guild{
+      .guildId = "1",
+      .guildMembers = TextMap<P_GuildMemberData>{{"7", {.grade = "REGULAR"}}, {"1", {.grade = "MASTER"}}}};
   state.guildData = std::make_shared<GuildData>(guild, GuildData::Whose::Own);
   state.AddFriendData(std::make_shared<GameUserData>("7", "", ""));
   state.episodeStageDataDic["7"] = std::make_shared<EpisodeStageData>("7");
@@ -206,11 +243,15 @@ std::vector<Damage> EveryDamage() {
   std::vector<Damage> damages;
   for (int level = 1; level <= 5; ++level) {
     const auto replace = [level](auto make) {
-      return [=](const JsonValue& value, int depth) -> std::optional<JsonValue> { return depth == level ? make(value) : value; };
+      return [=](const JsonValue& value, int depth) -> std::optional<JsonValue> {
+        return depth == level ? make(value) : value;
+      };
     };
     damages.push_back(replace([](const JsonValue&) { return std::optional<JsonValue>(); }));
     damages.push_back(replace([](const JsonValue&) { return JsonValue(); }));
-    damages.push_back(replace([](const JsonValue& value) { return value.AsText() ? JsonValue(JsonValue::Array(2)) : JsonValue(std::string("wrong")); }));
+    damages.push_back(replace([](const JsonValue& value) {
+      return value.AsText() ? JsonValue(JsonValue::Array(2)) : JsonValue(std::string("wrong"));
+    }));
   }
 
   using Limits = std::numeric_limits<int64_t>;
@@ -260,12 +301,14 @@ class WebCommandTest : public testing::Test {
 TEST_F(WebCommandTest, OwnFieldsComeFirstThenBalancesObjectsPricesPopupsAndUpdates) {
   ToC_SPECIAL_TICK answer{.specialTicket = 1};
   answer.C_PlayerDatas = TextMap<std::string>{{"SPECIALTICKET", "SPECIALTICKET:4"}, {"EXP", "EXP:60,CHANGED:25"}};
-  answer.C_CharacterDatas = TextMap<P_Character>{{"C001", {{.equipment = std::vector<P_Equipment>{{"C001_ACC1", "OPEN", 10}}}}}};
+  answer.C_CharacterDatas =
+      TextMap<P_Character>{{"C001", {{.equipment = std::vector<P_Equipment>{{"C001_ACC1", "OPEN", 10}}}}}};
   answer.C_PriceDatas.emplace()["TODAYEQUIPMENT"]["TODAYEQUIPMENT"] = {"GOLD:1", "EQUIPMENT:C001_ACC1*1"};
   answer.C_PopupList = std::vector<P_Popup>{{.text = "news"}};
   answer.C_UpdateDataList = std::vector<std::string>{"RANK;2"};
   session.AnswerWith(ToJson(answer));
-  web.SendSpecialTicketTick([this] { session.screen.shown.push_back(state.isLevelUp ? "called last" : "called early"); });
+  web.SendSpecialTicketTick(
+      [this] { session.screen.shown.push_back(state.isLevelUp ? "called last" : "called early"); });
   EXPECT_EQ(session.screen.overlay, "clear");
   session.Settle();
 
@@ -276,7 +319,8 @@ TEST_F(WebCommandTest, OwnFieldsComeFirstThenBalancesObjectsPricesPopupsAndUpdat
 }
 
 TEST_F(WebCommandTest, AFinishRepeatsTheModeAndAScrollPetStaysUnlessOptionsCome) {
-  const std::pair<const char*, int64_t> cases[] = {{R"({"playOptions": {"SCROLL": "12"}})", 12}, {"{}", 12}, {R"({"playOptions": {}})", 0}};
+  const std::pair<const char*, int64_t> cases[] = {
+      {R"({"playOptions": {"SCROLL": "12"}})", 12}, {"{}", 12}, {R"({"playOptions": {}})", 0}};
   for (const auto& [answer, pet] : cases) {
     session.AnswerWith(answer);
     web.SendPlayGame({}, 0, "COOP", 1, {}, {});

@@ -7,12 +7,11 @@
 
 #include "app/deployment.h"
 #include "app/game_options.h"
-#include "engine/assets/archive.h"
-#include "engine/base/files.h"
 #include "engine/base/json_record.h"
 #include "engine/platform/http.h"
 #include "engine/scene/world.h"
 #include "resources/game_tables.h"
+#include "support/player_state.h"
 #include "support/recording_front_end.h"
 #include "support/scripted_web_server.h"
 #include "web/records/sign_in_records.h"
@@ -21,13 +20,12 @@
 
 namespace tambrel {
 
-// The web client and the player's state in a bare world, with the game's tables.
+// The web client and the player's state in a bare world, with the game's tables and texts.
 struct BareClient {
   explicit BareClient(const std::string& address) {
     GameOptions::SetServerType(GameOptions::eServerType::EN, false);
     EXPECT_TRUE(Deployment::UseServer(address));
-    const auto tables = Archive::Open(ShareFolder() / "bundles" / "tables");
-    LoadTables([&](const std::string& name) { return tables->Read(name + ".txt"); });
+    LoadRealTables();
   }
 
   // Long enough for so many requests, one after another.

@@ -43,13 +43,15 @@ TEST_F(SignInTest, AnAnswerWithoutAnIdKeepsTheCredentialsAndLogsNoSecret) {
   SignInAgain();
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(web.UserID() + web.UserPW(), "1pw");
-  EXPECT_THAT(session.screen.logs, ElementsAre(AllOf(HasSubstr("ClientIdPwError"), Not(HasSubstr("secret")), Not(HasSubstr("pw")))));
+  EXPECT_THAT(session.screen.logs,
+              ElementsAre(AllOf(HasSubstr("ClientIdPwError"), Not(HasSubstr("secret")), Not(HasSubstr("pw")))));
 }
 
 TEST_F(SignInTest, ARedirectSignsInForReviewAndLeavesTheRealAccountAlone) {
   server.AnswerWith([this](const WebPost& post) {
     const bool isReview = post.body.find("\"password\":\"pw\"") == std::string::npos;
-    const ToC_AUTH answer{.userId = isReview ? 99 : 1, .redirectAuthUrl = server.Address(), .password = isReview ? "review" : "pw"};
+    const ToC_AUTH answer{
+        .userId = isReview ? 99 : 1, .redirectAuthUrl = server.Address(), .password = isReview ? "review" : "pw"};
     return WebReply{200, "ToC_AUTH|" + ToJson(answer)};
   });
   SignInAgain();
@@ -92,7 +94,8 @@ TEST_F(SignInTest, InitialisationKeepsTheFirstCountryAndEndsWithTheLogin) {
   }
   const auto request = session.LastRequest<ToS_INIT>();
   EXPECT_EQ(request.jCountry + request.cCountry, "JPUS");
-  EXPECT_THAT(*request.initParams, ElementsAre(testing::Key("DEVICETOKEN"), Pair("ALLOW_PUSH", "Y"), Pair("RESTORE", "Y"), Pair("RESTORE_KEY", "key")));
+  EXPECT_THAT(*request.initParams, ElementsAre(testing::Key("DEVICETOKEN"), Pair("ALLOW_PUSH", "Y"),
+                                               Pair("RESTORE", "Y"), Pair("RESTORE_KEY", "key")));
   EXPECT_TRUE(GameOptions::HasVideoGuidePopupSetting());
   EXPECT_TRUE(web.IsLogin());
   web.ResetLogin();
