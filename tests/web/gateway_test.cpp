@@ -11,6 +11,7 @@
 #include "engine/platform/temporary_folder.h"
 #include "engine/scene/world.h"
 #include "server/local_server.h"
+#include "support/player_state.h"
 #include "support/purse_commands.h"
 #include "support/recording_front_end.h"
 #include "support/scripted_web_server.h"
@@ -294,8 +295,24 @@ TEST_F(GatewayTest, AReviewSignInEndsWithTheLogin) {
   QueueSignIn(WebServer::SignInKind::Review);
   Settle();
   EXPECT_EQ(web->UserID(), "-1");
+  GameData::SaveLocalAccountData(web->UserID(), 1, "Reviewer");
+  EXPECT_FALSE(GameData::LoadLocalAccountData(GameData::GetAccountFileName()));
   web->ResetLogin();
   EXPECT_EQ(web->UserID(), "1");
+}
+
+TEST_F(GatewayTest, AsksOnlyForTheNpcFriendsThatAreNewlyEarned) {
+  LoadRealTables({{"dummyfriend", {"had|NPC_1|RANK:1", "due|NPC_2|RANK:15", "later|NPC_3|RANK:16", "never|NPC_4"}}});
+  SignIn();
+  RelayAnswers({200, R"(ToC_ADD_NPC_FRIEND|{"NPCFriends":["had","due"]})"});
+  GameData& state = GameData::Get();
+  state.level = 15;
+  state.npcFriendList = {"had"};
+  state.CheckNpcFriend();
+  Settle();
+  ASSERT_EQ(relay.Posts().size(), 2u);
+  EXPECT_THAT(relay.Posts().back().body, HasSubstr(R"("npcFriendId":"due")"));
+  EXPECT_THAT(state.npcFriendList, ElementsAre("had", "due"));
 }
 
 }  // namespace
