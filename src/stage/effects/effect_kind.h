@@ -2,7 +2,7 @@
 
 namespace tambrel {
 
-// The pooled effects of a run, in the order of GameGlobalEffectManager::effectSources. A kind ending in _LOW is the
+// The pooled effects of a run, in the order of the template "Stage/Effects". A kind ending in _LOW is the
 // lighter twin for slow devices.
 enum class EffectKind {
   JUMP = 0,

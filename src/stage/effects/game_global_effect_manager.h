@@ -29,6 +29,7 @@ class GameGlobalEffectManager final : public Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void CheckContent() override;
 
   void InitModeEffect(ModeEffect modeEffect);
   // Makes one more ahead of need.
@@ -50,8 +51,9 @@ class GameGlobalEffectManager final : public Component {
 
  private:
   struct Pool {
-    Ref<GameGlobalEffect> MakeEffect() const;
+    void Grow();
     Ref<GameGlobalEffect> Start(int index, float x, float y, float durationSec, Ref<Node> parent);
+    // False for an effect that is not running in this pool.
     bool Recycle(Ref<GameGlobalEffect> effect);
     void Refresh(float leftLimitX);
 
@@ -62,7 +64,10 @@ class GameGlobalEffectManager final : public Component {
     std::vector<Ref<GameGlobalEffect>> ready;
   };
 
-  std::vector<Ref<GameGlobalEffect>> effectSources;
+  // The node's children, one for each kind.
+  std::vector<Ref<GameGlobalEffect>> EffectSources() const;
+  std::vector<Pool> MakePools(const std::vector<Ref<GameGlobalEffect>>& sources) const;
+
   Ref<GameGlobalModeEffect> modeEffectContainer;
   std::vector<Pool> pools;
   std::vector<Pool> modePools;
