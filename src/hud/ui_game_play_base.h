@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 
 namespace tambrel {
 
+struct UIGamePlayBossA;
 class UIGamePlayCommon;
 
 // The root of the run's HUD.
@@ -13,6 +15,12 @@ class UIGamePlayBase : public Component {
   // PENDING: HUD
   static Ref<UIGamePlayBase> Instance() { return InstanceSlot<UIGamePlayBase>(); }
   Ref<UIGamePlayCommon> uiCommon;
+  std::shared_ptr<UIGamePlayBossA> uiBossA;
+  void Init() {}
+  void Refresh() {}
+  void ShowGameStart() {}
+  void ShowUIGamePlay() {}
+  void SetGold(float) {}
 };
 
 }  // namespace tambrel

@@ -1,9 +1,15 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "hud/ui_game_score_point.h"
 
 namespace tambrel {
 
+struct ChampionshipPartyPlayerData;
+class UIGameMiniMap;
+class UIGameScoreInfo;
+class UIGameSkill;
+class UITutorial;
 class UICustomButton;
 class UIGamePlayPause;
 
@@ -13,6 +19,17 @@ class UIGamePlayCommon : public Component {
   // PENDING: HUD
   Ref<UICustomButton> btnPause;
   Ref<UIGamePlayPause> uiPause;
+  Ref<UIGameScoreInfo> scoreInfo;
+  Ref<UIGameMiniMap> miniMap;
+  Ref<UIGameSkill> uiSkill;
+  Ref<UITutorial> uiTutorial;
+  void ShowUIGamePlayCommon() {}
+  void HideUIGamePlayCommon() {}
+  bool IsShowBtnPause() const { return false; }
+  void OpenPause(bool /*isGameOver*/) {}
+  void ClosePause() {}
+  void SetScorePoint(UIGameScorePoint::SCORE_TYPE, float /*score*/, Vec3 /*worldPos*/, float /*multiplier*/) {}
+  void RefreshMiniMap(const ChampionshipPartyPlayerData&) {}
 };
 
 }  // namespace tambrel

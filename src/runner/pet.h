@@ -1,18 +1,31 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include "engine/scene/world_state.h"
+#include "objects/item/item_type.h"
+#include "runner/field_character.h"
 
 namespace tambrel {
 
+class Player;
+
 // A companion that follows the runner.
-class Pet {
+class Pet : public FieldCharacter {
  public:
   // PENDING: pets
   // Reward pets that have landed since the last championship run began.
-  static int& RescuePetNumber() { return WorldState<Pet>().rescue_pet_number; }
+  static int& RescuePetNumber() { return WorldState<Rewards>().rescuePetNumber; }
+  static std::vector<ItemType>& RecordRewardItems() { return WorldState<Rewards>().recordRewardItems; }
+  void Init(Ref<Player> /*owner*/, const std::string& /*petCode*/, float /*x*/, float /*y*/) {}
+  void Refresh(Ref<Player> /*player*/) {}
+  void RenderPosWithCameraMoving() {}
+  void Show() {}
 
- private:
-  int rescue_pet_number = 0;
+  struct Rewards {
+    int rescuePetNumber = 0;
+    std::vector<ItemType> recordRewardItems;
+  };
 };
 
 }  // namespace tambrel

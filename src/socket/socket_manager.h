@@ -15,6 +15,14 @@ class SocketManager : public Component {
   // Empty outside a room.
   std::string GetGameServerRoomNumber() const { return {}; }
   void ConnectByScene(const std::string& /*targetSceneName*/) {}
+  bool IsConnected() const { return false; }
+  void StartGamePing() {}
+  void RequestGamePing() {}
+  void SendPause(float /*x*/, float /*y*/) {}
+  void SendContinue() {}
+  void SendFristStartTriger() {}
+  void SendStartTriger() {}
+  void SendPoint(float) {}
 };
 
 }  // namespace tambrel

@@ -12,6 +12,23 @@ class GameCameraManager : public Component {
   static Ref<GameCameraManager> Instance() { return InstanceSlot<GameCameraManager>(); }
   void RefreshCameraSizeRateFromUI() {}
   Vec3 GetViewPoint(Vec3) const { return {}; }
+  static constexpr int EFFECT_ALLKILL = 0;
+  void Init() {}
+  void Refresh(Vec3 /*targetPos*/, bool /*isAirMoving*/, bool /*isFalling*/, float /*scrollDamage*/) {}
+  float GetX() const { return 0; }
+  float GetY() const { return 0; }
+  void SetLimitRangeLock(bool) {}
+  void SetFixPosY(bool, float /*dy*/) {}
+  void SetGlobalCameraZoom(float) {}
+  void SetCameraSize(float /*size*/, float /*totalSec*/) {}
+  void SetCameraTechOffset(float /*x*/, float /*y*/, float /*totalSec*/) {}
+  float GetCameraTechOffsetX() const { return 0; }
+  void SetSomeTarget(Ref<Node>, float /*offsetX*/, float /*offsetY*/, float /*cameraSize*/, float /*totalSec*/) {}
+  void RemoveSomeTarget(float /*totalSec*/) {}
+  void SetCameraRedZone(int /*redzoneStep*/, float /*totalSec*/) {}
+  Vec3 GetRedZoneOffset() const { return {}; }
+  float GetRedZoneDistanceRate() const { return 0; }
+  void StartEffect(int /*effectIndex*/, float /*durationSec*/) {}
 };
 
 }  // namespace tambrel

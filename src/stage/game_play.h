@@ -29,7 +29,6 @@ class Shadow;
 struct CapsuleData;
 struct CharacterData;
 struct GameMapData;
-struct ObjectBaseData;
 struct PetData;
 struct RideData;
 
@@ -391,6 +390,7 @@ class GamePlay final : public Component {
   // --- abilities ---
   void SetAbilities();
   void SetAbilities_Experience();
+  void FillAbilityTable();
   Task CantRideTimerProcess();
 
   std::shared_ptr<CharacterData> myCharData;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 
@@ -13,6 +14,9 @@ class DialogueManager : public Component {
   bool IsDialoguing() const { return false; }
   void CleanUpDialogue() {}
   Ref<Component> dialoguePanel;
+  enum class DialogueType { INTRO, START, END, TUTORIAL };
+  void SetDialogue(const std::string& /*dialogueId*/, DialogueType, const std::string& /*characterId*/,
+                   const std::string& /*bgCode*/, int /*tile*/, Callback<> /*onComplete*/ = {}) {}
 };
 
 }  // namespace tambrel

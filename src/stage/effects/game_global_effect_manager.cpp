@@ -96,7 +96,7 @@ void GameGlobalEffectManager::RecycleEffectHaveParent(Ref<GameGlobalEffect> effe
 
 void GameGlobalEffectManager::Refresh() {
   const GamePlay& run = *GamePlay::Instance();
-  const float leftLimitX = run.LocalRunner().GetX() - kLeftBehindDistance - run.cameraManager->GetTechOffsetX();
+  const float leftLimitX = run.LocalRunner().GetX() - kLeftBehindDistance - run.cameraManager->GetCameraTechOffsetX();
   for (Pool& pool : pools) pool.Refresh(leftLimitX);
   for (Pool& pool : modePools) pool.Refresh(leftLimitX);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "boss/ui_game_boss_info.h"
+
+namespace tambrel {
+
+// The HUD of the first boss's stage.
+struct UIGamePlayBossA {
+  // PENDING: boss stages
+  Ref<UIGameBossInfo> bossInfo;
+};
+
+}  // namespace tambrel

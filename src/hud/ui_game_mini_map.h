@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// Shows how far through the stage the runners are.
+class UIGameMiniMap : public Component {
+ public:
+  // PENDING: HUD
+  void SetStop(bool) {}
+};
+
+}  // namespace tambrel

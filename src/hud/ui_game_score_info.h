@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// The HUD's score panel.
+class UIGameScoreInfo : public Component {
+ public:
+  // PENDING: HUD
+  void SetScore(double) {}
+  void SetCandyWorldScore(double) {}
+  void StartGuildBuff() {}
+  void StartGuildBuffRegion() {}
+  bool IsAddWarpBonusEffect() const { return false; }
+  void StartWarpBonus() {}
+  void ShowChangeStatus(const std::string& /*status*/, int /*value*/) {}
+};
+
+}  // namespace tambrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// The tutorial that is laid over a run.
+class UITutorial : public Component {
+ public:
+  // PENDING: tutorials
+  bool IsTutorialPlaying() const { return false; }
+};
+
+}  // namespace tambrel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+class Player;
+
+// The rainbow that is laid under the runner between two stages.
+class CalculateZoneRainbowWay : public Component {
+ public:
+  // PENDING: calculate zone
+  void RefreshWay(Player&) {}
+};
+
+}  // namespace tambrel

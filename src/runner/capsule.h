@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include "runner/field_character.h"
+
+namespace tambrel {
+
+// Follows the runner and carries the pets that it rescues.
+class Capsule : public FieldCharacter {
+ public:
+  // PENDING: capsules
+  void Init(const std::string& /*capsuleCode*/) {}
+  void Refresh() {}
+  void Show() {}
+};
+
+}  // namespace tambrel

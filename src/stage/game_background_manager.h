@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
+
+namespace tambrel {
+
+// The stage's backgrounds and their camera.
+class GameBackgroundManager : public Component {
+ public:
+  // PENDING: stage backgrounds
+  static Ref<GameBackgroundManager> Instance() { return InstanceSlot<GameBackgroundManager>(); }
+  void Init(bool /*isInGame*/, const std::string& /*mapName*/) {}
+  void Refresh(bool /*isInGame*/, float /*cameraPosX*/, float /*cameraPosY*/, float /*scale*/) {}
+  void SetColorNormal(float /*sec*/) {}
+};
+
+}  // namespace tambrel

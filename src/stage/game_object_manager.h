@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
+
+namespace tambrel {
+
+class CalculateZoneRainbowWay;
+class Pet;
+class Player;
+
+// Spawns, refreshes and pools everything that is placed in a stage.
+class GameObjectManager : public Component {
+ public:
+  // PENDING: field objects
+  static Ref<GameObjectManager> Instance() { return InstanceSlot<GameObjectManager>(); }
+  void InitAsync(Callback<> /*onInitFunc*/) {}
+  void DrawMap(int /*targetIndex*/) {}
+  void RefreshAllElements(Player&) {}
+  void RefreshNpcs(Player&) {}
+  void RefreshLandableHurdles(Player&) {}
+  void RefreshMonsters(Player&) {}
+  void RefreshTriggers(Player&) {}
+  void RemoveAllDangerousFieldObjects(float /*limitX*/) {}
+  Ref<Pet> SetNewPet(Ref<Player> /*owner*/, const std::string& /*petCode*/, float /*x*/, float /*y*/) { return {}; }
+  void SetNewBoss(const std::string& /*bossCode*/, int /*bossLevel*/) {}
+
+  Ref<CalculateZoneRainbowWay> calculateZoneRainbowWay;
+};
+
+}  // namespace tambrel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/ordered_map.h"
+#include "web/state/play_setting.h"
+
+namespace tambrel {
+
+// PENDING: races
+enum class PLAYER_STATE {
+  PLAYER_STATE_FINISH,
+  PLAYER_STATE_PLAY,
+  PLAYER_STATE_RETIRE,
+  PLAYER_STATE_DIE,
+  PLAYER_STATE_DISCONNECTED
+};
+
+// How one member of a race is doing.
+struct ChampionshipPartyPlayerData {
+  // Of the member's runner.
+  int index = -1;
+  int curStage = 0;
+  int point = 0;
+  // The local player's own record.
+  bool isHost = false;
+  PLAYER_STATE state = PLAYER_STATE::PLAYER_STATE_PLAY;
+};
+
+// One member of a room.
+struct ChampionshipPartyReadyPlayerData {
+  PlaySetting playSetting;
+};
+
+// The room that a race is run from.
+struct ChampionshipPartyRoomData {
+  // In running order.
+  OrderedMap<std::string, std::shared_ptr<ChampionshipPartyReadyPlayerData>> playerList;
+};
+
+}  // namespace tambrel
