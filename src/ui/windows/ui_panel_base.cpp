@@ -5,8 +5,8 @@
 #include "app/math_datas.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
-#include "engine/scene/time.h"
 #include "screens/lobby/lobby.h"
+#include "ui/interval.h"
 #include "ui/windows/window_instance.h"
 
 namespace tambrel {
@@ -67,14 +67,12 @@ bool UIPanelBase::OnEvent(float eventtime, float interpolation, const Callback<>
 Task UIPanelBase::ScrollPanelProcess(bool isAppear, ScrollDirection dir, float eventtime, Callback<> action) {
   const Vec2 travel = kTravel[static_cast<int>(dir)];
   bool isEventPending = eventtime > 0 && travel.x != 0;
-  const float startTime = Time::Now();
-  while (Time::Now() <= startTime + kScrollSeconds) {
-    const float elapsed = Time::Now() - startTime;
+  for (const Interval span(kScrollSeconds); span.IsRunning(); co_await NextFrame()) {
+    const float elapsed = span.Elapsed();
     const float share = isAppear ? MathDatas::easeOutBack(elapsed, -1, 1, 1, kScrollSeconds)
                                  : MathDatas::easeOut(elapsed, 0, 1, 1, kScrollSeconds);
-    if (isEventPending) isEventPending = OnEvent(eventtime, elapsed / kScrollSeconds, action);
+    if (isEventPending) isEventPending = OnEvent(eventtime, span.Rate(), action);
     GetNode().SetLocalPosition(Vec3(travel * share, 0));
-    co_await NextFrame();
   }
   // A long frame may have stepped over the event's moment.
   if (isEventPending) OnEvent(eventtime, 1, action);

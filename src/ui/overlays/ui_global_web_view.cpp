@@ -1,0 +1,54 @@
+#include "ui/overlays/ui_global_web_view.h"
+
+#include <utility>
+
+#include "app/platform/web_viewer.h"
+#include "engine/base/untrusted.h"
+#include "engine/platform/device.h"
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+#include "ui/windows/ui_system_popup.h"
+#include "web/err_code.h"
+
+namespace tambrel {
+namespace {
+
+// Around the page, as shares of half the screen.
+constexpr float kSideMargin = 0.17f;
+constexpr float kEndMargin = 0.05f;
+
+}  // namespace
+
+DEFINE_COMPONENT(UIGlobalWebView) { FIELDS(btnGoBack, lblInBrowser); }
+
+void UIGlobalWebView::OnStart() {
+  Base::OnStart();
+  btnGoBack->SetDelegateOnClick([] { WebViewer::Instance()->GoBack(); });
+}
+
+void UIGlobalWebView::Open(const std::string& url, Callback<> onClosed) {
+  Base::Open();
+  onComplete = std::move(onClosed);
+  btnGoBack->SetActive(false);
+  lblInBrowser->SetText({});
+  if (!Device::Current().CanReach(url)) {
+    UISystemPopup::Instance()->Open(ErrorMsg::GetErrStr(ErrCode::DISCONNECT), {this, &UIGlobalWebView::Close});
+  } else if (!IsWebAddress(url)) {
+    Close();
+  } else {
+    lblInBrowser->SetText(TextDataManager::GetSystemText("GLOBAL_WEB_VIEW_IN_BROWSER"));
+    WebViewer::Instance()->OpenURL(url, kSideMargin, kSideMargin, kEndMargin, kEndMargin,
+                                   {this, &UIGlobalWebView::OnRefreshPage});
+  }
+}
+
+void UIGlobalWebView::Close() {
+  Base::Close();
+  // Before the callback, which may open the next page.
+  WebViewer::Instance()->DestroyWebView();
+  std::exchange(onComplete, {})();
+}
+
+void UIGlobalWebView::OnRefreshPage(bool canGoBack) { btnGoBack->SetActive(canGoBack); }
+
+}  // namespace tambrel
