@@ -49,6 +49,15 @@ TEST(PackPictures, FeaturesShareACollectionWhosePagesArePaddedInBothQualities) {
   EXPECT_EQ(plan.assets.at("Land/Tiles_LQ_0.png").destination.bundle, "art_lq");
 }
 
+TEST(PackPictures, FurtherNamesShareTheirSpritesPixels) {
+  const Plan plan = SoundPlanOf({{"a/builtin/UI.atlas/a.svg", Svg(Block("a", "red"))},
+                                 {"a/builtin/UI.atlas/b.svg", Svg(Block("b", "blue"), "data-also='c d'")}});
+  const Atlas atlas = AtlasOf(plan, "UI");
+  ASSERT_EQ(atlas.sprites.size(), 4u);
+  EXPECT_EQ(atlas.sprites[3].name, "d");
+  EXPECT_EQ(atlas.sprites[3].uv.min, atlas.sprites[1].uv.min);
+}
+
 TEST(PackPictures, WhatDoesNotFitGoesOnFurtherPages) {
   const std::string box = "0 0 700 700";
   const Plan plan = SoundPlanOf({{"a/builtin/UI.atlas.svg", Svg(Block("a", "red", box) + Block("b", "red", box))},

@@ -117,6 +117,11 @@ class Collection {
       atlas.sprites[i].page = pageOfEach[i];
       atlas.sprites[i].uv = {corner / pageSize, (corner + Vec2(placements[i].width, placements[i].height)) / pageSize};
     }
+    for (const auto& [alias, original] : aliases) {
+      SpriteFrame frame = atlas.sprites[original];
+      frame.name = alias;
+      atlas.sprites.push_back(std::move(frame));
+    }
     atlas.pageCount = static_cast<int>(pages.size());
     plan.Add(firstSheet, name + ".atlas", WriteAtlas(atlas));
     for (size_t i = 0; i < pages.size(); ++i) {
@@ -140,8 +145,17 @@ class Collection {
     atlas.artUnitsPerUnit = units;
     placements.push_back(PlacementOf(sprite, document));
     atlas.sprites.push_back(FrameOf(sprite));
-    const auto [place, isNew] = placeOfSprite.emplace(sprite.id, sprite.element->Place());
-    if (!isNew) sprite.Refuse(fmt::format("the collection already has \"{}\", from {}", sprite.id, place->second));
+    TakeName(sprite, sprite.id);
+    const std::string otherNames = sprite.Setting("data-also").value_or("");
+    for (const std::string_view alias : Words(otherNames)) {
+      TakeName(sprite, std::string(alias));
+      aliases.emplace_back(alias, atlas.sprites.size() - 1);
+    }
+  }
+
+  void TakeName(const SheetSprite& sprite, const std::string& name) {
+    const auto [place, isNew] = placeOfSprite.emplace(name, sprite.element->Place());
+    if (!isNew) sprite.Refuse(fmt::format("the collection already has \"{}\", from {}", name, place->second));
   }
 
   void AddClip(const SheetClip& added) {
@@ -157,6 +171,7 @@ class Collection {
   const Source& firstSheet;
   Atlas atlas;
   std::vector<Placement> placements;  // One for each sprite of `atlas`.
+  std::vector<std::pair<std::string, size_t>> aliases;  // Further names, each with the index of its sprite.
   std::vector<SheetClip> clips;
   std::map<std::string, std::string> placeOfSprite;
 };
