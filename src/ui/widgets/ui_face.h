@@ -9,6 +9,8 @@ namespace tambrel {
 class Image;
 class TextureImage;
 class UIPhotoDownloader;
+struct GameUserData;
+struct GuildMemberData;
 
 // A user's face: a downloaded photo, a built-in portrait or an NPC, with a frame for the top hundred.
 class UIFace final : public Component {
@@ -19,6 +21,8 @@ class UIFace final : public Component {
   void Init();
   // `photoUrl` is a web address, an NPC's code, a portrait's id, or "N" for no picture.
   void SetData(std::string_view photoUrl, std::string_view userID, bool isGrayScale = false);
+  void SetData(const GameUserData* userData, bool isGrayScale = false);
+  void SetData(const GuildMemberData& memberData);
   void SetRelayCharData(std::string_view relayCharCode);
   void SetGrayScale(bool gray);
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// Fills the picture on its node from a web address.
+class UIPhotoDownloader final : public Component {
+  COMPONENT(UIPhotoDownloader, Component);
+
+ public:
+  // PENDING: photo cache
+  void InitFace(const std::string& /*url*/, int /*fixedImgWidth*/, int /*fixedImgHeight*/,
+                Callback<> /*onCompleteDownload*/, Callback<> onErrorDownload, bool /*isGrayScale*/) {
+    onErrorDownload();
+  }
+  void GrayScale(bool /*gray*/) {}
+};
+
+}  // namespace tambrel
