@@ -195,12 +195,12 @@ class LongList : public CommonWidgets {
       driver->Step();
       EntriesInView(1000);
     };
-    post(PointerEvent::Type::Down);
+    post(PointerEvent::Type::Press);
     for (int frame = 0; frame < 4; ++frame) {
       place.y += pixelsPerFrame;
       post(PointerEvent::Type::Move);
     }
-    post(PointerEvent::Type::Up);
+    post(PointerEvent::Type::Release);
     for (int frame = 0; frame < 40; ++frame) {
       driver->Step();
       EntriesInView(1000);

@@ -14,6 +14,7 @@
 #include "ui/currency/ui_global_acquire_currency.h"
 #include "ui/currency/ui_global_currency_effect_source.h"
 #include "ui/currency/ui_global_currency_exp_bar.h"
+#include "ui/grow_pool.h"
 #include "ui/widgets/slide.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -227,11 +228,8 @@ Ref<UIGlobalCurrencyEffectSource> UIGlobalCurrency::GetNewAcquireEffect() {
   for (const auto& flight : acquireEffects) {
     if (!flight->IsActiveSelf()) return flight;
   }
-  const Node& source = uiAcquireEffSrc->GetNode();
-  const Ref<Node> copy = source.Clone(source.Parent());
-  copy->ResetLocalPose();
-  copy->SetName(Format("UIGlobalCurrencyEffectSource: {0}", acquireEffects.size()));
-  return acquireEffects.emplace_back(copy->GetComponent<UIGlobalCurrencyEffectSource>());
+  GrowPool(acquireEffects, uiAcquireEffSrc, std::ssize(acquireEffects) + 1, "UIGlobalCurrencyEffectSource");
+  return acquireEffects.back();
 }
 
 void UIGlobalCurrency::DisableAllAcquireEffects() {
