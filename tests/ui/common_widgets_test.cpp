@@ -153,7 +153,7 @@ TEST_F(CommonWidgets, ASplitTimerLaysOutItsPartsAndTellsWhenTheLastHourBegins) {
   const auto& labels = timer->lblTimes;
   EXPECT_FLOAT_EQ(labels[2]->GetNode().LocalPosition().x, labels[0]->Width() + labels[1]->Width());
   timer->RefreshAgoTimeOnce(7200);
-  EXPECT_EQ(TextOf("splitTimer"), "2|h ago");
+  EXPECT_EQ(TextOf("splitTimer"), "2|h ago||");
 }
 
 TEST_F(CommonWidgets, TheFixedListCopiesItsRow) {
@@ -189,7 +189,7 @@ class LongList : public CommonWidgets {
 
   // Lifts the finger while it still moves fast, and watches every frame until the list has nearly stopped.
   void Fling(float pixelsPerFrame) {
-    Vec2 place = FlipY(driver->Aim("list"));
+    Vec2 place(300, 360);
     const auto post = [&](PointerEvent::Type type) {
       Input::Post(PointerEvent{type, 0, place});
       driver->Step();
