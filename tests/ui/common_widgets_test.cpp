@@ -175,7 +175,9 @@ class LongList : public CommonWidgets {
   // The entries at the view's top and bottom edges. Checks that every one between has a row, in its place.
   std::pair<int, int> EntriesInView(int count) {
     const Rect view = list->GetComponent<Panel>()->ClipRect();
-    const auto entryAt = [&](float y) { return std::clamp(static_cast<int>(std::round(-y / kRowHeight)), 0, count - 1); };
+    const auto entryAt = [&](float y) {
+      return std::clamp(static_cast<int>(std::round(-y / kRowHeight)), 0, count - 1);
+    };
     const int first = entryAt(view.max.y - 1), last = entryAt(view.min.y + 1);
     for (int entry = first; entry <= last; ++entry) {
       const auto row = std::ranges::find(entryOfRow, entry);

@@ -133,10 +133,12 @@ TEST_F(LobbyPanel, SlidesInPastItsPlaceAndThenFliesItsPartsIn) {
   const auto panel = Templates::Instantiate<UIPanelBase>("Sliding");
   std::vector<std::string> heard;
   panel->Init();
-  panel->StartScrollPanel(true, ScrollDirection::Left, [&] { heard.push_back("arrived"); }, 0.8f, [&] {
-    heard.push_back("nearly");
-    panel->UIAnimationStart(0.1f, 0.2f, [&] { heard.push_back("flown"); });
-  });
+  panel->StartScrollPanel(
+      true, ScrollDirection::Left, [&] { heard.push_back("arrived"); }, 0.8f,
+      [&] {
+        heard.push_back("nearly");
+        panel->UIAnimationStart(0.1f, 0.2f, [&] { heard.push_back("flown"); });
+      });
   EXPECT_FALSE(lobby->isTouchable);
   EXPECT_NEAR(panel->GetNode().LocalPosition().x, 2000, 0.01f);
   driver->Wait(0.3f);

@@ -12,7 +12,7 @@ namespace {
 
 struct GainKind {
   const char* rewardKey;
-  int GameData::*inStore;  // The guild's two come only from reward texts.
+  int GameData::* inStore;  // The guild's two come only from reward texts.
   const char* boxTextKey = nullptr;
 };
 

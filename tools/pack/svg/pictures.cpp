@@ -170,7 +170,7 @@ class Collection {
 
   const Source& firstSheet;
   Atlas atlas;
-  std::vector<Placement> placements;  // One for each sprite of `atlas`.
+  std::vector<Placement> placements;                    // One for each sprite of `atlas`.
   std::vector<std::pair<std::string, size_t>> aliases;  // Further names, each with the index of its sprite.
   std::vector<SheetClip> clips;
   std::map<std::string, std::string> placeOfSprite;
