@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/layers.h"
 #include "engine/effects/effect_renderer.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/widget.h"
@@ -28,7 +29,7 @@ void UIEffect::Prepare() {
     effect = Templates::Instantiate(effectSrc, GetNode());
     if (!effect) return;
     effect->ResetLocalPose();
-    effect->SetLayerRecursively(Layer::Named("UI"));
+    effect->SetLayerRecursively(Layers::UI());
   }
   if (!particleOrderChanger) particleOrderChanger = GetComponent<ParticleOrderChangerInUI>();
   if (!particleOrderChanger) particleOrderChanger = GetNode().AddComponent<ParticleOrderChangerInUI>();
