@@ -22,6 +22,10 @@ struct ReviewData {
 
   static ReviewData Read(TableRow& row);
 
+  // For the client alone (resources/review_prompt.cpp). Each showing counts towards `repeat`.
+  bool IsAvailable() const;
+  void ShowReviewPopup() const;
+
   std::string id;
   std::string key;
   std::string value;
