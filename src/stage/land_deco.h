@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/component.h"
+#include "resources/tables/parsing.h"
+#include "runner/field_object.h"
+
+namespace tambrel {
+
+class Player;
+class Renderer;
+class ShieldDistortioner;
+class Sprite;
+
+// Scenery that a map places: a sprite from a decoration collection, or a copy of one of the scene's templates.
+class LandDeco final : public FieldObject {
+  COMPONENT(LandDeco, FieldObject);
+
+ public:
+  // The collection that holds a decoration's sprite: "2_1" for "DECO_BG2_1_A". Empty for a code that names none.
+  static std::string CollectionOf(std::string_view decoCode);
+
+  // An empty code shows nothing.
+  void Init(std::string_view decoCode, float x, float y, const OptionDictionary& options);
+  void Refresh(const Player& player);
+  // Where it is drawn, which differs for one that scrolls.
+  float GetXWithBody() const { return GetX() + scrollOffset; }
+
+ private:
+  bool ShowSprite(std::string_view decoCode, const OptionDictionary& options);
+  void ShowTemplate(int number);
+  void SetLook(const OptionDictionary& options);
+  void SetSortingOrder(Renderer& renderer) const;
+
+  Ref<Node> body;
+  Ref<Sprite> sprite;
+  Ref<Node> decoPrefabRoot;
+  Ref<ShieldDistortioner> shieldDistortioner;
+
+  Ref<Node> decoPrefab;
+  // The share of the runner's advance that it keeps up with.
+  float scrollValue = 0;
+  float scrollOffset = 0;
+  float zDepths = 0;
+};
+
+}  // namespace tambrel
