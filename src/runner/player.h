@@ -481,6 +481,8 @@ class Player final : public FieldCharacter {
 
  private:
   // --- frame ---
+  void ResetMotion();
+  void ResetStatus();
   void Advance();
   void Render();
   bool IsClimbing() const;
@@ -521,7 +523,7 @@ class Player final : public FieldCharacter {
     std::optional<float> fadeStartTime;
   };
   void CheckSpeedStatus();
-  SPEED_STATUS ChooseSpeedStatus() const;
+  SPEED_STATUS SpeedStatusOfGround() const;
 
   float baseSpeed = 0;
   float speed = 0;
@@ -532,6 +534,8 @@ class Player final : public FieldCharacter {
   HurdleBonus hurdleBonus;
 
   // --- landing ---
+  // In the modes whose missions count landings and hits.
+  static bool AreMovesCounted();
   void ShowLanding();
   // Drops, with a moment's grace for a late tap.
   void WalkOffEdge();
@@ -566,7 +570,7 @@ class Player final : public FieldCharacter {
   void StepOntoLinkedHurdle(Ref<Hurdle> next);
   bool StepOntoHurdleAtEdge();
   void AttachToHurdle(Ref<Hurdle> hurdle);
-  void StandOnHurdle(float localX);
+  void StandOnHurdle(float x);
   void CheckHurdleSlope();
 
   Ref<Hurdle> landingHurdle;
@@ -574,6 +578,8 @@ class Player final : public FieldCharacter {
   // --- walls ---
   void PushBackAtWallMonster();
   void PushBackAtWallHurdle();
+  // False once the runner is clear of the obstacle.
+  bool HoldBefore(float obstacleX, const FieldHitBox& obstacle);
 
   std::optional<int> wallBumpedIndex;
   Ref<Monster> approachedWallMonster;
@@ -594,6 +600,8 @@ class Player final : public FieldCharacter {
 
   // --- leaps ---
   void TakeOff(float jumpPower);
+  void StartRisingAnimation();
+  void ShowAirLeap() const;
 
   int jumpNum = 0;
   int headingMonsterNum = 0;
@@ -633,6 +641,8 @@ class Player final : public FieldCharacter {
   TaskSlot spin{this};
 
   // --- kept_items ---
+  // Unless a calculate zone is under way.
+  void SpendKeptItems();
   void OfferJumpItem();
   Task JumpGetItemProcess(Ref<Item> item);
   Task JumpGetItemGainProcess();
@@ -650,6 +660,7 @@ class Player final : public FieldCharacter {
 
   // --- warp ---
   Task WarpProcess(Vec2 target, float totalSec);
+  void ShowAt(Vec2 place);
 
   bool isWarp = false;
   TaskSlot warp{this};
@@ -708,10 +719,13 @@ class Player final : public FieldCharacter {
   bool isScrollDamagedThisFrame = false;
 
   // --- death ---
-  bool IsDeathForgiven();
+  // True when the death costs less than the run, and has been dealt with.
+  bool ForgiveDeath();
+  void LoseRide();
   void DieOutOfView();
   Task DieProcess();
-  Task StartDieEffectProcess();
+  Task DieArc();
+  static void LoseRun();
   void ControllPlayerDie();
   void ReportDeathToRace();
 

@@ -13,7 +13,7 @@
 #include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 #include "stage/stage_clock.h"
-#include "web/state/championship_party_player_data.h"
+#include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
@@ -59,7 +59,7 @@ void Player::StartDie(DIE_TYPE type) {
   if (IsGhostDebuff()) StopSkill(SkillType::GHOST_DEBUFF);
 
   if (GamePlayData::Get().isBossPlay && !GamePlayData::Get().isBonusPlay) {
-    GamePlay::Instance()->StartGameEnd(false, kGameEndDelay);
+    LoseRun();
     return;
   }
   if (ForgiveDeath()) return;
@@ -186,7 +186,6 @@ void Player::ControllPlayerDie() {
 }
 
 void Player::ReportDeathToRace() {
-  using State = ChampionshipPartyPlayerData::State;
   GamePlay& play = *GamePlay::Instance();
   const auto battle = BattleHud();
   if (battle) battle->ShowGameEnd(false);
@@ -195,7 +194,7 @@ void Player::ReportDeathToRace() {
 
   if (GamePlay::IsHuntingMode()) {
     SocketManager::Instance()->GameSocketDestory(0.1f);
-    if (record) record->SetState(State::DISCONNECTED);
+    if (record) record->SetState(PLAYER_STATE::PLAYER_STATE_DISCONNECTED);
     play.StartGameEnd(false, 0.1f);
     return;
   }
@@ -204,7 +203,7 @@ void Player::ReportDeathToRace() {
   const float distanceRate = MapDataManager::Instance()->GetDistanceRate(GetIndexX());
   SocketManager::Instance()->SendDie(stageNum, distanceRate, playTime, GetX(), GetY());
   if (!record) return;
-  record->SetState(State::DIE, playTime);
+  record->SetState(PLAYER_STATE::PLAYER_STATE_DIE, playTime);
   if (GamePlay::IsSurvivorMode()) {
     record->SetPoint(0);
     record->SetDistanceMeter(Format("{0:#0}", distanceRate * 1000));

@@ -1,4 +1,6 @@
 #include "app/audio/audio_manager.h"
+#include <stdexcept>
+
 #include "engine/base/format.h"
 #include "objects/hurdle.h"
 #include "runner/character_animation/character_animation.h"

@@ -12,49 +12,35 @@ constexpr float kSlopeHeight = 3.2f;
 
 MapDataManager& Map() { return *MapDataManager::Instance(); }
 
-// A copy of what matters: outside the map, the next query reuses the record.
-struct Column {
-  explicit Column(int index) {
-    const GameLandData& land = Map().GetGameLandData(index);
-    gradient = land.GetGradient();
-    row = land.GetIndexY(true);
-    isHeader = land.IsHeader();
-    isCliff = land.IsCliff();
-  }
+GameLandData Column(int index) { return Map().GetGameLandData(index); }
 
-  bool IsFlat() const { return gradient == 0; }
-  bool IsUphill() const { return gradient > 0; }
-  // A cliff's gradient is -1.
-  bool IsDownhill() const { return gradient < 0 && gradient > -1; }
+bool IsFlat(const GameLandData& land) { return land.type == LandType::Flat4 || land.type == LandType::Flat3; }
 
-  float gradient;
-  int row;
-  bool isHeader;
-  bool isCliff;
-};
-
-bool AreAllColumns(int first, int count, bool (Column::*test)() const) {
+bool AreAllGradients(int first, int count, bool (*test)(float gradient)) {
   for (int index = first; index < first + count; ++index) {
-    if (!(Column(index).*test)()) return false;
+    if (!test(Map().GetGradient(index))) return false;
   }
   return true;
 }
 
-// The column belongs to one unbroken climb with the one before: its foot, its body or its top.
+// The column belongs to one unbroken climb with the one before: its body, its foot or its top.
 bool IsPartOfClimb(int index) {
-  const Column current(index);
-  const Column previous(index - 1);
-  const int rise = current.row - previous.row;
-  if (current.IsUphill() && current.gradient == previous.gradient) return rise == (current.isHeader ? kSlopeRows : 0);
-  if (current.IsUphill() && previous.IsFlat()) return current.isHeader && rise == 0;
-  return current.IsFlat() && previous.IsUphill() && rise == kSlopeRows;
+  const GameLandData current = Column(index);
+  const GameLandData previous = Column(index - 1);
+  const int rise = current.GetIndexY(true) - previous.GetIndexY(true);
+  if (current.IsUphill() && current.type == previous.type) return rise == (current.IsHeader() ? kSlopeRows : 0);
+  if (current.IsUphill() && IsFlat(previous)) return current.IsHeader() && rise == 0;
+  return IsFlat(current) && previous.IsUphill() && rise == kSlopeRows;
 }
 
 }  // namespace
 
-bool Player::IsSlidable(int columnCount) const { return AreAllColumns(GetIndexX(), columnCount, &Column::IsDownhill); }
+bool Player::IsSlidable(int columnCount) const {
+  // -1 is the gradient of a gap.
+  return AreAllGradients(GetIndexX(), columnCount, [](float gradient) { return gradient < 0 && gradient != -1; });
+}
 
-bool Player::IsUpHill(int columnCount) const { return AreAllColumns(GetIndexX(), columnCount, &Column::IsUphill); }
+bool Player::IsUpHill(int columnCount) const { return AreAllGradients(GetIndexX(), columnCount, [](float gradient) { return gradient > 0; }); }
 
 // Decides what the step just taken means on the stage.
 void Player::CheckMapMoving() {
@@ -122,11 +108,12 @@ void Player::CheckOnGround() {
 
 bool Player::IsStepUpWallAhead() const {
   if (!IsChangedFrontTileX() || !Map().IsTierUpPosX(GetFrontX())) return false;
-  const Column front(GetFrontIndexX());
-  const Column under(GetIndexX());
-  const bool comesFromLand = !Column(GetFrontIndexX() - 1).isCliff || (!under.isCliff && under.row < front.row);
+  const GameLandData front = Column(GetFrontIndexX());
+  const GameLandData under = Column(GetIndexX());
+  const int frontRow = front.GetIndexY(true);
+  const bool comesFromLand = !Column(GetFrontIndexX() - 1).IsCliff() || (!under.IsCliff() && under.GetIndexY(true) < frontRow);
   // A column's surface lies two rows above its own.
-  return comesFromLand && !front.isCliff && GetIndexY() - 2 < front.row;
+  return comesFromLand && front.type != LandType::Gap && GetIndexY() - 2 < frontRow;
 }
 
 void Player::CheckOnLand() {

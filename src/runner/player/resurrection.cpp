@@ -34,9 +34,8 @@ struct Point {
   bool isEndTrigger = false;
 };
 
-Point PointOf(GameElementData& element) {
-  element.RefreshForAddedIndex();
-  return {{element.GetX(), element.GetY()}, element.GetElementCode() == "TRG_END"};
+Point PointOf(const GameElementData& element) {
+  return {{element.GetX(), element.GetY()}, element.elementCode == "TRG_END"};
 }
 
 // The map's next resurrection point, else the first land, else the stage's end, else simply further on.
