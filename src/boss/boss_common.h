@@ -1,13 +1,18 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "runner/field_character.h"
 
 namespace tambrel {
 
+enum class BossType { None, Morro, Ghost, Cloudy, Cube, BlueDragon, StarFish };
+
 // What all bosses share.
-class BossCommon : public Component {
+class BossCommon : public FieldCharacter {
  public:
   // PENDING: boss stages
+  BossType GetBossType() const { return BossType::None; }
+  float GetBossLeftSec() const { return 0; }
+  void AddCurSec(float /*seconds*/) {}
 };
 
 }  // namespace tambrel

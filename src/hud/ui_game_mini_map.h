@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/scene/component.h"
 
 namespace tambrel {
@@ -9,6 +10,7 @@ class UIGameMiniMap : public Component {
  public:
   // PENDING: HUD
   void SetStop(bool) {}
+  void SetFace(int /*index*/, const std::string& /*charCode*/) {}
 };
 
 }  // namespace tambrel

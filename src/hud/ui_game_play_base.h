@@ -6,6 +6,7 @@
 
 namespace tambrel {
 
+class UIGamePlayBattle;
 struct UIGamePlayBossA;
 class UIGamePlayCommon;
 
@@ -21,6 +22,7 @@ class UIGamePlayBase : public Component {
   void ShowGameStart() {}
   void ShowUIGamePlay() {}
   void SetGold(float) {}
+  Ref<UIGamePlayBattle> uiBattle;
 };
 
 }  // namespace tambrel

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+#include <vector>
 #include "engine/scene/component.h"
 #include "hud/ui_game_score_point.h"
 
 namespace tambrel {
 
+class UIGameCharacterInfo;
+class UIGameCombo;
+class UIGettingItemInfo;
 struct ChampionshipPartyPlayerData;
 class UIGameMiniMap;
 class UIGameScoreInfo;
@@ -30,6 +35,11 @@ class UIGamePlayCommon : public Component {
   void ClosePause() {}
   void SetScorePoint(UIGameScorePoint::SCORE_TYPE, float /*score*/, Vec3 /*worldPos*/, float /*multiplier*/) {}
   void RefreshMiniMap(const ChampionshipPartyPlayerData&) {}
+  Ref<UIGameCharacterInfo> charInfo;
+  Ref<UIGettingItemInfo> gettingItemInfo;
+  std::vector<Ref<UIGameCombo>> combos;
+  void Damage() {}
+  void SetSpeechBubbleData(const std::string& /*textBoxId*/, bool /*withSkip*/) {}
 };
 
 }  // namespace tambrel

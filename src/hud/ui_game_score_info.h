@@ -16,6 +16,8 @@ class UIGameScoreInfo : public Component {
   bool IsAddWarpBonusEffect() const { return false; }
   void StartWarpBonus() {}
   void ShowChangeStatus(const std::string& /*status*/, int /*value*/) {}
+  void StartGuildBuffChar() {}
+  void StartGuildBuffCharSubtract() {}
 };
 
 }  // namespace tambrel

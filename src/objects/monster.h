@@ -9,6 +9,11 @@ class Monster : public FieldCharacter {
  public:
   // PENDING: monsters
   static void InitComboDatas() {}
+  static void ComboReset() {}
+  static int GetComboNum() { return 0; }
+  bool IsDie() const { return false; }
+  void DieWithWingStar(bool) {}
+  void GhostDebuffMonsterScaleChange() {}
 };
 
 }  // namespace tambrel

@@ -23,6 +23,28 @@ class SocketManager : public Component {
   void SendFristStartTriger() {}
   void SendStartTriger() {}
   void SendPoint(float) {}
+  void SendGlideStart(float /*x*/, float /*y*/) {}
+  void SendGlideEnd(float /*x*/, float /*y*/) {}
+  void SendFlyStart(float /*x*/, float /*y*/) {}
+  void SendFlyEnd(float /*x*/, float /*y*/) {}
+  void SendHardLanding(float /*x*/, float /*y*/) {}
+  void SendMakeRainbow(float /*x*/, float /*y*/) {}
+  void SendTripleJump(float /*x*/, float /*y*/) {}
+  void SendLandRainBowStart(float /*x*/, float /*y*/) {}
+  void SendLandRainBowEnd(float /*x*/, float /*y*/) {}
+  void SendHeading(float /*x*/, float /*y*/) {}
+  void SendWarpEnd(float /*x*/, float /*y*/) {}
+  void SendDamage(float /*x*/, float /*y*/) {}
+  void SendStartResurrection(float /*x*/, float /*y*/) {}
+  void SendJump(float /*x*/, float /*y*/, int /*jumpNum*/, float /*power*/) {}
+  void SendJumpByMonster(float /*x*/, float /*y*/, bool /*isRestoreSpeedStatus*/) {}
+  void SendLauncherStart(float /*x*/, float /*y*/, const std::string& /*hurdleCode*/, const std::string& /*options*/) {}
+  void SendWarpStart(float /*x*/, float /*y*/, float /*targetX*/, float /*targetY*/, float /*totalSec*/) {}
+  void SendResurrection(float /*x*/, float /*y*/, float /*pointX*/, float /*pointY*/, const std::string& /*dieType*/,
+                        bool /*isRelayRun*/) {}
+  void SendDie(int /*stageNum*/, float /*distanceRate*/, float /*playTime*/, float /*x*/, float /*y*/) {}
+  void RefreshPlayerAsync(const std::string& /*runnerName*/) {}
+  void GameSocketDestory(float /*delay*/) {}
 };
 
 }  // namespace tambrel

@@ -14,6 +14,8 @@ class GameBackgroundManager : public Component {
   void Init(bool /*isInGame*/, const std::string& /*mapName*/) {}
   void Refresh(bool /*isInGame*/, float /*cameraPosX*/, float /*cameraPosY*/, float /*scale*/) {}
   void SetColorNormal(float /*sec*/) {}
+  void SetBgEffectWarp() {}
+  void SetBgEffectNormal(float /*sec*/) {}
 };
 
 }  // namespace tambrel

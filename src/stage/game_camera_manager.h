@@ -5,6 +5,8 @@
 
 namespace tambrel {
 
+class GameRedZone;
+
 // The run's cameras.
 class GameCameraManager : public Component {
  public:
@@ -29,6 +31,15 @@ class GameCameraManager : public Component {
   Vec3 GetRedZoneOffset() const { return {}; }
   float GetRedZoneDistanceRate() const { return 0; }
   void StartEffect(int /*effectIndex*/, float /*durationSec*/) {}
+  float GetCameraSize() const { return 15; }
+  float GetCameraSizeRate() const { return 1; }
+  float GetCameraTotalOffSetX() const { return 0; }
+  void SetCameraSizeToLast(float /*totalSec*/) {}
+  void ShakeCamera(float /*powX*/, float /*powY*/, float /*duration*/, float /*waveHz*/) {}
+  void ShowDieEffect() {}
+  void HideDieEffect() {}
+  bool IsRedZoneActivated() const { return false; }
+  Ref<GameRedZone> redZone;
 };
 
 }  // namespace tambrel

@@ -6,6 +6,8 @@
 
 namespace tambrel {
 
+class BossCommon;
+class Hurdle;
 class CalculateZoneRainbowWay;
 class Pet;
 class Player;
@@ -27,6 +29,12 @@ class GameObjectManager : public Component {
   void SetNewBoss(const std::string& /*bossCode*/, int /*bossLevel*/) {}
 
   Ref<CalculateZoneRainbowWay> calculateZoneRainbowWay;
+  Ref<BossCommon> GetBoss() const { return {}; }
+  Ref<Hurdle> GetUsingHurdle(std::string_view /*uniqueCode*/, bool /*isSearchParent*/) const { return {}; }
+  Ref<Hurdle> FindLandableHurdle(int /*indexX*/, float /*posY*/) const { return {}; }
+  void MakeSkillRainbow(float /*x*/, float /*y*/, bool /*isControllPlayer*/) {}
+  void ClearSkillRainbow() {}
+  void ShowLands() {}
 };
 
 }  // namespace tambrel

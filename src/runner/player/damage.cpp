@@ -104,7 +104,7 @@ void Player::DamageShield(int damageNum) {
 }
 
 void Player::DamageToSomethingEffect() {
-  if (isRide && isGlide) ride->StartRideEffect(Ride::EFFECT_GLIDE_HIT, 1, 1);
+  if (isRide && isGlide) ride->StartRideEffect(RideEffect::GLIDE_HIT, 1, 1);
 }
 
 }  // namespace tambrel

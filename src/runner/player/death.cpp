@@ -30,14 +30,9 @@ bool TakeBossPenalty(BossCommon& boss) {
   constexpr float kGhostPenaltySec = 10;
   constexpr float kCubeHealing = 5;
   switch (boss.GetBossType()) {
-    case BossType::Ghost:
-      boss.AddCurSec(-std::min(kGhostPenaltySec, boss.GetBossLeftSec()));
-      return true;
-    case BossType::Cube:
-      boss.AddHealth(kCubeHealing);
-      return true;
-    default:
-      return false;
+    case BossType::Ghost: boss.AddCurSec(-std::min(kGhostPenaltySec, boss.GetBossLeftSec())); return true;
+    case BossType::Cube: boss.AddHealth(kCubeHealing); return true;
+    default: return false;
   }
 }
 

@@ -1,5 +1,5 @@
-#include "app/audio/audio_manager.h"
 #include <stdexcept>
+#include "app/audio/audio_manager.h"
 
 #include "engine/base/format.h"
 #include "objects/hurdle.h"

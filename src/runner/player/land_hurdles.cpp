@@ -6,16 +6,16 @@
 namespace tambrel {
 namespace {
 
-// At this step an ice road breaks behind the runner.
-constexpr int kIceRoadBreaking = 2;
 // A hurdle whose top is within these of the land's edge carries on from it.
 constexpr float kMaxStepDown = 0.2f;
 constexpr float kMaxStepUp = 0.4f;
 
-float TopOf(const Hurdle& hurdle, float x) { return hurdle.GetLandingPosY(x - hurdle.GetX()) + hurdle.GetLandingHeight(); }
+float TopOf(const Hurdle& hurdle, float x) {
+  return hurdle.GetLandingPosY(x - hurdle.GetX()) + hurdle.GetLandingHeight();
+}
 
 Ref<Hurdle> NextInChain(const Hurdle& hurdle) {
-  const std::string& code = hurdle.GetLinkedHurdleUniqueCode();
+  const std::string_view code = hurdle.GetLinkedHurdleUniqueCode();
   return code.empty() ? nullptr : GameObjectManager::Instance()->GetUsingHurdle(code, false);
 }
 
@@ -34,7 +34,9 @@ float Player::GetLandingGradientByHurdle() const { return landingHurdle ? landin
 
 float Player::GetLandingPosYByHurdle() const { return landingHurdle ? TopOf(*landingHurdle, GetX()) : 0; }
 
-float Player::GetLandingPosYByHurdleWithFrontX() const { return landingHurdle ? TopOf(*landingHurdle, GetFrontX()) : 0; }
+float Player::GetLandingPosYByHurdleWithFrontX() const {
+  return landingHurdle ? TopOf(*landingHurdle, GetFrontX()) : 0;
+}
 
 void Player::SetLandingHurdle(Ref<Hurdle> hurdle, float posY) {
   Land(posY);
@@ -52,7 +54,7 @@ void Player::AttachToHurdle(Ref<Hurdle> hurdle) {
 void Player::RemoveLandingHurdle(bool isImmediatlySpeedRestore) {
   if (!landingHurdle) return;
   if (IsActiveGameEffect(RunnerEffect::RAINBOW_DUST)) RainbowDustEffectOff();
-  if (isControllPlayer && landingHurdle->IsIceRoad()) landingHurdle->SetActionStep(kIceRoadBreaking);
+  if (isControllPlayer && landingHurdle->IsIceRoad()) landingHurdle->SetActionStep(Hurdle::kStepIceRoadBreaking);
   landingHurdle = nullptr;
   rainbowLanding.Stop();
   if (isImmediatlySpeedRestore) {
@@ -93,7 +95,7 @@ void Player::LeaveHurdleAtFront() {
   const Ref<Hurdle> next = NextInChain(*landingHurdle);
   Last_landingHurdle = landingHurdle;
   if (isControllPlayer && landingHurdle->IsIceRoad()) {
-    landingHurdle->SetActionStep(kIceRoadBreaking);
+    landingHurdle->SetActionStep(Hurdle::kStepIceRoadBreaking);
     Last_landingHurdle = nullptr;
   } else if (isControllPlayer && landingHurdle->GetHurdleType() == Hurdle::TYPE::BLOCK) {
     landingHurdle->AquireBlockInSideItem();

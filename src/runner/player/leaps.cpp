@@ -52,7 +52,8 @@ void Player::JumpSecondLeap(float jumpPower) {
 
 void Player::ShowAirLeap() const {
   if (!isControllPlayer) return;
-  if (const auto effect = GameGlobalEffectManager::Instance()->StartEffect(EffectKind::DOUBLE_JUMP, GetX(), GetY(), 1)) {
+  if (const auto effect =
+          GameGlobalEffectManager::Instance()->StartEffect(EffectKind::DOUBLE_JUMP, GetX(), GetY(), 1)) {
     effect->GetNode().SetLocalScale(direction > 0 ? 1 : -1, 1);
   }
 }

@@ -40,7 +40,9 @@ bool Player::IsSlidable(int columnCount) const {
   return AreAllGradients(GetIndexX(), columnCount, [](float gradient) { return gradient < 0 && gradient != -1; });
 }
 
-bool Player::IsUpHill(int columnCount) const { return AreAllGradients(GetIndexX(), columnCount, [](float gradient) { return gradient > 0; }); }
+bool Player::IsUpHill(int columnCount) const {
+  return AreAllGradients(GetIndexX(), columnCount, [](float gradient) { return gradient > 0; });
+}
 
 // Decides what the step just taken means on the stage.
 void Player::CheckMapMoving() {
@@ -111,7 +113,8 @@ bool Player::IsStepUpWallAhead() const {
   const GameLandData front = Column(GetFrontIndexX());
   const GameLandData under = Column(GetIndexX());
   const int frontRow = front.GetIndexY(true);
-  const bool comesFromLand = !Column(GetFrontIndexX() - 1).IsCliff() || (!under.IsCliff() && under.GetIndexY(true) < frontRow);
+  const bool comesFromLand =
+      !Column(GetFrontIndexX() - 1).IsCliff() || (!under.IsCliff() && under.GetIndexY(true) < frontRow);
   // A column's surface lies two rows above its own.
   return comesFromLand && front.type != LandType::Gap && GetIndexY() - 2 < frontRow;
 }

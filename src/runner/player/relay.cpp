@@ -34,10 +34,9 @@ void BookCharacterSkills(const std::string& charCode) {
 
 void LogRelay(const CharacterData& character) {
   GamePlay& play = *GamePlay::Instance();
-  GameData::Get().logDatas["RELAYLOG"] =
-      Format("RELAYCHAR:{0}:L{1}A{2},RELAYSCORE:{3},RELAYTIME:{4}", GamePlayData::Get().readyRelayCharCode,
-             character.level, character.awakenCount, Util::GetCommaString(play.scoreData.GetTotalScore()),
-             ToInt(play.GetTotalPlayTime()));
+  GameData::Get().logDatas["RELAYLOG"] = Format(
+      "RELAYCHAR:{0}:L{1}A{2},RELAYSCORE:{3},RELAYTIME:{4}", GamePlayData::Get().readyRelayCharCode, character.level,
+      character.awakenCount, Util::GetCommaString(play.scoreData.GetTotalScore()), ToInt(play.GetTotalPlayTime()));
 }
 
 void ShowRelayFace(const CharacterData& character) {

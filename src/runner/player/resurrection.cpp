@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 
 #include "boss/boss_common.h"
 #include "engine/scene/time.h"

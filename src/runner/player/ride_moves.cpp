@@ -80,7 +80,7 @@ void Player::JumpHardLanding() {
   StopRotatingAnimationEffect();
   isHardLanding = true;
   if (isRide) {
-    ride->StartRideEffect(Ride::EFFECT_HARDLANDING, 0.5f, 1);
+    ride->StartRideEffect(RideEffect::HARDLANDING, 0.5f, 1);
     PlayOwnSound("SFX_RIDE_R002");
   }
   if (IsSocketDataSendable()) SocketManager::Instance()->SendHardLanding(GetX(), GetY());

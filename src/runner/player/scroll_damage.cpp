@@ -53,7 +53,8 @@ void Player::CheckDieFromCameraRange() {
   if (!isControllPlayer) return;
 
   GameCameraManager& camera = StageCamera();
-  if (isScrollDamage && scrollDamage >= camera.GetCameraSizeRate() * kPushOutDistance + camera.GetCameraTotalOffSetX()) {
+  if (isScrollDamage &&
+      scrollDamage >= camera.GetCameraSizeRate() * kPushOutDistance + camera.GetCameraTotalOffSetX()) {
     StartDie(DIE_TYPE::PUSHED);
     LogHit("PUSH");
   } else if (camera.IsRedZoneActivated()) {

@@ -26,6 +26,9 @@ struct ChampionshipPartyPlayerData {
   // The local player's own record.
   bool isHost = false;
   PLAYER_STATE state = PLAYER_STATE::PLAYER_STATE_PLAY;
+  void SetState(PLAYER_STATE, float /*playTime*/ = 0) {}
+  void SetPoint(int value) { point = value; }
+  void SetDistanceMeter(const std::string&) {}
 };
 
 // One member of a room.

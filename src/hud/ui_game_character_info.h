@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+class UIPowerGaugeNew;
+
+// The HUD's panel with the runner's face, lives and timers.
+class UIGameCharacterInfo : public Component {
+ public:
+  // PENDING: HUD
+  Ref<UIPowerGaugeNew> powerGauge;
+  void SetInfiniteMode() {}
+  void ChangeCharFace(const std::string& /*costumeCode*/) {}
+};
+
+}  // namespace tambrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// Shows a monster combo.
+class UIGameCombo : public Component {
+ public:
+  // PENDING: HUD
+  void StartDisplay(int /*comboNum*/) {}
+};
+
+}  // namespace tambrel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// The HUD of the speed-run, survivor and hunting races.
+class UIGamePlayBattle : public Component {
+ public:
+  // PENDING: races
+  void StartTimer() {}
+  void ShowGameEnd(bool /*showFinish*/) {}
+  float GetPlayTime() const { return 0; }
+  void AddHeartPoint() {}
+  void AddHuntingPoint(const std::string& /*code*/, bool /*bigSize*/, bool /*isGoldMonster*/, bool /*isRideKill*/,
+                       bool /*isBulletKill*/, Vec3 /*worldPos*/) {}
+};
+
+}  // namespace tambrel

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+// Shows the runner's lives.
+class UIPowerGaugeNew : public Component {
+ public:
+  // PENDING: HUD
+  void SetShiledUIEffect() {}
+};
+
+}  // namespace tambrel
