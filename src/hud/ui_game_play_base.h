@@ -8,6 +8,7 @@ namespace tambrel {
 
 class UIGamePlayBattle;
 struct UIGamePlayBossA;
+class Camera;
 class UIGamePlayCommon;
 
 // The root of the run's HUD.
@@ -15,6 +16,7 @@ class UIGamePlayBase : public Component {
  public:
   // PENDING: HUD
   static Ref<UIGamePlayBase> Instance() { return InstanceSlot<UIGamePlayBase>(); }
+  Ref<Camera> mainCamera;
   Ref<UIGamePlayCommon> uiCommon;
   std::shared_ptr<UIGamePlayBossA> uiBossA;
   void Init() {}

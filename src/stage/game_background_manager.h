@@ -14,6 +14,7 @@ class GameBackgroundManager : public Component {
   void Init(bool /*isInGame*/, const std::string& /*mapName*/) {}
   void Refresh(bool /*isInGame*/, float /*cameraPosX*/, float /*cameraPosY*/, float /*scale*/) {}
   void SetColorNormal(float /*sec*/) {}
+  Vec3 GetCameraPos() const { return {}; }
   void SetBgEffectWarp() {}
   void SetBgEffectNormal(float /*sec*/) {}
 };

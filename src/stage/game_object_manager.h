@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include "engine/render/sprite_collection.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 
@@ -19,6 +20,7 @@ class GameObjectManager : public Component {
   static Ref<GameObjectManager> Instance() { return InstanceSlot<GameObjectManager>(); }
   void InitAsync(Callback<> /*onInitFunc*/) {}
   void DrawMap(int /*targetIndex*/) {}
+  SpriteCollectionPtr GetTileSpriteCollectionData(int /*themeCode*/) { return nullptr; }
   void RefreshAllElements(Player&) {}
   void RefreshNpcs(Player&) {}
   void RefreshLandableHurdles(Player&) {}

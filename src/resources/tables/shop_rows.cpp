@@ -78,4 +78,19 @@ UICardTransData UICardTransData::Read(TableRow& row) {
   };
 }
 
+Vec3 UICardTransData::GetPosition(std::string_view use) const {
+  if (use == "CARD") return {cardPosX, cardPosY, 0};
+  if (use == "POPUP_UNLOCK") return {unlockPosX, unlockPosY, 0};
+  if (use == "SELECT_BOX") return {selectBoxPosX, selectBoxPosY, 0};
+  if (use == "COSTUME") return {costumePosX, costumePosY, 0};
+  return Vec3(0);
+}
+
+Vec3 UICardTransData::GetScale(std::string_view use) const {
+  if (use == "CARD") return Vec3(cardScale);
+  if (use == "POPUP_UNLOCK") return Vec3(unlockScale);
+  if (use == "SELECT_BOX") return Vec3(selectBoxScale);
+  return Vec3(use == "COSTUME" ? costumeScale : 1);
+}
+
 }  // namespace tambrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "resources/tables/table_row.h"
 
 namespace tambrel {
@@ -46,6 +47,10 @@ struct ObjCardProbData {
 // Where an object's picture stands in the card, unlock, select-box and costume views.
 struct UICardTransData {
   static UICardTransData Read(TableRow& row);
+
+  // `use` is "CARD", "POPUP_UNLOCK", "SELECT_BOX" or "COSTUME". Any other is at the origin, at scale 1.
+  Vec3 GetPosition(std::string_view use) const;
+  Vec3 GetScale(std::string_view use) const;
 
   std::string id;
   float cardPosX = 0;

@@ -10,6 +10,7 @@ namespace tambrel {
 
 class AudioManager;
 class Camera;
+class UICampPanel;
 class UIChampWaitingPanel;
 class UIEpisodePanel;
 class UIGuildChatPanel;
@@ -58,6 +59,7 @@ class Lobby final : public Component {
   Ref<AudioManager> audioManager;
   Ref<Camera> lobbyMainCamera;
   Ref<PopupStack> popupStack;
+  Ref<UICampPanel> uiCampPanel;
   Ref<UIChampWaitingPanel> uiChampWaitingPanel;
   Ref<UIEpisodePanel> uiEpisodePanel;
   Ref<UIGuildChatPanel> uiGuildChatPanel;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite_collection.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 
@@ -11,6 +12,7 @@ class LobbyGame : public Component {
   // PENDING: lobby background run
   static Ref<LobbyGame> Instance() { return InstanceSlot<LobbyGame>(); }
   void RefreshCameraSizeRateFromUI() {}
+  SpriteCollectionPtr GetTileSpriteCollectionData(int /*tileCode*/) { return nullptr; }
 };
 
 }  // namespace tambrel

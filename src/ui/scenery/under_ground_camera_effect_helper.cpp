@@ -1,0 +1,7 @@
+#include "ui/scenery/under_ground_camera_effect_helper.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UnderGroundCameraEffectHelper) { FIELDS(activePosY); }
+
+}  // namespace tambrel

@@ -1,0 +1,180 @@
+#include "engine/scene/time.h"
+#include "engine/templates/templates.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/texture_image.h"
+#include "resources/render_texture_manager.h"
+#include "runner/character_animation/character_animation.h"
+#include "support/essentials.h"
+#include "support/player_state.h"
+#include "ui/previews/carousel_previews.h"
+#include "ui/previews/result_previews.h"
+#include "ui/previews/ui_preview_championship_wating.h"
+#include "ui/previews/ui_preview_dialogue.h"
+#include "ui/previews/voices.h"
+#include "ui/widgets/ui_face.h"
+#include "web/state/object_base_data.h"
+
+namespace tambrel {
+namespace {
+
+// How two screenshots differ within a box of pixels.
+struct Change {
+  int pixels = 0;
+  int colourful = 0;  // Among those of the second that changed.
+};
+
+Change Compare(const Picture& a, const Picture& b, int left, int top, int right, int bottom) {
+  Change change;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const Pixel p = a.At(x, y), q = b.At(x, y);
+      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 12) continue;
+      ++change.pixels;
+      change.colourful += std::max({q.r, q.g, q.b}) - std::min({q.r, q.g, q.b}) > 50;
+    }
+  }
+  return change;
+}
+
+class Previews : public EssentialsTest {
+ protected:
+  template <class T>
+  Ref<T> Make() {
+    return Node::Create("preview")->AddComponent<T>();
+  }
+  static std::string Playing(Ref<UIPreviewBase> preview) {
+    return preview->CharAni()->GetNowSkelAni()->CurrentAnimation();
+  }
+};
+
+TEST_F(Previews, OneStandsBetweenTwoWidgetsAndGreysBlursAndReflects) {
+  driver->Show("Samples/Previews");
+  driver->Wait(0.2f);
+  Time::SetScale(0);
+  driver->Step();
+  const auto racer = driver->Until("racer")->GetComponent<UIPreviewBattleResult>();
+  const DrawOrder order = racer->CharAni()->skelAni_Front->Order();
+  EXPECT_GT(order, driver->Until("plate")->GetComponent<Widget>()->Order());
+  EXPECT_LT(order, driver->Until("ribbon")->GetComponentInChildren<Widget>()->Order());
+
+  // Its feet are at the pixel (269, 450), and its reflection is gone 36 below.
+  const Picture shown = driver->Capture();
+  racer->SetBlur(1.5f);
+  EXPECT_GT(Compare(shown, driver->Capture(), 170, 160, 370, 445).pixels, 500);
+  racer->SetSaturation(true, 0.75f);
+  const Change greyed = Compare(shown, driver->Capture(), 170, 160, 370, 445);
+  EXPECT_GT(greyed.pixels, 5000);
+  EXPECT_EQ(greyed.colourful, 0);
+  racer->Disable();
+  const Picture without = driver->Capture();
+  EXPECT_GT(Compare(without, shown, 170, 455, 370, 480).pixels, 200);
+  EXPECT_EQ(Compare(without, shown, 170, 490, 370, 580).pixels, 0);
+}
+
+TEST_F(Previews, GoingBackToAnIdLoadsNothingAndAnUnknownOneShowsNothing) {
+  const auto preview = Make<UIPreviewBase>();
+  preview->LoadPreview("C001_C1", true, {});
+  const Ref<CharacterAnimation> first = preview->CharAni();
+  EXPECT_FALSE(first->skelAni);
+  preview->SetSortingOrder(4, true);
+  EXPECT_EQ(preview->ReflectedCharAni()->skelAni_Front->sortingOrder, 5);
+  EXPECT_EQ(preview->maxOrder, 6);
+
+  preview->LoadPreview("P001_C1", false, {});
+  EXPECT_FALSE(first->IsActiveSelf());
+  preview->LoadPreview("C001_C1", false, {});
+  EXPECT_EQ(preview->CharAni(), first);
+  EXPECT_FALSE(preview->ReflectedCharAni());
+  EXPECT_EQ(preview->GetNode().ChildCount(), 3);
+
+  preview->LoadPreview("X999", true, {});
+  preview->StartDefaultAnimation();
+  driver->Step();
+  EXPECT_TRUE(preview->GetNode().GetComponentsInChildren<Renderer>().empty());
+}
+
+TEST_F(Previews, ACampSlotShowsItsBadgeAndReactsOnce) {
+  const auto object = SignInSamplePlayer().GetObjectData("C001_C1");
+  const auto slot = Templates::Instantiate<UIPreviewCamp>("Previews/Camp");
+  const auto badges = [&] {
+    slot->RefreshBadge();
+    std::string shown;
+    for (const auto& badge : slot->GetNode().FindChild("objBage")->Children()) {
+      if (badge->IsActiveSelf()) shown += badge->Name();
+    }
+    return shown;
+  };
+  slot->GetNode().SetLocalScale(Vec3(1.26f));
+  slot->LoadPreview("C001_C1", true, false);
+  EXPECT_EQ(slot->minOrder, 12);
+
+  object->cardCount = 0;
+  EXPECT_EQ(badges(), "");
+  object->cardCount = 100'000;
+  EXPECT_EQ(badges(), "sprLevelUp");
+  object->isOpen = false;
+  EXPECT_EQ(badges(), "sprNew");
+  object->level = ObjectBaseData::GetMaxLevel();
+  EXPECT_EQ(badges(), "");
+
+  slot->StartSelectAnimation();
+  EXPECT_EQ(Playing(slot), "front_reaction_2");
+  driver->Wait(2);
+  EXPECT_EQ(Playing(slot), "front_idle");
+}
+
+TEST_F(Previews, EachEmotionInTheWaitingRoomSwellsShowsItsBubbleAndShrinksBack) {
+  const auto preview = Make<UIPreviewChampionshipWating>();
+  preview->LoadPreview("C005_C1", false);
+  for (int round = 0; round < 2; ++round) {
+    preview->StartAnimation("front_emotion_curious", false);
+    driver->Wait(0.5f);
+    EXPECT_EQ(preview->GetNode().LocalScale().x, 40);
+    const auto emoticon = preview->GetNode().FindChild("Emoticon")->GetComponent<CharacterAnimation>();
+    EXPECT_TRUE(emoticon->IsActiveSelf());
+    EXPECT_NEAR(emoticon->GetAniTime(), 0.35f, 0.05f);
+    driver->Wait(2);
+    EXPECT_EQ(preview->GetNode().LocalScale().x, 20);
+    EXPECT_FALSE(emoticon->IsActiveSelf());
+  }
+}
+
+TEST_F(Previews, ASpeakerIsPlacedTurnedAndGivenItsVoice) {
+  const auto speaker = Make<UIPreviewDialogue>();
+  speaker->LoadPreview("P001_C1", 0);
+  speaker->SetDir(-1);
+  EXPECT_EQ(speaker->CharAni()->GetNode().LocalPosition(), Vec3(0, 3.5f, -1));
+  EXPECT_EQ(speaker->CharAni()->skelAni->GetNode().LocalScale().x, -1);
+  speaker->StartAnimation("idle_reaction", false);
+  driver->Wait(4);
+  EXPECT_EQ(Playing(speaker), "idle");
+
+  EXPECT_EQ(NpcVoiceGroup("NPC_5", "big_sigh"), "NPC01_SIGH");
+  EXPECT_EQ(NpcVoiceGroup("NPC_2", "awkward"), "NPC02_IDLE");
+  EXPECT_EQ(NpcVoiceGroup("NPC_3", "happy"), "");
+}
+
+TEST_F(Previews, ACardsTextureShowsTheCharacter) {
+  driver->Show("Common/Portrait");
+  const auto picture = driver->Until("Portrait")->GetComponentInChildren<TextureImage>();
+  const Picture empty = driver->Capture();
+  picture->texture = RenderTextureManager::Instance()->GetRenderTexture("C001_C1", "CARD", false, false);
+  driver->Step();
+  const Picture filled = driver->Capture();
+  EXPECT_GT(Compare(empty, filled, 590, 310, 690, 410).pixels, 1000);
+  EXPECT_EQ(Compare(empty, filled, 0, 0, 1280, 300).pixels, 0);
+}
+
+TEST_F(Previews, AFaceTrustsOnlyWebAddressesAndPlainIds) {
+  const auto face = Templates::Instantiate<UIFace>("Common/Face");
+  const Ref<Node> portrait = face->GetNode().FindChild("uiTexture");
+  face->SetData("C001_C1", "");
+  EXPECT_TRUE(portrait->IsActiveSelf());
+  for (const char* value : {"N", "", "C/../../Logo/Tambrel", "file:///etc/http", "../NPC_1"}) {
+    face->SetData(value, "");
+    EXPECT_EQ(face->GetNode().GetComponentsInChildren<Widget>().size(), 2) << value;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
