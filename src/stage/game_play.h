@@ -201,6 +201,9 @@ class GamePlay final : public Component {
 
   // --- abilities ---
 
+  void SetAbilities();
+  // For a trial run, whose team need not be owned.
+  void SetAbilities_Experience();
   // Null for what the team lacks.
   const std::shared_ptr<CharacterData>& GetMyCharData() const { return myCharData; }
   const std::shared_ptr<RideData>& GetMyRideData() const { return myRideData; }
@@ -217,8 +220,13 @@ class GamePlay final : public Component {
   float recoverSkillPoint = 0;
   bool isCantRide = false;
 
+  // --- field_pets ---
+
+  static void InitAvailablePetCodes();
+
   // --- custom_rules ---
 
+  void SetPracticeCustomRules();
   bool IsInfinityRide() const { return rules.isInfinityRide; }
   bool IsCrystalWingStar() const { return rules.isCrystalWingStar; }
   bool IsCrystalBalloon() const { return rules.isCrystalBalloon; }
@@ -388,8 +396,6 @@ class GamePlay final : public Component {
   bool isAllKillReservated = false;
 
   // --- abilities ---
-  void SetAbilities();
-  void SetAbilities_Experience();
   void FillAbilityTable();
   Task CantRideTimerProcess();
 
@@ -400,9 +406,6 @@ class GamePlay final : public Component {
   std::string conditionCode;
   TaskSlot cantRideTimer{this};
 
-  // --- field_pets ---
-  static void InitAvailablePetCodes();
-
   // --- custom_rules ---
   struct CustomRules {
     bool isInfinityRide = false;
@@ -412,7 +415,6 @@ class GamePlay final : public Component {
     bool isNoRewardBoomerang = false;
     bool isGoldenPicoDoubleCount = false;
   };
-  void SetPracticeCustomRules();
   void SetPracticeCustomRule(std::string_view rule);
 
   CustomRules rules;

@@ -5,16 +5,10 @@
 
 #include "app/game_options.h"
 #include "resources/resource_manager.h"
-#include "runner/player.h"
 #include "stage/effects/game_global_effect.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_play.h"
 
 namespace tambrel {
 namespace {
-
-// An effect this far behind the runner is off the screen.
-constexpr float kLeftBehindDistance = 40;
 
 // These are things in the stage more than decoration, so the lowest performance level shows them too.
 bool IsEssential(EffectKind kind) {
@@ -94,9 +88,7 @@ void GameGlobalEffectManager::RecycleEffectHaveParent(Ref<GameGlobalEffect> effe
   if (!pools.at(index).Recycle(effect) && index < std::ssize(modePools)) modePools[index].Recycle(effect);
 }
 
-void GameGlobalEffectManager::Refresh() {
-  const GamePlay& run = *GamePlay::Instance();
-  const float leftLimitX = run.LocalRunner().GetX() - kLeftBehindDistance - run.cameraManager->GetCameraTechOffsetX();
+void GameGlobalEffectManager::Refresh(float leftLimitX) {
   for (Pool& pool : pools) pool.Refresh(leftLimitX);
   for (Pool& pool : modePools) pool.Refresh(leftLimitX);
 }

@@ -42,8 +42,8 @@ class GameGlobalEffectManager final : public Component {
                                         Ref<Node> parent = {});
   void RecycleEffectHaveParent(Ref<GameGlobalEffect> effect);
 
-  // Takes back the effects that are over or left behind, and moves those that fly.
-  void Refresh();
+  // Takes back the effects that are over or lie left of the limit, and moves those that fly.
+  void Refresh(float leftLimitX);
 
   // Stage times before which the sparkle of a star or a coin is not started again.
   float nextGetStarTime = 0;
