@@ -3,7 +3,7 @@
 #include <algorithm>
 #include "stage/game_play.h"
 #include "web/state/game_data.h"
-#include "hud/ui_game_play_base.h"
+#include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_score_info.h"
 #include "stage/game_camera_manager.h"
@@ -41,7 +41,7 @@ void GamePlay::SetRedZoneValue() {
   for (const auto [step, status] : order) {
     if (*step >= kLastStep) continue;
     ++*step;
-    if (const auto scoreBox = UIGamePlayBase::Instance()->uiCommon->scoreInfo) scoreBox->ShowChangeStatus(status, *step);
+    if (const auto scoreBox = HudPart(&UIGamePlayCommon::scoreInfo)) scoreBox->ShowChangeStatus(status, *step);
     return;
   }
 }

@@ -4,7 +4,7 @@
 #include "stage/game_play_data.h"
 #include "runner/player.h"
 #include "web/state/game_data.h"
-#include "hud/ui_game_play_base.h"
+#include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_skill.h"
 #include "web/state/object_base_data.h"
@@ -34,7 +34,7 @@ void HandOver(Player& runner) {
   runner.ChangeRelayCharAni();
   runner.SetMaxSkillCount();
   runner.Start_TimeSkillPointProcess();
-  if (const auto skillPanel = UIGamePlayBase::Instance()->uiCommon->uiSkill) {
+  if (const auto skillPanel = HudPart(&UIGamePlayCommon::uiSkill)) {
     skillPanel->ChangeRelayRunSkillBtn(runner.abilityData.GetActiveSkillCode(), gauge);
   }
 }

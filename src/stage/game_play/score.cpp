@@ -4,6 +4,7 @@
 #include "stage/game_play_data.h"
 #include "runner/player.h"
 #include "hud/ui_game_play_base.h"
+#include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_score_info.h"
 #include "app/util.h"
@@ -71,7 +72,7 @@ void GamePlay::AddBonusScore(float addScore, bool isWithThisStage) {
 }
 
 void GamePlay::RefreshScoreUI() const {
-  const Ref<UIGameScoreInfo> scoreBox = UIGamePlayBase::Instance()->uiCommon->scoreInfo;
+  const Ref<UIGameScoreInfo> scoreBox = HudPart(&UIGamePlayCommon::scoreInfo);
   if (!scoreBox) return;
   if (LocalRunner().IsCandyWorld()) {
     scoreBox->SetCandyWorldScore(scoreData.GetCandyWorldBaseScore_ThisStage());

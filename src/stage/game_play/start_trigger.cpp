@@ -5,6 +5,7 @@
 #include "runner/player.h"
 #include "web/state/game_data.h"
 #include "hud/ui_game_play_base.h"
+#include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_score_info.h"
 #include "stage/map_data_manager.h"
@@ -21,8 +22,6 @@
 
 namespace tambrel {
 namespace {
-
-Ref<UIGameScoreInfo> ScoreBox() { return UIGamePlayBase::Instance()->uiCommon->scoreInfo; }
 
 void PlacePartyOnMiniMap() {
   UIGamePlayCommon& hud = *UIGamePlayBase::Instance()->uiCommon;
@@ -69,7 +68,7 @@ void GamePlay::AnnounceStart() {
     UIGamePlayBase::Instance()->ShowGameStart();
     if (IsStoryMode()) {
       GuildBuffAbiltyCalculate();
-      if (const auto scoreBox = ScoreBox()) scoreBox->StartGuildBuff();
+      if (const auto scoreBox = HudPart(&UIGamePlayCommon::scoreInfo)) scoreBox->StartGuildBuff();
     }
   }
   if (play.readyBossId != "B") UIGamePlayBase::Instance()->ShowUIGamePlay();
@@ -83,7 +82,7 @@ Task GamePlay::SoundTimer_SFX_INGAME_START() {
 void GamePlay::StartChainedStage() {
   Pet::RecordRewardItems().clear();
   StartTask(ChampionShipStageStartProcess());
-  const Ref<UIGameScoreInfo> scoreBox = ScoreBox();
+  const Ref<UIGameScoreInfo> scoreBox = HudPart(&UIGamePlayCommon::scoreInfo);
 
   if (championShipStageIndex == 0) {
     GuildBuffAbiltyCalculate();
