@@ -31,9 +31,8 @@ struct TimedEffect {
 };
 
 constexpr TimedEffect kTimedEffects[] = {
-    {"SCORE", SkillType::SCOREBONUS},       {"FEVER", SkillType::COMBOFEVER},
-    {"OGC", SkillType::OBJECTGRADECHANGE}, {"MGC", SkillType::MONSTERGRADECHANGE},
-    {"MAG", SkillType::MAGNET},
+    {"SCORE", SkillType::SCOREBONUS},       {"FEVER", SkillType::COMBOFEVER}, {"OGC", SkillType::OBJECTGRADECHANGE},
+    {"MGC", SkillType::MONSTERGRADECHANGE}, {"MAG", SkillType::MAGNET},
 };
 
 // A pet skill's numbers come from its row, so its key has nothing left to do.

@@ -2,9 +2,9 @@
 
 #include "ability/game_ability_data.h"
 #include "app/math_datas.h"
+#include "app/util.h"
 #include "engine/base/strings.h"
 #include "resources/game_tables.h"
-#include "app/util.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "web/state/game_data.h"

@@ -1,16 +1,16 @@
 // The stage clock, the run's pace, and pausing.
 
 #include <algorithm>
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "runner/player.h"
+#include "engine/scene/time.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
-#include "stage/stage_clock.h"
-#include "socket/socket_manager.h"
-#include "screens/episode/dialogue_manager.h"
-#include "engine/scene/time.h"
 #include "hud/ui_tutorial.h"
+#include "runner/player.h"
+#include "screens/episode/dialogue_manager.h"
+#include "socket/socket_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

@@ -1,8 +1,8 @@
 // The rules that a practice, a challenge or an episode may change.
 
+#include "engine/base/strings.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
-#include "engine/base/strings.h"
 
 namespace tambrel {
 
@@ -12,12 +12,9 @@ void GamePlay::SetPracticeCustomRules() {
 
 void GamePlay::SetPracticeCustomRule(std::string_view rule) {
   constexpr std::pair<std::string_view, bool CustomRules::*> kSwitches[] = {
-      {"INFINITYRIDE", &CustomRules::isInfinityRide},
-      {"CRYSTALWINGSTAR", &CustomRules::isCrystalWingStar},
-      {"CRYSTALBALLOON", &CustomRules::isCrystalBalloon},
-      {"NOWINGSTAR", &CustomRules::isNoWingStar},
-      {"NOREWARDBOOMERANG", &CustomRules::isNoRewardBoomerang},
-      {"PICOPICO", &CustomRules::isGoldenPicoDoubleCount},
+      {"INFINITYRIDE", &CustomRules::isInfinityRide},           {"CRYSTALWINGSTAR", &CustomRules::isCrystalWingStar},
+      {"CRYSTALBALLOON", &CustomRules::isCrystalBalloon},       {"NOWINGSTAR", &CustomRules::isNoWingStar},
+      {"NOREWARDBOOMERANG", &CustomRules::isNoRewardBoomerang}, {"PICOPICO", &CustomRules::isGoldenPicoDoubleCount},
   };
   for (const auto& [name, flag] : kSwitches) {
     if (name == rule) rules.*flag = true;

@@ -1,9 +1,9 @@
 // The scores to beat that the HUD shows during a run.
 
+#include "resources/photo_download_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "web/state/game_data.h"
-#include "resources/photo_download_manager.h"
 
 namespace tambrel {
 

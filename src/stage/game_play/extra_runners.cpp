@@ -1,11 +1,11 @@
 // The runners besides the local one: making, showing and hiding them.
 
-#include "stage/game_play.h"
-#include "runner/player.h"
-#include "runner/character_animation/character_animation.h"
 #include "resources/resource_manager.h"
+#include "runner/character_animation/character_animation.h"
+#include "runner/player.h"
 #include "runner/shadow.h"
 #include "stage/game_element_data.h"
+#include "stage/game_play.h"
 
 namespace tambrel {
 namespace {

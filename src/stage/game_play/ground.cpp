@@ -1,9 +1,9 @@
 // What the land's theme means for the run: how deep the ground goes, and which region it lies in.
 
-#include "stage/game_play.h"
-#include "web/state/game_data.h"
 #include "stage/game_background_manager.h"
+#include "stage/game_play.h"
 #include "stage/land.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

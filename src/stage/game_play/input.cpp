@@ -1,10 +1,10 @@
 // The one gesture of a run: pressing and releasing the screen.
 
-#include "stage/game_play.h"
-#include "runner/player.h"
-#include "stage/stage_clock.h"
-#include "app/game_options.h"
 #include "engine/input/input.h"
+#include "app/game_options.h"
+#include "runner/player.h"
+#include "stage/game_play.h"
+#include "stage/stage_clock.h"
 
 namespace tambrel {
 namespace {
@@ -57,8 +57,7 @@ void GamePlay::HoldBackRelease() { playerTouchUpReservationTime = StageClock::Ge
 
 void GamePlay::RefreshHeldTouch() {
   Player& runner = LocalRunner();
-  if (playerTouchValue && CanTakeOff(runner) &&
-      runner.GetSkillLeftSec(SkillType::FLY) >= kLeastFlightLeftSec) {
+  if (playerTouchValue && CanTakeOff(runner) && runner.GetSkillLeftSec(SkillType::FLY) >= kLeastFlightLeftSec) {
     runner.Jump();
     HoldBackRelease();
   }

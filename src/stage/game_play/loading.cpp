@@ -1,31 +1,31 @@
 // From the scene's first frame until the run's objects are ready.
 
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "runner/player.h"
-#include "web/state/game_data.h"
-#include "hud/ui_game_play_base.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_background_manager.h"
-#include "stage/game_object_manager.h"
-#include "stage/map_data_manager.h"
-#include "runner/character_animation/character_animation.h"
-#include "socket/socket_manager.h"
 #include "app/audio/audio_manager.h"
-#include "resources/resource_manager.h"
-#include "stage/stage_clock.h"
-#include "stage/stage_screen.h"
-#include "stage/effects/game_global_effect_manager.h"
-#include "stage/land.h"
 #include "app/essential_object_manager.h"
 #include "app/game_options.h"
 #include "app/input_manager.h"
 #include "app/util.h"
+#include "hud/ui_game_play_base.h"
 #include "objects/item.h"
 #include "objects/monster.h"
+#include "resources/resource_manager.h"
 #include "runner/capsule.h"
+#include "runner/character_animation/character_animation.h"
 #include "runner/pet.h"
+#include "runner/player.h"
 #include "runner/shadow.h"
+#include "socket/socket_manager.h"
+#include "stage/effects/game_global_effect_manager.h"
+#include "stage/game_background_manager.h"
+#include "stage/game_camera_manager.h"
+#include "stage/game_object_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "stage/land.h"
+#include "stage/map_data_manager.h"
+#include "stage/stage_clock.h"
+#include "stage/stage_screen.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -229,7 +229,8 @@ void GamePlay::EquipLocalRunner() {
   }
   if (!IsChampionshipMulti()) HidePetAndCapsules();
   if (!GameData::Get().IsTestPlay()) runner.SetRareTrailEffect();
-  if (const int shields = BonusShieldCount(); shields > 0) runner.AddPower(kPowerPerShield * static_cast<float>(shields));
+  if (const int shields = BonusShieldCount(); shields > 0)
+    runner.AddPower(kPowerPerShield * static_cast<float>(shields));
 }
 
 }  // namespace tambrel

@@ -1,21 +1,21 @@
 // One frame of the stage.
 
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "runner/player.h"
-#include "web/state/game_data.h"
+#include "engine/scene/time.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_background_manager.h"
-#include "stage/game_object_manager.h"
-#include "stage/map_data_manager.h"
-#include "stage/effects/game_global_effect_manager.h"
-#include "engine/scene/time.h"
+#include "objects/calculate_zone_rainbow_way.h"
 #include "runner/capsule.h"
 #include "runner/pet.h"
+#include "runner/player.h"
 #include "runner/shadow.h"
-#include "objects/calculate_zone_rainbow_way.h"
+#include "stage/effects/game_global_effect_manager.h"
+#include "stage/game_background_manager.h"
+#include "stage/game_camera_manager.h"
+#include "stage/game_object_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "stage/map_data_manager.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

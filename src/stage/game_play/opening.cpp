@@ -1,21 +1,21 @@
 // From the objects being ready until the runner runs; and the stage's music.
 
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "runner/player.h"
-#include "web/state/game_data.h"
-#include "hud/ui_game_play_base.h"
-#include "hud/ui_game_play_common.h"
-#include "stage/game_camera_manager.h"
-#include "runner/character_animation/character_animation.h"
 #include "app/audio/audio_manager.h"
-#include "stage/stage_clock.h"
-#include "screens/episode/dialogue_manager.h"
 #include "app/game_options.h"
 #include "app/scene_manager.h"
 #include "engine/base/random.h"
+#include "hud/ui_game_play_base.h"
+#include "hud/ui_game_play_common.h"
 #include "runner/capsule.h"
+#include "runner/character_animation/character_animation.h"
 #include "runner/pet.h"
+#include "runner/player.h"
+#include "screens/episode/dialogue_manager.h"
+#include "stage/game_camera_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "stage/stage_clock.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

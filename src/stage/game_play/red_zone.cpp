@@ -1,16 +1,16 @@
 // How a chained run gets harder from stage to stage.
 
 #include <algorithm>
-#include "stage/game_play.h"
-#include "web/state/game_data.h"
+#include "engine/base/random.h"
+#include "engine/scene/time.h"
 #include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_score_info.h"
-#include "stage/game_camera_manager.h"
 #include "socket/socket_manager.h"
+#include "stage/game_camera_manager.h"
+#include "stage/game_play.h"
 #include "web/state/championship_party_data.h"
-#include "engine/base/random.h"
-#include "engine/scene/time.h"
+#include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

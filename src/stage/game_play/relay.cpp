@@ -1,12 +1,12 @@
 // In a championship, a second character takes over once from the one that fell.
 
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "runner/player.h"
-#include "web/state/game_data.h"
 #include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_skill.h"
+#include "runner/player.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {

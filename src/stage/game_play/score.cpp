@@ -1,14 +1,14 @@
 // Every gain of score and gold, and what multiplies it.
 
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "runner/player.h"
-#include "hud/ui_game_play_base.h"
+#include "app/util.h"
 #include "hud/hud_parts.h"
+#include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_score_info.h"
-#include "app/util.h"
+#include "runner/player.h"
 #include "runner/ride.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
 
 namespace tambrel {
 namespace {
@@ -35,11 +35,12 @@ float GamePlay::CalculateAllScoreBonuses() const {
 
   float multiplier = 1 + abilities.GetScoreBonusPercent();
   if (runner.IsRide()) {
-    multiplier += abilities.GetScoreBonusWhileRidePercent() + abilities.GetRideScoreBonus(runner.GetRide()->GetRideNumber());
+    multiplier +=
+        abilities.GetScoreBonusWhileRidePercent() + abilities.GetRideScoreBonus(runner.GetRide()->GetRideNumber());
     if (runner.IsAir()) multiplier += abilities.GetScoreBonusWhileJumpWithRideRate();
   }
-  for (const float perCent : {play.readyAccountScoreBonus, play.readyGuildScoreBonus, currentK001ScoreBonus,
-                              currentGuildBuffScoreBonus}) {
+  for (const float perCent :
+       {play.readyAccountScoreBonus, play.readyGuildScoreBonus, currentK001ScoreBonus, currentGuildBuffScoreBonus}) {
     multiplier += kPerCent * perCent;
   }
   if (runner.IsRideScoreBonus()) multiplier *= abilities.GetRideSkillSpecialValue_01();

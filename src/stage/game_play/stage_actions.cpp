@@ -1,15 +1,15 @@
 // What triggers, hurdles and popups do to the stage as a whole.
 
-#include "stage/game_play.h"
-#include "runner/player.h"
+#include "app/scene_manager.h"
+#include "boss/ui_game_play_boss_a.h"
+#include "engine/application.h"
 #include "hud/ui_game_play_base.h"
+#include "runner/player.h"
+#include "runner/ride.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
+#include "stage/game_play.h"
 #include "stage/stage_screen.h"
-#include "app/scene_manager.h"
-#include "engine/application.h"
-#include "runner/ride.h"
-#include "boss/ui_game_play_boss_a.h"
 
 namespace tambrel {
 namespace {
