@@ -38,6 +38,10 @@ void WriteOutput(const Plan& plan, const Path& folder) {
   nlohmann::json version = plan.audioLists;
   version["bundle"] = version["bundleLink"] = nlohmann::json::object();
   for (const auto& [destination, entries] : EntriesByDestination(plan)) {
+    if (destination.kind == Destination::Kind::Served) {
+      for (const ArchiveEntry& entry : entries) write(bundles / entry.name, entry.bytes);
+      continue;
+    }
     const std::string bytes = Archive::Write(entries);
     if (destination.kind != Destination::Kind::Bundle) {
       write(folder / (destination == Destination::BuiltIn() ? Assets::kBuiltInFile : "server.zip"), bytes);

@@ -14,6 +14,7 @@ constexpr std::string_view kBundleEnding = ".bundle";
 Destination DestinationOfFolder(const std::string& folder) {
   if (folder == "builtin") return Destination::BuiltIn();
   if (folder == "server") return {Destination::Kind::Server};
+  if (folder == "served") return {Destination::Kind::Served};
   if (folder.ends_with(kBundleEnding))
     return Destination::Bundle(folder.substr(0, folder.size() - kBundleEnding.size()));
   return {};

@@ -7,9 +7,9 @@
 
 namespace tambrel::pack {
 
-// Where an asset ends up. `kind` None is for files outside every builtin, server and bundle folder.
+// Where an asset ends up. `kind` None is for files outside every builtin, server, served and bundle folder.
 struct Destination {
-  enum class Kind { None, BuiltIn, Server, Bundle };
+  enum class Kind { None, BuiltIn, Server, Served, Bundle };
 
   Kind kind = Kind::None;
   std::string bundle = {};

@@ -1,12 +1,14 @@
 #include "pack/svg/pictures.h"
 
 #include <fmt/format.h>
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/picture.h"
 #include "engine/base/strings.h"
 #include "engine/render/atlas.h"
 #include "pack/svg/page_layout.h"
@@ -65,6 +67,19 @@ void AddPage(Plan& plan, const std::string& name, Destination destination, const
   plan.Add(name + ".png", {std::move(destination), source.path, {}, page.Recipe(), [page] { return page.DrawPng(); }});
 }
 
+void AddJpeg(Plan& plan, const std::string& name, const Source& source, const Page& page) {
+  plan.AddMade(source, name, "jpeg " + page.Recipe(), [page] {
+    constexpr int kChannels = 4, kQuality = 90;
+    const Picture picture = Picture::Decode(page.DrawPng()).value();
+    const auto append = [](void* to, void* bytes, int count) {
+      static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+    };
+    std::string file;
+    stbi_write_jpg_to_func(append, &file, picture.Width(), picture.Height(), kChannels, picture.Data(), kQuality);
+    return file;
+  });
+}
+
 // `before` and `after` stand around the quality mark in the name.
 void AddInBothQualities(Plan& plan, const std::string& before, const std::string& after, const Source& source,
                         const Page& page) {
@@ -85,7 +100,9 @@ void PlanTextures(const Source& source, const Sheet& sheet, Plan& plan) {
     const Page page{placement.width, placement.height, 0, {placement}};
     const std::optional<std::string> quality = sprite.Setting("data-quality");
     if (quality && quality != "single") sprite.Refuse("data-quality can only be \"single\"");
-    if (IsBundled(source) && !quality) {
+    if (sprite.id.ends_with(".jpg")) {
+      AddJpeg(plan, folder + sprite.id, source, page);
+    } else if (IsBundled(source) && !quality) {
       AddInBothQualities(plan, folder + sprite.id, "", source, page);
     } else {
       AddPage(plan, folder + sprite.id, source.destination, source, page);
