@@ -6,7 +6,7 @@
 #include "app/loading/ui_loading.h"
 #include "app/scene_manager.h"
 #include "app/title/title.h"
-#include "app/title/ui_account_error_popup.h"
+#include "app/title/popups/ui_account_error_popup.h"
 #include "engine/scene/single_instance.h"
 #include "screens/championship/ui_match_loading.h"
 #include "ui/windows/ui_system_popup.h"
@@ -66,7 +66,7 @@ void SystemPopupManager::CheckProcess() {
   UISystemPopupData next = std::move(popupDatas.front());
   popupDatas.pop_front();
   if (SceneManager::GetSceneName() == SceneManager::TITLE && next.type == "SPC#LOWVERSION") {
-    Title::Instance()->OpenUpdatePopup(next);
+    Title::Instance()->OpenPopupUpdate(next);
   } else {
     UISystemPopup::Instance()->Open(std::move(next));
   }

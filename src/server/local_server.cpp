@@ -10,6 +10,7 @@
 #include "server/asset_files.h"
 #include "server/dispatcher.h"
 #include "server/handlers/handlers.h"
+#include "server/publisher_log.h"
 
 namespace tambrel::server {
 namespace {
@@ -43,6 +44,7 @@ LocalServer::LocalServer(const ServerSettings& settings, CommandTable commands)
       http(std::make_unique<httplib::Server>()) {
   Bind(settings.port);
   RouteCommands();
+  RoutePublisherLog(settings.dataFolder);
   RoutePictures(settings.ownContent);
   RouteAssets(settings.bundleFolder);
   StartListening();
@@ -90,6 +92,15 @@ void LocalServer::RoutePictures(const Path& ownContent) {
               } else {
                 response.status = 404;
               }
+            });
+}
+
+void LocalServer::RoutePublisherLog(const Path& dataFolder) {
+  http->Put(R"(/(p\d{3}/\w{1,64}))",
+            [log = std::make_shared<PublisherLog>(dataFolder)](
+                const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+              const std::optional<std::string> body = ReadBody(request, read);
+              response.status = body && log->Append(request.matches.str(1), *body) ? 204 : 400;
             });
 }
 

@@ -32,6 +32,7 @@ class LocalServer {
   void Bind(int wantedPort);
   void RouteCommands();
   void RoutePictures(const Path& ownContent);
+  void RoutePublisherLog(const Path& dataFolder);
   void RouteAssets(const Path& bundleFolder);
   void StartListening();
 

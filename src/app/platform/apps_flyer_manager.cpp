@@ -2,7 +2,14 @@
 
 #include "app/deployment.h"
 #include "app/game_options.h"
+#include "app/scene_manager.h"
+#include "app/util.h"
+#include "engine/base/strings.h"
 #include "engine/scene/single_instance.h"
+#include "resources/text_data_manager.h"
+#include "ui/overlays/ui_global_notice.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {
@@ -11,6 +18,9 @@ using GameOptions::eServerType;
 
 constexpr std::string_view kNodeName = "AppsFlyerManager";
 
+// Anybody can write a link.
+bool IsUserId(std::string_view text) { return !text.empty() && Util::RemoveStringName(text) == text; }
+
 }  // namespace
 
 DEFINE_COMPONENT(AppsFlyerManager) {}
@@ -18,6 +28,8 @@ DEFINE_COMPONENT(AppsFlyerManager) {}
 Ref<AppsFlyerManager> AppsFlyerManager::Instance() { return LastingInstance<AppsFlyerManager>(kNodeName); }
 
 void AppsFlyerManager::OnCreate() { ClaimInstance(*this); }
+
+void AppsFlyerManager::OnStart() { Attribution::Current().onDeepLink.Add({this, &AppsFlyerManager::Instance_LinkActivated}); }
 
 void AppsFlyerManager::Init() {
   Attribution::Settings settings{.developerKey = Deployment::Current().attributionKey,
@@ -42,5 +54,29 @@ void AppsFlyerManager::SendEventTrack(std::string_view event, const std::vector<
 void AppsFlyerManager::SetUnInstallToken(std::string_view token) {
   if (!token.empty()) Attribution::Current().SetUninstallToken(token);
 }
+
+void AppsFlyerManager::Instance_LinkActivated(const Attribution::Values& query) {
+  const std::string sender = query.ValueOr("senderid");
+  const bool isGlobal = sender.starts_with("US_");
+  const std::string id = isGlobal ? Util::RemoveStringName(sender) : ReplaceAll(sender, " ", "");
+  if (!IsUserId(id) || GameOptions::GetServerType() != (isGlobal ? eServerType::EN : eServerType::JA)) return;
+  if (SceneManager::GetSceneName() == SceneManager::LOBBY) {
+    SendRunningPartner(id);
+  } else {
+    GameData::Get().inviteFriendId = id;
+  }
+}
+
+void AppsFlyerManager::SendRunningPartner(std::string_view inviteid) {
+  if (inviteid.empty()) return;
+  if (GameData::Get().myRunningPartner) {
+    return UIGlobalNotice::Instance()->Open(TextDataManager::GetText("TEXT_TOAST_RUNNINGPTR_ALREADY"), {});
+  }
+  const std::string id = ReplaceAll(inviteid, " ", "");
+  if (!IsUserId(id) || id == WebServer::Instance()->UserID()) return;
+  WebServer::Instance()->SendRegisterRunningPartner(id, &SendDeepLinkInviteComplete);
+}
+
+void AppsFlyerManager::SendDeepLinkInviteComplete() { GameData::Get().inviteFriendId.clear(); }
 
 }  // namespace tambrel

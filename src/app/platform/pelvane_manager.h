@@ -51,6 +51,7 @@ class PelvaneManager final : public Component {
   std::string GetAdvertisingId() const;
   std::string GetDeviceToken() const;
   std::string GetOsVersion() const;
+  static void CopyClipboardUserId(const std::string& usrtId, const std::string& msg);
 
   // --- The social network (social_network.cpp) ---
 
@@ -63,6 +64,8 @@ class PelvaneManager final : public Component {
   void FacebookLogout();
   bool IsFaceBookLogin() const { return GetMyPlatformData(ePlatformType::FaceBook) != nullptr; }
   static std::string GetFaceBookPictureUrl(std::string_view facebookid);
+  // The masked picture, fetched once.
+  void LoadPicture(uint64_t facebookid, Callback<TexturePtr> sucess, Callback<> fail);
   // The game user id that the server has named for this social id; empty when it has named none.
   static std::string ExistsFaceBookId(std::string_view facebookid);
   static std::string FaceBookIdToUserId(std::string_view facebookid);
@@ -121,6 +124,7 @@ class PelvaneManager final : public Component {
   OnInitComplete facebookCallback;
   OnInitComplete twitterCallback;
   OnInitComplete gpgsorgamecenterCallback;
+  std::unordered_map<uint64_t, TexturePtr> facebookPictureDic;
   bool isDeviceInitialized = false;
   bool isDeviceNotiInitialized = false;
   bool isFacebookInitialized = false;

@@ -47,6 +47,7 @@ class Lobby final : public Component {
   void SetTouchable(bool value) { isTouchable = value; }
 
   // PENDING: lobby
+  void OnStart() override;
   void GoBack() {}
   void GoShop(const std::string& /*shopType*/) {}
   MenuState GetMenuState() const { return MenuState::None; }

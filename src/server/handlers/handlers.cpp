@@ -9,6 +9,7 @@ CommandTable GameCommands() {
   AddClockCommands(commands);
   AddCouponCommands(commands);
   AddInitCommands(commands);
+  AddPlatformCommands(commands);
   AddSocialCommands(commands);
   AddTeamCommands(commands);
   return commands;

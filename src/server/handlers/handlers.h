@@ -13,6 +13,7 @@ void AddChampionshipCommands(CommandTable& commands);
 void AddClockCommands(CommandTable& commands);
 void AddCouponCommands(CommandTable& commands);
 void AddInitCommands(CommandTable& commands);
+void AddPlatformCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);
 void AddTeamCommands(CommandTable& commands);
 

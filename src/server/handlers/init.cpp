@@ -59,6 +59,7 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
       .todayMaxLimitGold = Purse::kDailyGoldLimit,
       .lobbyArea = "G_LOBBY_A",
   };
+  answer.linkPlatforms = call.account.LinkedPlatforms();
   AddBanners(call, answer);
   collection.Report(call, answer);
   purse.Settle(answer);

@@ -35,9 +35,6 @@ ToC_FRIEND_DATAS Friends(Call&, const ToS_FRIEND_DATAS&) { return {}; }
 // PENDING: inbox
 ToC_MESSAGE_LIST Inbox(Call&, const ToS_MESSAGE_LIST&) { return {.messages = TextMap<P_Message>{}}; }
 
-// PENDING: friends
-ToC_PLATFORM_FRIEND_LIST PlatformFriends(Call&, const ToS_PLATFORM_FRIEND_LIST&) { return {}; }
-
 }  // namespace
 
 void AddSocialCommands(CommandTable& commands) {
@@ -45,7 +42,6 @@ void AddSocialCommands(CommandTable& commands) {
   commands.Add(TopRanking);
   commands.Add(Friends);
   commands.Add(Inbox);
-  commands.Add(PlatformFriends);
 }
 
 }  // namespace tambrel::server

@@ -14,7 +14,34 @@ void Account::WriteText(std::string_view name, std::string_view text) {
   database->Run("INSERT OR REPLACE INTO documents (account, name, json) VALUES (?, ?, ?)", {id, name, text});
 }
 
-void Account::EraseDocuments() { database->Run("DELETE FROM documents WHERE account = ?", {id}); }
+void Account::EraseDocuments() {
+  database->Run("DELETE FROM documents WHERE account = ?", {id});
+  database->Run("DELETE FROM links WHERE account = ?", {id});
+}
+
+void Account::AddPassword(std::string_view password) {
+  database->Run("INSERT INTO further_passwords (account, password_hash) VALUES (?, ?)", {id, HashPassword(password)});
+}
+
+bool Account::Link(ePlatformType platform, std::string_view platformUserId) {
+  const auto type = static_cast<int64_t>(platform);
+  database->Run("INSERT OR IGNORE INTO links (account, platform, platform_user) VALUES (?, ?, ?)",
+                {id, type, platformUserId});
+  const auto rows = database->Run("SELECT platform_user FROM links WHERE account = ? AND platform = ?", {id, type});
+  return !rows.empty() && rows.front().Text(0) == platformUserId;
+}
+
+void Account::Unlink(ePlatformType platform) {
+  database->Run("DELETE FROM links WHERE account = ? AND platform = ?", {id, static_cast<int64_t>(platform)});
+}
+
+std::vector<int> Account::LinkedPlatforms() const {
+  std::vector<int> platforms;
+  for (const Database::Row& row : database->Run("SELECT platform FROM links WHERE account = ?", {id})) {
+    platforms.push_back(static_cast<int>(row.Integer(0)));
+  }
+  return platforms;
+}
 
 AccountStore::AccountStore(Database& database) : database(database) {
   // AUTOINCREMENT: the id of a deleted account is never given to another player.
@@ -26,6 +53,15 @@ AccountStore::AccountStore(Database& database) : database(database) {
       name TEXT NOT NULL,
       json TEXT NOT NULL,
       PRIMARY KEY (account, name)))");
+  database.Run(R"(CREATE TABLE IF NOT EXISTS further_passwords (
+      account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+      password_hash TEXT NOT NULL))");
+  database.Run(R"(CREATE TABLE IF NOT EXISTS links (
+      account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+      platform INTEGER NOT NULL,
+      platform_user TEXT NOT NULL,
+      PRIMARY KEY (account, platform),
+      UNIQUE (platform, platform_user)))");
 }
 
 Account AccountStore::Create(std::string_view password) {
@@ -35,9 +71,20 @@ Account AccountStore::Create(std::string_view password) {
 }
 
 std::optional<Account> AccountStore::Unlock(int64_t id, std::string_view password) {
-  const auto rows = database.Run("SELECT password_hash FROM accounts WHERE id = ?", {id});
-  if (rows.empty() || !MatchesPasswordHash(password, rows.front().Text(0))) return std::nullopt;
-  return Account(database, id);
+  const auto rows = database.Run(R"(SELECT password_hash FROM accounts WHERE id = ?
+      UNION ALL SELECT password_hash FROM further_passwords WHERE account = ?)",
+                                 {id, id});
+  for (const Database::Row& row : rows) {
+    if (MatchesPasswordHash(password, row.Text(0))) return Account(database, id);
+  }
+  return std::nullopt;
+}
+
+std::optional<Account> AccountStore::FindLinked(ePlatformType platform, std::string_view platformUserId) {
+  const auto rows = database.Run("SELECT account FROM links WHERE platform = ? AND platform_user = ?",
+                                 {static_cast<int64_t>(platform), platformUserId});
+  if (rows.empty()) return std::nullopt;
+  return Account(database, rows.front().Integer(0));
 }
 
 std::optional<Account> AccountStore::Find(int64_t id) {

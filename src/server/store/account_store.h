@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/json_record.h"
 #include "server/store/database.h"
+#include "web/records/wire_types.h"
 
 namespace tambrel::server {
 
@@ -39,8 +41,17 @@ class Account {
     WriteText(Document::kDocumentName, ToJson(document));
   }
 
-  // Leaves only the id and the password.
+  // Leaves only the id and the passwords.
   void EraseDocuments();
+
+  // For another device, which cannot be told a password of which only the hash is kept.
+  void AddPassword(std::string_view password);
+
+  // An account has one link to each outside service at most. False, and no change, when it has another to that
+  // service, or the outside account is another player's.
+  [[nodiscard]] bool Link(ePlatformType platform, std::string_view platformUserId);
+  void Unlink(ePlatformType platform);
+  std::vector<int> LinkedPlatforms() const;
 
  private:
   std::optional<std::string> ReadText(std::string_view name) const;
@@ -59,6 +70,7 @@ class AccountStore {
   // Empty unless the account exists and the password is its own.
   std::optional<Account> Unlock(int64_t id, std::string_view password);
   std::optional<Account> Find(int64_t id);
+  std::optional<Account> FindLinked(ePlatformType platform, std::string_view platformUserId);
 
  private:
   Database& database;

@@ -5,6 +5,7 @@
 #include "app/platform/device_helper_bridge.h"
 #include "app/platform/pelvane_manager.h"
 #include "engine/base/strings.h"
+#include "ui/overlays/ui_global_notice.h"
 
 namespace tambrel {
 
@@ -27,6 +28,11 @@ std::string PelvaneManager::GetOsVersion() const {
   const size_t mark = firstPiece.find("OS");
   if (mark == std::string::npos) return description;
   return std::string(Trim(ReplaceAll(firstPiece.substr(mark), "OS", "")));
+}
+
+void PelvaneManager::CopyClipboardUserId(const std::string& usrtId, const std::string& msg) {
+  UIGlobalNotice::Instance()->Open(msg, {});
+  DeviceHelperBridge::Instance()->SetClipboardData(usrtId);
 }
 
 }  // namespace tambrel

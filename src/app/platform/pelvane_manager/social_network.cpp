@@ -7,6 +7,7 @@
 #include "app/platform/pelvane_manager.h"
 #include "engine/base/json.h"
 #include "engine/platform/key_value_store.h"
+#include "resources/photo_download_manager.h"
 
 namespace tambrel {
 namespace {
@@ -82,6 +83,17 @@ void PelvaneManager::FacebookLogout() {
 
 std::string PelvaneManager::GetFaceBookPictureUrl(std::string_view facebookid) {
   return fmt::format("{}/{}/picture?type=large", SocialNetwork::Current().GraphHost(), facebookid);
+}
+
+void PelvaneManager::LoadPicture(uint64_t facebookid, Callback<TexturePtr> sucess, Callback<> fail) {
+  if (const auto kept = facebookPictureDic.find(facebookid); kept != facebookPictureDic.end()) return sucess(kept->second);
+  const std::string address = GetFaceBookPictureUrl(std::to_string(facebookid));
+  const auto onAnswer = [this, facebookid, address, sucess, fail](const GraphAnswer& answer) {
+    const TexturePtr picture = answer ? Texture::FromFile(address, *answer) : nullptr;
+    if (!picture) return fail();
+    sucess(facebookPictureDic[facebookid] = PhotoDownloadManager::Instance()->GetFaceByMasking(picture));
+  };
+  SocialNetwork::Current().Get(address, {this, onAnswer});
 }
 
 std::string PelvaneManager::ExistsFaceBookId(std::string_view facebookid) {

@@ -85,7 +85,7 @@ void Title::OnStart() {
   StartLoginProcess();
   SetNextLoginState(LoginState::ShowSplash);
 
-  if (const auto photos = InstanceSlot<PhotoDownloadManager>()) photos->ClearMemoryCache();
+  PhotoDownloadManager::Instance()->RemoveMemory();
   for (const Ref<Label>& label : {lblVersion, lblUserId, lblTargetServer, lblLoadingTime}) label->SetText({});
   LoadingCheck();
   LoadRegionInfo();
@@ -142,11 +142,14 @@ void Title::LoadRegionInfo() { GameData::Get().countryCode = Device::Current().f
 
 void Title::EnableLoginButtons() {
   for (const Ref<UICustomButton>& button : {btnNew, btnLoad, btnServerType}) button->SetActive(true);
+  // The status stands where the new-game label does, and has nothing to say while the title waits.
+  lblLoginState->SetActive(false);
   blinking.Restart(BlinkNewLabel());
 }
 
 void Title::DisableLoginButtons() {
   for (const Ref<UICustomButton>& button : {btnNew, btnLoad, btnServerType}) button->SetActive(false);
+  lblLoginState->SetActive(true);
 }
 
 Task Title::BlinkNewLabel() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/world_state.h"
+
+namespace tambrel {
+
+// Shows a video advertisement, and reports whether its reward was earned.
+class AdMobManager {
+ public:
+  // PENDING: rewarded ads
+  static AdMobManager* Instance() { return &WorldState<AdMobManager>(); }
+  void Init() {}
+};
+
+}  // namespace tambrel
