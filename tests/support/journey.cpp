@@ -6,6 +6,7 @@
 
 #include "drive/script.h"
 #include "drive/sight.h"
+#include "drive/sign_in.h"
 #include "engine/base/strings.h"
 #include "engine/scene/time.h"
 
@@ -15,6 +16,11 @@ void Journey::Launch(TimeSpan absence) {
   if (driver) options.calendar = Time::UtcNow() + absence;
   driver.emplace(options);
   driver->StartGame();
+}
+
+void Journey::SignIn() {
+  if (!driver) Launch();
+  SignInToLobby(*driver);
 }
 
 std::string Journey::Play(const std::string& script) {

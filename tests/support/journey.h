@@ -14,7 +14,7 @@ namespace tambrel {
 // leaves a screenshot in the build's "failures" folder.
 //
 //   TEST_F(Journey, CouponPopupOpens) {
-//     Launch();
+//     SignIn();
 //     Play("tap btnOptions\n tap btnCoupon\n until UIPopupCoupon");
 //     driver->PressKey(Key::Escape);
 //   }
@@ -22,6 +22,8 @@ class Journey : public testing::Test {
  protected:
   // Starts the game. A second call ends it and starts it again, with the same data, after `absence`.
   void Launch(TimeSpan absence = {});
+  // Taps through the title to the lobby; first launches the game, if it has not been.
+  void SignIn();
   // Runs steps written as for tambrel-drive, and returns what they print.
   std::string Play(const std::string& script);
 

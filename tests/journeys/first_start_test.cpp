@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "app/game_options.h"
+#include "app/scene_manager.h"
+#include "engine/application.h"
+#include "support/scripted_services.h"
+#include "support/title_journey.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+TEST_F(Journey, StrangerAgreesOnceAndComesBackAsThemselvesWithOneTap) {
+  Launch();
+  auto& attribution = Attribution::Install<RecordingAttribution>();
+  EXPECT_EQ(SceneManager::GetSceneName(), "Splash");
+  Play("until lblFirstLaunch\n until btnAgreement\n tap btnAgreement\n until UIGlobalNotice\n tap btnNew");
+  SignIn();
+  EXPECT_THAT(attribution.events, testing::IsSupersetOf({"1_splash_bi", "4_set_high", "2_policy_start", "3_policy_end",
+                                                         "5_tabtostart", "8_resourcedownload_start", "9_nickname_set",
+                                                         "12_resourcedownload_finish"}));
+  const std::string id = WebServer::Instance()->UserID();
+  const std::string nickname = GameData::Get().myNickname;
+  ASSERT_NE(nickname, "");
+  Play("wait 1");
+  WebServer::Instance()->SendRequestCouponReward("WELCOME", {});
+  const auto goldAtFirst = GameData::Get().gold;
+  driver->Until([&] { return GameData::Get().gold > goldAtFirst; }, "the coupon's gold");
+  const auto gold = GameData::Get().gold;
+
+  Launch();  // The server starts anew as well.
+  Play("until spSplash\n until btnNew\n expect lblNickNameRank " + nickname + " / RANK.1\n tap btnNew\n until Lobby");
+  EXPECT_EQ(WebServer::Instance()->UserID(), id);
+  EXPECT_EQ(GameData::Get().myNickname, nickname);
+  EXPECT_EQ(GameData::Get().gold, gold);
+}
+
+TEST_F(TitleJourney, EscapeAsksWhetherToQuit) {
+  LaunchToButtons();
+  Play("key back\n tap UISystemPopup/btnCancel");
+  EXPECT_FALSE(Application::IsQuitting());
+  Play("key back\n tap UISystemPopup/btnOK");
+  EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(TitleJourney, AnotherRegionRestartsTheTitleInItsLanguage) {
+  LaunchToButtons();
+  Play("tap btnServerType\n tap btnChange\n gone UIPopupSelectServer");
+  EXPECT_TRUE(Shows("TitleType03")) << "the same region restarts nothing";
+  Play("tap btnServerType\n tap tgServerJA\n tap btnChange\n until LoadingImg\n until btnNew");
+  EXPECT_EQ(TextOf("lblNew"), "タップしてスタート");
+  EXPECT_EQ(GameOptions::GetServerType(), GameOptions::eServerType::JA);
+  SignIn();
+}
+
+TEST_F(TitleJourney, PlayerWhoLeftBeforeChoosingANicknameIsGivenOne) {
+  Launch();
+  PressOnUntil("UIGlobalNickName");
+  Launch();
+  PressOnUntil("Lobby");
+  EXPECT_NE(GameData::Get().myNickname, "");
+  EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0);
+}
+
+TEST_F(TitleJourney, UnreachableServerBringsTheButtonsBack) {
+  LaunchToButtons();
+  driver->GetDevice().online = false;
+  PressOnUntilMessage("could not be reached");
+  driver->GetDevice().online = true;
+  Play("tap UISystemPopup/btnOK");
+  SignIn();
+}
+
+}  // namespace
+}  // namespace tambrel

@@ -1,0 +1,40 @@
+#include "support/title_journey.h"
+
+#include "drive/sight.h"
+#include "drive/sign_in.h"
+#include "engine/base/strings.h"
+#include "engine/widgets/label.h"
+
+namespace tambrel {
+
+TitleJourney::TitleJourney() {
+  std::filesystem::copy(ShareFolder() / "bundles", servedBundles, std::filesystem::copy_options::recursive);
+  server.emplace(server::ServerSettings{.dataFolder = serverFolder.GetPath(),
+                                        .bundleFolder = servedBundles,
+                                        .clock = [now = options.calendar] { return now; }});
+  options.launch.serverAddress = server->Address();
+}
+
+void TitleJourney::LaunchToButtons() {
+  Launch();
+  PressOnUntil("btnNew");
+}
+
+void TitleJourney::PressOnUntil(std::string_view node) {
+  PressOnThroughTitle(*driver, [node] { return Shows(node); });
+}
+
+void TitleJourney::PressOnUntilMessage(std::string_view part) {
+  PressOnThroughTitle(*driver, [part] { return Contains(TextOf("UISystemPopup/lblText"), part); });
+}
+
+void TitleJourney::ChangeDevice(const std::string& name) { options.launch.dataFolder = dataFolder.GetPath() / name; }
+
+std::string TitleJourney::TextOf(std::string_view node) {
+  const Ref<Node> found = FindVisible(node);
+  return found ? found->GetComponent<Label>()->PlainText() : std::string();
+}
+
+bool TitleJourney::Shows(std::string_view node) { return static_cast<bool>(FindVisible(node)); }
+
+}  // namespace tambrel
