@@ -3,7 +3,6 @@
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/base/strings.h"
-#include "engine/widgets/label.h"
 
 namespace tambrel {
 
@@ -31,10 +30,10 @@ void TitleJourney::PressOnUntilMessage(std::string_view part) {
 void TitleJourney::ChangeDevice(const std::string& name) { options.launch.dataFolder = dataFolder.GetPath() / name; }
 
 std::string TitleJourney::TextOf(std::string_view node) {
-  const Ref<Node> found = FindVisible(node);
-  return found ? found->GetComponent<Label>()->PlainText() : std::string();
+  const std::vector<Ref<Node>> found = FindVisible(node);
+  return found.empty() ? std::string() : Join(TextsIn(*found.front()), "\n");
 }
 
-bool TitleJourney::Shows(std::string_view node) { return static_cast<bool>(FindVisible(node)); }
+bool TitleJourney::Shows(std::string_view node) { return !FindVisible(node).empty(); }
 
 }  // namespace tambrel

@@ -11,6 +11,7 @@
 
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "drive/sign_in.h"
 #include "engine/base/strings.h"
 
 namespace tambrel {
@@ -125,6 +126,7 @@ constexpr StepKind kSteps[] = {
     {"expect", "NODE TEXT", "fail unless a label on or below the node shows the text", Expect},
     {"tree", "[NODE]", "print the visible nodes and their texts",
      [](Context& c) { c.output << DescribeTree(c.arguments.OptionalWord()) << std::flush; }},
+    {"signin", "", "tap through the title to the lobby", [](Context& c) { SignInToLobby(c.driver); }},
     {"shot", "FILE.png", "save a screenshot", [](Context& c) { c.driver.Shot(c.arguments.Text()); }},
     {"show", "TEMPLATE", "put one template alone on a backdrop", [](Context& c) { c.driver.Show(c.arguments.Word()); }},
     {"play", "NAME [NODE]", "play an animation or a clip of what is shown", Play},

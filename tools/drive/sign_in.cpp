@@ -5,9 +5,8 @@
 #include "app/scene_manager.h"
 #include "app/title/title.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/base/strings.h"
-#include "engine/scene/scenes.h"
-#include "engine/widgets/label.h"
 
 namespace tambrel {
 namespace {
@@ -15,8 +14,8 @@ namespace {
 constexpr int kMostTaps = 8;
 
 bool IsAskedAboutDownload() {
-  const Ref<Node> popup = Scenes::FindActive("UISystemPopup");
-  return popup && Contains(popup->FindDescendant("lblText")->GetComponent<Label>()->Text(), "MB");
+  const std::vector<Ref<Node>> messages = FindVisible("UISystemPopup/lblText");
+  return !messages.empty() && Contains(Join(TextsIn(*messages.front()), ""), "MB");
 }
 
 // Empty while there is nothing to do but wait.
