@@ -22,8 +22,8 @@ Account Unlock(const ToS_AUTH& request, AccountStore& accounts) {
 
 // The request proves nothing about the outside account. That will do for a server that only this machine can reach.
 std::optional<Account> FindLinked(const ToS_AUTH& request, AccountStore& accounts) {
-  const std::optional<Account> social = accounts.FindLinked(request.platformType, request.platformUserId);
-  return social ? social : accounts.FindLinked(request.platformType02, request.platformUserId02);
+  const std::optional<Account> social = accounts.FindLinked(request.platformType, OrEmpty(request.platformUserId));
+  return social ? social : accounts.FindLinked(request.platformType02, OrEmpty(request.platformUserId02));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ class NativeShareManager {
  public:
   // PENDING: sharing
   static NativeShareManager* Instance() { return &WorldState<NativeShareManager>(); }
+  void Init() {}
   void TakeSSAndShare(const std::string& /*title*/, const std::string& /*text*/, Callback<> onCompleteShare) {
     onCompleteShare();
   }

@@ -11,6 +11,9 @@ class UIPhotoDownloader final : public Component {
   COMPONENT(UIPhotoDownloader, Component);
 
  public:
+  void Init(const std::string& url, int fixedImgWidth, int fixedImgHeight, Callback<> onCompleteDownload,
+            Callback<> onErrorDownload);
+
   // PENDING: photo cache
   void InitFace(const std::string& /*url*/, int /*fixedImgWidth*/, int /*fixedImgHeight*/,
                 Callback<> /*onCompleteDownload*/, Callback<> onErrorDownload, bool /*isGrayScale*/) {
