@@ -38,7 +38,7 @@ TEST_F(Journey, StrangerAgreesOnceAndComesBackAsThemselvesWithOneTap) {
 
 TEST_F(TitleJourney, EscapeAsksWhetherToQuit) {
   LaunchToButtons();
-  Play("key back\n tap UISystemPopup/btnCancel");
+  Play("gone UIGlobalNotice\n key back\n tap UISystemPopup/btnCancel");
   EXPECT_FALSE(Application::IsQuitting());
   Play("key back\n tap UISystemPopup/btnOK");
   EXPECT_TRUE(Application::IsQuitting());

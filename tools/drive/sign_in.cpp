@@ -1,5 +1,6 @@
 #include "drive/sign_in.h"
 
+#include <optional>
 #include <string_view>
 
 #include "app/scene_manager.h"
@@ -11,30 +12,34 @@
 namespace tambrel {
 namespace {
 
-constexpr int kMostTaps = 8;
+constexpr int kMostTaps = 24;
 
 bool IsAskedAboutDownload() {
   const std::vector<Ref<Node>> messages = FindVisible("UISystemPopup/lblText");
   return !messages.empty() && Contains(Join(TextsIn(*messages.front()), ""), "MB");
 }
 
+bool IsAskedAboutNickname() {
+  return !FindVisible("UIGlobalNickName").empty() && !FindVisible("UISystemPopup/btnCancel").empty();
+}
+
 // Empty while there is nothing to do but wait.
-std::string_view NextButton(const Driver& driver) {
-  if (!Title::Instance()) return {};
-  if (IsAskedAboutDownload() && driver.CanTap("UISystemPopup/btnOK")) return "UISystemPopup/btnOK";
+std::optional<Vec2> NextTap() {
+  if (!Title::Instance()) return std::nullopt;
+  if (IsAskedAboutDownload() || IsAskedAboutNickname()) return FindTouchPlace("UISystemPopup/btnOK");
   for (const std::string_view button : {"btnAgreement", "btnNew", "UIGlobalNickName/btnChange"}) {
-    if (driver.CanTap(button)) return button;
+    if (const std::optional<Vec2> place = FindTouchPlace(button)) return place;
   }
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace
 
 void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnough) {
   for (int taps = 0; taps < kMostTaps; ++taps) {
-    driver.Until([&] { return isFarEnough() || !NextButton(driver).empty(); }, "the title to go on");
+    driver.Until([&] { return isFarEnough() || NextTap(); }, "the title to go on");
     if (isFarEnough()) return;
-    driver.Tap(NextButton(driver));
+    driver.Tap(*NextTap());
   }
   throw StepFailure("the title keeps asking");
 }
