@@ -15,7 +15,7 @@ TEST(Content, EveryTemplateLoads) {
   const World world;
   Assets& assets = Assets::Current();
   for (const auto& file : std::filesystem::directory_iterator(ShareFolder() / "bundles")) {
-    if (!file.path().has_extension()) assets.Mount(Archive::Open(file.path()));
+    if (file.is_regular_file() && !file.path().has_extension()) assets.Mount(Archive::Open(file.path()));
   }
 
   const std::vector<std::string> names = assets.List("", kEnding);

@@ -32,7 +32,8 @@ void AdmitOrRestore(Account& account, std::string_view restoreKey) {
   // No secret, since the sender has signed in: it only says which deletion is taken back.
   const std::string key = std::to_string(*requestedAt);
   if (restoreKey != key) {
-    Refusal offer("TEXT_SERVER_ACCOUNT_RESTORABLE", Refusal::Then::Restart);
+    // The title gives this popup its own buttons. One that restarts would stop the client from sending the key.
+    Refusal offer("TEXT_SERVER_ACCOUNT_RESTORABLE", Refusal::Then::Continue);
     offer.popup.type = "SPC#RESTORE";
     offer.popup.options = TextMap<std::string>{{"RESTORE_KEY", key}};
     throw offer;
