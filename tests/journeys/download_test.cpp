@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-
 #include "engine/base/format.h"
 #include "engine/base/json.h"
-#include "engine/scene/scenes.h"
 #include "engine/base/strings.h"
 #include "engine/platform/folders.h"
+#include "engine/scene/scenes.h"
 #include "resources/resource_manager.h"
 #include "support/title_journey.h"
 

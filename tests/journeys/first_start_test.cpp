@@ -17,9 +17,9 @@ TEST_F(Journey, StrangerAgreesOnceAndComesBackAsThemselvesWithOneTap) {
   EXPECT_EQ(SceneManager::GetSceneName(), "Splash");
   Play("until lblFirstLaunch\n until btnAgreement\n tap btnAgreement\n until UIGlobalNotice\n tap btnNew");
   SignIn();
-  EXPECT_THAT(attribution.events, testing::IsSupersetOf({"1_splash_bi", "4_set_high", "2_policy_start", "3_policy_end",
-                                                         "5_tabtostart", "8_resourcedownload_start", "9_nickname_set",
-                                                         "12_resourcedownload_finish"}));
+  EXPECT_THAT(attribution.events,
+              testing::IsSupersetOf({"1_splash_bi", "4_set_high", "2_policy_start", "3_policy_end", "5_tabtostart",
+                                     "8_resourcedownload_start", "9_nickname_set", "12_resourcedownload_finish"}));
   const std::string id = WebServer::Instance()->UserID();
   const std::string nickname = GameData::Get().myNickname;
   ASSERT_NE(nickname, "");

@@ -45,8 +45,9 @@ void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnoug
 }
 
 void SignInToLobby(Driver& driver) {
-  PressOnThroughTitle(
-      driver, [] { return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading(); });
+  PressOnThroughTitle(driver, [] {
+    return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading();
+  });
 }
 
 }  // namespace tambrel

@@ -29,7 +29,9 @@ Ref<AppsFlyerManager> AppsFlyerManager::Instance() { return LastingInstance<Apps
 
 void AppsFlyerManager::OnCreate() { ClaimInstance(*this); }
 
-void AppsFlyerManager::OnStart() { Attribution::Current().onDeepLink.Add({this, &AppsFlyerManager::Instance_LinkActivated}); }
+void AppsFlyerManager::OnStart() {
+  Attribution::Current().onDeepLink.Add({this, &AppsFlyerManager::Instance_LinkActivated});
+}
 
 void AppsFlyerManager::Init() {
   Attribution::Settings settings{.developerKey = Deployment::Current().attributionKey,

@@ -113,7 +113,8 @@ void UITitleCharacterGuide::RefreshTexts() {
   const auto pageText = [number](std::string_view part) {
     return TextDataManager::GetSystemText(fmt::format("UI_TITLE_CHRACTER_GUIDE_{}_{}", part, number));
   };
-  for (const Ref<Label>& label : {lblIndexLeft, lblIndexMiddle, lblIndexRight}) label->SetText(fmt::format("{:02}", number));
+  for (const Ref<Label>& label : {lblIndexLeft, lblIndexMiddle, lblIndexRight})
+    label->SetText(fmt::format("{:02}", number));
   lblName->fontStyle = TextDataManager::IsJapanese() ? FontStyle::Italic : FontStyle::Normal;
   lblName->SetText(pageText("NAME"));
   lblNameSub->SetText(pageText("NAME_SUB"));

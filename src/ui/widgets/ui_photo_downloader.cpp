@@ -9,8 +9,8 @@ namespace tambrel {
 
 DEFINE_COMPONENT(UIPhotoDownloader) {}
 
-void UIPhotoDownloader::Init(const std::string& url, int fixedImgWidth, int fixedImgHeight, Callback<> onCompleteDownload,
-                             Callback<> onErrorDownload) {
+void UIPhotoDownloader::Init(const std::string& url, int fixedImgWidth, int fixedImgHeight,
+                             Callback<> onCompleteDownload, Callback<> onErrorDownload) {
   const auto show = [this, size = Vec2(fixedImgWidth, fixedImgHeight), onCompleteDownload](TexturePtr texture) {
     TextureImage& picture = *GetComponent<TextureImage>();
     picture.texture = std::move(texture);

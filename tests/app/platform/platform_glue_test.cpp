@@ -27,7 +27,8 @@ TEST_F(SignInServices, SocialSignInKeepsWhatItLearnedBeforeAFailure) {
   network.answers["/me"] = R"({"id":"5","name":"Abcdefghijklmnopqrst"})";
   manager.FacebookLogin(record);
   EXPECT_EQ(manager.GetMyPlatformData()->name, "Abcdefghijkl");
-  EXPECT_EQ(manager.GetMyPlatformDataToLinkPlatformData(ePlatformType::FaceBook).at(0).platformAccessToken, "social-token");
+  EXPECT_EQ(manager.GetMyPlatformDataToLinkPlatformData(ePlatformType::FaceBook).at(0).platformAccessToken,
+            "social-token");
 
   network.answers["/me/friends"] = R"({"data":[{"id":"6"},7,{"id":null}]})";
   manager.FacebookLogin(record);

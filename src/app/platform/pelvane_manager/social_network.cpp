@@ -86,7 +86,8 @@ std::string PelvaneManager::GetFaceBookPictureUrl(std::string_view facebookid) {
 }
 
 void PelvaneManager::LoadPicture(uint64_t facebookid, Callback<TexturePtr> sucess, Callback<> fail) {
-  if (const auto kept = facebookPictureDic.find(facebookid); kept != facebookPictureDic.end()) return sucess(kept->second);
+  if (const auto kept = facebookPictureDic.find(facebookid); kept != facebookPictureDic.end())
+    return sucess(kept->second);
   const std::string address = GetFaceBookPictureUrl(std::to_string(facebookid));
   const auto onAnswer = [this, facebookid, address, sucess, fail](const GraphAnswer& answer) {
     const TexturePtr picture = answer ? Texture::FromFile(address, *answer) : nullptr;

@@ -30,8 +30,8 @@ void Title::OnWebServerInit() {
 
 void Title::OnCompleteConfirmNickName() {
   GameData& player = GameData::Get();
-  WebServer::Instance()->SendRequestChangeNickName(std::exchange(player.savedNickname, {}),
-                                                   std::exchange(player.savedPhotoURL, {}), {this, &Title::PlatformLink});
+  WebServer::Instance()->SendRequestChangeNickName(
+      std::exchange(player.savedNickname, {}), std::exchange(player.savedPhotoURL, {}), {this, &Title::PlatformLink});
 }
 
 void Title::PlatformLink() {
@@ -59,7 +59,8 @@ void Title::SendPlatformFriends() {
   for (const auto& [id, account] : PelvaneManager::Instance()->platformFriendDic) {
     if (account.me) continue;
     const std::string userId = PelvaneManager::ExistsFaceBookId(id);
-    friends.push_back(userId.empty() ? P_PlatformFriendList{.platformUserId = id} : P_PlatformFriendList{.userId = userId});
+    friends.push_back(userId.empty() ? P_PlatformFriendList{.platformUserId = id}
+                                     : P_PlatformFriendList{.userId = userId});
   }
   WebServer::Instance()->SendPlatformFriendList(friends, {this, &Title::OnCompletePlatformFriendList});
 }

@@ -53,7 +53,8 @@ void Title::StartDownloadResource() {
 
 void Title::OpenCharacterGuide() {
   if (!uiTitleCharacterGuide) {
-    uiTitleCharacterGuide = Templates::Instantiate<UITitleCharacterGuide>("UITitlePopup/UITitleCharacterGuide", pnlLogin);
+    uiTitleCharacterGuide =
+        Templates::Instantiate<UITitleCharacterGuide>("UITitlePopup/UITitleCharacterGuide", pnlLogin);
   }
   uiTitleCharacterGuide->Init();
 }
@@ -117,8 +118,10 @@ void Title::SetPicoAnimationTransform(float value) {
   pgbDownloadRight->SetValue(isRising ? 0 : 2 * value - 1);
   goThumb->SetWorldPosition((isRising ? pgbDownloadLeft : pgbDownloadRight)->thumb->WorldPosition());
 
-  const float height = isRising ? easeOut(value, 0, kRise, 1, kHalf) : kRise - easeIn(value - kHalf, 0, kRise, 1, kHalf);
-  const float angle = isRising ? kTilt - easeOut(value, 0, kTilt, 2, kHalf) : -easeIn(value - kHalf, 0, kTilt, 2, kHalf);
+  const float height =
+      isRising ? easeOut(value, 0, kRise, 1, kHalf) : kRise - easeIn(value - kHalf, 0, kRise, 1, kHalf);
+  const float angle =
+      isRising ? kTilt - easeOut(value, 0, kTilt, 2, kHalf) : -easeIn(value - kHalf, 0, kTilt, 2, kHalf);
   sprPicoAnimation->SetLocalPosition(0, kLowest + height);
   sprPicoAnimation->SetLocalAngle(angle);
 }

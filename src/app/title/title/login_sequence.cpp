@@ -142,7 +142,9 @@ void Title::OnCompleteTwitterInit(bool success) {
   SetNextLoginState(LoginState::UserAgreement);
 }
 
-void Title::UserAgreement() { KeyValueStore::GetInt(kAgreementKey) == 1 ? OnUserAgreement() : OpenPopupUserAgreement(); }
+void Title::UserAgreement() {
+  KeyValueStore::GetInt(kAgreementKey) == 1 ? OnUserAgreement() : OpenPopupUserAgreement();
+}
 
 void Title::AcceptUserAgreement() {
   const std::string today = ToText(Time::LocalNow(), "yyyy.MM.dd");
