@@ -33,6 +33,7 @@ class UIGamePlayCommon : public Component {
   bool IsShowBtnPause() const { return false; }
   void OpenPause(bool /*isGameOver*/) {}
   void ClosePause() {}
+  void EndCandyWorld() {}
   void SetScorePoint(UIGameScorePoint::SCORE_TYPE, float /*score*/, Vec3 /*worldPos*/, float /*multiplier*/) {}
   void RefreshMiniMap(const ChampionshipPartyPlayerData&) {}
   Ref<UIGameCharacterInfo> charInfo;

@@ -13,6 +13,7 @@ class GameBackgroundManager : public Component {
   static Ref<GameBackgroundManager> Instance() { return InstanceSlot<GameBackgroundManager>(); }
   void Init(bool /*isInGame*/, const std::string& /*mapName*/) {}
   void Refresh(bool /*isInGame*/, float /*cameraPosX*/, float /*cameraPosY*/, float /*scale*/) {}
+  void SetBgBikeFade(bool /*isFade*/, float /*sec*/) {}
   void SetColorNormal(float /*sec*/) {}
   Vec3 GetCameraPos() const { return {}; }
   void SetBgEffectWarp() {}

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_collection.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
+#include "stage/land_ring.h"
 
 namespace tambrel {
 
@@ -37,6 +38,11 @@ class GameObjectManager : public Component {
   void MakeSkillRainbow(float /*x*/, float /*y*/, bool /*isControllPlayer*/) {}
   void ClearSkillRainbow() {}
   void ShowLands() {}
+  int GetLandBuildedIndex() const { return -1; }
+  void SetLandBuildedIndex(int /*index*/) {}
+  void LoadTileSpriteCollectionData_CandyWorld() {}
+  void RemoveAllFieldObjects() {}
+  LandRing landRing;
 };
 
 }  // namespace tambrel

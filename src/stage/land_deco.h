@@ -10,7 +10,6 @@
 namespace tambrel {
 
 class Player;
-class Renderer;
 class ShieldDistortioner;
 class Sprite;
 
@@ -29,10 +28,9 @@ class LandDeco final : public FieldObject {
   float GetXWithBody() const { return GetX() + scrollOffset; }
 
  private:
-  bool ShowSprite(std::string_view decoCode, const OptionDictionary& options);
-  void ShowTemplate(int number);
-  void SetLook(const OptionDictionary& options);
-  void SetSortingOrder(Renderer& renderer) const;
+  void ShowSprite(std::string_view decoCode, const OptionDictionary& options);
+  // Templates are numbered from 1.
+  void ShowTemplate(int number, float lightIntensity);
 
   Ref<Node> body;
   Ref<Sprite> sprite;

@@ -11,4 +11,9 @@ int& Land::SpecialLandTheme() {
   return WorldState<Theme>().value;
 }
 
+void Land::Init() {}
+void Land::SetTheme(int) {}
+void Land::SetSpriteColor(float) {}
+DEFINE_COMPONENT(Land) {}
+
 }  // namespace tambrel

@@ -16,6 +16,8 @@
 
 namespace tambrel {
 
+struct CandyworldData;
+
 // The stage's map: a tile of land and a list of elements for each column, read from a chain of map texts. Queries
 // answer for any column: beyond the end the land runs flat. An element that is handed out is good until the map next
 // changes, so copy what must last. Each heading below names the file in map_data_manager/ that holds its operations.
@@ -126,6 +128,9 @@ class MapDataManager final : public Component {
   // Replaces what lies ahead by the chain's last map. Its elements stand from `startIndexX` on, up to `endIndexX` if
   // that is greater.
   void BossFinishMapDatas(int startIndexX, int endIndexX);
+  // Its two halves. The land stays as it is when it ends before `fromIndex`.
+  void SetFinishMapDatas_Land(std::string_view landLine, std::string_view optionLine, int fromIndex);
+  void SetFinishMapDatas(std::string_view elementLine, int startIndexX, int endIndexX);
   // Removes the land from the column on, and every element.
   void ClearGameLandDatas(int indexX);
 
@@ -174,11 +179,8 @@ class MapDataManager final : public Component {
 
   // --- bike_run ---
   void InsertSublandDatas(int indexX, int indexY);
-  void InsertElementDatas(int indexX, const std::string& characterId);
-
-  // --- finish_map ---
-  void SetFinishMapDatas_Land(std::string_view landLine, std::string_view optionLine, int fromIndex);
-  void SetFinishMapDatas(std::string_view elementLine, int startIndexX, int endIndexX);
+  void InsertElementDatas(int indexX, std::span<const CandyworldData> candyRows);
+  void PlaceCandyRow(const CandyworldData& row, int indexX, int heightSlot);
 
   std::shared_ptr<GameMapData> nowGameMapData;
   // By map: its options and its first column.
