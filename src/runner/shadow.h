@@ -4,12 +4,27 @@
 
 namespace tambrel {
 
-// A runner's shadow on the ground.
-class Shadow : public FieldObject {
+class Sprite;
+
+// A runner's shadow. It shows only while the runner is on the ground.
+class Shadow final : public FieldObject {
+  COMPONENT(Shadow, FieldObject);
+
  public:
-  // PENDING: shadows
-  void Refresh(float /*posX*/, float /*posY*/, float /*landY*/, float /*gradient*/, bool /*isRide*/) {}
-  void SetShadowAlphaColor(float /*alpha*/) {}
+  void OnCreate() override { Init(); }
+
+  // `landY` and `gradient` (in degrees) are those of the ground under the runner.
+  void Refresh(float posX, float posY, float landY, float gradient, bool isRide);
+  void Hide();
+  void SetShadowAlphaColor(float alpha);
+  void SetScaleX(float value) { body->SetLocalScale(value, 1); }
+
+ private:
+  // Tilts with the ground.
+  Ref<Node> body;
+  // Widens under a ride.
+  Ref<Node> ani;
+  Ref<Sprite> spriteRenderer;
 };
 
 }  // namespace tambrel

@@ -63,6 +63,8 @@ class Texture {
   void Update(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block);
   // Puts off a slow change until a device next needs the texture: for ever, in a run that rasterises nothing.
   void UpdateWhenDrawn(std::function<void(Texture&)> change) { putOffChanges.push_back(std::move(change)); }
+  // Frees a fixed texture's decoded pixels. They are made anew when it is next drawn.
+  void ReleaseDeviceCopy() { deviceCopy.reset(); }
 
   Wrap wrap = Wrap::Clamp;
 

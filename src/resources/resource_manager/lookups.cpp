@@ -11,6 +11,7 @@
 #include "engine/templates/templates.h"
 #include "resources/resource_manager.h"
 #include "runner/character_animation/character_animation.h"
+#include "stage/background/parallax_layer.h"
 #include "stage/game_background.h"
 
 namespace tambrel {
@@ -124,6 +125,9 @@ Ref<GameBackground> ResourceManager::GetGameBackground(std::string_view mapName,
   if (!background) return {};
   for (size_t page = 0; page < background->originalTextures.size(); ++page) {
     background->originalTextures[page] = GetBundleTexture(fmt::format("{}_{}", mapName, page));
+  }
+  for (const auto& layer : background->Layers()) {
+    layer->texture = GetBundleTexture(fmt::format("{}_{}", mapName, layer->picture));
   }
   return background;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace tambrel {
+
+class Renderer;
+
+// Bends what is seen through the local runner's shield. Its targets need the shader "ShieldDistortion", or one that
+// reads the same values.
+class ShieldDistortioner final : public Component {
+  COMPONENT(ShieldDistortioner, Component);
+
+ public:
+  // Hides the component's own: only the distortion is switched.
+  void SetEnabled(bool allowed) { isEnable = allowed; }
+  // Once a frame.
+  void RefreshShader();
+
+  // The local runner's shield unless given.
+  Ref<Node> shieldObj;
+  std::vector<Ref<Renderer>> targetRenderers;
+
+ private:
+  bool IsShieldInReach();
+  void SetShaderData(bool allowed);
+
+  bool isEnable = true;
+  bool lastShieldUsed = false;
+};
+
+}  // namespace tambrel
