@@ -41,7 +41,7 @@ Task Player::WarpProcess(Vec2 target, float totalSec) {
 
   StopGameEffect(RunnerEffect::WARP_2);
   GamePlay::Instance()->backgroundManager->SetBgEffectNormal(0);
-  GameObjectManager::Instance()->ShowLands();
+  GameObjectManager::Instance()->landRing.ShowLands();
   isWarp = false;
   jumpNum = 1;
   SetJump(kExitJumpPower);

@@ -11,7 +11,7 @@
 #include "objects/game_stage_grayer.h"
 #include "resources/resource_manager.h"
 #include "runner/player.h"
-#include "stage/background/under_ground_camera_effect_helper.h"
+#include "ui/scenery/under_ground_camera_effect_helper.h"
 #include "stage/game_background.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"

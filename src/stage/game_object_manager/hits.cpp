@@ -15,7 +15,7 @@ using enum Hurdle::TYPE;
 bool Touches(Item& item, const FieldHitBox& box) { return item.IsActiveSelf() && item.GetHitbox().IsHit(box); }
 
 bool Touches(Monster& monster, const FieldHitBox& box) {
-  return monster.IsActiveSelf() && monster.IsAlive() && monster.GetHitBox().IsHit(box);
+  return monster.IsActiveSelf() && monster.IsAlive() && monster.hitbox.IsHit(box);
 }
 
 bool Any(const Hurdle&) { return true; }
@@ -51,7 +51,7 @@ const std::vector<Ref<Monster>>& GameObjectManager::GetHitUsingMonster_Bubble(co
 }
 
 Ref<Pet> GameObjectManager::GetHitUsingPet(const FieldHitBox& hitbox) const {
-  return pets.Find([&](Pet& pet) { return pet.IsActiveSelf() && pet.IsHitable() && pet.GetHitBox().IsHit(hitbox); });
+  return pets.Find([&](Pet& pet) { return pet.IsActiveSelf() && pet.IsHitable() && pet.hitbox.IsHit(hitbox); });
 }
 
 Ref<Hurdle> GameObjectManager::GetHitDangerousHurdle(const FieldHitBox& hitbox) const {

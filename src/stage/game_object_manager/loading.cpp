@@ -17,7 +17,7 @@
 #include "engine/render/sprite_collection.h"
 #include "objects/calculate_zone_rainbow_way.h"
 #include "resources/resource_manager.h"
-#include "stage/background/game_gradation_back_ground.h"
+#include "ui/scenery/game_gradation_back_ground.h"
 #include "stage/effects/game_global_effect_manager.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_element_data.h"

@@ -106,7 +106,7 @@ void GamePlay::Init() {
 
   loading.Restart(StartObjecsLoadingProcess());
 
-  if (GameData::Get().IsTestPlay()) backgroundManager->SetColorNormal(0);
+  if (GameData::Get().IsTestPlay()) backgroundManager->SetBgEffectNormal(0);
   if (IsChampionShip()) {
     scoreData.AddChampionshipStartScore(GamePlayData::Get().readyChampionShipStartScore);
     RefreshScoreUI();

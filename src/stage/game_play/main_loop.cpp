@@ -101,17 +101,17 @@ void GamePlay::RefreshOtherRunners() {
   GameObjectManager& field = *GameObjectManager::Instance();
   MultiPlayerDistance();
   for (size_t i = 1; i < players.size(); ++i) {
-    field.RefreshLandableHurdles(*players[i]);
+    field.MultiLandableHurdlesRefresh(*players[i]);
     if (!IsEpisodeMode()) continue;
-    field.RefreshMonsters(*players[i]);
-    field.RefreshTriggers(*players[i]);
+    field.MultiMonsterElementsRefresh(*players[i]);
+    field.MultiTriggerRefresh(*players[i]);
   }
 }
 
 void GamePlay::RefreshCameraPos() {
   Player& runner = LocalRunner();
   if (isCameraRefresh) {
-    cameraManager->Refresh(runner.GetPosVec(), runner.IsAir(), runner.IsFall(), runner.GetScrollDamage());
+    cameraManager->Refresh(runner.GetPosVec(), runner.GetScrollDamage());
     backgroundManager->Refresh(true, cameraManager->GetX(), cameraManager->GetY(), kBackgroundScale);
   }
   // The pet keeps its place in the picture, so it moves after the camera.
