@@ -2,7 +2,7 @@
 
 #include "engine/scene/layer.h"
 
-// The game's two layers. The cameras that see them are in content/app/builtin/cameras.styles.xml.
+// The game's main layers. The cameras that see them are in content/app/builtin/cameras.styles.xml.
 namespace tambrel::Layers {
 
 // The stage and all that stands on it.

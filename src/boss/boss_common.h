@@ -12,6 +12,7 @@ class BossCommon : public FieldCharacter {
   // PENDING: boss stages
   BossType GetBossType() const { return BossType::None; }
   float GetBossLeftSec() const { return 0; }
+  void ActivateBossAction(int /*action*/, float /*x*/, float /*y*/) {}
   void AddCurSec(float /*seconds*/) {}
 };
 

@@ -14,6 +14,7 @@ struct ChampionshipPartyPlayerData;
 class UIGameMiniMap;
 class UIGameScoreInfo;
 class UIGameSkill;
+class UIRedZoneAlert;
 class UITutorial;
 class UICustomButton;
 class UIGamePlayPause;
@@ -27,6 +28,7 @@ class UIGamePlayCommon : public Component {
   Ref<UIGameScoreInfo> scoreInfo;
   Ref<UIGameMiniMap> miniMap;
   Ref<UIGameSkill> uiSkill;
+  Ref<UIRedZoneAlert> uiRedZoneAlert;
   Ref<UITutorial> uiTutorial;
   void ShowUIGamePlayCommon() {}
   void HideUIGamePlayCommon() {}

@@ -10,6 +10,7 @@ class Player;
 class CalculateZoneRainbowWay : public Component {
  public:
   // PENDING: calculate zone
+  void Init() {}
   void RefreshWay(Player&) {}
 };
 

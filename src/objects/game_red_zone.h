@@ -8,6 +8,8 @@ namespace tambrel {
 class GameRedZone : public FieldCharacter {
  public:
   // PENDING: red zone
+  void Show() {}
+  void Hide() {}
   const FieldHitBox& GetHitBox() const { return hitbox; }
 };
 

@@ -77,7 +77,7 @@ class GameObjectManager final : public Component {
   void LoadTileSpriteCollectionData_CandyWorld();
   Collection GetTileSpriteCollectionData_CalculateZone() const { return sprCollections_CalculateZone; }
   Collection GetTileSpriteCollectionData_CandyWorld() const { return sprCollections_CandyWorld; }
-  Collection GetTileSpriteCollectionData_Rainbow() const { return sprCollections_Rainbow; }
+  Collection GetTileSpriteCollectionData_Rainbow();
   Collection GetTileSpriteCollectionData_Iceroad() const { return sprCollections_Iceroad; }
   // A new copy of that decoration template; an empty node when there is none.
   Ref<Node> GetDecoPrefabObject(int index) const;

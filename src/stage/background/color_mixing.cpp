@@ -15,7 +15,9 @@ Pixel PixelOf(Color color) {
 
 }  // namespace
 
-Color GameBackground::GetMixColor(Color background, Color cover) { return Lerp(background, cover, cover.a).WithAlpha(1); }
+Color GameBackground::GetMixColor(Color background, Color cover) {
+  return Lerp(background, cover, cover.a).WithAlpha(1);
+}
 
 Color GameBackground::GetMixColorWithHue(Color background, Color cover, Color hue) {
   return GetMixColor(background, cover * hue.WithAlpha(1));

@@ -11,12 +11,12 @@
 #include "objects/game_stage_grayer.h"
 #include "resources/resource_manager.h"
 #include "runner/player.h"
-#include "ui/scenery/under_ground_camera_effect_helper.h"
 #include "stage/game_background.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
 #include "stage/visuals/shield_distortioner.h"
+#include "ui/scenery/under_ground_camera_effect_helper.h"
 
 namespace tambrel {
 namespace {

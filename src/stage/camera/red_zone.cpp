@@ -4,7 +4,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/essential_object_manager.h"
-#include "hud/ui_game_play_base.h"
+#include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_red_zone_alert.h"
 #include "objects/game_red_zone.h"
@@ -25,10 +25,12 @@ struct LevelTables {
 
 LevelTables TablesOfMode() {
   if (GamePlay::IsSurvivorRedZoneMode()) {
-    return {PLAYER_SURVIVAL_REDZONE_VALUES, PLAYER_SURVIVAL_REDZONE_VALUE_RATES, PLAYER_SURVIVAL_REDZONE_DISTANCE_RATES};
+    return {PLAYER_SURVIVAL_REDZONE_VALUES, PLAYER_SURVIVAL_REDZONE_VALUE_RATES,
+            PLAYER_SURVIVAL_REDZONE_DISTANCE_RATES};
   }
   if (GamePlay::IsThemaRunMode()) {
-    return {PLAYER_THEMARUN_REDZONE_VALUES, PLAYER_THEMARUN_REDZONE_VALUE_RATES, PLAYER_THEMARUN_REDZONE_DISTANCE_RATES};
+    return {PLAYER_THEMARUN_REDZONE_VALUES, PLAYER_THEMARUN_REDZONE_VALUE_RATES,
+            PLAYER_THEMARUN_REDZONE_DISTANCE_RATES};
   }
   return {PLAYER_REDZONE_VALUES, PLAYER_REDZONE_VALUE_RATES, PLAYER_REDZONE_DISTANCE_RATES};
 }
@@ -62,10 +64,8 @@ void GameCameraManager::SetCameraRedZone(int step, float totalSec) {
 }
 
 void GameCameraManager::AnnounceRedZone() {
-  const Ref<UIGamePlayBase> hud = UIGamePlayBase::Instance();
-  if (hud && hud->uiCommon->uiRedZoneAlert && !std::exchange(zone.wasAlertShown, true)) {
-    hud->uiCommon->uiRedZoneAlert->StartRedZoneAlert();
-  }
+  const Ref<UIRedZoneAlert> alert = HudPart(&UIGamePlayCommon::uiRedZoneAlert);
+  if (alert && !std::exchange(zone.wasAlertShown, true)) alert->StartRedZoneAlert();
   GamePlay::Instance()->audioManager->PlaySound("SFX_REDZONE_ALERT");
 }
 

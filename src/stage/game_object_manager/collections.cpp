@@ -40,6 +40,11 @@ void GameObjectManager::LoadTileSpriteCollectionData_CandyWorld() {
   if (!sprCollections_CandyWorld) sprCollections_CandyWorld = SpriteCollection::Load("Tile/Tiles_CandyWorld");
 }
 
+SpriteCollectionPtr GameObjectManager::GetTileSpriteCollectionData_Rainbow() {
+  if (!sprCollections_Rainbow) sprCollections_Rainbow = SpriteCollection::Load("Tile/Tiles_Rainbow");
+  return sprCollections_Rainbow;
+}
+
 Ref<Node> GameObjectManager::GetDecoPrefabObject(int index) const {
   if (index < 0 || std::cmp_greater_equal(index, decoPrefabSources.size())) return Node::Create("deco");
   return decoPrefabSources[index]->Clone({}, true);

@@ -2,30 +2,30 @@
 #include <span>
 #include <utility>
 
+#include "app/game_options.h"
+#include "engine/render/animated_sprite.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite_collection.h"
 #include "objects/bullet.h"
+#include "objects/calculate_zone_rainbow_way.h"
 #include "objects/hurdle.h"
 #include "objects/item.h"
 #include "objects/monster.h"
 #include "objects/npc.h"
 #include "objects/trigger.h"
+#include "resources/resource_manager.h"
 #include "runner/pet.h"
 #include "runner/ride.h"
-#include "stage/land_deco.h"
-#include "app/game_options.h"
-#include "engine/render/animated_sprite.h"
-#include "engine/render/shader.h"
-#include "engine/render/sprite_collection.h"
-#include "objects/calculate_zone_rainbow_way.h"
-#include "resources/resource_manager.h"
-#include "ui/scenery/game_gradation_back_ground.h"
 #include "stage/effects/game_global_effect_manager.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_element_data.h"
+#include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "stage/land.h"
+#include "stage/land_deco.h"
+#include "ui/scenery/game_gradation_back_ground.h"
 #include "web/state/game_data.h"
-#include "stage/game_object_manager.h"
 
 namespace tambrel {
 namespace {
@@ -86,7 +86,7 @@ DEFINE_COMPONENT(GameObjectManager) {
   FIELDS(landRoot, landSrc, decoRoot, bulletRoot, itemSrc, itemStarSrc, itemCoinSrc, itemBoxSrc, itemBalloonSrc,
          itemBubbleSrc, rideSrc, monsterSrc, petSrc, npcSrc);
   FIELDS(hurdleSrc, fireballSrc, iceballSrc, squidballSrc, ringHurdleSrc, maceHurdleSrc, survivalRedZoneSrc, triggerSrc,
-         triggerPcoSrc, triggerReverseSrc, triggerEndSrc, triggerGoSrc, sprCollections_Rainbow, sprCollections_Iceroad);
+         triggerPcoSrc, triggerReverseSrc, triggerEndSrc, triggerGoSrc, sprCollections_Iceroad);
   OPTIONAL_FIELDS(coinSampleAni, decoPrefabSources);
 }
 
@@ -149,9 +149,10 @@ void GameObjectManager::ResetField() {
   rainbowMakeIndex = 0;
   landRing.Reset(landSrc);
   const std::initializer_list<Ref<Component>> templates = {
-      itemSrc,       itemStarSrc,  itemCoinSrc, itemBoxSrc,   itemBalloonSrc, itemBubbleSrc,      hurdleSrc,
-      fireballSrc,   iceballSrc,   squidballSrc, ringHurdleSrc, maceHurdleSrc, survivalRedZoneSrc, rideSrc,
-      monsterSrc,    petSrc,       triggerSrc,  triggerPcoSrc, triggerReverseSrc, triggerEndSrc, triggerGoSrc, npcSrc};
+      itemSrc,     itemStarSrc, itemCoinSrc,  itemBoxSrc,    itemBalloonSrc,    itemBubbleSrc,      hurdleSrc,
+      fireballSrc, iceballSrc,  squidballSrc, ringHurdleSrc, maceHurdleSrc,     survivalRedZoneSrc, rideSrc,
+      monsterSrc,  petSrc,      triggerSrc,   triggerPcoSrc, triggerReverseSrc, triggerEndSrc,      triggerGoSrc,
+      npcSrc};
   for (const Ref<Component>& source : templates) source->SetActive(false);
 }
 

@@ -7,12 +7,12 @@
 #include "objects/npc.h"
 #include "objects/trigger.h"
 #include "runner/pet.h"
-#include "runner/ride.h"
-#include "stage/land_deco.h"
 #include "runner/player.h"
+#include "runner/ride.h"
 #include "stage/game_camera_manager.h"
-#include "stage/game_play.h"
 #include "stage/game_object_manager.h"
+#include "stage/game_play.h"
+#include "stage/land_deco.h"
 
 namespace tambrel {
 namespace {
@@ -106,7 +106,8 @@ void GameObjectManager::RefreshTriggers(Player& player) {
 
   if (survivalRedZoneObj && GamePlay::IsSurvivorRedZoneMode()) {
     survivalRedZoneObj->Refresh(player);
-    if (survivalRedZoneSpeedTrigger) survivalRedZoneSpeedTrigger->RefreshSuvivalRedZoneSpeedTrigger(*survivalRedZoneObj);
+    if (survivalRedZoneSpeedTrigger)
+      survivalRedZoneSpeedTrigger->RefreshSuvivalRedZoneSpeedTrigger(*survivalRedZoneObj);
   }
   for (const Ref<GameTrigger>& gate : {triggerEndSrc, triggerGoSrc}) {
     if (!gate->IsActiveSelf()) continue;

@@ -5,8 +5,8 @@
 #include "objects/trigger.h"
 #include "runner/pet.h"
 #include "runner/ride.h"
-#include "stage/land_deco.h"
 #include "stage/game_object_manager.h"
+#include "stage/land_deco.h"
 
 namespace tambrel {
 

@@ -7,9 +7,9 @@
 #include "objects/monster.h"
 #include "objects/npc.h"
 #include "stage/game_camera_manager.h"
+#include "stage/game_object_manager.h"
 #include "stage/game_play_data.h"
 #include "stage/stage_screen.h"
-#include "stage/game_object_manager.h"
 
 namespace tambrel {
 namespace {
@@ -48,8 +48,9 @@ Hurdles GameObjectManager::GetUsingHurdles_InCamera() const {
   const GameCameraManager& camera = *GameCameraManager::Instance();
   const int middle = FloorToInt(camera.GetCameraWorldPos().x / FieldObject::kTileSize);
   const float reach = 1.4f * camera.GetCameraSize() - 3;
-  return Select(hurdles.Active(),
-                [&](const Hurdle& hurdle) { return static_cast<float>(std::abs(hurdle.GetIndexX() - middle)) < reach; });
+  return Select(hurdles.Active(), [&](const Hurdle& hurdle) {
+    return static_cast<float>(std::abs(hurdle.GetIndexX() - middle)) < reach;
+  });
 }
 
 Hurdles GameObjectManager::FindHurdleInIndexY(int indexY) const {

@@ -4,9 +4,9 @@
 #include "boss/boss_common.h"
 #include "objects/hurdle.h"
 #include "runner/player.h"
+#include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
-#include "stage/game_object_manager.h"
 
 namespace tambrel {
 
@@ -19,7 +19,8 @@ void GameObjectManager::MakeSkillRainbow(float x, float y, bool isControllPlayer
     OptionDictionary options{{"LNUM", std::to_string(piece)}, {"VAL", "1.5"}};
     if (piece == 0) options.Add("HEAD", "Y");
     if (piece + 1 < kPieces) options.Add("LCODE", codeOf(piece + 1));
-    const Ref<Hurdle> hurdle = SetNewHurdle("RL_1", codeOf(piece), x + static_cast<float>(piece) * kPieceWidth, y, options);
+    const Ref<Hurdle> hurdle =
+        SetNewHurdle("RL_1", codeOf(piece), x + static_cast<float>(piece) * kPieceWidth, y, options);
     rainbowMakeHurdles.push_back(hurdle);
     // Another player's rainbow carries its runner, but is not seen.
     if (!isControllPlayer) hurdle->GetNode().SetLocalPosition(0, 0);

@@ -6,14 +6,14 @@
 #include "objects/monster.h"
 #include "objects/npc.h"
 #include "objects/trigger.h"
-#include "runner/pet.h"
-#include "runner/ride.h"
-#include "stage/land_deco.h"
 #include "resources/resource_manager.h"
+#include "runner/pet.h"
 #include "runner/player.h"
+#include "runner/ride.h"
 #include "stage/element_options.h"
-#include "stage/game_play.h"
 #include "stage/game_object_manager.h"
+#include "stage/game_play.h"
+#include "stage/land_deco.h"
 
 namespace tambrel {
 namespace {
@@ -123,7 +123,8 @@ void GameObjectManager::SetNewDeco(std::string_view decoCode, float x, float y, 
   Place(decos.Take(), decoCode, x, y, options);
 }
 
-Ref<Ride> GameObjectManager::SetNewRide(const std::string& rideCodeBase, float x, float y, const std::string& rideCode) {
+Ref<Ride> GameObjectManager::SetNewRide(const std::string& rideCodeBase, float x, float y,
+                                        const std::string& rideCode) {
   constexpr float kLift = 0.8f;
   const std::string costume = rideCode.empty() ? rideCodeBase + "_C1" : rideCode;
   Ride& ride = rides.Take([&](Ride& waiting) { return waiting.GetRideCode() == costume; });
@@ -139,7 +140,8 @@ void GameObjectManager::SetNewMonster(const std::string& monsterCode, float x, f
   PlaceShown(monsters.Take(monsterCode), monsterCode, x, y, options);
 }
 
-Ref<Pet> GameObjectManager::SetNewPet(Ref<Player> owner, const std::string& petCode, float x, float y, Options options) {
+Ref<Pet> GameObjectManager::SetNewPet(Ref<Player> owner, const std::string& petCode, float x, float y,
+                                      Options options) {
   return PlaceShown(pets.Take(petCode), owner, petCode, x, y, options);
 }
 

@@ -7,7 +7,9 @@
 
 namespace tambrel {
 
-DEFINE_COMPONENT(SimpleRotator) { FIELDS(startAngle, endAngle, totalSec, isRoundTrip, isEaseIn, isEaseOut, easingValue); }
+DEFINE_COMPONENT(SimpleRotator) {
+  FIELDS(startAngle, endAngle, totalSec, isRoundTrip, isEaseIn, isEaseOut, easingValue);
+}
 
 void SimpleRotator::OnEnable() {
   GetNode().SetLocalAngle(startAngle);

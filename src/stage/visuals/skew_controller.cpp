@@ -17,6 +17,8 @@ void SkewController::Write(std::string_view name, float value) {
   GetComponent<Renderer>()->shaderValues.SetFloat(name, value);
 }
 
-float SkewController::Read(std::string_view name) const { return GetComponent<Renderer>()->shaderValues.GetFloat(name); }
+float SkewController::Read(std::string_view name) const {
+  return GetComponent<Renderer>()->shaderValues.GetFloat(name);
+}
 
 }  // namespace tambrel

@@ -1,0 +1,8 @@
+#include "objects/trigger.h"
+
+namespace tambrel {
+
+// PENDING: triggers
+DEFINE_COMPONENT(GameTrigger) {}
+
+}  // namespace tambrel
