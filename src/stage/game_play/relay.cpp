@@ -1,7 +1,6 @@
 // In a championship, a second character takes over once from the one that fell.
 
 #include "hud/hud_parts.h"
-#include "hud/ui_game_play_common.h"
 #include "hud/ui_game_skill.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
