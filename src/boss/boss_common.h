@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "runner/field_character.h"
 
 namespace tambrel {
@@ -11,6 +13,7 @@ class BossCommon : public FieldCharacter {
  public:
   // PENDING: boss stages
   BossType GetBossType() const { return BossType::None; }
+  std::string GetRandomMonster(bool /*isOnGround*/) const { return {}; }
   float GetBossLeftSec() const { return 0; }
   void ActivateBossAction(int /*action*/, float /*x*/, float /*y*/) {}
   void AddCurSec(float /*seconds*/) {}

@@ -11,6 +11,8 @@ class CalculateZoneRainbowWay : public Component {
  public:
   // PENDING: calculate zone
   void Init() {}
+  void SetLeftSide(int /*index*/) {}
+  void SetRightSide(int /*index*/) {}
   void RefreshWay(Player&) {}
 };
 
