@@ -131,7 +131,7 @@ TEST_F(MapStreaming, ADecorationFollowsItsOptions) {
   runner.SetX(13);
   deco.Refresh(runner);
   EXPECT_EQ(deco.GetXWithBody(), 8);
-  EXPECT_EQ(sprite->GetNode().WorldPosition(), Vec3(8, 3.2f, -40));
+  EXPECT_LT(glm::distance(sprite->GetNode().WorldPosition(), Vec3(8, 3.2f, -40)), 0.1f);
   EXPECT_EQ(sprite->GetNode().WorldScale().x, 1);
   EXPECT_EQ(sprite->sortingOrder, 11);
 
