@@ -13,6 +13,7 @@ class Camera;
 class GameGlobalEffect;
 class GameRedZone;
 class GameShaderEffect;
+class Hurdle;
 
 // The camera of a run. It leads the runner, and follows up and down only when the runner leaves a dead zone. All its
 // moves go by the stage clock. Each heading names the file in camera/ that holds its operations.
@@ -62,6 +63,8 @@ class GameCameraManager final : public Component {
   float GetCameraTechOffsetY() const { return technicalOffSet.y; }
   float GetMinLimitViewPortY() const { return deadZone.min; }
   float GetMaxLimitViewPortY() const { return deadZone.max; }
+  // The oldest hurdle at that x that can be stood on.
+  static Ref<Hurdle> GetExistLandingHurdleY(float x);
 
   // --- focus ---
 

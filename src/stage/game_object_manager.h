@@ -217,6 +217,10 @@ class GameObjectManager final : public Component {
   // The one that belongs to the boss of this stage.
   Ref<Npc> GetRegionNpc() const;
   const std::vector<Ref<Item>>& GetActiveItems() const { return items.Active(); }
+  // These three are the ones that wait in their pools.
+  const std::vector<Ref<Item>>& GetItems() const { return items.Ready(); }
+  const std::vector<Ref<Item>>& GetItemsStar() const { return stars.Ready(); }
+  const std::vector<Ref<Item>>& GetItemsCoin() const { return coins.Ready(); }
   Ref<Hurdle> GetSurvivalRedZone() const { return survivalRedZoneObj; }
   Ref<GameTrigger> GetSuvivalRedZoneSpeedTrigger() const { return survivalRedZoneSpeedTrigger; }
 

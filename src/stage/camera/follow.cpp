@@ -4,9 +4,11 @@
 #include "engine/render/camera.h"
 #include "objects/game_red_zone.h"
 #include "objects/game_shader_effect.h"
+#include "objects/hurdle.h"
 #include "runner/player.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/game_camera_manager.h"
+#include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
 
@@ -139,6 +141,13 @@ void GameCameraManager::StopCamera(float stopSec) {
 }
 
 Vec3 GameCameraManager::GetCameraWorldPos() const { return cam->GetNode().WorldPosition(); }
+
+Ref<Hurdle> GameCameraManager::GetExistLandingHurdleY(float x) {
+  for (const auto& hurdle : GameObjectManager::Instance()->GetUsingHurdles()) {
+    if (hurdle->IsLandable() && hurdle->IsInnerPosX(x)) return hurdle;
+  }
+  return {};
+}
 
 Vec3 GameCameraManager::GetViewPoint(Vec3 worldPos) const { return cam->WorldToViewport(worldPos); }
 

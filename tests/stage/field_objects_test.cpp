@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "drive/essentials.h"
+#include "engine/scene/world.h"
+#include "engine/templates/templates.h"
+#include "objects/item.h"
+#include "runner/player.h"
+#include "stage/game_camera_manager.h"
+#include "stage/game_object_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "stage/map_data_manager.h"
+#include "support/player_state.h"
+
+namespace tambrel {
+namespace {
+
+// The manager with its real templates, beside a driver that never starts and a runner that stands still.
+class FieldObjects : public testing::Test {
+ protected:
+  void SetUp() override {
+    StartEssentials();
+    SignInSamplePlayer();
+    const Ref<Node> dormant = Node::Create("dormant");
+    dormant->SetActive(false);
+    const Ref<GamePlay> play = InstanceSlot<GamePlay>() = dormant->AddComponent<GamePlay>();
+    InstanceSlot<MapDataManager>() = dormant->AddComponent<MapDataManager>();
+    play->cameraManager = Templates::Instantiate<GameCameraManager>("Stage/Camera");
+    play->players = {runner = Templates::Instantiate<Player>("Stage/Runner", dormant)};
+    Templates::Instantiate("Stage/Effects");
+    field = Templates::Instantiate<GameObjectManager>("Stage/Objects");
+  }
+
+  World world;
+  Ref<Player> runner;
+  Ref<GameObjectManager> field;
+};
+
+TEST_F(FieldObjects, ARestartedLoadingReportsOnlyToItsLastCaller) {
+  GamePlayData::Get().readyBossId = "B";
+  int first = 0;
+  int second = 0;
+  field->InitAsync([&] { ++first; });
+  world.Step();
+  field->InitAsync([&] { ++second; });
+  world.Run(0.3f);
+
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  EXPECT_EQ(field->GetItemsStar().size(), 100u);
+  EXPECT_EQ(field->GetItemsCoin().size(), 80u);
+  EXPECT_TRUE(field->GetActiveItems().empty());
+  EXPECT_TRUE(field->GetUsingHurdles().empty());
+}
+
+TEST_F(FieldObjects, AnItemGoesBackOnceItIsOutOfTheShiftedView) {
+  GameCameraManager::Instance()->SetCameraTechOffset(5, 0, 0);
+  field->SetNewItem(ItemType::MAGNET, 100, 60);
+  field->GetActiveItems().at(0)->SetX(100);
+
+  runner->SetX(145);
+  field->RefreshAllElements(*runner);
+  EXPECT_EQ(field->GetActiveItems().size(), 1u);
+  runner->SetX(145.1f);
+  field->RefreshAllElements(*runner);
+  EXPECT_TRUE(field->GetActiveItems().empty());
+  EXPECT_EQ(field->GetItems().size(), 1u);
+}
+
+TEST_F(FieldObjects, QueuedWingStarsComeOneAFrame) {
+  for (int i = 0; i < 2; ++i) field->CreateWingStar(false, ItemType::STAR1, 20, 60, 40);
+  for (const size_t expected : {1u, 2u, 2u}) {
+    field->RefreshAllElements(*runner);
+    EXPECT_EQ(field->GetNode().GetComponentsInChildren<Item>().size(), expected);
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
