@@ -6,7 +6,7 @@ namespace tambrel {
 DEFINE_COMPONENT(Item) {}
 
 void Item::Init(ItemType, float, float, bool, const OptionDictionary&) {}
-void Item::ItemOff() {}
+void Item::ItemOff() { SetActive(false); }
 void Item::SetAppearMode(APPEAR_MODE, int) {}
 void Item::Refresh(Player&) {}
 float Item::GetJumpItemDealy() const { return 0; }
