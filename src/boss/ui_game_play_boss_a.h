@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boss/ui_ride_sec_gauge.h"
 #include "boss/ui_game_boss_info.h"
 
 namespace tambrel {
@@ -8,6 +9,7 @@ namespace tambrel {
 struct UIGamePlayBossA {
   // PENDING: boss stages
   Ref<UIGameBossInfo> bossInfo;
+  Ref<UIRideSecGauge> rideSecGauge;
 };
 
 }  // namespace tambrel

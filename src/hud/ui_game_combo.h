@@ -9,6 +9,7 @@ class UIGameCombo : public Component {
  public:
   // PENDING: HUD
   void StartDisplay(int /*comboNum*/) {}
+  void ComboUIOff() {}
 };
 
 }  // namespace tambrel

@@ -11,6 +11,7 @@ class UIGameMiniMap : public Component {
   // PENDING: HUD
   void SetStop(bool) {}
   void SetFace(int /*index*/, const std::string& /*charCode*/) {}
+  void AddCandyWorldTime(float /*sec*/) {}
 };
 
 }  // namespace tambrel

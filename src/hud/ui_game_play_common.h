@@ -43,6 +43,11 @@ class UIGamePlayCommon : public Component {
   std::vector<Ref<UIGameCombo>> combos;
   void Damage() {}
   void SetSpeechBubbleData(const std::string& /*textBoxId*/, bool /*withSkip*/) {}
+  void ShowHardLandingBtn() {}
+  void HideHardLandingBtn() {}
+  void HideSkillBtn() {}
+  void SetCombo(int /*comboNum*/) {}
+  void StartCandyWorld(float /*sec*/) {}
 };
 
 }  // namespace tambrel

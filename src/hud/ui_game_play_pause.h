@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/scene/component.h"
 
 namespace tambrel {
@@ -10,6 +11,7 @@ class UIGamePlayPause : public Component {
   // PENDING: HUD
   bool IsContinueBtnClickable() const { return false; }
   void StartContinue() {}
+  void GuidePauseOpen(const std::string& /*guideId*/, Ref<Node> /*guideObject*/) {}
 };
 
 }  // namespace tambrel

@@ -11,6 +11,8 @@ class UIGettingItemInfo : public Component {
   // PENDING: HUD
   void ClearGettingItemInfos() {}
   void StartDisplayRelay(const std::string& /*charCode*/) {}
+  void StartDisplayItem(const std::string& /*itemCode*/) {}
+  void StartDisplayItem_Manual(const std::string& /*sourceCode*/, const std::string& /*itemCode*/) {}
 };
 
 }  // namespace tambrel

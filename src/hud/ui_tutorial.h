@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include "engine/scene/component.h"
 
 namespace tambrel {
@@ -9,6 +10,8 @@ class UITutorial : public Component {
  public:
   // PENDING: tutorials
   bool IsTutorialPlaying() const { return false; }
+  std::string GetConditionCode() const { return {}; }
+  void StopTutorialTimerProcess() {}
 };
 
 }  // namespace tambrel

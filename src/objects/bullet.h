@@ -16,6 +16,7 @@ class Bullet : public FieldObject {
   using Type = BulletType;
   void Init(Type, float /*x*/, float /*y*/, float /*dx*/, bool /*isGoldBubble*/) {}
   void Refresh(Player&) {}
+  void StartBubbleScaling() {}
 };
 
 }  // namespace tambrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/world_state.h"
 #include <string>
 
 #include "resources/tables/parsing.h"
@@ -30,6 +31,11 @@ class Monster : public FieldCharacter {
   bool IsDie() const { return false; }
   void DieWithWingStar(bool) {}
   void GhostDebuffMonsterScaleChange() {}
+  struct ComboState {
+    float monsterComboNum = 0;
+    float monsterComboTime = 0;
+  };
+  static ComboState& Combo() { return WorldState<ComboState>(); }
 };
 
 }  // namespace tambrel

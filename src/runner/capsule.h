@@ -5,6 +5,8 @@
 
 namespace tambrel {
 
+class Player;
+
 // Follows the runner and carries the pets that it rescues.
 class Capsule : public FieldCharacter {
  public:
@@ -12,6 +14,7 @@ class Capsule : public FieldCharacter {
   void Init(const std::string& /*capsuleCode*/) {}
   void Refresh() {}
   void Show() {}
+  void SetOwner(Ref<Player>) {}
 };
 
 }  // namespace tambrel

@@ -28,6 +28,8 @@ class Pet : public FieldCharacter {
   void Refresh(Ref<Player> /*player*/) {}
   void RenderPosWithCameraMoving() {}
   void Show() {}
+  void SetOwner(Ref<Player>) {}
+  void StartPetSkill() {}
 
   struct Rewards {
     int rescuePetNumber = 0;

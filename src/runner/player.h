@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/base/color.h"
 #include "objects/item/item_type.h"
 #include "runner/field_character.h"
+#include "runner/game_skill_data.h"
 #include "runner/runner_effect.h"
 #include "runner/skill_type.h"
 
@@ -16,11 +18,15 @@ namespace tambrel {
 
 class Capsule;
 class GameEffect;
+class GameGlobalEffect;
 class Hurdle;
 class Item;
 class Monster;
 class Pet;
 class Ride;
+class UIGamePlayCommon;
+class UIGameSkill;
+enum class BossEBulletType;
 
 // A runner: the local one that taps drive, another member of a race, or a story's companion. All of them go through the
 // same frame. Each heading below names the file in player/ that holds its operations.
@@ -322,11 +328,10 @@ class Player final : public FieldCharacter {
   // --- skill_slots ---
 
   void ResetSkillDatas();
-  // -1 seconds are unlimited.
+  // The seconds add to what is left; -1 is unlimited. These two ignore a type that is not known.
   void StartSkill(SkillType type, float totalSec);
-  void StartSkill(ItemType type, float time);
   void StopSkill(SkillType type);
-  void StartRandomSkill(float time, const std::string& displayCode);
+  const GameSkillData& FindSkillData(SkillType type) const { return skills.at(static_cast<size_t>(type)); }
   bool IsSkillOn(SkillType type) const;
   // -1 once it is over.
   float GetSkillLeftSec(SkillType type) const;
@@ -362,6 +367,13 @@ class Player final : public FieldCharacter {
   bool IsRideScoreBonus() const { return IsSkillOn(SkillType::RIDESCOREBUFF); }
   bool IsRideSkillActving() const { return isRide && (IsFlyable() ? isFly : IsGlidable() && isGlide); }
 
+  // --- item_skills ---
+
+  // Only the small and the plain items of six kinds stand for a skill.
+  void StartSkill(ItemType type, float time);
+  // The HUD shows it under the icon of `displayCode`, if there is one.
+  void StartRandomSkill(float time, const std::string& displayCode);
+
   // --- skill_gauge ---
 
   float GetMaxSkillPoint() const { return maxSkillPoint; }
@@ -384,6 +396,7 @@ class Player final : public FieldCharacter {
 
   void StartActiveSkill();
   void TestSkillSetting();
+  void StartSkillAwakePet();
 
   bool isStoryEndTriggerFlag = false;
 
@@ -405,6 +418,13 @@ class Player final : public FieldCharacter {
   void BikeArrowSpeedChange(bool accel);
   float GetCandyBikeSpeedRate() const { return candyBikeSpeedRate; }
 
+  // --- shots: a boss stage's HUD drives the ride's attack ---
+
+  void StartBossESkill(BossEBulletType type, float power);
+  void StopBossESkill();
+  void StartBossFSkill();
+  void StopBossFSkill() { StopBossESkill(); }
+
   // --- mode_skills ---
 
   void StartHuntingSkill();
@@ -417,12 +437,16 @@ class Player final : public FieldCharacter {
 
   void SetRide(Ref<Ride> newRide);
   void RemoveRide(bool withGhostSkill);
-  void RemoveRideSkills();
   void RefreshRideTransforms();
   Ref<Ride> GetRide() const { return ride; }
   bool IsRide() const { return isRide; }
   // Of the last ride, also after it has gone.
   const std::string& GetRideBaseCode() const { return baseRideCode; }
+
+  // --- ride_skills ---
+
+  // The ride goes with them.
+  void RemoveRideSkills();
 
   // --- companions ---
 
@@ -448,6 +472,9 @@ class Player final : public FieldCharacter {
   // The character's code, such as "C001".
   std::string GetCharAniName() const;
   const std::string& GetBaseCharCode() const { return baseCharCode; }
+
+  // --- acting ---
+
   // Plays one animation and then loops another.
   void StartAnimationProcess(std::string startAni, std::string endAni, bool isScaling);
   void StopTextBoxAniProcess();
@@ -761,50 +788,210 @@ class Player final : public FieldCharacter {
 
   // --- skill_slots ---
   void CheckSkills();
+  // With the team's bonuses.
+  float CalculateSkillTime(SkillType type, float sec) const;
+  // Sets the slot, and the HUD's timer for it.
+  void SetSkillDuration(SkillType type, float sec);
+  void StopSkills(std::initializer_list<SkillType> types);
+  void OnSkillStarted(SkillType type);
+  void OnSkillStopped(SkillType type);
+  void ShowPoison(bool isPoisoned);
+  void WarnOfRideEnd(float leftSec);
+  // Empty for all but the controlled runner.
+  Ref<UIGamePlayCommon> OwnHud() const;
+
+  // By SkillType.
+  std::vector<GameSkillData> skills;
+  float rideLeftSec = 0;
+
+  // --- item_skills ---
+  void StartRideRandomSkill();
+  void ShowRandomSkill(const std::string& sourceCode) const;
+
+  std::string randomSkillUICode;
 
   // --- skill_gauge ---
+  // The one character that stores several charges.
+  static constexpr std::string_view kBoomerangCharacter = "C007";
+
+  Ref<UIGameSkill> SkillButton() const;
+  Task Time_SkillPoint_Process();
+  void BeginNextCharge();
+  bool IsActiveSkillReady() const;
+  void SpendActiveSkill();
+
   float maxSkillPoint = 900;
   float curSkillPoint = 0;
+  // What was earned beyond the maximum.
+  float leftSkillPoint = 0;
   int maxSkillCount = 0;
   int curSkillCount = 0;
+  TaskSlot skillCharging{this};
+
+  // --- character_skills ---
+  // Takes the skill's value from its table row.
+  using CharacterSkill = void (Player::*)(float);
+  // Null for a character without one.
+  static CharacterSkill FindCharacterSkill(std::string_view charCode);
+  void StartSkillGiantStar(float count);
+  void StartSKillGoldenPico(float count);
+  void StartSkillGiantWingStar(float count);
+  void StartSkillCoinRush(float coinCount);
+  void StartSkillAllItems(float sec);
+  Task SummonProcess(float count, float topAboveCamera, float intervalSec, void (*summon)(float x, float y));
+
+  bool testskillFlag = false;
+  TaskSlot summoning{this};
 
   // --- giant ---
   void InitGiantSkillEffect();
+  float GiantSize() const;
+  Task GiantPlayerProcess(float giantPlayTime);
+  Task EndGiantPlayerProcess();
+  void SetPlayerScale(float size);
+  void ScaleBody(float size, float effectY);
+  void StartGiantFlash();
+  Task StartGiantRideEffectProcess();
+  void RecycleGiantPuff();
+
+  Ref<GameEffect> giantSkillEffect;
+  // Borrowed from the stage's pool.
+  Ref<GameGlobalEffect> giantPuff;
+  TaskSlot giant{this};
+  TaskSlot giantFlash{this};
+
+  // --- bubbles ---
+  void StartSkillAbsoluteBubble(float sec);
+  void InitBubbleSkillEffect();
+  Task AbsoluteBubbleEffectProcess();
+  void PopAbsoluteBubble();
+  Task BubbleChangeSizeProcess();
+
+  Ref<Node> bubbleSkillEffect;
+  TaskSlot bubbleWave{this};
+
+  // --- buffs ---
+  void SetComboFever(float comboNum, float time);
+  Task BurnProcess();
 
   // --- candy_bike ---
+  void EnterCandyWorld(float sec);
+  void LeaveCandyWorld();
   void RefreshCandyBikeSpeedRate();
+  void AddCandyBikeSpeedRate(float change);
+  void DropBikeFromHurdle();
 
   float candyBikeSpeedRate = 1;
 
   // --- shots ---
+  void StartPreAutoFireball();
+  void StartAutoFireball();
+  void StartAutoBubble();
+  void StartPostAutoFireball();
+  void ShowFireBreath(float scale);
   void StartAutoR007Bullet();
+  void StartSkillBoomerang(float charges = 0);
+
+  // --- mode_skills ---
+  void SetGuildBattleSkillPoint(float points);
+  Task BoosterSoundProcess();
+  void StartHuntingBoomerangSkill();
+  void ShowHuntingBoomerangs() const;
+
+  float curGuildBattleSkillPoint = 0;
+  TaskSlot boosterSound{this};
 
   // --- riding ---
+  static constexpr std::string_view kSeatedPose = "boarding";
+  static constexpr float kGhostSecAfterRide = 1.2f;
+
+  void CountRide() const;
+  void AnnounceMount();
+  void DismissRide();
+  void SetMarginRide(std::string_view rideCode);
   void InitRideTransforms();
 
   Ref<Ride> ride;
   bool isRide = false;
   std::string baseRideCode;
+  // When the ride was mounted, and where it lay.
+  float mountTime = 0;
+  Vec2 mountedFrom{};
+
+  // --- ride_skills ---
+  void SetRideSkills();
+  float RideSec();
+  void StartRideMovement(SkillType movement, float sec);
 
   // --- companions ---
   Ref<Pet> pet;
   Ref<Capsule> capsule;
 
+  // --- dust ---
+  enum class RunType { Run, Slide1, Slide2, Other };
+  void KickUpGround();
+  void InitRunEffect();
+  void SetRunEffect(RunType runType);
+  void HideRunEffects();
+  Task RunEffectControllProcessC006();
+
+  // The dust of the characters that have their own, by RunType.
+  std::vector<Ref<Node>> runEffect;
+  std::optional<RunType> lastRunType;
+  float lastRunPhase = 0;
+  float lastSlidePuffTime = 0;
+  TaskSlot runDustCycle{this};
+
   // --- animation ---
+  // The body's lean on a slope, in degrees, which takes a moment to change.
+  struct Tilt {
+    float Follow(float target, float now);
+
+    float angle = 0;
+    std::optional<float> startTime;
+  };
+  std::string_view ChooseMoveAnimation(std::string_view aniName);
   void RefreshAnimations();
+  void RefreshTilt();
 
   std::string baseCharCode;
+  // As it was asked for.
   std::string lastAnimationName;
+  RunType slideVariant = RunType::Slide1;
+  Tilt tilt;
+
+  // --- acting ---
+  Task TextBoxAniProcess(std::string startAni, std::string endAni, bool isScaling);
+  Task SwellProcess(bool grows);
+  Task StartEmotionCuriousProcess();
+  void HideEmoticon();
+
   Ref<CharacterAnimation> emoticonAni;
+  TaskSlot acting{this};
+  TaskSlot swell{this};
+  TaskSlot emoticon{this};
 
   // --- effects ---
   void InitEffects();
-
-  // The dust of the characters that have their own: running, then the two slides.
-  std::vector<Ref<Node>> runEffect;
+  GameEffect& EffectSlot(RunnerEffect effect) const;
+  void PlaceMagnetEffect(bool riding);
 
   // --- trails ---
   void RefreshTrailEffect();
+  void SwitchTrail(Ref<Node> trail, float z);
+
+  Ref<Node> costumeTrail;
+  Ref<Node> guideTrail;
+  // Whichever of the two is in use.
+  Ref<Node> trailEffect;
+  std::string_view trailBoneName;
+
+  // --- voice ---
+  void Say(std::string_view mood, bool onlyControllPlayer = true) const;
+  void PlaySound_SKILL() const;
+  void PlaySound_RIDE() const;
+  void PlaySound_LEAVE() const;
+  void PlaySound_Bullet() const;
 };
 
 }  // namespace tambrel

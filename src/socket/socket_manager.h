@@ -45,6 +45,9 @@ class SocketManager : public Component {
   void SendDie(int /*stageNum*/, float /*distanceRate*/, float /*playTime*/, float /*x*/, float /*y*/) {}
   void RefreshPlayerAsync(const std::string& /*runnerName*/) {}
   void GameSocketDestory(float /*delay*/) {}
+  void SendDebuff(int /*skillType*/, float /*totalSec*/) {}
+  void SendEndDebuff(int /*skillType*/) {}
+  void SendRide(float /*x*/, float /*y*/, const std::string& /*rideCode*/) {}
 };
 
 }  // namespace tambrel

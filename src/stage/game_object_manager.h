@@ -19,6 +19,7 @@ namespace tambrel {
 
 class AnimatedSprite;
 class BossCommon;
+class BossFBullet;
 class Bullet;
 class CalculateZoneRainbowWay;
 class FieldHitBox;
@@ -35,6 +36,7 @@ class Pet;
 class Player;
 class Ride;
 class SpriteCollection;
+enum class BossEBulletType;
 struct Material;
 
 // Spawns, refreshes and pools everything that is placed in a stage. An object leaves the stage by switching itself off;
@@ -229,6 +231,9 @@ class GameObjectManager final : public Component {
   void SetNewBoss(const std::string& bossCode, int bossLevel);
   // Empty outside boss stages.
   Ref<BossCommon> GetBoss() const { return curBoss; }
+  // PENDING: boss stages
+  void SetNewBossEBullet(BossEBulletType, float /*x*/, float /*y*/, float /*dx*/, float /*power*/) {}
+  Ref<BossFBullet> SetNewBossFBullet(float /*x*/, float /*y*/, float /*dx*/) { return {}; }
 
  private:
   // --- What the template supplies ---

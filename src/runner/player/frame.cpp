@@ -20,7 +20,11 @@ constexpr float kMarkLiftOnRide = 1.5f;
 
 }  // namespace
 
-DEFINE_COMPONENT(Player) { FIELDS(aniBody, effectBody, shieldRoot, controllPlayerMark, gameEffects); }
+DEFINE_COMPONENT(Player) {
+  FIELDS(aniBody, effectBody, shieldRoot, controllPlayerMark, gameEffects);
+  // Made as they are needed; a copy of the runner must know its own.
+  OPTIONAL_FIELDS(giantSkillEffect, bubbleSkillEffect, runEffect, costumeTrail, guideTrail, trailEffect);
+}
 
 void Player::CheckContent() {
   if (gameEffects.size() != kRunnerEffectCount) {
@@ -153,6 +157,8 @@ void Player::SetOpeningToRunStatus() {
   const Ref<DialogueManager> dialogue = DialogueManager::Instance();
   if (dialogue && dialogue->IsDialoguing()) return;
   isOpeningStatus = false;
+  swell.Stop();
+  emoticon.Stop();
   if (charAni) charAni->GetNode().SetLocalScale(Vec3(1));
   if (emoticonAni) emoticonAni->GetNode().Destroy();
 }

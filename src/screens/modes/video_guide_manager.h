@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/component.h"
+#include "engine/scene/single_instance.h"
+
+namespace tambrel {
+
+// Decides when a practice run stops to show a video guide.
+class VideoGuideManager : public Component {
+ public:
+  // PENDING: video guides
+  static Ref<VideoGuideManager> Instance() { return InstanceSlot<VideoGuideManager>(); }
+  bool IsVideoGuideObjectsCheck(const std::string& /*guideId*/) const { return false; }
+};
+
+}  // namespace tambrel
