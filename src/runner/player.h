@@ -952,6 +952,7 @@ class Player final : public FieldCharacter {
   };
   std::string_view ChooseMoveAnimation(std::string_view aniName);
   void RefreshAnimations();
+  void FinishThrow();
   void RefreshTilt();
 
   std::string baseCharCode;

@@ -67,6 +67,7 @@ void Player::RefreshAnimations() {
   if (isWarp) return;
   if (aniStatus != STATUS::JUMP_UP && aniStatus != STATUS::JUMP_UP2) {
     KickUpGround();
+    FinishThrow();
   } else if (isHardLanding) {
     StartAnimation("down_atk", true);
     aniStatus = STATUS::HARDLAND;
@@ -74,6 +75,13 @@ void Player::RefreshAnimations() {
     DropDownAnimation();
   }
   RefreshTilt();
+}
+
+// Running does not interrupt a throw, so the throw has to hand back.
+void Player::FinishThrow() {
+  if (lastAnimationName != "boomerang" || aniStatus != STATUS::RUN || !charAni->IsAniEndTime(true)) return;
+  lastAnimationName.clear();
+  Run();
 }
 
 void Player::RefreshTilt() {
