@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tambrel {
 
 // The kinds of shot in the dragon's stage.

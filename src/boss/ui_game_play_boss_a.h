@@ -1,7 +1,7 @@
 #pragma once
 
-#include "boss/ui_ride_sec_gauge.h"
 #include "boss/ui_game_boss_info.h"
+#include "boss/ui_ride_sec_gauge.h"
 
 namespace tambrel {
 

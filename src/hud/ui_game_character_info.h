@@ -14,7 +14,19 @@ class UIGameCharacterInfo : public Component {
   Ref<UIPowerGaugeNew> powerGauge;
   void SetInfiniteMode() {}
   void ChangeCharFace(const std::string& /*costumeCode*/) {}
-  enum class AbilityUITypes { None, Magnet, GradeChangeObject, GradeChangeMonster, ComboFever, ScoreBonus, ItemBubble, R001, R003, R007, Giant };
+  enum class AbilityUITypes {
+    None,
+    Magnet,
+    GradeChangeObject,
+    GradeChangeMonster,
+    ComboFever,
+    ScoreBonus,
+    ItemBubble,
+    R001,
+    R003,
+    R007,
+    Giant
+  };
   void AddAbilityTime(AbilityUITypes, float /*endTime*/) {}
   void SetRideMode(bool) {}
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/world_state.h"
 #include <string>
+#include "engine/scene/world_state.h"
 
 #include "resources/tables/parsing.h"
 #include "runner/field_character.h"

@@ -62,7 +62,8 @@ void Player::RemoveRideSkills() {
   if (!ride) return;
   abilityData.RemoveRideSkill();
   using enum SkillType;
-  StopSkills({GLIDE, FLY, HARDLANDING, RAINBOWMAKE, AUTOFIREBALL, RIDEMAGNET, AUTOBUBBLE, TRIPLEJUMP, CANDYWORLD, RIDE});
+  StopSkills(
+      {GLIDE, FLY, HARDLANDING, RAINBOWMAKE, AUTOFIREBALL, RIDEMAGNET, AUTOBUBBLE, TRIPLEJUMP, CANDYWORLD, RIDE});
   if (!GamePlayData::Get().isBossPlay) StartGhostSkill(false, kGhostSecAfterRide);
 }
 

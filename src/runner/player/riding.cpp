@@ -88,7 +88,8 @@ void Player::RefreshRideTransforms() {
     ride->RefreshWithOwner();
   }
 
-  SetRotateAnimationBody(ride->GetAngleResourcePivotBody() + ride->GetCharBoneWorldRotation() + ride->GetAngle(), false);
+  SetRotateAnimationBody(ride->GetAngleResourcePivotBody() + ride->GetCharBoneWorldRotation() + ride->GetAngle(),
+                         false);
   const Vec3 seat = ride->resourcePivotBody->LocalToWorld(Vec3(ride->GetCharBonePosition(), 0));
   for (const Ref<Node>& seated : {aniBody, trailEffect}) {
     if (seated) seated->SetWorldPosition({seat.x, seat.y, seated->WorldPosition().z});

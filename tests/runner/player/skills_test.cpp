@@ -23,7 +23,9 @@ class Skills : public LoneRunner {
     Start(Fields("0:1", 400));
     InstanceSlot<GameObjectManager>() = {};
     objects = Templates::Instantiate("Stage/Objects");
-    world.Step(kFrame);
+    bool isStocked = false;
+    GameObjectManager::Instance()->InitAsync([&] { isStocked = true; });
+    ASSERT_TRUE(RunUntil([&] { return isStocked; }));
   }
 
   void Become(const std::string& charCode) {
