@@ -5,10 +5,14 @@
 
 namespace tambrel {
 
+class UIContinuityLabel;
+
 class UIPowerGaugeNew;
 
 // The HUD's panel with the runner's face, lives and timers.
 class UIGameCharacterInfo : public Component {
+  COMPONENT(UIGameCharacterInfo, Component);
+
  public:
   // PENDING: HUD
   Ref<UIPowerGaugeNew> powerGauge;
@@ -29,6 +33,10 @@ class UIGameCharacterInfo : public Component {
   };
   void AddAbilityTime(AbilityUITypes, float /*endTime*/) {}
   void SetRideMode(bool) {}
+  void Init() {}
+  void Refresh() {}
+  void SetChallengeMode() {}
+  Ref<UIContinuityLabel> lblGold;
 };
 
 }  // namespace tambrel

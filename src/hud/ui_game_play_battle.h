@@ -2,11 +2,12 @@
 
 #include <string>
 #include "engine/scene/component.h"
+#include "hud/mode_hud.h"
 
 namespace tambrel {
 
 // The HUD of the speed-run, survivor and hunting races.
-class UIGamePlayBattle : public Component {
+class UIGamePlayBattle : public ModeHud {
  public:
   // PENDING: races
   void StartTimer() {}

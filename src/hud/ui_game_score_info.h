@@ -7,6 +7,8 @@ namespace tambrel {
 
 // The HUD's score panel.
 class UIGameScoreInfo : public Component {
+  COMPONENT(UIGameScoreInfo, Component);
+
  public:
   // PENDING: HUD
   void SetScore(double) {}
@@ -18,6 +20,9 @@ class UIGameScoreInfo : public Component {
   void ShowChangeStatus(const std::string& /*status*/, int /*value*/) {}
   void StartGuildBuffChar() {}
   void StartGuildBuffCharSubtract() {}
+  void Init() {}
+  void Refresh() {}
+  void StartCandyWorld() {}
 };
 
 }  // namespace tambrel

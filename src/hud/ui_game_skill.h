@@ -5,8 +5,15 @@
 
 namespace tambrel {
 
+class Image;
+class Label;
+class Slider;
+class UIEffect;
+
 // The skill button.
 class UIGameSkill : public Component {
+  COMPONENT(UIGameSkill, Component);
+
  public:
   // PENDING: HUD
   void ChangeRelayRunSkillBtn(const std::string& /*skillCode*/, float /*gauge*/) {}
@@ -16,6 +23,18 @@ class UIGameSkill : public Component {
   void SetSkillCount(int) {}
   void SetSkillCountGauge(float) {}
   void StartHuntingBoomerangSkillGague() {}
+  void Init() {}
+  void RefreshSkillBar() {}
+  void SetGuildBattleSkillBtn() {}
+  void StartCandyWorldSkill() {}
+  void EndCandyWorld() {}
+  Ref<Node> objTutoiral;
+  Ref<Image> sprSkillbtn01;
+  Ref<Slider> barSkillGauge;
+  Ref<Slider> barSubSkillGauge;
+  Ref<Label> lblSkillCount;
+  Ref<UIEffect> effect_skill_on;
+  Ref<UIEffect> effect_skill_off;
 };
 
 }  // namespace tambrel

@@ -4,11 +4,27 @@
 
 namespace tambrel {
 
-// Warns that the red zone has come.
-class UIRedZoneAlert : public Component {
+class Widget;
+
+// The warning that slides in from the left edge when a stage's red zone first shows.
+class UIRedZoneAlert final : public Component {
+  COMPONENT(UIRedZoneAlert, Component);
+
  public:
-  // PENDING: HUD
-  void StartRedZoneAlert() {}
+  void Init() { Hide(); }
+  void Hide() { SetActive(false); }
+  void StartRedZoneAlert();
+
+ private:
+  Task RedZoneAlertProcess();
+  Task Slide(float fromX, float toX);
+  Task Pulse();
+  void SetLine(float sweep, float alpha);
+
+  Ref<Node> alertBody;
+  // Its shader reads "_LineTime" and "_LineColor".
+  Ref<Widget> matRedZone;
+  TaskSlot alert{this};
 };
 
 }  // namespace tambrel

@@ -7,11 +7,16 @@ namespace tambrel {
 
 // The tutorial that is laid over a run.
 class UITutorial : public Component {
+  COMPONENT(UITutorial, Component);
+
  public:
   // PENDING: tutorials
   bool IsTutorialPlaying() const { return false; }
-  std::string GetConditionCode() const { return {}; }
   void StopTutorialTimerProcess() {}
+  bool IsTutorialJumpLock() const { return false; }
+  void SetTouchingValue(bool) {}
+  std::string GetTutorialConditionCode() const { return {}; }
+  std::string GetTutorialType() const { return {}; }
 };
 
 }  // namespace tambrel

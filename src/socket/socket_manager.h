@@ -48,6 +48,7 @@ class SocketManager : public Component {
   void SendDebuff(int /*skillType*/, float /*totalSec*/) {}
   void SendEndDebuff(int /*skillType*/) {}
   void SendRide(float /*x*/, float /*y*/, const std::string& /*rideCode*/) {}
+  void SocketDisconnectGamePlaying(int /*code*/) {}
 };
 
 }  // namespace tambrel

@@ -5,7 +5,9 @@
 namespace tambrel {
 
 struct EpisodeStageDetailData;
+struct ChallengeDetailData;
 struct PlaySetting;
+struct PracticeDetailData;
 
 // Prepares a run of any mode, and loads its scene.
 class GameStartManager {
@@ -13,6 +15,9 @@ class GameStartManager {
   // PENDING: starting a run
   static GameStartManager* Instance() { return &WorldState<GameStartManager>(); }
   void StartEpisodeModeGame(const EpisodeStageDetailData& /*stageData*/, const PlaySetting& /*playSetting*/) {}
+  void StartChampionshipGame(int /*startStage*/, const PlaySetting&) {}
+  void StartPracticeGame(const PracticeDetailData&, const PlaySetting&) {}
+  void StartChallengeGame(const ChallengeDetailData&, const PlaySetting&) {}
 };
 
 }  // namespace tambrel

@@ -64,7 +64,7 @@ void Player::StartActiveSkill() {
   ++stage.counters.charskill_count;
   ++stage.counters.charskill_countAll;
 
-  if (const auto hud = OwnHud(); hud && hud->uiTutorial && hud->uiTutorial->GetConditionCode() == "SKILL") {
+  if (const auto hud = OwnHud(); hud && hud->uiTutorial && hud->uiTutorial->GetTutorialConditionCode() == "SKILL") {
     hud->uiTutorial->StopTutorialTimerProcess();
   }
   SetSkillBtnGauge(false);

@@ -12,6 +12,7 @@ class VideoGuideManager : public Component {
   // PENDING: video guides
   static Ref<VideoGuideManager> Instance() { return InstanceSlot<VideoGuideManager>(); }
   bool IsVideoGuideObjectsCheck(const std::string& /*guideId*/) const { return false; }
+  void SetVideoGuideObjectCheck(const std::string& /*guideId*/) {}
 };
 
 }  // namespace tambrel

@@ -29,6 +29,10 @@ struct ChampionshipPartyPlayerData {
   void SetState(PLAYER_STATE, float /*playTime*/ = 0) {}
   void SetPoint(int value) { point = value; }
   void SetDistanceMeter(const std::string&) {}
+  std::string character;
+  float distanceRate = 0;
+  bool IsDie() const { return false; }
+  float DiffCurStage(int /*stageNum*/) const { return distanceRate; }
 };
 
 // One member of a room.

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "hud/mode_hud.h"
+
+namespace tambrel {
+
+// The HUD of boss stage E.
+class UIGamePlayBossE : public ModeHud {
+ public:
+  // PENDING: boss stages
+};
+
+}  // namespace tambrel

@@ -1,0 +1,52 @@
+// What the run tells the mini-map, the candy world's displays and the screen effects.
+#include "hud/ui_game_play_common.h"
+
+#include "hud/results/ui_game_candy_world_result.h"
+#include "hud/ui_game_damage_effect.h"
+#include "hud/ui_game_mini_map.h"
+#include "hud/ui_game_score_info.h"
+#include "hud/ui_game_skill.h"
+#include "hud/ui_ghost_debuff.h"
+#include "stage/game_play.h"
+#include "ui/effects/ui_effect.h"
+#include "web/state/championship_party_data.h"
+
+namespace tambrel {
+
+void UIGamePlayCommon::RefreshMiniMap(const ChampionshipPartyPlayerData& member) {
+  if (member.IsDie()) MiniMapSetFace(member.index, "DIE");
+  const int stageNum = GamePlay::Instance()->GetChampionShipStageNum();
+  MiniMapSetIconPos(member.index, GamePlay::IsBattle() ? member.distanceRate : member.DiffCurStage(stageNum));
+}
+
+void UIGamePlayCommon::MiniMapSetFace(int index, const std::string& charCode) {
+  if (miniMap) miniMap->SetFace(index, charCode);
+}
+
+void UIGamePlayCommon::MiniMapSetIconPos(int index, float value) {
+  if (miniMap) miniMap->SetIconPos(index, value);
+}
+
+void UIGamePlayCommon::ShowMiniMap() {
+  if (miniMap) miniMap->SetActive(true);
+}
+
+void UIGamePlayCommon::StartCandyWorld(float seconds) {
+  if (miniMap) miniMap->StartCandyWorld(seconds);
+  if (uiSkill) uiSkill->StartCandyWorldSkill();
+  if (scoreInfo) scoreInfo->StartCandyWorld();
+}
+
+void UIGamePlayCommon::EndCandyWorld() {
+  if (miniMap) miniMap->EndCandyWorld();
+  if (uiSkill) uiSkill->EndCandyWorld();
+  if (candyWorldResult) candyWorldResult->ShowResult();
+}
+
+void UIGamePlayCommon::Damage() { damageEffect->StartEffect(); }
+
+void UIGamePlayCommon::StartGhostDebuff() { ghostDebuff->StartGhostDebuff(); }
+
+void UIGamePlayCommon::StartReverseEffect() { reverseEffect->StartEffect(true); }
+
+}  // namespace tambrel

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "hud/mode_hud.h"
+
+namespace tambrel {
+
+// The HUD of an episode.
+class UIGamePlayEpisode : public ModeHud {
+ public:
+  // PENDING: episodes
+};
+
+}  // namespace tambrel
