@@ -11,7 +11,7 @@
 #include "engine/widgets/ui_root.h"
 #include "objects/game_shader_effect.h"
 #include "screens/lobby/lobby.h"
-#include "screens/lobby/lobby_game.h"
+#include "screens/lobby/run/lobby_game.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
 

@@ -38,13 +38,10 @@ void LandDeco::Init(std::string_view decoCode, float x, float y, const OptionDic
   FieldObject::Init();
   SetX(x + FloatOption(options, "LX", 0));
   SetY(y + FloatOption(options, "LY", 0));
-  scrollValue = OptionIs(options, "SCR", "Y") ? FloatOption(options, "SCRV", 0.75f) : 0;
+  scrollValue = ScrollValueOf(options);
   scrollOffset = 0;
-  zDepths = FloatOption(options, "Z", 0);
-
-  body->SetLocalPosition(0, 0, zDepths);
-  body->SetLocalScale(Vec3(FloatOption(options, "SCL", 1)));
-  body->SetLocalAngle(FloatOption(options, "ROT", 0));
+  PoseBody(*body, options);
+  zDepths = body->LocalPosition().z;
 
   const int prefabNumber = IntOption(options, "PREFAB", -1);
   decoPrefabRoot->SetActive(prefabNumber >= 0);
@@ -64,13 +61,26 @@ void LandDeco::ShowSprite(std::string_view decoCode, const OptionDictionary& opt
       GameObjectManager::Instance()->GetDecoSpriteCollectionData(name, GameData::Get().IsTestPlay());
   if (!collection) return;
 
-  const float alpha = FloatOption(options, "A", 1);
   sprite->SetActive(true);
   sprite->SetSprite(std::move(collection), decoCode);
-  sprite->color = {FloatOption(options, "R", 1), FloatOption(options, "G", 1), FloatOption(options, "B", 1), alpha};
   sprite->sortingOrder = zDepths < kForegroundZ ? kForegroundOrder : 0;
+  Colour(*sprite, options);
+}
 
-  ShaderValues& look = sprite->shaderValues;
+float LandDeco::ScrollValueOf(const OptionDictionary& options) {
+  return OptionIs(options, "SCR", "Y") ? FloatOption(options, "SCRV", 0.75f) : 0;
+}
+
+void LandDeco::PoseBody(Node& body, const OptionDictionary& options) {
+  body.SetLocalPosition(0, 0, FloatOption(options, "Z", 0));
+  body.SetLocalScale(Vec3(FloatOption(options, "SCL", 1)));
+  body.SetLocalAngle(FloatOption(options, "ROT", 0));
+}
+
+void LandDeco::Colour(Sprite& sprite, const OptionDictionary& options) {
+  const float alpha = FloatOption(options, "A", 1);
+  sprite.color = {FloatOption(options, "R", 1), FloatOption(options, "G", 1), FloatOption(options, "B", 1), alpha};
+  ShaderValues& look = sprite.shaderValues;
   look.SetFloat("_HueShift", FloatOption(options, "HUE", 0));
   look.SetFloat("_Sat", FloatOption(options, "SAT", 1));
   look.SetFloat("_Brightness", FloatOption(options, "BRT", 1));

@@ -20,6 +20,10 @@ class LandDeco final : public FieldObject {
  public:
   // The collection that holds a decoration's sprite: "2_1" for "DECO_BG2_1_A". Empty for a code that names none.
   static std::string CollectionOf(std::string_view decoCode);
+  // What a decoration's options say, here and in the lobby's run.
+  static float ScrollValueOf(const OptionDictionary& options);
+  static void PoseBody(Node& body, const OptionDictionary& options);
+  static void Colour(Sprite& sprite, const OptionDictionary& options);
 
   // An empty code shows nothing.
   void Init(std::string_view decoCode, float x, float y, const OptionDictionary& options);

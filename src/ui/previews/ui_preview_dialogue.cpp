@@ -8,7 +8,7 @@
 #include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "screens/lobby/lobby.h"
-#include "screens/lobby/lobby_game.h"
+#include "screens/lobby/run/lobby_game.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/map_data_manager.h"
