@@ -12,6 +12,9 @@ enum class BossType { None, Morro, Ghost, Cloudy, Cube, BlueDragon, StarFish };
 class BossCommon : public FieldCharacter {
  public:
   // PENDING: boss stages
+  int GetBossItemCount(int /*index*/) const { return 0; }
+  void SetBossItemCount(int /*index*/, int /*value*/) {}
+  bool IsEnd() const { return false; }
   BossType GetBossType() const { return BossType::None; }
   std::string GetRandomMonster(bool /*isOnGround*/) const { return {}; }
   float GetBossLeftSec() const { return 0; }

@@ -5,8 +5,8 @@
 
 namespace tambrel {
 
+class Camera;
 class UIContinuityLabel;
-
 class UIPowerGaugeNew;
 
 // The HUD's panel with the runner's face, lives and timers.
@@ -36,6 +36,8 @@ class UIGameCharacterInfo : public Component {
   void Init() {}
   void Refresh() {}
   void SetChallengeMode() {}
+  Vec3 GetCoinStoragePos(const Camera&) const { return {}; }
+  void StartEffectPickupGold() {}
   Ref<UIContinuityLabel> lblGold;
 };
 

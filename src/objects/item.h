@@ -111,9 +111,9 @@ class Item final : public ItemBase {
   // Forgets the guides' groups too.
   static void InitGroupNums();
   void RemoveMyStarGroupData();
-  // A group's first star holds this for all of them.
-  bool GetIsChangedGradeGroupStar() const { return state.isChangedGradeGroupStar; }
-  void SetIsChangedGradeGroupStar(bool isChanged) { state.isChangedGradeGroupStar = isChanged; }
+  // Whether its whole group turns purple. Once that has been denied, it stays so.
+  bool GetIsChangedGradeGroupStar() const;
+  void SetIsChangedGradeGroupStar(bool isChanged);
 
   // --- guides: items that show a move by making it ---
 
@@ -173,7 +173,6 @@ class Item final : public ItemBase {
 
     // Each item draws for a grade or a bubble once.
     bool isCheckChangeGrade = false;
-    bool isChangedGradeGroupStar = false;
     bool isBubbleChanged = false;
     bool isGoldBubble = false;
     bool isBubbleAquire = false;
@@ -219,10 +218,12 @@ class Item final : public ItemBase {
   bool IsPlainStar() const { return !isWing && IsStar(); }
   bool IsCrystalStar() const { return IsBetween(ItemType::STAR5, ItemType::STAR5_SKILL); }
   bool IsCrystalCoin() const { return IsBetween(ItemType::COIN5, ItemType::COIN5_SKILL); }
+  bool IsBonusCoin() const { return IsBetween(ItemType::COIN_10, ItemType::COIN_20); }
+  bool IsGem() const { return IsBetween(ItemType::RUBY, ItemType::CRYSTAL); }
   bool HasOption(std::string_view key) const { return options.Find(key) != nullptr; }
 
   // --- set_up ---
-  void Reset();
+  void Reset(float x, float y);
   void ReadCommonOptions();
   void RandomItemPick();
   void SmallRandomItemPick();
@@ -246,6 +247,8 @@ class Item final : public ItemBase {
   void ShowKind(const ItemKind& kind);
   void ShowEventCoin();
   void ShowSkeleton(int index);
+  // Plays "open" to its end, and hides it.
+  Task OpenSkeleton(int index);
   // Resting coins spin as one wave.
   void PlaySynced(std::string_view clip);
   void SyncSpin();
@@ -253,7 +256,6 @@ class Item final : public ItemBase {
   void SpreadWings();
   void FlapWings();
   Ref<GameGlobalEffect> AttachEffect(EffectKind kind, Ref<Node> parent = {});
-  void HideLastEffect();
   void RecycleEffects();
   void ShowEffect(EffectKind kind) const;
   void StartEffect_GetCoin() const;
@@ -263,12 +265,20 @@ class Item final : public ItemBase {
   std::vector<Ref<GameGlobalEffect>> globalEffets;
 
   // --- appearance ---
+  // What floats drifts along at this share of the stage's speed.
+  static constexpr float kDriftSpeedRate = 0.57f;
+
   void StartWingAppearance(int location);
+  void StartJumpAppearance();
+  void StartGravityAppearance();
   void StartBossAppearance();
+  void StartFlyingAppearance();
+  void StartBlockAppearance();
   void StepAppearance();
   void StepWingAppearance();
   void StartHovering(float startTime);
   void RefreshHoveringPosY();
+  void Turn(float degrees);
   Task RotationProcess();
 
   Appearance appear;
@@ -280,23 +290,24 @@ class Item final : public ItemBase {
   void Bounce();
   void BounceOffWalls();
   Landing FindLanding();
-  void BounceAndKeepAppearing();
+  void Rebound();
+  // Once the appearance is over.
   void BounceOnLand();
+  void ComeToRest();
 
   // --- frame ---
   void VideoGuideItems();
-  // False when the item has been placed for good this frame.
-  bool StepFree(Player& runner);
+  void StepDrift(Player& runner);
   void StepScaleChange();
+  void StayOnScreen(const Player& runner);
   void FollowKeeper();
+  void MoveTo(Vec2 place);
   void Interact(Player& runner);
   void CheckCollection(Player& runner);
   void CheckPetTouch(Player& runner);
 
   // --- star_groups ---
   void JoinStarGroup();
-  // Empty without a group, or once the group has failed its draw.
-  Ref<Item> GroupLeader() const;
   void DrawForGroupGrade(const Player& runner);
   void CountForStarGroup();
   void SetStarBonus(float groupScore) const;
@@ -305,6 +316,7 @@ class Item final : public ItemBase {
   std::string groupNumber;
 
   // --- guides ---
+  static void ForgetGuideGroups();
   void SetUpGuide();
   void CheckGuideTrigger(const Player& runner);
   Task GuideObjectMoveProcess();
@@ -312,6 +324,11 @@ class Item final : public ItemBase {
   GuideMove guideMove;
 
   // --- grades ---
+  // From the runner to the screen's far edge.
+  static float ScreenReach();
+  // These have a grade to rise to.
+  bool IsLowStar() const { return IsBetween(ItemType::STAR1, ItemType::STAR3); }
+  bool IsLowCoin() const { return IsCoin() && itemType != ItemType::COIN4 && !IsCrystalCoin(); }
   void ChangeKind(ItemType type);
   bool IsInGradeRange(const Player& runner) const;
   void CheckGradeChances(const Player& runner);
@@ -339,10 +356,11 @@ class Item final : public ItemBase {
   void ActOnCollection();
   void GiveSkill(const SkillItem& skill);
   void GiveRandomSkill();
-  void GiveEnergy(int amount);
-  void CollectCoin(int roll);
-  void CollectStar(int roll);
-  void ShowStarPickup() const;
+  void GiveGiant(float seconds, std::string_view infoName);
+  void GiveShield();
+  void GiveEnergy(int amount, std::string_view infoName);
+  void CollectCoin();
+  void CollectStar() const;
   void UseArrow();
   Task ItemAquireTimerProcess(float delay);
   Task StartAquireEffectingProcess();
@@ -354,10 +372,13 @@ class Item final : public ItemBase {
   // --- rewards ---
   void GiveRewards();
   void CountCoin() const;
+  void GiveScore();
   void ScoreWingStar();
+  void CountWingStar() const;
   void ScorePlainStar() const;
   void ScoreTicket();
   void ScoreCoin() const;
+  void ShowScore(float score, float multiple, float lift = 0) const;
   void RecoverCapsuleEnergy() const;
 
   // --- boss_counts ---
@@ -366,12 +387,12 @@ class Item final : public ItemBase {
 
   // --- coin_flight: to the HUD's counter ---
   Task FlyToStorage();
+  Vec2 FlightPos(float sec, float totalSec, float startY, Vec2 end) const;
   std::optional<Vec3> StoragePos() const;
   void ShowArrival() const;
 
   // --- coin_box ---
   void SpillCoins();
-  Task OpenBox();
 
   // --- balloon ---
   void SetUpBalloon();

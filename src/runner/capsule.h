@@ -11,6 +11,7 @@ class Player;
 class Capsule : public FieldCharacter {
  public:
   // PENDING: capsules
+  void AddEnergy(int /*amount*/) {}
   void Init(const std::string& /*capsuleCode*/) {}
   void Refresh() {}
   void Show() {}

@@ -17,6 +17,7 @@ class Pet : public FieldCharacter {
 
  public:
   // PENDING: pets
+  void AquireItemReaction() {}
   // Reward pets that have landed since the last championship run began.
   static int& RescuePetNumber() { return WorldState<Rewards>().rescuePetNumber; }
   static std::vector<ItemType>& RecordRewardItems() { return WorldState<Rewards>().recordRewardItems; }

@@ -29,6 +29,7 @@ class FieldObjects : public testing::Test {
     play->players = {runner = Templates::Instantiate<Player>("Stage/Runner", dormant)};
     Templates::Instantiate("Stage/Effects");
     field = Templates::Instantiate<GameObjectManager>("Stage/Objects");
+    world.Step();
   }
 
   World world;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tambrel {
+
+class Label;
 
 // Shown while the members of a race get ready.
 class UIGameWaitingInfo : public Component {
@@ -11,6 +15,8 @@ class UIGameWaitingInfo : public Component {
  public:
   // PENDING: races
   void Init() {}
+  // One for each party slot, lent to the start portals.
+  std::vector<Ref<Label>> lblPortalCount;
 };
 
 }  // namespace tambrel

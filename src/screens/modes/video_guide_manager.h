@@ -10,6 +10,7 @@ namespace tambrel {
 class VideoGuideManager : public Component {
  public:
   // PENDING: video guides
+  void StartVideoGuideObjectCheck(const std::string& /*guideId*/, float /*seconds*/) {}
   static Ref<VideoGuideManager> Instance() { return InstanceSlot<VideoGuideManager>(); }
   bool IsVideoGuideObjectsCheck(const std::string& /*guideId*/) const { return false; }
   void SetVideoGuideObjectCheck(const std::string& /*guideId*/) {}

@@ -89,7 +89,9 @@ void GamePlay::AddGold(float addGold) {
   scoreData.AddBonusGold((CalculateAllGoldBonuses() + 1) * addGold - addGold);
 }
 
-void GamePlay::RefreshGoldUI() const { UIGamePlayBase::Instance()->SetGold(scoreData.GetBaseGold()); }
+void GamePlay::RefreshGoldUI() const {
+  if (const auto hud = UIGamePlayBase::Instance()) hud->SetGold(scoreData.GetBaseGold());
+}
 
 void GamePlay::GuildBuffAbiltyCalculate() {
   currentGuildBuffScoreBonus = 0;
