@@ -17,6 +17,7 @@ class Shadow final : public FieldObject {
   void Refresh(float posX, float posY, float landY, float gradient, bool isRide);
   void Hide();
   void SetShadowAlphaColor(float alpha);
+  void SetBodyOffset(Vec2 offset) { body->SetLocalPosition(offset.x, offset.y); }
   void SetScaleX(float value) { body->SetLocalScale(value, 1); }
 
  private:

@@ -27,6 +27,7 @@ class Player;
 class Ride;
 class Shadow;
 struct CapsuleData;
+struct ChampionshipPartyPlayerData;
 struct CharacterData;
 struct GameMapData;
 struct PetData;
@@ -268,10 +269,13 @@ class GamePlay final : public Component {
   int GetChampionShipStageIndex() const { return championShipStageIndex; }
   // As the player counts it.
   int GetChampionShipStageNum() const;
-  void EndTrigger();
   void StartCalculateZone();
   bool IsCalculateZoneProcessing() const { return isCalculateZoneProcessing; }
   void SetCalculateZoneProcessing(bool processing) { isCalculateZoneProcessing = processing; }
+
+  // --- end_trigger ---
+
+  void EndTrigger();
 
   // --- end_of_run ---
 
@@ -281,8 +285,12 @@ class GamePlay final : public Component {
   // Whole real seconds, without the pauses.
   float GetTotalPlayTime();
   void SetLobbyTargetMenu();
-  void EndGameCameraMoving();
+  // The runner has finished a battle, which ends once the others have had their time.
   void BattleClear();
+
+  // --- episode_ending ---
+
+  void EndGameCameraMoving();
 
   // --- mission_data ---
 
@@ -436,20 +444,39 @@ class GamePlay final : public Component {
   int championShipStageIndex = 0;
   float championShipStageSpeed = 30;
   bool isCalculateZoneProcessing = false;
+
+  // --- end_trigger ---
+  void AnnounceFinish();
+  void PayClearBonus(float stageScore);
+  void LogStageScore();
+  void FinishPartyStage(float stageScore);
+  void FinishBattle();
+  void FinishSingleStage();
+
+  size_t loggedStageCount = 0;
   // The sum of the finished stages' scores.
   int64_t savedScore = 0;
   std::string scoreDataLog;
 
   // --- end_of_run ---
   Task GameEndProcess(float waitingTime);
-  Task EndGameCameraMovingProcess();
+  void RequestFinish();
+  int64_t RefreshTotalPlayTime();
   Task BattleClearProcess();
+  void StandFacingFront();
+  // Null outside a race.
+  static std::shared_ptr<ChampionshipPartyPlayerData> OwnPartyRecord();
 
   bool isGameEndProcessing = false;
   int64_t totalPlayTime = 0;
   TaskSlot endSequence{this};
-  TaskSlot endCamera{this};
   TaskSlot battleClear{this};
+
+  // --- episode_ending ---
+  Task EndGameCameraMovingProcess();
+  void StartClosingDialogue();
+
+  TaskSlot endCamera{this};
 
   // --- finish_requests ---
   void RequestFinishExperience();
@@ -462,10 +489,12 @@ class GamePlay final : public Component {
   void RequestFinishChallenge();
   void OnCompleteFinishEpisode();
   void OnSendRequestSpecialData();
+  void ShowResult();
 
   // --- mission_data ---
   void InitMissionData();
   void SetMissionData();
+  static void SetBossDamageMissionData(int damage);
 
   // --- log_data ---
   void SetCommonLogData();

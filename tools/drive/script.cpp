@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "drive/driver.h"
+#include "drive/run.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/base/strings.h"
@@ -105,6 +106,12 @@ void Play(Context& c) {
   c.driver.Play(animation, c.arguments.OptionalWord());
 }
 
+void Run(Context& c) {
+  RunPlan plan;
+  while (!c.arguments.IsEmpty()) plan.Set(c.arguments.Word());
+  StartRun(c.driver, plan);
+}
+
 struct StepKind {
   std::string_view name;
   std::string_view arguments;
@@ -127,6 +134,9 @@ constexpr StepKind kSteps[] = {
     {"tree", "[NODE]", "print the visible nodes and their texts",
      [](Context& c) { c.output << DescribeTree(c.arguments.OptionalWord()) << std::flush; }},
     {"signin", "", "tap through the title to the lobby", [](Context& c) { SignInToLobby(c.driver); }},
+    {"run", "[CODE | NAME=VALUE]...", "start a championship run: run C003 R001 stage=4 world=2 level=30 course=FILE", Run},
+    {"reach", "COLUMN", "wait until the runner has come so far",
+     [](Context& c) { ReachColumn(c.driver, ToInt(c.arguments.Number())); }},
     {"shot", "FILE.png", "save a screenshot", [](Context& c) { c.driver.Shot(c.arguments.Text()); }},
     {"show", "TEMPLATE", "put one template alone on a backdrop", [](Context& c) { c.driver.Show(c.arguments.Word()); }},
     {"play", "NAME [NODE]", "play an animation or a clip of what is shown", Play},

@@ -120,7 +120,9 @@ void GamePlay::RefreshCameraPos() {
 
 void GamePlay::CheckGoal() {
   const GamePlayData& play = GamePlayData::Get();
-  if (!play.isCheckGoalPlay || play.isBossPlay || IsStoryMode() || IsBattle() || GameData::Get().IsTestPlay()) return;
+  // A chained run runs out of map only behind its last stage.
+  const bool hasGoal = play.isCheckGoalPlay || IsChainedRun();
+  if (!hasGoal || play.isBossPlay || IsStoryMode() || IsBattle() || GameData::Get().IsTestPlay()) return;
   if (LocalRunner().GetIndexX() >= MapDataManager::Instance()->GetMapEndIndexX()) StartGameEnd(true, 0.5f);
 }
 

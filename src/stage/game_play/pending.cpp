@@ -4,30 +4,6 @@
 
 namespace tambrel {
 
-// PENDING: stage chain
-void GamePlay::SetNextChampionShipStage(bool) {}
-void GamePlay::LoadChampionShipDecos() {}
-void GamePlay::LoadCommDecos() {}
-void GamePlay::LoadDecos(const std::string&) {}
-int GamePlay::GetChampionShipStageNum() const { return {}; }
-void GamePlay::EndTrigger() {}
-void GamePlay::StartCalculateZone() {}
-void GamePlay::LoadChampionShipBg(bool) {}
-void GamePlay::LoadChampionShipTheme() {}
-Task GamePlay::ChampionShipStageStartProcess() { co_return; }
-
-// PENDING: end of run
-void GamePlay::StartGameEnd(bool, float) {}
-float GamePlay::GetTotalPlayTime() { return {}; }
-void GamePlay::SetLobbyTargetMenu() {}
-void GamePlay::EndGameCameraMoving() {}
-void GamePlay::BattleClear() {}
-
-// PENDING: mission data
-int64_t GamePlay::GetMissionValue(std::string_view) { return {}; }
-bool GamePlay::IsReverseMission(std::string_view) { return {}; }
-void GamePlay::InitMissionData() {}
-
 // PENDING: races
 void GamePlay::SetMultiPlayer() {}
 void GamePlay::SetMultiPlayerReady() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,8 @@ struct ObjectBaseData {
 
   static int GetMaxLevel();
   static int GetMaxAwaken();
+  // The awakenings that a trial run lends with that level.
+  static int GetExperienceAwaken(int level) { return std::min(level / 10, GetMaxAwaken()); }
   static int GetCostumeMaxLevel(int rarity);
 
   // Stands in for an object that is announced but not yet in the game.

@@ -1,0 +1,76 @@
+// The close-up on the runner between a cleared episode stage and its closing dialogue.
+
+#include "hud/hud_parts.h"
+#include "hud/ui_game_play_episode.h"
+#include "objects/npc.h"
+#include "runner/player.h"
+#include "runner/shadow.h"
+#include "screens/episode/dialogue_manager.h"
+#include "stage/game_camera_manager.h"
+#include "stage/game_object_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "stage/stage_clock.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+constexpr float kZoomSec = 0.5f;
+constexpr float kHoldSec = 0.25f;
+constexpr float kDriftSec = 0.5f;
+// The runner drifts through the picture by a unit for each unit of speed above this.
+constexpr float kDriftlessSpeed = 20;
+constexpr float kEffectBodyY = 2.94f;
+constexpr Vec2 kShadowOffset{0.108f, 0.061f};
+
+void ShiftRunner(Player& runner, float x) {
+  runner.aniBody->SetLocalPosition(x, 0);
+  runner.effectBody->SetLocalPosition(x, kEffectBodyY);
+}
+
+}  // namespace
+
+void GamePlay::EndGameCameraMoving() { endCamera.Restart(EndGameCameraMovingProcess()); }
+
+Task GamePlay::EndGameCameraMovingProcess() {
+  const auto episodeHud = UIGamePlayBase::Instance()->uiEpisode;
+  HidePetAndCapsules();
+  CommonHud()->HideUIGamePlayCommon();
+  if (episodeHud) episodeHud->HideEpisodeUI();
+  if (const auto npc = GameObjectManager::Instance()->GetRegionNpc()) npc->Hide();
+  if (episodeHud) episodeHud->ShowEpisodeFinish();
+
+  cameraManager->SetSomeTarget(LocalRunner().GetNode(), -8, 5, 9, kZoomSec);
+  co_await StageSeconds(kZoomSec + kHoldSec);
+  GameTimeObject drift;
+  for (drift.StartTime(kDriftSec, 1); !drift.IsEndTime(); co_await NextFrame()) {
+    const float x = drift.GetEaseOutValue(1) * (LocalRunner().GetNowSpeed() - kDriftlessSpeed);
+    ShiftRunner(LocalRunner(), x);
+    shadows.at(0)->SetBodyOffset(kShadowOffset + Vec2{x, 0});
+  }
+  co_await NextFrame();
+
+  if (GameData::Get().IsTestPlay()) {
+    ShiftRunner(LocalRunner(), 0);
+    shadows.at(0)->SetBodyOffset({});
+    cameraManager->RemoveSomeTarget(kZoomSec);
+    ShowPetAndCapsules();
+    CommonHud()->ShowUIGamePlayCommon();
+  } else {
+    StartClosingDialogue();
+  }
+  if (episodeHud) episodeHud->HideEpisodeFinish();
+}
+
+void GamePlay::StartClosingDialogue() {
+  const std::string& script = GameData::Get().lastPlayedEpisodeDataEndScriptID;
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  if (script.empty() || !dialogue) return ShowResult();
+  const GamePlayData& play = GamePlayData::Get();
+  StandFacingFront();
+  dialogue->SetDialogue(script, DialogueManager::DialogueType::END, play.readyCharCode, play.readyBgCode,
+                        play.readyTileCode, {this, &GamePlay::ShowResult});
+}
+
+}  // namespace tambrel
