@@ -1,0 +1,184 @@
+// A championship run from the server's consent to its result, with the wire between them under watch.
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "app/scene_manager.h"
+#include "engine/base/json_record.h"
+#include "engine/scene/time.h"
+#include "resources/game_tables.h"
+#include "resources/text_data_manager.h"
+#include "server/local_server.h"
+#include "stage/game_background_manager.h"
+#include "stage/game_play_data.h"
+#include "stage/map_data_manager.h"
+#include "stage/stage_clock.h"
+#include "support/run_fixture.h"
+#include "support/scripted_web_server.h"
+#include "web/records/run_records.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+using testing::HasSubstr;
+
+// Stars and a coin, and then more holes than the runner has lives.
+constexpr char kDeadEnd[] = R"(
+  4 |* * * o                                 z                                       z                                       |
+  0 |============                        ============                            ============                                |)";
+
+class ChampionshipRun : public RunTest {
+ protected:
+  ChampionshipRun() {
+    options.launch.serverAddress = wire.Address();
+    wire.AnswerWith([this](const WebPost& post) {
+      if (isServerDown) return WebReply{503, ""};
+      WebReply reply = PostAndWait(server.Address(), post);
+      // Commands keep coming this way; assets are fetched directly.
+      reply.body = ReplaceAll(reply.body, server.Address() + '"', wire.Address() + '"');
+      return reply;
+    });
+  }
+
+  std::vector<ToS_FINISH_GAME> Finishes() const {
+    std::vector<ToS_FINISH_GAME> finishes;
+    for (const WebPost& post : wire.Posts()) {
+      if (!post.path.ends_with("ToS_FINISH_GAME")) continue;
+      finishes.push_back(FromJson<ToS_FINISH_GAME>(post.body.substr(0, post.body.rfind('}') + 1)).value());
+    }
+    return finishes;
+  }
+
+  ToS_FINISH_GAME AwaitFinish(float seconds = 60) {
+    const size_t earlier = Finishes().size();
+    driver->Until([&] { return Finishes().size() > earlier; }, "the run's result to be sent", seconds);
+    driver->Step();
+    return Finishes().back();
+  }
+
+  TemporaryFolder serverFolder;
+  server::LocalServer server{{.dataFolder = serverFolder.GetPath(), .clock = [now = options.calendar] { return now; }}};
+  std::atomic<bool> isServerDown = false;
+  ScriptedWebServer wire;
+};
+
+TEST_F(ChampionshipRun, DeathSendsOneTrueResult) {
+  Start({.course = kDeadEnd});
+  const ToS_FINISH_GAME finish = AwaitFinish();
+  Stage().StartGameEnd(true, 0);
+  driver->Wait(3);
+
+  EXPECT_EQ(Finishes().size(), 1u);
+  EXPECT_FALSE(finish.isClear);
+  EXPECT_GT(finish.playScore, 0);
+  EXPECT_EQ(finish.playScore, std::llrint(Score()));
+  EXPECT_GT(finish.playGold, 0);
+  EXPECT_GT(finish.playTime, 0);
+  EXPECT_EQ(finish.playData->ValueOr("STAR"), 3);
+  EXPECT_EQ(finish.playData->ValueOr("COIN"), 1);
+  EXPECT_TRUE(finish.playData->contains("HIT"));
+  EXPECT_FALSE(finish.playData->contains("MONSTER"));
+  EXPECT_FALSE(finish.playData->contains("STAGE"));
+  EXPECT_THAT(finish.logData->ValueOr("DEAD"), HasSubstr("@FALL@"));
+  EXPECT_EQ(finish.logData->ValueOr("SS"), "1");
+}
+
+TEST_F(ChampionshipRun, AResultThatDoesNotArriveIsSentAgainUnchanged) {
+  Start({.course = kDeadEnd});
+  isServerDown = true;
+  ToS_FINISH_GAME lost = AwaitFinish();
+  Play("until UISystemPopup/btnOK\n wait 5");
+  const int goldBefore = GameData::Get().gold;
+  isServerDown = false;
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup/btnOK\n wait 1");
+
+  ASSERT_EQ(Finishes().size(), 2u);
+  lost.seq = Finishes().back().seq;
+  EXPECT_EQ(ToJson(Finishes().back()), ToJson(lost));
+  EXPECT_EQ(GameData::Get().gold, goldBefore + lost.playGold);
+}
+
+TEST_F(ChampionshipRun, ATermThatEndsDuringTheRunLeadsToTheTitle) {
+  Start({.course = kDeadEnd});
+  GameData::Get().championshipResetLeftsec = ToInt(Time::RealNow()) + 1;
+  driver->Until("UISystemPopup/btnOK", 60);
+  driver->Expect("UISystemPopup/lblText", TextDataManager::GetText("POPUP_CHAMPIONSHIP_END"));
+  driver->Tap("UISystemPopup/btnOK");
+  driver->Until([] { return SceneManager::GetSceneName() == SceneManager::TITLE; }, "the title");
+  EXPECT_TRUE(Finishes().empty());
+}
+
+TEST_F(ChampionshipRun, StageFollowsStageAndTheLastOneEndsTheRun) {
+  Start({.stage = 2, .course = R"(
+    4 |* *                                                                                     * *         |
+    2 |        E                   C                                               N       G           E   |
+    0 |====================================================================================================|)"});
+  GamePlayData::Get().readyChampionShipBgs.at(1) = {"BG3_2", {4}};
+  RunTo(40);
+  EXPECT_TRUE(Stage().IsCalculateZoneProcessing());
+  EXPECT_EQ(Stage().GetChampionShipStageNum(), 3);
+  EXPECT_NE(Stage().backgroundManager->GetLoadedMapName(), "BG3_2");
+  RunTo(86);
+  EXPECT_FALSE(Stage().IsCalculateZoneProcessing());
+  EXPECT_EQ(Stage().backgroundManager->GetLoadedMapName(), "BG3_2");
+
+  const ToS_FINISH_GAME finish = AwaitFinish();
+  EXPECT_EQ(MapDataManager::Instance()->GetNowSpeed(), Tables().GetChampionshipData("3")->speed);
+  EXPECT_TRUE(finish.isClear);
+  EXPECT_EQ(finish.playData->ValueOr("STAGE"), 3);
+  EXPECT_THAT(finish.logData->ValueOr("ETC"), testing::MatchesRegex("(G_[A-Za-z0-9_]+:[1-9][0-9]*,){2}"));
+}
+
+TEST_F(ChampionshipRun, TheEleventhStageIsLoadedInTheZoneAfterTheNinth) {
+  Start({});
+  const MapDataManager& map = *MapDataManager::Instance();
+  const int loadedEnd = map.GetMapEndIndexX();
+  const auto enterZone = [] {
+    Stage().SetNextChampionShipStage(false);
+    Stage().StartCalculateZone();
+  };
+  for (int cleared = 1; cleared <= 8; ++cleared) enterZone();
+  EXPECT_EQ(map.GetMapEndIndexX(), loadedEnd);
+  enterZone();
+  EXPECT_NE(map.FindGoTriggerGameElementData(loadedEnd), nullptr);
+  EXPECT_EQ(GamePlayData::Get().readyChampionShipMaps.size(), 14u * 4);
+
+  for (int cleared = 10; cleared <= 26; ++cleared) enterZone();
+  EXPECT_TRUE(GamePlayData::Get().readyChampionShipMaps.empty());
+  EXPECT_EQ(Stage().GetChampionShipStageNum(), 25);
+}
+
+TEST_F(ChampionshipRun, APauseStopsTheStageAndIsNoPlayTime) {
+  Start({.course = "0 |====|"});
+  RunTo(0);
+  Stage().PauseGamePlay();
+  driver->Step();
+  const auto state = [] { return std::tuple(StageClock::Get().time, Runner().GetX()); };
+  const auto paused = state();
+  const float playTime = Stage().GetTotalPlayTime();
+  driver->Wait(20);
+  EXPECT_EQ(state(), paused);
+  Play("tap btnContinue");
+  RunTo(4);
+  EXPECT_LE(Stage().GetTotalPlayTime(), playTime + 5);
+}
+
+TEST_F(ChampionshipRun, CountersReachTheServerUnderTheirKeys) {
+  Start({.capsule = "K002", .course = "0 |====|"});
+  GamePlayData::Get().eventCoinID = "ACORN";
+  Counters() = {.eventCoinCount = 40, .rescuepetCount = {0, 2}, .rideCount = {0, 0, 0, 0, 0, 0, 3}, .charskill_count = 4, .capSkillCount = 5};
+  EXPECT_EQ(Stage().GetMissionValue("RIDE_R007"), 3);
+  EXPECT_EQ(Stage().GetMissionValue("ACORN"), 0);
+  Stage().StartGameEnd(false, 0);
+  driver->Wait(1);
+
+  TextMap<int64_t> sent = Finishes().at(0).playData.value();
+  for (const auto [key, value] : {std::pair{"ACORN", 40}, {"PETRESCUE_P002", 2}, {"RIDE_R007", 3}, {"CHARSKILL_C001", 4}, {"CAPSKILL_K002", 5}}) {
+    EXPECT_EQ(sent.ValueOr(key), value) << key;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
