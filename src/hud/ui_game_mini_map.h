@@ -21,6 +21,7 @@ class UIGameMiniMap : public Component {
   void SetIconPos(int /*index*/, float /*value*/) {}
   void StartCandyWorld(float /*seconds*/) {}
   void EndCandyWorld() {}
+  void StartCalculate(int /*startIndex*/, int /*endIndex*/) {}
 };
 
 }  // namespace tambrel

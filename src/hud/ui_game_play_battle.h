@@ -16,6 +16,7 @@ class UIGamePlayBattle : public ModeHud {
   void AddHeartPoint() {}
   void AddHuntingPoint(const std::string& /*code*/, bool /*bigSize*/, bool /*isGoldMonster*/, bool /*isRideKill*/,
                        bool /*isBulletKill*/, Vec3 /*worldPos*/) {}
+  void StopCountDown() {}
 };
 
 }  // namespace tambrel

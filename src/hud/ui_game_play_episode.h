@@ -8,6 +8,9 @@ namespace tambrel {
 class UIGamePlayEpisode : public ModeHud {
  public:
   // PENDING: episodes
+  void HideEpisodeUI() {}
+  void ShowEpisodeFinish() {}
+  void HideEpisodeFinish() {}
 };
 
 }  // namespace tambrel

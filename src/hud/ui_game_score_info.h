@@ -23,6 +23,8 @@ class UIGameScoreInfo : public Component {
   void Init() {}
   void Refresh() {}
   void StartCandyWorld() {}
+  void SynchronizeScoreBonus() {}
+  void StartGuildBuffRegionSubtract(float /*lastGuildBuffRegion*/) {}
 };
 
 }  // namespace tambrel

@@ -18,6 +18,7 @@ class Npc : public FieldObject {
   void Init(const std::string& /*npcCode*/, float /*x*/, float /*y*/, const OptionDictionary&, int /*type*/) {}
   void Refresh(Player&) {}
   std::string GetNpcCode() const { return {}; }
+  void Hide() {}
 };
 
 }  // namespace tambrel

@@ -49,6 +49,10 @@ class SocketManager : public Component {
   void SendEndDebuff(int /*skillType*/) {}
   void SendRide(float /*x*/, float /*y*/, const std::string& /*rideCode*/) {}
   void SocketDisconnectGamePlaying(int /*code*/) {}
+  void SendChampionShipEndTriger(int /*stageNum*/, float /*partyBonus*/) {}
+  void SendBattleEndTriger(float /*playTime*/, int /*point*/) {}
+  void SortBattleRanking() {}
+  int GetPacketCount() const { return 0; }
 };
 
 }  // namespace tambrel

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-// Draws the stages of a run. Each list names the group maps to load at once; what the run needs to know about its stages
-// goes into GamePlayData. A chained stage is four groups: start, middle, finish and calculate zone.
-// What racers must agree on follows the digits of the random key. All of these may throw StartRefusal.
+// Draws the stages of a run. Each list names the group maps to load at once; what the run needs to know about its
+// stages goes into GamePlayData. A chained stage is four groups: start, middle, finish and calculate zone. What racers
+// must agree on follows the digits of the random key. All of these may throw StartRefusal.
 namespace tambrel {
 
 struct BattleData;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/ordered_map.h"
 #include "web/state/play_setting.h"
@@ -23,6 +24,10 @@ struct ChampionshipPartyPlayerData {
   int index = -1;
   int curStage = 0;
   int point = 0;
+  // The place, from 0.
+  int grade = 0;
+  float playTime = 0;
+  int distanceMeter = 0;
   // The local player's own record.
   bool isHost = false;
   PLAYER_STATE state = PLAYER_STATE::PLAYER_STATE_PLAY;
@@ -42,6 +47,8 @@ struct ChampionshipPartyReadyPlayerData {
 
 // The room that a race is run from.
 struct ChampionshipPartyRoomData {
+  // The first is the random key that all members share.
+  std::vector<std::string> mapList;
   // In running order.
   OrderedMap<std::string, std::shared_ptr<ChampionshipPartyReadyPlayerData>> playerList;
 };

@@ -26,8 +26,9 @@ class Launcher : public EssentialsTest {
  protected:
   void SetUp() override {
     EssentialsTest::SetUp();
-    team = SignInSamplePlayer({{"guildbattle",
-                                {fmt::format("RED||||||TEXT_COMMON_OK|||MULTI|SURVIVAL|REDZONE||BG3_2;5|{0}|{0}|{0}", kGroup)}}})
+    team = SignInSamplePlayer(
+               {{"guildbattle",
+                 {fmt::format("RED||||||TEXT_COMMON_OK|||MULTI|SURVIVAL|REDZONE||BG3_2;5|{0}|{0}|{0}", kGroup)}}})
                .CurPlaySetting();
   }
 
