@@ -18,6 +18,7 @@ class BossCommon : public FieldCharacter {
   BossType GetBossType() const { return BossType::None; }
   std::string GetRandomMonster(bool /*isOnGround*/) const { return {}; }
   float GetBossLeftSec() const { return 0; }
+  float GetStartTime() const { return 0; }
   void ActivateBossAction(int /*action*/, float /*x*/, float /*y*/) {}
   void AddCurSec(float /*seconds*/) {}
 };

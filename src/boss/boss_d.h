@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/world_state.h"
 
 namespace tambrel {
@@ -12,6 +14,8 @@ class BossD {
   struct SharedState {
     // The body that last played an animation.
     int currentAnimationIndex = 0;
+    // "O" or "G". Blocks of this colour heal it.
+    std::string cubeColor;
   };
   static SharedState& Shared() { return WorldState<SharedState>(); }
 };

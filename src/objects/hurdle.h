@@ -210,7 +210,7 @@ class Hurdle final : public FieldObject {
 
  private:
   // --- What the template supplies; each has only the parts of its own kinds ---
-  enum class Look { Common, FireBall, IceBall, Ring, Tiles, Block, Mace, RedZone };
+  enum class Look { Common, FireBall, IceBall, Ring, Tiles, Block, Mace, RedZone, Candy };
 
   Ref<Node> hurdleObject;
   // By Look.
@@ -233,7 +233,19 @@ class Hurdle final : public FieldObject {
   std::vector<Ref<ShieldDistortioner>> shieldDistortioners;
 
   // --- kinds ---
-  struct Behaviour;
+  // What a kind does; it leaves out the steps that it has no use for.
+  struct Behaviour {
+    TYPE type;
+    // Reads its own options. A decoration skips this.
+    void (Hurdle::*setUp)() = nullptr;
+    void (Hurdle::*show)() = nullptr;
+    // A frame against the local runner, and against another player's.
+    void (Hurdle::*refresh)(Player&) = nullptr;
+    void (Hurdle::*mirror)(Player&) = nullptr;
+    void (Hurdle::*onBreak)() = nullptr;
+    bool isLandable = false;
+    std::string_view videoGuide{};
+  };
   const Behaviour& GetBehaviour() const;
   void SetHurdleType();
 
@@ -251,13 +263,6 @@ class Hurdle final : public FieldObject {
   void HideLooks();
   void ShowAnimated();
   void SetAniScale(Vec3 scale);
-  // An effect of the stage's pools, for a second; or until the hurdle is switched off.
-  void StartEffectAt(EffectKind kind, float offsetX = 0, float offsetY = 0) const;
-  void AttachEffect(EffectKind kind);
-  void AttachGlassEffect(EffectKind kind);
-  void ClearGlassEffect();
-  void RecycleAttachedEffects();
-  void RestartOwnEffect(size_t index);
 
   std::string uniqueCode;
   OptionDictionary options;
@@ -265,6 +270,8 @@ class Hurdle final : public FieldObject {
   float optionAx = 0;
   float optionDy = 0;
   float optionAngle = 0;
+  float optionStartDistance = 0;
+  float optionStartPostion = 0;
   float optionAcceleration = 0;
   float optionLandingHeight = 0;
   int optionGrade = 1;
@@ -272,19 +279,35 @@ class Hurdle final : public FieldObject {
   bool optionIsJustDeco = false;
   std::string animatingName;
   Vec3 aniScale{1};
+
+  // --- effects ---
+  static void PlaySound(std::string_view name);
+  // By the performance level.
+  static bool HasEffects();
+  static bool HasRichEffects();
+  // An effect of the stage's pools: for a second, or until the hurdle is switched off.
+  void StartEffectAt(EffectKind kind, Vec2 offset = {}) const;
+  void AttachEffect(EffectKind kind);
+  void RecycleAttachedEffects();
+  void AttachGlassEffect(EffectKind kind, Vec2 offset);
+  void ClearGlassEffect();
+  void RestartOwnEffect(size_t index);
+
   std::vector<Ref<GameGlobalEffect>> globalEffects;
   // The glint of a cloud, an ice road or a glass block.
   Ref<GameGlobalEffect> glassEffect;
 
   // --- frame ---
   void VideoGuideHurdles();
-  // False when it has killed the runner.
-  bool CheckContact(Player& runner);
+  void CheckContact(Player& runner);
   bool Touches(Player& runner);
+  // Scores, and ends.
+  void Collect();
   bool IsInView() const;
   // Whether the runner is so far past that the hurdle has left the screen.
   bool IsBehindView(const Player& runner) const;
-  static void PlaySound(std::string_view name);
+  // How near a skill changes what lies ahead: a little beyond the screen.
+  static float SkillReach();
 
   int actionStep = STEP_END;
   bool isMovingObject = false;
@@ -296,6 +319,9 @@ class Hurdle final : public FieldObject {
   FieldHitBox hitboxSub1;
 
   // --- score ---
+  static constexpr float kRandomSkillSec = 5;
+  // A whole number from 0 to 99.
+  static float DrawPercent();
   void SetBubbleScore();
   void AddRingScore();
   void AddCandyScore();
@@ -309,10 +335,13 @@ class Hurdle final : public FieldObject {
     float now;
     float last;
   };
+  // Every slope rises or falls by two rows.
+  static constexpr float kSlopeRise = 3.2f;
   void SetLandingDatas();
   float GetWidth() const { return widthTileNum * kTileSize; }
   float LandingHeightAt(float x) const { return optionLandingHeight + GetLandingPosY(x - GetX()); }
   std::optional<Heights> HeightsUnder(const FieldObject& body) const;
+  bool CanLand(const Player& runner) const;
   bool IsCaughtAtJoint(const Player& runner);
   void Carry(Player& runner, float height);
   bool IsLastOfChain() const { return !options.contains("LCODE"); }
@@ -328,6 +357,8 @@ class Hurdle final : public FieldObject {
 
   // --- solid: what has sides to run into ---
   void SetUpSolid(float width, float height, float landingHeight);
+  // For items and monsters.
+  void AddWall(float height) const;
   FieldHitBox::SIDE FindHitSide(Player& runner);
   // A hit from above that came over the left edge is one against the side.
   bool IsOverLeftEdge(const Player& runner, float leastStep) const;
@@ -378,11 +409,12 @@ class Hurdle final : public FieldObject {
     // "B", "G", "O" or "D".
     std::string color;
     bool isCrashAble = false;
-    // A magnet has taken the content; the icon stays.
+    // The content is out. After a magnet, the block goes on showing it.
     bool isAquireInside = false;
     bool isAnimationPlaying = false;
     Ref<BossCommon> targetBoss;
   };
+  static constexpr Vec2 kBlockMiddle{1.8f, 1.8f};
   void SetUpBlock();
   void ShowBlock();
   void SetBlockTile();
@@ -401,7 +433,9 @@ class Hurdle final : public FieldObject {
   Ref<Monster> landing_Monster;
 
   // --- block_content ---
+  void ReadBlockContent();
   void SetBlockInObject();
+  // Leaves the block empty.
   void SetBlockInObjectStepTwo();
   void ApplySkillsToContent(const Player& runner);
   void CreateBlockInSideItemMagnet();
@@ -446,6 +480,7 @@ class Hurdle final : public FieldObject {
   void PlayBallSound() const;
   void DebuffToPlayer(Player& runner) const;
   void BreakBall();
+  bool IsFireBall() const { return hurdleType == TYPE::FIREBALL || hurdleType == TYPE::REVERSE_FIREBALL; }
   bool IsIceBall() const { return hurdleType == TYPE::ICEBALL || hurdleType == TYPE::REVERSE_ICEBALL; }
 
   // --- reverse_ball ---
@@ -474,7 +509,7 @@ class Hurdle final : public FieldObject {
   // False when the bubble has been popped.
   bool ApplyBubbleSkill(Player& runner);
   void DrawForBubble(const Player& runner);
-  void MakeBubbleGold();
+  void BecomeBubble();
   void MoveBubble();
   void RefreshBubbleHoverMoving();
   bool HasBubbleAppeared() const;
@@ -495,12 +530,13 @@ class Hurdle final : public FieldObject {
   TaskSlot magnetPull{this};
 
   // --- ring ---
+  static constexpr int kFireRingGrade = 6;
   void SetUpRing();
   void ShowRing();
   void RefreshRing(Player& runner);
   void SetRingSize(bool isFull);
   void CheckRingGrade(const Player& runner);
-  void ChangeRingGrade(int grade);
+  void RaiseRingGrade(int grade);
   void ClipRim(Player& runner);
   void PassRing(Player& runner);
   void CountRing() const;
@@ -517,6 +553,9 @@ class Hurdle final : public FieldObject {
       float seconds;
     };
     struct Leg {
+      // Empty once its time is over.
+      std::optional<Vec2> Position() const;
+
       Vec2 from;
       Vec2 to;
       float totalSec = 0;
@@ -565,9 +604,10 @@ class Hurdle final : public FieldObject {
   void SetUpCloud();
   void ShowCloud();
   void RefreshCloud(Player& runner);
+  void MoveCloud();
   void RestAtPathEnd();
-  // False once the cloud has gone.
-  bool FadeCloud();
+  void FadeCloud();
+  void StopCloudSound() const;
   void CarryPassenger();
   void CheckBoarding(Player& runner);
   void Board(Player& runner);
@@ -585,7 +625,6 @@ class Hurdle final : public FieldObject {
   void SendFiring(const Player& runner) const;
   float GetLauncherAngle(float x, float y) const;
 
-  float optionStartDistance = 0;
   float launcherAngle = 0;
 
   // --- mace ---

@@ -8,6 +8,8 @@
 
 namespace tambrel {
 
+class Hurdle;
+
 class Player;
 
 // A creature that the runner stomps or avoids.
@@ -30,6 +32,8 @@ class Monster : public FieldCharacter {
   static int GetComboNum() { return 0; }
   bool IsDie() const { return false; }
   void DieWithWingStar(bool) {}
+  void SetLandingHurdle(Ref<Hurdle>, float /*landY*/) {}
+  void SetDamageEffect(FieldHitBox::SIDE) {}
   void GhostDebuffMonsterScaleChange() {}
   struct ComboState {
     float monsterComboNum = 0;

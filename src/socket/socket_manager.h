@@ -20,6 +20,7 @@ class SocketManager : public Component {
   void RequestGamePing() {}
   void SendPause(float /*x*/, float /*y*/) {}
   void SendContinue() {}
+  void SendLauncherFire(float /*x*/, float /*y*/) {}
   void SendFristStartTriger() {}
   void SendStartTriger() {}
   void SendPoint(float) {}

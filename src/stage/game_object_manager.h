@@ -20,6 +20,7 @@ namespace tambrel {
 class AnimatedSprite;
 class BossCommon;
 class BossFBullet;
+class BossDItem;
 class Bullet;
 class CalculateZoneRainbowWay;
 class FieldHitBox;
@@ -229,6 +230,7 @@ class GameObjectManager final : public Component {
   // --- bosses ---
 
   void SetNewBoss(const std::string& bossCode, int bossLevel);
+  Ref<BossDItem> SetNewBossDItem(float x, float y, float dx, ItemType itemType);
   // Empty outside boss stages.
   Ref<BossCommon> GetBoss() const { return curBoss; }
   // PENDING: boss stages

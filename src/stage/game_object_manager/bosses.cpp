@@ -10,6 +10,9 @@ void GameObjectManager::SetNewBoss(const std::string& /*bossCode*/, int /*bossLe
 // PENDING: boss stages. The ready boss, its mode effects, and the stock of its objects and picos.
 void GameObjectManager::StockBoss() {}
 
+// PENDING: boss stages. What a block sends to heal the cube.
+Ref<BossDItem> GameObjectManager::SetNewBossDItem(float, float, float, ItemType) { return {}; }
+
 // PENDING: boss stages. The boss and its items.
 void GameObjectManager::RefreshBoss(Player& /*player*/) {}
 
