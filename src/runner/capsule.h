@@ -9,6 +9,8 @@ class Player;
 
 // Follows the runner and carries the pets that it rescues.
 class Capsule : public FieldCharacter {
+  COMPONENT(Capsule, FieldCharacter);
+
  public:
   // PENDING: capsules
   void AddEnergy(int /*amount*/) {}
