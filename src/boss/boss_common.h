@@ -6,6 +6,8 @@
 
 namespace tambrel {
 
+class GameTrigger;
+
 enum class BossType { None, Morro, Ghost, Cloudy, Cube, BlueDragon, StarFish };
 
 // What all bosses share.
@@ -21,6 +23,15 @@ class BossCommon : public FieldCharacter {
   float GetStartTime() const { return 0; }
   void ActivateBossAction(int /*action*/, float /*x*/, float /*y*/) {}
   void AddCurSec(float /*seconds*/) {}
+  void BossClearBoxOpen(Ref<GameTrigger> /*boxTrigger*/) {}
+  void KillMonster(const std::string& /*monsterCode*/) {}
+  void Damage(float /*damage*/, int /*type*/) {}
+  void DamagePlayer(float /*seconds*/, int /*type*/) {}
+  bool IsClear() const { return false; }
+  bool IsBerserked() const { return false; }
+  void StartBossDie() {}
+  float GetBodyBoneWorldX() const { return GetX(); }
+  float GetBodyBoneWorldY() const { return GetY(); }
 };
 
 }  // namespace tambrel

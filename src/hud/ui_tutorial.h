@@ -2,6 +2,7 @@
 
 #include <string>
 #include "engine/scene/component.h"
+#include "resources/tables/parsing.h"
 
 namespace tambrel {
 
@@ -17,6 +18,9 @@ class UITutorial : public Component {
   void SetTouchingValue(bool) {}
   std::string GetTutorialConditionCode() const { return {}; }
   std::string GetTutorialType() const { return {}; }
+  void StartTutorial(const std::string& /*textID*/, const OptionDictionary&) {}
+  void SetTutorialJumpLock() {}
+  void StopTutorialRainbow() {}
 };
 
 }  // namespace tambrel

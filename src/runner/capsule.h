@@ -18,6 +18,8 @@ class Capsule : public FieldCharacter {
   void Refresh() {}
   void Show() {}
   void SetOwner(Ref<Player>) {}
+  void RestorePets() {}
+  void AddEnergy(float /*amount*/) {}
 };
 
 }  // namespace tambrel

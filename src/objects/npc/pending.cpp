@@ -1,8 +1,0 @@
-#include "objects/npc.h"
-
-namespace tambrel {
-
-// PENDING: NPCs
-DEFINE_COMPONENT(Npc) {}
-
-}  // namespace tambrel

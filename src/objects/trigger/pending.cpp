@@ -1,8 +1,0 @@
-#include "objects/trigger.h"
-
-namespace tambrel {
-
-// PENDING: triggers
-DEFINE_COMPONENT(GameTrigger) {}
-
-}  // namespace tambrel
