@@ -157,6 +157,7 @@ class Hurdle final : public FieldObject {
   // Swaps orange and green.
   void BlockColorChange();
   void SetLanding_Monster(Ref<Monster> monster) { landing_Monster = monster; }
+  Ref<Monster> GetLanding_Monster() const { return landing_Monster; }
 
   // --- block_content ---
 

@@ -234,6 +234,9 @@ class GameObjectManager final : public Component {
   // Empty outside boss stages.
   Ref<BossCommon> GetBoss() const { return curBoss; }
   // PENDING: boss stages
+  void SetNewBossItem(const std::string& /*code*/, float /*x*/, float /*y*/, float /*scale*/, float /*angle*/,
+                      float /*speed*/, bool /*isJumping*/, int /*level*/) {}
+  // PENDING: boss stages
   void SetNewBossEBullet(BossEBulletType, float /*x*/, float /*y*/, float /*dx*/, float /*power*/) {}
   Ref<BossFBullet> SetNewBossFBullet(float /*x*/, float /*y*/, float /*dx*/) { return {}; }
 

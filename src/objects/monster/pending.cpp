@@ -1,8 +1,0 @@
-#include "objects/monster.h"
-
-namespace tambrel {
-
-// PENDING: monsters
-DEFINE_COMPONENT(Monster) {}
-
-}  // namespace tambrel
