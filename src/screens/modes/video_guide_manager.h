@@ -14,7 +14,6 @@ class VideoGuideManager : public Component {
   static Ref<VideoGuideManager> Instance() { return InstanceSlot<VideoGuideManager>(); }
   bool IsVideoGuideObjectsCheck(const std::string& /*guideId*/) const { return false; }
   void SetVideoGuideObjectCheck(const std::string& /*guideId*/) {}
-  void StartVideoGuideObjectCheck(const std::string& /*guideId*/, float /*seconds*/) {}
 };
 
 }  // namespace tambrel
