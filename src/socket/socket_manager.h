@@ -15,6 +15,7 @@ class SocketManager : public Component {
   // Empty outside a room.
   std::string GetGameServerRoomNumber() const { return {}; }
   void ConnectByScene(const std::string& /*targetSceneName*/) {}
+  void RequestUpdateStatus(const std::string& /*status*/) {}
   bool IsConnected() const { return false; }
   void StartGamePing() {}
   void RequestGamePing() {}

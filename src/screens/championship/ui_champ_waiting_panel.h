@@ -1,13 +1,14 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/windows/ui_panel_base.h"
 
 namespace tambrel {
 
 // A race's waiting room.
-class UIChampWaitingPanel : public Component {
+class UIChampWaitingPanel : public UIPanelBase {
  public:
   // PENDING: multiplayer rooms
+  void Open() {}
   void GoBack() {}
 };
 

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <string>
+
+#include "ui/windows/ui_panel_base.h"
 
 namespace tambrel {
 
 // The episode screen.
-class UIEpisodePanel : public Component {
+class UIEpisodePanel : public UIPanelBase {
  public:
   // PENDING: episodes
+  void Open(const std::string& /*option*/) {}
   void GoBack() {}
 };
 

@@ -10,6 +10,7 @@ namespace tambrel {
 class VideoGuideManager : public Component {
  public:
   // PENDING: video guides
+  static void DeleteAllGuideObjectKeys() {}
   void StartVideoGuideObjectCheck(const std::string& /*guideId*/, float /*seconds*/) {}
   static Ref<VideoGuideManager> Instance() { return InstanceSlot<VideoGuideManager>(); }
   bool IsVideoGuideObjectsCheck(const std::string& /*guideId*/) const { return false; }

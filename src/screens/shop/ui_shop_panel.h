@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "engine/scene/world_state.h"
+#include "ui/windows/ui_panel_base.h"
 
 namespace tambrel {
 
 // The shop and its pages.
-class UIShopPanel {
+class UIShopPanel : public UIPanelBase {
  public:
   // PENDING: shop
-  static UIShopPanel* Instance() { return &WorldState<UIShopPanel>(); }
   void Open(const std::string& /*shopType*/) {}
 };
 

@@ -8,6 +8,7 @@ namespace tambrel {
 class UIGuildChatPanel : public Component {
  public:
   // PENDING: guild chat
+  void Init() {}
   bool IsOpenPanel() const { return false; }
   void OnClickOpenGuildChat() {}
 };

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <string>
+
+#include "ui/windows/ui_panel_base.h"
 
 namespace tambrel {
 
 // The camp, where the player looks after characters, rides, pets and capsules.
-class UICampPanel : public Component {
+class UICampPanel : public UIPanelBase {
  public:
   // PENDING: camp
   struct ScrollOption {
@@ -13,6 +15,7 @@ class UICampPanel : public Component {
     float addMaxScale = 0;
   };
   ScrollOption CurScrollOption() const { return {}; }
+  void Open(const std::string& /*option*/) {}
 };
 
 }  // namespace tambrel

@@ -111,7 +111,7 @@ void GameData::GoToShop() {
     targetMenu = "SHOP";
     SceneManager::Instance()->LoadLobbyScene();
   } else if (lobby->GetMenuState() == Lobby::MenuState::Shop) {
-    UIShopPanel::Instance()->Open(shopType);
+    lobby->GetUIShopPanel()->Open(shopType);
   } else {
     lobby->GoShop(shopType);
   }

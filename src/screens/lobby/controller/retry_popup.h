@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/callback.h"
+#include "ui/windows/ui_system_popup.h"
+#include "web/records/popup_payload.h"
+
+namespace tambrel {
+
+// For a request that the lobby cannot do without: shows what went wrong, and tries again on OK.
+inline Callback<const P_Popup&> RetryOnOk(Callback<> retry) {
+  return [retry](const P_Popup& error) { UISystemPopup::Instance()->Open(UISystemPopupData(error).text, retry); };
+}
+
+}  // namespace tambrel

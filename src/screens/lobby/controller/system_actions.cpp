@@ -1,0 +1,91 @@
+#include <algorithm>
+#include <boost/describe/enum_from_string.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/scene_manager.h"
+#include "engine/application.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/platform/device.h"
+#include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
+#include "screens/lobby/menu/ui_popup_option.h"
+#include "screens/meta/ui_popup_event.h"
+#include "screens/meta/ui_popup_mission.h"
+#include "screens/social/ui_popup_friend.h"
+#include "screens/social/ui_popup_inbox.h"
+#include "ui/overlays/ui_global_review.h"
+#include "ui/overlays/ui_global_web_view.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+struct Order {
+  Lobby& lobby;
+  std::string option;
+  std::string link;
+};
+
+struct SystemAction {
+  std::string_view name;
+  void (*run)(const Order&);
+};
+
+// The popup's tab of that name, or else its first.
+template <class Popup>
+Callback<> OpeningOnTab(const Order& order) {
+  typename Popup::TabType tab{};
+  boost::describe::enum_from_string(order.option.c_str(), tab);
+  return {&order.lobby, [tab] { Popup::Instance()->Open(tab); }};
+}
+
+void OpenReview(const Order&) {
+  UIGlobalReview::Instance()->Open(TextDataManager::GetText("UI_GLOBAL_REVIEW_URL_AOS"));
+}
+
+constexpr SystemAction kSystemActions[] = {
+    {"LOBBY", [](const Order& o) { o.lobby.GoLobby(); }},
+    {"CAMP", [](const Order& o) { o.lobby.GoCamp(o.option); }},
+    {"SHOP", [](const Order& o) { o.lobby.GoShop(o.option); }},
+    {"GUILD", [](const Order& o) { o.lobby.GoGuild(); }},
+    {"PRACTICE", [](const Order& o) { o.lobby.GoPractice(false); }},
+    {"PRACTICEHURDLE", [](const Order& o) { o.lobby.GoPracticeHurdle(false, true); }},
+    {"PRACTICECHARACTER", [](const Order& o) { o.lobby.GoPracticeCharacter(false, true); }},
+    {"PRACTICEPATTERN", [](const Order& o) { o.lobby.GoPracticePattern(false, true); }},
+    {"EPISODE", [](const Order& o) { o.lobby.GoEpisode(o.option); }},
+    {"LEAGUESELECT", [](const Order& o) { o.lobby.GoChampionship(); }},
+    {"THEMA", [](const Order& o) { o.lobby.GoThema(); }},
+    {"CHAMPIONSHIP", [](const Order& o) { o.lobby.GoChampionship(); }},
+    {"SPECIAL", [](const Order& o) { o.lobby.GoSpecial(false); }},
+    {"BATTLE", [](const Order& o) { o.lobby.GoBattle(true); }},
+    {"BOSS", [](const Order& o) { o.lobby.GoBoss(); }},
+    {"CHALLENGE", [](const Order& o) { o.lobby.GoChallenge(); }},
+    {"INBOX", [](const Order&) { UIPopupInbox::Instance()->Open(UIPopupInbox::TabType::Default); }},
+    {"FRIEND", [](const Order& o) { WebServer::Instance()->SendFriendDatas(0, OpeningOnTab<UIPopupFriend>(o)); }},
+    {"MISSION", [](const Order& o) { WebServer::Instance()->SendRefreshMissionData(OpeningOnTab<UIPopupMission>(o)); }},
+    {"EVENT", [](const Order& o) { UIPopupEvent::Instance()->Open(o.option); }},
+    {"OPTION", [](const Order& o) { UIPopupOption::Instance()->Open(o.option); }},
+    // The web view and the device both refuse any address but http and https.
+    {"WEBVIEW", [](const Order& o) { UIGlobalWebView::Instance()->Open(o.link); }},
+    {"LINK", [](const Order& o) { Device::Current().OpenAddress(o.link); }},
+    {"REVIEW", OpenReview},
+    {"REVIEW_NATIVE", OpenReview},
+    {"RESTART", [](const Order&) { SceneManager::Instance()->LoadTitleScene(); }},
+    {"QUIT", [](const Order&) { Application::Quit(); }},
+};
+
+}  // namespace
+
+void Lobby::ExecuteSystemAction(const std::string& action, const std::string& link) {
+  if (action.empty()) return;
+  const std::vector<std::string> pieces = Split(action, ':');
+  const Order order{*this, pieces.size() > 1 ? pieces[1] : "", link};
+  Log::Debug("action: {0}, option: {1}", pieces[0], order.option);
+  const auto found = std::ranges::find(kSystemActions, pieces[0], &SystemAction::name);
+  if (found != std::end(kSystemActions)) found->run(order);
+}
+
+}  // namespace tambrel

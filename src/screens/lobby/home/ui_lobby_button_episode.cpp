@@ -1,0 +1,43 @@
+#include "screens/lobby/home/ui_lobby_button_episode.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/base/format.h"
+#include "engine/widgets/label.h"
+#include "resources/game_tables.h"
+#include "resources/text_data_manager.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+constexpr float kSecondsPerEpisode = 2;
+
+}  // namespace
+
+DEFINE_COMPONENT(UILobbyButtonEpisode) {}
+
+void UILobbyButtonEpisode::Init(Callback<> onClick) {
+  InitButton("UI_LOBBY_EPISODE", std::move(onClick));
+  rotation.Stop();
+  if (Tables().GetEpisodeDataCount() == 0) {
+    lblDesc->SetText(TextDataManager::GetText("UI_LOBBY_EPISODE_NONE"));
+  } else if (GameData::Get().IsAllClearEpisode()) {
+    lblDesc->SetText(TextDataManager::GetText("UI_LOBBY_EPISODE_ALL_CLEAR"));
+  } else {
+    rotation.Restart(RefreshInfoProcess());
+  }
+}
+
+Task UILobbyButtonEpisode::RefreshInfoProcess() {
+  const int episodeCount = Tables().GetEpisodeDataCount();
+  for (int index = 0;; index = (index + 1) % episodeCount) {
+    const std::string title = TextDataManager::GetText(Format("UI_EPISODE_TITLE_{0}", index + 1));
+    lblDesc->SetText(
+        Format("{0} - {1}%", title, static_cast<int>(GameData::Get().GetEpisodeProgressValue(index) * 100)));
+    co_await Seconds(kSecondsPerEpisode);
+  }
+}
+
+}  // namespace tambrel

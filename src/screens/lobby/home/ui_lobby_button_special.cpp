@@ -1,0 +1,99 @@
+#include "screens/lobby/home/ui_lobby_button_special.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/base/format.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "resources/descriptions.h"
+#include "resources/game_tables.h"
+#include "resources/text_data_manager.h"
+#include "ui/widgets/countdown.h"
+#include "web/state/battle_info_data.h"
+#include "web/state/boss_data.h"
+#include "web/state/deadline.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+using TextDataManager::GetText;
+
+constexpr float kSecondsPerFact = 5;
+
+// In the largest unit alone: "23h".
+std::string LeftTimeText(int seconds) {
+  const TimeParts left(seconds);
+  return std::to_string(left.In(left.LargestUnit())) + GetText(UnitTextKey(left.LargestUnit()));
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(UILobbyButtonSpecial) { FIELDS(sprTicket, sprBattle, sprBoss); }
+
+void UILobbyButtonSpecial::Init(Callback<> onClick) {
+  InitButton("UI_LOBBY_SPECIAL", std::move(onClick));
+  RefreshToEnable();
+}
+
+Task UILobbyButtonSpecial::RefreshInfoProcess() {
+  if (GameData::Get().level < GameData::BATTLE_UNLOCK_LEVEL) {
+    ShowIcon(sprTicket);
+    lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_BEGINNER_DESC"));
+    co_return;
+  }
+  for (;;) {
+    for (const auto showFact : {&Self::SetSpecialTicketInfo, &Self::SetBattleInfo, &Self::SetBossInfo}) {
+      countdown.Stop();
+      if ((this->*showFact)()) co_await Seconds(kSecondsPerFact);
+    }
+  }
+}
+
+void UILobbyButtonSpecial::ShowIcon(Ref<Image> icon) {
+  for (const Ref<Image>& each : {sprTicket, sprBattle, sprBoss}) each->SetActive(each == icon);
+}
+
+bool UILobbyButtonSpecial::SetSpecialTicketInfo() {
+  ShowIcon(sprTicket);
+  lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_TICKET_DESC", GameData::Get().specialTicket));
+  return true;
+}
+
+bool UILobbyButtonSpecial::SetBattleInfo() {
+  const auto info = GameData::Get().battleInfoData;
+  const BattleData* battle = info ? Tables().GetBattleData(info->type) : nullptr;
+  if (!battle) return false;
+  ShowIcon(sprBattle);
+  sprBattle->SetSprite(battle->typeIcon);
+  if (info->state == "PROGRESS") {
+    lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_BATTLE_PROGRESS_DESC", GetTitle(*battle)));
+  } else {
+    countdown.Restart(CountDownToBattle(GetTitle(*battle), info->leftSec));
+  }
+  return true;
+}
+
+bool UILobbyButtonSpecial::SetBossInfo() {
+  const auto boss = GameData::Get().bossData;
+  if (GameData::Get().level < GameData::BOSS_UNLOCK_LEVEL || boss->id.empty()) return false;
+  ShowIcon(sprBoss);
+  sprBoss->SetSprite(Format("Special_Icon_Boss_{0}", boss->id));
+  const char* state = boss->isOpen ? "UI_LOBBY_SPECIAL_BOSS_PLAY_DESC" : "UI_LOBBY_SPECIAL_BOSS_COMPLETE_DESC";
+  lblDesc->SetText(GetText(Format("TEXT_BOSS_NAME_{0}", boss->id)) + " - " + GetText(state));
+  return true;
+}
+
+Task UILobbyButtonSpecial::CountDownToBattle(std::string title, int deadline) {
+  for (;; co_await Seconds(1)) {
+    const int left = std::max(SecondsUntil(deadline), 0);
+    lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_BATTLE_READY_DESC", title, LeftTimeText(left)));
+    if (left == 0) break;
+  }
+  WebServer::Instance()->SendRequestSpecialData({this, &Self::RefreshToEnable}, {});
+}
+
+}  // namespace tambrel

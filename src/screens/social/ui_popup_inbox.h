@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/world_state.h"
+#include "screens/lobby/not_open_yet.h"
+
+namespace tambrel {
+
+// The player's messages and presents.
+class UIPopupInbox {
+ public:
+  // PENDING: inbox
+  static UIPopupInbox* Instance() { return &WorldState<UIPopupInbox>(); }
+  enum class TabType { Default };
+  void Open(TabType) { ShowNotOpenYet(); }
+};
+
+}  // namespace tambrel
