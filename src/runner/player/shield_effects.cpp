@@ -37,7 +37,7 @@ void Player::SetShieldVisible(bool isVisible) {
     shieldColor = ColorOfLife(GetLife());
     TintShieldEffect(WornShield(), 0);
     if (const auto charInfo = HudPart(&UIGamePlayCommon::charInfo); charInfo && GamePlayData::Get().IsNormalPlay()) {
-      charInfo->powerGauge->SetShiledUIEffect();
+      if (charInfo->powerGauge) charInfo->powerGauge->SetShiledUIEffect();
     }
     StartGameEffect(WornShield());
   } else if (IsShieldVisible()) {
