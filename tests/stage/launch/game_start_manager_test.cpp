@@ -28,7 +28,7 @@ class Launcher : public EssentialsTest {
     EssentialsTest::SetUp();
     team = SignInSamplePlayer(
                {{"guildbattle",
-                 {fmt::format("RED||||||TEXT_COMMON_OK|||MULTI|SURVIVAL|REDZONE||BG3_2;5|{0}|{0}|{0}", kGroup)}}})
+                 {fmt::format("RED||||||POPUP_RUN_CANNOT_START|||MULTI|SURVIVAL|REDZONE||BG3_2;5|{0}|{0}|{0}", kGroup)}}})
                .CurPlaySetting();
   }
 
