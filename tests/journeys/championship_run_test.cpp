@@ -6,12 +6,14 @@
 
 #include "app/scene_manager.h"
 #include "engine/base/json_record.h"
+#include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
 #include "server/local_server.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_play_data.h"
+#include "stage/game_start_manager.h"
 #include "stage/map_data_manager.h"
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
@@ -182,6 +184,52 @@ TEST_F(ChampionshipRun, CountersReachTheServerUnderTheirKeys) {
   for (const auto [key, value] :
        {std::pair{"ACORN", 40}, {"PETRESCUE_P002", 2}, {"RIDE_R007", 3}, {"CHARSKILL_C001", 4}, {"CAPSKILL_K002", 5}}) {
     EXPECT_EQ(sent.ValueOr(key), value) << key;
+  }
+}
+
+TEST_F(ChampionshipRun, TheSameSeedAndTapsGiveTheSameScore) {
+  const auto play = [this] {
+    Launch();
+    SignIn();
+    Random::Seed(7);
+    Start({.level = 30, .course = R"(
+      9 |      * * o *                 o * *     |
+      4 |* *             * o * *                 |
+      0 |========================================|)"});
+    JumpAt(1);
+    JumpAt(24, 0.1f);
+    RunTo(44);
+    return std::tuple(Score(), Stage().scoreData.GetTotalGold(), Runner().GetX());
+  };
+  const auto first = play();
+  EXPECT_GT(Counters().starCount_inplay, 3);
+  EXPECT_EQ(play(), first);
+}
+
+TEST_F(ChampionshipRun, TheModesOfOneStageEndAtItsFinishLine) {
+  constexpr char kGroup[] = "G_CALC_A";
+  SignIn();
+  GameStartManager& launcher = *GameStartManager::Instance();
+  const PlaySetting team = GameData::Get().CurPlaySetting();
+  const struct {
+    std::function<void()> start;
+    std::string_view request, menu;
+  } modes[] = {
+      {[&] { launcher.StartPracticeGame({.id = "PB1", .background = "BG2_1", .tile = 2, .middleMap = kGroup}, team); },
+       "FINISH_PRACTICE", "PRACTICECHARACTER"},
+      {[&] { launcher.StartEpisodeModeGame({.id = "1_1_2", .type = "STORY", .background = "BG1_1", .tile = "1", .middleMapGroup = kGroup}, team); },
+       "END_EPISODE_STAGE", "EPISODE:CLEAR@1_1_2"},
+  };
+  // The requests stay unanswered, so that no result screen is needed.
+  isServerDown = true;
+  for (const auto& [start, request, menu] : modes) {
+    start();
+    GamePlayData::Get().readyMapData = BuildCourse("2 |E   |\n0 |====|");
+    driver->Until([&] { return Contains(wire.Posts().back().path, request); }, request);
+    EXPECT_TRUE(GamePlayData::Get().isEndSuccessed);
+    EXPECT_LT(Column(), 10);
+    EXPECT_EQ(GameData::Get().targetMenu, menu);
+    driver->Until("UISystemPopup/btnOK");
   }
 }
 
