@@ -117,7 +117,7 @@ TEST_F(ChampionshipRun, StageFollowsStageAndTheLastOneEndsTheRun) {
     4 |* *                                                                                     * *         |
     2 |        E                   C                                               N       G           E   |
     0 |====================================================================================================|)"});
-  GamePlayData::Get().readyChampionShipBgs.at(1) = {"BG3_2", {4}};
+  GamePlayData::Get().readyChampionShipBgs.at(1) = {"BG3_2", Tables().GetChampionshipMapData("BG3_2")->tileThemes};
   RunTo(40);
   EXPECT_TRUE(Stage().IsCalculateZoneProcessing());
   EXPECT_EQ(Stage().GetChampionShipStageNum(), 3);
@@ -217,7 +217,10 @@ TEST_F(ChampionshipRun, TheModesOfOneStageEndAtItsFinishLine) {
   } modes[] = {
       {[&] { launcher.StartPracticeGame({.id = "PB1", .background = "BG2_1", .tile = 2, .middleMap = kGroup}, team); },
        "FINISH_PRACTICE", "PRACTICECHARACTER"},
-      {[&] { launcher.StartEpisodeModeGame({.id = "1_1_2", .type = "STORY", .background = "BG1_1", .tile = "1", .middleMapGroup = kGroup}, team); },
+      {[&] {
+         launcher.StartEpisodeModeGame(
+             {.id = "1_1_2", .type = "STORY", .background = "BG1_1", .tile = "1", .middleMapGroup = kGroup}, team);
+       },
        "END_EPISODE_STAGE", "EPISODE:CLEAR@1_1_2"},
   };
   // The requests stay unanswered, so that no result screen is needed.

@@ -26,10 +26,11 @@ class Launcher : public EssentialsTest {
  protected:
   void SetUp() override {
     EssentialsTest::SetUp();
-    team = SignInSamplePlayer(
-               {{"guildbattle",
-                 {fmt::format("RED||||||POPUP_RUN_CANNOT_START|||MULTI|SURVIVAL|REDZONE||BG3_2;5|{0}|{0}|{0}", kGroup)}}})
-               .CurPlaySetting();
+    team =
+        SignInSamplePlayer(
+            {{"guildbattle",
+              {fmt::format("RED||||||POPUP_RUN_CANNOT_START|||MULTI|SURVIVAL|REDZONE||BG3_2;5|{0}|{0}|{0}", kGroup)}}})
+            .CurPlaySetting();
   }
 
   static GameStartManager& Start() { return *GameStartManager::Instance(); }
