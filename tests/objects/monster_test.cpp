@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/skeleton.h"
 #include "stage/element_options.h"
 #include "stage/game_object_manager.h"
 #include "support/run_fixture.h"
@@ -94,6 +95,7 @@ TEST_F(MonsterTest, ItWakesAtItsDistanceAndIsPlainAgainWhenReused) {
   walker->Init("MONS_6_1", Runner().GetX() + 40, kGroundY, {});
   EXPECT_TRUE(walker->IsAlive());
   EXPECT_EQ(walker->GetScorePoint(), 110);
+  EXPECT_EQ(walker->GetNode().GetComponentsInChildren<Skeleton>().size(), 1u);
   EXPECT_EQ(walker->GetNode().LocalScale(), Vec3(1));
   EXPECT_NEAR(walker->GetZ(), 0, 0.02);
 }

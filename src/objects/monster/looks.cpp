@@ -37,14 +37,13 @@ Ref<CharacterAnimation> Monster::LoadSet(std::string_view code) {
   if (!animation) return {};
   animation->GetNode().SetParent(aniRoot);
   animation->GetNode().ResetLocalPose();
-  animation->SetActive(false);
   return animation;
 }
 
 void Monster::ShowSet(Ref<CharacterAnimation> animation) {
-  if (charAni && charAni != animation) charAni->SetActive(false);
   charAni = animation;
-  charAni->SetActive(true);
+  ownCharAni->SetActive(charAni == ownCharAni);
+  if (goldcharAni) goldcharAni->SetActive(charAni == goldcharAni);
 }
 
 void Monster::SetAniScale(Vec3 scale) {
