@@ -1,0 +1,85 @@
+#include "engine/scene/time.h"
+#include "hud/hud_fixture.h"
+#include "hud/ui_game_play_pause.h"
+#include "stage/game_play_data.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+class Pause : public HudTest {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    GameData::Get().isTestTutorial = true;
+  }
+};
+
+TEST_F(Pause, OpensByButtonBackKeyOrLostFocusAndCountsDownToResume) {
+  const std::function<void()> ways[] = {
+      [&] { driver->Tap("btnPause"); },
+      [&] { driver->PressKey(Key::Escape); },
+      [&] {
+        driver->SetPaused(true);
+        driver->SetPaused(false);
+      },
+  };
+  const float playTime = Stage().GetTotalPlayTime();
+  for (const auto& pause : ways) {
+    pause();
+    driver->Until("btnContinue");
+    const float x = Runner().GetX();
+    driver->Wait(5);
+    driver->Tap("btnContinue");
+    for (const char* count : {"3", "2", "1", "GO"}) driver->Expect("lblCountDown", count);
+    EXPECT_EQ(Runner().GetX(), x);
+    driver->UntilGone("uiPause");
+    driver->Wait(0.1f);
+    EXPECT_GT(Runner().GetX(), x);
+  }
+  EXPECT_LE(Stage().GetTotalPlayTime(), playTime + 1);
+}
+
+TEST_F(Pause, ClosesWhenSomethingElseSetsTheRunGoing) {
+  Play("tap btnPause\n until btnContinue");
+  Time::SetScale(1);
+  driver->UntilGone("uiPause", 0.1f);
+}
+
+TEST_F(Pause, ARestartKeepsTheOldRunFrozenToItsEnd) {
+  const Ref<GamePlay> old = GamePlay::Instance();
+  Play("tap btnPause\n wait 0.3");
+  const float x = Runner().GetX();
+  driver->Tap("btnRestart");
+  driver->Until([&] { return !old || old->LocalRunner().GetX() != x; }, "the old run to end");
+  EXPECT_FALSE(old);
+  driver->Until([] { return GamePlay::Instance() && Stage().isGameStarted; }, "the new run");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Pause, LeavingAsksFirst) {
+  Play("tap btnPause\n wait 0.3\n tap btnGotoMain\n until UIPopupGoOutGame\n key Escape\n gone UIPopupGoOutGame");
+  EXPECT_TRUE(GamePlay::IsPause());
+  Play("tap btnGotoMain\n wait 0.5\n tap btnOk\n until Lobby");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Pause, ARaceHasOneAllowanceForAllItsPauses) {
+  GamePlayData::Get().SetMultiGamePlayDatas("2002", "", "");
+  Play("tap btnPause\n wait 4.5\n tap btnContinue\n gone uiPause\n tap btnPause\n expect lblLeftSec 05");
+  Play("wait 5\n gone objDisconnect\n wait 1\n until objDisconnect\n expect lblLeftSec 00\n expect lblLeftMSec .00");
+}
+
+TEST_F(Pause, AFailureBeforeTheTutorialEndsOffersOnlyAReplay) {
+  GameData::Get().isTestTutorial = false;
+  GameData::Get().completedTutorials.clear();
+  Hud().OpenPause(true);
+  driver->Wait(1);
+  EXPECT_TRUE(driver->CanTap("btnTutoralReplay"));
+  EXPECT_FALSE(driver->CanTap("btnStoryFailOk"));
+  EXPECT_FALSE(Hud().IsShowBtnPause());
+}
+
+}  // namespace
+
+}  // namespace tambrel

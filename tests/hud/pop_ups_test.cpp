@@ -1,0 +1,78 @@
+#include "engine/render/camera.h"
+#include "hud/hud_fixture.h"
+#include "hud/ui_game_combo.h"
+#include "hud/ui_red_zone_alert.h"
+#include "objects/monster.h"
+
+namespace tambrel {
+namespace {
+
+using PopUps = HudTest;
+using enum UIGameScorePoint::SCORE_TYPE;
+
+TEST_F(PopUps, AScoreRisesFromWhereItWasEarnedAndGoes) {
+  Hud().SetScorePoint(NORMAL, 999.5f, RunnerPlace(), 1.5f);
+  const Ref<Node> popUp = driver->Until("UIGameScorePoint");
+  const Vec3 onScreen = UIGamePlayBase::Instance()->mainCamera->WorldToScreen(popUp->WorldPosition());
+  EXPECT_LT(glm::distance(Vec2(onScreen), Vec2(StageCamera()->WorldToScreen(RunnerPlace()))), 1);
+  Play("expect lblScorePoint +1,000\n expect lblMultiple x1.5");
+
+  const float startY = popUp->LocalPosition().y;
+  driver->UntilGone("UIGameScorePoint", 1);
+  EXPECT_NEAR(popUp->LocalPosition().y, startY + 20, 1);
+}
+
+TEST_F(PopUps, TheEleventhScoreTakesThePlaceOfTheFirst) {
+  for (int score = 1; score <= 11; ++score) Hud().SetScorePoint(NORMAL, static_cast<float>(score), RunnerPlace(), 1);
+  driver->Expect("lblScorePoint[1]", "+11");
+  driver->Expect("lblScorePoint[10]", "+10");
+}
+
+TEST_F(PopUps, AComboStaysWhileItCanGrowAndKeepsTheRunsBest) {
+  const auto stomp = [](int combo) {
+    Monster::Combo().monsterComboTime = StageClock::Get().time + 1.5f;
+    Hud().SetCombo(combo);
+  };
+  const Ref<UIGameCombo> combo = *Hud().combos.begin();
+  stomp(1);
+  EXPECT_FALSE(combo->IsActiveSelf());
+
+  stomp(7);
+  Play("wait 1\n expect lblCombo 7");
+  stomp(5);
+  Play("wait 1.4\n expect lblCombo 5");
+  driver->UntilGone("UIGameCombo", 0.5f);
+  EXPECT_EQ(Counters().monstercombo_inplay, 7);
+}
+
+TEST_F(PopUps, TheClearBonusCountsUp) {
+  Hud().StartDisplayClearBonus(12345.6f, 0.125f);
+  Play("expect lblClearBonusPercent +12.5%\n expect lblClearBonusScore +12,346");
+  driver->UntilGone("lblClearBonusScore", 3.5f);
+}
+
+TEST_F(PopUps, ABallFromAheadIsAnnouncedUntilItIsInViewAndOneFromBehindForItsTime) {
+  const Ref<Node> ball = Node::Create("ball");
+  ball->SetWorldPosition(RunnerPlace() + Vec3(65, 8, 0));
+  Hud().AlertFireball(StageCamera(), ball, Hurdle::TYPE::FIREBALL, 5);
+  EXPECT_GT(driver->Until("alertFire")->WorldPosition().x, 1);
+  driver->UntilGone("alertFire", 1.5f);
+  EXPECT_NEAR(StageCamera()->WorldToViewport(ball->WorldPosition()).x, 1, 0.05f);
+
+  Hud().AlertFireball(StageCamera(), ball, Hurdle::TYPE::REVERSE_ICEBALL, 3);
+  driver->Wait(2.8f);
+  EXPECT_LT(driver->Until("alertIce", 0.1f)->WorldPosition().x, -1);
+  driver->UntilGone("alertIce", 0.3f);
+}
+
+TEST_F(PopUps, TheRedZoneAlertComesToTheLeftEdge) {
+  Hud().uiRedZoneAlert->StartRedZoneAlert();
+  driver->Wait(1);
+  const Vec3 place = driver->Until("alertBody")->WorldPosition();
+  EXPECT_NEAR(UIGamePlayBase::Instance()->mainCamera->WorldToViewport(place).x, 0, 0.01f);
+  driver->UntilGone("alertBody", 1.7f);
+}
+
+}  // namespace
+
+}  // namespace tambrel
