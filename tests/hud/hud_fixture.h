@@ -14,8 +14,7 @@ class HudTest : public RunTest {
  protected:
   void SetUp() override {
     Start({.course = "0 |========================================|"});
-    RunTo(0);
-    UIGamePlayBase::Instance()->ShowUIGamePlay();
+    driver->Until("btnPause");
   }
 
   static UIGamePlayCommon& Hud() { return *CommonHud(); }

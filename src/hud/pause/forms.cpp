@@ -92,7 +92,7 @@ void UIGamePlayPause::ShowPauseForm() {
 
 void UIGamePlayPause::ShowFailureForm() {
   lblFailTitle->SetText(TextDataManager::GetText("POPUP_GAME_FAIL_TITLE"));
-  btnStoryFailOk->SetBtnText(TextDataManager::GetText("TEXT_COMMON_OK"));
+  btnStoryFailOk->SetBtnText(TextDataManager::GetSystemText("TEXT_COMMON_OK"));
   btnTutoralReplay->SetBtnText(TextDataManager::GetText("POPUP_GAME_FAIL_REPLAY"));
   animStoryFail->SetTrigger("StoryFailed");
   GamePlay::Instance()->audioManager->PlaySound("SFX_INGAME_FAIL");
