@@ -1,16 +1,28 @@
 #pragma once
 
-#include "engine/scene/callback.h"
-#include "engine/scene/world_state.h"
+#include "ui/windows/ui_popup_base.h"
 
 namespace tambrel {
 
-// The curtain before a league screen.
-class UIPopupLeagueLoading {
+class Animator;
+
+// The curtain that is drawn across the lobby while a league's screen takes its place. It closes by itself.
+class UIPopupLeagueLoading final : public UIPopupBase {
+  COMPONENT(UIPopupLeagueLoading, UIPopupBase);
+
  public:
-  // PENDING: championship screens
-  static UIPopupLeagueLoading* Instance() { return &WorldState<UIPopupLeagueLoading>(); }
-  void Open(Callback<> onCompleteFadeIn) { onCompleteFadeIn(); }
+  static Ref<UIPopupLeagueLoading> Instance() { return WindowInstance<UIPopupLeagueLoading>(); }
+
+  // The callback runs while the screen is covered.
+  void Open(Callback<> onCovered);
+  void CloseByEscape() override {}
+
+ private:
+  void OnCompleteLoadingFadeIn() { onCompleteFadeIn(); }
+  void OnCompleteLoadingAnimation() { Close(); }
+
+  Ref<Animator> loadingAnimation;
+  Callback<> onCompleteFadeIn;
 };
 
 }  // namespace tambrel

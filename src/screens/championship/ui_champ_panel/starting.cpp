@@ -1,0 +1,72 @@
+#include "screens/championship/ui_champ_panel.h"
+#include "app/audio/audio_manager.h"
+#include "app/scene_manager.h"
+#include "screens/championship/ui_championship_stage_warp.h"
+#include "screens/championship/ui_global_championship_end.h"
+#include "screens/championship/ui_popup_champ_room_info.h"
+#include "screens/lobby/lobby.h"
+#include "screens/lobby/not_open_yet.h"
+#include "socket/socket_manager.h"
+#include "stage/game_start_manager.h"
+#include "ui/windows/ui_system_popup.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+
+void UIChampPanel::PlayTutorialGameStart() {
+  constexpr char kStep[] = "TUTO_CHAMP1";
+  objCover->SetActive(true);
+  if (GameData::Get().IsCompletedTutorial(kStep)) return StartSingleGame();
+  WebServer::Instance()->SendTutorialClear(kStep, {this, &UIChampPanel::StartSingleGame});
+}
+
+void UIChampPanel::StartSingleGame() {
+  objCover->SetActive(false);
+  const Ref<SceneManager> scenes = SceneManager::Instance();
+  scenes->SetLoadingTipKeys(SceneManager::LOADING_TIP_CHAMP, SceneManager::LOADING_TIP_CHAMP_SINGLE);
+  scenes->ShowCubeTransition({this, &UIChampPanel::RequestSingleGame}, TransitionColorType::BLUE);
+  Lobby::Instance()->audioManager->StopBgm();
+}
+
+void UIChampPanel::RequestSingleGame() {
+  GameData& data = GameData::Get();
+  data.CurPlaySetting().SetRandomRealyChar();
+  const int stage = uiStageWarp->SelectedStage();
+  const auto launch = [stage] {
+    GameStartManager::Instance()->StartChampionshipGame(stage, GameData::Get().CurPlaySetting());
+  };
+  const auto stay = [](const P_Popup& error) {
+    UISystemPopup::Instance()->Open(error.text, [] { SceneManager::Instance()->HideCubeTransition(); });
+  };
+  WebServer::Instance()->SendPlayGame(data.CurPlaySetting().GetPlaySetting(), data.curTeamIndex, "NORMAL", stage + 1,
+                                      {this, launch}, {this, stay});
+}
+
+void UIChampPanel::OnClickQuickPlay() {
+  // PENDING: multiplayer matching
+  if (!SocketManager::Instance()) return ShowNotOpenYet();
+  UIGlobalChampionshipEnd::StartOrWarn({this, &UIChampPanel::FindLobbyServer});
+}
+
+void UIChampPanel::FindLobbyServer() {
+  const auto match = [this] {
+    objCover->SetActive(false);
+    if (const Ref<SocketManager> socket = SocketManager::Instance()) {
+      socket->RequestQuickPlay(SocketManager::MatchType::CHAMPION_SHIP, {});
+    }
+  };
+  const auto report = [this](const P_Popup& error) {
+    objCover->SetActive(false);
+    WebServer::Instance()->OpenServerPopup(error);
+  };
+  WebServer::Instance()->SendFindLobbyServer("COOP", UIPopupChampRoomInfo::kAnyRoom, {this, match}, {this, report});
+}
+
+void UIChampPanel::OnClickRoom() {
+  // PENDING: multiplayer rooms
+  if (!SocketManager::Instance()) return ShowNotOpenYet();
+  UIPopupChampRoomInfo::Instance()->Open();
+}
+
+}  // namespace tambrel
