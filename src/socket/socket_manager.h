@@ -15,6 +15,10 @@ class SocketManager : public Component {
   // Empty outside a room.
   std::string GetGameServerRoomNumber() const { return {}; }
   void ConnectByScene(const std::string& /*targetSceneName*/) {}
+  enum class GameMode { CHAMPION_SHIP };
+  void RequestQuickPlay(GameMode, Callback<> /*onCancelMatch*/) {}
+  void RequestConnectLobby(const std::string& /*roomNumber*/ = {}) {}
+  void RequestChangePlayerSetting() {}
   void RequestUpdateStatus(const std::string& /*status*/) {}
   bool IsConnected() const { return false; }
   void StartGamePing() {}

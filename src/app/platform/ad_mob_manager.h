@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/callback.h"
 #include "engine/scene/world_state.h"
 
 namespace tambrel {
@@ -10,6 +11,7 @@ class AdMobManager {
   // PENDING: rewarded ads
   static AdMobManager* Instance() { return &WorldState<AdMobManager>(); }
   void Init() {}
+  void ShowRewardBasedVideo(Callback<> /*action*/, Callback<> /*failAction*/) {}
 };
 
 }  // namespace tambrel

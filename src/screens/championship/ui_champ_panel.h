@@ -49,6 +49,7 @@ class UIChampPanel final : public UIPanelBase {
   void RefreshTexts();
   void RefreshTermTimer();
   void RequestTermRecord();
+  void OnTermRecord();
   void OnClickTeam(int team);
 
   // ---- ranking.cpp

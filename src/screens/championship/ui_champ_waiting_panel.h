@@ -10,6 +10,7 @@ class UIChampWaitingPanel : public UIPanelBase {
   // PENDING: multiplayer rooms
   void Open() {}
   void GoBack() {}
+  void RefreshUserDatas() {}
 };
 
 }  // namespace tambrel

@@ -71,12 +71,9 @@ void UIContentChampionshipFriend::RefreshData(const Entry& data, bool isShowStat
   objNextRank->SetActive(data.listType == Entry::eListType::NextRank);
   objPromotionRank->SetActive(data.listType == Entry::eListType::PromotionRank);
   switch (data.listType) {
-    case Entry::eListType::Normal:
-      return RefreshRanking(data, isShowStatus);
-    case Entry::eListType::NextRank:
-      return RefreshNextRank(data.league);
-    case Entry::eListType::PromotionRank:
-      return RefreshPromotionRank(data.league);
+    case Entry::eListType::Normal: return RefreshRanking(data, isShowStatus);
+    case Entry::eListType::NextRank: return RefreshNextRank(data.league);
+    case Entry::eListType::PromotionRank: return RefreshPromotionRank(data.league);
   }
 }
 

@@ -27,8 +27,9 @@ void UIGlobalChampionshipEnd::OnStart() {
 void UIGlobalChampionshipEnd::Open(Callback<> start) {
   Base::Open();
   onComepleteStartProcess = std::move(start);
-  SetCaptions(
-      {{lblText, "POPUP_CHAMPIONSHIP_END_WARNING"}, {lblOkText, "TEXT_COMMON_OK"}, {lblCloseText, "TEXT_COMMON_CLOSE"}});
+  SetCaptions({{lblText, "POPUP_CHAMPIONSHIP_END_WARNING"},
+               {lblOkText, "TEXT_COMMON_OK"},
+               {lblCloseText, "TEXT_COMMON_CLOSE"}});
 }
 
 void UIGlobalChampionshipEnd::OnClickOk() {

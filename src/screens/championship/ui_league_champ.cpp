@@ -14,7 +14,8 @@
 namespace tambrel {
 
 DEFINE_COMPONENT(UILeagueChamp) {
-  FIELDS(btnThema, lblTitle, lblDesc, emblem, lblLeagueName, lblBestScoreText, lblBestScore, lblRankingText, lblRanking);
+  FIELDS(btnThema, lblTitle, lblDesc, emblem, lblLeagueName, lblBestScoreText, lblBestScore, lblRankingText,
+         lblRanking);
   FIELDS(objState, sprState, lblState, lblTimeText, uiTimer, objUnrank, lblUnrank);
 }
 

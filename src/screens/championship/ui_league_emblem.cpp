@@ -12,7 +12,8 @@ void UILeagueEmblem::Show(int league) {
   for (const Ref<Image>& icon : sprIcons) icon->SetSprite(UIUtil::GetChampionshipLeagueIconSpriteName(league));
   lblNumber->SetText(UIUtil::GetChampionshipLeagueNumberText(league));
   const int step = UIUtil::GetChampionshipLeagueStep(league);
-  lblNumber->GetNode().SetLocalPosition(0, step >= 1 && step <= std::ssize(numberHeights) ? numberHeights[step - 1] : 0);
+  lblNumber->GetNode().SetLocalPosition(0,
+                                        step >= 1 && step <= std::ssize(numberHeights) ? numberHeights[step - 1] : 0);
 }
 
 }  // namespace tambrel

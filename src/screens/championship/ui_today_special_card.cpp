@@ -58,8 +58,8 @@ void UITodaySpecialCard::RefreshButtons(const ChampionshipTodaySpecialData& spec
   for (const Ref<UICustomButton>& button : {btnAd, btnFree, btnPurchase}) {
     button->SetActive(isOffered && button == wayToPay);
   }
-  SetCaptions({{btnAd->btnText, "UI_CHAMPIONSHIP_TODAY_SPECIAL_AD"},
-               {btnFree->btnText, "UI_CHAMPIONSHIP_TODAY_SPECIAL_FREE"}});
+  SetCaptions(
+      {{btnAd->btnText, "UI_CHAMPIONSHIP_TODAY_SPECIAL_AD"}, {btnFree->btnText, "UI_CHAMPIONSHIP_TODAY_SPECIAL_FREE"}});
   btnPurchase->SetBtnText(Util::GetCommaString(price));
 }
 

@@ -46,7 +46,8 @@ void UIPopupLastLeague::OnStart() {
   btnSkip->SetDelegateOnClick({this, &UIPopupLastLeague::SkipAllProcess});
 }
 
-void UIPopupLastLeague::Open(SharedList<GameUserData> userDatas, SharedList<GameUserData> friendDatas, std::string type) {
+void UIPopupLastLeague::Open(SharedList<GameUserData> userDatas, SharedList<GameUserData> friendDatas,
+                             std::string type) {
   Base::Open();
   leagueCamera->depth = GetCameraDepth() + 0.1f;
   lastRankingCamera->depth = GetCameraDepth() + 0.2f;

@@ -43,7 +43,8 @@ void UISeasonUpdate::StartUpdateSeasonProcess() {
 }
 
 Task UISeasonUpdate::FillRows() {
-  const int groups = std::ssize(Tables().GetChampionshipCutLineScores()) / UIContentSeasonUpdateCutline::kLeaguesPerGroup;
+  const int groups =
+      std::ssize(Tables().GetChampionshipCutLineScores()) / UIContentSeasonUpdateCutline::kLeaguesPerGroup;
   GrowPool(uiCutlines, uiCutlines.front(), groups, "UIContentSeasonUpdateCutline");
   co_await NextFrame();
   for (int group = 0; group < std::ssize(uiCutlines); ++group) {

@@ -1,6 +1,6 @@
-#include "screens/championship/ui_champ_panel.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/scroll_bar.h"
+#include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_championship_setting.h"
 #include "screens/championship/ui_championship_stage_warp.h"
 #include "screens/championship/ui_content_championship_friend.h"
@@ -114,7 +114,15 @@ void UIChampPanel::RequestTermRecord() {
   const auto offerRetry = [this](const P_Popup& error) {
     UISystemPopup::Instance()->Open(error.text, {this, &UIChampPanel::RequestTermRecord});
   };
-  WebServer::Instance()->SendRefreshTermRecordData({this, &UIChampPanel::RefreshTermTimer}, {this, offerRetry});
+  WebServer::Instance()->SendRefreshTermRecordData({this, &UIChampPanel::OnTermRecord}, {this, offerRetry});
+}
+
+void UIChampPanel::OnTermRecord() {
+  if (GameData::Get().championshipLastLeagueType.empty()) return RefreshTermTimer();
+  // The term has ended meanwhile, and the server tells its result only this once.
+  Open();
+  Lobby::Instance()->RefreshMenuDatas();
+  Lobby::Instance()->StartCheckChamponshipReset();
 }
 
 }  // namespace tambrel

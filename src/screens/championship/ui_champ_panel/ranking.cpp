@@ -1,9 +1,9 @@
-#include "screens/championship/ui_champ_panel.h"
 #include "app/util.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/scroll_bar.h"
 #include "resources/game_tables.h"
 #include "screens/championship/league_dividers.h"
+#include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_content_championship_friend.h"
 #include "ui/grow_pool.h"
 #include "ui/widgets/captions.h"
@@ -40,8 +40,7 @@ void UIChampPanel::RefreshRankingList(RankingType type) {
   GameData& data = GameData::Get();
   SelectTab(type);
   switch (type) {
-    case RankingType::League:
-      return data.championshipScore == 0 ? ShowUnranked() : ShowLeagueList();
+    case RankingType::League: return data.championshipScore == 0 ? ShowUnranked() : ShowLeagueList();
     case RankingType::Friend:
       rankingListDatas = RowsOf(data.GetChampionshipFriendRankingList());
       return ShowList(kBelowRewards);

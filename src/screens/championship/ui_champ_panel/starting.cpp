@@ -1,6 +1,6 @@
-#include "screens/championship/ui_champ_panel.h"
 #include "app/audio/audio_manager.h"
 #include "app/scene_manager.h"
+#include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_championship_stage_warp.h"
 #include "screens/championship/ui_global_championship_end.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
@@ -53,7 +53,7 @@ void UIChampPanel::FindLobbyServer() {
   const auto match = [this] {
     objCover->SetActive(false);
     if (const Ref<SocketManager> socket = SocketManager::Instance()) {
-      socket->RequestQuickPlay(SocketManager::MatchType::CHAMPION_SHIP, {});
+      socket->RequestQuickPlay(SocketManager::GameMode::CHAMPION_SHIP, {});
     }
   };
   const auto report = [this](const P_Popup& error) {

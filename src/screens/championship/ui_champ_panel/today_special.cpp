@@ -1,5 +1,5 @@
-#include "screens/championship/ui_champ_panel.h"
 #include "app/audio/audio_manager.h"
+#include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_championship_setting.h"
 #include "screens/championship/ui_today_special_card.h"
 #include "screens/lobby/lobby.h"
@@ -17,7 +17,8 @@ void UIChampPanel::RefreshTodaySpecial() {
 
 void UIChampPanel::RequestTodaySpecial(int side) {
   todaySpecialIndex = side;
-  WebServer::Instance()->SendRefreshChampionshipTodaySpecial(side, {this, &UIChampPanel::OnCompleteRefreshTodaySpecial});
+  WebServer::Instance()->SendRefreshChampionshipTodaySpecial(side,
+                                                             {this, &UIChampPanel::OnCompleteRefreshTodaySpecial});
 }
 
 void UIChampPanel::OnCompleteRefreshTodaySpecial() {

@@ -143,16 +143,11 @@ std::vector<QuickSettingData> UIQuickSetting::CostumeSlots() const {
 std::vector<QuickSettingData> UIQuickSetting::ObjectSlots() const {
   const GameData& data = GameData::Get();
   switch (currentTab) {
-    case TabType::Character:
-      return SortedSlots(data.characterDataList);
-    case TabType::Ride:
-      return SortedSlots(data.rideDataList);
-    case TabType::Pet:
-      return SortedSlots(data.petDataList);
-    case TabType::Capsule:
-      return SortedSlots(data.capsuleDataList);
-    case TabType::None:
-      break;
+    case TabType::Character: return SortedSlots(data.characterDataList);
+    case TabType::Ride: return SortedSlots(data.rideDataList);
+    case TabType::Pet: return SortedSlots(data.petDataList);
+    case TabType::Capsule: return SortedSlots(data.capsuleDataList);
+    case TabType::None: break;
   }
   return {};
 }
