@@ -109,7 +109,7 @@ void LocalServer::RouteAssets(const Path& bundleFolder) {
   http->Get("/.{1,256}", [bundleFolder](const httplib::Request& request, httplib::Response& response) {
     const std::optional<Path> file = FindAssetFile(bundleFolder, request.path);
     if (const std::optional<std::string> bytes = file ? ReadFile(*file) : std::nullopt) {
-      response.set_content(*bytes, "application/octet-stream");
+      response.set_content(*bytes, file->extension() == ".html" ? "text/html" : "application/octet-stream");
     } else {
       response.status = 404;
     }

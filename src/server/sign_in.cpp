@@ -43,6 +43,7 @@ ToC_AUTH SignIn(const ToS_AUTH& request, AccountStore& accounts, SessionStore& s
       .gameUrl = address,
       .assetUrl = address + std::string(kAssetFolder),
       .assetVer = std::string(kAssetVersion),
+      .supportUrl = address + std::string(kAssetFolder) + std::string(kAssetVersion) + "/Pages/help.html",
       .accessToken = sessions.Open(account.Id()),
       .newUser = startsAfresh ? 1 : 0,
       .password = password,

@@ -1,0 +1,180 @@
+#include "screens/lobby/lobby.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+
+#include "app/scene_manager.h"
+#include "drive/sight.h"
+#include "engine/base/format.h"
+#include "engine/widgets/texture_image.h"
+#include "support/journey.h"
+#include "support/player_state.h"
+#include "web/state/banner_data.h"
+#include "web/state/deadline.h"
+#include "web/state/game_data.h"
+#include "web/state/guild_data.h"
+
+namespace tambrel {
+namespace {
+
+using testing::ElementsAre;
+
+class LobbyJourney : public Journey {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover");
+  }
+
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+
+  // Banner n leads to the address "https://n.example/".
+  static void SendBanners(int count) {
+    std::vector<P_BannerIcon> icons;
+    for (int n = 0; n < count; ++n) icons.push_back({.button = "LINK", .link = Format("https://{0}.example/", n)});
+    GameData::Get().ParseBannerDatas(icons);
+    Lobby::Instance()->RefreshMenuDatas();
+  }
+
+  // The number of the banner in front, found by tapping it.
+  int TapCarousel() {
+    std::vector<std::string>& opened = driver->GetDevice().openedAddresses;
+    opened.clear();
+    driver->Tap(kCarousel);
+    return opened.empty() ? -1 : opened.back()[std::strlen("https://")] - '0';
+  }
+
+  static constexpr Vec2 kCarousel{1015, 125};
+};
+
+TEST_F(LobbyJourney, BackKeyClosesOneWindowAtATimeAndThenAsksToQuit) {
+  Play("tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCoupon\n until UIPopupCoupon");
+  const std::vector<std::string> windows{"UIPopupCoupon", "UIPopupOption", "UIPopupMenu"};
+  for (const std::string& window : windows) {
+    EXPECT_TRUE(Shows(window));
+    Play("key back\n gone " + window + " 1");
+  }
+  Play("key back\n until UISystemPopup 1\n key back\n gone UISystemPopup 1\n tap btnMenu\n until UIPopupMenu 1");
+}
+
+// PENDING: the lobby's later screens (each leaves this list when it is built)
+TEST_F(LobbyJourney, UnbuiltScreensSaySoAndLeaveTheHomeScreenUsable) {
+  const auto expectNotice = [this](const std::string& steps) {
+    Play(steps + "\n expect UIGlobalNotice Not open yet. Coming soon!\n gone UIGlobalNotice");
+    EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Lobby) << steps;
+  };
+  for (const std::string button : {"btnCamp", "btnShop", "btnGuild", "btnRuby", "btnGold", "btnInbox", "btnMission",
+                                   "btnProfile", "uiEpisodeButton/btnBase", "uiSpecialButton/btnBase"}) {
+    expectNotice("tap " + button);
+  }
+  Play("tap btnMenu");
+  for (const std::string entry : {"btnFriend", "btnEvent", "btnTop100", "btnPractice"}) expectNotice("tap " + entry);
+
+  GameData::Get().targetMenu = "SHOP:RUBY";
+  SceneManager::Instance()->LoadLobbyScene();
+  expectNotice("gone UILobby\n until UILobby");
+}
+
+TEST_F(LobbyJourney, ActionTextsOpenScreensAndOnlyWebAddresses) {
+  Lobby& lobby = *Lobby::Instance();
+  for (const char* ignored : {"", "option", "NOTHING:ACCOUNT", ":OPTION"}) lobby.ExecuteSystemAction(ignored, "");
+  EXPECT_FALSE(lobby.IsExistOpenedPopup());
+
+  for (const char* action : {"LINK", "WEBVIEW"}) {
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "https://a.example/"}) {
+      lobby.ExecuteSystemAction(action, link);
+    }
+  }
+  EXPECT_THAT(driver->GetDevice().openedAddresses, ElementsAre("https://a.example/", "https://a.example/"));
+  Play("key back\n gone UIGlobalWebView 1");
+
+  lobby.ExecuteSystemAction("BOSS", "");
+  Play("expect UIGlobalNotice Bosses open at rank 15.\n gone UIGlobalNotice");
+  lobby.ExecuteSystemAction("OPTION:ACCOUNT:dropped", "");
+  EXPECT_TRUE(Shows("objAccount"));
+}
+
+TEST_F(LobbyJourney, ServersBannersTurnAndLeadToTheirTargets) {
+  EXPECT_TRUE(FindVisible("uiPhoto").at(0)->GetComponent<TextureImage>()->texture);
+  Play("wait 2.5");
+  driver->Tap(kCarousel);
+  Play("until objAccount 1\n key back\n tap uiLobbyBannerLeft/btnBanner[2]\n until objAccount 1");
+}
+
+TEST_F(LobbyJourney, CarouselWrapsAroundAndSnapsOnlyToShownPictures) {
+  for (const auto [seconds, front] : {std::pair{1.0f, 0}, {3.0f, 1}, {5.5f, 2}, {8.0f, 0}}) {
+    SendBanners(3);
+    driver->Wait(seconds);
+    EXPECT_EQ(TapCarousel(), front) << "after " << seconds << " s";
+  }
+
+  // The third picture is now a hidden spare, beyond the last.
+  SendBanners(2);
+  for (int drag = 0; drag < 2; ++drag) {
+    driver->Drag(kCarousel, kCarousel - Vec2(150, 0));
+    driver->Wait(0.6f);
+    EXPECT_EQ(TapCarousel(), 1);
+    driver->Wait(0.6f);
+  }
+  driver->Drag(kCarousel, kCarousel + Vec2(150, 0));
+  driver->Wait(0.6f);
+  EXPECT_EQ(TapCarousel(), 0);
+
+  const float before = driver->Aim("uiChampionshipButton/btnBase").y;
+  SendBanners(0);
+  EXPECT_FALSE(Shows("uiLobbyBanner"));
+  EXPECT_NEAR(driver->Aim("uiChampionshipButton/btnBase").y, before - 45, 1);
+}
+
+TEST_F(LobbyJourney, EventLeavesTheStripWhenItsTimeIsUp) {
+  GameData::Get().ParseLeftBannerDatas(std::vector<P_BannerIcon>{{.order = "1", .text = "Lasting", .icon = "C001_C1"},
+                                                                 {.order = "2", .text = "Brief", .leftSec = "3"}});
+  Lobby::Instance()->RefreshMenuDatas();
+  Play(
+      "expect uiLobbyBannerLeft/lblName[1] Brief\n until uiTimer 1\n wait 4\n expect uiLobbyBannerLeft/lblName "
+      "Lasting");
+  EXPECT_EQ(FindVisible("uiLobbyBannerLeft/btnBanner").size(), 1u);
+}
+
+TEST_F(LobbyJourney, WidgetsShowThePlayersState) {
+  Play("expect uiChampionshipButton/lblDesc Unranked - Run to join!\n tap btnBox\n until UIPopupTooltip 1\n key back");
+
+  GameData& data = GameData::Get();
+  data.level = 15;
+  data.gold = 1234567;
+  data.specialTicket = 3;
+  data.battleInfoData = nullptr;
+  data.championshipLeague = 1;
+  data.championshipBoxTime = data.GetNowDateTime() - std::chrono::seconds(7100);
+  Lobby::Instance()->RefreshMenuDatas();
+  Play("expect btnGold 1,234,567\n expect lblLevel 15");
+  EXPECT_FALSE(Shows("uiChampionshipButton/objBubble"));
+  EXPECT_FALSE(Shows("uiLobbyBox/objBubble"));
+
+  // With no battle and no boss to tell of, the tickets stay.
+  for (int fact = 0; fact < 3; ++fact) Play("expect uiSpecialButton/lblDesc Tickets: 3\n wait 5");
+
+  data.championshipBoxTime -= std::chrono::seconds(100);
+  Lobby::Instance()->RefreshMenuDatas();
+  EXPECT_TRUE(Shows("uiLobbyBox/objBubble"));
+}
+
+TEST_F(LobbyJourney, BarShowsTheGuildsProgressInWholeTenths) {
+  LoadRealTables({{"guildrankup", {"1|0|1000|0", "2|1000|3000|0"}}});
+  GameData::Get().guildData =
+      std::make_shared<GuildData>(P_GuildInfoData{.gcoin = 2500, .gxp = 456}, GuildData::Whose::Own);
+  Lobby::Instance()->RefreshMenuState(Lobby::MenuState::Guild);
+  Play("expect lblGXP 45\n expect lblGXP2 .6%\n expect btnGuildGoldInfo 2,500\n gone btnRuby 1");
+}
+
+TEST_F(LobbyJourney, TermIsFetchedAgainWhenItsTimeIsUp) {
+  GameData::Get().championshipResetLeftsec = DeadlineIn(3);
+  Play("wait 1.5");
+  EXPECT_LE(SecondsUntil(GameData::Get().championshipResetLeftsec), 2);
+  Play("wait 3");
+  EXPECT_GT(SecondsUntil(GameData::Get().championshipResetLeftsec), 3600);
+}
+
+}  // namespace
+}  // namespace tambrel

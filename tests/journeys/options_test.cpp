@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "app/audio/audio_manager.h"
+#include "app/game_options.h"
+#include "app/platform/pelvane_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/platform/http.h"
+#include "screens/lobby/lobby.h"
+#include "support/scripted_services.h"
+#include "support/title_journey.h"
+
+namespace tambrel {
+namespace {
+
+class OptionsJourney : public TitleJourney {
+ protected:
+  void OpenOptions() {
+    SignIn();
+    Play("tap btnMenu\n tap btnOption\n wait 0.3");
+  }
+  void OpenAccountPage() {
+    OpenOptions();
+    Play("tap tgAccount");
+  }
+};
+
+TEST_F(OptionsJourney, SettingsTakeEffectAtOnceAndOutlastARestart) {
+  const auto expectChosen = [] {
+    EXPECT_NEAR(AudioManager::GetVolumeBgm(), 0.5f, 0.02f);
+    EXPECT_NEAR(Lobby::Instance()->audioManager->bgmSource->Volume(), 0.5f, 0.02f);
+    EXPECT_EQ(AudioManager::GetVolumeSound(), 0);
+    EXPECT_EQ(GameOptions::GetResolutionIndex(), 0);
+    EXPECT_TRUE(GameOptions::IsLeftDirectionInGameSkillButton());
+    EXPECT_TRUE(GameOptions::IsInGameActiveHardLandingButton());
+    EXPECT_FALSE(GameOptions::IsAllowPush());
+  };
+  OpenOptions();
+  Play(R"(tap sldBGM
+          drag sldSFX -300 0
+          tap tgSkillButtonDirection/buttons[1]
+          tap tgSkillButtonHardLanding/buttons[2]
+          tap tgSkillButtonHardLanding/buttons[2]
+          tap tgPush/buttons[1]
+          tap tgResolution/buttons[1]
+          wait 0.5)");
+  expectChosen();
+
+  Launch();
+  OpenOptions();
+  expectChosen();
+}
+
+TEST_F(OptionsJourney, LanguageChangesOnlyOnceConfirmed) {
+  OpenOptions();
+  Play("tap tgLanguage/buttons[1]\n tap UISystemPopup/btnCancel\n expect UIPopupOption/lblTitle Options");
+  Play("tap tgLanguage/buttons[1]\n tap UISystemPopup/btnOK\n gone Lobby");
+  SignIn();
+  Play("expect lblPlay プレイ");
+
+  Launch();
+  SignIn();
+  Play("expect lblPlay プレイ");
+}
+
+TEST_F(OptionsJourney, CouponPaysOnce) {
+  const auto redeem = [this](const std::string& code) {
+    Play("tap inputCoupon\n type " + code + "\n tap btnSubmit\n tap UISystemPopup/btnOK");
+  };
+  OpenAccountPage();
+  Play("expect btnGold 1,000\n tap btnCoupon");
+  redeem("NOTHING");
+  Play("expect inputCoupon NOTHING");
+  redeem("welcome");
+  Play("expect btnGold 4,000\n expect inputCoupon Coupon code");
+
+  Launch();
+  OpenAccountPage();
+  Play("tap btnCoupon");
+  redeem("WELCOME");
+  Play("expect btnGold 4,000");
+}
+
+TEST_F(OptionsJourney, ServiceIsLinkedRefusedToAnotherPlayerAndUnlinked) {
+  const auto tapMicroblog = [this] {
+    Microblog::Install<ScriptedMicroblog>().account = {.id = "77", .name = "ada"};
+    Play("tap btnTwitter\n wait 0.5");
+  };
+  OpenAccountPage();
+  tapMicroblog();
+  Play("expect btnTwitter/lblState Linked\n tap btnTwitter\n expect btnTwitter/lblState Not linked");
+  tapMicroblog();
+  Play("expect btnTwitter/lblState Linked");
+
+  ChangeDevice("second");
+  Launch();
+  OpenAccountPage();
+  tapMicroblog();
+  Play("tap UISystemPopup/btnOK\n expect btnTwitter/lblState Not linked");
+  EXPECT_EQ(GameOptions::GetPlatformConnectType(ePlatformType::Twitter), kPlatformRefused);
+}
+
+TEST_F(OptionsJourney, HelpOpensAPageThatTheServerHas) {
+  OpenAccountPage();
+  Play("tap btnEnquire\n until UIGlobalWebView 1");
+  const auto page = HttpRequest::Get(driver->GetDevice().openedAddresses.at(0));
+  driver->Until([&] { return page.IsDone(); }, "the help page");
+  EXPECT_EQ(page.Status(), 200);
+}
+
+TEST_F(OptionsJourney, DeletingTheAccountEndsAtTheTitleWhichOffersToRestoreIt) {
+  OpenAccountPage();
+  Play("tap btnDeleteAccount\n tap btnDelete\n tap UISystemPopup/btnOK\n gone Lobby");
+  PressOnUntil("UISystemPopup");
+  Play("expect UISystemPopup/btnOK Restore");
+}
+
+}  // namespace
+}  // namespace tambrel
