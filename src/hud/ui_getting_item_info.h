@@ -14,6 +14,8 @@ class UIGettingItemInfo : public Component {
   void ClearGettingItemInfos() {}
   void StartDisplayRelay(const std::string& /*charCode*/) {}
   void StartDisplayItem(const std::string& /*itemCode*/) {}
+  void StartDisplayPetSkill(const std::string& /*petCode*/, int /*skillTime*/) {}
+  void StartDisplayCapSkill(const std::string& /*capsuleCode*/, const std::string& /*petCode*/, int /*skillTime*/) {}
   void StartDisplayItem_Manual(const std::string& /*sourceCode*/, const std::string& /*itemCode*/) {}
   void Init() {}
 };

@@ -23,7 +23,7 @@ constexpr CharacterSkill kCharacterSkills[] = {
     {"C005", 60, 45}, {"C006", 60, 45}, {"C007", 35, 30}, {"C008", 20, 20},
 };
 
-constexpr int kRelicSkillCount = 7;
+constexpr int kRelicSkillCount = 8;
 
 struct TimedEffect {
   std::string_view code;

@@ -1,8 +1,0 @@
-#include "objects/bullet.h"
-
-namespace tambrel {
-
-// PENDING: shots
-DEFINE_COMPONENT(Bullet) {}
-
-}  // namespace tambrel

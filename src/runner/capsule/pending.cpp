@@ -1,8 +1,0 @@
-#include "runner/capsule.h"
-
-namespace tambrel {
-
-// PENDING: capsules
-DEFINE_COMPONENT(Capsule) {}
-
-}  // namespace tambrel

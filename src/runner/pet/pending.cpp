@@ -1,8 +1,0 @@
-#include "runner/pet.h"
-
-namespace tambrel {
-
-// PENDING: pets
-DEFINE_COMPONENT(Pet) {}
-
-}  // namespace tambrel
