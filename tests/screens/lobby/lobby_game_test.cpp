@@ -1,0 +1,70 @@
+#include "screens/lobby/run/lobby_game.h"
+
+#include "screens/lobby/run/lobby_player.h"
+#include "support/journey.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+using STATUS = LobbyPlayer::STATUS;
+
+class LobbyRun : public Journey {
+ protected:
+  static constexpr Vec2 kOpenSky{600, 300};
+
+  void SetUp() override {
+    SignIn();
+    driver->Wait(1);
+    runner = LobbyGame::Instance()->GetNode().GetComponentInChildren<LobbyPlayer>();
+    ASSERT_TRUE(runner);
+  }
+
+  void Mount(const std::string& rideId) {
+    GameData::Get().CurPlaySetting().ride = rideId.empty() ? "" : rideId + "_C1";
+    LobbyGame::Instance()->ResumeLobbyGame();
+    driver->Wait(0.1f);
+  }
+
+  void WaitFor(STATUS status) {
+    driver->Until([&] { return runner->GetStatus() == status; }, "the runner's next move", 10);
+  }
+
+  Ref<LobbyPlayer> runner;
+};
+
+TEST_F(LobbyRun, TheRunnerWearsTheTeamAndLeapsOnATap) {
+  EXPECT_TRUE(runner->IsRide());
+  Mount("");
+  EXPECT_FALSE(runner->IsRide());
+
+  const Vec2 start{runner->GetX(), runner->GetY()};
+  driver->Tap(kOpenSky);
+  driver->Wait(0.1f);
+  EXPECT_GT(runner->GetY(), start.y + 1);
+  WaitFor(STATUS::RUN);
+  EXPECT_FLOAT_EQ(runner->GetY(), start.y);
+  EXPECT_GT(runner->GetX(), start.x);
+}
+
+TEST_F(LobbyRun, AThirdPressUsesTheRidesMoveAndEndsOnTheGround) {
+  constexpr std::pair<const char*, STATUS> kMoves[] = {
+      {"R001", STATUS::GLIDE}, {"R002", STATUS::HARDLAND}, {"R003", STATUS::RAINBOW_RUN}};
+  for (const auto& [rideId, move] : kMoves) {
+    SCOPED_TRACE(rideId);
+    Mount(rideId);
+    for (int leap = 0; leap < 2; ++leap) {
+      driver->Press(kOpenSky);
+      driver->Wait(0.25f);
+      driver->Release();
+    }
+    driver->Press(kOpenSky);
+    WaitFor(move);
+    driver->Release();
+    WaitFor(STATUS::RUN);
+    EXPECT_FLOAT_EQ(runner->GetY(), LobbyObject::PLAYER_LAND_Y);
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
