@@ -97,6 +97,7 @@ class UIChampPanel final : public UIPanelBase {
   Ref<BoxCollider> boxColliderScroll;
   Ref<ScrollBar> uiScrollBar;
   std::vector<Ref<UIContentChampionshipFriend>> uiChampFriends;
+  Ref<Label> lblEmptyList;
   TaskSlot fillingRows{this};
 
   // In the list's place, for a player without a guild and for one without a score.

@@ -25,7 +25,7 @@ DEFINE_COMPONENT(UIChampPanel) {
   FIELDS(objRewards, leagueReward, friendReward, objGuildReward, lblLeagueRewardText, lblLeagueRewardRuby,
          lblLeagueRewardExp, lblLeaugeRewardGCoin, lblLeaugeRewardGXp, lblGuildReward, lblFriendRewardText,
          lblFriendRewardGold);
-  FIELDS(objRankingScroll, uiRecycleScroll, boxColliderScroll, uiScrollBar, uiChampFriends);
+  FIELDS(objRankingScroll, uiRecycleScroll, boxColliderScroll, uiScrollBar, uiChampFriends, lblEmptyList);
   FIELDS(objGuild, lblGuildDesc, lblGuildDesc2, lblGuildDesc3, lblGuildPaper, lblGuildSoul, lblGuildRanking, btnGuild);
   FIELDS(objUnRankRoot, lblUnRankLeauge1, lblUnRankLeauge2, lblTodaySpecialTitle, todayCards);
   FIELDS(btnRoom, btnSinglePlay, btnQuickPlay, lblSinglePlay, lblDailyGold, objCover);
@@ -79,6 +79,7 @@ void UIChampPanel::RefreshTexts() {
                {lblSinglePlay, "UI_CHAMPIONSHIP_SINGLE_PLAY"},
                {btnQuickPlay->btnText, "UI_CHAMPIONSHIP_QUICK_PLAY"},
                {btnSinglePlay->btnText, "TEXT_COMMON_START"},
+               {lblEmptyList, "UI_CHAMPIONSHIP_EMPTY_LIST"},
                {lblGuildDesc, "UI_CHAMPIONSHIP_GUILD_DESC"},
                {lblGuildDesc2, "UI_CHAMPIONSHIP_GUILD_DESC2"},
                {lblGuildDesc3, "UI_CHAMPIONSHIP_GUILD_DESC3"},

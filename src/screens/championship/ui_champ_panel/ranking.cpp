@@ -104,6 +104,7 @@ void UIChampPanel::ShowLeagueList() {
 void UIChampPanel::ShowList(const ListArea& area) {
   objRankingScroll->SetActive(true);
   objRankingScroll->SetLocalPosition(0, area.y);
+  lblEmptyList->SetActive(rankingListDatas.empty());
   uiRecycleScroll->RefreshClippingSize(kListWidth, area.height);
   boxColliderScroll->SetSize({kListWidth, area.height});
   for (const Ref<Widget>& part : uiScrollBar->GetNode().GetComponentsInChildren<Widget>(Search::IncludeInactive)) {
