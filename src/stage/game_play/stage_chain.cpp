@@ -86,7 +86,10 @@ void GamePlay::LoadChampionShipDecos() {
   LoadCommDecos();
   for (auto stage = stages.begin(); stage != stages.end(); ++stage) {
     const bool isFirstUse = std::ranges::find(stages, stage->bgCode, &ChampionshipBgData::bgCode) == stage;
-    if (isFirstUse) LoadDecos(stage->GetBgCode());
+    if (!isFirstUse) continue;
+    LoadDecos(stage->GetBgCode());
+    // A world's variants share their middle maps, which name the decorations of the first.
+    LoadDecos(stage->bgCode.substr(0, stage->bgCode.find('_')) + "_1");
   }
 }
 

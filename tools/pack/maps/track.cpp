@@ -58,13 +58,14 @@ void Track::Lay(const MapBlock& block, int lift, const Variables& variables) {
   openBlocks.pop_back();
 }
 
-void Track::LayRow(const MapBlock& block, const MapLine& line, size_t start, int lift, const Variables& variables) {
+void Track::LayRow(const MapBlock& block, const MapLine& line, size_t start, int lift, Variables variables) {
   const std::vector<std::string> parts = Split(line.text, '|');
   if (parts.size() > 3 || (parts.size() == 3 && !parts[2].empty())) line.Refuse("a row is written ROW |signs|");
   const int row = ReadNumber(line, parts[0]) + lift;
   const std::string& signs = parts[1];
   lands.resize(std::max(lands.size(), start + signs.size()));
   elements.resize(lands.size());
+  variables.values["column"] = std::to_string(start);
 
   for (size_t i = 0; i < signs.size(); ++i) {
     const char sign = signs[i];

@@ -21,7 +21,7 @@ class Track {
   std::string Elements() const;
 
  private:
-  void LayRow(const MapBlock& block, const MapLine& line, size_t start, int lift, const Variables& variables);
+  void LayRow(const MapBlock& block, const MapLine& line, size_t start, int lift, Variables variables);
   void LayPatterns(const MapLine& line, int lift, const Variables& variables);
   void LayPattern(const MapLine& line, std::string_view use, int lift, Variables variables);
 
