@@ -22,6 +22,7 @@ class BossCommon : public FieldCharacter {
   float GetBossLeftSec() const { return 0; }
   float GetStartTime() const { return 0; }
   void ActivateBossAction(int /*action*/, float /*x*/, float /*y*/) {}
+  void GameOver(bool /*isTimeOut*/) {}
   void AddCurSec(float /*seconds*/) {}
   void BossClearBoxOpen(Ref<GameTrigger> /*boxTrigger*/) {}
   void KillMonster(const std::string& /*monsterCode*/) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boss/ui_result_boss.h"
 #include "hud/mode_hud.h"
 
 namespace tambrel {
@@ -8,6 +9,7 @@ namespace tambrel {
 class UIGamePlayBossB : public ModeHud {
  public:
   // PENDING: boss stages
+  Ref<UIResultBoss> uiResultBoss;
 };
 
 }  // namespace tambrel

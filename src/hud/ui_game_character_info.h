@@ -1,23 +1,27 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "objects/game_time_object.h"
 
 namespace tambrel {
 
 class Camera;
+class GameEffect;
+class Image;
+class TextureImage;
 class UIContinuityLabel;
 class UIPowerGaugeNew;
+class UIRideGauge;
 
-// The HUD's panel with the runner's face, lives and timers.
-class UIGameCharacterInfo : public Component {
+// The panel in the top left corner: the runner's face, its lives or its ride's time, the gold and the running abilities.
+class UIGameCharacterInfo final : public Component {
   COMPONENT(UIGameCharacterInfo, Component);
 
  public:
-  // PENDING: HUD
-  Ref<UIPowerGaugeNew> powerGauge;
-  void SetInfiniteMode() {}
-  void ChangeCharFace(const std::string& /*costumeCode*/) {}
   enum class AbilityUITypes {
     None,
     Magnet,
@@ -31,14 +35,66 @@ class UIGameCharacterInfo : public Component {
     R007,
     Giant
   };
-  void AddAbilityTime(AbilityUITypes, float /*endTime*/) {}
-  void SetRideMode(bool) {}
-  void Init() {}
-  void Refresh() {}
-  void SetChallengeMode() {}
-  Vec3 GetCoinStoragePos(const Camera&) const { return {}; }
-  void StartEffectPickupGold() {}
+
+  // Empty for a type without an icon.
+  static std::string_view GetAbilitySpriteName(AbilityUITypes type);
+
+  void Init();
+  void Refresh();
+
+  void ChangeCharFace(const std::string& costumeCode);
+  void SetRideMode(bool isRiding);
+  // Whether the gauge's background has its empty look.
+  void SetCharFaceBaseMode(bool isBaseMode);
+  bool IsCharFaceBaseMode() const { return isCharFaceBaseMode; }
+  // The runner of a practice has no end of lives.
+  void SetInfiniteMode();
+  void SetChallengeMode();
+
+  // The icon stays until that time of the stage clock, in place of any that the type had.
+  void AddAbilityTime(AbilityUITypes type, float endTime);
+  // For a HUD that is not told of end times: asks the runner what is running.
+  void Refresh_AbilityUI();
+
+  void StartEffectPickupGold();
+  // The point of the stage that lies under the gold icon.
+  Vec3 GetCoinStoragePos(const Camera& stageCamera) const;
+
+  Ref<Node> cardinfo;
+  Ref<UIPowerGaugeNew> powerGauge;
+  Ref<UIRideGauge> rideGauge;
   Ref<UIContinuityLabel> lblGold;
+
+ private:
+  struct AbilityUIClass {
+    AbilityUITypes type;
+    float endTime;
+  };
+
+  void RefreshAbilityTimers();
+  void ShowAbilities(const std::vector<AbilityUIClass>& abilities);
+
+  Ref<TextureImage> textureCharacter;
+  Ref<Image> gaugeBase_Empty;
+  Ref<Image> gaugeBase_Shield;
+  Ref<Node> shiledIconObj;
+  Ref<Node> infiniteObj;
+  Ref<Node> goldObjs;
+  Ref<Image> sprGoldIcon;
+  std::vector<Ref<GameEffect>> effPickupGolds;
+  Ref<Node> abilityObjs;
+  std::vector<Ref<Image>> abilityIcons;
+  std::vector<Ref<GameEffect>> effAbilityIcons;
+
+  bool hasEffects = false;
+  bool isCharFaceBaseMode = false;
+  bool isInfiniteMode = false;
+  bool isRideMode = false;
+  Vec3 coinViewPortVec{};
+  size_t effPickupGold_Index = 0;
+  GameTimeObject timePickupGold;
+  // The first to end comes first.
+  std::vector<AbilityUIClass> abilityUIs;
 };
 
 }  // namespace tambrel

@@ -1,17 +1,29 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "hud/ui_game_object.h"
 
 namespace tambrel {
 
-// Says how to get a ride that the player does not own.
-class UIGameRideOpenLabel : public Component {
-  COMPONENT(UIGameRideOpenLabel, Component);
+class Label;
+class Ride;
+
+// A speech bubble over a ride that the player does not own, which says how to get it.
+class UIGameRideOpenLabel final : public UIGameObject {
+  COMPONENT(UIGameRideOpenLabel, UIGameObject);
 
  public:
-  // PENDING: HUD gauges
-  void Init() {}
-  void Refresh() {}
+  void Init();
+  void Refresh();
+  void SetRide(Ref<Ride> newRide);
+  bool IsSetRide() const { return static_cast<bool>(ride); }
+  void Show() { SetActive(true); }
+  void Hide();
+
+ private:
+  Ref<Label> lblOpenCondition;
+  Ref<Label> lblNeedOpen;
+
+  Ref<Ride> ride;
 };
 
 }  // namespace tambrel

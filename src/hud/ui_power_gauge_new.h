@@ -1,14 +1,35 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tambrel {
 
-// Shows the runner's lives.
-class UIPowerGaugeNew : public Component {
+class Label;
+class ParticleEmitter;
+class Slider;
+
+// The runner's lives, as a bar and a count.
+class UIPowerGaugeNew final : public Component {
+  COMPONENT(UIPowerGaugeNew, Component);
+
  public:
-  // PENDING: HUD
-  void SetShiledUIEffect() {}
+  void Refresh();
+  // A flash in the colour of the shield that the runner now wears.
+  void SetShiledUIEffect();
+
+  Ref<Label> lblLife;
+  Ref<Slider> powerBar;
+
+ private:
+  Ref<Node> shiledGauge;
+  Ref<Node> normalGauge;
+  Ref<Node> powerGaugeEffect;
+  Ref<Node> powerGaugeActiveEffect;
+  std::vector<Ref<ParticleEmitter>> powerGaugeParticles;
+
+  float power = 0;
 };
 
 }  // namespace tambrel

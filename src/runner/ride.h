@@ -100,6 +100,7 @@ class Ride final : public FieldCharacter {
 
   // --- pickup ---
   void OfferVideoGuide();
+  void RefreeshCheckRideInCamera();
   void CheckTouch(Player& player);
 
   // --- effects ---

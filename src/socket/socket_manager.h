@@ -20,6 +20,8 @@ class SocketManager : public Component {
   void RequestConnectLobby(const std::string& /*roomNumber*/ = {}) {}
   void RequestChangePlayerSetting() {}
   void RequestUpdateStatus(const std::string& /*status*/) {}
+  // The game state is GAME_PLAY or GAME_END.
+  bool IsRaceOnOrOver() const { return false; }
   bool IsConnected() const { return false; }
   void StartGamePing() {}
   void RequestGamePing() {}

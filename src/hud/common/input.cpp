@@ -5,11 +5,13 @@
 
 #include "app/game_options.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/pointer_listener.h"
 #include "engine/widgets/pointer_router.h"
+#include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_pause.h"
 #include "hud/ui_game_skill.h"
 #include "hud/ui_tutorial.h"
@@ -26,6 +28,11 @@ constexpr float kTutorialWaitScale = 0.1f;
 
 Player& Runner() { return GamePlay::Instance()->LocalRunner(); }
 
+bool Reaches(Vec2 pixel, const Node& area) {
+  const PointerHit hit = PointerRouter::HitTest(pixel);
+  return hit && &hit.collider->GetNode() == &area;
+}
+
 }  // namespace
 
 void UIGamePlayCommon::OnStart() {
@@ -40,11 +47,15 @@ void UIGamePlayCommon::OnStart() {
   btnSpeechBubbleSkip->SetDelegateOnClick({this, &UIGamePlayCommon::OnClickCinematicViewSkip});
 }
 
-// Space is a finger in the middle of the screen, so whatever covers the run keeps it out too.
+// Space is a finger in the middle of the screen and S one on the skill button, so whatever covers those keeps the keys
+// out too.
 void UIGamePlayCommon::Update() {
+  if (Input::WasKeyPressed(Key::S)) {
+    const Vec2 button = UIGamePlayBase::Instance()->mainCamera->WorldToScreen(btnTouchSkill->WorldPosition());
+    if (Reaches(button, *btnTouchSkill)) OnPressSkill(false);
+  }
   if (Input::WasKeyPressed(Key::Space) && !isJumpKeyHeld) {
-    const PointerHit hit = PointerRouter::HitTest(Screen::Size() / 2.0f);
-    isJumpKeyHeld = hit && &hit.collider->GetNode() == btnTouchScreen.Get();
+    isJumpKeyHeld = Reaches(Screen::Size() / 2.0f, *btnTouchScreen);
     if (isJumpKeyHeld) OnPressScreen(true);
   } else if (isJumpKeyHeld && !Input::IsKeyHeld(Key::Space)) {
     isJumpKeyHeld = false;

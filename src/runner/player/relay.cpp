@@ -79,7 +79,7 @@ void Player::AnnounceRelay() {
   GamePlay::Instance()->GuildBuffAbilityChar(false);
   if (const auto scoreInfo = HudPart(&UIGamePlayCommon::scoreInfo)) scoreInfo->StartGuildBuffCharSubtract();
   if (const auto banners = HudPart(&UIGamePlayCommon::gettingItemInfo)) {
-    banners->StartDisplayRelay(GamePlayData::Get().readyRelayCharCode);
+    banners->StartDisplayRelay();
   } else {
     StartRelayRun();
   }

@@ -1,8 +1,10 @@
 // A ride that lies in the field, waiting for the runner.
 
-#include "hud/ui_game_play_base.h"
-#include "hud/ui_game_play_common.h"
+#include "engine/render/camera.h"
+#include "hud/hud_parts.h"
+#include "hud/hud_space.h"
 #include "hud/ui_game_play_pause.h"
+#include "hud/ui_game_ride_open_label.h"
 #include "runner/player.h"
 #include "runner/ride.h"
 #include "screens/modes/video_guide_manager.h"
@@ -16,6 +18,20 @@ void Ride::OfferVideoGuide() {
   const std::string guideId = "G_" + rideCode.substr(0, 4);
   if (guides->IsVideoGuideObjectsCheck(guideId) && IsVideoGuideCheckInCamera()) {
     UIGamePlayBase::Instance()->uiCommon->uiPause->GuidePauseOpen(guideId, GetNode());
+  }
+}
+
+// While a ride that the player lacks is in view, a label over it says how to get it.
+void Ride::RefreeshCheckRideInCamera() {
+  constexpr float kLastViewportX = 0.95f;
+  const auto label = HudPart(&UIGamePlayCommon::rideOpenbubble);
+  if (!label) return;
+  const float x = StageCamera()->WorldToViewport(GetNode().WorldPosition()).x;
+  if (x < 0 || x > kLastViewportX) {
+    label->Hide();
+  } else if (!label->IsSetRide()) {
+    label->SetRide(this);
+    label->Show();
   }
 }
 

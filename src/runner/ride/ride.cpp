@@ -76,6 +76,7 @@ void Ride::Refresh(Player& player) {
     OfferVideoGuide();
     if (!isRide) CheckTouch(player);
   }
+  if (haveNotRide) RefreeshCheckRideInCamera();
   RenderPosEffect();
 }
 

@@ -62,7 +62,7 @@ void GamePlay::AnnounceFinish() {
   Player& runner = LocalRunner();
   if (GameData::Get().IsTestPlay()) {
     const auto miniMap = HudPart(&UIGamePlayCommon::miniMap);
-    if (miniMap) miniMap->StartCalculate(runner.GetIndexX(), runner.GetIndexX() + kTestZoneLength);
+    if (miniMap) miniMap->StartCalculate(runner.GetIndexX() + kTestZoneLength);
   } else if (IsChampionShip()) {
     if (const auto banners = HudPart(&UIGamePlayCommon::gettingItemInfo)) banners->ClearGettingItemInfos();
     const auto scoreBox = HudPart(&UIGamePlayCommon::scoreInfo);

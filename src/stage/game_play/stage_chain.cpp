@@ -123,7 +123,7 @@ Task GamePlay::StartCalculateZoneProcess() {
   const int column = LocalRunner().GetIndexX();
   const GameElementData* nextStart = MapDataManager::Instance()->FindGoTriggerGameElementData(column);
   if (const auto miniMap = HudPart(&UIGamePlayCommon::miniMap)) {
-    miniMap->StartCalculate(column, nextStart ? nextStart->GetIndexX() + 1 : column + kLastZoneLength);
+    miniMap->StartCalculate(nextStart ? nextStart->GetIndexX() + 1 : column + kLastZoneLength);
   }
   LoadChampionShipTheme();
   if (!nextStart) co_return;

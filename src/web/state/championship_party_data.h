@@ -34,6 +34,8 @@ struct ChampionshipPartyPlayerData {
   void SetState(PLAYER_STATE, float /*playTime*/ = 0) {}
   void SetPoint(int value) { point = value; }
   void SetDistanceMeter(const std::string&) {}
+  std::string nickName;
+  std::string photoUrl;
   std::string character;
   float distanceRate = 0;
   bool IsDie() const { return false; }

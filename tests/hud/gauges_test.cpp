@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/format.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+#include "hud/hud_parts.h"
+#include "hud/ui_game_character_info.h"
+#include "hud/ui_game_mini_map.h"
+#include "hud/ui_game_score_info.h"
+#include "hud/ui_game_skill.h"
+#include "hud/ui_getting_item_info.h"
+#include "stage/game_play_data.h"
+#include "support/run_fixture.h"
+
+namespace tambrel {
+namespace {
+
+// Some twenty seconds of flat land.
+std::string Flat() { return "0 |" + std::string(240, '=') + "|"; }
+
+class Gauges : public RunTest {
+ protected:
+  // Returns once the start line has brought the gauges in.
+  void StartWithHud(RunPlan plan = {}) {
+    if (plan.course.empty()) plan.course = Flat();
+    Start(plan);
+    Play("until UIGameScoreInfo");
+  }
+
+  static UIGamePlayCommon& Hud() { return *CommonHud(); }
+  static Node& Find(std::string_view name) { return *Hud().GetNode().FindDescendant(name); }
+  static bool Shows(std::string_view name) { return Find(name).IsActiveInHierarchy(); }
+  static std::string Text(std::string_view name) { return Find(name).GetComponent<Label>()->PlainText(); }
+  static std::string Sprite(std::string_view name) { return Find(name).GetComponent<Image>()->SpriteName(); }
+};
+
+TEST_F(Gauges, PassingATargetShowsTheNextToTheLastPoint) {
+  StartWithHud();
+  GamePlayData::Get().readyCutLineDatas = {
+      {1, 1'000'000}, {2, 2'000'000}, {"[FF0000]Ada", "file:///etc/passwd", 5'000'000'001}};
+  Hud().scoreInfo->SetScore(2'000'000);
+  EXPECT_EQ(Text("lblNextRankTitleKor"), "[FF0000]Ada");
+  EXPECT_EQ(Text("lblNextRankScore"), "5,000,000,001");
+  Hud().scoreInfo->SetScore(5'000'000'000);
+  EXPECT_TRUE(Shows("objNextRank"));
+  Hud().scoreInfo->SetScore(5'000'000'001);
+  EXPECT_FALSE(Shows("objNextRank"));
+}
+
+TEST_F(Gauges, EarnedBonusesTakeTurnsAndEndAtTheExactTotal) {
+  StartWithHud();
+  Stage().scoreData.AddChampionshipStartScore(100'000'001);
+  for (const float points : {1234.5f, 0.5f}) {
+    Hud().scoreInfo->SetEarnedBonus("STAGE_CLEAR", points);
+    Stage().scoreData.AddBonusScore(points, true);
+    Stage().RefreshScoreUI();
+  }
+  EXPECT_EQ(Text("lblEarnedBonus"), "+1,234");
+  driver->Wait(3.5f);
+  EXPECT_EQ(Text("lblEarnedBonus"), "+0");
+  driver->Wait(3);
+  EXPECT_TRUE(Shows("lblTotalScore"));
+  EXPECT_EQ(Text("lblTotalScore"), "100,001,236");
+}
+
+TEST_F(Gauges, ALostGuildBonusIsCountedOutOfTheRate) {
+  StartWithHud();
+  driver->Wait(0.1f);
+  const int rate = std::stoi(Text("lblScoreBonus"));
+  Hud().scoreInfo->StartGuildBuffRegionSubtract(80);
+  driver->Wait(1);
+  EXPECT_EQ(Text("lblScoreBonus"), std::to_string(rate + 80));
+  EXPECT_EQ(Text("lblGuildRegionBonusSub"), "Guild region -80%");
+  driver->Wait(2.2f);
+  EXPECT_EQ(Text("lblScoreBonus"), std::to_string(rate));
+  EXPECT_EQ(Text("lblGuildRegionBonusSub"), "");
+}
+
+TEST_F(Gauges, AMagnetShowsItsNoticeAndKeepsItsIconUntilItEnds) {
+  StartWithHud({.course = "m = MAG\n4 |m|\n" + Flat()});
+  RunTo(2);
+  driver->Wait(0.2f);
+  EXPECT_TRUE(Shows("lblItemInfo"));
+  EXPECT_EQ(Text("lblItemInfo") + " " + Text("lblItemInfo_sec"), "Magnet 10s");
+  driver->Wait(9);
+  EXPECT_FALSE(Shows("lblItemInfo"));
+  EXPECT_EQ(Sprite("abilityIcons"), "Ingame_Item_Magnet");
+  driver->Wait(1.2f);
+  EXPECT_EQ(Sprite("abilityIcons"), "");
+}
+
+// A missing clip or text is a fault, which fails the test.
+TEST_F(Gauges, EveryNoticeHasItsIconAndTexts) {
+  StartWithHud();
+  std::vector<std::string> names = {"magnet1", "ogc1",   "mgc1",   "fever1",  "score1",  "bubble1", "candy1",
+                                    "giant1",  "giant",  "shiled", "energy1", "energy2"};
+  for (int pet = 1; pet <= 15; ++pet) names.push_back(Format("P{0:D3}", pet));
+  for (const std::string& name : names) {
+    Hud().gettingItemInfo->Init();
+    Hud().gettingItemInfo->StartDisplayItem(name);
+    driver->Wait(0.05f);
+    EXPECT_EQ(Text("lblItemInfo").empty(), name == "P003") << name;
+  }
+}
+
+TEST_F(Gauges, TheRelayNoticeGoesAheadOfTheQueueAndStartsTheRelay) {
+  StartWithHud({.relay = "C002"});
+  for (const char* item : {"magnet", "score", "fever"}) Hud().gettingItemInfo->StartDisplayItem(item);
+  driver->Wait(0.1f);
+  Runner().StartDie(Player::DIE_TYPE::DAMAGE);
+  Play("until uiface");
+  EXPECT_EQ(Text("lblItemInfo_sec"), "Lv.1 Marlo");
+  EXPECT_EQ(Stage().relayCount, 0);
+  driver->Wait(1.2f);
+  EXPECT_EQ(Stage().relayCount, 1);
+  EXPECT_EQ(Sprite("sprSkillbtn02"), "Bt_Skill_Isa_01");
+  driver->Wait(2.6f);
+  EXPECT_FALSE(Shows("lblItemInfo"));
+}
+
+TEST_F(Gauges, TheSkillButtonFillsAndFiresWhileJumpIsHeld) {
+  StartWithHud();
+  const Slider& gauge = *Hud().uiSkill->barSkillGauge;
+  Runner().AddSkillPoint(Runner().GetMaxSkillPoint() / 2, true);
+  driver->Wait(1);
+  EXPECT_NEAR(gauge.Value(), 0.5f, 0.15f);
+  driver->PressKey(Key::S);
+  EXPECT_EQ(Counters().charskill_count, 0);
+
+  Runner().AddSkillPoint(Runner().GetMaxSkillPoint(), false);
+  driver->Wait(0.1f);
+  EXPECT_EQ(gauge.Value(), 1);
+  EXPECT_TRUE(Shows("effect_skill_on"));
+  Press();
+  driver->PressKey(Key::S);
+  driver->Wait(0.1f);
+  EXPECT_TRUE(Runner().IsAir());
+  EXPECT_EQ(Counters().charskill_count, 1);
+  EXPECT_LT(gauge.Value(), 0.1f);
+}
+
+TEST_F(Gauges, ACountSkillStoresEachFullGaugeUpToItsLimit) {
+  StartWithHud({.character = "C007"});
+  const int limit = Runner().GetMaxSkillCount();
+  ASSERT_GT(limit, 1);
+  for (int filled = 1; filled <= limit + 1; ++filled) {
+    Runner().AddSkillPoint(Runner().GetMaxSkillPoint() - Runner().GetCurSkillPoint(), false);
+    driver->Wait(0.1f);
+    EXPECT_EQ(Text("lblSkillCount"), std::to_string(std::min(filled, limit)));
+  }
+  Play("tap btnTouchSkill");
+  driver->Wait(0.1f);
+  EXPECT_EQ(Text("lblSkillCount"), std::to_string(limit - 1));
+}
+
+TEST_F(Gauges, TheMiniMapFollowsTheRunAndStacksRunnersOfOtherStages) {
+  StartWithHud();
+  RunTo(100);
+  UIGameMiniMap& map = *Hud().miniMap;
+  const Node& road = Find("objCommon");
+  const Node& rival = road.Child(1);
+  EXPECT_GT(Stage().GetStageDistanceRate(0), 0.1f);
+  EXPECT_NEAR(road.Child(0).LocalPosition().x, Stage().GetStageDistanceRate(0) * 558 + 5, 0.01f);
+
+  for (const auto& [value, parent] : {std::pair{1.0f, "gridUp"}, {-0.1f, "gridDown"}, {0.5f, "objCommon"}}) {
+    map.SetIconPos(1, value);
+    EXPECT_EQ(rival.Parent()->Name(), parent);
+  }
+  EXPECT_EQ(rival.LocalPosition(), Vec3(284, 0, 0));
+}
+
+TEST_F(Gauges, TheCandyGaugeLastsForTheAddedTimeAndGivesTheRoadBack) {
+  StartWithHud();
+  Hud().miniMap->StartCandyWorld(1);
+  Hud().miniMap->AddCandyWorldTime(1);
+  driver->Wait(1.8f);
+  EXPECT_TRUE(Shows("objCalculate"));
+  EXPECT_FALSE(Shows("objNormal"));
+  driver->Wait(0.7f);
+  EXPECT_FALSE(Shows("objCalculate"));
+  EXPECT_TRUE(Shows("objNormal"));
+  EXPECT_EQ(Find("sprIcons").LocalScale().x, 1);
+}
+
+}  // namespace
+}  // namespace tambrel
