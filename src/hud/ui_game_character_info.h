@@ -17,7 +17,8 @@ class UIContinuityLabel;
 class UIPowerGaugeNew;
 class UIRideGauge;
 
-// The panel in the top left corner: the runner's face, its lives or its ride's time, the gold and the running abilities.
+// The panel in the top left corner: the runner's face, its lives or its ride's time, the gold and the running
+// abilities.
 class UIGameCharacterInfo final : public Component {
   COMPONENT(UIGameCharacterInfo, Component);
 

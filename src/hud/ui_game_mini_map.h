@@ -15,7 +15,6 @@ class Image;
 class Label;
 class TextureImage;
 
-
 // The road at the foot of the screen, which shows how far each runner is through the stage. Slot 0 is the local runner.
 // Each heading below names the file in mini_map/ that holds its operations.
 class UIGameMiniMap final : public Component {

@@ -93,8 +93,8 @@ TEST_F(Gauges, AMagnetShowsItsNoticeAndKeepsItsIconUntilItEnds) {
 // A missing clip or text is a fault, which fails the test.
 TEST_F(Gauges, EveryNoticeHasItsIconAndTexts) {
   StartWithHud();
-  std::vector<std::string> names = {"magnet1", "ogc1",   "mgc1",   "fever1",  "score1",  "bubble1", "candy1",
-                                    "giant1",  "giant",  "shiled", "energy1", "energy2"};
+  std::vector<std::string> names = {"magnet1", "ogc1",   "mgc1",  "fever1", "score1",  "bubble1",
+                                    "candy1",  "giant1", "giant", "shiled", "energy1", "energy2"};
   for (int pet = 1; pet <= 15; ++pet) names.push_back(Format("P{0:D3}", pet));
   for (const std::string& name : names) {
     Hud().gettingItemInfo->Init();
@@ -155,12 +155,12 @@ TEST_F(Gauges, ACountSkillStoresEachFullGaugeUpToItsLimit) {
 }
 
 TEST_F(Gauges, TheMiniMapFollowsTheRunAndStacksRunnersOfOtherStages) {
-  StartWithHud();
+  StartWithHud({.course = "2 |" + std::string(200, ' ') + "E|\n" + Flat()});
   RunTo(100);
   UIGameMiniMap& map = *Hud().miniMap;
   const Node& road = Find("objCommon");
   const Node& rival = road.Child(1);
-  EXPECT_GT(Stage().GetStageDistanceRate(0), 0.1f);
+  EXPECT_NEAR(Stage().GetStageDistanceRate(0), 0.55f, 0.15f);
   EXPECT_NEAR(road.Child(0).LocalPosition().x, Stage().GetStageDistanceRate(0) * 558 + 5, 0.01f);
 
   for (const auto& [value, parent] : {std::pair{1.0f, "gridUp"}, {-0.1f, "gridDown"}, {0.5f, "objCommon"}}) {

@@ -77,6 +77,8 @@ void UIGameScoreInfo::MoveOut(Callback<> onComplete) {
   uiMovingPanel->Move(kRestPos, kOutOfViewPos, kMoveSec, MathDatas::EASING::INBACK, 1, std::move(onComplete));
 }
 
-void UIGameScoreInfo::MoveIn() { uiMovingPanel->Move(kOutOfViewPos, kRestPos, kMoveSec, MathDatas::EASING::OUTBACK, 1); }
+void UIGameScoreInfo::MoveIn() {
+  uiMovingPanel->Move(kOutOfViewPos, kRestPos, kMoveSec, MathDatas::EASING::OUTBACK, 1);
+}
 
 }  // namespace tambrel
