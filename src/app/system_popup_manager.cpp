@@ -9,6 +9,7 @@
 #include "app/title/title.h"
 #include "engine/scene/single_instance.h"
 #include "screens/championship/ui_match_loading.h"
+#include "ui/windows/ui_popup_go_out_game.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/records/popup_payload.h"
 
@@ -76,6 +77,8 @@ void SystemPopupManager::CleanUpPopups() {
   DestroyNow(systemPopup);
   DestroyNow(matchPopup);
   DestroyNow(accountErrorPopup);
+  // Its camera outlives the scene, but the stage that it asks about is gone.
+  if (UIPopupGoOutGame::IsShown()) DestroyNow(UIPopupGoOutGame::Instance());
 }
 
 }  // namespace tambrel

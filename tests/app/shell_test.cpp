@@ -180,6 +180,16 @@ TEST_F(Shell, TheGoOutPopupAnswersAndCloses) {
   EXPECT_FALSE(UIPopupGoOutGame::IsShown() || Popups().systemPopupCamera->IsActiveSelf());
 }
 
+TEST_F(Shell, TheGoOutPopupOutlastsASystemPopupButNotItsScene) {
+  UIPopupGoOutGame::Instance()->Open(UIPopupGoOutGame::GoOutType::Normal, {}, {});
+  UISystemPopup::Instance()->Open("A message");
+  UISystemPopup::Instance()->ClosePopup();
+  EXPECT_TRUE(UIPopupGoOutGame::Instance()->IsActiveInHierarchy());
+  Changer().LoadTitleScene();
+  Arrive("Title");
+  EXPECT_FALSE(UIPopupGoOutGame::IsShown());
+}
+
 TEST_F(Shell, MoreThanAnHourAwayLeadsBackToTheTitle) {
   Enter("GamePlay");
   StayAway(59min);

@@ -1,5 +1,6 @@
 #include "ui/windows/ui_system_popup.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -111,8 +112,11 @@ void UISystemPopup::ClosePopup() { popupData.isUseCancelButton ? OnClickCancel()
 
 void UISystemPopup::Close() {
   const auto manager = SystemPopupManager::Instance();
-  manager->systemPopupCamera->SetActive(false);
   SetActive(false);
+  // The camera is shared with popups that this one may have come up over, and that still wait for their answer.
+  Node& camera = *manager->systemPopupCamera;
+  camera.SetActive(
+      std::ranges::any_of(camera.Children(), [](const Ref<Node>& popup) { return popup->IsActiveSelf(); }));
   manager->CheckNextPopup();
 }
 
