@@ -92,6 +92,21 @@ TEST_F(CurrencyBar, WhileItWaitsCoinsFlyIntoItAndTapsPassThrough) {
   driver->UntilGone("UIGlobalCurrency", 0.5f);
 }
 
+TEST_F(CurrencyBar, ACoinFromTheBottomEdgeOnlyRises) {
+  const auto bar = UIGlobalCurrency::Instance();
+  bar->OpenWithOnlyTopUIAndWait(0, 0, 0, 0);
+  driver->Wait(0.5f);
+  bar->StartAcquireEffect({"GOLD", BounceCoinData::COIN_TYPE_LARGE}, {0.2f, 0.02f, 0});
+  const Ref<Node> flight = FindVisible("UIGlobalCurrencyEffectSource: 0").at(0);
+  float height = 0;
+  for (int frame = 0; frame < 15; ++frame, driver->Wait(1 / 60.0f)) {
+    const float next = bar->GetCamera()->WorldToViewport(flight->WorldPosition()).y;
+    EXPECT_GT(next, height - 0.001f);
+    height = next;
+  }
+  EXPECT_GT(height, 0.9f);
+}
+
 using Reward = WindowTest;
 
 TEST_F(Reward, ShowsTheIconAndAmountOfItsText) {
