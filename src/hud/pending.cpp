@@ -1,7 +1,4 @@
 // The HUD's parts that are only declared so far.
-#include "hud/results/ui_game_candy_world_result.h"
-#include "hud/results/ui_result_base.h"
-#include "hud/results/ui_result_championship.h"
 #include "hud/results/ui_result_experience.h"
 #include "hud/results/ui_result_thema_run.h"
 #include "hud/ui_game_open_box.h"
@@ -12,15 +9,6 @@
 #include "screens/championship/ui_game_waiting_info.h"
 
 namespace tambrel {
-
-// PENDING: results
-DEFINE_COMPONENT(UIGameCandyWorldResult) {}
-
-// PENDING: results
-DEFINE_COMPONENT(UIResultBase) {}
-
-// PENDING: results
-DEFINE_COMPONENT(UIResultChampionship) {}
 
 // PENDING: thema runs
 DEFINE_COMPONENT(UIResultThemaRun) {}

@@ -1,17 +1,30 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tambrel {
 
-// What all result screens share.
+class Camera;
+
+// What all screens that end a run share. Its template starts hidden.
 class UIResultBase : public Component {
   COMPONENT(UIResultBase, Component);
 
  public:
-  // PENDING: results
-  virtual void Open() {}
-  virtual void Close() {}
+  virtual void Open();
+  void Close();
+
+  // The cameras that draw models inside the screen. They are switched off while a popup lies over it.
+  void Refresh3DCamearasFOV();
+  void CameraOff3D() { Set3DCamerasEnabled(false); }
+  void CameraOn3D() { Set3DCamerasEnabled(true); }
+
+ private:
+  void Set3DCamerasEnabled(bool enabled);
+
+  std::vector<Ref<Camera>> result3DCameras;
 };
 
 }  // namespace tambrel

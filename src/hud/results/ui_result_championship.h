@@ -4,12 +4,35 @@
 
 namespace tambrel {
 
-// The result of a championship run.
-class UIResultChampionship : public UIResultBase {
+class Label;
+class UICustomButton;
+class UIMovingPanel;
+class UIResultChampionshipScore;
+class UIShareScreenShot;
+
+// The result of a championship run. It leads to the lobby, or straight into the next run.
+class UIResultChampionship final : public UIResultBase {
   COMPONENT(UIResultChampionship, UIResultBase);
 
  public:
-  // PENDING: results
+  void Open() override;
+  void OnStart() override;
+
+ private:
+  void OnCompleteScoreProcess();
+  void OfferUpgradeGuide();
+  void OnClickClose();
+  void OnClickGameStart();
+  void StartSolo();
+  void StartOnline();
+
+  Ref<Label> lblTitleText, lblClose, lblGameStartText, lblGameTypeText, lblDailyGold;
+  Ref<UICustomButton> btnClose, btnGameStart;
+  Ref<UIMovingPanel> movingPanelBtns;
+  Ref<UIResultChampionshipScore> uiScore;
+  Ref<UIShareScreenShot> uiShareScreenShot;
+  // A start has been asked for and has not failed.
+  bool isBtnClick = false;
 };
 
 }  // namespace tambrel

@@ -1,0 +1,36 @@
+#include "hud/results/ui_result_base.h"
+
+#include "app/essential_object_manager.h"
+#include "app/platform/apps_flyer_manager.h"
+#include "engine/render/camera.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UIResultBase) { OPTIONAL_FIELDS(result3DCameras); }
+
+void UIResultBase::Open() {
+  SetActive(true);
+  EssentialObjectManager::Instance()->SetHighPerformanceResolutionMode_GamePlayPopup();
+  AppsFlyerManager::Instance()->SendRunningPartner(GameData::Get().inviteFriendId);
+}
+
+void UIResultBase::Close() {
+  SetActive(false);
+  EssentialObjectManager::Instance()->SetHighPerformanceResolutionMode_GamePlay();
+}
+
+void UIResultBase::Refresh3DCamearasFOV() {
+  constexpr float kFieldOfView = 60;
+  for (const Ref<Camera>& camera : result3DCameras) {
+    camera->fieldOfView = kFieldOfView * EssentialObjectManager::GetUiScaleFromDefaultRate();
+  }
+}
+
+void UIResultBase::Set3DCamerasEnabled(bool enabled) {
+  for (const Ref<Camera>& camera : result3DCameras) {
+    if (camera) camera->SetEnabled(enabled);
+  }
+}
+
+}  // namespace tambrel

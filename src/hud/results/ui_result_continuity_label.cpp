@@ -1,0 +1,37 @@
+#include "hud/results/ui_result_continuity_label.h"
+
+#include "app/math_datas.h"
+#include "app/util.h"
+#include "engine/widgets/label.h"
+#include "ui/interval.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UIResultContinuityLabel) { FIELDS(continuityLabel); }
+
+void UIResultContinuityLabel::Init(double value, std::string format) {
+  counting.Stop();
+  baseText = std::move(format);
+  Show(value);
+}
+
+void UIResultContinuityLabel::StartScoring(double targetScore, float totalSec, Callback<> onCompleteScoring) {
+  counting.Restart(RefreshProcess(targetScore, totalSec, std::move(onCompleteScoring)));
+}
+
+Task UIResultContinuityLabel::RefreshProcess(double endScore, float totalSec, Callback<> onCompleteScoring) {
+  const double startScore = nowScore;
+  for (const Interval count(totalSec); count.IsRunning(); co_await NextFrame()) {
+    Show(MathDatas::LerpDouble(startScore, endScore, count.Rate()));
+  }
+  Show(endScore);
+  onCompleteScoring();
+}
+
+void UIResultContinuityLabel::Show(double value) {
+  nowScore = value;
+  const std::string number = Util::GetCommaString(MathDatas::RoundToLong(value));
+  continuityLabel->SetText(baseText.empty() ? number : Format(baseText, number));
+}
+
+}  // namespace tambrel
