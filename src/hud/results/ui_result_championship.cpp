@@ -148,7 +148,7 @@ void UIResultChampionship::StartSolo() {
 void UIResultChampionship::StartOnline() {
   const auto onFound = [this] {
     isBtnClick = false;
-    if (const auto sockets = SocketManager::Instance()) sockets->RequestQuickPlay(SocketManager::MatchType::CHAMPION_SHIP, {});
+    if (const auto sockets = SocketManager::Instance()) sockets->RequestQuickPlay(SocketManager::GameMode::CHAMPION_SHIP, {});
   };
   const auto onError = [this](const P_Popup& popup) {
     isBtnClick = false;

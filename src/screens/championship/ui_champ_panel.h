@@ -69,7 +69,6 @@ class UIChampPanel final : public UIPanelBase {
 
   // ---- starting.cpp
   void StartSingleGame();
-  void RequestSingleGame();
   void OnClickQuickPlay();
   void FindLobbyServer();
   void OnClickRoom();

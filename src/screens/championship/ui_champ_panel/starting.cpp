@@ -1,5 +1,4 @@
-#include "app/audio/audio_manager.h"
-#include "app/scene_manager.h"
+#include "screens/championship/solo_start.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_championship_stage_warp.h"
 #include "screens/championship/ui_global_championship_end.h"
@@ -7,8 +6,6 @@
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/not_open_yet.h"
 #include "socket/socket_manager.h"
-#include "stage/game_start_manager.h"
-#include "ui/windows/ui_system_popup.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
@@ -23,24 +20,7 @@ void UIChampPanel::PlayTutorialGameStart() {
 
 void UIChampPanel::StartSingleGame() {
   objCover->SetActive(false);
-  const Ref<SceneManager> scenes = SceneManager::Instance();
-  scenes->SetLoadingTipKeys(SceneManager::LOADING_TIP_CHAMP, SceneManager::LOADING_TIP_CHAMP_SINGLE);
-  scenes->ShowCubeTransition({this, &UIChampPanel::RequestSingleGame}, TransitionColorType::BLUE);
-  Lobby::Instance()->audioManager->StopBgm();
-}
-
-void UIChampPanel::RequestSingleGame() {
-  GameData& data = GameData::Get();
-  data.CurPlaySetting().SetRandomRealyChar();
-  const int stage = uiStageWarp->SelectedStage();
-  const auto launch = [stage] {
-    GameStartManager::Instance()->StartChampionshipGame(stage, GameData::Get().CurPlaySetting());
-  };
-  const auto stay = [](const P_Popup& error) {
-    UISystemPopup::Instance()->Open(error.text, [] { SceneManager::Instance()->HideCubeTransition(); });
-  };
-  WebServer::Instance()->SendPlayGame(data.CurPlaySetting().GetPlaySetting(), data.curTeamIndex, "NORMAL", stage + 1,
-                                      {this, launch}, {this, stay});
+  StartSoloChampionship(uiStageWarp->SelectedStage(), *Lobby::Instance()->audioManager, {});
 }
 
 void UIChampPanel::OnClickQuickPlay() {
