@@ -82,7 +82,7 @@ void UIResultChampionship::Open() {
   GamePlay::Instance()->audioManager->StopAllSound();
 
   if (const GamePlayData& play = GamePlayData::Get(); GamePlay::IsChainedRun() && !play.eventCoinID.empty()) {
-    UIGlobalNoticeEvent::Instance()->Open(play.eventID, GamePlay::Instance()->eventCoinCount);
+    UIGlobalNoticeEvent::Instance()->Open(play.eventID, GamePlay::Instance()->counters.eventCoinCount);
   }
 }
 

@@ -1,0 +1,66 @@
+#include "app/util.h"
+#include "drive/sight.h"
+#include "engine/widgets/label.h"
+#include "hud/results/ui_result_championship_score.h"
+#include "support/run_fixture.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+class Result : public RunTest {
+ protected:
+  void SetUp() override {
+    Start({.course = R"(
+      2 |  * * * * o o o        |
+      0 |=================      |)"});
+    Play("until UIResultChampionship 60");
+  }
+
+  void Skip() { Play("until btnSkip\n tap btnSkip"); }
+  // Past the notices of rewards, which lie over the buttons.
+  void WaitForButtons() {
+    driver->Until([&] { return driver->CanTap("UIResultChampionship/btnClose"); }, "the result's buttons");
+    driver->Wait(2);
+  }
+  static std::string Text(const std::string& label) {
+    return FindVisible("UIResultChampionship/" + label).at(0)->GetComponent<Label>()->PlainText();
+  }
+};
+
+TEST_F(Result, CountsUpToWhatTheServerBookedAndLeadsToTheLobby) {
+  EXPECT_EQ(Text("lblScore"), "0");
+  WaitForButtons();
+  const GameData& data = GameData::Get();
+  EXPECT_GT(Score(), 0);
+  EXPECT_EQ(Text("lblScore"), Util::GetCommaString(MathDatas::RoundToLong(Score())));
+  EXPECT_EQ(Text("lblSeasonScore"), Text("lblScore"));
+  EXPECT_EQ(Text("lblGold"), "x3");
+  EXPECT_EQ(Text("lblRanking"), std::to_string(data.myChampionshipLeagueRanking));
+  Play("tap UIResultChampionship/btnClose\n until Lobby");
+}
+
+TEST_F(Result, CanBeSkippedAndTwoQuickPressesStartOneRun) {
+  Skip();
+  EXPECT_EQ(Text("lblGold"), "x3");
+  WaitForButtons();
+
+  const Ref<GamePlay> finished = GamePlay::Instance();
+  const Vec2 start = driver->Aim("btnGameStart");
+  driver->Tap(start);
+  driver->Tap(start);
+  driver->Until([&] { return !finished && GamePlay::Instance(); }, "the next run");
+  const Ref<GamePlay> next = GamePlay::Instance();
+  driver->Wait(6);
+  EXPECT_TRUE(next);
+}
+
+TEST_F(Result, APlayerWhomTheListLacksComesLast) {
+  GameData::Get().myChampionshipLeagueRanking = 0;
+  FindVisible("uiScore").at(0)->GetComponent<UIResultChampionshipScore>()->StartProgress({}, {});
+  Skip();
+  EXPECT_EQ(Text("lblRanking"), std::to_string(GameData::Get().GetChampionshipRankingList().size()));
+}
+
+}  // namespace
+}  // namespace tambrel
