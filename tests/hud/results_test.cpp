@@ -12,7 +12,9 @@ class Result : public RunTest {
  protected:
   void SetUp() override {
     Start({.course = R"(
-      2 |  * * * * o o o        |
+      s = S_1
+      c = C_1
+      4 |  s s s s c c c        |
       0 |=================      |)"});
     Play("until UIResultChampionship 60");
   }

@@ -1,14 +1,14 @@
 #include "hud/results/ui_game_candy_world_result.h"
 
 #include "app/util.h"
+#include "engine/widgets/label.h"
 #include "hud/hud_parts.h"
 #include "hud/results/ui_result_continuity_label.h"
+#include "hud/ui_game_score_info.h"
 #include "resources/tables/candyworld_data.h"
 #include "resources/text_data_manager.h"
-#include "engine/widgets/label.h"
-#include "ui/interval.h"
 #include "stage/game_play.h"
-#include "hud/ui_game_score_info.h"
+#include "ui/interval.h"
 
 namespace tambrel {
 namespace {
@@ -24,7 +24,8 @@ UIGameScoreInfo& ScorePanel() { return *CommonHud()->scoreInfo; }
 }  // namespace
 
 DEFINE_COMPONENT(UIGameCandyWorldResult) {
-  FIELDS(objScore, objTotalScore, lblScoreText, lblDistanceText, lblDistanceBonusText, lblTotalScoreText, lblScore, lblDistance, lblBonus, lblTotalScore, objCandyWorldDistanceGrades);
+  FIELDS(objScore, objTotalScore, lblScoreText, lblDistanceText, lblDistanceBonusText, lblTotalScoreText, lblScore,
+         lblDistance, lblBonus, lblTotalScore, objCandyWorldDistanceGrades);
 }
 
 void UIGameCandyWorldResult::Init() {
@@ -48,7 +49,8 @@ void UIGameCandyWorldResult::ShowResult() {
   lblScore->SetText(Util::GetCommaString(baseScore));
   lblDistance->SetText(std::to_string(meters));
   lblBonus->SetText(std::to_string(bonusPercent));
-  for (int i = 0; i < std::ssize(objCandyWorldDistanceGrades); ++i) objCandyWorldDistanceGrades[i]->SetActive(i == grade);
+  for (int i = 0; i < std::ssize(objCandyWorldDistanceGrades); ++i)
+    objCandyWorldDistanceGrades[i]->SetActive(i == grade);
 
   Score().AddCandyWorldZoneBonusScore(baseScore * bonusPercent * 0.01f);
   StartTask(MoveProcess());

@@ -1,27 +1,27 @@
 #include "hud/results/ui_result_championship.h"
 
+#include "app/audio/audio_manager.h"
 #include "app/game_options.h"
+#include "app/input_manager.h"
 #include "app/math_datas.h"
+#include "app/scene_manager.h"
+#include "engine/widgets/label.h"
 #include "hud/hud_parts.h"
 #include "hud/results/ui_result_championship_score.h"
+#include "hud/ui_guide_popup.h"
 #include "resources/text_data_manager.h"
 #include "screens/championship/solo_start.h"
 #include "screens/championship/ui_global_championship_end.h"
 #include "screens/meta/ui_global_notice_event.h"
-#include "engine/widgets/label.h"
+#include "socket/socket_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_moving_panel.h"
 #include "ui/widgets/ui_share_screen_shot.h"
 #include "web/state/game_data.h"
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "app/audio/audio_manager.h"
-#include "app/input_manager.h"
-#include "app/scene_manager.h"
-#include "hud/ui_guide_popup.h"
-#include "web/web_server/web_server.h"
-#include "socket/socket_manager.h"
 #include "web/state/object_base_data.h"
+#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {
@@ -40,14 +40,19 @@ std::shared_ptr<ObjectBaseData> FindInTeam(Predicate holds) {
   return nullptr;
 }
 
-bool CanAwaken(const ObjectBaseData& object) { return object.IsNeedAwakening() && object.cardCount >= object.GetAwakenRequireCardCount(); }
+bool CanAwaken(const ObjectBaseData& object) {
+  return object.IsNeedAwakening() && object.cardCount >= object.GetAwakenRequireCardCount();
+}
 
-bool HasCardsForALevel(const ObjectBaseData& object) { return object.cardCount >= object.GetLevelUpRequireCardCount() && !object.IsCompleteLevelUp(); }
+bool HasCardsForALevel(const ObjectBaseData& object) {
+  return object.cardCount >= object.GetLevelUpRequireCardCount() && !object.IsCompleteLevelUp();
+}
 
 }  // namespace
 
 DEFINE_COMPONENT(UIResultChampionship) {
-  FIELDS(lblTitleText, lblClose, lblGameStartText, lblGameTypeText, lblDailyGold, btnClose, btnGameStart, movingPanelBtns, uiScore, uiShareScreenShot);
+  FIELDS(lblTitleText, lblClose, lblGameStartText, lblGameTypeText, lblDailyGold, btnClose, btnGameStart,
+         movingPanelBtns, uiScore, uiShareScreenShot);
 }
 
 void UIResultChampionship::OnStart() {
@@ -136,19 +141,21 @@ void UIResultChampionship::OnClickClose() {
 void UIResultChampionship::OnClickGameStart() {
   if (isBtnClick) return;
   UIGlobalChampionshipEnd::StartOrWarn({this, [this] {
-    isBtnClick = true;
-    GamePlay::IsChampionshipMulti() ? StartOnline() : StartSolo();
-  }});
+                                          isBtnClick = true;
+                                          GamePlay::IsChampionshipMulti() ? StartOnline() : StartSolo();
+                                        }});
 }
 
 void UIResultChampionship::StartSolo() {
-  StartSoloChampionship(GameData::Get().championshipSeletedStage, *GamePlay::Instance()->audioManager, {this, [this] { isBtnClick = false; }});
+  StartSoloChampionship(GameData::Get().championshipSeletedStage, *GamePlay::Instance()->audioManager,
+                        {this, [this] { isBtnClick = false; }});
 }
 
 void UIResultChampionship::StartOnline() {
   const auto onFound = [this] {
     isBtnClick = false;
-    if (const auto sockets = SocketManager::Instance()) sockets->RequestQuickPlay(SocketManager::GameMode::CHAMPION_SHIP, {});
+    if (const auto sockets = SocketManager::Instance())
+      sockets->RequestQuickPlay(SocketManager::GameMode::CHAMPION_SHIP, {});
   };
   const auto onError = [this](const P_Popup& popup) {
     isBtnClick = false;

@@ -1,22 +1,22 @@
 #include "hud/results/ui_result_championship_score.h"
 
+#include "app/audio/audio_manager.h"
 #include "app/math_datas.h"
+#include "engine/animation/animator.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
 #include "hud/results/ui_result_continuity_label.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
-#include "engine/widgets/label.h"
-#include "ui/interval.h"
-#include "engine/animation/animator.h"
-#include "engine/widgets/image.h"
-#include "engine/widgets/panel.h"
-#include "ui/widgets/ui_custom_button.h"
-#include "ui/effects/ui_effect.h"
-#include "ui/overlays/ui_global_notice.h"
-#include "ui/currency/ui_global_currency.h"
-#include "web/state/game_data.h"
 #include "stage/game_play.h"
-#include "app/audio/audio_manager.h"
+#include "ui/currency/ui_global_currency.h"
+#include "ui/effects/ui_effect.h"
+#include "ui/interval.h"
+#include "ui/overlays/ui_global_notice.h"
+#include "ui/widgets/ui_custom_button.h"
+#include "ui/widgets/ui_util.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -46,10 +46,11 @@ void PlaySound(std::string_view name) { GamePlay::Instance()->audioManager->Play
 }  // namespace
 
 DEFINE_COMPONENT(UIResultChampionshipScore) {
-  FIELDS(uiPanelScore, lblSeasonScoreResultText, lblScoreResultText, lblGoldResultText, lblGoldBonusRate, lblSeasonScore,
-         lblScore, lblGold, bestScoreMarkSeason, bestScoreMark, lblBestScoreMarkSeason, lblBestScoreMark,
-         uiEffectBestScoreSeason, uiEffectBestScore, finishEff, uiPanelRanking, aniRankingPanel, sldRanking, sprTopDot,
-         sprMovingDot, sprLeagueIcon, lblLeagueIcon, lblLeague, lblRanking, lblRankingText, btnSkip);
+  FIELDS(uiPanelScore, lblSeasonScoreResultText, lblScoreResultText, lblGoldResultText, lblGoldBonusRate,
+         lblSeasonScore, lblScore, lblGold, bestScoreMarkSeason, bestScoreMark, lblBestScoreMarkSeason,
+         lblBestScoreMark, uiEffectBestScoreSeason, uiEffectBestScore, finishEff, uiPanelRanking, aniRankingPanel,
+         sldRanking, sprTopDot, sprMovingDot, sprLeagueIcon, lblLeagueIcon, lblLeague, lblRanking, lblRankingText,
+         btnSkip);
 }
 
 void UIResultChampionshipScore::OnStart() { btnSkip->SetDelegateOnClick({this, &Self::SkipAllProcess}); }
@@ -75,7 +76,8 @@ void UIResultChampionshipScore::ResetPanels() {
   lblSeasonScoreResultText->SetText(GetText("RESULT_CHAMPIONSHIP_SEASON_SCORE"));
   lblScoreResultText->SetText(GetText("RESULT_STORY_SCORE"));
   lblGoldResultText->SetText(GetText("RESULT_STORY_GOLD"));
-  for (const auto& mark : {lblBestScoreMarkSeason, lblBestScoreMark}) mark->SetText(GetText("RESULT_CHAMPIONSHIP_BEST_SCORE"));
+  for (const auto& mark : {lblBestScoreMarkSeason, lblBestScoreMark})
+    mark->SetText(GetText("RESULT_CHAMPIONSHIP_BEST_SCORE"));
   lblSeasonScore->Init(figures.seasonBestScore);
   lblScore->Init(0);
   lblGold->Init(0, kGoldFormat);
@@ -188,8 +190,8 @@ void UIResultChampionshipScore::OnCompleteScoring() {
 
 void UIResultChampionshipScore::OnCompleteGold() {
   AnnounceNextLeague({this, [this] {
-    if (figures.gold > 0) UIGlobalCurrency::Instance()->Open();
-  }});
+                        if (figures.gold > 0) UIGlobalCurrency::Instance()->Open();
+                      }});
   Finish();
 }
 
@@ -208,7 +210,9 @@ void UIResultChampionshipScore::SkipAllProcess() {
 void UIResultChampionshipScore::AnnounceNextLeague(Callback<> then) {
   const int nowScoreLeague = Tables().GetChampionshipLeague(figures.score);
   if (figures.score < figures.seasonBestScore || GameData::Get().championshipLeague >= nowScoreLeague) return then();
-  UIGlobalNotice::Instance()->Open(GetText("RESULT_CHAMPIONSHIP_NEXT_LEAGUE_NOTICE", UIUtil::GetChampionshipLeagueText(nowScoreLeague)), std::move(then));
+  UIGlobalNotice::Instance()->Open(
+      GetText("RESULT_CHAMPIONSHIP_NEXT_LEAGUE_NOTICE", UIUtil::GetChampionshipLeagueText(nowScoreLeague)),
+      std::move(then));
 }
 
 void UIResultChampionshipScore::Finish() {

@@ -13,14 +13,17 @@ namespace {
 void RequestRun(int stage, Callback<> onRefused) {
   GameData& data = GameData::Get();
   data.CurPlaySetting().SetRandomRealyChar();
-  const auto launch = [stage] { GameStartManager::Instance()->StartChampionshipGame(stage, GameData::Get().CurPlaySetting()); };
+  const auto launch = [stage] {
+    GameStartManager::Instance()->StartChampionshipGame(stage, GameData::Get().CurPlaySetting());
+  };
   const auto stay = [onRefused](const P_Popup& error) {
     UISystemPopup::Instance()->Open(error.text, [onRefused] {
       SceneManager::Instance()->HideCubeTransition();
       onRefused();
     });
   };
-  WebServer::Instance()->SendPlayGame(data.CurPlaySetting().GetPlaySetting(), data.curTeamIndex, "NORMAL", stage + 1, launch, stay);
+  WebServer::Instance()->SendPlayGame(data.CurPlaySetting().GetPlaySetting(), data.curTeamIndex, "NORMAL", stage + 1,
+                                      launch, stay);
 }
 
 }  // namespace
