@@ -25,7 +25,7 @@ struct PlayerLook {
 };
 
 constexpr PlayerLook kOwnLook{30, 3, 0xD3F1F8, 0x99C7F7, 0x6A7CB0, 0xFFFFFF};
-constexpr PlayerLook kTopLook{30, 3, 0xB5C1F3, 0x6379AC, 0x424755, 0xB9C1D7};
+constexpr PlayerLook kTopLook{30, 2.5f, 0xB5C1F3, 0x6379AC, 0x424755, 0xB9C1D7};
 constexpr PlayerLook kPlainLook{20, 0, 0x646D93, 0, 0x424755, 0x505667};
 
 struct DividerLook {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "drive/sight.h"
+#include "resources/game_tables.h"
+#include "screens/lobby/lobby.h"
+#include "support/journey.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+
+// A journey through the championship's screens, whose runs are reported to the server without being played.
+class ChampionshipJourney : public Journey {
+ protected:
+  static GameData& Data() { return GameData::Get(); }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+
+  void OpenPanel() { Play("tap uiChampionshipButton/btnBase\n until UIChampPanel\n gone UIPopupLeagueLoading"); }
+
+  // With the least score that reaches the league.
+  void ReportRunReaching(int league) {
+    const P_PlaySetting team = Data().CurPlaySetting().GetPlaySetting();
+    const Ref<WebServer> server = WebServer::Instance();
+    bool isDone = false;
+    server->SendPlayGame(team, 0, "NORMAL", 1, {}, {});
+    server->SendFinishGame(false, Tables().GetChampionshipCutLineScore(league), 0, 0, 60, team, {}, {},
+                           [&] { isDone = true; }, {});
+    driver->Until([&] { return isDone; }, "the run to be counted");
+  }
+
+  void ComeBackAfter(TimeSpan absence) {
+    Launch(absence);
+    SignIn();
+  }
+
+  // Ends in the lobby, with the placement seen.
+  void JoinLeague(int league) {
+    SignIn();
+    ReportRunReaching(league);
+    ComeBackAfter({});
+    Play("until uiLeague/btnClose\n tap uiLeague/btnClose\n gone UIPopupLastLeague");
+  }
+
+  // Takes the rewards, and any rank that they bring, until the results offer their next page.
+  void AwaitNextButton() {
+    Play("until uiLastRanking/btnNext\n wait 2.5");
+    if (Shows("UIGlobalLevelUp")) Play("tap btnCollect\n gone UIGlobalLevelUp");
+  }
+};
+
+}  // namespace tambrel
