@@ -31,6 +31,7 @@ class Result : public RunTest {
 };
 
 TEST_F(Result, CountsUpToWhatTheServerBookedAndLeadsToTheLobby) {
+  Play("until UIResultChampionship/lblScore");
   EXPECT_EQ(Text("lblScore"), "0");
   WaitForButtons();
   const GameData& data = GameData::Get();
