@@ -7,11 +7,13 @@
 #include "app/scene_manager.h"
 #include "engine/base/json_record.h"
 #include "engine/base/random.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
 #include "server/local_server.h"
 #include "stage/game_background_manager.h"
+#include "stage/game_camera_manager.h"
 #include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/map_data_manager.h"
@@ -133,6 +135,47 @@ TEST_F(ChampionshipRun, StageFollowsStageAndTheLastOneEndsTheRun) {
   EXPECT_THAT(finish.logData->ValueOr("ETC"), testing::MatchesRegex("(G_[A-Za-z0-9_]+:[1-9][0-9]*,){2}"));
 }
 
+TEST_F(ChampionshipRun, TenStagesGrowHarderAndLeadIntoTheEleventhWithoutAStall) {
+  constexpr int kStageLength = 100;
+  std::string stars, triggers;
+  for (int stage = 1; stage <= 10; ++stage) {
+    stars += fmt::format("{:{}}", "* * o * *", kStageLength);
+    triggers += fmt::format("{:30}{:15}{:35}{:10}{:10}", "", "E", "C", "N", stage < 10 ? "G" : "");
+  }
+  Start({.course = fmt::format("4 |{}|\n2 |{}|\n0 |{}|", stars, triggers, std::string(stars.size(), '='))});
+  GamePlayData::Get().readyChampionShipMaps = {
+      Tables().GetChampionshipMapData("BG1_1")->GetShortStartMap(0),
+      Tables().GetChampionshipData("11")->GetMiddleMap(0, 0),
+      Tables().GetChampionshipMapData("BG1_1")->GetFinishMap(0),
+      "G_CALC_A",
+  };
+  const auto runThrough = [this](int stage) {
+    float lastX = 0;
+    int standingFrames = 0;
+    driver->Until(
+        [&] {
+          standingFrames += std::exchange(lastX, Runner().GetX()) >= Runner().GetX();
+          return Counters().lastClearChampionShipNum == stage;
+        },
+        "the next stage's start line", 90);
+    EXPECT_EQ(standingFrames, 0) << stage;
+    EXPECT_EQ(Stage().championShipRedZoneCount + Stage().championShipGlobalSpeedCount, stage);
+  };
+  const auto objectCount = [] {
+    return Stage().GetNode().GetComponentsInChildren<FieldObject>(Search::IncludeInactive).size();
+  };
+
+  runThrough(4);
+  const size_t warmCount = objectCount();
+  runThrough(8);
+  // A faster stage may show an effect or two more at once.
+  EXPECT_LE(objectCount(), warmCount + 4);
+  runThrough(10);
+  EXPECT_EQ(Stage().GetChampionShipStageNum(), 11);
+  driver->Until([] { return Stage().cameraManager->IsRedZoneActivated(); }, "the red zone", 4);
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.2f);
+}
+
 TEST_F(ChampionshipRun, TheEleventhStageIsLoadedInTheZoneAfterTheNinth) {
   Start({});
   const MapDataManager& map = *MapDataManager::Instance();
@@ -165,6 +208,42 @@ TEST_F(ChampionshipRun, APauseStopsTheStageAndIsNoPlayTime) {
   Play("tap btnContinue");
   RunTo(4);
   EXPECT_LE(Stage().GetTotalPlayTime(), playTime + 5);
+}
+
+TEST_F(ChampionshipRun, NoTimerOfTheStageEndsAPause) {
+  Start({.course = R"(
+    2 |                                                            E   |
+    0 |================================================================|)"});
+  const auto pauseInEveryFrame = [this](float stageSeconds) {
+    for (const float end = StageClock::Get().time + stageSeconds; StageClock::Get().time < end;) {
+      for (const bool down : {true, false}) Input::Post(KeyEvent{.key = Key::Escape, .down = down});
+      driver->Step();
+      ASSERT_TRUE(GamePlay::IsPause()) << end - StageClock::Get().time;
+      Stage().ResumeGamePlay();
+    }
+  };
+  driver->Until([] { return GameData::Get().logDatas.contains("SS"); }, "the start line");
+  // The red zone's grace runs out three seconds after it.
+  driver->Wait(2.8f);
+  pauseInEveryFrame(0.5f);
+  driver->Until([] { return Column() > 50 && Runner().IsAir(); }, "the finish leap");
+  pauseInEveryFrame(0.6f);
+}
+
+TEST_F(ChampionshipRun, TheRelayCharacterRunsOnWithItsOwnAbilitiesAndOneResultCoversBoth) {
+  Start({.relay = "C002", .course = kDeadEnd});
+  const float firstRecovery = Stage().recoverSkillPoint;
+  driver->Until([] { return Stage().relayCount == 1; }, "the relay");
+  EXPECT_FALSE(Stage().IsGameEndProcessing());
+  EXPECT_EQ(Runner().abilityData.GetActiveSkillCode(), "CHAR_SKILL_C002");
+  EXPECT_NE(Stage().recoverSkillPoint, firstRecovery);
+
+  const ToS_FINISH_GAME finish = AwaitFinish();
+  EXPECT_EQ(Finishes().size(), 1u);
+  EXPECT_FALSE(finish.isClear);
+  EXPECT_EQ(finish.playData->ValueOr("STAR"), 3);
+  EXPECT_THAT(finish.logData->ValueOr("RELAYLOG"), HasSubstr("RELAYCHAR:C002_C1:"));
+  EXPECT_THAT(finish.logData->ValueOr("DEAD"), testing::ContainsRegex("@FALL@.*@FALL@"));
 }
 
 TEST_F(ChampionshipRun, CountersReachTheServerUnderTheirKeys) {

@@ -12,6 +12,11 @@ constexpr float kLeapFromGround = 55;
 constexpr float kLeapInAir = 35;
 constexpr float kSlowMotion = 0.1f;
 
+// A wait may run out in the very frame of a pause, and must not end it.
+void SetPace(float timeScale) {
+  if (Time::Scale() != 0) Time::SetScale(timeScale);
+}
+
 }  // namespace
 
 void Player::JumpForEndTrigger() { endTriggerJump.Restart(EndTriggerJumpProcess()); }
@@ -41,9 +46,9 @@ Task Player::EndTriggerJumpProcess() {
   co_await Seconds(0.005f);
 
   PlayOwnSound("SFX_RIDE_R007");
-  Time::SetScale(kSlowMotion);
+  SetPace(kSlowMotion);
   co_await Seconds(0.02f);
-  Time::SetScale(timeScale);
+  SetPace(timeScale);
 }
 
 }  // namespace tambrel

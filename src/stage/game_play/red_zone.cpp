@@ -48,7 +48,8 @@ void GamePlay::SetRedZoneValue() {
 
 void GamePlay::SetRedZone(bool active) {
   if (IsChampionShip()) {
-    Time::SetScale(GetGamePlayTimeScale());
+    // The timer that calls this may run out in the very frame of a pause. Resuming sets the pace too.
+    if (!IsPause()) Time::SetScale(GetGamePlayTimeScale());
     cameraManager->SetCameraRedZone(active ? championShipRedZoneCount : 0, kTransitionSec);
   } else if (IsThemaRunMode() || IsSurvivorRedZoneMode()) {
     SetRedZoneVisible(active);
