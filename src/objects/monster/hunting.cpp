@@ -61,7 +61,8 @@ void Monster::AddHuntingPoint() const {
   const DAMAGE_TYPE type = state.lastDamageType;
   const bool isBig = charAni && charAni->GetNode().LocalScale().x != 1;
   hud->AddHuntingPoint(monsterCode, isBig, IsGoldenMonster(), type == STAMP || type == FIREBALL || type == GLIDECRASH,
-                       type == BOOMERANG, {GetCenterX(), GetCenterY(), 0});
+                       type == BOOMERANG,
+                       GamePlay::Instance()->GetNode().LocalToWorld({GetCenterX(), GetCenterY(), 0}));
 }
 
 }  // namespace tambrel

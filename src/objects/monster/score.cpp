@@ -16,9 +16,10 @@ namespace {
 
 constexpr float kComboSec = 1.5f;
 
+// The place is in the stage's coordinates, which a mirror turns round.
 void ShowScore(float score, float x, float y, float multiple) {
-  if (const auto hud = CommonHud())
-    hud->SetScorePoint(UIGameScorePoint::SCORE_TYPE::NORMAL, score, {x, y, 0}, multiple);
+  const Vec3 worldPos = GamePlay::Instance()->GetNode().LocalToWorld({x, y, 0});
+  if (const auto hud = CommonHud()) hud->SetScorePoint(UIGameScorePoint::SCORE_TYPE::NORMAL, score, worldPos, multiple);
 }
 
 void CountCombo(const Player& killer) {
