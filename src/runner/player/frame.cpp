@@ -1,6 +1,6 @@
 #include <stdexcept>
-#include "app/audio/audio_manager.h"
 
+#include "app/audio/audio_manager.h"
 #include "engine/base/format.h"
 #include "objects/hurdle.h"
 #include "runner/character_animation/character_animation.h"
@@ -98,6 +98,7 @@ void Player::Refresh() {
 
 void Player::Advance() {
   isScrollDamagedThisFrame = false;
+  if (IsCandyWorld()) RefreshCandyBikeSpeedRate();
   if (launcherObjectForJumping) {
     SetMoveDx(0);
     launcherObjectForJumping->MSG_SetPosX(*this);

@@ -70,11 +70,7 @@ float Player::GetNowSpeed() {
     const float hillSpeed = rankedSpeed * GetHillSpeedRate();
     return lead >= kMaxRedZoneLead ? std::min(baseSpeed, hillSpeed) : hillSpeed;
   }
-  if (IsCandyWorld()) {
-    RefreshCandyBikeSpeedRate();
-    return rankedSpeed * candyBikeSpeedRate;
-  }
-  return rankedSpeed * GetHillSpeedRate();
+  return rankedSpeed * (IsCandyWorld() ? candyBikeSpeedRate : GetHillSpeedRate());
 }
 
 float Player::GetHillSpeedRate() const {
