@@ -93,7 +93,7 @@ class Player final : public FieldCharacter {
   float GetSpeedWithoutRate() const { return speed; }
   // Ignored against a wall.
   void SetSpeed(float value);
-  // What the runner moves at, with slopes, buffs and debuffs. In candy world each call also eases the bike's speed.
+  // What the runner moves at, with slopes, buffs and debuffs.
   float GetNowSpeed();
   float GetHillSpeedRate() const;
   // Turns the runner round where the sum changes its sign.
