@@ -9,6 +9,7 @@
 #include <istream>
 #include <ostream>
 
+#include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/run.h"
 #include "drive/sight.h"
@@ -112,6 +113,11 @@ void Run(Context& c) {
   StartRun(c.driver, plan);
 }
 
+void PlayRun(Context& c) {
+  Autoplay(c.driver, c.arguments.Number());
+  c.output << DescribeRun() << std::endl;
+}
+
 struct StepKind {
   std::string_view name;
   std::string_view arguments;
@@ -138,6 +144,7 @@ constexpr StepKind kSteps[] = {
      Run},
     {"reach", "COLUMN", "wait until the runner has come so far",
      [](Context& c) { ReachColumn(c.driver, ToInt(c.arguments.Number())); }},
+    {"autoplay", "SECONDS", "play the run, and print how it stands", PlayRun},
     {"shot", "FILE.png", "save a screenshot", [](Context& c) { c.driver.Shot(c.arguments.Text()); }},
     {"show", "TEMPLATE", "put one template alone on a backdrop", [](Context& c) { c.driver.Show(c.arguments.Word()); }},
     {"play", "NAME [NODE]", "play an animation or a clip of what is shown", Play},
@@ -169,7 +176,7 @@ void RunScript(Driver& driver, std::istream& script, std::string_view name, std:
 
 std::string DescribeSteps() {
   std::string text;
-  for (const StepKind& kind : kSteps) text += fmt::format("  {:8}{:22}{}\n", kind.name, kind.arguments, kind.purpose);
+  for (const StepKind& kind : kSteps) text += fmt::format("  {:9}{:22}{}\n", kind.name, kind.arguments, kind.purpose);
   return text;
 }
 
