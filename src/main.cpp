@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/desktop_device.h"
+#include "engine/platform/desktop_web_view.h"
 #include "engine/platform/folders.h"
 
 namespace tambrel {
@@ -27,6 +28,7 @@ void Play(const LaunchOptions& options) {
   options.dataFolder.empty() ? Folders::UseStandard("tambrel") : Folders::Use(options.dataFolder);
   CredentialStore::UseKeyring();
   Device::Install<DesktopDevice>();
+  WebView::Install<DesktopWebView>();
   StartGame(options);
   application.Run();
 }

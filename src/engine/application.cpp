@@ -11,6 +11,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/world_state.h"
+#include "engine/screen_capture.h"
 #include "engine/widgets/pointer_router.h"
 
 namespace tambrel {
@@ -20,6 +21,10 @@ struct Wishes {
   bool quit = false;
   bool keepAwake = false;
   float resolutionRate = 1.0f;
+};
+
+struct Host {
+  Application* application = nullptr;
 };
 
 void SetScreenSize(glm::ivec2 size) { Screen::SetSize(size.x, size.y); }
@@ -36,6 +41,7 @@ struct Application::Display {
 Application::Application(WindowOptions options) : windowOptions(std::move(options)) {
   SetScreenSize(windowOptions.offscreen ? windowOptions.size : OpenDisplay().window.DrawSize());
   if (!windowOptions.offscreen) speakers.emplace();
+  WorldState<Host>().application = this;
 }
 
 Application::~Application() { world.NotifyQuit(); }
@@ -69,6 +75,11 @@ void Application::Quit() { WorldState<Wishes>().quit = true; }
 bool Application::IsQuitting() { return WorldState<Wishes>().quit; }
 void Application::SetResolutionRate(float rate) { WorldState<Wishes>().resolutionRate = rate; }
 void Application::KeepScreenAwake() { WorldState<Wishes>().keepAwake = true; }
+
+std::optional<Picture> CaptureScreen() {
+  Application* host = WorldState<Host>().application;
+  return host ? std::optional(host->Capture()) : std::nullopt;
+}
 
 Application::Display& Application::OpenDisplay() {
   if (!display) display = std::make_unique<Display>(windowOptions);

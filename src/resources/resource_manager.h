@@ -143,11 +143,6 @@ class ResourceManager final : public Component {
   // Fills the empty pages now, which otherwise happens when each is first drawn.
   void SetSpriteCollectionTexture(SpriteCollection* collection);
 
-  // ---- Movies
-
-  // PENDING: movies
-  void PlayStreamingAssetMovie(std::string_view /*fileName*/, bool /*canSkip*/, Callback<> onEnd) { onEnd(); }
-
   // ---- Maps (maps.cpp)
 
   using OnMapLoadComplete = Callback<std::shared_ptr<GameMapData>>;

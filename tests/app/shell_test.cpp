@@ -216,8 +216,8 @@ TEST_F(Shell, TheFrameFollowsTheWindow) {
 }
 
 struct RecordedNotifications final : LocalNotifications {
-  void Schedule(int id, TimeSpan delay, const std::string&, const std::string&) override { seconds[id] = delay / 1s; }
-  void ClearAll() override { seconds.clear(); }
+  void SetLocalNotification(const NotificationData& data) override { seconds[data.id] = data.delay / 1s; }
+  void CancelAllScheduleNotifications() override { seconds.clear(); }
   std::map<int, int64_t> seconds;
 };
 

@@ -25,6 +25,18 @@ std::map<Destination, std::vector<ArchiveEntry>> EntriesByDestination(const Plan
   return entries;
 }
 
+// A movie's folder says which kind it is.
+void ListMovie(const ArchiveEntry& movie, nlohmann::json& version) {
+  constexpr std::pair<std::string_view, const char*> kLists[] = {{"Video/AD/", "adMovieFileList"},
+                                                                 {"Video/", "movieFileList"}};
+  for (const auto& [folder, list] : kLists) {
+    if (!movie.name.starts_with(folder)) continue;
+    return version[list].push_back({{"fileName", movie.name.substr(folder.size())}, {"fileSize", movie.bytes.size()}});
+  }
+  version["movieOpening"] = movie.name;
+  version["movieOpeningSize"] = movie.bytes.size();
+}
+
 }  // namespace
 
 void WriteOutput(const Plan& plan, const Path& folder) {
@@ -39,7 +51,10 @@ void WriteOutput(const Plan& plan, const Path& folder) {
   version["bundle"] = version["bundleLink"] = nlohmann::json::object();
   for (const auto& [destination, entries] : EntriesByDestination(plan)) {
     if (destination.kind == Destination::Kind::Served) {
-      for (const ArchiveEntry& entry : entries) write(bundles / entry.name, entry.bytes);
+      for (const ArchiveEntry& entry : entries) {
+        write(bundles / entry.name, entry.bytes);
+        if (entry.name.ends_with(".mp4")) ListMovie(entry, version);
+      }
       continue;
     }
     const std::string bytes = Archive::Write(entries);

@@ -31,12 +31,11 @@ void PlanCopies(const Sources& sources, Plan& plan) {
   for (const Source* source : sources) plan.Try([&] { plan.Add(*source, source->name, source->text); });
 }
 
-// The first that fits is taken.
+// The first that fits is taken. Sounds are planned before the movies that use them.
 constexpr SourceKind kSourceKinds[] = {
-    {".svg", &PlanPictures}, {".prefab.xml", &PlanTemplates}, {".styles.xml", &PlanStyles},
-    {".texts", &PlanTexts},  {".table", &PlanTables},         {".rows", &PlanTables},
-    {".tune", &PlanTunes},   {".sounds", &PlanEffects},       {".maps", &PlanMaps},
-    {"", &PlanCopies},
+    {".tune", &PlanTunes},        {".sounds", &PlanEffects}, {".svg", &PlanPictures}, {".prefab.xml", &PlanTemplates},
+    {".styles.xml", &PlanStyles}, {".texts", &PlanTexts},    {".table", &PlanTables}, {".rows", &PlanTables},
+    {".maps", &PlanMaps},         {"", &PlanCopies},
 };
 
 Planner PlannerOf(const Source& source) {

@@ -5,13 +5,23 @@
 
 namespace tambrel {
 
-// Shows a video advertisement, and reports whether its reward was earned.
+// Shows a video advertisement, the ad network's or else one of the game's own, and reports whether its reward was
+// earned.
 class AdMobManager {
  public:
-  // PENDING: rewarded ads
   static AdMobManager* Instance() { return &WorldState<AdMobManager>(); }
-  void Init() {}
-  void ShowRewardBasedVideo(Callback<> /*action*/, Callback<> /*failAction*/) {}
+
+  void Init();
+  // One of the two is called, once, unless a later showing replaces them.
+  void ShowRewardBasedVideo(Callback<> action, Callback<> failAction);
+
+ private:
+  void RequestRewardVideo();
+  void Reward();
+  void Fail();
+
+  Callback<> rewardCallback;
+  Callback<> failCallback;
 };
 
 }  // namespace tambrel

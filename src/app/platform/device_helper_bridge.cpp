@@ -22,11 +22,20 @@ void DeviceHelperBridge::SetClipboardData(const std::string& data) { Device::Cur
 
 int DeviceHelperBridge::SetAlarm(int64_t msec, const std::string& title, const std::string& message,
                                  int notificationId) {
-  LocalNotifications::Current().Schedule(notificationId, TimeSpan(msec), title, message);
+  LocalNotifications::Current().SetLocalNotification({.id = notificationId,
+                                                      .title = title,
+                                                      .text = message,
+                                                      .smallIcon = "noti_icon_small",
+                                                      .delay = TimeSpan(msec),
+                                                      .isAutoCancel = true});
   return notificationId;
 }
 
-void DeviceHelperBridge::CancelAlarm(int alarmId) { LocalNotifications::Current().Cancel(alarmId); }
-void DeviceHelperBridge::ClearAlarm() { LocalNotifications::Current().ClearAll(); }
+void DeviceHelperBridge::CancelAlarm(int alarmId) { LocalNotifications::Current().CancelScheduleNotification(alarmId); }
+
+void DeviceHelperBridge::ClearAlarm() {
+  LocalNotifications::Current().ClearAllLocalNotifications();
+  LocalNotifications::Current().CancelAllScheduleNotifications();
+}
 
 }  // namespace tambrel

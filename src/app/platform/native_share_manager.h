@@ -2,20 +2,34 @@
 
 #include <string>
 
-#include "engine/scene/callback.h"
-#include "engine/scene/world_state.h"
+#include "engine/scene/component.h"
 
 namespace tambrel {
 
-// Has the platform share a screenshot.
-class NativeShareManager {
+class Widget;
+
+// Has the platform share a text or a screenshot.
+class NativeShareManager final : public Component {
+  COMPONENT(NativeShareManager, Component);
+
  public:
-  // PENDING: sharing
-  static NativeShareManager* Instance() { return &WorldState<NativeShareManager>(); }
-  void Init() {}
-  void TakeSSAndShare(const std::string& /*title*/, const std::string& /*text*/, Callback<> onCompleteShare) {
-    onCompleteShare();
-  }
+  static Ref<NativeShareManager> Instance();
+  void OnCreate() override;
+
+  void ShowNativeShare(const std::string& text);
+  // Only the picture is shared, never the two texts. The callback does not wait for the share sheet to close.
+  void TakeSSAndShare(const std::string& title, const std::string& text, Callback<> onCompleteShare);
+
+ private:
+  Task CaptureAndShare(std::string fileName, Callback<> onCompleteShare);
+  void DressScreen();
+  void ShowDressing(bool shown);
+
+  // A logo, on its anchor, and a frame: seen only in the screenshot.
+  Ref<Node> uiAnchor;
+  Ref<Node> textureTitle;
+  Ref<Widget> sprFrame;
+  TaskSlot capture{this};
 };
 
 }  // namespace tambrel

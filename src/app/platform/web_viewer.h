@@ -1,24 +1,27 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-#include "engine/platform/device.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/world_state.h"
 
 namespace tambrel {
 
-// Shows web pages over the game.
+// Shows web pages over the game: from the network, or those that are shipped below "Pages/".
 class WebViewer {
  public:
-  // PENDING: in-app web view. Until then a page goes to the browser.
   static WebViewer* Instance() { return &WorldState<WebViewer>(); }
-  void OpenURL(const std::string& url, float /*marginRateLeft*/, float /*marginRateRight*/, float /*marginRateTop*/,
-               float /*marginRateBottom*/, Callback<bool> /*onRefreshPage*/) {
-    Device::Current().OpenAddress(url);
-  }
-  void GoBack() {}
-  void DestroyWebView() {}
+
+  // The two things that OpenURL opens: an http or https address, blanks allowed, and a name such as "terms_en.html".
+  static bool IsNetworkPage(std::string_view url);
+  static bool IsShippedPage(std::string_view url);
+
+  // The margins are shares of half the game's frame. After each page, the callback is told whether it can go back.
+  void OpenURL(const std::string& url, float marginRateLeft, float marginRateRight, float marginRateTop,
+               float marginRateBottom, Callback<bool> onRefreshPage);
+  void GoBack();
+  void DestroyWebView();
 };
 
 }  // namespace tambrel

@@ -11,8 +11,14 @@ SoundFile::SoundFile(std::string oggBytes) : bytes(std::move(oggBytes)) {
   seconds = static_cast<double>(decoder.Frames()) / sampleRate;
 }
 
+SoundFile::SoundFile(std::vector<int16_t> decoded, int channels, int sampleRate)
+    : channels(channels),
+      sampleRate(sampleRate),
+      seconds(static_cast<double>(decoded.size()) / channels / sampleRate),
+      samples(std::move(decoded)) {}
+
 const std::vector<int16_t>& SoundFile::Samples() const {
-  if (samples.empty()) {
+  if (samples.empty() && !bytes.empty()) {
     OggDecoder decoder(bytes);
     samples.resize(decoder.Frames() * channels);
     samples.resize(decoder.Read(samples).size());

@@ -10,8 +10,10 @@ namespace tambrel {
 struct SoundFile {
   // Throws std::invalid_argument.
   explicit SoundFile(std::string oggBytes);
+  // A sound that is decoded already.
+  SoundFile(std::vector<int16_t> decoded, int channels, int sampleRate);
 
-  bool IsStreamed() const { return seconds > 5; }
+  bool IsStreamed() const { return !bytes.empty() && seconds > 5; }
   // The whole sound, decoded by the first call.
   const std::vector<int16_t>& Samples() const;
 

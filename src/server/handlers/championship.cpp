@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "server/game/ad_offers.h"
 #include "server/game/career.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
@@ -82,6 +83,7 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
       .resetLeftsec = term.endsAt - call.now,
       .champBoxSec = static_cast<int>(career.boxFillsSince),
   };
+  answer.advertisementDatas = AdOffers::Of(call).Listed();
   if (verdict) {
     answer.tierResult = verdict->tierResult;
     answer.lastTermScore = verdict->finished.score;

@@ -5,6 +5,7 @@ namespace tambrel::server {
 CommandTable GameCommands() {
   CommandTable commands;
   AddAccountCommands(commands);
+  AddAdvertisementCommands(commands);
   AddChampionshipCommands(commands);
   AddClockCommands(commands);
   AddCouponCommands(commands);

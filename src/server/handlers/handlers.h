@@ -9,6 +9,7 @@ CommandTable GameCommands();
 
 // One for each source file of this folder.
 void AddAccountCommands(CommandTable& commands);
+void AddAdvertisementCommands(CommandTable& commands);
 void AddChampionshipCommands(CommandTable& commands);
 void AddClockCommands(CommandTable& commands);
 void AddCouponCommands(CommandTable& commands);

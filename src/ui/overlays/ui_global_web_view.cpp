@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/platform/web_viewer.h"
-#include "engine/base/untrusted.h"
 #include "engine/platform/device.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
@@ -31,9 +30,10 @@ void UIGlobalWebView::Open(const std::string& url, Callback<> onClosed) {
   onComplete = std::move(onClosed);
   btnGoBack->SetActive(false);
   lblInBrowser->SetText({});
-  if (!Device::Current().CanReach(url)) {
+  const bool isShipped = WebViewer::IsShippedPage(url);
+  if (!isShipped && !Device::Current().CanReach(url)) {
     UISystemPopup::Instance()->Open(ErrorMsg::GetErrStr(ErrCode::DISCONNECT), {this, &UIGlobalWebView::Close});
-  } else if (!IsWebAddress(url)) {
+  } else if (!isShipped && !WebViewer::IsNetworkPage(url)) {
     Close();
   } else {
     lblInBrowser->SetText(TextDataManager::GetSystemText("GLOBAL_WEB_VIEW_IN_BROWSER"));

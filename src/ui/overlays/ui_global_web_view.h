@@ -15,7 +15,7 @@ class UIGlobalWebView final : public UIGlobalBase {
  public:
   static Ref<UIGlobalWebView> Instance() { return WindowInstance<UIGlobalWebView>(); }
 
-  // The callback runs once, however it closes. Anything but an http or https address closes it at once.
+  // The callback runs once, however it closes. Anything but a web address or a shipped page closes it at once.
   void Open(const std::string& url, Callback<> onClosed = {});
   void Close() override;
   void OnStart() override;

@@ -11,6 +11,7 @@
 #include "engine/assets/picture.h"
 #include "engine/base/strings.h"
 #include "engine/render/atlas.h"
+#include "pack/movie/movies.h"
 #include "pack/svg/page_layout.h"
 #include "pack/svg/sheet_reader.h"
 
@@ -211,6 +212,8 @@ void PlanPictures(const Sources& sources, Plan& plan) {
         collections.try_emplace(*name, *source).first->second.Add(*source, reader.Read(*source));
       } else if (source->name.ends_with(".textures.svg")) {
         PlanTextures(*source, reader.Read(*source), plan);
+      } else if (source->name.ends_with(".movie.svg")) {
+        PlanMovie(*source, reader.Read(*source), plan);
       } else if (source->destination.kind != Destination::Kind::None) {
         source->Refuse(
             0, "a sheet is named X.atlas.svg, X.atlas/Y.svg or X.textures.svg; a file to include goes elsewhere");

@@ -4,7 +4,7 @@
 
 namespace tambrel::pack {
 
-// Plans the sprite collections and textures of the SVG files.
+// Plans the sprite collections, textures and movies of the SVG files.
 void PlanPictures(const Sources& sources, Plan& plan);
 
 }  // namespace tambrel::pack

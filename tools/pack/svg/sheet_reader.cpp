@@ -11,7 +11,9 @@ namespace tambrel::pack {
 namespace {
 
 constexpr const char* kCommonPalette = "content/palette.svg";
-constexpr std::string_view kSettingNames[] = {"data-also", "data-quality", "data-scale", "data-slice", "data-units"};
+constexpr std::string_view kSettingNames[] = {"data-also", "data-quality", "data-scale", "data-slice", "data-units",
+                                              // Of movies.
+                                              "data-hop", "data-keys", "data-seconds", "data-sound"};
 
 // Runs `read`, and blames the element for a bad value.
 void At(const XmlElement& element, const std::function<void()>& read) {

@@ -90,9 +90,10 @@ void PelvaneManager::LoadPicture(uint64_t facebookid, Callback<TexturePtr> suces
     return sucess(kept->second);
   const std::string address = GetFaceBookPictureUrl(std::to_string(facebookid));
   const auto onAnswer = [this, facebookid, address, sucess, fail](const GraphAnswer& answer) {
-    const TexturePtr picture = answer ? Texture::FromFile(address, *answer) : nullptr;
+    const std::optional<Picture> picture = answer ? Picture::Decode(*answer) : std::nullopt;
     if (!picture) return fail();
-    sucess(facebookPictureDic[facebookid] = PhotoDownloadManager::Instance()->GetFaceByMasking(picture));
+    sucess(facebookPictureDic[facebookid] =
+               Texture::FromPicture(address, PhotoDownloadManager::Instance()->GetFaceByMasking(*picture)));
   };
   SocialNetwork::Current().Get(address, {this, onAnswer});
 }

@@ -4,7 +4,7 @@
 #include "app/title/title.h"
 #include "engine/base/fault.h"
 #include "resources/game_tables.h"
-#include "resources/resource_manager.h"
+#include "resources/movie_library.h"
 #include "stage/game_start_manager.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -25,7 +25,7 @@ void Title::FinishTitle() {
 
   AppsFlyerManager::Instance()->SendEventTrack("13_intromovie_start");
   audioManager->StopBgm_Immediate();
-  ResourceManager::Instance()->PlayStreamingAssetMovie("Opening.mp4", false, {this, &Title::OnIntroMovieEnd});
+  MovieLibrary::PlayStreamingAssetMovie("Opening.mp4", false, {this, &Title::OnIntroMovieEnd});
 }
 
 void Title::OnIntroMovieEnd() {

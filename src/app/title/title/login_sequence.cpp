@@ -3,7 +3,6 @@
 
 #include "app/game_options.h"
 #include "app/platform/ad_mob_manager.h"
-#include "app/platform/native_share_manager.h"
 #include "app/platform/pelvane_manager.h"
 #include "app/system_popup_manager.h"
 #include "app/title/title.h"
@@ -97,7 +96,6 @@ void Title::Init() {
   pnlProcess->SetActive(true);
   PelvaneManager::Instance()->InitDeviceHelper();
   AdMobManager::Instance()->Init();
-  NativeShareManager::Instance()->Init();
   PelvaneManager::Instance()->InitGpgsOrGameCenter();
   SetNextLoginState(LoginState::InitFireBase);
 }

@@ -1,0 +1,68 @@
+#include "resources/movie_library.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "app/full_screen_movie.h"
+#include "engine/base/untrusted.h"
+#include "engine/platform/http.h"
+#include "engine/scene/single_instance.h"
+#include "engine/video/video_player.h"
+#include "resources/resource_manager.h"
+#include "resources/saved_assets.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(MovieLibrary) {}
+
+Ref<MovieLibrary> MovieLibrary::Instance() { return LastingInstance<MovieLibrary>("MovieLibrary"); }
+
+void MovieLibrary::OnCreate() { ClaimInstance(*this); }
+
+void MovieLibrary::StartDownloadADMovie(Callback<> callback) {
+  onDownloadADMovieComplete = std::move(callback);
+  std::vector<std::string> missing;
+  for (const AssetVersion::MovieFileInfo& movie : ResourceManager::Instance()->CurrentVersion().adMovieFileList) {
+    if (movie.fileName.empty() || movie.fileSize <= 0) continue;
+    const std::string name = "AD/" + movie.fileName;
+    const Path file = SavedAssets::GetSaveMoviePath(name);
+    if (SavedAssets::IsWhole(file, movie.fileSize)) continue;
+    SavedAssets::Remove(file);
+    missing.push_back(name);
+  }
+  if (missing.empty()) return CompleteDownloadADMovie();
+  adMovieDownload.Restart(DownloadADMovies(std::move(missing)));
+}
+
+Task MovieLibrary::DownloadADMovies(std::vector<std::string> names) {
+  for (const std::string& name : names) {
+    const HttpRequest request = HttpRequest::Get(ResourceManager::Instance()->MovieBundleURI() + "Video/" + name);
+    co_await Until([&] { return request.IsDone(); });
+    if (request.Error() != HttpError::None || !WriteFile(SavedAssets::GetSaveMoviePath(name), request.Body())) break;
+    co_await NextFrame();
+  }
+  CompleteDownloadADMovie();
+}
+
+void MovieLibrary::CompleteDownloadADMovie() {
+  adMovieDownload.Stop();
+  std::exchange(onDownloadADMovieComplete, {})();
+}
+
+std::string MovieLibrary::PlayMovie(Ref<VideoPlayer> player, std::string_view filename, std::string_view suffix) {
+  const std::string name = fmt::format("{}{}{}", Contains(filename, "AD_") ? "AD/" : "", filename, suffix);
+  // Names come from the server's tables. One that leaves the cache is played as a missing file.
+  const std::string path = IsSafeRelativePath(name) ? SavedAssets::GetSaveMoviePath(name).string() : "";
+  if (!player || (player->Address() == path && player->IsPlaying())) return path;
+  player->speed = 1;
+  player->loops = true;
+  player->Play(path);
+  return path;
+}
+
+void MovieLibrary::PlayStreamingAssetMovie(std::string_view fileName, bool possibleSkip, Callback<> onEnd) {
+  FullScreenMovie::Play(SavedAssets::GetSaveStreamingAssetPath(fileName), possibleSkip, std::move(onEnd));
+}
+
+}  // namespace tambrel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "server/command_table.h"
+#include "web/records/offer_payloads.h"
+
+namespace tambrel::server {
+
+// The rewards for watching an advertisement. Each kind pays once a day.
+struct AdOffers {
+  static constexpr std::string_view kDocumentName = "ads";
+
+  // As they stand today.
+  static AdOffers Of(Call& call);
+
+  std::vector<P_AdvertisementData> Listed() const;
+  // Answers with the reward. Refuses the command when that kind is not on offer.
+  std::string_view Take(Call& call, int adType);
+
+  int day = 0;
+  std::vector<int> takenTypes;
+  JSON_FIELDS(day, takenTypes);
+};
+
+}  // namespace tambrel::server

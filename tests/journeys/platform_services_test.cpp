@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "app/platform/ad_mob_manager.h"
+#include "app/platform/native_share_manager.h"
+#include "app/platform/web_viewer.h"
+#include "engine/assets/picture.h"
+#include "engine/audio/audio_device.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/services/ad_network.h"
+#include "engine/platform/services/web_view.h"
+#include "engine/scene/time.h"
+#include "resources/movie_library.h"
+#include "resources/saved_assets.h"
+#include "support/essentials.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+std::string OpeningMovie() { return ReadFile(ShareFolder() / "bundles/Opening.mp4").value(); }
+
+TEST_F(Journey, AnInHouseAdPaysOnceAndOnlyWhenWatchedToItsEnd) {
+  constexpr auto kLetter = AdvertisementData::eAdType::AD;
+  SignIn();
+  const int gold = GameData::Get().gold;
+  int failures = 0;
+  const auto show = [&] {
+    AdMobManager::Instance()->ShowRewardBasedVideo([&] { WebServer::Instance()->SendAdReward(kLetter, {}); },
+                                                   [&] { ++failures; });
+  };
+
+  show();
+  Play("expect lblCount 5\n tap btnCloseCount\n gone UIPopupAD");
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(GameData::Get().gold, gold);
+
+  show();
+  Play("until UIPopupAD/btnClose\n gone uiMovie/lblText 0\n tap UIPopupAD/btnClose\n wait 1");
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(GameData::Get().gold, gold + 500);
+
+  show();
+  Play("tap btnCloseCount\n wait 1");
+  EXPECT_EQ(failures, 2);
+
+  // The server pays it no second time that day.
+  WebServer::Instance()->SendAdReward(kLetter, {});
+  Play("until UISystemPopup 2");
+  EXPECT_EQ(GameData::Get().gold, gold + 500);
+}
+
+struct LoadedAds final : AdNetwork {
+  void Load(std::string_view, Events newEvents) override { events = std::move(newEvents); }
+  bool IsLoaded() const override { return true; }
+  Events events;
+};
+
+TEST_F(EssentialsTest, EachShowingOfAnOutsideAdHasOneOutcome) {
+  const AdNetwork::Events& events = AdNetwork::Install<LoadedAds>().events;
+  AdMobManager::Instance()->Init();
+  std::vector<std::string> outcomes;
+  const auto show = [&] {
+    AdMobManager::Instance()->ShowRewardBasedVideo([&] { outcomes.push_back("reward"); },
+                                                   [&] { outcomes.push_back("failure"); });
+  };
+  show();
+  events.onEarnedReward();
+  events.onClosed();
+  show();
+  events.onClosed();
+  show();
+  events.onFailedToShow("no window");
+  EXPECT_THAT(outcomes, ElementsAre("reward", "failure", "failure"));
+}
+
+TEST_F(EssentialsTest, TheOpeningMovieIsSeenAndHeardToItsEnd) {
+  AudioDevice speakers(AudioDevice::Output::Memory);
+  ASSERT_TRUE(WriteFile(SavedAssets::GetSaveStreamingAssetPath("Opening.mp4"), OpeningMovie()));
+  bool ended = false;
+  const float start = Time::RealNow();
+  MovieLibrary::PlayStreamingAssetMovie("Opening.mp4", false, [&] { ended = true; });
+  Play("wait 1\n tap 640 360");
+
+  const Pixel sky = driver->Capture().At(640, 20);
+  EXPECT_GT(sky.b, 200);
+  EXPECT_GT(sky.b, sky.r + 20);
+  std::vector<int16_t> heard(AudioDevice::kMixRate);
+  speakers.Mix(heard);
+  EXPECT_GT(std::ranges::max(heard), 1000);
+
+  driver->Until([&] { return ended; }, "the movie's end");
+  EXPECT_NEAR(Time::RealNow() - start, 9, 0.2);
+}
+
+TEST_F(EssentialsTest, ABrokenMovieEndsCleanly) {
+  const std::string whole = OpeningMovie();
+  std::string scrambled = whole;
+  std::fill_n(scrambled.begin() + whole.size() / 4, whole.size() / 4, '\xFF');
+  for (const std::string& bytes :
+       {std::string(), std::string("#EXTM3U\nfile:///etc/hosts"), whole.substr(0, whole.size() / 2), scrambled}) {
+    ASSERT_TRUE(WriteFile(SavedAssets::GetSaveStreamingAssetPath("Broken.mp4"), bytes));
+    int ends = 0;
+    MovieLibrary::PlayStreamingAssetMovie("Broken.mp4", false, [&] { ++ends; });
+    driver->Until([&] { return ends > 0; }, "the movie's end", 10);
+    driver->Step();
+    EXPECT_EQ(ends, 1);
+  }
+  EXPECT_EQ(MovieLibrary::PlayMovie({}, "../../AD_outside", ".mp4"), "");
+}
+
+struct RecordedPages final : WebView {
+  void LoadFile(const Path& page) override {
+    files.push_back(page.string());
+    WebView::LoadFile(page);
+  }
+  std::vector<std::string> files;
+};
+
+TEST_F(EssentialsTest, TheWebViewOpensWebAddressesAndShippedPagesOnly) {
+  const auto& files = WebView::Install<RecordedPages>().files;
+  int loads = 0;
+  for (const char* url : {"http://example.com/a b", "terms_en.html", "../Pages/terms_en.html", "/etc/hosts",
+                          "file:///etc/hosts", "missing.html"}) {
+    WebViewer::Instance()->OpenURL(url, 0, 0, 0, 0, [&](bool) { ++loads; });
+  }
+  EXPECT_THAT(driver->GetDevice().openedAddresses, ElementsAre("http://example.com/a%20b"));
+  EXPECT_THAT(files, ElementsAre(EndsWith("/terms_en.html")));
+  EXPECT_EQ(loads, 2);
+  EXPECT_THAT(ReadFile(Folders::Data() / "terms_en.html").value_or(""), testing::HasSubstr("terms of play"));
+}
+
+TEST_F(Journey, TheAgreementOpensItsShippedPage) {
+  Launch();
+  const auto& files = WebView::Install<RecordedPages>().files;
+  Play("until btnShowMore1\n tap btnShowMore1\n until UIGlobalWebView 1");
+  EXPECT_THAT(files, ElementsAre(EndsWith("_en.html")));
+}
+
+TEST_F(Journey, SharingKeepsAScreenshotAndSaysWhere) {
+  SignIn();
+  driver->Wait(2);
+  bool completed = false;
+  NativeShareManager::Instance()->TakeSSAndShare("", "", [&] { completed = true; });
+  Play("until UISystemPopup 1");
+  EXPECT_TRUE(completed);
+  const Path file = std::filesystem::directory_iterator(Folders::Data() / "screenshots")->path();
+  EXPECT_THAT(file.filename().string(), testing::MatchesRegex("Tambrel_20250115_[0-9]{6}.png"));
+  EXPECT_EQ(Picture::Decode(ReadFile(file).value()).value().Width(), 1280);
+}
+
+}  // namespace
+}  // namespace tambrel
