@@ -35,7 +35,10 @@ map Course THEME=1
 
 std::shared_ptr<GameMapData> BuildCourse(std::string_view drawing) {
   std::string text = "pattern drawing";
-  for (const std::string& line : Split(Trim(drawing), '\n')) text += fmt::format("\n  {}", Trim(line));
+  for (const std::string& line : Split(Trim(drawing), '\n')) {
+    const bool isHeading = Trim(line).starts_with("pattern ");
+    text += fmt::format("\n{}{}", isHeading ? "" : "  ", Trim(line));
+  }
   text += kSurroundings;
 
   const pack::Source source("content/course.maps", text);
