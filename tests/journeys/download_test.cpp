@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/archive.h"
 #include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -41,6 +42,15 @@ class DownloadJourney : public TitleJourney {
   // From now on, fetching it fails.
   void Withdraw(const std::string& name) { std::filesystem::remove(servedBundles / name); }
   static std::string Original(const std::string& name) { return ReadFile(ShareFolder() / "bundles" / name).value(); }
+  // The archive with one of its files in other words.
+  static std::string Replaced(const std::string& archive, const std::string& name, const std::string& bytes) {
+    const std::shared_ptr<Archive> original = Archive::FromBytes(name, archive);
+    std::vector<ArchiveEntry> entries;
+    for (const std::string& entry : original->Names()) {
+      entries.push_back({entry, entry == name ? bytes : original->Read(entry).value()});
+    }
+    return Archive::Write(entries);
+  }
 
   const Path versionFile = servedBundles / "AssetVersion.txt";
 };
@@ -101,7 +111,12 @@ TEST_F(DownloadJourney, MalformedFilesEndInTheFailurePopupUntilTheyAreMended) {
   Play("tap UISystemPopup/btnOK");
   PressOnUntilMessage("11010");
 
-  Publish("tables", Original("tables"), 2);
+  // A sound archive, but one of its tables has a row too short for its columns.
+  Publish("tables", Replaced(Original("tables"), "data_skill_client.txt", R"({"name": ["ID"], "a": ["A"]})"), 2);
+  Play("tap UISystemPopup/btnOK");
+  PressOnUntilMessage("11010");
+
+  Publish("tables", Original("tables"), 3);
   Play("tap UISystemPopup/btnOK");
   SignIn();
 }

@@ -51,6 +51,11 @@ TEST(StaticData, AMalformedTableFailsTheLoadAndIsNamed) {
       {"skill", R"({"a": ["A", "1", "2"], "b": ["A", "3", "4"]})", "the key \"A\" is repeated"},
       {"candyworld", R"({"a": ["C001", "A", "", "1", "1", "1", "1", "1", "1"]})", "NUMBER is not a number"},
       {"textscript", R"({"a": ["D", "1", "A", "0", "C001#idle"]})", "a line of CHARS has fewer than three parts"},
+      {"ad", R"({"a": ["AD_1", "", "", "", "", "", "", "soon", ""]})", "TIME is not a number"},
+      {"costumecollection", R"({"a": ["1", "C001"], "b": ["1", "C002"]})", "the key \"1\" is repeated"},
+      {"boxinfo",
+       R"({"a": ["B", "X", "", "", "", "", "", "", "", "", "", "", "", ""], "b": ["C", "X", "", "", "", "", "", "", "", "", "", "", "", ""]})",
+       "the key \"X\" is repeated"},
   };
   for (const auto& [table, text, problem] : cases) {
     EXPECT_THAT([&] { LoadOnly({{table, text}}); },
@@ -113,6 +118,119 @@ TEST(StaticData, CandyWorldGaugesFollowTheirPoints) {
   for (const auto& [percent, gauge] : {std::pair{-9, 0.0f}, {50, 0.02f}, {175, 0.7275f}, {900, 1.0f}}) {
     EXPECT_NEAR(CandyworldData::GetCandyWorldSpeedGauge(percent), gauge, 1e-5f);
   }
+}
+
+TEST(StaticData, CostumeAndFriendRowsKeepWhatTheyCanUse) {
+  const StaticData data = LoadOnly({
+      {"costume", R"({"a": ["C001_C2", "PLAY", "C001*3", "5", "GOLD", "", "JUMP", "2"],
+                      "b": ["C002_C2", "PLAY", "*C002", "5", "RUBY", "many", "JUMP:1.5", "1"]})"},
+      {"costumelevelup", R"({"a": ["1", "GOLD", "10"], "b": ["2", "GOLD", "70"], "c": ["1", "", "20"],
+                             "d": ["1", "GOLD", "0"], "e": ["1", "RUBY"], "f": ["1", "RUBY", "30", "x"]})"},
+      {"guildscrollprice", R"({"a": [""], "b": [], "c": ["GCOIN:40"]})"},
+      {"dummyfriend",
+       R"({"a": ["NPC_1", "NPC001", "LEVEL", "3", "2"], "b": ["NPC_2", "NPC002", "LEVEL:5", "1", "0"]})"},
+      {"partnerrankup", R"({"a": ["1", "100", "5"]})"},
+  });
+  const CostumeDetailData& noPrice = *data.GetCostumeDetailData("C001_C2");
+  EXPECT_EQ(noPrice.mission, "C001");
+  EXPECT_FALSE(noPrice.priceData);
+  EXPECT_EQ(noPrice.abilityKey, "");
+  EXPECT_EQ(noPrice.abilityValue, 0);
+  const CostumeDetailData& unreadablePrice = *data.GetCostumeDetailData("C002_C2");
+  EXPECT_EQ(unreadablePrice.mission, "");
+  EXPECT_EQ(unreadablePrice.priceData->priceValue, 0);
+  EXPECT_EQ(unreadablePrice.abilityValue, 1.5f);
+
+  EXPECT_EQ(data.GetCostumeLevelUpPriceDataCount(1), 2);
+  EXPECT_EQ(data.GetCostumeLevelUpPriceData(1, 0)->priceData, "GOLD:10");
+  EXPECT_EQ(data.GetCostumeLevelUpPriceData(1, 1)->priceData, "RUBY:30");
+  EXPECT_EQ(data.GetCostumeLevelUpPriceData(1, 2), nullptr);
+  EXPECT_EQ(data.GetCostumeLevelUpPriceDataCount(3), 0);
+
+  EXPECT_EQ(data.GetGuildMissionPriceData(0)->priceValue, 40);
+  EXPECT_EQ(data.GetGuildMissionPriceData(1), nullptr);
+  EXPECT_EQ(data.GetDummyFriendDatas("NPC_1")->conditionId, "");
+  EXPECT_EQ(data.GetDummyFriendDatas("NPC_2")->conditionValue, "5");
+  std::vector<DummyFriendData> friends = data.GetDummyFriendList();
+  friends.clear();
+  EXPECT_EQ(data.GetDummyFriendList().size(), 2u);
+  EXPECT_EQ(data.GetPartnerRankDatas(0), nullptr);
+  EXPECT_EQ(data.GetPartnerRankDatas(1)->rubyBouns, 5);
+}
+
+TEST(StaticData, StageAndBattleRowsTellAnEmptyListFromAnEmptyText) {
+  const StaticData data = LoadOnly({
+      {"episode", R"({"a": ["EP1"], "b": [""], "c": []})"},
+      {"episode_stage",
+       R"({"a": ["1_1_1", "NORMAL", "", "", "", "BG1", "0", "S", "M", "F", "", "", "", "", "", "", "", "", "", ""]})"},
+      {"practice",
+       R"({"a": ["P1", "", "", "", "", "30", "BG1", "x", "S", "M", "F", "", "", "T", "I", "", "a", "b", "c", "", "", "", "2"]})"},
+      {"challenge", R"({"a": ["1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""]})"},
+      {"guildbattle",
+       R"({"a": ["BOSS", "", "", "", "", "", "", "", "", "MULTI", "BOSS_C", "REDZONE", "CHAR,C002,R003,P001", "", "", "", "", "2.5"],
+                          "b": ["RACE", "", "", "", "", "", "", "", "", "", "RELAY", "", "", "B1|B2", "", "", "", "x"]})"},
+      {"loadingtip", R"({"a": ["RUN", "TIP", "TIP_1"], "b": ["RUN", "TIP"]})"},
+  });
+  EXPECT_EQ(data.GetEpisodeDataCount(), 2);
+  EXPECT_TRUE(data.GetEpisodeStageData("1_1_1")->missions.empty());
+  EXPECT_EQ(data.GetPracticeData("P1")->movies, TextList{""});
+  EXPECT_EQ(data.GetPracticeData("P1")->npcTexts, (TextList{"a", "b", "c"}));
+  EXPECT_EQ(data.GetPracticeData("P1")->missionEffectIndex, 2);
+  EXPECT_TRUE(data.GetChallengeData("1")->tileCodes.empty());
+  EXPECT_EQ(data.GetChallengeDetailData(""), nullptr);
+  EXPECT_EQ(data.GetBossDetailData(""), nullptr);
+
+  const BattleData& boss = *data.GetBattleData("BOSS");
+  EXPECT_EQ(boss.battleGameType, BattleData::GameType::Multi);
+  EXPECT_EQ(boss.battlePlayType, BattleData::PlayType::BossC);
+  EXPECT_EQ(boss.battleSubPlayType, BattleData::SubPlayType::RedZone);
+  EXPECT_TRUE(boss.isCharacterObject);
+  EXPECT_FALSE(boss.isPetObject);
+  EXPECT_EQ(std::pair(boss.character, boss.ride), std::pair(std::string("C002"), std::string("R003")));
+  EXPECT_TRUE(boss.backgrounds.empty());
+  const BattleData& race = *data.GetBattleData("RACE");
+  EXPECT_EQ(race.battlePlayType, BattleData::PlayType::Speedrun);
+  EXPECT_EQ(race.battleGameTypeString, "RELAY");
+  EXPECT_EQ(race.backgrounds, (TextList{"B1", "B2"}));
+  EXPECT_EQ(race.zoomValue, 0);
+
+  EXPECT_EQ(data.GetRandomLoadingTip("RUN", "TIP"), "TIP_1");
+  EXPECT_EQ(data.GetRandomLoadingTip("RUN", "HINT"), "");
+}
+
+TEST(StaticData, DialogueAndPromptRowsKeepTheirOrderAndParts) {
+  const StaticData data = LoadOnly({
+      {"textscript",
+       R"({"x": ["D1", "1", "E", "2", "PLAYER#idle#R\r\nNPC_1#talk#L#sad", "", "", "", "NPC_1", "T1", "", "", "", "", "", "", "", "", "", ""],
+           "y": ["D2", "1", "B", "0", "C001#idle#R", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""],
+           "z": ["D1", "2", "C", "0", "C001#idle#R", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""]})"},
+      {"review", R"({"a": ["R1", "EPISODE:1_1_3", "0", "y"], "b": ["R2", "TUTORIAL", "1", "Y"],
+                     "c": ["R3", "EPISODE:1_2_3", "2", "Y"]})"},
+      {"boxinfo", R"({"a": ["BOX", "B1", "3", "", "", "", "", "", "", "", "RUBY", "9", "", "C#1;P#2"]})"},
+  });
+  const std::vector<TextScriptData> lines = data.GetTextScriptDatas("D1");
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].sequence + lines[1].sequence, "12");
+  EXPECT_EQ(lines[0].type, TextScriptData::Type::A);
+  EXPECT_EQ(lines[1].type, TextScriptData::Type::C);
+  ASSERT_EQ(lines[0].GetCharCount(), 2);
+  EXPECT_EQ(lines[0].chars[1].index, 1);
+  EXPECT_EQ(lines[0].chars[1].etc, "sad");
+  EXPECT_EQ(lines[0].chars[0].etc, "");
+  EXPECT_EQ(lines[0].GetTextCharAni(), "talk");
+  EXPECT_TRUE(data.GetTextScriptDatas("D3").empty());
+
+  const std::vector<ReviewData> episodes = data.GetReviewDatas(ReviewData::EPISODE);
+  ASSERT_EQ(episodes.size(), 2u);
+  EXPECT_EQ(episodes[0].value, "1_1_3");
+  EXPECT_FALSE(episodes[0].isNative);
+  EXPECT_TRUE(episodes[1].isNative);
+  EXPECT_TRUE(data.GetReviewDatas(ReviewData::TUTORIAL).empty());
+
+  const BoxInfoData& box = *data.GetBoxInfoData("B1");
+  EXPECT_TRUE(box.cardProb.empty());
+  EXPECT_EQ(box.costumeProb, (TextList{"C#1", "P#2"}));
+  EXPECT_EQ(data.GetUICardTransData(""), nullptr);
 }
 
 }  // namespace

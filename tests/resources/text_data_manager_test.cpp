@@ -53,5 +53,24 @@ TEST_F(Texts, AMalformedFileLeavesTheTableAsItWas) {
   EXPECT_EQ(GetText("WIDE"), "a");
 }
 
+TEST_F(Texts, BannedWordsAndNicknamesComeFromTheirOwnFiles) {
+  EXPECT_FALSE(TextDataManager::IsEqualInvalidWords(""));
+  Assets::Current().MountFiles({{"data_nickname_text_en.txt", R"({"name": ["ID", "en"]})"}});
+  TextDataManager::ReadNicknameText();
+  EXPECT_EQ(TextDataManager::GetRandomNicknameText(), "NICKNAME TEXT ERROR");
+
+  Assets::Current().MountFiles({
+      {"data_bannedwords.txt", "Bad\r\nworse\n"},
+      {"data_nickname_text_en.txt", R"({"name": ["ID", "en"], "0": ["N1", "Quick\\nFox"]})"},
+  });
+  TextDataManager::ReadInvalidWordData();
+  for (const auto& [word, isBanned] :
+       {std::pair{"Bad", true}, {"worse", true}, {"", true}, {"bad", false}, {"Bad\r", false}, {"worse ", false}}) {
+    EXPECT_EQ(TextDataManager::IsEqualInvalidWords(word), isBanned) << word;
+  }
+  TextDataManager::ReadNicknameText();
+  EXPECT_EQ(TextDataManager::GetRandomNicknameText(), "Quick\nFox");
+}
+
 }  // namespace
 }  // namespace tambrel

@@ -10,6 +10,7 @@
 #include "ui/previews/result_previews.h"
 #include "ui/previews/ui_preview_championship_wating.h"
 #include "ui/previews/ui_preview_dialogue.h"
+#include "ui/previews/ui_render_texture.h"
 #include "ui/previews/voices.h"
 #include "ui/widgets/ui_face.h"
 #include "web/state/object_base_data.h"
@@ -163,6 +164,26 @@ TEST_F(Previews, ACardsTextureShowsTheCharacter) {
   const Picture filled = driver->Capture();
   EXPECT_GT(Compare(empty, filled, 590, 310, 690, 410).pixels, 1000);
   EXPECT_EQ(Compare(empty, filled, 0, 0, 1280, 300).pixels, 0);
+}
+
+TEST_F(Previews, ViewsArePooledByIdAndUseAndStandApartUntilCleanedUp) {
+  const Ref<RenderTextureManager> views = RenderTextureManager::Instance();
+  const auto place = [](const Ref<UIRenderTexture>& view) {
+    return std::pair(view->GetNode().Name(), view->GetNode().LocalPosition());
+  };
+  const auto first = views->GetRenderTexture("C001_C1", "CARD");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(views->GetRenderTexture("C001_C1", "CARD"), first);
+  for (const char* unknown : {"card", "CARDS", ""}) EXPECT_EQ(views->GetRenderTexture("C003", unknown), nullptr);
+  EXPECT_EQ(place(views->GetUIRenderTexture("C001_C1")), std::pair(std::string("0_UIRenderTexture: C001_C1"), Vec3(0)));
+  EXPECT_EQ(place(views->GetUIRenderTexture("C002")),
+            std::pair(std::string("1_UIRenderTexture: C002"), Vec3(0, -3, 0)));
+  EXPECT_EQ(views->GetUnlockUIRenderTexture("C001_C1")->GetNode().Name(), "0_Unlock_UIRenderTexture: C001_C1");
+  EXPECT_EQ(views->GetCostumeUIRenderTexture("C002")->GetNode().Name(), "0_Costume_UIRenderTexture: C002");
+
+  views->CleanUpRenderTextures();
+  driver->Step();
+  EXPECT_EQ(views->GetUIRenderTexture("C002")->GetNode().Name(), "0_UIRenderTexture: C002");
 }
 
 TEST_F(Previews, AFaceTrustsOnlyWebAddressesAndPlainIds) {
