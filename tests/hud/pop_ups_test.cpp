@@ -65,13 +65,24 @@ TEST_F(PopUps, ABallFromAheadIsAnnouncedUntilItIsInViewAndOneFromBehindForItsTim
   driver->UntilGone("alertIce", 0.3f);
 }
 
-TEST_F(PopUps, TheRedZoneAlertComesToTheLeftEdge) {
+// Whether the screen is wider than the framed layout or not.
+class RedZoneAlert : public HudTest, public testing::WithParamInterface<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    options.size = GetParam();
+    HudTest::SetUp();
+  }
+};
+
+TEST_P(RedZoneAlert, ComesToTheLeftEdgeOfTheScreen) {
   Hud().uiRedZoneAlert->StartRedZoneAlert();
   driver->Wait(1);
   const Vec3 place = driver->Until("alertBody")->WorldPosition();
   EXPECT_NEAR(UIGamePlayBase::Instance()->mainCamera->WorldToViewport(place).x, 0, 0.01f);
   driver->UntilGone("alertBody", 1.7f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RedZoneAlert, testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1560, 720}));
 
 }  // namespace
 

@@ -26,6 +26,15 @@ class DownloadJourney : public TitleJourney {
     return names;
   }
 
+  // The bundles, then the opening movie and the other movies: everything the first start fetches.
+  size_t DownloadCount() const {
+    const JsonValue version = ParseJson(ReadFile(versionFile).value()).value();
+    const JsonValue* opening = version.Find("movieOpening");
+    const JsonValue* movies = version.Find("movieFileList");
+    return BundleNames().size() + (opening && opening->AsText() && !opening->AsText()->empty() ? 1 : 0) +
+           (movies && movies->AsArray() ? movies->AsArray()->size() : 0);
+  }
+
   // Serves a bundle under a version of the test's own, whether or not the version file had it.
   void Publish(const std::string& name, const std::string& bytes, int version) {
     JsonValue::Object file = *ParseJson(ReadFile(versionFile).value())->AsObject();
@@ -61,7 +70,7 @@ TEST_F(DownloadJourney, ResumesWhereItWasCutOffAndLaterFetchesOnlyWhatChanged) {
   Launch();
   PressOnUntilMessage("11010");
   Play("wait 0.2");
-  EXPECT_EQ(TextOf("lblDownloadState"), ToText(2.0f / static_cast<float>(names.size()) * 100, "0.##") + "%");
+  EXPECT_EQ(TextOf("lblDownloadState"), ToText(2.0f / static_cast<float>(DownloadCount()) * 100, "0.##") + "%");
 
   Withdraw(names[0]);
   Withdraw(names[1]);

@@ -1,5 +1,6 @@
 #include "screens/lobby/run/lobby_game.h"
 
+#include "drive/sight.h"
 #include "screens/lobby/run/lobby_player.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
@@ -63,6 +64,25 @@ TEST_F(LobbyRun, AThirdPressUsesTheRidesMoveAndEndsOnTheGround) {
     driver->Release();
     WaitFor(STATUS::RUN);
     EXPECT_FLOAT_EQ(runner->GetY(), LobbyObject::PLAYER_LAND_Y);
+  }
+}
+
+TEST_F(LobbyRun, AnAwakenedThirdLeapRideFiresOnTheSecondLeapEveryTime) {
+  // Its own record counts, wherever it stands in the list of rides.
+  const auto owned = GameData::Get().GetRideData("R007");
+  ASSERT_TRUE(owned);
+  owned->awakenCount = 2;
+  Mount("R007");
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    WaitFor(STATUS::RUN);
+    driver->Wait(1.5f);
+    ASSERT_TRUE(FindVisible("bulletSrc").empty());
+    driver->Tap(kOpenSky);
+    driver->Wait(0.25f);
+    driver->Tap(kOpenSky);
+    driver->Wait(0.05f);
+    EXPECT_FALSE(FindVisible("bulletSrc").empty());
   }
 }
 

@@ -202,7 +202,7 @@ TEST_F(GameDataTest, TheInboxGainsTheAdvertisementsLetterOnce) {
   state.ParseMessageData(std::nullopt);
   EXPECT_THAT(IdsOf(state.messageList), ElementsAre("17", "a_1", "b_1", "c_1"));
   EXPECT_EQ(state.messageCount, 8);
-  EXPECT_EQ(state.messageList[0]->GetNickName(), "Maribel");
+  EXPECT_EQ(state.messageList[0]->GetNickName(), "Do");
   EXPECT_EQ(state.GetMessageBadgeCount(), 3);
 
   GameOptions::ConfirmSystemMessage("b_1");

@@ -67,6 +67,7 @@ void LobbyPlayer::RideOn(std::string_view rideId, Ref<CharacterAnimation> animat
   ride->ChangeCharAniObject(animation);
   isRide = true;
   skill = {};
+  rideAwakenCount = 0;
   if (const auto owned = GameData::Get().GetRideData(rideId)) {
     const auto found = std::ranges::find(kRideSkills, owned->id, &LobbyRideSkill::rideId);
     if (found != std::end(kRideSkills)) skill = *found;
@@ -79,6 +80,7 @@ void LobbyPlayer::RideOn(std::string_view rideId, Ref<CharacterAnimation> animat
 void LobbyPlayer::RideOff() {
   StopRotatingAnimationEffect();
   skill = {};
+  rideAwakenCount = 0;
   isRide = false;
   ride->Disable();
   InitRideTransforms();
