@@ -38,7 +38,8 @@ TEST_F(CandyWorldResult, SumsUpTheStretchAndHandsItsTotalToTheScore) {
   driver->Wait(1.5f);
   EXPECT_EQ(Text("lblTotalScore"), "0");
   driver->UntilGone("UIGameCandyWorldResult", 2);
-  EXPECT_GE(Score(), 2 * base);
+  // The run's score took the stretch's total over.
+  EXPECT_GE(Score(), score.GetTotalCandyWorldScore_ThisStage());
 }
 
 }  // namespace
