@@ -1,6 +1,11 @@
+#include <set>
+
+#include "app/math_datas.h"
+#include "app/util.h"
 #include "engine/render/camera.h"
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_combo.h"
+#include "hud/ui_game_damage_effect.h"
 #include "hud/ui_red_zone_alert.h"
 #include "objects/monster.h"
 
@@ -65,12 +70,73 @@ TEST_F(PopUps, ABallFromAheadIsAnnouncedUntilItIsInViewAndOneFromBehindForItsTim
   driver->UntilGone("alertIce", 0.3f);
 }
 
-TEST_F(PopUps, TheRedZoneAlertComesToTheLeftEdge) {
-  Hud().uiRedZoneAlert->StartRedZoneAlert();
-  driver->Wait(1);
-  const Vec3 place = driver->Until("alertBody")->WorldPosition();
-  EXPECT_NEAR(UIGamePlayBase::Instance()->mainCamera->WorldToViewport(place).x, 0, 0.01f);
-  driver->UntilGone("alertBody", 1.7f);
+TEST_F(PopUps, TheRedZoneAlertComesToTheLeftEdgeOfACommonAndATallScreen) {
+  const auto expectAtTheLeftEdge = [this] {
+    Hud().uiRedZoneAlert->StartRedZoneAlert();
+    driver->Wait(1);
+    const Vec3 place = driver->Until("alertBody")->WorldPosition();
+    EXPECT_NEAR(UIGamePlayBase::Instance()->mainCamera->WorldToViewport(place).x, 0, 0.01f);
+    driver->UntilGone("alertBody", 1.7f);
+  };
+  expectAtTheLeftEdge();
+  // Wider than twice its height.
+  options.size = {1560, 720};
+  Launch();
+  SetUp();
+  expectAtTheLeftEdge();
+}
+
+// What a player sees as the runner meets monsters and balls, on a common and a tall phone.
+class PopUpsInARun : public RunTest {
+ protected:
+  static UIGamePlayCommon& Hud() { return *CommonHud(); }
+  static std::string Total() {
+    return Hud().GetNode().FindDescendant("lblTotalScore")->GetComponent<Label>()->PlainText();
+  }
+};
+
+TEST_F(PopUpsInARun, TwoQuickStompsRaiseTheirPointsMakeAComboOfTwoAndRollTheTotal) {
+  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1560, 720}}) {
+    SCOPED_TRACE(size.x);
+    options.size = size;
+    Launch();
+    Start({.course = R"(
+      m = MONS_1_1
+      3 |         m   m                   |
+      0 |=================================|)"});
+    Play("until UIGameScoreInfo");
+    JumpAt(0);
+    const Ref<Node> points = driver->Until("UIGameScorePoint", 2);
+    const float startY = points->LocalPosition().y;
+    EXPECT_TRUE(points->FindDescendant("lblScorePoint")->GetComponent<Label>()->PlainText().starts_with("+"));
+
+    std::set<std::string> totals;
+    for (int frame = 0; frame < 90; ++frame) {
+      driver->Step();
+      totals.insert(Total());
+    }
+    EXPECT_GT(points->LocalPosition().y, startY);
+    EXPECT_EQ(Monster::GetComboNum(), 2);
+    driver->Expect("lblCombo", "2");
+    // From nothing, through at least one step between, to the points of both monsters.
+    EXPECT_EQ(Total(), Util::GetCommaString(MathDatas::RoundToLong(Score())));
+    EXPECT_GE(totals.size(), 3U);
+  }
+}
+
+TEST_F(PopUpsInARun, AHitFlashesTheEdgesOfTheScreen) {
+  Start({.course = R"(
+    f = FB
+    flat*10
+    4 |f   |
+    0 |====|)"});
+  Runner().SetMaxPower(100);
+  Runner().SetPower(100);
+  const Node& flash = *Hud().damageEffect->body;
+  driver->Until([] { return Runner().GetPower() < 100; }, "the ball to hit", 6);
+  EXPECT_TRUE(flash.IsActiveInHierarchy());
+  driver->Wait(0.6f);
+  EXPECT_FALSE(flash.IsActiveInHierarchy());
 }
 
 }  // namespace
