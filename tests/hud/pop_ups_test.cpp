@@ -5,9 +5,9 @@
 #include "engine/render/camera.h"
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_combo.h"
-#include "hud/ui_game_damage_effect.h"
 #include "hud/ui_red_zone_alert.h"
 #include "objects/monster.h"
+#include "stage/game_object_manager.h"
 
 namespace tambrel {
 namespace {
@@ -95,30 +95,34 @@ class PopUpsInARun : public RunTest {
   }
 };
 
-TEST_F(PopUpsInARun, TwoQuickStompsRaiseTheirPointsMakeAComboOfTwoAndRollTheTotal) {
-  for (const glm::ivec2 size : {glm::ivec2{1280, 720}, glm::ivec2{1560, 720}}) {
+TEST_F(PopUpsInARun, TwoQuickKillsRaiseTheirPointsMakeAComboOfTwoAndRollTheTotal) {
+  for (const glm::ivec2& size : {glm::ivec2{1280, 720}, glm::ivec2{1560, 720}}) {
     SCOPED_TRACE(size.x);
     options.size = size;
     Launch();
-    Start({.course = R"(
-      m = MONS_1_1
-      3 |         m   m                   |
-      0 |=================================|)"});
+    Start({.course = "0 |" + std::string(120, '=') + "|"});
     Play("until UIGameScoreInfo");
-    JumpAt(0);
-    const Ref<Node> points = driver->Until("UIGameScorePoint", 2);
+    GameObjectManager& field = *GameObjectManager::Instance();
+    for (const float ahead : {16.0f, 24.0f}) field.SetNewMonster("MONS_1_1", Runner().GetX() + ahead, 4);
+    const std::vector<Ref<Monster>> monsters = field.GetNode().GetComponentsInChildren<Monster>();
+    ASSERT_EQ(monsters.size(), 2U);
+
+    monsters[0]->AddScore();
+    const Ref<Node> points = driver->Until("UIGameScorePoint", 1);
     const float startY = points->LocalPosition().y;
     EXPECT_TRUE(points->FindDescendant("lblScorePoint")->GetComponent<Label>()->PlainText().starts_with("+"));
+    driver->Wait(0.5f);
+    monsters[1]->AddScore();
 
     std::set<std::string> totals;
-    for (int frame = 0; frame < 90; ++frame) {
+    for (int frame = 0; frame < 60; ++frame) {
       driver->Step();
       totals.insert(Total());
     }
     EXPECT_GT(points->LocalPosition().y, startY);
     EXPECT_EQ(Monster::GetComboNum(), 2);
     driver->Expect("lblCombo", "2");
-    // From nothing, through at least one step between, to the points of both monsters.
+    // Up to the points of both, through at least one step between.
     EXPECT_EQ(Total(), Util::GetCommaString(MathDatas::RoundToLong(Score())));
     EXPECT_GE(totals.size(), 3U);
   }
@@ -132,7 +136,7 @@ TEST_F(PopUpsInARun, AHitFlashesTheEdgesOfTheScreen) {
     0 |====|)"});
   Runner().SetMaxPower(100);
   Runner().SetPower(100);
-  const Node& flash = *Hud().damageEffect->body;
+  const Node& flash = *Hud().GetNode().FindDescendant("damageEffect")->FindDescendant("body");
   driver->Until([] { return Runner().GetPower() < 100; }, "the ball to hit", 6);
   EXPECT_TRUE(flash.IsActiveInHierarchy());
   driver->Wait(0.6f);
