@@ -39,7 +39,7 @@ class UIGameScoreInfo final : public Component {
   // --- earned_bonus ---
 
   // Before the points are added to the score. `fromCode` is the giver's photo, or "STAGE_CLEAR".
-  void SetEarnedBonus(std::string fromCode, float bonusPoint);
+  void SetEarnedBonus(std::string fromCode, double bonusPoint);
 
   // --- breakdowns: each explains a change of the rate that has already happened ---
 
@@ -130,7 +130,7 @@ class UIGameScoreInfo final : public Component {
   // --- earned_bonus ---
   struct EarnedBonus {
     std::string fromCode;
-    float points;
+    double points;
     double scoreBefore;
   };
   Task SetEarnedBonusProcess();

@@ -62,6 +62,10 @@ TEST_F(Gauges, EarnedBonusesTakeTurnsAndEndAtTheExactTotal) {
   driver->Wait(3);
   EXPECT_TRUE(Shows("lblTotalScore"));
   EXPECT_EQ(Text("lblTotalScore"), "100,001,236");
+
+  // Past what a float holds exactly.
+  Hud().scoreInfo->SetEarnedBonus("STAGE_CLEAR", 20'000'001);
+  EXPECT_EQ(Text("lblEarnedBonus"), "+20,000,001");
 }
 
 TEST_F(Gauges, ALostGuildBonusIsCountedOutOfTheRate) {

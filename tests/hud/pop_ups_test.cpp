@@ -1,8 +1,13 @@
+#include <set>
+
+#include "app/math_datas.h"
+#include "app/util.h"
 #include "engine/render/camera.h"
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_combo.h"
 #include "hud/ui_red_zone_alert.h"
 #include "objects/monster.h"
+#include "stage/game_object_manager.h"
 
 namespace tambrel {
 namespace {
@@ -80,6 +85,63 @@ TEST_P(RedZoneAlert, ComesToTheLeftEdgeOfTheScreen) {
   const Vec3 place = driver->Until("alertBody")->WorldPosition();
   EXPECT_NEAR(UIGamePlayBase::Instance()->mainCamera->WorldToViewport(place).x, 0, 0.01f);
   driver->UntilGone("alertBody", 1.7f);
+}
+
+// What a player sees as the runner meets monsters and balls, on a common and a tall phone.
+class PopUpsInARun : public RunTest {
+ protected:
+  static UIGamePlayCommon& Hud() { return *CommonHud(); }
+  static std::string Total() {
+    return Hud().GetNode().FindDescendant("lblTotalScore")->GetComponent<Label>()->PlainText();
+  }
+};
+
+TEST_F(PopUpsInARun, TwoQuickKillsRaiseTheirPointsMakeAComboOfTwoAndRollTheTotal) {
+  for (const glm::ivec2& size : {glm::ivec2{1280, 720}, glm::ivec2{1560, 720}}) {
+    SCOPED_TRACE(size.x);
+    options.size = size;
+    Launch();
+    Start({.course = "0 |" + std::string(120, '=') + "|"});
+    Play("until UIGameScoreInfo");
+    GameObjectManager& field = *GameObjectManager::Instance();
+    for (const float ahead : {16.0f, 24.0f}) field.SetNewMonster("MONS_1_1", Runner().GetX() + ahead, 4);
+    const std::vector<Ref<Monster>> monsters = field.GetNode().GetComponentsInChildren<Monster>();
+    ASSERT_EQ(monsters.size(), 2U);
+
+    monsters[0]->AddScore();
+    const Ref<Node> points = driver->Until("UIGameScorePoint", 1);
+    const float startY = points->LocalPosition().y;
+    EXPECT_TRUE(points->FindDescendant("lblScorePoint")->GetComponent<Label>()->PlainText().starts_with("+"));
+    driver->Wait(0.5f);
+    monsters[1]->AddScore();
+
+    std::set<std::string> totals;
+    for (int frame = 0; frame < 60; ++frame) {
+      driver->Step();
+      totals.insert(Total());
+    }
+    EXPECT_GT(points->LocalPosition().y, startY);
+    EXPECT_EQ(Monster::GetComboNum(), 2);
+    driver->Expect("lblCombo", "2");
+    // Up to the points of both, through at least one step between.
+    EXPECT_EQ(Total(), Util::GetCommaString(MathDatas::RoundToLong(Score())));
+    EXPECT_GE(totals.size(), 3U);
+  }
+}
+
+TEST_F(PopUpsInARun, AHitFlashesTheEdgesOfTheScreen) {
+  Start({.course = R"(
+    f = FB
+    flat*10
+    4 |f   |
+    0 |====|)"});
+  Runner().SetMaxPower(100);
+  Runner().SetPower(100);
+  const Node& flash = *Hud().GetNode().FindDescendant("damageEffect")->FindDescendant("body");
+  driver->Until([] { return Runner().GetPower() < 100; }, "the ball to hit", 6);
+  EXPECT_TRUE(flash.IsActiveInHierarchy());
+  driver->Wait(0.6f);
+  EXPECT_FALSE(flash.IsActiveInHierarchy());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RedZoneAlert, testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1560, 720}));

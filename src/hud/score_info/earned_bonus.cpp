@@ -24,7 +24,7 @@ std::string LineText(std::string_view fromCode, int64_t points) {
 
 }  // namespace
 
-void UIGameScoreInfo::SetEarnedBonus(std::string fromCode, float bonusPoint) {
+void UIGameScoreInfo::SetEarnedBonus(std::string fromCode, double bonusPoint) {
   earnedBonusList.push_back({std::move(fromCode), bonusPoint, GamePlay::Instance()->scoreData.GetTotalScore()});
   if (isAddBonusScoreEffect || !IsActiveInHierarchy()) return;
   isAddBonusScoreEffect = true;
@@ -67,9 +67,10 @@ float UIGameScoreInfo::EarnedBonusLineY() const {
 }
 
 Task UIGameScoreInfo::CountEarnedBonus(EarnedBonus bonus) {
+  // The share still to count is eased on the stage clock; the points themselves stay exact however large.
   GameTimeObject count;
-  for (count.StartTime(kCountSec, -bonus.points, bonus.points); !count.IsEndTime(); co_await NextFrame()) {
-    const double left = count.GetEaseInValue(1);
+  for (count.StartTime(kCountSec, -1, 1); !count.IsEndTime(); co_await NextFrame()) {
+    const double left = bonus.points * count.GetEaseInValue(1);
     const auto shownLeft = ToInt<int64_t>(left + 0.5);
     if (shownLeft < 1) break;
     lblEarnedBonusSub->SetText(LineText(bonus.fromCode, shownLeft));
