@@ -25,6 +25,14 @@ class DownloadJourney : public TitleJourney {
     return names;
   }
 
+  // The steps of a download from nothing: the bundles, then the opening movie.
+  float StepCount() const {
+    const JsonValue version = ParseJson(ReadFile(versionFile).value()).value();
+    const JsonValue* movieSize = version.Find("movieOpeningSize");
+    const bool hasMovie = movieSize && movieSize->AsInteger().value_or(0) > 0;
+    return static_cast<float>(BundleNames().size() + (hasMovie ? 1 : 0));
+  }
+
   // Serves a bundle under a version of the test's own, whether or not the version file had it.
   void Publish(const std::string& name, const std::string& bytes, int version) {
     JsonValue::Object file = *ParseJson(ReadFile(versionFile).value())->AsObject();
@@ -51,7 +59,7 @@ TEST_F(DownloadJourney, ResumesWhereItWasCutOffAndLaterFetchesOnlyWhatChanged) {
   Launch();
   PressOnUntilMessage("11010");
   Play("wait 0.2");
-  EXPECT_EQ(TextOf("lblDownloadState"), ToText(2.0f / static_cast<float>(names.size()) * 100, "0.##") + "%");
+  EXPECT_EQ(TextOf("lblDownloadState"), ToText(2.0f / StepCount() * 100, "0.##") + "%");
 
   Withdraw(names[0]);
   Withdraw(names[1]);
