@@ -1,9 +1,12 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <csignal>
 #include <thread>
 
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/key_value_store.h"
@@ -70,6 +73,40 @@ TEST_F(StorageTest, KillInMidWriteLosesNothingThatWasWritten) {
     const std::string text = KeyValueStore::GetString("text");
     EXPECT_TRUE(text == std::string(kLength, text[0]));
   });
+}
+
+TEST_F(StorageTest, KillInMidFileWriteLeavesOneWholeFile) {
+  constexpr size_t kLength = 400'000;
+  const Path file = folder.GetPath() / "bundle" / "map.3";
+  const Path underWay = folder.GetPath() / "under-way";
+  // Each round writes its number and then a length that only that round has.
+  const auto contentOf = [](int round) { return fmt::format("{:08}", round) + std::string(kLength + round, 'x'); };
+  // Kills at several moments, so that some land inside a write.
+  for (const int delay : {0, 1, 3, 5, 8, 13}) {
+    std::filesystem::remove(underWay);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (int round = 0; round < 100'000; ++round) {
+        if (!WriteFile(file, contentOf(round))) _exit(2);
+        if (round == 3) std::filesystem::create_directory(underWay);
+      }
+      _exit(1);
+    }
+    while (!std::filesystem::exists(underWay)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+
+    const std::optional<std::string> saved = ReadFile(file);
+    ASSERT_TRUE(saved.has_value());
+    const std::optional<int> round = ParseNumber<int>(saved->substr(0, 8));
+    ASSERT_TRUE(round.has_value()) << "after " << delay << " ms";
+    EXPECT_GE(*round, 3);
+    EXPECT_TRUE(*saved == contentOf(*round)) << saved->size() << " bytes from round " << *round;
+  }
 }
 
 TEST_F(StorageTest, DamagedFileIsPutAsideAndAnUnusableFolderIsSurvived) {
