@@ -228,19 +228,19 @@ TEST_F(Download, AdvertisementMoviesAreKeptOnlyWholeAndResumeAfterAFailure) {
   server.Put("AD_b.mp4", "bbbbb");
   server.FailOnce("AD_b.mp4", AssetServer::Fault::ShortFile);
   EXPECT_THAT(open(), ElementsAre("AD_a.mp4", "AD_b.mp4"));
-  EXPECT_EQ(saved("AD_a"), "aaa");
-  EXPECT_EQ(saved("AD_b"), std::nullopt);
+  EXPECT_EQ(saved("AD_a.mp4"), "aaa");
+  EXPECT_EQ(saved("AD_b.mp4"), std::nullopt);
 
   server.FailOnce("AD_b.mp4", AssetServer::Fault::ErrorPage);
   EXPECT_THAT(open(), ElementsAre("AD_b.mp4"));
   server.Put("AD_b.mp4", std::string(size_t{4} << 20, 'b'));
   EXPECT_THAT(open(), ElementsAre("AD_b.mp4"));
-  EXPECT_EQ(saved("AD_b"), std::nullopt);
+  EXPECT_EQ(saved("AD_b.mp4"), std::nullopt);
 
   server.Put("AD_b.mp4", "bbbbb");
   EXPECT_THAT(open(), ElementsAre("AD_b.mp4", "AD_c.mp4"));
-  EXPECT_EQ(saved("AD_b"), "bbbbb");
-  EXPECT_EQ(saved("AD_c"), "cccc");
+  EXPECT_EQ(saved("AD_b.mp4"), "bbbbb");
+  EXPECT_EQ(saved("AD_c.mp4"), "cccc");
 
   int completions = 0;
   MovieLibrary::Instance()->StartDownloadADMovie([&] { ++completions; });
