@@ -22,24 +22,28 @@ void MovieLibrary::OnCreate() { ClaimInstance(*this); }
 
 void MovieLibrary::StartDownloadADMovie(Callback<> callback) {
   onDownloadADMovieComplete = std::move(callback);
-  std::vector<std::string> missing;
+  std::vector<AssetVersion::MovieFileInfo> missing;
   for (const AssetVersion::MovieFileInfo& movie : ResourceManager::Instance()->CurrentVersion().adMovieFileList) {
     if (movie.fileName.empty() || movie.fileSize <= 0) continue;
     const std::string name = "AD/" + movie.fileName;
     const Path file = SavedAssets::GetSaveMoviePath(name);
     if (SavedAssets::IsWhole(file, movie.fileSize)) continue;
     SavedAssets::Remove(file);
-    missing.push_back(name);
+    missing.push_back({name, movie.fileSize});
   }
   if (missing.empty()) return CompleteDownloadADMovie();
   adMovieDownload.Restart(DownloadADMovies(std::move(missing)));
 }
 
-Task MovieLibrary::DownloadADMovies(std::vector<std::string> names) {
-  for (const std::string& name : names) {
-    const HttpRequest request = HttpRequest::Get(ResourceManager::Instance()->MovieBundleURI() + "Video/" + name);
+Task MovieLibrary::DownloadADMovies(std::vector<AssetVersion::MovieFileInfo> movies) {
+  for (const AssetVersion::MovieFileInfo& movie : movies) {
+    const auto size = static_cast<size_t>(movie.fileSize);
+    const HttpRequest request = HttpRequest::Get(
+        ResourceManager::Instance()->MovieBundleURI() + "Video/" + movie.fileName, {.maxBodySize = size});
     co_await Until([&] { return request.IsDone(); });
-    if (request.Error() != HttpError::None || !WriteFile(SavedAssets::GetSaveMoviePath(name), request.Body())) break;
+    // Only a whole movie of the listed length is kept; anything else is fetched again at the next opening.
+    const bool isWhole = request.Error() == HttpError::None && request.Body().size() == size;
+    if (!isWhole || !WriteFile(SavedAssets::GetSaveMoviePath(movie.fileName), request.Body())) break;
     co_await NextFrame();
   }
   CompleteDownloadADMovie();

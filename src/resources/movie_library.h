@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "resources/asset_version.h"
 
 namespace tambrel {
 
@@ -28,7 +29,7 @@ class MovieLibrary final : public Component {
   static void PlayStreamingAssetMovie(std::string_view fileName, bool possibleSkip, Callback<> onEnd);
 
  private:
-  Task DownloadADMovies(std::vector<std::string> names);
+  Task DownloadADMovies(std::vector<AssetVersion::MovieFileInfo> movies);
   void CompleteDownloadADMovie();
 
   Callback<> onDownloadADMovieComplete;

@@ -10,6 +10,7 @@
 #include "engine/platform/folders.h"
 #include "resources/asset_server.h"
 #include "resources/game_tables.h"
+#include "resources/movie_library.h"
 #include "resources/resource_manager.h"
 #include "resources/saved_assets.h"
 #include "resources/text_data_manager.h"
@@ -203,6 +204,47 @@ TEST_F(Download, AMalformedBundleAnswersNothingAndIsFetchedAgain) {
   EXPECT_FALSE(TextDataManager::HasText("ALARM_FIRST_TITLE"));
   ASSERT_EQ(Prepare(), Success);
   EXPECT_EQ(plannedSize, version.bundle["a"].size);
+}
+
+TEST_F(Download, AdvertisementMoviesAreKeptOnlyWholeAndResumeAfterAFailure) {
+  AssetVersion ads;
+  ads.adMovieFileList = {{"AD_a.mp4", 3}, {"AD_b.mp4", 5}, {"AD_c.mp4", 4}, {"", 2}, {"AD_none.mp4", 0}};
+  Resources().SetCurrentVersion(ads);
+  server.Put("AD_a.mp4", "aaa");
+  server.Put("AD_c.mp4", "cccc");
+  // The names fetched by one opening, whose completion must come exactly once.
+  const auto open = [&] {
+    int completions = 0;
+    MovieLibrary::Instance()->StartDownloadADMovie([&] { ++completions; });
+    driver->Until([&] { return completions > 0; }, "the advertisement movies");
+    driver->Step();
+    EXPECT_EQ(completions, 1);
+    return Fetched();
+  };
+  const auto saved = [](const char* name) {
+    return ReadFile(SavedAssets::GetSaveMoviePath(std::string("AD/") + name));
+  };
+
+  server.Put("AD_b.mp4", "bbbbb");
+  server.FailOnce("AD_b.mp4", AssetServer::Fault::ShortFile);
+  EXPECT_THAT(open(), ElementsAre("AD_a.mp4", "AD_b.mp4"));
+  EXPECT_EQ(saved("AD_a.mp4"), "aaa");
+  EXPECT_EQ(saved("AD_b.mp4"), std::nullopt);
+
+  server.FailOnce("AD_b.mp4", AssetServer::Fault::ErrorPage);
+  EXPECT_THAT(open(), ElementsAre("AD_b.mp4"));
+  server.Put("AD_b.mp4", std::string(size_t{4} << 20, 'b'));
+  EXPECT_THAT(open(), ElementsAre("AD_b.mp4"));
+  EXPECT_EQ(saved("AD_b.mp4"), std::nullopt);
+
+  server.Put("AD_b.mp4", "bbbbb");
+  EXPECT_THAT(open(), ElementsAre("AD_b.mp4", "AD_c.mp4"));
+  EXPECT_EQ(saved("AD_b.mp4"), "bbbbb");
+  EXPECT_EQ(saved("AD_c.mp4"), "cccc");
+
+  int completions = 0;
+  MovieLibrary::Instance()->StartDownloadADMovie([&] { ++completions; });
+  EXPECT_EQ(completions, 1);
 }
 
 }  // namespace
