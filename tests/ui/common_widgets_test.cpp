@@ -228,6 +228,31 @@ TEST_F(LongList, FlungToItsEndAndBackItShowsNoGapAndKeepsItsRows) {
   EXPECT_EQ(FindVisible("lblEntry").size(), 3u);
 }
 
+TEST_F(LongList, ARowThatFailsIsLoggedAndTheOthersGoOnMoving) {
+  Fill(1000);
+  list->GetContent<UIContentBase>(0)->GetNode().DestroyNow();
+  // The driver stops at the frame's fault; the list must not.
+  std::vector<std::string> faults;
+  const auto step = [&] {
+    try {
+      driver->Step();
+    } catch (const StepFailure& failure) {
+      faults.emplace_back(failure.what());
+    }
+  };
+  Vec2 place(300, 360);
+  Input::Post(PointerEvent{PointerEvent::Type::Press, 0, place});
+  for (int frame = 0; frame < 10; ++frame) {
+    step();
+    place.y += 40;
+    Input::Post(PointerEvent{PointerEvent::Type::Move, 0, place});
+  }
+  Input::Post(PointerEvent{PointerEvent::Type::Release, 0, place});
+  for (int frame = 0; frame < 60; ++frame) step();
+  EXPECT_GE(entryOfRow[1], 10);
+  EXPECT_THAT(faults, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("row 0"))));
+}
+
 using Lookups = WindowTest;
 
 TEST_F(Lookups, LeaguesRunFromFiveUpToOneInEachStep) {

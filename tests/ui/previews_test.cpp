@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/scene/time.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
@@ -8,6 +10,7 @@
 #include "support/player_state.h"
 #include "ui/previews/carousel_previews.h"
 #include "ui/previews/result_previews.h"
+#include "ui/previews/shop_previews.h"
 #include "ui/previews/ui_preview_championship_wating.h"
 #include "ui/previews/ui_preview_dialogue.h"
 #include "ui/previews/ui_render_texture.h"
@@ -153,6 +156,80 @@ TEST_F(Previews, ASpeakerIsPlacedTurnedAndGivenItsVoice) {
   EXPECT_EQ(NpcVoiceGroup("NPC_5", "big_sigh"), "NPC01_SIGH");
   EXPECT_EQ(NpcVoiceGroup("NPC_2", "awkward"), "NPC02_IDLE");
   EXPECT_EQ(NpcVoiceGroup("NPC_3", "happy"), "");
+}
+
+TEST_F(Previews, EachHostIdlesInItsOwnWayAndComesBackFromAReaction) {
+  struct Case {
+    const char* host;
+    std::function<Ref<UIPreviewBase>()> load;
+    std::string_view idle;
+    std::function<void(UIPreviewBase&)> react;
+    std::string_view reaction;
+    std::string_view after;
+  };
+  const auto reaction = [](std::string_view name) {
+    return [name](UIPreviewBase& preview) { preview.StartAnimation(name, false); };
+  };
+  const Case cases[] = {
+      {"open box",
+       [&] {
+         const auto preview = Make<UIPreviewOpenBox>();
+         preview->LoadPreview("C002_C1");
+         return preview;
+       },
+       "front_idle", [](UIPreviewBase& preview) { static_cast<UIPreviewOpenBox&>(preview).KickBox(); },
+       "front_openbox_02", "front_idle"},
+      {"select box",
+       [&] {
+         const auto preview = Make<UIPreviewShopSelectBox>();
+         preview->LoadPreview("C001_C1");
+         return preview;
+       },
+       "front_idle",
+       [](UIPreviewBase& preview) {
+         static_cast<UIPreviewShopSelectBox&>(preview).StartEmoticonAnimation("front_emotion_happy");
+       },
+       "front_emotion_happy", "front_idle"},
+      {"card picture",
+       [&] {
+         const auto preview = Make<UIPreviewRenderTexture>();
+         preview->LoadPreview("C001_C1", false);
+         return preview;
+       },
+       "front_idle", reaction("front_reaction_1"), "front_reaction_1", "front_idle"},
+      {"guild fairy",
+       [&] {
+         const auto preview = Make<UIPreviewGuildFairy>();
+         preview->LoadPreview("P001_C1");
+         return preview;
+       },
+       "idle", reaction("idle_reaction"), "idle_reaction", "idle"},
+      // The shop's keeper goes back to the shop's own idling, whichever idling it began with.
+      {"shop",
+       [&] {
+         const auto preview = Make<UIPreviewShop>();
+         preview->LoadPreview("P001_C1");
+         return preview;
+       },
+       "idle", reaction("idle_reaction"), "idle_reaction", "idle_shop"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.host);
+    const Ref<UIPreviewBase> preview = each.load();
+    ASSERT_TRUE(preview->CharAni());
+    EXPECT_EQ(Playing(preview), each.idle);
+    each.react(*preview);
+    EXPECT_EQ(Playing(preview), each.reaction);
+    driver->Wait(2);
+    EXPECT_EQ(Playing(preview), each.after);
+    preview->GetNode().DestroyNow();
+  }
+
+  const auto episode = Make<UIPreviewEpisodeResult>();
+  episode->LoadPreview("P001_C1");
+  EXPECT_EQ(Playing(episode), "idle");
+  episode->LoadPreview("");
+  EXPECT_FALSE(episode->IsActiveSelf());
 }
 
 TEST_F(Previews, ACardsTextureShowsTheCharacter) {

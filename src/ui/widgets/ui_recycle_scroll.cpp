@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/base/fault.h"
 #include "engine/base/format.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/panel.h"
@@ -81,8 +82,11 @@ Task UIRecycleScroll::Recycle() {
   for (float lastY = GetNode().LocalPosition().y;;) {
     co_await NextFrame();
     const float y = GetNode().LocalPosition().y;
-    if (y < lastY) RecycleTowardsStart();
-    if (y > lastY) RecycleTowardsEnd();
+    // A row that fails, or a screen that fails to fill it, must not stop the rest of the list.
+    if (y < lastY) {
+      Guarded(Format("the list's row {0}", RowOf(NowBottomDataIndex())), [this] { RecycleTowardsStart(); });
+    }
+    if (y > lastY) Guarded(Format("the list's row {0}", RowOf(nowTopDataIndex)), [this] { RecycleTowardsEnd(); });
     lastY = y;
   }
 }
@@ -105,7 +109,7 @@ void UIRecycleScroll::MoveDown() {
 }
 
 void UIRecycleScroll::Bind(int dataIndex) {
-  const int row = dataIndex % std::ssize(uiContents);
+  const int row = RowOf(dataIndex);
   uiContents[row]->GetNode().SetLocalY(RowY(dataIndex));
   onRefreshContent(row, dataIndex);
 }

@@ -47,6 +47,7 @@ class UIRecycleScroll final : public Component {
   void Bind(int dataIndex);
   int NowBottomDataIndex() const { return nowTopDataIndex + static_cast<int>(uiContents.size()) - 1; }
   float RowY(int dataIndex) const { return -dataIndex * contentSizeY; }
+  int RowOf(int dataIndex) const { return dataIndex % static_cast<int>(uiContents.size()); }
 
   // Blank widgets at the first and the last entry, which give the scroll view the whole list's extent.
   Ref<Widget> sprFirstContent;
