@@ -290,6 +290,26 @@ TEST(WebCommands, AbsentNullMistypedAndHugeFieldsHarmNothing) {
   }
 }
 
+// The sign-in's own answer is read by the same rules, and a damaged one still ends with the caller.
+TEST(WebCommands, ASignInSurvivesTheSameDamage) {
+  JsonValue::Object sample = *JsonWriter::Write(SampleOf<ToC_AUTH>()).AsObject();
+  // A review sign-in is a second exchange of its own.
+  std::erase_if(sample, [](const JsonMember& member) { return member.name == "redirectAuthUrl"; });
+  const Command signIn{WebCommand<ToS_AUTH>::kRequestName, JsonValue(std::move(sample)),
+                       [](WebServer& web, OnCompleteRequest done) { web.SendAuth(done, {}); }};
+
+  ScriptedWebServer server;
+  ScriptedSession session(server);
+  ASSERT_TRUE(Exchange(session, signIn, signIn.sample));
+  EXPECT_EQ(session.web->UserID() + session.web->UserPW(), "77");
+  std::set<std::string> tried;
+  for (const Damage& damage : EveryDamage()) {
+    const JsonValue answer = Damaged(signIn.sample, damage);
+    if (!tried.insert(answer.Write()).second) continue;
+    ASSERT_TRUE(Exchange(session, signIn, answer)) << answer.Write().substr(0, 500);
+  }
+}
+
 class WebCommandTest : public testing::Test {
  protected:
   ScriptedWebServer server;
