@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/game_options.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/world.h"
@@ -30,6 +32,19 @@ TEST_F(AccountBackupTest, OutlivesANewAccountAndKeepsThePasswordOutOfTheFile) {
   EXPECT_EQ(std::tie(account.userId, account.password, account.level, account.nickname),
             std::tuple("42", "secret", "7", "リラ|x"));
   EXPECT_FALSE(GameData::LoadLocalAccountData(GameData::kAccountFileJa));
+}
+
+// A second name for the old file shows whether a save wrote into it or put a whole new file in its place.
+TEST_F(AccountBackupTest, ASaveReplacesTheFileWholeAndKeepsItPrivate) {
+  GameData::SaveLocalAccountData("42", 7, "Sam");
+  const Path earlier = Folders::Data() / "earlier";
+  std::filesystem::create_hard_link(File(), earlier);
+  GameData::SaveLocalAccountData("42", 8, "Sam");
+
+  EXPECT_EQ(ReadFile(earlier), "NDI=||Nw==|U2Ft");
+  EXPECT_EQ(Load().value().level, "8");
+  EXPECT_EQ(std::filesystem::status(File()).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(AccountBackupTest, AnOlderFileGivesUpItsPassword) {
