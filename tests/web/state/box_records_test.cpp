@@ -43,9 +43,15 @@ TEST_F(BoxRecords, ARowSumsUpWhatItGives) {
   EXPECT_THAT(BoxOdds::FixedCards(box, "C002#500"), ElementsAre(FieldsAre("C002", "500"), FieldsAre("C001", "two"),
                                                                 FieldsAre("R003", "1"), FieldsAre("P001", "")));
 
-  // Each offer discloses its own costume, and none of an earlier one's.
-  EXPECT_FLOAT_EQ(box.WithCostumeProb("C001_C2#0.05").GetCostumeProb(), 10);
-  EXPECT_THAT(BoxOdds::ConfirmedCostumes(box.WithCostumeProb("R001_C2#0.2")), ElementsAre(Line("R001_C2", 20)));
+  // Each offer discloses its own costume on its own copy of the row, and none of an earlier one's.
+  BoxInfoData first = box;
+  first.AddCostumeProb("C001_C2#0.05");
+  first.AddCostumeProb("C001_C3#0.5");
+  EXPECT_FLOAT_EQ(first.GetCostumeProb(), 10);
+  BoxInfoData second = box;
+  second.AddCostumeProb("R001_C2#0.2");
+  EXPECT_THAT(BoxOdds::ConfirmedCostumes(second), ElementsAre(Line("R001_C2", 20)));
+  EXPECT_TRUE(box.costumeProb.empty());
 }
 
 TEST_F(BoxRecords, OddsAreSharedOutOverTheStoresObjectsBestFirst) {
