@@ -181,15 +181,15 @@ TEST(StaticData, StageAndBattleRowsTellAnEmptyListFromAnEmptyText) {
   EXPECT_EQ(data.GetBossDetailData(""), nullptr);
 
   const BattleData& boss = *data.GetBattleData("BOSS");
-  EXPECT_EQ(boss.battleGameType, BattleData::GameType::Multi);
-  EXPECT_EQ(boss.battlePlayType, BattleData::PlayType::BossC);
-  EXPECT_EQ(boss.battleSubPlayType, BattleData::SubPlayType::RedZone);
+  EXPECT_EQ(boss.battleGameType, BattleData::BattleGameType::Multi);
+  EXPECT_EQ(boss.battlePlayType, BattleData::BattlePlayType::BossC);
+  EXPECT_EQ(boss.battleSubPlayType, BattleData::BattleSubPlayType::RedZone);
   EXPECT_TRUE(boss.isCharacterObject);
   EXPECT_FALSE(boss.isPetObject);
   EXPECT_EQ(std::pair(boss.character, boss.ride), std::pair(std::string("C002"), std::string("R003")));
   EXPECT_TRUE(boss.backgrounds.empty());
   const BattleData& race = *data.GetBattleData("RACE");
-  EXPECT_EQ(race.battlePlayType, BattleData::PlayType::Speedrun);
+  EXPECT_EQ(race.battlePlayType, BattleData::BattlePlayType::Speedrun);
   EXPECT_EQ(race.battleGameTypeString, "RELAY");
   EXPECT_EQ(race.backgrounds, (TextList{"B1", "B2"}));
   EXPECT_EQ(race.zoomValue, 0);

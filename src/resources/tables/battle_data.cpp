@@ -41,13 +41,13 @@ BattleData BattleData::Read(TableRow& row) {
       .title = row.Text("TITLE"),
       .desc = row.Text("DESC"),
       .difficulty = row.Text("DIFFICULTY"),
-      .battleGameType = ByName<GameType>(row.Text("gameType"), {"", "MULTI"}),
+      .battleGameType = ByName<BattleGameType>(row.Text("gameType"), {"", "MULTI"}),
       .battleGameTypeString = row.Text("playType"),
   };
-  battle.battlePlayType = ByName<PlayType>(
+  battle.battlePlayType = ByName<BattlePlayType>(
       battle.battleGameTypeString,
       {"SPEEDRUN", "SURVIVAL", "HUNTING", "HIGHSCORE", "BOSS_A", "BOSS_B", "BOSS_C", "BOSS_D", "BOSS_E"});
-  battle.battleSubPlayType = ByName<SubPlayType>(row.Text("playTypeSub"), {"", "BOOMERANG", "REDZONE"});
+  battle.battleSubPlayType = ByName<BattleSubPlayType>(row.Text("playTypeSub"), {"", "BOOMERANG", "REDZONE"});
   for (const std::string& object : row.List("playObject", ',')) ReadPlayObject(object, battle);
   battle.backgrounds = row.List("background", '|');
   battle.startMaps = row.List("startMap", '|');

@@ -6,9 +6,9 @@ namespace tambrel {
 
 // One special battle.
 struct BattleData {
-  enum class GameType { Single, Multi };
-  enum class PlayType { Speedrun, Survival, Hunting, Highscore, BossA, BossB, BossC, BossD, BossE };
-  enum class SubPlayType { None, Boomerang, RedZone };
+  enum class BattleGameType { Single, Multi };
+  enum class BattlePlayType { Speedrun, Survival, Hunting, Highscore, BossA, BossB, BossC, BossD, BossE };
+  enum class BattleSubPlayType { None, Boomerang, RedZone };
 
   static BattleData Read(TableRow& row);
   // Six hexadecimal digits; white for an unknown difficulty.
@@ -23,11 +23,11 @@ struct BattleData {
   std::string title;
   std::string desc;
   std::string difficulty;
-  GameType battleGameType = GameType::Single;
+  BattleGameType battleGameType = BattleGameType::Single;
   // The play type as the table writes it.
   std::string battleGameTypeString;
-  PlayType battlePlayType = PlayType::Speedrun;
-  SubPlayType battleSubPlayType = SubPlayType::None;
+  BattlePlayType battlePlayType = BattlePlayType::Speedrun;
+  BattleSubPlayType battleSubPlayType = BattleSubPlayType::None;
   // Which kinds the player chooses.
   bool isCharacterObject = false;
   bool isRideObject = false;
@@ -36,6 +36,9 @@ struct BattleData {
   // What the battle forces on the player.
   std::string character;
   std::string ride;
+  // The table has no column for these, so no battle forces a pet or a capsule.
+  std::string pet;
+  std::string capsule;
   TextList backgrounds;
   TextList startMaps;
   TextList mapGroups;

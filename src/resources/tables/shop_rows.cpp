@@ -50,10 +50,10 @@ std::string BoxInfoData::GetEquipmentCountString() const {
   return {};
 }
 
-BoxInfoData BoxInfoData::WithCostumeProb(std::string entry) const {
-  BoxInfoData copy = *this;
-  copy.costumeProb.push_back(std::move(entry));
-  return copy;
+void BoxInfoData::AddCostumeProb(std::string entry) {
+  if (isAddedCostumeProb) return;
+  costumeProb.push_back(std::move(entry));
+  isAddedCostumeProb = true;
 }
 
 ObjCardProbData ObjCardProbData::Read(TableRow& row) {

@@ -16,8 +16,9 @@ struct BoxInfoData {
   bool IsEquipmentProb() const { return equipment1 > 0 || equipment2 > 0; }
   // "1.5 %" or "x3". Only for a box that gives equipment.
   std::string GetEquipmentCountString() const;
-  // A copy of the row with an offer's own costume, such as "C001_C2#0.05", among the confirmed ones.
-  [[nodiscard]] BoxInfoData WithCostumeProb(std::string entry) const;
+  // Puts an offer's own costume, such as "C001_C2#0.05", among the confirmed ones; a second call changes nothing. The
+  // table's rows are shared by every offer, so call it on a copy of one.
+  void AddCostumeProb(std::string entry);
 
   std::string boxType;
   std::string boxCode;
@@ -34,6 +35,7 @@ struct BoxInfoData {
   // Guaranteed cards as "C001#2", and confirmed costumes with their chance of 1 as "C001_C2#0.05".
   TextList cardProb;
   TextList costumeProb;
+  bool isAddedCostumeProb = false;
 };
 
 // The odds of the cards of one kind of object.

@@ -124,18 +124,18 @@ void ReadyRules(const std::string& id, const std::string& rule, const std::strin
   play.practiceContents = contents;
 }
 
-const char* ModeOfBattle(BattleData::PlayType type) {
+const char* ModeOfBattle(BattleData::BattlePlayType type) {
   switch (type) {
-    case BattleData::PlayType::Speedrun: return PlayMode::kSpeedRun;
-    case BattleData::PlayType::Survival: return PlayMode::kSurvivor;
-    case BattleData::PlayType::Hunting: return PlayMode::kHunting;
+    case BattleData::BattlePlayType::Speedrun: return PlayMode::kSpeedRun;
+    case BattleData::BattlePlayType::Survival: return PlayMode::kSurvivor;
+    case BattleData::BattlePlayType::Hunting: return PlayMode::kHunting;
     default: throw StartRefusal("the battle is no race");
   }
 }
 
-const char* SubModeOfBattle(BattleData::SubPlayType type) {
-  if (type == BattleData::SubPlayType::Boomerang) return SubPlayMode::kBoomerang;
-  return type == BattleData::SubPlayType::RedZone ? SubPlayMode::kRedZone : "";
+const char* SubModeOfBattle(BattleData::BattleSubPlayType type) {
+  if (type == BattleData::BattleSubPlayType::Boomerang) return SubPlayMode::kBoomerang;
+  return type == BattleData::BattleSubPlayType::RedZone ? SubPlayMode::kRedZone : "";
 }
 
 }  // namespace

@@ -195,7 +195,7 @@ GroupMapList GetBattleMapGroupFiles(const BattleData& battleData, const std::str
   play.readyBattleZoomValue = battleData.zoomValue;
   play.readyRandomKey = randomKey;
   play.readyBattleText = ReplaceAll(GetTitle(battleData), "|", "-");
-  if (battleData.battlePlayType == BattleData::PlayType::Hunting) {
+  if (battleData.battlePlayType == BattleData::BattlePlayType::Hunting) {
     GameData::Get().battleMonsterCount = 0;
     play.readyBattleRandomKey = HuntingKey(randomKey);
   }

@@ -112,11 +112,11 @@ std::string GetThemaResultColor(std::string_view themaType, bool isInner) {
   return std::string(isInner ? thema.innerColor : thema.outerColor);
 }
 
-Color GetGuildBattleTypeColor(BattleData::PlayType type) {
+Color GetGuildBattleTypeColor(BattleData::BattlePlayType type) {
   switch (type) {
-    case BattleData::PlayType::Speedrun: return Util::HexToColor("3B9DFF");
-    case BattleData::PlayType::Survival: return Util::HexToColor("FC8186");
-    case BattleData::PlayType::Hunting: return Util::HexToColor("FFAC2D");
+    case BattleData::BattlePlayType::Speedrun: return Util::HexToColor("3B9DFF");
+    case BattleData::BattlePlayType::Survival: return Util::HexToColor("FC8186");
+    case BattleData::BattlePlayType::Hunting: return Util::HexToColor("FFAC2D");
     default: return Util::HexToColor("FFFFFF");
   }
 }

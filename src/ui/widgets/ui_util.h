@@ -27,7 +27,7 @@ std::string GetCurrencyIconSpriteName(std::string_view reward, bool isBig);
 std::string GetThemaIconSpriteName(std::string_view themaType);
 // In hexadecimal, as the league colours are.
 std::string GetThemaResultColor(std::string_view themaType, bool isInner);
-Color GetGuildBattleTypeColor(BattleData::PlayType type);
+Color GetGuildBattleTypeColor(BattleData::BattlePlayType type);
 
 // Leagues count from 1, five to a step, and run from V up to I within it. Below 1 is no league, which is step 0.
 int GetChampionshipLeagueStep(int league);

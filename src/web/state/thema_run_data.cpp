@@ -14,8 +14,10 @@ namespace tambrel {
 namespace {
 
 // By code, from 1.
-constexpr std::array<std::string_view, 8> kThemas = {"FOREST",  "GHOST", "SKY",    "TOY",
-                                                     "GLACIER", "SEA",   "DESERT", "DESSERT"};
+constexpr std::array<std::string_view, 8> kThemas = {ThemaRunInfoData::THEMA_TYPE_1, ThemaRunInfoData::THEMA_TYPE_2,
+                                                     ThemaRunInfoData::THEMA_TYPE_3, ThemaRunInfoData::THEMA_TYPE_4,
+                                                     ThemaRunInfoData::THEMA_TYPE_5, ThemaRunInfoData::THEMA_TYPE_6,
+                                                     ThemaRunInfoData::THEMA_TYPE_7, ThemaRunInfoData::THEMA_TYPE_8};
 // Lets the server begin the next state before the client asks for it.
 constexpr int kGraceSeconds = 2;
 

@@ -11,6 +11,16 @@ namespace tambrel {
 
 // The current term of the thema run.
 struct ThemaRunInfoData {
+  // The themas' names, by code. A desert and a dessert are two themas.
+  static constexpr std::string_view THEMA_TYPE_1 = "FOREST";
+  static constexpr std::string_view THEMA_TYPE_2 = "GHOST";
+  static constexpr std::string_view THEMA_TYPE_3 = "SKY";
+  static constexpr std::string_view THEMA_TYPE_4 = "TOY";
+  static constexpr std::string_view THEMA_TYPE_5 = "GLACIER";
+  static constexpr std::string_view THEMA_TYPE_6 = "SEA";
+  static constexpr std::string_view THEMA_TYPE_7 = "DESERT";
+  static constexpr std::string_view THEMA_TYPE_8 = "DESSERT";
+
   explicit ThemaRunInfoData(const P_ThemeRunInfoData& payload);
 
   // "FOREST" is 1, and so is an unknown name.

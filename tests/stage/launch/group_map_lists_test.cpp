@@ -94,7 +94,7 @@ TEST_F(GroupMapLists, AThemaRunNeverShowsABackgroundTwiceInARow) {
 
 TEST_F(GroupMapLists, ABattleFollowsItsKey) {
   const BattleData hunt{.title = "POPUP_RUN_CANNOT_START",
-                        .battlePlayType = BattleData::PlayType::Hunting,
+                        .battlePlayType = BattleData::BattlePlayType::Hunting,
                         .startMaps = {"S0", "S1"},
                         .mapGroups = {"M0", "M1", "M2"},
                         .finishMaps = {"F0", "F1"}};

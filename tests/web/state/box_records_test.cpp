@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "record_fixture.h"
+#include "resources/tables/price_data.h"
+#include "web/records/offer_payloads.h"
 #include "web/state/open_box_result_data.h"
 #include "web/state/prob_info_data.h"
 
@@ -12,6 +14,38 @@ using testing::FieldsAre;
 using BoxRecords = RecordTest;
 
 auto Line(const char* id, float percent) { return FieldsAre(id, testing::FloatEq(percent), testing::_); }
+
+TEST_F(BoxRecords, APriceTextGivesItsTypeAndValueAndOnlyTheServersFormKnowsTheMarks) {
+  const struct {
+    const char* text;
+    const char* type;
+    int value;
+    bool isFree, isSoldOut;
+  } cases[] = {
+      {"RUBY:30", "RUBY", 30, false, false}, {"RUBY:abc", "RUBY", 0, false, false},
+      {"RUBY", "", 0, false, false},         {"GOLD:5:9", "GOLD", 5, false, false},
+      {"FREE", "", 0, true, false},          {"SOLD_OUT", "", 0, false, true},
+      {"free", "", 0, false, false},         {"", "", 0, false, false},
+  };
+  for (const auto& [text, type, value, isFree, isSoldOut] : cases) {
+    SCOPED_TRACE(text);
+    const PriceData offered = PriceData::FromServer("RUBYBOX", {.price = text, .product = "RUBY:10", .text = "+5%"});
+    EXPECT_EQ(std::tie(offered.priceData, offered.priceType, offered.priceValue), std::tuple(text, type, value));
+    EXPECT_EQ(std::tie(offered.isFree, offered.isSoldOut), std::tie(isFree, isSoldOut));
+    EXPECT_EQ(std::tie(offered.id, offered.product, offered.text), std::tuple("RUBYBOX", "RUBY:10", "+5%"));
+    EXPECT_TRUE(offered.isPurchase);
+
+    const PriceData written = PriceData::FromText(text);
+    EXPECT_EQ(std::tie(written.priceData, written.priceType, written.priceValue), std::tuple(text, type, value));
+    EXPECT_FALSE(written.isFree || written.isSoldOut);
+  }
+
+  EXPECT_EQ(PriceData::Of("CRYSTAL", 0).priceData, "CRYSTAL:0");
+  EXPECT_EQ(PriceData::Of("GOLD", -500).priceData, "GOLD:-500");
+  const PriceData ad = PriceData::ForAd("CARD:C001*1");
+  EXPECT_TRUE(ad.isAd && !ad.isFree && ad.priceType.empty());
+  EXPECT_EQ(std::tie(ad.priceData, ad.product, ad.text), std::tuple("AD", "CARD:C001*1", "FREE"));
+}
 
 TEST_F(BoxRecords, AResultTextGivesItsKindCountsAndFlag) {
   const OpenBoxResultData cards("2@C007*10=40#NEW");
@@ -43,9 +77,15 @@ TEST_F(BoxRecords, ARowSumsUpWhatItGives) {
   EXPECT_THAT(BoxOdds::FixedCards(box, "C002#500"), ElementsAre(FieldsAre("C002", "500"), FieldsAre("C001", "two"),
                                                                 FieldsAre("R003", "1"), FieldsAre("P001", "")));
 
-  // Each offer discloses its own costume, and none of an earlier one's.
-  EXPECT_FLOAT_EQ(box.WithCostumeProb("C001_C2#0.05").GetCostumeProb(), 10);
-  EXPECT_THAT(BoxOdds::ConfirmedCostumes(box.WithCostumeProb("R001_C2#0.2")), ElementsAre(Line("R001_C2", 20)));
+  // Each offer discloses its own costume on its own copy of the row, and none of an earlier one's.
+  BoxInfoData first = box;
+  first.AddCostumeProb("C001_C2#0.05");
+  first.AddCostumeProb("C001_C3#0.5");
+  EXPECT_FLOAT_EQ(first.GetCostumeProb(), 10);
+  BoxInfoData second = box;
+  second.AddCostumeProb("R001_C2#0.2");
+  EXPECT_THAT(BoxOdds::ConfirmedCostumes(second), ElementsAre(Line("R001_C2", 20)));
+  EXPECT_TRUE(box.costumeProb.empty());
 }
 
 TEST_F(BoxRecords, OddsAreSharedOutOverTheStoresObjectsBestFirst) {
