@@ -79,6 +79,21 @@ TEST_F(MonsterTest, AStompKillsAndBouncesWhileASideHurts) {
   EXPECT_EQ(Monster::GetComboNum(), 0);
 }
 
+// Outside a boss's stage there is nothing for a boss's picos to strike: they are put away, and pay nothing.
+TEST_F(MonsterTest, ABossPicoWithNoBossToStrikeIsPutAway) {
+  for (const char* code : {"PCO_1", "PCO_2"}) {
+    SCOPED_TRACE(code);
+    const double before = Score();
+    const Ref<Monster> pico = Stomp(code, "FL#Y;BOSS#Y");
+    driver->Wait(0.1f);
+    EXPECT_FALSE(pico->IsAlive());
+    EXPECT_FALSE(pico->IsActivated());
+    EXPECT_EQ(Score(), before);
+    driver->Wait(1.6f);
+  }
+  EXPECT_TRUE(Runner().IsPoison());
+}
+
 TEST_F(MonsterTest, ItWakesAtItsDistanceAndIsPlainAgainWhenReused) {
   const Ref<Monster> walker = Place("MONS_6_1", 60, "TIX#-20;DX#-8;GD#Y", 8);
   EXPECT_EQ(walker->GetMonsterCode(), "GOLD_6_1");
