@@ -119,6 +119,20 @@ TEST_F(Skills, EveryCharacterHasItsSkill) {
   }
 }
 
+TEST_F(Skills, AnAwakenedSkillIsKnownWithOrWithoutItsStep) {
+  Become("C008");
+  for (const std::string code :
+       {"CHAR_SKILL_C008", "CHAR_AWAKENING_SKILL_C008", "CHAR_AWAKENING_SKILL_C008_1", "CHAR_AWAKENING_SKILL_C008_2"}) {
+    runner->abilityData.SetAbility("C008", code, 0, true);
+    ASSERT_EQ(runner->abilityData.GetActiveSkillCode(), code);
+    runner->AddSkillPoint(runner->GetMaxSkillPoint(), false);
+    runner->StartActiveSkill();
+    EXPECT_TRUE(runner->IsGiant()) << code;
+    EXPECT_EQ(runner->GetCurSkillPoint(), 0) << code;
+    runner->EndSkillGiantPlayer(false, false);
+  }
+}
+
 TEST_F(Skills, AGiantShrinksIntoProtectionUnlessItIsRenewed) {
   runner->StartSkillGiantPlayer(2);
   EXPECT_FLOAT_EQ(runner->hitbox.GetTopBase(), 5.8f * 1.9f);
