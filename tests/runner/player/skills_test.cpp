@@ -71,6 +71,12 @@ TEST_F(Skills, TimeAddsUpExceptForPoisonAndProtectionStopsAtSevenSeconds) {
   EXPECT_TRUE(runner->IsActiveGameEffect(RunnerEffect::POISON));
   Run(5.1f);
   EXPECT_FALSE(runner->IsActiveGameEffect(RunnerEffect::POISON));
+  // The protection that reached the limit still shows.
+  EXPECT_TRUE(runner->IsGhost());
+  EXPECT_LT(runner->charAni->skelAni->shaderValues.GetFloat("_Alpha"), 1);
+  Run(2);
+  EXPECT_FALSE(runner->IsGhost());
+  EXPECT_EQ(runner->charAni->skelAni->shaderValues.GetFloat("_Alpha"), 1);
 }
 
 TEST_F(Skills, APeersBadTypeOrTimeIsDropped) {
