@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/format.h"
+#include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -10,6 +11,8 @@
 #include "hud/ui_game_score_info.h"
 #include "hud/ui_game_skill.h"
 #include "hud/ui_getting_item_info.h"
+#include "resources/resource_manager.h"
+#include "runner/player.h"
 #include "stage/game_play_data.h"
 #include "support/run_fixture.h"
 
@@ -92,6 +95,23 @@ TEST_F(Gauges, AMagnetShowsItsNoticeAndKeepsItsIconUntilItEnds) {
   EXPECT_EQ(Sprite("abilityIcons"), "Ingame_Item_Magnet");
   driver->Wait(1.2f);
   EXPECT_EQ(Sprite("abilityIcons"), "");
+}
+
+// In a race the other runners' skills run on their own slots; the icons are the player's runner's alone.
+TEST_F(Gauges, ARivalsSkillsShowNoIcon) {
+  StartWithHud();
+  const Ref<Player> rival = Templates::Instantiate("Stage/Runner")->GetComponentInChildren<Player>();
+  rival->ChangeCharAniObject(ResourceManager::Instance()->CreateCharacterAnimation("C002_C1"));
+  rival->Init();
+  rival->StartSkill(SkillType::MAGNET, 5);
+  rival->StartSkill(SkillType::GIANT, 5);
+  driver->Wait(0.2f);
+  EXPECT_TRUE(rival->IsMagnet());
+  EXPECT_EQ(Sprite("abilityIcons"), "");
+
+  Runner().StartSkill(SkillType::MAGNET, 5);
+  driver->Wait(0.2f);
+  EXPECT_EQ(Sprite("abilityIcons"), "Ingame_Item_Magnet");
 }
 
 // A missing clip or text is a fault, which fails the test.

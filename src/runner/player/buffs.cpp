@@ -19,9 +19,11 @@ constexpr float kBlinkSec = 0.1f;
 }  // namespace
 
 void Player::StartGhostSkill(bool isShieldCheck, float damageGhostSec) {
-  const float sec = std::min(damageGhostSec, kMaxGhostSec);
-  // A start adds to what is left, and the limit is on the sum.
-  StartSkill(SkillType::GHOST, std::min(sec, kMaxGhostSec - FindSkillData(SkillType::GHOST).GetLeftSec()));
+  // A start adds to what is left, and the limit is on the sum. A protection that reaches it blinks until it ends.
+  const float leftSec = FindSkillData(SkillType::GHOST).GetLeftSec();
+  const bool reachesLimit = leftSec + damageGhostSec > kMaxGhostSec;
+  const float sec = reachesLimit ? kMaxGhostSec : damageGhostSec;
+  StartSkill(SkillType::GHOST, reachesLimit ? kMaxGhostSec - leftSec : damageGhostSec);
   if (charAni && !(isShieldCheck && IsShield())) charAni->StartGhosting(sec, true, kBlinkSec);
   if (ride && ride->charAni) ride->charAni->StartGhosting(sec, true, kBlinkSec);
 }

@@ -1,5 +1,8 @@
 // What a ride grants for as long as it is ridden.
 
+#include <algorithm>
+#include <string>
+
 #include "runner/player.h"
 #include "runner/ride.h"
 #include "stage/game_play.h"
@@ -30,7 +33,10 @@ std::optional<SkillType> MovementOf(const GameAbilityData& abilities) {
 
 void Player::SetRideSkills() {
   if (GameData::Get().IsTestPlay()) {
-    abilityData.SetRideSkill(kTestPlaySkills[static_cast<size_t>(ride->GetRideType())]);
+    // A ride of no known type leaves the abilities as they are.
+    if (const std::string key = kTestPlaySkills[static_cast<size_t>(ride->GetRideType())]; !key.empty()) {
+      abilityData.SetRideSkill(key);
+    }
   } else {
     abilityData.SetAbilityFromRideCode(ride->GetRideCode());
   }
@@ -47,7 +53,8 @@ void Player::SetRideSkills() {
 
 float Player::RideSec() {
   if (GamePlay::IsHuntingMode() || GamePlay::Instance()->IsInfinityRide()) return kEndlessRideSec;
-  return abilityData.GetRideSec() + abilityData.GetAddRideTimeValue(static_cast<int>(ride->GetRideType()));
+  const float bonusSec = abilityData.GetAddRideTimeValue(static_cast<int>(ride->GetRideType()));
+  return abilityData.GetRideSec() + std::max(bonusSec, 0.0f);
 }
 
 void Player::StartRideMovement(SkillType movement, float sec) {

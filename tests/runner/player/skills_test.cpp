@@ -71,6 +71,12 @@ TEST_F(Skills, TimeAddsUpExceptForPoisonAndProtectionStopsAtSevenSeconds) {
   EXPECT_TRUE(runner->IsActiveGameEffect(RunnerEffect::POISON));
   Run(5.1f);
   EXPECT_FALSE(runner->IsActiveGameEffect(RunnerEffect::POISON));
+  // The protection that reached the limit still shows.
+  EXPECT_TRUE(runner->IsGhost());
+  EXPECT_LT(runner->charAni->skelAni->shaderValues.GetFloat("_Alpha"), 1);
+  Run(2);
+  EXPECT_FALSE(runner->IsGhost());
+  EXPECT_EQ(runner->charAni->skelAni->shaderValues.GetFloat("_Alpha"), 1);
 }
 
 TEST_F(Skills, APeersBadTypeOrTimeIsDropped) {
@@ -116,6 +122,20 @@ TEST_F(Skills, EveryCharacterHasItsSkill) {
     Run(3.5f);
     EXPECT_TRUE(hasWorked()) << charCode;
     EXPECT_EQ(runner->charAni->GetLastAnimationName(), "run") << charCode;
+  }
+}
+
+TEST_F(Skills, AnAwakenedSkillIsKnownWithOrWithoutItsStep) {
+  Become("C008");
+  for (const std::string code :
+       {"CHAR_SKILL_C008", "CHAR_AWAKENING_SKILL_C008", "CHAR_AWAKENING_SKILL_C008_1", "CHAR_AWAKENING_SKILL_C008_2"}) {
+    runner->abilityData.SetAbility("C008", code, 0, true);
+    ASSERT_EQ(runner->abilityData.GetActiveSkillCode(), code);
+    runner->AddSkillPoint(runner->GetMaxSkillPoint(), false);
+    runner->StartActiveSkill();
+    EXPECT_TRUE(runner->IsGiant()) << code;
+    EXPECT_EQ(runner->GetCurSkillPoint(), 0) << code;
+    runner->EndSkillGiantPlayer(false, false);
   }
 }
 
