@@ -265,6 +265,20 @@ TEST_F(HurdleTest, ABumpedBlockGivesItsContentOnce) {
   EXPECT_LT(runner->GetY(), 11.2f);
 }
 
+// A pooled hurdle is set up again with whatever its last use left behind: here a bump that was cut short.
+TEST_F(HurdleTest, ASetUpAgainBlockForgetsAnInterruptedBump) {
+  const Ref<Hurdle> block = Place("BLOCK", 2, 11.2f, "HEAD#Y;LNUM#0");
+  runner->JumpFirstLeap();
+  ASSERT_TRUE(RunUntil([&] { return block->GetY() > 11.2f; }, 0.3f));
+  const OptionDictionary options = ParseElementOptions("HEAD#Y;LNUM#0");
+  block->Init("BLOCK", "again", block->GetX(), 11.2f, options);
+  ASSERT_TRUE(RunToLanding());
+  const float x = static_cast<float>(FieldObject::TileOf(runner->GetX() + 2)) * FieldObject::kTileSize + 0.01f;
+  block->Init("BLOCK", "again", x, 11.2f, options);
+  runner->JumpFirstLeap();
+  EXPECT_TRUE(RunUntil([&] { return block->GetY() > 11.2f; }, 0.3f));
+}
+
 TEST_F(HurdleTest, AStoneStopsTheRunner) {
   const Ref<Hurdle> stone = Place("STONE", 10, 3.2f, "HEAD#Y;LNUM#0");
   Run(0.5f);
