@@ -333,6 +333,19 @@ TEST_F(HurdleTest, CloudPathsTurnLoopAndEnd) {
   EXPECT_FLOAT_EQ(instant->GetY(), 38);
 }
 
+// A drifting cloud times its rise by the runner's speed, which may be nothing at all.
+TEST_F(HurdleTest, ACloudDriftsAlsoWhileTheRunnerStandsStill) {
+  MapDataManager::Instance()->SetNowSpeed(0);
+  Run(0.1f);
+  ASSERT_EQ(runner->GetNowSpeed(), 0);
+  const Ref<Hurdle> cloud = Place("MC", 20, 30, "TT#I;TIX#-99;DX#10;TX_1#20;TY_1#5");
+  const float startX = cloud->GetX();
+  // Its own speed sets the pace instead: 32 units at 10 a second, to rise 8.
+  Run(1);
+  EXPECT_NEAR(cloud->GetX(), startX + 10, 0.5f);
+  EXPECT_NEAR(cloud->GetY(), 32.5f, 0.5f);
+}
+
 TEST_F(HurdleTest, ALauncherHoldsTheRunnerUntilATap) {
   const Ref<Hurdle> launcher = Place("LAUNCHER", 3, 6.4f);
   ASSERT_TRUE(RunUntil([&] { return runner->IsLaunched(); }, 0.5f));
