@@ -265,6 +265,20 @@ TEST_F(HurdleTest, ABumpedBlockGivesItsContentOnce) {
   EXPECT_LT(runner->GetY(), 11.2f);
 }
 
+// A pooled hurdle is set up again with whatever its last use left behind: here a bump that was cut short.
+TEST_F(HurdleTest, ASetUpAgainBlockForgetsAnInterruptedBump) {
+  const Ref<Hurdle> block = Place("BLOCK", 2, 11.2f, "HEAD#Y;LNUM#0");
+  runner->JumpFirstLeap();
+  ASSERT_TRUE(RunUntil([&] { return block->GetY() > 11.2f; }, 0.3f));
+  const OptionDictionary options = ParseElementOptions("HEAD#Y;LNUM#0");
+  block->Init("BLOCK", "again", block->GetX(), 11.2f, options);
+  ASSERT_TRUE(RunToLanding());
+  const float x = static_cast<float>(FieldObject::TileOf(runner->GetX() + 2)) * FieldObject::kTileSize + 0.01f;
+  block->Init("BLOCK", "again", x, 11.2f, options);
+  runner->JumpFirstLeap();
+  EXPECT_TRUE(RunUntil([&] { return block->GetY() > 11.2f; }, 0.3f));
+}
+
 TEST_F(HurdleTest, AStoneStopsTheRunner) {
   const Ref<Hurdle> stone = Place("STONE", 10, 3.2f, "HEAD#Y;LNUM#0");
   Run(0.5f);
@@ -317,6 +331,19 @@ TEST_F(HurdleTest, CloudPathsTurnLoopAndEnd) {
   EXPECT_NEAR(loop->GetY(), 30, 3);
   EXPECT_FLOAT_EQ(onePoint->GetY(), 31.6f);
   EXPECT_FLOAT_EQ(instant->GetY(), 38);
+}
+
+// A drifting cloud times its rise by the runner's speed, which may be nothing at all.
+TEST_F(HurdleTest, ACloudDriftsAlsoWhileTheRunnerStandsStill) {
+  MapDataManager::Instance()->SetNowSpeed(0);
+  Run(0.1f);
+  ASSERT_EQ(runner->GetNowSpeed(), 0);
+  const Ref<Hurdle> cloud = Place("MC", 20, 30, "TT#I;TIX#-99;DX#10;TX_1#20;TY_1#5");
+  const float startX = cloud->GetX();
+  // Its own speed sets the pace instead: 32 units at 10 a second, to rise 8.
+  Run(1);
+  EXPECT_NEAR(cloud->GetX(), startX + 10, 0.5f);
+  EXPECT_NEAR(cloud->GetY(), 32.5f, 0.5f);
 }
 
 TEST_F(HurdleTest, ALauncherHoldsTheRunnerUntilATap) {
