@@ -16,17 +16,18 @@ using eDefaultFont = FontManager::eDefaultFont;
 constexpr int kRefFontCount = 7;
 
 // The face that stands for each real font, by eDefaultFont. The Japanese weights rise from GMP through GBP and GEP
-// to GUP; the others draw Latin and Hangul in round or plain strokes.
+// to GUP. The other languages keep the kit's own M PLUS weights, which draw Latin in the look of the whole UI and
+// take Hangul from the Nanum faces.
 constexpr Font kRealFonts[] = {
     Font::Black,      // Aven
     Font::Bold,       // T3NOWGBP
     Font::ExtraBold,  // T3NOWGEP
     Font::Bold,       // T3NOWGMP
     Font::Black,      // T3NOWGUP
-    Font::Round,      // RixHeadGulim_B
-    Font::Round,      // RixHeadGulim_EB
-    Font::Gothic,     // RixHeadGulim_L
-    Font::Round,      // RixHeadGulim_M
+    Font::Bold,       // RixHeadGulim_B
+    Font::Black,      // RixHeadGulim_EB
+    Font::Bold,       // RixHeadGulim_L
+    Font::Bold,       // RixHeadGulim_M
 };
 
 struct LanguageFonts {

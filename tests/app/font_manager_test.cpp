@@ -30,9 +30,9 @@ TEST_F(Fonts, EachLanguageHasItsOwnFontsAndNumbersKeepTheirs) {
   };
   const Case cases[] = {
       {eRefFont::AvenAndB, Font::ExtraBold, Font::Black}, {eRefFont::AvenAndEB, Font::Black, Font::Black},
-      {eRefFont::NumberAndEng, Font::Black, Font::Black}, {eRefFont::LangB, Font::ExtraBold, Font::Round},
-      {eRefFont::LangEB, Font::Black, Font::Round},       {eRefFont::LangL, Font::Bold, Font::Gothic},
-      {eRefFont::LangM, Font::Bold, Font::Round},
+      {eRefFont::NumberAndEng, Font::Black, Font::Black}, {eRefFont::LangB, Font::ExtraBold, Font::Bold},
+      {eRefFont::LangEB, Font::Black, Font::Black},       {eRefFont::LangL, Font::Bold, Font::Bold},
+      {eRefFont::LangM, Font::Bold, Font::Bold},
   };
   FontManager& fonts = FontManager::Get();
   for (const int languageOption : {0, 1, 0}) {
@@ -44,8 +44,8 @@ TEST_F(Fonts, EachLanguageHasItsOwnFontsAndNumbersKeepTheirs) {
     }
   }
 
-  fonts.ChangeFont(eRefFont::LangM, eDefaultFont::RixHeadGulim_L);
-  EXPECT_EQ(Drawn(eRefFont::LangM), Font::Gothic);
+  fonts.ChangeFont(eRefFont::LangM, eDefaultFont::T3NOWGEP);
+  EXPECT_EQ(Drawn(eRefFont::LangM), Font::ExtraBold);
   EXPECT_EQ(Drawn(eRefFont::LangL), Font::Bold);
 }
 
