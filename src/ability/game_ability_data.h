@@ -223,8 +223,10 @@ class GameAbilityData {
   float Fraction(BonusKind kind) const { return Total(kind) * kPerCent; }
   float NumberedTotal(Numbered kind, int number) const;
   float TotalInRange(BonusKind first, BonusKind last, int number) const;
-  // Null for a key that feeds no bonus.
+  // Null for a key that feeds no bonus, and for a numbered key past the slots.
   Bonus* FindBonus(std::string_view key);
+  // A key for a bonus by number, even one that there is no slot for.
+  static bool IsNumberedKey(std::string_view key);
 
   // These return false for a key that is not of their kind.
   bool TakeCharacterSkillKey(std::string_view key);

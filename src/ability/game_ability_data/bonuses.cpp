@@ -35,16 +35,26 @@ void GameAbilityData::Init() {
   CalculateAllBonuses();
 }
 
+bool GameAbilityData::IsNumberedKey(std::string_view key) {
+  for (const std::string_view prefix : kNumberedKeys) {
+    if (!key.starts_with(prefix) || key.size() != prefix.size() + 2) continue;
+    const int number = ParseNumber<int>(key.substr(prefix.size())).value_or(0);
+    if (number >= 1 && number <= kHighestNumber) return true;
+  }
+  return false;
+}
+
 GameAbilityData::Bonus* GameAbilityData::FindBonus(std::string_view key) {
   if (std::ranges::count(kAwakeningKeys, WithoutAwakeningStep(key)) > 0) key = WithoutAwakeningStep(key);
   if (const auto index = BonusKind::IndexOf(key)) return &bonuses[*index];
+  if (!IsNumberedKey(key)) return nullptr;
 
   for (size_t kind = 0; kind < numberedBonuses.size(); ++kind) {
     const std::string_view prefix = kNumberedKeys[kind];
-    if (!key.starts_with(prefix) || key.size() != prefix.size() + 2) continue;
+    if (!key.starts_with(prefix)) continue;
     const int number = ParseNumber<int>(key.substr(prefix.size())).value_or(0);
     std::vector<Bonus>& slots = numberedBonuses[kind];
-    if (number >= 1 && number <= kHighestNumber && number <= std::ssize(slots)) return &slots[number - 1];
+    if (number <= std::ssize(slots)) return &slots[number - 1];
   }
   return nullptr;
 }
@@ -68,7 +78,8 @@ void GameAbilityData::CalculateAllBonuses() {
 
 float GameAbilityData::NumberedTotal(Numbered kind, int number) const {
   const std::vector<Bonus>& slots = numberedBonuses[static_cast<int>(kind)];
-  return number >= 1 && number <= std::ssize(slots) ? slots[number - 1].total : 0;
+  if (number < 1 || number > std::ssize(slots)) return 0;
+  return std::max(slots[number - 1].total, 0.0f);
 }
 
 float GameAbilityData::TotalInRange(BonusKind first, BonusKind last, int number) const {

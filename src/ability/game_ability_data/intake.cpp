@@ -46,7 +46,8 @@ void GameAbilityData::SetAbility(std::string_view abilitySrc, std::string_view a
   if (Bonus* bonus = FindBonus(abilityKey)) {
     float& kept = bonus->valueOfSource[std::string(abilitySrc)];
     kept = std::max(kept, value);
-  } else if (!TakeCharacterSkillKey(abilityKey) && !TakeRelicSkillKey(abilityKey) && !IsPetSkillKey(abilityKey)) {
+  } else if (!IsNumberedKey(abilityKey) && !TakeCharacterSkillKey(abilityKey) && !TakeRelicSkillKey(abilityKey) &&
+             !IsPetSkillKey(abilityKey)) {
     ActiveSkillProcess(abilitySrc, value);
   }
   if (isAutoCalculate) CalculateAllBonuses();

@@ -96,8 +96,14 @@ void GameAbilityData::SetRideSkill(const std::string& abilityKey) {
       {"TRIPLEJUMP", {.isTripleJumpable = true}},
       {"CANDYWORLD", {.isCandyWorld = true}},
   };
-  for (const auto& [key, granted] : movesOfSkill) {
+  for (auto [key, granted] : movesOfSkill) {
     if (key != abilityKey) continue;
+    // Only the bubble ride speaks of automatic bubbles, and it leaves automatic fireballs as they were.
+    if (key == "BUBBLE") {
+      granted.isAutoFireball = moves.isAutoFireball;
+    } else {
+      granted.isAutoBubble = moves.isAutoBubble;
+    }
     moves = granted;
     return;
   }

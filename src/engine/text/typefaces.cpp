@@ -11,9 +11,10 @@
 namespace tambrel {
 namespace {
 
-// The slots of Font in their order, then the faces that stand in for what those lack. The build copies the files.
+// The faces of the slots of Font, in their order. The build copies the files.
 constexpr const char* kFaceFiles[] = {"Mplus1-Bold.otf", "Mplus1-Black.otf", "Mplus1-ExtraBold.otf",
                                       "NanumSquareRoundB.ttf", "NanumGothicBold.ttf"};
+constexpr uint16_t kLatinAndJapaneseFace = 0;
 constexpr uint16_t kHeavyIdeographFace = 2;
 constexpr uint16_t kRoundHangulFace = 3;
 constexpr uint16_t kCompleteHangulFace = 4;
@@ -86,7 +87,7 @@ Glyph Typefaces::Find(Font font, char32_t character) {
 Glyph Typefaces::Search(Font font, char32_t character) {
   const uint16_t ownFace = OwnFace(font, character);
   Glyph glyph{.face = ownFace};
-  for (const uint16_t candidate : {ownFace, kRoundHangulFace, kCompleteHangulFace}) {
+  for (const uint16_t candidate : {ownFace, kLatinAndJapaneseFace, kRoundHangulFace, kCompleteHangulFace}) {
     const FT_Face face = Face(candidate);
     const FT_UInt index = FT_Get_Char_Index(face, character);
     // The round face lists the rarer syllables but leaves them blank.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/scene/world_state.h"
+
 namespace tambrel {
 
 DEFINE_COMPONENT(Label, "label") {
-  FIELDS(text, font, fontSize, fontStyle, markup, overflow, align, maxLines, maxWidth, letterSpacing, lineSpacing,
-         gradientTop, gradientBottom, outlineWidth, outlineColor, shadowOffset, shadowColor);
+  FIELDS(text, font, fontReference, fontSize, fontStyle, markup, overflow, align, maxLines, maxWidth, letterSpacing,
+         lineSpacing, gradientTop, gradientBottom, outlineWidth, outlineColor, shadowOffset, shadowColor);
 }
 
 bool ParseField(std::string_view text, std::optional<Color>& color) { return ParseField(text, color.emplace()); }
@@ -21,6 +23,11 @@ std::string Label::PlainText() const { return StripMarkup(markup ? text : Escape
 Vec2 Label::Size() const {
   if (overflow == Overflow::Resize) return NaturalSize();
   return {Base::Size().x, overflow == Overflow::ResizeHeight ? NaturalSize().y : Base::Size().y};
+}
+
+Font Label::DrawnFont() const {
+  if (fontReference.empty()) return font;
+  return WorldState<FontReferences>().Find(fontReference).value_or(font);
 }
 
 const TextLayout& Label::Layout() const { return block.Arrange(text, CurrentFormat()); }
@@ -42,7 +49,7 @@ TextFormat Label::CurrentFormat() const {
   const bool hasWidth = size.x >= 0 && overflow != Overflow::Resize;
   const bool hasHeight = size.y >= 0 && overflow != Overflow::Resize;
   const Overflow wrapping = overflow == Overflow::Resize ? Overflow::ResizeHeight : overflow;
-  return {.font = font,
+  return {.font = DrawnFont(),
           .size = fontSize,
           .letterSpacing = letterSpacing,
           .lineSpacing = lineSpacing,

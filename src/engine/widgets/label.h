@@ -37,7 +37,12 @@ class Label : public Widget {
   void RevealAll() { revealed = kAll; }
   int RevealedCharacters() const;
 
+  // The slot that the label draws with, unless it names a reference that points elsewhere.
+  Font DrawnFont() const;
+
   Font font = Font::Bold;
+  // Empty for none. See FontReferences.
+  std::string fontReference;
   float fontSize = 24;
   FontStyle fontStyle = FontStyle::Normal;
   bool markup = true;

@@ -27,7 +27,8 @@ void TextInput::RefreshText() {
   const std::u32string all = DecodeUtf8(value).insert(caret, composition);
   std::vector<float> edges{0};
   for (const char32_t character : all) {
-    edges.push_back(edges.back() + WorldState<Typefaces>().Find(font, character).advance * fontSize + letterSpacing);
+    edges.push_back(edges.back() + WorldState<Typefaces>().Find(DrawnFont(), character).advance * fontSize +
+                    letterSpacing);
   }
   const auto fits = [&](size_t from, size_t to) { return size.x < 0 || edges[to] - edges[from] <= size.x; };
 

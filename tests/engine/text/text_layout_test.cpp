@@ -72,6 +72,19 @@ TEST_F(TextLayoutTest, EveryHangulSyllableHasAShape) {
   }
 }
 
+TEST_F(TextLayoutTest, EverySlotDrawsLatinJapaneseAndHangul) {
+  for (const Font font : {Font::Bold, Font::Black, Font::ExtraBold, Font::Round, Font::Gothic}) {
+    for (const char32_t character : {U'A', U'7', U'あ', U'語', U'한'}) {
+      const Glyph glyph = typefaces.Find(font, character);
+      EXPECT_NE(glyph.index, 0) << static_cast<int>(font) << " " << static_cast<uint32_t>(character);
+      EXPECT_FALSE(typefaces.Trace(glyph, 32).Edges().empty());
+    }
+  }
+  // Each slot draws Latin with its own face.
+  EXPECT_NE(typefaces.Find(Font::Round, U'A').face, typefaces.Find(Font::Bold, U'A').face);
+  EXPECT_NE(typefaces.Find(Font::Gothic, U'A').face, typefaces.Find(Font::Round, U'A').face);
+}
+
 TEST_F(TextLayoutTest, SurvivesAnyBytesInAnyBox) {
   const std::string_view pieces[] = {"[", "]", "[-]", "[FF0000]", "\n", " ", "\xE3", "\xFF", "あ", "。", "W", "😀"};
   for (int round = 0; round < 2000; ++round) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/pixel_fixture.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world_state.h"
 #include "engine/widgets/typewriter.h"
 #include "engine/widgets/widget_fixture.h"
 
@@ -35,6 +36,22 @@ TEST_F(LabelTest, SizeAndOverflowChooseHowTheTextFits) {
   EXPECT_EQ(Find<Label>("shrinks").Size(), Vec2(40, 20));
   EXPECT_NEAR(Find<Label>("shrinks").NaturalSize().x, 39, 1);
   EXPECT_EQ(Find<Label>("resizes").Size(), Vec2(80, 20));
+}
+
+TEST_F(LabelTest, AReferencedFontIsFollowedAtOnce) {
+  Show(R"(<label name="named" text="Ab" font="Black" fontReference="Heading"/><label name="plain" text="Ab"/>)");
+  Label& named = Find<Label>("named");
+  EXPECT_EQ(named.DrawnFont(), Font::Black) << "its own slot until the reference points anywhere";
+
+  FontReferences& references = WorldState<FontReferences>();
+  for (const Font font : {Font::Round, Font::Gothic, Font::Bold}) {
+    references.Point("Heading", font);
+    EXPECT_EQ(named.DrawnFont(), font);
+    EXPECT_EQ(named.Layout().Characters()[0].glyph.face, static_cast<int>(font));
+  }
+  references.Point("Other", Font::Round);
+  EXPECT_EQ(named.DrawnFont(), Font::Bold);
+  EXPECT_EQ(Find<Label>("plain").DrawnFont(), Font::Bold);
 }
 
 TEST_F(LabelTest, TypewriterRevealsEvenlyAndReportsItsEndOnce) {

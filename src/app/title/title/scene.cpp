@@ -1,4 +1,5 @@
 #include "app/audio/audio_manager.h"
+#include "app/font_manager.h"
 #include "app/game_options.h"
 #include "app/math_datas.h"
 #include "app/platform/apps_flyer_manager.h"
@@ -72,6 +73,7 @@ void Title::OnStart() {
   Time::SetScale(1);
   WebServer::Instance()->ResetLogin();
   if (GameOptions::GetServerType() == eServerType::NONE) ChooseFirstServer();
+  FontManager::Get().Init();
   TextDataManager::ReadSystemText();
   TextDataManager::ReadNicknameText();
   TextDataManager::ReadInvalidWordData();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "app/font_manager.h"
 #include "app/math_datas.h"
 #include "app/util.h"
 #include "engine/base/format.h"
@@ -47,7 +48,8 @@ void UIPopupOptionToggle::RefreshWidgetColor() {
   for (int i = 0; i < std::ssize(buttons); ++i) {
     Label& label = *buttons[i]->btnText;
     label.color = Util::HexToColor(i == toggleIndex ? "ffffff" : "8c9ea5");
-    label.font = i == toggleIndex ? Font::Black : Font::Bold;
+    using enum FontManager::eRefFont;
+    label.fontReference = FontManager::GetReferenceFont(i == toggleIndex ? AvenAndEB : LangB);
   }
 }
 
