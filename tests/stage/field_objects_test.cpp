@@ -111,6 +111,28 @@ TEST_F(FieldObjects, TheAllKillBreaksStonesTakesBallsAndSparesWhatIsAhead) {
   EXPECT_THAT(field->GetUsingHurdles(), testing::ElementsAre(farStone));
 }
 
+TEST_F(FieldObjects, HitQueriesAnswerTheFirstInTheirOrderAndTestOnlyWhatTheyMust) {
+  const Ref<Hurdle> fireball = field->SetNewFireball("FB", "1", 10, 0);
+  const Ref<Hurdle> iceball = field->SetNewIceball("IB", "2", 10, 0);
+  EXPECT_EQ(field->GetHitBallHurdle(WholeStage()), iceball);
+  EXPECT_EQ(field->GetHitDangerousHurdle(WholeStage()), fireball);
+
+  // A ball that is already out still counts for a shot, but not for a bubble.
+  fireball->SetActive(false);
+  iceball->SetActive(false);
+  EXPECT_EQ(field->GetHitDangerousHurdle(WholeStage()), fireball);
+  EXPECT_EQ(field->GetHitFireBall(WholeStage()), fireball);
+  EXPECT_EQ(field->GetHitBallHurdle(WholeStage()), nullptr);
+
+  const Ref<Hurdle> stake = field->SetNewHurdle("STK", "3", 20, 0);
+  const Ref<Hurdle> candyStake = field->SetNewHurdle("CANDYSTK", "4", 20, 0);
+  EXPECT_EQ(field->GetHitDangerousHurdle(WholeStage()), stake);
+  EXPECT_EQ(field->GetHitStakeHurdle(WholeStage()), stake);
+  stake->SetActive(false);
+  candyStake->SetActive(false);
+  EXPECT_EQ(field->GetHitStakeHurdle(WholeStage()), candyStake);
+}
+
 TEST_F(FieldObjects, TheCleanUpsLeaveWhatTheyAreNotMeantToTake) {
   field->SetNewItem(ItemType::MAGNET, 10, 0);
   field->SetNewHurdle("BB", "", 10, 0);
