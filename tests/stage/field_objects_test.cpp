@@ -1,9 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/audio/audio_manager.h"
 #include "drive/essentials.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
+#include "objects/hurdle.h"
 #include "objects/item.h"
+#include "resources/resource_manager.h"
+#include "runner/field_hit_box.h"
 #include "runner/player.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
@@ -26,6 +31,10 @@ class FieldObjects : public testing::Test {
     const Ref<GamePlay> play = InstanceSlot<GamePlay>() = dormant->AddComponent<GamePlay>();
     InstanceSlot<MapDataManager>() = dormant->AddComponent<MapDataManager>();
     play->cameraManager = Templates::Instantiate<GameCameraManager>("Stage/Camera");
+    play->audioManager = Templates::Instantiate<AudioManager>("System/AudioManager");
+    play->audioManager->LoadAudioData(
+        ResourceManager::Instance()->GetDownloadAudioList(ResourceManager::DownloadAudio::GamePlay));
+    play->audioManager->Init();
     play->players = {runner = Templates::Instantiate<Player>("Stage/Runner", dormant)};
     Templates::Instantiate("Stage/Effects");
     field = Templates::Instantiate<GameObjectManager>("Stage/Objects");
@@ -74,6 +83,72 @@ TEST_F(FieldObjects, QueuedWingStarsComeOneAFrame) {
     field->RefreshAllElements(*runner);
     EXPECT_EQ(field->GetNode().GetComponentsInChildren<Item>().size(), expected);
   }
+}
+
+// Everything the runner could run into, as one box that covers the stage.
+FieldHitBox WholeStage() {
+  FieldHitBox box;
+  box.SetBoxRange(-1000, 1000, 1000, -1000);
+  box.RefreshData(0, 0, 0);
+  return box;
+}
+
+TEST_F(FieldObjects, TheAllKillBreaksStonesTakesBallsAndSparesWhatIsAhead) {
+  const Ref<Hurdle> stake = field->SetNewHurdle("STK", "1", 10, 0);
+  const Ref<Hurdle> stone = field->SetNewHurdle("STONE", "2", 20, 0);
+  const Ref<Hurdle> fireball = field->SetNewFireball("FB", "3", 30, 0);
+  const Ref<Hurdle> farStone = field->SetNewHurdle("STONE", "4", 200, 0);
+  ASSERT_EQ(field->GetHitFireBall(WholeStage()), fireball);
+
+  field->RemoveAllDangerousFieldObjects(100);
+  EXPECT_FALSE(stake->IsActiveSelf());
+  EXPECT_THAT(field->GetUsingHurdles(), testing::ElementsAre(stone, farStone));
+  EXPECT_FALSE(stone->IsActiveSelf());
+  EXPECT_TRUE(farStone->IsActiveSelf());
+  EXPECT_EQ(field->GetHitFireBall(WholeStage()), nullptr);
+
+  field->RefreshAllElements(*runner);
+  EXPECT_THAT(field->GetUsingHurdles(), testing::ElementsAre(farStone));
+}
+
+TEST_F(FieldObjects, HitQueriesAnswerTheFirstInTheirOrderAndTestOnlyWhatTheyMust) {
+  const Ref<Hurdle> fireball = field->SetNewFireball("FB", "1", 10, 0);
+  const Ref<Hurdle> iceball = field->SetNewIceball("IB", "2", 10, 0);
+  EXPECT_EQ(field->GetHitBallHurdle(WholeStage()), iceball);
+  EXPECT_EQ(field->GetHitDangerousHurdle(WholeStage()), fireball);
+
+  // A ball that is already out still counts for a shot, but not for a bubble.
+  fireball->SetActive(false);
+  iceball->SetActive(false);
+  EXPECT_EQ(field->GetHitDangerousHurdle(WholeStage()), fireball);
+  EXPECT_EQ(field->GetHitFireBall(WholeStage()), fireball);
+  EXPECT_EQ(field->GetHitBallHurdle(WholeStage()), nullptr);
+
+  const Ref<Hurdle> stake = field->SetNewHurdle("STK", "3", 20, 0);
+  const Ref<Hurdle> candyStake = field->SetNewHurdle("CANDYSTK", "4", 20, 0);
+  EXPECT_EQ(field->GetHitDangerousHurdle(WholeStage()), stake);
+  EXPECT_EQ(field->GetHitStakeHurdle(WholeStage()), stake);
+  stake->SetActive(false);
+  candyStake->SetActive(false);
+  EXPECT_EQ(field->GetHitStakeHurdle(WholeStage()), candyStake);
+}
+
+TEST_F(FieldObjects, TheCleanUpsLeaveWhatTheyAreNotMeantToTake) {
+  field->SetNewItem(ItemType::MAGNET, 10, 0);
+  field->SetNewHurdle("BB", "", 10, 0);
+  const Ref<Hurdle> ring = field->SetNewRingHurdle("", 10, 0);
+  const Ref<Hurdle> mace = field->SetNewMaceHurdle("", 10, 0);
+
+  // The finish of a single stage keeps the scenery of the ending.
+  field->RemoveAllFieldObjects_Undeco();
+  EXPECT_TRUE(field->GetActiveItems().empty());
+  EXPECT_TRUE(field->GetUsingHurdles().empty());
+  EXPECT_TRUE(ring->IsActiveSelf());
+  EXPECT_TRUE(mace->IsActiveSelf());
+
+  field->RemoveAllFieldObjects();
+  EXPECT_FALSE(ring->IsActiveSelf());
+  EXPECT_TRUE(mace->IsActiveSelf());
 }
 
 }  // namespace
