@@ -1,6 +1,8 @@
+#include "drive/sight.h"
 #include "engine/scene/time.h"
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_play_pause.h"
+#include "hud/ui_game_skill.h"
 #include "stage/game_play_data.h"
 #include "web/state/game_data.h"
 
@@ -78,6 +80,20 @@ TEST_F(Pause, AFailureBeforeTheTutorialEndsOffersOnlyAReplay) {
   EXPECT_TRUE(driver->CanTap("btnTutoralReplay"));
   EXPECT_FALSE(driver->CanTap("btnStoryFailOk"));
   EXPECT_FALSE(Hud().IsShowBtnPause());
+}
+
+// The popup and its dimmer lie over all else of the HUD: the start banner still on screen, and the skill button's
+// ready effect even once the tutorial has lifted it above the tutorial's dim layer.
+TEST_F(Pause, CoversTheWholeHudBeneathIt) {
+  ASSERT_FALSE(FindVisible("UIGameStart/banner").empty());
+  Hud().uiSkill->SetSkillBtnGauge(1);
+  driver->Wait(0.5f);
+  Hud().uiSkill->SkillActiveEffectOrderChange();
+  Play("tap btnPause\n until btnContinue\n wait 0.3");
+
+  const HudOrder order = OrderOf(Hud().uiPause->GetNode());
+  EXPECT_GT(order.raised, 0) << "the lifted ready effect is drawn";
+  EXPECT_TRUE(order.isOnTop);
 }
 
 }  // namespace
