@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <limits>
 
 #include "app/scene_manager.h"
 #include "engine/base/json_record.h"
@@ -264,6 +265,18 @@ TEST_F(ChampionshipRun, CountersReachTheServerUnderTheirKeys) {
        {std::pair{"ACORN", 40}, {"PETRESCUE_P002", 2}, {"RIDE_R007", 3}, {"CHARSKILL_C001", 4}, {"CAPSKILL_K002", 5}}) {
     EXPECT_EQ(sent.ValueOr(key), value) << key;
   }
+}
+
+// A boss stage shares the ending of every run; its damage is sent in the same counters.
+TEST_F(ChampionshipRun, AWonBossStageCountsTheBosssWholeRestAsDamageEvenBeyondAnInt) {
+  Start({.course = "0 |====|"});
+  GamePlayData& play = GamePlayData::Get();
+  play.readyPlayMode = PlayMode::kStory;
+  play.isBossPlay = true;
+  play.readyBossMaxHp = int64_t{1} << 40;
+  play.readyBossDamagedHp = 1000;
+  Stage().StartGameEnd(true, 0);
+  EXPECT_EQ(GameData::Get().missionDatas["DAMAGE"], std::numeric_limits<int>::max());
 }
 
 TEST_F(ChampionshipRun, TheSameSeedAndTapsGiveTheSameScore) {

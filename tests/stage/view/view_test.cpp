@@ -120,5 +120,20 @@ TEST_F(StageView, TheStripCoversTheViewAtEverySizeWhereverTheCameraJumps) {
   }
 }
 
+TEST_F(StageView, AnUnknownOrEmptyBackgroundFallsBackToTheFirstWorldsAndAShownSetIsReused) {
+  backgrounds->Init(false, "BG9_9");
+  const Ref<GameBackground> fallback = backgrounds->background;
+  ASSERT_TRUE(fallback);
+  EXPECT_EQ(fallback->GetNode().Name(), "BG1_1");
+
+  backgrounds->Init(false, "BG2_1");
+  EXPECT_EQ(backgrounds->background->GetNode().Name(), "BG2_1");
+  EXPECT_FALSE(fallback->GetNode().IsActiveSelf());
+
+  backgrounds->Init(false, "");
+  EXPECT_EQ(backgrounds->background, fallback);
+  EXPECT_TRUE(fallback->GetNode().IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace tambrel
