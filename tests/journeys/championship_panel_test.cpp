@@ -118,6 +118,29 @@ TEST_F(ChampionshipPanel, LastHalfHourOfTheTermAsksBeforeTheRun) {
   Play("until GamePlay");
 }
 
+TEST_F(ChampionshipPanel, BackKeyStepsBackOneWindowAtATime) {
+  SignIn();
+  OpenPanel();
+  StartWithSecondsLeft(1799);
+  // OK would have the run under way by now.
+  Play("key back\n gone UIGlobalChampionshipEnd 1\n wait 3");
+  EXPECT_FALSE(Shows("GamePlay"));
+
+  int starts = 0;
+  UIPopupChampWarning::Instance()->Open("C002_C1", [&] { ++starts; });
+  Play("until UIPopupChampWarning 1\n key back\n gone UIPopupChampWarning 1");
+  EXPECT_EQ(starts, 0);
+  UIPopupChampRoomInfo::Instance()->Open();
+  Play("until UIPopupChampRoomInfo 1\n key back\n gone UIPopupChampRoomInfo 1");
+  EXPECT_TRUE(Shows("UIChampPanel"));
+
+  // An open loadout list goes with the panel, and is closed when the panel comes back.
+  Play("tap tabs[1]\n until btnCover 1\n key back\n gone UIChampPanel\n until UILobby");
+  OpenPanel();
+  EXPECT_FALSE(Shows("btnCover"));
+  Play("key back\n gone UIChampPanel\n until UILobby\n key back\n until UISystemPopup 1");
+}
+
 TEST_F(ChampionshipPanel, LeagueCardLeadsToTheChampionship) {
   JoinLeague(11);
   Lobby::Instance()->RefreshMenuState(Lobby::MenuState::LeagueSelect);

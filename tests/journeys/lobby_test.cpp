@@ -56,6 +56,11 @@ TEST_F(LobbyJourney, BackKeyClosesOneWindowAtATimeAndThenAsksToQuit) {
     Play("key back\n gone " + window + " 1");
   }
   Play("key back\n until UISystemPopup 1\n key back\n gone UISystemPopup 1\n tap btnMenu\n until UIPopupMenu 1");
+
+  // Questions asked on the options screen are answered "no".
+  Play("tap btnOption\n tap tgLanguage/buttons[1]\n until UISystemPopup 1\n key back\n gone UISystemPopup 1");
+  Play("expect UIPopupOption/lblTitle Options\n tap tgAccount\n tap btnDeleteAccount\n until UIPopupDeleteAccount 1");
+  Play("key back\n gone UIPopupDeleteAccount 1\n wait 1\n expect UIPopupOption/lblTitle Options");
 }
 
 // PENDING: the lobby's later screens (each leaves this list when it is built)
