@@ -59,7 +59,12 @@ void Application::RunFrame() {
   target.window.Present();
 }
 
-void Application::StepFrame(float seconds) { Frame(seconds, nullptr); }
+void Application::StepFrame(float seconds) {
+  if (!isRasterising) return Frame(seconds, nullptr);
+  Display& target = OpenDisplay();
+  Frame(seconds, &target);
+  target.device.Finish();
+}
 
 Picture Application::Capture() {
   GlDevice& device = OpenDisplay().device;
@@ -103,7 +108,7 @@ void Application::Frame(float seconds, Display* target) {
   Input::BeginFrame();
   PointerRouter::RouteEvents();
   world.Simulate();
-  Guarded("drawing", [&] { DrawFrame(target ? &target->device : nullptr); });
+  Guarded("drawing", [&] { lastFrameStats = DrawFrame(target ? &target->device : nullptr); });
   world.EndFrame();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
+#include "engine/render/frame.h"
 #include "engine/scene/world.h"
 
 namespace tambrel {
@@ -24,8 +25,12 @@ class Application {
   void Run();
   // Waits until a frame is due, and runs it in the window.
   void RunFrame();
-  // Runs one frame at once, on a simulated clock: everything but rasterising.
+  // Runs one frame at once, on a simulated clock: everything but rasterising, unless that has been asked for.
   void StepFrame(float seconds = kFrameStep);
+  // Also rasterises each stepped frame offscreen, and waits until it is done.
+  void SetRasterising(bool rasterising) { isRasterising = rasterising; }
+  // What the last frame drew.
+  const FrameStats& LastFrameStats() const { return lastFrameStats; }
   // Rasterises the world as it stands. No time passes.
   Picture Capture();
   // Tells the game that it has gone to the background or come back. Frames go on meanwhile.
@@ -53,7 +58,9 @@ class Application {
   std::optional<AudioDevice> speakers;
   World world;
   FramePacer pacer;
+  FrameStats lastFrameStats;
   bool paused = false;
+  bool isRasterising = false;
 };
 
 }  // namespace tambrel

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/game.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/platform/window.h"
@@ -189,5 +190,6 @@ int main() {
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
+  Guarded("playing", MeasureGame);
   return TakeFaults().empty() ? 0 : 1;
 }

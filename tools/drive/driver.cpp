@@ -94,7 +94,9 @@ void Driver::Step() {
     application.RunFrame();
   } else {
     WaitForNetwork();
+    if (options.beforeFrame) options.beforeFrame();
     application.StepFrame();
+    if (options.afterFrame) options.afterFrame();
   }
   FailOnFaults();
 }

@@ -39,6 +39,9 @@ struct DriverOptions {
   bool window = false;
   // Mid-week and mid-month, and far from midnight both in UTC and on the server's clock.
   DateTime calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 15) + std::chrono::hours(3);
+  // Called just before and just after each of the game's frames, for measuring them alone.
+  std::function<void()> beforeFrame;
+  std::function<void()> afterFrame;
 };
 
 // Plays the real game as a player would: by looking, waiting and touching. Any step may throw StepFailure.
@@ -97,6 +100,7 @@ class Driver {
   Picture Capture();
   void Shot(const Path& file);
   SimulatedDevice& GetDevice() { return device; }
+  Application& GetApplication() { return application; }
 
  private:
   struct Finger {

@@ -280,4 +280,6 @@ void GlDevice::Draw(const Pass& pass, const DrawList& list) { context->Draw(pass
 
 Picture GlDevice::Capture() const { return context->Capture(); }
 
+void GlDevice::Finish() const { glFinish(); }
+
 }  // namespace tambrel

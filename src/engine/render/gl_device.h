@@ -21,6 +21,8 @@ class GlDevice {
   void Draw(const Pass& pass, const DrawList& list);
   // The screen as it was last drawn. Call it before the frame is presented.
   Picture Capture() const;
+  // Waits until everything that was drawn has been rasterised.
+  void Finish() const;
 
  private:
   class Context;

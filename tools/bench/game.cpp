@@ -1,0 +1,247 @@
+#include "bench/game.h"
+
+#include <fmt/format.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scene_manager.h"
+#include "bench/allocations.h"
+#include "drive/autoplay.h"
+#include "drive/driver.h"
+#include "drive/run.h"
+#include "drive/sign_in.h"
+#include "engine/platform/frame_pacer.h"
+#include "stage/game_play.h"
+
+namespace tambrel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A dense stage near the end of the championship, with the whole team awakened.
+const RunPlan kLateStage{.ride = "R002", .pet = "P001", .level = 30, .stage = 9};
+// Long enough to cross into the next stage.
+constexpr float kPlaySeconds = 50;
+constexpr float kRasterSeconds = 4;
+constexpr int kRounds = 20;
+constexpr int kFirstRoundWeighed = 3;
+constexpr float kResultPatience = 60;
+// A short run, to go round lobby, run and result many times.
+constexpr char kShortCourse[] = R"(
+  c = C_1
+  4 |  c c c c c c c        |
+  0 |=================      |)";
+
+double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+// From /proc/self/status, in megabytes.
+std::optional<double> MemoryLine(std::string_view name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(name) || line.size() <= name.size() || line[name.size()] != ':') continue;
+    std::istringstream fields(line.substr(name.size() + 1));
+    double kilobytes = 0;
+    if (fields >> kilobytes) return kilobytes / 1024;
+  }
+  return std::nullopt;
+}
+
+void Print(std::string_view name, std::optional<double> value) {
+  value ? fmt::print("{} {:.4g}\n", name, *value) : fmt::print("{} none\n", name);
+}
+
+// What each of the game's frames took, on the game's own thread.
+struct FrameLog {
+  void Begin() {
+    start = Clock::now();
+    allocationsAtStart = AllocationsOnThisThread();
+  }
+
+  void End(Driver& driver) {
+    if (!isRecording) return;
+    // Read before the log's own vectors grow.
+    const uint64_t made = AllocationsOnThisThread() - allocationsAtStart;
+    milliseconds.push_back(Milliseconds(Clock::now() - start));
+    allocations.push_back(static_cast<double>(made));
+    drawCalls.push_back(driver.GetApplication().LastFrameStats().drawCalls);
+  }
+
+  void Clear() {
+    milliseconds.clear();
+    allocations.clear();
+    drawCalls.clear();
+  }
+
+  bool isRecording = false;
+  Clock::time_point start;
+  uint64_t allocationsAtStart = 0;
+  std::vector<double> milliseconds;
+  std::vector<double> allocations;
+  std::vector<double> drawCalls;
+};
+
+// The local server in a process of its own, so that the client's memory is the client's alone.
+class ServerProcess {
+ public:
+  ServerProcess() {
+    std::string folderTemplate = (std::filesystem::temp_directory_path() / "tambrel-bench-XXXXXX").string();
+    if (!mkdtemp(folderTemplate.data())) throw StepFailure("cannot make a folder for the server");
+    folder = folderTemplate;
+    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tambrel-server");
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw StepFailure("cannot open a pipe to the server");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::string dataFolder = folder.string();
+    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"), dataFolder.data(),
+                                 const_cast<char*>("--port"),        const_cast<char*>("0"),          nullptr};
+    const int failure = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[1]);
+    if (failure != 0) {
+      close(pipe[0]);
+      throw StepFailure("cannot start " + program);
+    }
+    FILE* output = fdopen(pipe[0], "r");
+    char line[256] = {};
+    if (!std::fgets(line, sizeof line, output)) line[0] = 0;
+    std::fclose(output);
+    address = line;
+    while (!address.empty() && std::isspace(static_cast<unsigned char>(address.back()))) address.pop_back();
+    if (address.empty()) {
+      Stop();
+      throw StepFailure("the server did not say where it listens");
+    }
+  }
+
+  ~ServerProcess() { Stop(); }
+
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  std::string address;
+
+ private:
+  void Stop() {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+      pid = 0;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+
+  std::filesystem::path folder;
+  pid_t pid = 0;
+};
+
+bool IsRunReady() {
+  const Ref<GamePlay> run = GamePlay::Instance();
+  return run && run->isGameStarted;
+}
+
+// Through the result, and past any reward or rank that it brings.
+void BackToLobby(Driver& driver) {
+  driver.Until("UIResultChampionship", kResultPatience);
+  for (int frame = 0; !driver.CanTap("UIResultChampionship/btnClose"); ++frame) {
+    if (frame > kResultPatience * kFramesPerSecond) throw StepFailure("the result's buttons never came clear");
+    if (driver.CanTap("btnCollect")) {
+      driver.Tap("btnCollect");
+    } else {
+      driver.Step();
+    }
+  }
+  driver.Wait(2);
+  driver.Tap("UIResultChampionship/btnClose");
+  driver.Until("Lobby");
+}
+
+}  // namespace
+
+void MeasureGame() {
+  FrameLog log;
+  // From the lobby's start request until the end of the first frame after which the run is ready.
+  std::optional<Clock::time_point> loadStart;
+  std::optional<double> stageLoad;
+  Driver* driver = nullptr;
+  const ServerProcess server;
+  DriverOptions options;
+  options.launch.serverAddress = server.address;
+  options.beforeFrame = [&] { log.Begin(); };
+  options.afterFrame = [&] {
+    log.End(*driver);
+    if (loadStart && !stageLoad && IsRunReady()) stageLoad = Milliseconds(Clock::now() - *loadStart);
+  };
+  Driver game(options);
+  driver = &game;
+  game.StartGame();
+  SignInToLobby(game);
+
+  // On the simulated clock, a fade or a timed wait costs only the work of its frames; the server's answers are waited
+  // for in real time, as a player waits for them.
+  loadStart = Clock::now();
+  StartRun(game, kLateStage);
+
+  log.isRecording = true;
+  Autoplay(game, kPlaySeconds);
+  log.isRecording = false;
+  Print("frame_cpu_ms_median", Median(log.milliseconds));
+  Print("frame_cpu_ms_p99", Percentile99(log.milliseconds));
+  Print("draw_calls_median", Median(log.drawCalls));
+  Print("allocations_per_frame_median", Median(log.allocations));
+  Print("stage_load_ms", stageLoad);
+
+  log.Clear();
+  log.isRecording = true;
+  game.GetApplication().SetRasterising(true);
+  Autoplay(game, kRasterSeconds);
+  game.GetApplication().SetRasterising(false);
+  log.isRecording = false;
+  double rasterMilliseconds = 0;
+  for (const double frame : log.milliseconds) rasterMilliseconds += frame;
+  Print("software_fps", 1000 * static_cast<double>(log.milliseconds.size()) / rasterMilliseconds);
+
+  // Round after round of lobby, run and result, on a short course.
+  if (GamePlay::Instance() && !GamePlay::Instance()->IsGameEndProcessing()) Autoplay(game, 900);
+  BackToLobby(game);
+  std::optional<double> weighed;
+  std::optional<double> growth;
+  for (int round = 1; round <= kRounds; ++round) {
+    StartRun(game, {.course = kShortCourse});
+    BackToLobby(game);
+    const std::optional<double> resident = MemoryLine("VmRSS");
+    if (round == kFirstRoundWeighed) weighed = resident;
+    if (round == kRounds && weighed && resident) growth = *resident - *weighed;
+  }
+  Print("peak_rss_mb", MemoryLine("VmHWM"));
+  Print("rss_growth_mb", growth);
+}
+
+}  // namespace tambrel
