@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/base/files.h"
@@ -142,11 +145,27 @@ TEST_F(StorageTest, WithoutAKeyringSecretsAreOwnerOnlyAndBelongToTheirFolder) {
   EXPECT_EQ(CredentialStore::Get("../kept"), "");
 }
 
+// Sets an environment variable for one test, and puts back what was there.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const std::string& value) : name(name) {
+    if (const char* old = std::getenv(name)) before = old;
+    setenv(name, value.c_str(), 1);
+  }
+  ~ScopedVariable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+ private:
+  const char* name;
+  std::optional<std::string> before;
+};
+
 TEST_F(StorageTest, StandardFoldersFollowTheXdgRules) {
   const Path root = folder.GetPath();
-  setenv("HOME", root.c_str(), 1);
-  setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
-  setenv("XDG_CACHE_HOME", "relative", 1);
+  const ScopedVariable home("HOME", root);
+  const ScopedVariable data("XDG_DATA_HOME", root / "data");
+  const ScopedVariable cache("XDG_CACHE_HOME", "relative");
   World world;
   Folders::UseStandard("game");
   EXPECT_EQ(Folders::Data(), root / "data/game");
