@@ -201,7 +201,13 @@ TEST_F(Gauges, TheCandyGaugeLastsForTheAddedTimeAndGivesTheRoadBack) {
   driver->Wait(1.8f);
   EXPECT_TRUE(Shows("objCalculate"));
   EXPECT_FALSE(Shows("objNormal"));
-  driver->Wait(0.7f);
+  EXPECT_GT(Find("lblCalculating").GetComponent<Label>()->Alpha(), 0);
+  // While the gauge folds away, the next stage's bar opens beneath it with no caption over its name.
+  driver->Wait(0.4f);
+  EXPECT_TRUE(Shows("objCalculate"));
+  EXPECT_TRUE(Shows("objNormal"));
+  EXPECT_EQ(Find("lblCalculating").GetComponent<Label>()->Alpha(), 0);
+  driver->Wait(0.3f);
   EXPECT_FALSE(Shows("objCalculate"));
   EXPECT_TRUE(Shows("objNormal"));
   EXPECT_EQ(Find("sprIcons").LocalScale().x, 1);

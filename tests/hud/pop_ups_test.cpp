@@ -60,7 +60,10 @@ TEST_F(PopUps, ABallFromAheadIsAnnouncedUntilItIsInViewAndOneFromBehindForItsTim
   const Ref<Node> ball = Node::Create("ball");
   ball->SetWorldPosition(RunnerPlace() + Vec3(65, 8, 0));
   Hud().AlertFireball(StageCamera(), ball, Hurdle::TYPE::FIREBALL, 5);
-  EXPECT_GT(driver->Until("alertFire")->WorldPosition().x, 1);
+  const Ref<Node> fire = driver->Until("alertFire");
+  EXPECT_GT(fire->WorldPosition().x, 1);
+  // Low on the right it meets the skill button, and is drawn over it.
+  EXPECT_TRUE(OrderOf(*fire->Parent()).isOnTop);
   driver->UntilGone("alertFire", 1.5f);
   EXPECT_NEAR(StageCamera()->WorldToViewport(ball->WorldPosition()).x, 1, 0.05f);
 

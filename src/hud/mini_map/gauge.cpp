@@ -93,6 +93,8 @@ Task UIGameMiniMap::CountDownCandyWorld() {
 
 Task UIGameMiniMap::CloseGauge() {
   SetGaugeWidth(kEmptyWidth);
+  // The next stage's bar opens under the emptied gauge: its caption would stand over the stage's name.
+  lblCalculating->SetAlpha(0);
   StartNormal();
   effFaceRectangle->GetNode().SetLocalX(sprIcons[0]->GetNode().LocalPosition().x);
   effFaceRectangle->StartEffect(kFlashSec);
