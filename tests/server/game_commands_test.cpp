@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 
 #include "engine/base/base64.h"
 #include "engine/platform/folders.h"
@@ -207,6 +208,18 @@ TEST_F(GameCommandsTest, EveryoneInTheLeagueHasAProfile) {
     client.Settle();
     EXPECT_EQ(state.userDetailData->score, user->score);
   }
+}
+
+TEST_F(GameCommandsTest, ALeaguesRivalsShowEveryCharactersFaceAboutAsOften) {
+  Run(Line(3));
+  std::map<std::string, int> faces;
+  for (const auto& user : state.GetChampionshipRankingList()) {
+    if (user->nickName != "Tester") ++faces[user->photoUrl];
+  }
+  // Every character is listed, the locked ones too.
+  const int characters = static_cast<int>(state.characterDataList.size());
+  EXPECT_EQ(static_cast<int>(faces.size()), characters);
+  for (const auto& [face, count] : faces) EXPECT_LE(count, 29 / characters + 1) << face;
 }
 
 TEST_F(GameCommandsTest, OnlyOwnedTeamsAndReachedStagesCanRun) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
@@ -49,6 +52,19 @@ std::string DrawStarter(const ServerTables& tables, char kind, RandomSource& ran
   return PickOne(costumes, random);
 }
 
+// Every character, shuffled and then dealt out in turn, so that a league shows each face about as often and neighbours
+// rarely share one. The characters a new player does not own yet are rivals' too.
+std::vector<std::string> DealFaces(const ServerTables& tables, RandomSource& random) {
+  std::vector<std::string> faces;
+  for (const ObjectRow& object : tables.objects) {
+    if (object.id.starts_with('C')) faces.push_back(BaseCostumeOf(object.id));
+  }
+  for (size_t i = faces.size(); i > 1; --i) {
+    std::swap(faces[i - 1], faces[random.Range(0, static_cast<int>(i))]);
+  }
+  return faces;
+}
+
 }  // namespace
 
 TextMap<P_LeagueData> RivalsOf(Call& call, int termNumber, int league, double progress) {
@@ -56,6 +72,7 @@ TextMap<P_LeagueData> RivalsOf(Call& call, int termNumber, int league, double pr
   const int64_t cutLine = call.content.Shared().GetChampionshipCutLineScore(std::max(league, kLowestRealLine));
   RandomSource random(SeedOf(call.account.Id(), termNumber, league));
 
+  const std::vector<std::string> faces = DealFaces(tables, random);
   TextMap<P_LeagueData> rivals;
   for (const RivalRow& row : DrawRivals(tables.rivals, random)) {
     // Evenly spread, so that there is always somebody just ahead.
@@ -63,7 +80,7 @@ TextMap<P_LeagueData> RivalsOf(Call& call, int termNumber, int league, double pr
     P_LeagueData rival{.nickname = row.nickname, .termClass = static_cast<ChampionShipGrade>(league)};
     rival.termScore = DrawScore(cutLine, strength, progress, random);
     rival.rank = league + random.Range(1, 6);
-    rival.picture = DrawStarter(tables, 'C', random);
+    rival.picture = faces.at(rivals.size() % std::max<size_t>(faces.size(), 1));
     rival.termOptions = fmt::format("{}:{}:0", rival.picture, league);
     for (const char kind : {'R', 'P', 'K'}) {
       rival.termOptions += fmt::format(",{}:{}:0", DrawStarter(tables, kind, random), league);

@@ -25,7 +25,7 @@ constexpr float kTooltipSeconds = 5;
 
 DEFINE_COMPONENT(UILobbyBox) {
   FIELDS(btnBox, animator, uiBoxAnimation, boxEff, objBubble, lblBubble);
-  OPTIONAL_FIELDS(boxEff2, sprEmptyBox);
+  OPTIONAL_FIELDS(boxEff2, sprEmptyBox, lblBox);
 }
 
 bool UILobbyBox::IsOpenable() {
@@ -40,6 +40,10 @@ void UILobbyBox::SetBtnBoxEnabled(bool isEnabled) { btnBox->SetButtonEnabled(isE
 void UILobbyBox::RefreshBox() {
   SetActive(true);
   lblBubble->SetText(TextDataManager::GetText("UI_LOBBY_CAMP_BUBBLE"));
+  if (lblBox) {
+    lblBox->SetText(TextDataManager::GetText("UI_LOBBY_BOX"));
+    lblBox->fontStyle = TextDataManager::IsJapanese() ? FontStyle::Italic : FontStyle::Normal;
+  }
   StopEffects();
   championshipBoxLeague = GameData::Get().championshipLeague;
   if (championshipBoxLeague < 1) return Disable();

@@ -37,6 +37,8 @@ class UILobbyBox final : public Component {
   Ref<Node> objBubble;
   Ref<Label> lblBubble;
   Ref<Node> sprEmptyBox;
+  // Names the button, like the menu buttons beside it.
+  Ref<Label> lblBox;
   // 0 without a box.
   int championshipBoxLeague = 0;
 };
