@@ -63,8 +63,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tambrel;
   static Stage stage;
   GamePlayData::Get().readyMapData = std::make_shared<GameMapData>(Chain(InputText(data, size)));
-  stage.map->LoadMapData();
-  WalkThrough(*stage.map);
+  MapDataManager& map = *stage.map;
+  map.LoadMapData();
+  WalkThrough(map);
+
+  // What a stage does to its map in mid-run: a calculation zone comes in, and the chain's last map is laid down again
+  // where a boss falls.
+  const GameMapData& chain = *GamePlayData::Get().readyMapData;
+  if (chain.landDatas.empty()) return 0;
+  const int end = map.GetMapEndIndexX();
+  map.InsertMapForCalculateZone(end / 3, 2);
+  map.SetFinishMapDatas_Land(chain.landDatas.back(), chain.optionDatas.back(), end / 2);
+  map.SetFinishMapDatas(chain.elementDatas.back(), end / 2, end);
+  WalkThrough(map);
   AbortOnFaults();
   return 0;
 }
