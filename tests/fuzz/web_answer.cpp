@@ -1,11 +1,13 @@
-// An answer of the game server to a command of the client. The first line names the command, such as "PLAY_GAME" (a
-// second way to send it adds "_2"), or "AUTH" for the sign-in; the rest is the whole answer, "ToC_PLAY_GAME|{...}".
+// Answers of the game server to commands of the client, two lines for each: the command's name, such as "PLAY_GAME" (a
+// second way to send it adds "_2"), and the whole answer, "ToC_PLAY_GAME|{...}". The first may be "AUTH", the sign-in;
+// otherwise that goes well. Later answers meet what earlier ones left, as a session's do.
 
 #include <chrono>
 
 #include "app/deployment.h"
 #include "app/game_options.h"
 #include "engine/base/json_record.h"
+#include "engine/base/strings.h"
 #include "engine/platform/http.h"
 #include "engine/scene/world.h"
 #include "fuzz_target.h"
@@ -173,21 +175,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace tambrel;
+  // More than a screen sends in a row.
+  constexpr size_t kMaxAnswers = 8;
   static Client client;
-  const std::string_view input = InputText(data, size);
-  const size_t lineEnd = std::min(input.find('\n'), input.size());
-  const std::string_view name = input.substr(0, lineEnd);
-  const std::string_view answer = input.substr(std::min(lineEnd + 1, input.size()));
-  const bool isSignIn = name == "AUTH";
-  const auto command = std::ranges::find(kCommands, name, &Command::name);
-  if (!isSignIn && command == std::end(kCommands)) return -1;
+  std::vector<std::string> lines = Split(InputText(data, size), '\n');
+  lines.resize(std::min((lines.size() + 1) / 2, kMaxAnswers) * 2);
+  const bool isSignIn = !lines.empty() && lines[0] == "AUTH";
 
   const Ref<WebServer> web = client.Restart();
-  client.signIn = isSignIn ? answer : client.normalSignIn;
-  client.answer = answer;
+  client.signIn = isSignIn ? lines[1] : client.normalSignIn;
   web->SendAuth({}, {});
   client.Settle();
-  if (!isSignIn) {
+  for (size_t i = isSignIn ? 2 : 0; i < lines.size(); i += 2) {
+    const auto command = std::ranges::find(kCommands, lines[i], &Command::name);
+    if (command == std::end(kCommands)) continue;
+    client.answer = lines[i + 1];
     command->send(*web);
     client.Settle();
   }
