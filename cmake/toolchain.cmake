@@ -20,6 +20,11 @@ if(TAMBREL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Coverage for the fuzz targets to steer by, in all code that they reach. Only their own build wants it.
+if(TAMBREL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Without these, nothing that uses the precompiled header would be cached.
