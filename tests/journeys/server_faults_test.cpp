@@ -47,8 +47,9 @@ std::string_view NameOf(WireFault fault) {
   }
 }
 
-// What the player is told of each, by the way the client sees it.
-std::string MessageFor(WireFault fault) {
+// What the player is told of each, by the way the client sees it. The title says the same of every failed sign-in.
+std::string MessageFor(std::string_view command, WireFault fault) {
+  if (command == "ToS_AUTH") return TextDataManager::GetSystemText("SYSTEM_NETWORK_DISCONNECTED");
   switch (fault) {
     case WireFault::Stopped:
     case WireFault::Slow: return TextDataManager::GetSystemText("TEXT_WEBSERVER_FAILED_TIMEOUT");
@@ -222,10 +223,10 @@ TEST_P(ServerFaults, EachFaultIsToldAndTheAccountEndsAsWithout) {
     const WireFault fault = kFaults[index];
     SCOPED_TRACE(NameOf(fault));
     ASSERT_LT(index, seen.size()) << "the command was not sent again after " << NameOf(kFaults[index - 1]);
-    EXPECT_EQ(seen[index].message, MessageFor(fault));
+    EXPECT_EQ(seen[index].message, MessageFor(GetParam(), fault));
   }
 
-  fmt::print("{}\n", fmt::join(wire.ServedCommands(), "\n"));
+  for (const Seen& each : seen) fmt::print("TABLE {} | {} | {} | {}\n", GetParam(), NameOf(each.fault), ReplaceAll(each.message, "\n", " "), wire.Served(GetParam()));
   const GameData& player = GameData::Get();
   const Ledger ledger = LedgerOfPlayer();
   EXPECT_EQ(ledger, LedgerUntroubled());

@@ -123,13 +123,6 @@ int FaultyWire::Served(std::string_view command) const {
   return static_cast<int>(std::ranges::count(served, command, &Post::command));
 }
 
-std::vector<std::string> FaultyWire::ServedCommands() const {
-  const std::scoped_lock lock(mutex);
-  std::vector<std::string> commands;
-  for (const Post& post : served) commands.push_back(post.command + " " + post.body.substr(0, 160));
-  return commands;
-}
-
 std::optional<std::string> FaultyWire::FirstBody(std::string_view command) const {
   const std::scoped_lock lock(mutex);
   const auto first = std::ranges::find(served, command, &Post::command);

@@ -41,7 +41,6 @@ class FaultyWire {
   void Heal();
   // How often the command has reached the server.
   int Served(std::string_view command) const;
-  std::vector<std::string> ServedCommands() const;
   // The body of the first request for the command that reached the server.
   std::optional<std::string> FirstBody(std::string_view command) const;
   // True once the armed fault has met its request, until Heal.

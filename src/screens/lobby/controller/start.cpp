@@ -75,7 +75,7 @@ void Lobby::RequestFriends() {
     audioManager->PlayBgm("BGM_Lobby");
     StartTask(RemoveLoadingProcess());
   };
-  WebServer::Instance()->SendFriendDatas(0, {this, reveal});
+  WebServer::Instance()->SendFriendDatas(0, {this, reveal}, RetryOnOk({this, &Lobby::RequestFriends}));
 }
 
 Task Lobby::RemoveLoadingProcess() {
