@@ -116,7 +116,8 @@ class ServerFaults : public TitleJourney, public testing::WithParamInterface<std
   // Through the rank, the placement and its league.
   void LeaveResult() {
     Reach([] { return Shows("UILobby") && !Shows("UIPopupLastLeague") && !Shows("UIGlobalLevelUp"); },
-          "the lobby again", [] {
+          "the lobby again",
+          [] {
             for (const char* button : {"UIGlobalLevelUp/btnCollect", "uiLastRanking/btnNext", "uiLeague/btnClose",
                                        "UIResultChampionship/btnClose"}) {
               if (const auto place = FindTouchPlace(button)) return place;
@@ -226,7 +227,6 @@ TEST_P(ServerFaults, EachFaultIsToldAndTheAccountEndsAsWithout) {
     EXPECT_EQ(seen[index].message, MessageFor(GetParam(), fault));
   }
 
-  for (const Seen& each : seen) fmt::print("TABLE {} | {} | {} | {}\n", GetParam(), NameOf(each.fault), ReplaceAll(each.message, "\n", " "), wire.Served(GetParam()));
   const GameData& player = GameData::Get();
   const Ledger ledger = LedgerOfPlayer();
   EXPECT_EQ(ledger, LedgerUntroubled());

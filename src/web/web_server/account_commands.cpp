@@ -26,10 +26,11 @@ void ShowProfileEverywhere(const ToC_CHANGE_PROFILE& answer) {
 
 void WebServer::SendRequestChangeNickName(const std::string& nickName, const std::string& photoURL,
                                           OnCompleteRequest onComplete, OnErrorRequest onError) {
-  Send(ToS_CHANGE_PROFILE{.nickname = nickName, .userpic = photoURL}, {onComplete, onError}, [this](const auto& answer) {
-    ShowProfileEverywhere(answer);
-    GameData::SaveLocalAccountData(UserID(), GameData::Get().level, answer.nickname);
-  });
+  Send(ToS_CHANGE_PROFILE{.nickname = nickName, .userpic = photoURL}, {onComplete, onError},
+       [this](const auto& answer) {
+         ShowProfileEverywhere(answer);
+         GameData::SaveLocalAccountData(UserID(), GameData::Get().level, answer.nickname);
+       });
 }
 
 void WebServer::SendRequestChangeOption(const std::string& allowPush, OnCompleteRequest onComplete) {

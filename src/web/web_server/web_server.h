@@ -242,8 +242,8 @@ class WebServer final : public Component {
 
   // ---- The account (account_commands.cpp)
 
-  void SendRequestChangeNickName(const std::string& nickName, const std::string& photoURL,
-                                 OnCompleteRequest onComplete, OnErrorRequest onError = {});
+  void SendRequestChangeNickName(const std::string& nickName, const std::string& photoURL, OnCompleteRequest onComplete,
+                                 OnErrorRequest onError = {});
   // "Y" or "N".
   void SendRequestChangeOption(const std::string& allowPush, OnCompleteRequest onComplete);
   void SendLinkPlatform(const std::vector<P_LinkPlatform>& list, OnCompleteRequest onComplete,

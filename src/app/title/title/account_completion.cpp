@@ -9,20 +9,12 @@
 #include "app/util.h"
 #include "resources/text_data_manager.h"
 #include "ui/overlays/ui_global_nick_name.h"
-#include "ui/windows/ui_system_popup.h"
+#include "ui/windows/retry_popup.h"
 #include "web/records/social_payloads.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
-namespace {
-
-// The title has no other way on: the account is not complete until the request gets through.
-OnErrorRequest RetryOnOk(Callback<> retry) {
-  return [retry](const P_Popup& error) { UISystemPopup::Instance()->Open(error.text, retry); };
-}
-
-}  // namespace
 
 void Title::OnWebServerInit() {
   const GameData& player = GameData::Get();
@@ -43,8 +35,9 @@ void Title::OnCompleteConfirmNickName() {
 }
 
 void Title::SendNickname(const std::string& nickname, const std::string& photo) {
-  WebServer::Instance()->SendRequestChangeNickName(nickname, photo, {this, &Title::PlatformLink},
-                                                   RetryOnOk({this, [this, nickname, photo] { SendNickname(nickname, photo); }}));
+  WebServer::Instance()->SendRequestChangeNickName(
+      nickname, photo, {this, &Title::PlatformLink},
+      RetryOnOk({this, [this, nickname, photo] { SendNickname(nickname, photo); }}));
 }
 
 void Title::PlatformLink() {
