@@ -85,7 +85,7 @@ std::string MisshapenAnswer(const std::string& body) {
 }  // namespace
 
 FaultyWire::FaultyWire(std::string server) : server(std::move(server)) {
-  Listen();
+  if (!Listen()) throw std::runtime_error("the wire cannot listen");
   address = fmt::format("http://127.0.0.1:{}/", port);
   acceptor = std::thread([this] { Accept(); });
 }
@@ -115,7 +115,10 @@ void FaultyWire::Heal() {
   }
   healed.notify_all();
   // Only the acceptor opens and closes the port; it does so between two looks.
-  while (listening < 0) std::this_thread::sleep_for(1ms);
+  for (const auto deadline = std::chrono::steady_clock::now() + 5s; listening < 0;) {
+    if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the wire cannot have its port back");
+    std::this_thread::sleep_for(1ms);
+  }
 }
 
 int FaultyWire::Served(std::string_view command) const {
@@ -135,7 +138,7 @@ bool FaultyWire::HasStruck() const {
 }
 
 // The same port every time, so that the client finds the wire again where it left it.
-void FaultyWire::Listen() {
+bool FaultyWire::Listen() {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   const int yes = 1;
   setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -147,10 +150,11 @@ void FaultyWire::Listen() {
   if (bind(socket, reinterpret_cast<sockaddr*>(&place), size) != 0 || listen(socket, 16) != 0 ||
       getsockname(socket, reinterpret_cast<sockaddr*>(&place), &size) != 0) {
     close(socket);
-    throw std::runtime_error(fmt::format("the wire cannot listen on port {}", port));
+    return false;
   }
   port = ntohs(place.sin_port);
   listening = socket;
+  return true;
 }
 
 void FaultyWire::StopListening() { close(listening.exchange(-1)); }
@@ -162,7 +166,7 @@ void FaultyWire::Accept() {
       if (isClosing) break;
       const bool isDown = fault == WireFault::Stopped && hasStruck;
       if (isDown && listening >= 0) StopListening();
-      if (!isDown && listening < 0) Listen();
+      if (!isDown && listening < 0) Listen();  // Tried again at the next look, should the port be busy.
     }
     if (listening < 0) {
       std::this_thread::sleep_for(1ms);
@@ -203,7 +207,7 @@ void FaultyWire::Serve(int connection) {
   const httplib::Result result = request->method == "GET"   ? client.Get(request->path)
                                  : request->method == "PUT" ? client.Put(request->path, request->body, "text/plain")
                                                             : client.Post(request->path, request->body, "text/plain");
-  int status = result ? result->status : 502;
+  const int status = result ? result->status : 502;
   std::string body = result ? ReplaceAll(result->body, server + '"', address + '"') : std::string();
   if (request->method == "POST") {
     const std::scoped_lock lock(mutex);

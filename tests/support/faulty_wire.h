@@ -47,7 +47,7 @@ class FaultyWire {
   bool HasStruck() const;
 
  private:
-  void Listen();
+  bool Listen();
   void Accept();
   void Serve(int connection);
   void StopListening();
