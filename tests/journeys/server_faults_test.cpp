@@ -2,13 +2,11 @@
 // each of the ways in which a server fails: the player is told, finds a way on, and the account ends as it would have.
 
 #include <fmt/format.h>
-#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
-#include "engine/base/strings.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
@@ -19,7 +17,6 @@
 #include "web/records/run_records.h"
 #include "web/records/shop_records.h"
 #include "web/records/sign_in_records.h"
-#include "web/records/social_records.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
