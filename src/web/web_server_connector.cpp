@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/deployment.h"
-#include "engine/base/json_record.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/scene/single_instance.h"
@@ -123,12 +122,13 @@ void WebServerConnector::HandleOutcome(const ReqestObject& request, const HttpRe
 void WebServerConnector::HandleAnswer(const ReqestObject& request, std::string_view answer) {
   const size_t bar = answer.find('|');
   const std::optional<JsonValue> json = bar == answer.npos ? std::nullopt : ParseJson(answer.substr(bar + 1));
-  if (!json || !json->AsObject()) {
+  const bool isRefusal = json && answer.substr(0, bar) == kErrorAnswerName;
+  if (!json || !json->AsObject() || (!isRefusal && request.data.fits && !request.data.fits(*json))) {
     Log::Debug("<color=red>Data Error:</color> {}", request.cmd);
     ServerError(request.cmd, ErrCode::DATA_FORMAT_ERROR);
     return;
   }
-  if (answer.substr(0, bar) == kErrorAnswerName) {
+  if (isRefusal) {
     onRecvError(request.cmd, ReadJson<ToC_ERROR>(*json).errorPopup, ErrCode::WEBSERVER_ERROR);
     return;
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/json.h"
+#include "engine/base/json_record.h"
 #include "engine/platform/http.h"
 #include "engine/scene/component.h"
 #include "web/err_code.h"
@@ -20,7 +21,18 @@ struct RequestData {
   std::function<std::string(int seq)> write;
   // The token that the record was filled with.
   std::string accessToken;
+  // Whether an answer is the record that the request expects. An answer that is not counts as unreadable, and leaves
+  // the sequence where it was, so that the retry is answered as this request was.
+  std::function<bool(const JsonValue&)> fits;
 };
+
+// Every field of the answer, where present, is of its record's kind.
+template <class Answer>
+bool IsAnswerOfKind(const JsonValue& json) {
+  JsonReader reader;
+  Answer answer{};
+  return reader.Read(json, answer) && !reader.HasMisfit();
+}
 
 // Takes the request's name and the answer's JSON object.
 using RequestComplete = Callback<const std::string&, const JsonValue&>;

@@ -197,12 +197,19 @@ void Furnish(GameData& state) {
   MissionManager::Instance()->scrollMissionPetNumber = 5;
 }
 
-bool Exchange(ScriptedSession& session, const Command& command, const JsonValue& answer) {
+enum class Ending { CalledBack, ToldUnreadable, Stuck };
+
+// An answer with a field of the wrong kind is no answer: the player is told so, and the caller waits for the retry.
+Ending Exchange(ScriptedSession& session, const Command& command, const JsonValue& answer) {
   bool isCalledBack = false;
+  session.screen.TakeShown();
   session.AnswerWith(answer.Write());
   command.send(*session.web, [&isCalledBack] { isCalledBack = true; });
   session.Settle();
-  return isCalledBack && session.screen.overlay.empty();
+  if (!session.screen.overlay.empty()) return Ending::Stuck;
+  if (isCalledBack) return Ending::CalledBack;
+  const bool isTold = session.screen.TakeShown() == std::vector<std::string>{"popup TEXT_WEBSERVER_FAILED_DATAFORMAT"};
+  return isTold ? Ending::ToldUnreadable : Ending::Stuck;
 }
 
 TEST(WebCommands, EachAppliesItsAnswerAndCallsBack) {
@@ -212,7 +219,7 @@ TEST(WebCommands, EachAppliesItsAnswerAndCallsBack) {
     ScriptedSession session(server);
     Furnish(session.state);
     if (command.isApplied) EXPECT_FALSE(command.isApplied(session.state));
-    EXPECT_TRUE(Exchange(session, command, command.sample));
+    EXPECT_EQ(Exchange(session, command, command.sample), Ending::CalledBack);
     EXPECT_THAT(server.Posts().back().path, testing::EndsWith(std::string(command.requestName)));
     if (command.isApplied) EXPECT_TRUE(command.isApplied(session.state));
   }
@@ -285,7 +292,8 @@ TEST(WebCommands, AbsentNullMistypedAndHugeFieldsHarmNothing) {
       if (!tried.insert(answer.Write()).second) continue;
       // With and without a guild, friends and so on.
       tried.size() % 2 == 0 ? Furnish(session.state) : session.state.InitDatas();
-      ASSERT_TRUE(Exchange(session, command, answer)) << command.requestName << answer.Write().substr(0, 500);
+      ASSERT_NE(Exchange(session, command, answer), Ending::Stuck)
+          << command.requestName << answer.Write().substr(0, 500);
     }
   }
 }
@@ -300,13 +308,13 @@ TEST(WebCommands, ASignInSurvivesTheSameDamage) {
 
   ScriptedWebServer server;
   ScriptedSession session(server);
-  ASSERT_TRUE(Exchange(session, signIn, signIn.sample));
+  ASSERT_EQ(Exchange(session, signIn, signIn.sample), Ending::CalledBack);
   EXPECT_EQ(session.web->UserID() + session.web->UserPW(), "77");
   std::set<std::string> tried;
   for (const Damage& damage : EveryDamage()) {
     const JsonValue answer = Damaged(signIn.sample, damage);
     if (!tried.insert(answer.Write()).second) continue;
-    ASSERT_TRUE(Exchange(session, signIn, answer)) << answer.Write().substr(0, 500);
+    ASSERT_NE(Exchange(session, signIn, answer), Ending::Stuck) << answer.Write().substr(0, 500);
   }
 }
 

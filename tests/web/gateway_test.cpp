@@ -172,6 +172,7 @@ TEST_F(GatewayTest, FailuresOnTheWayGoToTheErrorCallbackOrElseAPopup) {
       {{200, "{}"}, "TEXT_WEBSERVER_FAILED_DATAFORMAT", false},
       {{200, "ToC_ERROR|null"}, "TEXT_WEBSERVER_FAILED_DATAFORMAT", false},
       {{200, "ToC_FINISH_GAME|{\"cut"}, "TEXT_WEBSERVER_FAILED_DATAFORMAT", false},
+      {{200, R"(ToC_FINISH_GAME|{"todayGainGold":"many"})"}, "TEXT_WEBSERVER_FAILED_DATAFORMAT", false},
   };
   SignIn();
   for (const Case& failure : cases) {

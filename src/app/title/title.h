@@ -150,6 +150,7 @@ class Title final : public Component {
 
   void OnWebServerInit();
   void OnCompleteConfirmNickName();
+  void SendNickname(const std::string& nickname, const std::string& photo);
   void PlatformLink();
   void OnCompleteLinkPlatform();
   void SendPlatformFriends();

@@ -25,19 +25,21 @@ void ShowProfileEverywhere(const ToC_CHANGE_PROFILE& answer) {
 }  // namespace
 
 void WebServer::SendRequestChangeNickName(const std::string& nickName, const std::string& photoURL,
-                                          OnCompleteRequest onComplete) {
-  Send(ToS_CHANGE_PROFILE{.nickname = nickName, .userpic = photoURL}, {onComplete}, [this](const auto& answer) {
-    ShowProfileEverywhere(answer);
-    GameData::SaveLocalAccountData(UserID(), GameData::Get().level, answer.nickname);
-  });
+                                          OnCompleteRequest onComplete, OnErrorRequest onError) {
+  Send(ToS_CHANGE_PROFILE{.nickname = nickName, .userpic = photoURL}, {onComplete, onError},
+       [this](const auto& answer) {
+         ShowProfileEverywhere(answer);
+         GameData::SaveLocalAccountData(UserID(), GameData::Get().level, answer.nickname);
+       });
 }
 
 void WebServer::SendRequestChangeOption(const std::string& allowPush, OnCompleteRequest onComplete) {
   Send(ToS_CHANGE_OPTION{.options = TextMap<std::string>{{"ALLOW_PUSH", allowPush}}}, {onComplete});
 }
 
-void WebServer::SendLinkPlatform(const std::vector<P_LinkPlatform>& list, OnCompleteRequest onComplete) {
-  Send(ToS_LINK_PLATFORM{.linkPlatforms = list}, {onComplete}, [](const auto& answer) {
+void WebServer::SendLinkPlatform(const std::vector<P_LinkPlatform>& list, OnCompleteRequest onComplete,
+                                 OnErrorRequest onError) {
+  Send(ToS_LINK_PLATFORM{.linkPlatforms = list}, {onComplete, onError}, [](const auto& answer) {
     GameData::Get().linkPlatformStatusData = OrEmpty(answer.linkStates);
     for (const P_LinkPlatformStatus& link : OrEmpty(answer.linkStates))
       GameOptions::SetPlatformConnectType(link.platformType, link.linkState);

@@ -27,7 +27,8 @@ void WebServer::Send(Request request, SendOptions options, std::function<void(co
     if (apply) Guarded(name, [&] { apply(answer); });
     ServerComplete(name, answer);
   };
-  WebServerConnector::Instance()->SendPacket(cmd, gameServerURL, {std::move(write), accessToken},
+  WebServerConnector::Instance()->SendPacket(cmd, gameServerURL,
+                                             {std::move(write), accessToken, &IsAnswerOfKind<AnswerTo<Request>>},
                                              {this, std::move(complete)});
 }
 

@@ -64,7 +64,8 @@ void WebServer::SendSignIn(const ToS_AUTH& request, const std::string& url, Sign
     AdoptSession(answer, kind);
     onAnswer(answer);
   };
-  WebServerConnector::Instance()->SendPacket(std::string(WebCommand<ToS_AUTH>::kRequestName), url, {std::move(write)},
+  WebServerConnector::Instance()->SendPacket(std::string(WebCommand<ToS_AUTH>::kRequestName), url,
+                                             {std::move(write), {}, &IsAnswerOfKind<ToC_AUTH>},
                                              {this, std::move(complete)});
 }
 

@@ -51,8 +51,8 @@ void RememberPlatformFriends(const ToC_PLATFORM_FRIEND_LIST& answer) {
 
 }  // namespace
 
-void WebServer::SendFriendDatas(int8_t friendType, OnCompleteRequest onComplete) {
-  Send(ToS_FRIEND_DATAS{.friendType = friendType}, {onComplete}, TakeFriends);
+void WebServer::SendFriendDatas(int8_t friendType, OnCompleteRequest onComplete, OnErrorRequest onError) {
+  Send(ToS_FRIEND_DATAS{.friendType = friendType}, {onComplete, onError}, TakeFriends);
 }
 
 void WebServer::SendAddFriendDatas(OnCompleteRequest onComplete) {
@@ -99,8 +99,8 @@ void WebServer::SendAddNpcFriend(const std::string& npcFriendId, OnCompleteReque
 }
 
 void WebServer::SendPlatformFriendList(const std::vector<P_PlatformFriendList>& friendList,
-                                       OnCompleteRequest onComplete) {
-  Send(ToS_PLATFORM_FRIEND_LIST{.friendList = friendList}, {onComplete}, RememberPlatformFriends);
+                                       OnCompleteRequest onComplete, OnErrorRequest onError) {
+  Send(ToS_PLATFORM_FRIEND_LIST{.friendList = friendList}, {onComplete, onError}, RememberPlatformFriends);
 }
 
 void WebServer::SendRequestMessageList(OnCompleteRequest onComplete, OnErrorRequest onError) {

@@ -218,7 +218,7 @@ class WebServer final : public Component {
 
   // ---- Other players (social_commands.cpp)
 
-  void SendFriendDatas(int8_t friendType, OnCompleteRequest onComplete);
+  void SendFriendDatas(int8_t friendType, OnCompleteRequest onComplete, OnErrorRequest onError = {});
   void SendAddFriendDatas(OnCompleteRequest onComplete);
   void SendAddFriend(const std::string& friendId, OnCompleteRequest onComplete);
   void SendDeleteFriend(const std::string& friendId, OnCompleteRequest onComplete);
@@ -228,7 +228,8 @@ class WebServer final : public Component {
   void SendRunningPartnerRankReward(OnCompleteRequest onComplete);
   void SendPresentToFriend(int8_t friendType, const std::string& friendId, OnCompleteRequest onComplete);
   void SendAddNpcFriend(const std::string& npcFriendId, OnCompleteRequest onComplete);
-  void SendPlatformFriendList(const std::vector<P_PlatformFriendList>& friendList, OnCompleteRequest onComplete);
+  void SendPlatformFriendList(const std::vector<P_PlatformFriendList>& friendList, OnCompleteRequest onComplete,
+                              OnErrorRequest onError = {});
   void SendRequestMessageList(OnCompleteRequest onComplete, OnErrorRequest onError);
   void SendAcceptMessage(const std::string& msgId, OnCompleteRequest onComplete);
   void SendRequestUserDetail(const std::string& infoType, const std::string& userID, OnCompleteRequest onComplete);
@@ -241,11 +242,12 @@ class WebServer final : public Component {
 
   // ---- The account (account_commands.cpp)
 
-  void SendRequestChangeNickName(const std::string& nickName, const std::string& photoURL,
-                                 OnCompleteRequest onComplete);
+  void SendRequestChangeNickName(const std::string& nickName, const std::string& photoURL, OnCompleteRequest onComplete,
+                                 OnErrorRequest onError = {});
   // "Y" or "N".
   void SendRequestChangeOption(const std::string& allowPush, OnCompleteRequest onComplete);
-  void SendLinkPlatform(const std::vector<P_LinkPlatform>& list, OnCompleteRequest onComplete);
+  void SendLinkPlatform(const std::vector<P_LinkPlatform>& list, OnCompleteRequest onComplete,
+                        OnErrorRequest onError = {});
   void SendLinkPlatformLogOut(ePlatformType platformType, OnCompleteRequest onComplete);
   void SendRefreshTime(OnCompleteRequest onComplete);
   void SendDeleteAccount();

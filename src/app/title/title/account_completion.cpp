@@ -9,6 +9,7 @@
 #include "app/util.h"
 #include "resources/text_data_manager.h"
 #include "ui/overlays/ui_global_nick_name.h"
+#include "ui/windows/retry_popup.h"
 #include "web/records/social_payloads.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -22,7 +23,7 @@ void Title::OnWebServerInit() {
     UIGlobalNickName::Instance()->Open(true, {this, &Title::OnCompleteConfirmNickName});
   } else if (player.myNickname.empty()) {
     const std::string nickname = Util::ConvertSafeString(TextDataManager::GetRandomNicknameText());
-    WebServer::Instance()->SendRequestChangeNickName(nickname, kDefaultCostume, {this, &Title::PlatformLink});
+    SendNickname(nickname, kDefaultCostume);
   } else {
     PlatformLink();
   }
@@ -30,8 +31,13 @@ void Title::OnWebServerInit() {
 
 void Title::OnCompleteConfirmNickName() {
   GameData& player = GameData::Get();
+  SendNickname(std::exchange(player.savedNickname, {}), std::exchange(player.savedPhotoURL, {}));
+}
+
+void Title::SendNickname(const std::string& nickname, const std::string& photo) {
   WebServer::Instance()->SendRequestChangeNickName(
-      std::exchange(player.savedNickname, {}), std::exchange(player.savedPhotoURL, {}), {this, &Title::PlatformLink});
+      nickname, photo, {this, &Title::PlatformLink},
+      RetryOnOk({this, [this, nickname, photo] { SendNickname(nickname, photo); }}));
 }
 
 void Title::PlatformLink() {
@@ -41,7 +47,8 @@ void Title::PlatformLink() {
     if (account.me && !isLinked) links.push_back(PelvaneManager::ToLinkPlatformData(account));
   }
   if (links.empty()) return SendPlatformFriends();
-  WebServer::Instance()->SendLinkPlatform(links, {this, &Title::OnCompleteLinkPlatform});
+  WebServer::Instance()->SendLinkPlatform(links, {this, &Title::OnCompleteLinkPlatform},
+                                          RetryOnOk({this, &Title::PlatformLink}));
 }
 
 void Title::OnCompleteLinkPlatform() {
@@ -62,7 +69,8 @@ void Title::SendPlatformFriends() {
     friends.push_back(userId.empty() ? P_PlatformFriendList{.platformUserId = id}
                                      : P_PlatformFriendList{.userId = userId});
   }
-  WebServer::Instance()->SendPlatformFriendList(friends, {this, &Title::OnCompletePlatformFriendList});
+  WebServer::Instance()->SendPlatformFriendList(friends, {this, &Title::OnCompletePlatformFriendList},
+                                                RetryOnOk({this, &Title::SendPlatformFriends}));
 }
 
 void Title::OnCompletePlatformFriendList() {

@@ -10,7 +10,6 @@
 #include "engine/templates/templates.h"
 #include "engine/widgets/pointer_listener.h"
 #include "resources/resource_manager.h"
-#include "screens/lobby/controller/retry_popup.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/run/lobby_game.h"
@@ -18,6 +17,7 @@
 #include "screens/social/ui_global_invite_game.h"
 #include "screens/social/ui_guild_chat_panel.h"
 #include "ui/effects/ui_effect.h"
+#include "ui/windows/retry_popup.h"
 #include "ui/windows/window_instance.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -75,7 +75,7 @@ void Lobby::RequestFriends() {
     audioManager->PlayBgm("BGM_Lobby");
     StartTask(RemoveLoadingProcess());
   };
-  WebServer::Instance()->SendFriendDatas(0, {this, reveal});
+  WebServer::Instance()->SendFriendDatas(0, {this, reveal}, RetryOnOk({this, &Lobby::RequestFriends}));
 }
 
 Task Lobby::RemoveLoadingProcess() {

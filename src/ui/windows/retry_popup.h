@@ -6,7 +6,7 @@
 
 namespace tambrel {
 
-// For a request that the lobby cannot do without: shows what went wrong, and tries again on OK.
+// For a request that the screen cannot do without: shows what went wrong, and tries again on OK.
 inline Callback<const P_Popup&> RetryOnOk(Callback<> retry) {
   return [retry](const P_Popup& error) { UISystemPopup::Instance()->Open(UISystemPopupData(error).text, retry); };
 }
