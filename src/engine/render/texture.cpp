@@ -15,6 +15,23 @@ namespace {
 
 uint8_t Premultiply(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 
+// Measured from the bytes at hand and read again from the archive whenever it is decoded, so that a compressed copy of
+// every picture in use does not stay in memory.
+TexturePtr FromArchive(std::string name, std::string_view bytes, std::shared_ptr<const Archive> archive) {
+  const std::optional<Picture::Size> size = Picture::Measure(bytes);
+  if (!size) return nullptr;
+  return std::make_shared<Texture>(name, size->width, size->height, Texture::Kind::Fixed, Texture::Format::Rgba,
+                                   [name, archive = std::move(archive)](int bandRows, const Picture::BandTaker& take) {
+                                     std::optional<std::string> again;
+                                     try {
+                                       again = archive->Read(name);
+                                     } catch (const ContentError&) {
+                                       return false;
+                                     }
+                                     return again && Picture::DecodeInBands(*again, bandRows, take);
+                                   });
+}
+
 }  // namespace
 
 TexturePtr Texture::Load(std::string_view name) {
@@ -26,8 +43,11 @@ TexturePtr Texture::Load(std::string_view name) {
 }
 
 TexturePtr Texture::Find(std::string_view assetName) {
-  return Assets::Current().Load<Texture>(assetName, [&](std::string bytes) {
-    TexturePtr texture = FromFile(std::string(assetName), std::move(bytes));
+  Assets& assets = Assets::Current();
+  return assets.Load<Texture>(assetName, [&](std::string bytes) {
+    std::shared_ptr<const Archive> archive = assets.Find(assetName);
+    TexturePtr texture = archive ? FromArchive(std::string(assetName), bytes, std::move(archive))
+                                 : FromFile(std::string(assetName), std::move(bytes));
     if (!texture) throw ContentError(assetName, 0, "not a picture");
     return texture;
   });

@@ -141,6 +141,20 @@ TEST_F(Drawing, APictureThatBreaksOffIsDrawnTransparentThroughout) {
   EXPECT_TRUE(Shows(0, -8, kBlack));
 }
 
+// Its file is read again from the archive that it came from, not from one mounted since that shadows the name.
+TEST_F(Drawing, APageThatGaveBackItsCopyComesBackWithItsOwnPixels) {
+  Show(R"(<sprite collection="Test" sprite="quarters"/>)");
+  Draw();
+  ASSERT_TRUE(Shows(-4, 4, kRed));
+  Picture green(16, 16);
+  std::ranges::fill(std::span(green.Data(), 16 * 16), Pixel{0, 255, 0, 255});
+  Assets::Current().MountFiles({{"Test_HQ_0.png", green.EncodePng()}});
+  SpriteCollection::Load("Test")->Page(0)->ReleaseDeviceCopy();
+  Draw();
+  EXPECT_TRUE(Shows(-4, 4, kRed));
+  EXPECT_TRUE(Shows(4, -4, kWhite));
+}
+
 TEST_F(Drawing, DissolvingTakesEverMorePixelsAndFinallyAll) {
   const Ref<Quad> quad = Show(R"(<quad size="64"/>)")->GetComponentInChildren<Quad>();
   const auto pixelsLeft = [&](float amount) {
