@@ -53,6 +53,8 @@ class Assets {
   Quality GetQuality() const { return quality; }
   void SetQuality(Quality newQuality) { quality = newQuality; }
 
+  // The archive that holds a name, or null.
+  std::shared_ptr<Archive> Find(std::string_view name) const;
   bool Has(std::string_view name) const;
   // Nothing for an unknown name. Throws ContentError for a damaged archive.
   std::optional<std::string> Read(std::string_view name) const;
@@ -78,7 +80,6 @@ class Assets {
   using CacheKey = std::pair<std::string, std::type_index>;
   using Parser = std::function<std::shared_ptr<void>(std::string bytes)>;
 
-  std::shared_ptr<Archive> Find(std::string_view name) const;
   std::shared_ptr<void> LoadParsed(std::type_index type, std::string_view name, const Parser& parse);
 
   std::shared_ptr<Archive> builtIn;

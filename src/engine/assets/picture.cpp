@@ -29,6 +29,58 @@ std::optional<Picture> DecodePng(std::string_view bytes) {
   return picture;
 }
 
+// The PNG library's own reading, row by row. It reports errors by jumping, so what outlives a jump lives here.
+class PngBandReader {
+ public:
+  explicit PngBandReader(std::string_view bytes) : bytes(bytes) {
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &GiveUp, &Ignore);
+    if (png) info = png_create_info_struct(png);
+  }
+  ~PngBandReader() { png_destroy_read_struct(&png, &info, nullptr); }
+  PngBandReader(const PngBandReader&) = delete;
+  PngBandReader& operator=(const PngBandReader&) = delete;
+
+  // Nothing for a picture whose rows do not come in order (interlaced), which must be read whole.
+  std::optional<bool> Read(int bandRows, const Picture::BandTaker& take) {
+    if (!info) return false;
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    png_set_read_fn(png, this, &ReadBytes);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!Picture::IsAllowedSize(width, height)) return false;
+    if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return std::nullopt;
+    // To eight-bit RGBA, whatever the file holds, as the simplified reading gives it.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != width * sizeof(Pixel)) return false;
+    for (png_uint_32 first = 0; first < height; first += static_cast<png_uint_32>(band.Height())) {
+      band = Picture(static_cast<int>(width), static_cast<int>(std::min<png_uint_32>(bandRows, height - first)));
+      for (int y = 0; y < band.Height(); ++y) png_read_row(png, reinterpret_cast<png_bytep>(&band.At(0, y)), nullptr);
+      take(static_cast<int>(first), band);
+    }
+    return true;
+  }
+
+ private:
+  [[noreturn]] static void GiveUp(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+  static void Ignore(png_structp, png_const_charp) {}
+  static void ReadBytes(png_structp png, png_bytep into, size_t count) {
+    auto* reader = static_cast<PngBandReader*>(png_get_io_ptr(png));
+    if (count > reader->bytes.size()) png_error(png, "cut off");
+    std::copy_n(reader->bytes.data(), count, into);
+    reader->bytes.remove_prefix(count);
+  }
+
+  std::string_view bytes;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  Picture band;
+};
+
 // The JPEG library reports errors by jumping, so all that needs cleaning up lives here, outside the jump.
 class JpegReader {
  public:
@@ -83,6 +135,21 @@ std::optional<Picture> Picture::Decode(std::string_view bytes) {
   Picture picture;
   if (bytes.starts_with("\xFF\xD8") && JpegReader().Read(bytes, picture)) return picture;
   return std::nullopt;
+}
+
+bool Picture::DecodeInBands(std::string_view bytes, int bandRows, const BandTaker& take) {
+  bandRows = std::max(bandRows, 1);
+  if (bytes.starts_with("\x89PNG")) {
+    if (const std::optional<bool> read = PngBandReader(bytes).Read(bandRows, take)) return *read;
+  }
+  std::optional<Picture> whole = Decode(bytes);
+  if (!whole) return false;
+  for (int first = 0; first < whole->height; first += bandRows) {
+    Picture band(whole->width, std::min(bandRows, whole->height - first));
+    std::copy_n(&whole->At(0, first), band.pixels.size(), band.Data());
+    take(first, band);
+  }
+  return true;
 }
 
 std::optional<Picture::Size> Picture::Measure(std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ class Picture {
   static std::optional<Picture> Decode(std::string_view bytes);
   // The size that Decode would give. Of a PNG it reads only the header.
   static std::optional<Size> Measure(std::string_view bytes);
+  // Gives the pixels that Decode would, a band of at most `bandRows` rows at a time, top first, so that a large
+  // picture is never whole in memory: `take(firstRow, band)`. False, perhaps after some bands, where Decode gives
+  // nothing.
+  using BandTaker = std::function<void(int firstRow, Picture& band)>;
+  static bool DecodeInBands(std::string_view bytes, int bandRows, const BandTaker& take);
 
   Picture() = default;
   // Transparent throughout.

@@ -49,7 +49,10 @@ class Texture {
   // For a camera to draw into.
   static TexturePtr Target(int width, int height);
 
-  Texture(std::string name, int width, int height, Kind kind, Format format, std::function<Picture()> source);
+  // Gives the pixels of a fixed texture in bands, as Picture::DecodeInBands does.
+  using Source = std::function<bool(int bandRows, const Picture::BandTaker& take)>;
+
+  Texture(std::string name, int width, int height, Kind kind, Format format, Source source);
 
   const std::string& Name() const { return name; }
   int Width() const { return width; }
@@ -71,15 +74,16 @@ class Texture {
  private:
   friend class GlTextures;
 
-  // The pixels of a fixed texture. They are made anew by each call and not kept.
-  Picture DecodePremultiplied() const;
+  // The pixels of a fixed texture, in bands of rows, top first. They are made anew by each call and not kept. A
+  // damaged picture is reported and then comes as transparent rows, all or the rest.
+  void DecodePremultiplied(int bandRows, const Picture::BandTaker& take) const;
 
   std::string name;
   int width;
   int height;
   Kind kind;
   Format format;
-  std::function<Picture()> source;
+  Source source;
   std::vector<uint8_t> pixels;  // Of an updatable texture.
   std::vector<std::function<void(Texture&)>> putOffChanges;
   int firstChangedRow = 0;

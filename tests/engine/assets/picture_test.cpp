@@ -53,6 +53,33 @@ TEST(Picture, ReadsJpeg) {
   EXPECT_EQ(decoded->At(19, 8), (Pixel{128, 128, 128, 255}));
 }
 
+// Every row once, in order, in bands no taller than asked, as Decode gives them.
+TEST(Picture, DecodesInBandsWhatDecodeGivesWhole) {
+  Picture stripes(5, 11);
+  for (int y = 0; y < stripes.Height(); ++y) stripes.At(y % 5, y) = {255, static_cast<uint8_t>(y), 9, 128};
+  for (const std::string& bytes : {stripes.EncodePng(), GreyJpeg(3, 7, 60)}) {
+    const std::optional<Picture> whole = Picture::Decode(bytes);
+    ASSERT_TRUE(whole);
+    for (const int bandRows : {1, 4, 100}) {
+      int nextRow = 0;
+      const bool read = Picture::DecodeInBands(bytes, bandRows, [&](int firstRow, Picture& band) {
+        ASSERT_EQ(firstRow, nextRow);
+        ASSERT_EQ(band.Width(), whole->Width());
+        ASSERT_LE(band.Height(), bandRows);
+        for (int y = 0; y < band.Height(); ++y) {
+          for (int x = 0; x < band.Width(); ++x) ASSERT_EQ(band.At(x, y), whole->At(x, firstRow + y)) << x << " " << y;
+        }
+        nextRow += band.Height();
+      });
+      EXPECT_TRUE(read);
+      EXPECT_EQ(nextRow, whole->Height()) << bandRows;
+    }
+  }
+  const std::string png = stripes.EncodePng();
+  EXPECT_FALSE(Picture::DecodeInBands(png.substr(0, png.size() / 2), 4, [](int, Picture&) {}));
+  EXPECT_FALSE(Picture::DecodeInBands("GIF89a", 4, [](int, Picture&) {}));
+}
+
 TEST(Picture, RefusesCutOffOversizedAndForeignFiles) {
   for (const std::string& whole : {Picture(40, 40).EncodePng(), GreyJpeg(40, 40, 1)}) {
     constexpr size_t kTrailer = 20;  // No pixel depends on the last bytes.

@@ -112,9 +112,47 @@ TEST_F(Drawing, APictureShownSmallIsAveragedAndDoesNotSparkle) {
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; x += 4) stripes.At(x, y) = {255, 255, 255, 255};
   }
-  Show(R"(<quad size="12"/>)")->GetComponentInChildren<Quad>()->texture = Texture::FromPicture("stripes", stripes);
+  // Shown whole first, so that its smaller sizes are made only when it shrinks.
+  const Ref<Quad> quad = Show(R"(<quad size="64"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = Texture::FromPicture("stripes", stripes);
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_TRUE(Shows(-31, 0, kBlack));
+  quad->size = Vec2(12);
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
+}
+
+// Wide enough that its first rows are sent to the driver before the cut-off ones are read.
+TEST_F(Drawing, APictureThatBreaksOffIsDrawnTransparentThroughout) {
+  Picture picture(4096, 128);
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const auto noise = static_cast<uint8_t>((x * 37 + y * y * 91) % 251);
+      picture.At(x, y) = y < 64 ? Pixel{255, 255, 255, 255} : Pixel{noise, 0, noise, 255};
+    }
+  }
+  const std::string bytes = picture.EncodePng();
+  const Ref<Quad> quad = Show(R"(<quad size="64 32"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = Texture::FromFile("broken", bytes.substr(0, bytes.size() / 2));
+  ASSERT_TRUE(quad->texture);
+  Draw();
+  EXPECT_TRUE(Shows(0, 8, kBlack));
+  EXPECT_TRUE(Shows(0, -8, kBlack));
+}
+
+// Its file is read again from the archive that it came from, not from one mounted since that shadows the name.
+TEST_F(Drawing, APageThatGaveBackItsCopyComesBackWithItsOwnPixels) {
+  Show(R"(<sprite collection="Test" sprite="quarters"/>)");
+  Draw();
+  ASSERT_TRUE(Shows(-4, 4, kRed));
+  Picture green(16, 16);
+  std::ranges::fill(std::span(green.Data(), 16 * 16), Pixel{0, 255, 0, 255});
+  Assets::Current().MountFiles({{"Test_HQ_0.png", green.EncodePng()}});
+  SpriteCollection::Load("Test")->Page(0)->ReleaseDeviceCopy();
+  Draw();
+  EXPECT_TRUE(Shows(-4, 4, kRed));
+  EXPECT_TRUE(Shows(4, -4, kWhite));
 }
 
 TEST_F(Drawing, DissolvingTakesEverMorePixelsAndFinallyAll) {

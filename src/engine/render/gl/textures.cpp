@@ -16,7 +16,18 @@ namespace {
 // Whole, half and quarter size: as far as the padding of an atlas keeps its sprites apart.
 constexpr int kMaxLevels = std::bit_width(unsigned{Atlas::kPadding});
 
+// Rows of a picture decoded and uploaded at a time, so that a large one never lies whole in memory.
+constexpr size_t kBandBytes = size_t{1} << 20;
+
 GLenum LayoutOf(const Texture& texture) { return texture.GetFormat() == Texture::Format::Rgba ? GL_RGBA : GL_RED; }
+
+// A fixed picture gets its half and quarter sizes only once it is drawn small: many never are, and they would add a
+// third.
+int LevelCount(const Texture& texture, GlTextures::Levels levels) {
+  if (texture.GetKind() != Texture::Kind::Fixed || levels == GlTextures::Levels::Largest) return 1;
+  const unsigned side = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+  return std::min(kMaxLevels, static_cast<int>(std::bit_width(side)));
+}
 
 TexturePtr MakeWhite() {
   TexturePtr white = Texture::Updatable("white", 1, 1);
@@ -38,12 +49,17 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   GLuint framebuffer = 0;
   std::optional<Texture::Wrap> wrap;
   std::optional<Levels> levels;
+  int levelCount = 1;
 };
 
 void GlTextures::Bind(Texture* texture, int unit, Levels levels) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
-  Copy& copy = BindCopy(texture ? *texture : *white);
+  Texture& bound = texture ? *texture : *white;
+  Copy& copy = BindCopy(bound, levels);
+  if (const int levelCount = LevelCount(bound, levels); copy.levelCount < levelCount) {
+    AddLevels(bound, copy, levelCount);
+  }
   if (std::exchange(copy.levels, levels) != levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == Levels::All ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
@@ -59,7 +75,7 @@ uint32_t GlTextures::Framebuffer(Texture& target) {
   return copy.framebuffer;
 }
 
-GlTextures::Copy& GlTextures::BindCopy(Texture& texture) {
+GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels) {
   auto* copy = static_cast<Copy*>(texture.deviceCopy.get());
   if (copy && !copy->contextLife.expired()) {
     glBindTexture(GL_TEXTURE_2D, copy->name);
@@ -69,30 +85,59 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture) {
     copy->contextLife = contextLife;
     glGenTextures(1, &copy->name);
     glBindTexture(GL_TEXTURE_2D, copy->name);
-    Allocate(texture);
+    copy->levelCount = LevelCount(texture, levels);
+    Allocate(texture, copy->levelCount);
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
   for (const auto& change : std::exchange(texture.putOffChanges, {})) change(texture);
   if (texture.firstChangedRow != texture.endChangedRow) UploadChanges(texture);
-  if (copy->wrap != texture.wrap) {
-    copy->wrap = texture.wrap;
-    const GLint mode = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
-  }
+  ApplyWrap(texture, *copy);
   return *copy;
 }
 
-void GlTextures::Allocate(const Texture& texture) {
-  const bool fixed = texture.kind == Texture::Kind::Fixed;
-  const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(texture.width, texture.height)));
-  glTexStorage2D(GL_TEXTURE_2D, fixed ? std::min(kMaxLevels, possibleLevels) : 1,
-                 LayoutOf(texture) == GL_RGBA ? GL_RGBA8 : GL_R8, texture.width, texture.height);
-  if (!fixed) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  texture.DecodePremultiplied().Data());
+void GlTextures::ApplyWrap(const Texture& texture, Copy& copy) {
+  if (copy.wrap == texture.wrap) return;
+  copy.wrap = texture.wrap;
+  const GLint mode = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+void GlTextures::Allocate(const Texture& texture, int levelCount) {
+  glTexStorage2D(GL_TEXTURE_2D, levelCount, LayoutOf(texture) == GL_RGBA ? GL_RGBA8 : GL_R8, texture.width,
+                 texture.height);
+  if (texture.kind != Texture::Kind::Fixed) return;
+  const int bandRows = static_cast<int>(std::max<size_t>(1, kBandBytes / (texture.width * sizeof(Pixel))));
+  texture.DecodePremultiplied(bandRows, [&](int firstRow, Picture& band) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, band.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.Data());
+  });
+  if (levelCount > 1) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+// Moves the largest level into new storage that has room for the smaller ones, and makes them.
+void GlTextures::AddLevels(const Texture& texture, Copy& copy, int levelCount) {
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  GLuint source = 0;
+  glGenFramebuffers(1, &source);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  GLuint larger = 0;
+  glGenTextures(1, &larger);
+  glBindTexture(GL_TEXTURE_2D, larger);
+  glTexStorage2D(GL_TEXTURE_2D, levelCount, GL_RGBA8, texture.width, texture.height);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, texture.width, texture.height);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glDeleteFramebuffers(1, &source);
+  glDeleteTextures(1, &copy.name);
   glGenerateMipmap(GL_TEXTURE_2D);
+  copy.name = larger;
+  copy.levelCount = levelCount;
+  copy.levels.reset();
+  copy.wrap.reset();
+  ApplyWrap(texture, copy);
 }
 
 void GlTextures::UploadChanges(Texture& texture) {

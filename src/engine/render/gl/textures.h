@@ -21,8 +21,10 @@ class GlTextures {
  private:
   struct Copy;
 
-  Copy& BindCopy(Texture& texture);
-  static void Allocate(const Texture& texture);
+  Copy& BindCopy(Texture& texture, Levels levels = Levels::Largest);
+  static void Allocate(const Texture& texture, int levelCount);
+  static void AddLevels(const Texture& texture, Copy& copy, int levelCount);
+  static void ApplyWrap(const Texture& texture, Copy& copy);
   static void UploadChanges(Texture& texture);
 
   std::shared_ptr<const bool> contextLife = std::make_shared<bool>();
