@@ -89,6 +89,26 @@ TEST_F(Drawing, ToneAndBlendChangeThePixelsWithinOneDrawCall) {
   for (int x = -30; const auto& [attributes, color] : kCases) EXPECT_TRUE(Shows(x += 5, 0, color)) << attributes;
 }
 
+TEST_F(Drawing, AShapeJoinsAnEarlierBatchOnlyOverPixelsThatNothingBetweenCovers) {
+  // A white sprite, then a red plain quad over the middle, then a green sprite of the same page as the first.
+  const struct {
+    int greenX;
+    int drawCalls;
+  } kCases[] = {{20, 2}, {4, 3}};
+  for (const auto& [greenX, drawCalls] : kCases) {
+    const Ref<Node> shown = Show(fmt::format(R"(<sprite collection="Test" sprite="white" at="-20 0" sortingOrder="1"/>
+                                                <quad size="16" color="FF0000" sortingOrder="2"/>
+                                                <sprite collection="Test" sprite="white" color="00FF00" at="{} 0"
+                                                        sortingOrder="3"/>)",
+                                             greenX));
+    EXPECT_EQ(Draw().drawCalls, drawCalls) << greenX;
+    EXPECT_TRUE(Shows(-20, 0, kWhite));
+    EXPECT_TRUE(Shows(-6, 0, kRed));
+    EXPECT_TRUE(Shows(greenX, 0, kGreen)) << greenX;
+    shown->DestroyNow();
+  }
+}
+
 TEST_F(Drawing, ClipLinesReflectionBlurSkewAndScrollFollowTheirValues) {
   Show(R"(<quad size="16" at="-20 20" shaderValues="_IsUseClipPosX=1 _ClipPosX=-20 _IsUseClipPosY=1 _ClipPosY=20"/>
           <quad size="16" at="20 0" shaderValues="_IsUseReflect=1 _ReflectWorldPosYTop=4.5 _ReflectWorldPosYBottom=-3.5"/>
