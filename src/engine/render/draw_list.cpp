@@ -173,6 +173,8 @@ void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices) {
   Batch& batch = batches[chosen];
   batch.indexCount += newIndices;
   batch.toned |= tone != kNeutralTone;
+  batch.solid &= mode[0] == 0 && std::ranges::all_of(std::span(room.vertices, newVertices),
+                                                     [](const PackedVertex& point) { return point.color[3] == 255; });
   pieces.push_back({static_cast<uint32_t>(chosen), static_cast<uint32_t>(indexCount - newIndices),
                     static_cast<uint32_t>(newIndices)});
 }

@@ -109,6 +109,25 @@ TEST_F(Drawing, AShapeJoinsAnEarlierBatchOnlyOverPixelsThatNothingBetweenCovers)
   }
 }
 
+TEST_F(Drawing, OnlyWhollyOpaqueShapesHideWhatIsBehindThem) {
+  Picture halfSeen(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) halfSeen.At(x, y) = {255, 255, 255, 128};
+  }
+  const Ref<Node> shown = Show(R"(<quad size="64" color="FF0000"/>
+                                  <quad size="8" at="-24 0" texture="Test_HQ_0" sortingOrder="1"/>
+                                  <quad size="8" at="-8 0" texture="Test_HQ_0" sortingOrder="1" shaderValues="_Alpha=0.5"/>
+                                  <quad size="8" at="8 0" texture="Test_HQ_0" sortingOrder="1" blend="add"/>
+                                  <quad name="halfSeen" size="8" at="24 0" sortingOrder="1"/>)");
+  shown->FindChild("halfSeen")->GetComponent<Quad>()->texture = Texture::FromPicture("halfSeen", halfSeen);
+  Draw();
+  // The top right quarter of each picture is green.
+  EXPECT_TRUE(Shows(-22, 2, kGreen));
+  EXPECT_TRUE(Shows(-6, 2, 0x808000));
+  EXPECT_TRUE(Shows(10, 2, 0xFFFF00));
+  EXPECT_TRUE(Shows(24, 0, 0xFF8080));
+}
+
 TEST_F(Drawing, ClipLinesReflectionBlurSkewAndScrollFollowTheirValues) {
   Show(R"(<quad size="16" at="-20 20" shaderValues="_IsUseClipPosX=1 _ClipPosX=-20 _IsUseClipPosY=1 _ClipPosY=20"/>
           <quad size="16" at="20 0" shaderValues="_IsUseReflect=1 _ReflectWorldPosYTop=4.5 _ReflectWorldPosYBottom=-3.5"/>

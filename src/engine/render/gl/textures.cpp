@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/render/atlas.h"
@@ -38,15 +39,17 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   GLuint framebuffer = 0;
   std::optional<Texture::Wrap> wrap;
   std::optional<Levels> levels;
+  bool opaque = false;
 };
 
-void GlTextures::Bind(Texture* texture, int unit, Levels levels) {
+bool GlTextures::Bind(Texture* texture, int unit, Levels levels) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
   Copy& copy = BindCopy(texture ? *texture : *white);
   if (std::exchange(copy.levels, levels) != levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == Levels::All ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
+  return texture ? copy.opaque : true;
 }
 
 uint32_t GlTextures::Framebuffer(Texture& target) {
@@ -69,7 +72,7 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture) {
     copy->contextLife = contextLife;
     glGenTextures(1, &copy->name);
     glBindTexture(GL_TEXTURE_2D, copy->name);
-    Allocate(texture);
+    copy->opaque = Allocate(texture);
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
@@ -84,15 +87,17 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture) {
   return *copy;
 }
 
-void GlTextures::Allocate(const Texture& texture) {
+bool GlTextures::Allocate(const Texture& texture) {
   const bool fixed = texture.kind == Texture::Kind::Fixed;
   const int possibleLevels = std::bit_width(static_cast<unsigned>(std::max(texture.width, texture.height)));
   glTexStorage2D(GL_TEXTURE_2D, fixed ? std::min(kMaxLevels, possibleLevels) : 1,
                  LayoutOf(texture) == GL_RGBA ? GL_RGBA8 : GL_R8, texture.width, texture.height);
-  if (!fixed) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                  texture.DecodePremultiplied().Data());
+  if (!fixed) return false;
+  const Picture picture = texture.DecodePremultiplied();
+  const std::span pixels(picture.Data(), static_cast<size_t>(texture.width) * texture.height);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width, texture.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   glGenerateMipmap(GL_TEXTURE_2D);
+  return std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
 }
 
 void GlTextures::UploadChanges(Texture& texture) {
