@@ -14,8 +14,9 @@ constexpr uint32_t kQuadTriangles[] = {0, 1, 2, 2, 3, 0};
 constexpr size_t kQuadCorners = 4;
 constexpr size_t kQuadIndices = std::size(kQuadTriangles);
 constexpr Bytes4 kPlainMode{0, 128, 0, 0};
-// How many batches back a shape may look for one of its state.
+// How many batches back a shape may look for one of its state, and how many pieces of a batch it may look over.
 constexpr size_t kLookBack = 16;
+constexpr size_t kLookOver = 256;
 // Shapes closer than this in the view (about a third of a pixel at 720 lines) count as covering the same pixels.
 constexpr float kViewMargin = 1e-3f;
 constexpr Rect kWholePlane{Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
@@ -48,6 +49,7 @@ void DrawList::Clear() {
   pieces.clear();
   batches.clear();
   batchAreas.clear();
+  batchFirstPieces.clear();
 }
 
 void DrawList::Finish() {
@@ -162,11 +164,12 @@ void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices) {
       chosen = candidate;
       break;
     }
-    if (batchAreas[candidate].Overlaps(area)) break;
+    if (batchAreas[candidate].Overlaps(area) && Touches(candidate, area)) break;
   }
   if (chosen == batches.size()) {
     batches.push_back({.state = state});
     batchAreas.push_back(area);
+    batchFirstPieces.push_back(static_cast<uint32_t>(pieces.size()));
   } else {
     batchAreas[chosen] = batchAreas[chosen].Union(area);
   }
@@ -176,7 +179,15 @@ void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices) {
   batch.solid &= mode[0] == 0 && std::ranges::all_of(std::span(room.vertices, newVertices),
                                                      [](const PackedVertex& point) { return point.color[3] == 255; });
   pieces.push_back({static_cast<uint32_t>(chosen), static_cast<uint32_t>(indexCount - newIndices),
-                    static_cast<uint32_t>(newIndices)});
+                    static_cast<uint32_t>(newIndices), area});
+}
+
+// The pieces of a batch may lie apart with room between them. Too many to look over count as touching.
+bool DrawList::Touches(size_t batch, const Rect& area) const {
+  const size_t first = batchFirstPieces[batch];
+  if (pieces.size() - first > kLookOver) return true;
+  return std::any_of(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(),
+                     [&](const Piece& piece) { return piece.batch == batch && piece.area.Overlaps(area); });
 }
 
 // Where the points fall in the view, widened by the margin. A point on or behind the eye could fall anywhere.

@@ -71,16 +71,18 @@ class DrawList {
     uint32_t firstVertex;
   };
 
-  // The indices of one shape, as they were added.
+  // The indices of one shape, as they were added, and where it lies in the view.
   struct Piece {
     uint32_t batch;
     uint32_t firstIndex;
     uint32_t indexCount;
+    Rect area;
   };
 
   Room MakeRoom(size_t newVertices, size_t newIndices);
   // Gives the shape last made room for to a batch.
   void Place(const Room& room, size_t newVertices, size_t newIndices);
+  bool Touches(size_t batch, const Rect& area) const;
   Rect ViewArea(std::span<const PackedVertex> points) const;
   PackedVertex Pack(Vec3 world, Vec2 uv, Bytes4 color) const;
   void Pack(std::span<const Vertex> points, PackedVertex* packed) const;
@@ -102,7 +104,8 @@ class DrawList {
   size_t indexCount = 0;
   std::vector<Piece> pieces;
   std::vector<Batch> batches;
-  std::vector<Rect> batchAreas;  // In the view, from -1 to 1.
+  std::vector<Rect> batchAreas;  // In the view, from -1 to 1: around all the batch's pieces.
+  std::vector<uint32_t> batchFirstPieces;
 };
 
 }  // namespace tambrel

@@ -107,6 +107,16 @@ TEST_F(Drawing, AShapeJoinsAnEarlierBatchOnlyOverPixelsThatNothingBetweenCovers)
     EXPECT_TRUE(Shows(greenX, 0, kGreen)) << greenX;
     shown->DestroyNow();
   }
+
+  // The sprites between lie left and right of the middle, so the green quad joins the red one under them.
+  Show(R"(<quad size="16" color="FF0000" sortingOrder="1"/>
+          <sprite collection="Test" sprite="white" at="-20 0" sortingOrder="2"/>
+          <sprite collection="Test" sprite="white" at="20 0" sortingOrder="2"/>
+          <quad size="8" color="00FF00" sortingOrder="3"/>)");
+  EXPECT_EQ(Draw().drawCalls, 2);
+  EXPECT_TRUE(Shows(0, 0, kGreen));
+  EXPECT_TRUE(Shows(-6, 0, kRed));
+  EXPECT_TRUE(Shows(20, 0, kWhite));
 }
 
 TEST_F(Drawing, OnlyWhollyOpaqueShapesHideWhatIsBehindThem) {
