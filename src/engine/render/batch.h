@@ -51,6 +51,7 @@ struct Batch {
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
   bool toned = false;  // Some vertex has a tone, which takes a costlier shader.
+  bool solid = true;   // Every vertex is opaque and blends normally: over an opaque texture, blending changes nothing.
 };
 
 }  // namespace tambrel

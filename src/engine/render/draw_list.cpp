@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/render/look.h"
@@ -13,6 +14,12 @@ constexpr uint32_t kQuadTriangles[] = {0, 1, 2, 2, 3, 0};
 constexpr size_t kQuadCorners = 4;
 constexpr size_t kQuadIndices = std::size(kQuadTriangles);
 constexpr Bytes4 kPlainMode{0, 128, 0, 0};
+// How many batches back a shape may look for one of its state, and how many pieces of a batch it may look over.
+constexpr size_t kLookBack = 16;
+constexpr size_t kLookOver = 256;
+// Shapes closer than this in the view (about a third of a pixel at 720 lines) count as covering the same pixels.
+constexpr float kViewMargin = 1e-3f;
+constexpr Rect kWholePlane{Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
 
 uint8_t ToByte(float share) { return static_cast<uint8_t>(Clamp01(share) * 255.0f + 0.5f); }
 
@@ -39,7 +46,26 @@ void GrowTo(std::vector<T>& buffer, size_t size) {
 void DrawList::Clear() {
   vertexCount = 0;
   indexCount = 0;
+  pieces.clear();
   batches.clear();
+  batchAreas.clear();
+  batchFirstPieces.clear();
+}
+
+void DrawList::Finish() {
+  GrowTo(indices, indexCount);
+  uint32_t first = 0;
+  for (Batch& batch : batches) {
+    batch.firstIndex = first;
+    first += batch.indexCount;
+  }
+  // Each batch's first index serves as its cursor, and is put back after.
+  for (const Piece& piece : pieces) {
+    Batch& batch = batches[piece.batch];
+    std::copy_n(&added[piece.firstIndex], piece.indexCount, &indices[batch.firstIndex]);
+    batch.firstIndex += piece.indexCount;
+  }
+  for (Batch& batch : batches) batch.firstIndex -= batch.indexCount;
 }
 
 void DrawList::BeginRenderer(const Mat4& localToWorld) {
@@ -96,6 +122,7 @@ void DrawList::AddQuad(const Rect& area, const Rect& uv, Color color) {
   room.vertices[2] = Pack(right + top, {uv.max.x, uv.min.y}, bytes);
   room.vertices[3] = Pack(right + bottom, uv.max, bytes);
   JoinQuad(room.firstVertex, room.indices);
+  Place(room, kQuadCorners, kQuadIndices);
 }
 
 void DrawList::AddQuads(std::span<const Vertex> corners) {
@@ -104,6 +131,7 @@ void DrawList::AddQuads(std::span<const Vertex> corners) {
   const Room room = MakeRoom(quads * kQuadCorners, quads * kQuadIndices);
   Pack(corners.first(quads * kQuadCorners), room.vertices);
   for (uint32_t i = 0; i < quads; ++i) JoinQuad(room.firstVertex + i * kQuadCorners, room.indices + i * kQuadIndices);
+  Place(room, quads * kQuadCorners, quads * kQuadIndices);
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> points, std::span<const uint16_t> triangles) {
@@ -114,22 +142,66 @@ void DrawList::AddTriangles(std::span<const Vertex> points, std::span<const uint
   const Room room = MakeRoom(points.size(), triangles.size());
   Pack(points, room.vertices);
   std::ranges::transform(triangles, room.indices, [&](uint16_t point) { return room.firstVertex + point; });
+  Place(room, points.size(), triangles.size());
 }
 
 DrawList::Room DrawList::MakeRoom(size_t newVertices, size_t newIndices) {
-  if (batches.empty() || batches.back().state != state) {
-    batches.push_back({.state = state, .firstIndex = static_cast<uint32_t>(indexCount)});
-  }
-  Batch& batch = batches.back();
-  batch.indexCount += newIndices;
-  batch.toned |= tone != kNeutralTone;
-
   GrowTo(vertices, vertexCount + newVertices);
-  GrowTo(indices, indexCount + newIndices);
-  const Room room{&vertices[vertexCount], &indices[indexCount], static_cast<uint32_t>(vertexCount)};
+  GrowTo(added, indexCount + newIndices);
+  const Room room{&vertices[vertexCount], &added[indexCount], static_cast<uint32_t>(vertexCount)};
   vertexCount += newVertices;
   indexCount += newIndices;
   return room;
+}
+
+void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices) {
+  const Rect area = ViewArea({room.vertices, newVertices});
+  // Drawn with an earlier batch, the shape goes under those that follow it, so none of them may touch it.
+  size_t chosen = batches.size();
+  for (size_t back = 0; back < std::min(batches.size(), kLookBack); ++back) {
+    const size_t candidate = batches.size() - 1 - back;
+    if (batches[candidate].state == state) {
+      chosen = candidate;
+      break;
+    }
+    if (batchAreas[candidate].Overlaps(area) && Touches(candidate, area)) break;
+  }
+  if (chosen == batches.size()) {
+    batches.push_back({.state = state});
+    batchAreas.push_back(area);
+    batchFirstPieces.push_back(static_cast<uint32_t>(pieces.size()));
+  } else {
+    batchAreas[chosen] = batchAreas[chosen].Union(area);
+  }
+  Batch& batch = batches[chosen];
+  batch.indexCount += newIndices;
+  batch.toned |= tone != kNeutralTone;
+  batch.solid &= mode[0] == 0 && std::ranges::all_of(std::span(room.vertices, newVertices),
+                                                     [](const PackedVertex& point) { return point.color[3] == 255; });
+  pieces.push_back({static_cast<uint32_t>(chosen), static_cast<uint32_t>(indexCount - newIndices),
+                    static_cast<uint32_t>(newIndices), area});
+}
+
+// The pieces of a batch may lie apart with room between them. Too many to look over count as touching.
+bool DrawList::Touches(size_t batch, const Rect& area) const {
+  const size_t first = batchFirstPieces[batch];
+  if (pieces.size() - first > kLookOver) return true;
+  return std::any_of(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.end(),
+                     [&](const Piece& piece) { return piece.batch == batch && piece.area.Overlaps(area); });
+}
+
+// Where the points fall in the view, widened by the margin. A point on or behind the eye could fall anywhere.
+Rect DrawList::ViewArea(std::span<const PackedVertex> points) const {
+  Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const PackedVertex& point : points) {
+    const Vec4 projected = view * Vec4(point.world, 1.0f);
+    if (!(projected.w > 0)) return kWholePlane;
+    const Vec2 place = Vec2(projected) / projected.w;
+    if (!std::isfinite(place.x) || !std::isfinite(place.y)) return kWholePlane;
+    area.min = glm::min(area.min, place);
+    area.max = glm::max(area.max, place);
+  }
+  return {area.min - kViewMargin, area.max + kViewMargin};
 }
 
 PackedVertex DrawList::Pack(Vec3 world, Vec2 uv, Bytes4 color) const {

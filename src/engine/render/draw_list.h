@@ -29,7 +29,8 @@ inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
 // Takes the shapes of one camera's renderers, back to front, and joins them into as few batches as it can.
 // A renderer finds it set to its node's space, plain white, normal blending and no clip. Its shader values are applied
-// for it. Only a change of texture, clip or shader starts a new batch.
+// for it. Only a change of texture, clip or shader starts a new batch, and a shape may join an earlier batch of its
+// state when it covers none of the pixels of the batches drawn between, which keeps every pixel as it was.
 class DrawList {
  public:
   // The space of the positions that follow; the identity for world space.
@@ -51,6 +52,10 @@ class DrawList {
 
   // For the frame and the device.
   void Clear();
+  // The camera's, by which shapes are found to cover the same pixels or not. The identity until set.
+  void SetView(const Mat4& viewProjection) { view = viewProjection; }
+  // Puts the indices in the order of the batches. Call it after the last shape, before reading indices or batches.
+  void Finish();
   void BeginRenderer(const Mat4& localToWorld);
   void ApplyLook(const Look& look, const Bounds& bounds);
   void UseShader(const ShaderUse& shader) { state.shader = shader; }
@@ -66,7 +71,19 @@ class DrawList {
     uint32_t firstVertex;
   };
 
+  // The indices of one shape, as they were added, and where it lies in the view.
+  struct Piece {
+    uint32_t batch;
+    uint32_t firstIndex;
+    uint32_t indexCount;
+    Rect area;
+  };
+
   Room MakeRoom(size_t newVertices, size_t newIndices);
+  // Gives the shape last made room for to a batch.
+  void Place(const Room& room, size_t newVertices, size_t newIndices);
+  bool Touches(size_t batch, const Rect& area) const;
+  Rect ViewArea(std::span<const PackedVertex> points) const;
   PackedVertex Pack(Vec3 world, Vec2 uv, Bytes4 color) const;
   void Pack(std::span<const Vertex> points, PackedVertex* packed) const;
 
@@ -77,13 +94,18 @@ class DrawList {
   Vec2 skew;
   Vec4 uvTransform;  // Scale, then offset.
   Bytes4 mode{};
+  Mat4 view{1};
 
   // These only grow, so that a steady frame allocates nothing.
   std::vector<PackedVertex> vertices;
-  std::vector<uint32_t> indices;
+  std::vector<uint32_t> indices;  // In the order of the batches, once finished.
+  std::vector<uint32_t> added;    // In the order of the shapes.
   size_t vertexCount = 0;
   size_t indexCount = 0;
+  std::vector<Piece> pieces;
   std::vector<Batch> batches;
+  std::vector<Rect> batchAreas;  // In the view, from -1 to 1: around all the batch's pieces.
+  std::vector<uint32_t> batchFirstPieces;
 };
 
 }  // namespace tambrel

@@ -35,7 +35,9 @@ void CollectEffects(const Camera& camera, std::vector<ShaderUse>& effects) {
 void DrawCamera(const Camera& camera, FrameBuffers& buffers, GlDevice* device, FrameStats& stats) {
   DrawList& list = buffers.list;
   list.Clear();
+  list.SetView(camera.ViewProjection());
   stats.renderers += WorldState<RenderQueue>().Submit(camera, list);
+  list.Finish();
   CollectEffects(camera, buffers.effects);
 
   ++stats.cameras;

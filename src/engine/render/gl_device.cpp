@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "engine/base/fault.h"
 #include "engine/render/draw_list.h"
@@ -77,6 +78,7 @@ class GlDevice::Context {
   void DrawBatch(const Batch& batch, const DrawList& list, const Texture* target);
   bool ShrinksTexture(const Batch& batch, const DrawList& list) const;
   void DrawEffect(const ShaderUse& effect, bool flipped);
+  void SetBlending(bool on);
   void CopyViewport(TexturePtr& copy);
   // Null for a variant that does not compile, which is reported once.
   const GlProgram* FindProgram(const ShaderVariant& variant);
@@ -100,6 +102,7 @@ class GlDevice::Context {
   glm::ivec2 viewSize;
   Mat4 viewProjection;
   const GlProgram* programInUse = nullptr;
+  bool blending = false;
 };
 
 GlDevice::Context::Context() {
@@ -149,7 +152,7 @@ void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
     glDisable(GL_SCISSOR_TEST);
   }
   if (!list.Batches().empty()) {
-    glEnable(GL_BLEND);
+    SetBlending(true);
     glBindVertexArray(vertexArray);
     Upload(GL_ARRAY_BUFFER, list.Vertices());
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
@@ -183,8 +186,11 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const DrawList& list, cons
 
   Use(*program, state.shader);
   const bool needsLevels = state.blur > 0 || ShrinksTexture(batch, list);
-  textures.Bind(state.texture, GlProgram::kMainUnit,
-                needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest);
+  const bool opaqueTexture = textures.Bind(state.texture, GlProgram::kMainUnit,
+                                           needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest);
+  // Opaque pixels replace what is behind them, which in software is much cheaper than blending over it.
+  SetBlending(!(opaqueTexture && batch.solid && !state.shader.shader && state.clipCount == 0 && state.blur == 0 &&
+                state.dissolve == 0));
   const GlProgram::Locations& at = program->At();
   if (state.clipCount > 0) glUniformMatrix4fv(at.clips, state.clipCount, GL_FALSE, &state.clips[0].edges[0].x);
   if (state.blur > 0) glUniform1f(at.blur, state.blur);
@@ -224,9 +230,14 @@ void GlDevice::Context::DrawEffect(const ShaderUse& effect, bool flipped) {
   glUniform1f(program->At().flipped, flipped ? 1.0f : 0.0f);
   textures.Bind(behindCopy.get(), GlProgram::kBehindUnit);
   textures.Bind(frameCopy.get(), GlProgram::kMainUnit);
-  glDisable(GL_BLEND);
+  SetBlending(false);
   glBindVertexArray(effectVertexArray);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void GlDevice::Context::SetBlending(bool on) {
+  if (std::exchange(blending, on) == on) return;
+  on ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
 }
 
 void GlDevice::Context::CopyViewport(TexturePtr& copy) {

@@ -89,6 +89,55 @@ TEST_F(Drawing, ToneAndBlendChangeThePixelsWithinOneDrawCall) {
   for (int x = -30; const auto& [attributes, color] : kCases) EXPECT_TRUE(Shows(x += 5, 0, color)) << attributes;
 }
 
+TEST_F(Drawing, AShapeJoinsAnEarlierBatchOnlyOverPixelsThatNothingBetweenCovers) {
+  // A white sprite, then a red plain quad over the middle, then a green sprite of the same page as the first.
+  const struct {
+    int greenX;
+    int drawCalls;
+  } kCases[] = {{20, 2}, {4, 3}};
+  for (const auto& [greenX, drawCalls] : kCases) {
+    const Ref<Node> shown = Show(fmt::format(R"(<sprite collection="Test" sprite="white" at="-20 0" sortingOrder="1"/>
+                                                <quad size="16" color="FF0000" sortingOrder="2"/>
+                                                <sprite collection="Test" sprite="white" color="00FF00" at="{} 0"
+                                                        sortingOrder="3"/>)",
+                                             greenX));
+    EXPECT_EQ(Draw().drawCalls, drawCalls) << greenX;
+    EXPECT_TRUE(Shows(-20, 0, kWhite));
+    EXPECT_TRUE(Shows(-6, 0, kRed));
+    EXPECT_TRUE(Shows(greenX, 0, kGreen)) << greenX;
+    shown->DestroyNow();
+  }
+
+  // The sprites between lie left and right of the middle, so the green quad joins the red one under them.
+  Show(R"(<quad size="16" color="FF0000" sortingOrder="1"/>
+          <sprite collection="Test" sprite="white" at="-20 0" sortingOrder="2"/>
+          <sprite collection="Test" sprite="white" at="20 0" sortingOrder="2"/>
+          <quad size="8" color="00FF00" sortingOrder="3"/>)");
+  EXPECT_EQ(Draw().drawCalls, 2);
+  EXPECT_TRUE(Shows(0, 0, kGreen));
+  EXPECT_TRUE(Shows(-6, 0, kRed));
+  EXPECT_TRUE(Shows(20, 0, kWhite));
+}
+
+TEST_F(Drawing, OnlyWhollyOpaqueShapesHideWhatIsBehindThem) {
+  Picture halfSeen(4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 4; ++x) halfSeen.At(x, y) = {255, 255, 255, 128};
+  }
+  const Ref<Node> shown = Show(R"(<quad size="64" color="FF0000"/>
+                                  <quad size="8" at="-24 0" texture="Test_HQ_0" sortingOrder="1"/>
+                                  <quad size="8" at="-8 0" texture="Test_HQ_0" sortingOrder="1" shaderValues="_Alpha=0.5"/>
+                                  <quad size="8" at="8 0" texture="Test_HQ_0" sortingOrder="1" blend="add"/>
+                                  <quad name="halfSeen" size="8" at="24 0" sortingOrder="1"/>)");
+  shown->FindChild("halfSeen")->GetComponent<Quad>()->texture = Texture::FromPicture("halfSeen", halfSeen);
+  Draw();
+  // The top right quarter of each picture is green.
+  EXPECT_TRUE(Shows(-22, 2, kGreen));
+  EXPECT_TRUE(Shows(-6, 2, 0x808000));
+  EXPECT_TRUE(Shows(10, 2, 0xFFFF00));
+  EXPECT_TRUE(Shows(24, 0, 0xFF8080));
+}
+
 TEST_F(Drawing, ClipLinesReflectionBlurSkewAndScrollFollowTheirValues) {
   Show(R"(<quad size="16" at="-20 20" shaderValues="_IsUseClipPosX=1 _ClipPosX=-20 _IsUseClipPosY=1 _ClipPosY=20"/>
           <quad size="16" at="20 0" shaderValues="_IsUseReflect=1 _ReflectWorldPosYTop=4.5 _ReflectWorldPosYBottom=-3.5"/>

@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/render/atlas.h"
@@ -50,9 +51,10 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   std::optional<Texture::Wrap> wrap;
   std::optional<Levels> levels;
   int levelCount = 1;
+  bool opaque = false;
 };
 
-void GlTextures::Bind(Texture* texture, int unit, Levels levels) {
+bool GlTextures::Bind(Texture* texture, int unit, Levels levels) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
   Texture& bound = texture ? *texture : *white;
@@ -63,6 +65,7 @@ void GlTextures::Bind(Texture* texture, int unit, Levels levels) {
   if (std::exchange(copy.levels, levels) != levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == Levels::All ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
+  return texture ? copy.opaque : true;
 }
 
 uint32_t GlTextures::Framebuffer(Texture& target) {
@@ -86,7 +89,7 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels) {
     glGenTextures(1, &copy->name);
     glBindTexture(GL_TEXTURE_2D, copy->name);
     copy->levelCount = LevelCount(texture, levels);
-    Allocate(texture, copy->levelCount);
+    copy->opaque = Allocate(texture, copy->levelCount);
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
@@ -104,16 +107,20 @@ void GlTextures::ApplyWrap(const Texture& texture, Copy& copy) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
 }
 
-void GlTextures::Allocate(const Texture& texture, int levelCount) {
+bool GlTextures::Allocate(const Texture& texture, int levelCount) {
   glTexStorage2D(GL_TEXTURE_2D, levelCount, LayoutOf(texture) == GL_RGBA ? GL_RGBA8 : GL_R8, texture.width,
                  texture.height);
-  if (texture.kind != Texture::Kind::Fixed) return;
+  if (texture.kind != Texture::Kind::Fixed) return false;
+  bool opaque = true;
   const int bandRows = static_cast<int>(std::max<size_t>(1, kBandBytes / (texture.width * sizeof(Pixel))));
   texture.DecodePremultiplied(bandRows, [&](int firstRow, Picture& band) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, band.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     band.Data());
+    const std::span pixels(band.Data(), static_cast<size_t>(texture.width) * band.Height());
+    opaque = opaque && std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
   });
   if (levelCount > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  return opaque;
 }
 
 // Moves the largest level into new storage that has room for the smaller ones, and makes them.

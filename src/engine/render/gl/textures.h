@@ -14,7 +14,8 @@ class GlTextures {
   enum class Levels { Largest, All };
 
   // Binds the texture to the unit, uploading what the context does not have yet. Null is plain white.
-  void Bind(Texture* texture, int unit, Levels levels = Levels::Largest);
+  // Says whether every texel is known to be opaque.
+  bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
 
@@ -22,7 +23,8 @@ class GlTextures {
   struct Copy;
 
   Copy& BindCopy(Texture& texture, Levels levels = Levels::Largest);
-  static void Allocate(const Texture& texture, int levelCount);
+  // Says whether every texel is opaque; an updatable texture may change, so it never is.
+  static bool Allocate(const Texture& texture, int levelCount);
   static void AddLevels(const Texture& texture, Copy& copy, int levelCount);
   static void ApplyWrap(const Texture& texture, Copy& copy);
   static void UploadChanges(Texture& texture);
