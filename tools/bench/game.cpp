@@ -37,6 +37,9 @@ const RunPlan kLateStage{.ride = "R002", .pet = "P001", .level = 30, .stage = 9}
 // Long enough to cross into the next stage.
 constexpr float kPlaySeconds = 50;
 constexpr float kRasterSeconds = 4;
+// Rasterised but not counted, so that the frame rate is the steady one: the first frames upload what the run had not
+// drawn yet.
+constexpr float kRasterWarmUpSeconds = 0.5F;
 constexpr int kRounds = 20;
 constexpr int kFirstRoundWeighed = 3;
 constexpr float kResultPatience = 60;
@@ -218,9 +221,10 @@ void MeasureGame() {
   Print("allocations_per_frame_median", Median(log.allocations));
   Print("stage_load_ms", stageLoad);
 
+  game.GetApplication().SetRasterising(true);
+  Autoplay(game, kRasterWarmUpSeconds);
   log.Clear();
   log.isRecording = true;
-  game.GetApplication().SetRasterising(true);
   Autoplay(game, kRasterSeconds);
   game.GetApplication().SetRasterising(false);
   log.isRecording = false;
