@@ -168,6 +168,11 @@ void Window::SetResolutionRate(float rate) { resolutionRate = std::max(Clamp01(r
 
 void Window::SetKeepAwake(bool keepAwake) { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
+void Window::Resize(glm::ivec2 size) {
+  size = glm::max(size, kSmallestSize);
+  SDL_SetWindowSize(native->window.get(), size.x, size.y);
+}
+
 void Window::Present() {
   if (DrawSize() != PixelSize()) native->stretcher.Stretch(DrawSize(), PixelSize());
   SDL_GL_SwapWindow(native->window.get());
