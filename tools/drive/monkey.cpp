@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
 #include <random>
 
@@ -21,10 +22,12 @@ namespace {
 
 constexpr float kSecondsBetweenChecks = 60.0f;
 constexpr float kPatienceAfterWayOut = 1.5f;
+// How many of the last acts a failure lists.
+constexpr size_t kActsRemembered = 24;
 
-// The names of buttons that lead back or on; any other that can be tapped is tried now and then too.
-constexpr std::string_view kWaysOut[] = {"close", "back", "exit",    "cancel",   "ok",    "lobby", "home",
-                                         "skip",  "next", "confirm", "continue", "leave", "later"};
+// Words in the names or captions of buttons that lead back or on. Any other that can be tapped is tried now and then.
+constexpr std::string_view kWaysOut[] = {"close", "back", "exit", "cancel",  "ok",    "lobby", "home",
+                                         "main",  "skip", "next", "confirm", "leave", "later"};
 
 // Sizes that phones and monitors have, from 16:9 to 19.5:9.
 constexpr std::array<int, 3> kHeights = {540, 720, 1080};
@@ -73,8 +76,8 @@ bool IsQuitButton(const Touchable& touchable) {
 }
 
 bool LooksLikeWayOut(const Touchable& touchable) {
-  const std::string name = ToLower(touchable.node->Name());
-  return std::ranges::any_of(kWaysOut, [&](std::string_view word) { return Contains(name, word); });
+  const std::string words = ToLower(touchable.node->Name() + " " + Join(TextsIn(*touchable.node), " "));
+  return std::ranges::any_of(kWaysOut, [&](std::string_view word) { return Contains(words, word); });
 }
 
 class RestlessPlayer {
@@ -82,7 +85,7 @@ class RestlessPlayer {
   RestlessPlayer(Driver& driver, std::ostream& output, float patience)
       : driver(driver), output(output), patience(patience), random(driver.Seed()) {}
 
-  void Play(float seconds) {
+  void Play(float seconds) try {
     const float end = Time::RealNow() + seconds;
     float nextCheck = Time::RealNow() + kSecondsBetweenChecks;
     while (Time::RealNow() < end) {
@@ -98,6 +101,9 @@ class RestlessPlayer {
     output << fmt::format("monkey: {} acts over {:.0f} s, {} of them taps, by scene:{}; checks for a way back: {}\n",
                           acts, seconds, taps, scenes, homecomings)
            << std::flush;
+  } catch (const StepFailure& failure) {
+    throw StepFailure(fmt::format("{}\nThe last acts, by simulated seconds:\n{}", failure.what(),
+                                  Join({recent.begin(), recent.end()}, "\n")));
   }
 
  private:
@@ -118,33 +124,52 @@ class RestlessPlayer {
       case Act::TapAnywhere: return Tap(Anywhere());
       case Act::Hold: return Hold();
       case Act::Drag: return Drag();
-      case Act::Back: return driver.PressKey(Key::Escape);
+      case Act::Back: return Back();
       case Act::Away: return GoAway();
       case Act::Resize: return Resize();
       case Act::Type: return Type();
-      case Act::Rest: return driver.Wait(Number(0.5f, 4.0f));
+      case Act::Rest: return Rest(Number(0.5f, 4.0f));
     }
+  }
+
+  void Note(std::string what) {
+    recent.push_back(fmt::format("{:7.2f} {}: {}", Time::RealNow(), SceneManager::GetSceneName(), what));
+    if (recent.size() > kActsRemembered) recent.pop_front();
+  }
+
+  void Back() {
+    Note("back");
+    driver.PressKey(Key::Escape);
+  }
+
+  void Rest(float seconds) {
+    Note(fmt::format("rest {:.2f} s", seconds));
+    driver.Wait(seconds);
   }
 
   // Brings the game to the lobby or the title as a player who wants out would, or throws.
   void GoHome() {
     const float giveUp = Time::RealNow() + patience;
-    for (int attempt = 0; !IsHome(); ++attempt) {
+    while (!IsHome()) {
       if (Time::RealNow() > giveUp) {
         throw StepFailure(
             fmt::format("back keys and taps have not reached the lobby or the title in {:.0f} s; on "
                         "the screen:\n{}",
                         patience, DescribeTree()));
       }
-      if (attempt % 3 != 2) {
-        driver.PressKey(Key::Escape);
+      // Mostly a button that says it leads out, when there is one; else the back key, or anything at all.
+      std::vector<Touchable> ways = Touchables();
+      std::erase_if(ways, [](const Touchable& touchable) { return !LooksLikeWayOut(touchable); });
+      if (!ways.empty() && Integer(0, 3) != 0) {
+        TapOneOf(ways);
+      } else if (Integer(0, 4) == 0) {
+        TapOneOf(Touchables());
       } else {
-        std::vector<Touchable> ways = Touchables();
-        std::erase_if(ways, [](const Touchable& touchable) { return !LooksLikeWayOut(touchable); });
-        TapOneOf(ways.empty() || Integer(0, 3) == 0 ? Touchables() : ways);
+        Back();
       }
       driver.Wait(kPatienceAfterWayOut);
     }
+    Note("back home");
     ++homecomings;
   }
 
@@ -156,18 +181,23 @@ class RestlessPlayer {
 
   void TapOneOf(const std::vector<Touchable>& touchables) {
     if (touchables.empty()) return Tap(Anywhere());
-    Tap(touchables[Integer(0, static_cast<int>(touchables.size()) - 1)].place);
+    const Touchable& chosen = touchables[Integer(0, static_cast<int>(touchables.size()) - 1)];
+    Tap(chosen.place, chosen.node->Name());
   }
 
-  void Tap(Vec2 place) {
+  void Tap(Vec2 place, std::string_view name = {}) {
+    Note(fmt::format("tap {:.0f} {:.0f} {}", place.x, place.y, name));
     ++taps;
     driver.Tap(place);
     driver.Wait(Number(0.0f, 0.8f));
   }
 
   void Hold() {
-    const int finger = driver.Press(Anywhere());
-    driver.Wait(Number(0.05f, 1.5f));
+    const Vec2 place = Anywhere();
+    const float seconds = Number(0.05f, 1.5f);
+    Note(fmt::format("hold {:.0f} {:.0f} for {:.2f} s", place.x, place.y, seconds));
+    const int finger = driver.Press(place);
+    driver.Wait(seconds);
     // A second finger now and then, as when a skill is tapped during a held jump.
     if (Integer(0, 2) == 0) Tap(Anywhere());
     driver.Release(finger);
@@ -178,26 +208,34 @@ class RestlessPlayer {
     const Vec2 from = touchables.empty() || Integer(0, 1) == 0
                           ? Anywhere()
                           : touchables[Integer(0, static_cast<int>(touchables.size()) - 1)].place;
-    driver.Drag(from, Anywhere(), Number(0.05f, 0.8f));
+    const Vec2 to = Anywhere();
+    Note(fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+    driver.Drag(from, to, Number(0.05f, 0.8f));
   }
 
   // Sometimes a finger is still down as the game goes to the background; sometimes it stays away past a minute.
   void GoAway() {
-    if (Integer(0, 3) == 0) driver.Press(Anywhere());
+    const bool holding = Integer(0, 3) == 0;
+    if (holding) driver.Press(Anywhere());
+    const float seconds = Integer(0, 9) == 0 ? Number(61.0f, 90.0f) : Number(0.1f, 5.0f);
+    Note(fmt::format("away for {:.2f} s{}", seconds, holding ? ", a finger down" : ""));
     driver.SetPaused(true);
-    driver.Wait(Integer(0, 9) == 0 ? Number(61.0f, 90.0f) : Number(0.1f, 5.0f));
+    driver.Wait(seconds);
     driver.SetPaused(false);
   }
 
   void Resize() {
     const int height = kHeights[Integer(0, static_cast<int>(kHeights.size()) - 1)];
     const int width = RoundToInt(height * Number(kNarrowest, kWidest)) & ~1;
+    Note(fmt::format("resize {}x{}", width, height));
     driver.Resize({width, height});
   }
 
   void Type() {
     if (!Input::TextEntryArea()) return TapOneOf(Touchables());
-    driver.Type(kTexts[Integer(0, static_cast<int>(std::size(kTexts)) - 1)]);
+    const std::string_view text = kTexts[Integer(0, static_cast<int>(std::size(kTexts)) - 1)];
+    Note(fmt::format("type {}", text));
+    driver.Type(text);
   }
 
   Vec2 Anywhere() { return {Number(0.0f, Screen::Width() - 1.0f), Number(0.0f, Screen::Height() - 1.0f)}; }
@@ -210,6 +248,7 @@ class RestlessPlayer {
   const float patience;
   // Its own, so that the game's random numbers go as they would without it.
   std::mt19937 random;
+  std::deque<std::string> recent;
   std::map<std::string, int> actsIn;
   int acts = 0;
   int taps = 0;

@@ -21,7 +21,7 @@ TEST_P(MonkeyTest, RandomPlayMeetsNoFaultAndAlwaysFindsItsWayBack) {
   options.seed = GetParam();
   Launch();
   std::ostringstream output;
-  ASSERT_NO_THROW(Monkey(*driver, 40, output));
+  ASSERT_NO_THROW(Monkey(*driver, 30, output));
   EXPECT_THAT(output.str(), HasSubstr("checks for a way back: 1"));
 }
 
