@@ -132,8 +132,13 @@ TEST_F(DriverTest, WindowSizeAndAbsenceComeAsTheWindowWouldSendThem) {
   int clicks = 0;
   FindVisible("left/button").front()->AddComponent<PointerListener>()->onClick = [&](auto...) { ++clicks; };
 
+  // The first shot makes what is drawn into; a larger window after it is drawn whole, to its far corner.
+  driver->Capture();
   // 720 pixels show 640 units, so the button 200 units left of the middle moves with the middle.
   EXPECT_THAT(Play("resize 1560x720\n tree left"), HasSubstr("button (tap 555 360)"));
+  const Picture wide = driver->Capture();
+  ASSERT_EQ(wide.Width(), 1560);
+  EXPECT_EQ(wide.At(1559, 0), wide.At(0, 0));
   Play("tap left/button");
   EXPECT_EQ(clicks, 1);
 
