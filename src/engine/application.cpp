@@ -76,6 +76,12 @@ void Application::SetPaused(bool nowPaused) {
   if (std::exchange(paused, nowPaused) != nowPaused) world.NotifyPause(nowPaused);
 }
 
+void Application::Resize(glm::ivec2 size) {
+  windowOptions.size = size;
+  if (display) display->window.Resize(size);
+  if (windowOptions.offscreen) SetScreenSize(size);
+}
+
 void Application::Quit() { WorldState<Wishes>().quit = true; }
 bool Application::IsQuitting() { return WorldState<Wishes>().quit; }
 void Application::SetResolutionRate(float rate) { WorldState<Wishes>().resolutionRate = rate; }

@@ -35,6 +35,8 @@ class Application {
   Picture Capture();
   // Tells the game that it has gone to the background or come back. Frames go on meanwhile.
   void SetPaused(bool paused);
+  // The window has been given a new size. A real window follows it at the next frame; a simulated one at once.
+  void Resize(glm::ivec2 size);
 
   // What the game asks of whoever runs it.
 

@@ -198,7 +198,18 @@ void Driver::PressKey(Key key) {
 }
 
 void Driver::SetPaused(bool paused) {
+  if (paused) {
+    Input::CancelAll();
+    fingers.clear();
+  }
   application.SetPaused(paused);
+  Step();
+}
+
+void Driver::Resize(glm::ivec2 size) {
+  if (!Picture::IsAllowedSize(size.x, size.y))
+    throw StepFailure(fmt::format("{}x{} is no size for a window", size.x, size.y));
+  application.Resize(size);
   Step();
 }
 

@@ -90,8 +90,11 @@ class Driver {
   void Drag(Vec2 from, Vec2 to, float seconds = kDragSeconds);
   void Type(std::string_view text);
   void PressKey(Key key);
-  // Sends the game to the background, or brings it back.
+  // Sends the game to the background, or brings it back. Like a window that loses the focus, it lets go of every
+  // finger and key first.
   void SetPaused(bool paused);
+  // Gives the window a new size, in pixels.
+  void Resize(glm::ivec2 size);
 
   // --- Looking ---
 
@@ -100,6 +103,7 @@ class Driver {
   Picture Capture();
   void Shot(const Path& file);
   SimulatedDevice& GetDevice() { return device; }
+  uint32_t Seed() const { return options.seed; }
   Application& GetApplication() { return application; }
 
  private:

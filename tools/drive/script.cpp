@@ -11,6 +11,7 @@
 
 #include "drive/autoplay.h"
 #include "drive/driver.h"
+#include "drive/monkey.h"
 #include "drive/run.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
@@ -113,6 +114,13 @@ void Run(Context& c) {
   StartRun(c.driver, plan);
 }
 
+void Resize(Context& c) {
+  const std::vector<std::string> sides = Split(c.arguments.Word(), 'x');
+  const auto side = [&](size_t index) { return index < sides.size() ? ParseNumber<int>(sides[index]) : std::nullopt; };
+  if (sides.size() != 2 || !side(0) || !side(1)) throw StepFailure("a size is written like 1560x720");
+  c.driver.Resize({*side(0), *side(1)});
+}
+
 void PlayRun(Context& c) {
   Autoplay(c.driver, c.arguments.Number());
   c.output << DescribeRun() << std::endl;
@@ -145,6 +153,15 @@ constexpr StepKind kSteps[] = {
     {"reach", "COLUMN", "wait until the runner has come so far",
      [](Context& c) { ReachColumn(c.driver, ToInt(c.arguments.Number())); }},
     {"autoplay", "SECONDS", "play the run, and print how it stands", PlayRun},
+    {"resize", "WxH", "give the window a new size", Resize},
+    {"away", "SECONDS", "send the game to the background for a while",
+     [](Context& c) {
+       c.driver.SetPaused(true);
+       c.driver.Wait(c.arguments.Number());
+       c.driver.SetPaused(false);
+     }},
+    {"monkey", "SECONDS", "play at random by the seed, and fail if the game faults or gets stuck",
+     [](Context& c) { Monkey(c.driver, c.arguments.Number(), c.output); }},
     {"shot", "FILE.png", "save a screenshot", [](Context& c) { c.driver.Shot(c.arguments.Text()); }},
     {"show", "TEMPLATE", "put one template alone on a backdrop", [](Context& c) { c.driver.Show(c.arguments.Word()); }},
     {"play", "NAME [NODE]", "play an animation or a clip of what is shown", Play},

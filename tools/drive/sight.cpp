@@ -96,6 +96,17 @@ std::optional<std::string> TextOn(const Node& node) {
   return sign->markup ? StripMarkup(sign->text) : sign->text;
 }
 
+void CollectTouchables(const Nodes& trees, std::vector<Touchable>& found) {
+  for (const Ref<Node>& node : trees) {
+    if (!IsShown(*node)) continue;
+    const auto collider = node->GetComponent<BoxCollider>();
+    if (collider && collider->IsActiveAndEnabled()) {
+      if (const std::optional<Vec2> place = FindPlaceOn(collider)) found.push_back({node, *place});
+    }
+    CollectTouchables(node->Children(), found);
+  }
+}
+
 void Describe(const Nodes& trees, int depth, std::string& text) {
   for (const Ref<Node>& node : trees) {
     if (!IsShown(*node)) continue;
@@ -141,6 +152,12 @@ std::string WhyUntouchable(Node& node) {
   if (places.empty()) return "it is off the screen";
   const Ref<BoxCollider> cover = ColliderAt(places.back());
   return cover ? "a touch there goes to " + cover->GetNode().FullName() : "it is clipped away or has no size";
+}
+
+std::vector<Touchable> FindTouchables() {
+  std::vector<Touchable> found;
+  CollectTouchables(Scenes::TopNodes(), found);
+  return found;
 }
 
 std::vector<std::string> TextsIn(Node& node) {

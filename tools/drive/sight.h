@@ -21,6 +21,14 @@ std::vector<Ref<Node>> FindVisible(std::string_view query);
 std::optional<Vec2> FindTouchPlace(std::string_view query);
 std::string WhyUntouchable(Node& node);
 
+struct Touchable {
+  Ref<Node> node;
+  Vec2 place;
+};
+
+// Every visible node with a collider that a touch can reach, and a place where it does.
+std::vector<Touchable> FindTouchables();
+
 // The texts of the visible labels on and below a node, without their mark-up.
 std::vector<std::string> TextsIn(Node& node);
 

@@ -110,9 +110,10 @@ glm::ivec2 FitOnDesktop(glm::ivec2 size) {
 }  // namespace
 
 struct Window::Native {
-  explicit Native(bool offscreen) : video(offscreen) {}
+  explicit Native(bool offscreen) : video(offscreen), offscreen(offscreen) {}
 
   Video video;
+  bool offscreen;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
   EventTranslator translator;
@@ -170,6 +171,20 @@ glm::ivec2 Window::DrawSize() const { return glm::max(glm::ivec2(Vec2(PixelSize(
 void Window::SetResolutionRate(float rate) { resolutionRate = std::max(Clamp01(rate), kLowestResolutionRate); }
 
 void Window::SetKeepAwake(bool keepAwake) { keepAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
+
+void Window::Resize(glm::ivec2 size) {
+  if (!native->offscreen) {
+    size = glm::max(size, kSmallestSize);
+    return SDL_SetWindowSize(native->window.get(), size.x, size.y);
+  }
+  // Memory that is drawn into keeps the size it was made with, so it is made again and the context moves to it.
+  SDL_Window* old = native->window.get();
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> resized(
+      SDL_CreateWindow(SDL_GetWindowTitle(old), 0, 0, size.x, size.y, SDL_GetWindowFlags(old)), SDL_DestroyWindow);
+  if (!resized || SDL_GL_MakeCurrent(resized.get(), native->context.get()) != 0)
+    Fail("The window could not be resized");
+  native->window = std::move(resized);
+}
 
 void Window::Present() {
   if (DrawSize() != PixelSize()) native->stretcher.Stretch(DrawSize(), PixelSize());

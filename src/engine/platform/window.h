@@ -37,6 +37,8 @@ class Window {
   // Below 1 a frame is drawn smaller, at the bottom left, and Present stretches it over the window.
   void SetResolutionRate(float rate);
   void SetKeepAwake(bool keepAwake);
+  // In screen coordinates, as the window was opened with.
+  void Resize(glm::ivec2 size);
   void Present();
 
  private:

@@ -89,6 +89,7 @@ TEST_F(DriverTest, FailedStepsNameTheirLineAndTheReason) {
       {"wait soon", "soon is not a number"},
       {"wait 1 2", "wait takes only: SECONDS"},
       {"key meta", "no key meta"},
+      {"resize wide", "a size is written like 1560x720"},
       {"play dance", "no animation or clip dance"},
       {"jump", "no such step"},
       {"show Nowhere", R"(missing template "Nowhere")"},
@@ -124,6 +125,28 @@ TEST_F(DriverTest, SecondFingerTapsWhileTheFirstIsHeld) {
   EXPECT_EQ(Input::Pointers()[0].position, Vec2(100, 700));
   Play("release\n wait 0.1");
   EXPECT_TRUE(Input::Pointers().empty());
+}
+
+TEST_F(DriverTest, WindowSizeAndAbsenceComeAsTheWindowWouldSendThem) {
+  driver->Show("Desk");
+  int clicks = 0;
+  FindVisible("left/button").front()->AddComponent<PointerListener>()->onClick = [&](auto...) { ++clicks; };
+
+  // The first shot makes what is drawn into; a larger window after it is drawn whole, to its far corner.
+  driver->Capture();
+  // 720 pixels show 640 units, so the button 200 units left of the middle moves with the middle.
+  EXPECT_THAT(Play("resize 1560x720\n tree left"), HasSubstr("button (tap 555 360)"));
+  const Picture wide = driver->Capture();
+  ASSERT_EQ(wide.Width(), 1560);
+  EXPECT_EQ(wide.At(1559, 0), wide.At(0, 0));
+  Play("tap left/button");
+  EXPECT_EQ(clicks, 1);
+
+  // A finger that is down as the game goes to the background is let go, and makes no click.
+  Play("press left/button\n away 0.5\n wait 0.1");
+  EXPECT_TRUE(Input::Pointers().empty());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT([&] { Play("release"); }, ThrowsMessage<StepFailure>(HasSubstr("no such press")));
 }
 
 TEST_F(DriverTest, ShotFramesAStageObjectAndTakesNoTime) {

@@ -1,0 +1,264 @@
+#include "drive/monkey.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <deque>
+#include <map>
+#include <random>
+
+#include "app/scene_manager.h"
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "engine/base/strings.h"
+#include "engine/input/input.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/time.h"
+#include "resources/text_data_manager.h"
+
+namespace tambrel {
+namespace {
+
+constexpr float kSecondsBetweenChecks = 60.0f;
+constexpr float kPatienceAfterWayOut = 1.5f;
+// How many of the last acts a failure lists.
+constexpr size_t kActsRemembered = 24;
+
+// Words in the names or captions of buttons that lead back or on. Any other that can be tapped is tried now and then.
+constexpr std::string_view kWaysOut[] = {"close", "back", "exit", "cancel",  "ok",    "lobby", "home",
+                                         "main",  "skip", "next", "confirm", "leave", "later"};
+
+// Sizes that phones and monitors have, from 16:9 to 19.5:9.
+constexpr std::array<int, 3> kHeights = {540, 720, 1080};
+constexpr float kNarrowest = 16.0f / 9.0f;
+constexpr float kWidest = 19.5f / 9.0f;
+
+// Texts that a restless child might type: plain, Japanese, mark-up and far too long.
+constexpr std::string_view kTexts[] = {"a",
+                                       "Rabbit 42",
+                                       "ぴょん",
+                                       "[FF0000]red[-]",
+                                       "[",
+                                       "]]]][-][-]",
+                                       "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+
+enum class Act { TapSomething, TapAnywhere, Hold, Drag, Back, Away, Resize, Type, Rest };
+
+struct Weighted {
+  Act act;
+  int weight;
+};
+
+constexpr Weighted kActs[] = {
+    {Act::TapSomething, 46}, {Act::TapAnywhere, 14}, {Act::Hold, 8}, {Act::Drag, 10}, {Act::Back, 10},
+    {Act::Away, 3},          {Act::Resize, 3},       {Act::Type, 2}, {Act::Rest, 4},
+};
+
+bool IsSettledIn(std::string_view scene) {
+  const Ref<SceneManager> scenes = SceneManager::Instance();
+  return scenes && !scenes->IsLoading() && SceneManager::GetSceneName() == scene;
+}
+
+// Where a player would say the game is not stuck: the lobby's main screen, with its championship button reachable,
+// or the title, with something to tap.
+bool IsHome() {
+  if (IsSettledIn(SceneManager::LOBBY)) return FindTouchPlace("uiChampionshipButton/btnBase").has_value();
+  return IsSettledIn(SceneManager::TITLE) && !FindTouchables().empty();
+}
+
+// The game's own question before it quits. Saying yes would end the play.
+bool IsQuitButton(const Touchable& touchable) {
+  if (touchable.node->Name() != "btnOK") return false;
+  const std::vector<Ref<Node>> texts = FindVisible("UISystemPopup/lblText");
+  return !texts.empty() &&
+         Contains(Join(TextsIn(*texts.front()), ""), TextDataManager::GetSystemText("TEXT_QUIT_APPLICATION"));
+}
+
+bool LooksLikeWayOut(const Touchable& touchable) {
+  const std::string words = ToLower(touchable.node->Name() + " " + Join(TextsIn(*touchable.node), " "));
+  return std::ranges::any_of(kWaysOut, [&](std::string_view word) { return Contains(words, word); });
+}
+
+class RestlessPlayer {
+ public:
+  RestlessPlayer(Driver& driver, std::ostream& output, float patience)
+      : driver(driver), output(output), patience(patience), random(driver.Seed()) {}
+
+  void Play(float seconds) try {
+    const float end = Time::RealNow() + seconds;
+    float nextCheck = Time::RealNow() + kSecondsBetweenChecks;
+    while (Time::RealNow() < end) {
+      Do(Choose());
+      ++actsIn[SceneManager::GetSceneName()];
+      if (Time::RealNow() < nextCheck) continue;
+      GoHome();
+      nextCheck = Time::RealNow() + kSecondsBetweenChecks;
+    }
+    GoHome();
+    std::string scenes;
+    for (const auto& [scene, count] : actsIn) scenes += fmt::format(" {} {}", scene, count);
+    output << fmt::format("monkey: {} acts over {:.0f} s, {} of them taps, by scene:{}; checks for a way back: {}\n",
+                          acts, seconds, taps, scenes, homecomings)
+           << std::flush;
+  } catch (const StepFailure& failure) {
+    throw StepFailure(fmt::format("{}\nThe last acts, by simulated seconds:\n{}", failure.what(),
+                                  Join({recent.begin(), recent.end()}, "\n")));
+  }
+
+ private:
+  Act Choose() {
+    int total = 0;
+    for (const Weighted& act : kActs) total += act.weight;
+    int pick = Integer(0, total - 1);
+    for (const Weighted& act : kActs) {
+      if ((pick -= act.weight) < 0) return act.act;
+    }
+    return Act::Rest;
+  }
+
+  void Do(Act act) {
+    ++acts;
+    switch (act) {
+      case Act::TapSomething: return TapOneOf(Touchables());
+      case Act::TapAnywhere: return Tap(Anywhere());
+      case Act::Hold: return Hold();
+      case Act::Drag: return Drag();
+      case Act::Back: return Back();
+      case Act::Away: return GoAway();
+      case Act::Resize: return Resize();
+      case Act::Type: return Type();
+      case Act::Rest: return Rest(Number(0.5f, 4.0f));
+    }
+  }
+
+  void Note(std::string what) {
+    recent.push_back(fmt::format("{:7.2f} {}: {}", Time::RealNow(), SceneManager::GetSceneName(), what));
+    if (recent.size() > kActsRemembered) recent.pop_front();
+  }
+
+  void Back() {
+    Note("back");
+    driver.PressKey(Key::Escape);
+  }
+
+  void Rest(float seconds) {
+    Note(fmt::format("rest {:.2f} s", seconds));
+    driver.Wait(seconds);
+  }
+
+  // Brings the game to the lobby or the title as a player who wants out would, or throws.
+  void GoHome() {
+    const float giveUp = Time::RealNow() + patience;
+    while (!IsHome()) {
+      if (Time::RealNow() > giveUp) {
+        throw StepFailure(
+            fmt::format("back keys and taps have not reached the lobby or the title in {:.0f} s; on "
+                        "the screen:\n{}",
+                        patience, DescribeTree()));
+      }
+      // Mostly a button that says it leads out, when there is one; else the back key, or anything at all.
+      std::vector<Touchable> ways = Touchables();
+      std::erase_if(ways, [](const Touchable& touchable) { return !LooksLikeWayOut(touchable); });
+      if (!ways.empty() && Integer(0, 3) != 0) {
+        TapOneOf(ways);
+      } else if (Integer(0, 4) == 0) {
+        TapOneOf(Touchables());
+      } else {
+        Back();
+      }
+      driver.Wait(kPatienceAfterWayOut);
+    }
+    Note("back home");
+    ++homecomings;
+  }
+
+  std::vector<Touchable> Touchables() const {
+    std::vector<Touchable> found = FindTouchables();
+    std::erase_if(found, IsQuitButton);
+    return found;
+  }
+
+  void TapOneOf(const std::vector<Touchable>& touchables) {
+    if (touchables.empty()) return Tap(Anywhere());
+    const Touchable& chosen = touchables[Integer(0, static_cast<int>(touchables.size()) - 1)];
+    Tap(chosen.place, chosen.node->Name());
+  }
+
+  void Tap(Vec2 place, std::string_view name = {}) {
+    Note(fmt::format("tap {:.0f} {:.0f} {}", place.x, place.y, name));
+    ++taps;
+    driver.Tap(place);
+    driver.Wait(Number(0.0f, 0.8f));
+  }
+
+  void Hold() {
+    const Vec2 place = Anywhere();
+    const float seconds = Number(0.05f, 1.5f);
+    Note(fmt::format("hold {:.0f} {:.0f} for {:.2f} s", place.x, place.y, seconds));
+    const int finger = driver.Press(place);
+    driver.Wait(seconds);
+    // A second finger now and then, as when a skill is tapped during a held jump.
+    if (Integer(0, 2) == 0) Tap(Anywhere());
+    driver.Release(finger);
+  }
+
+  void Drag() {
+    const std::vector<Touchable> touchables = Touchables();
+    const Vec2 from = touchables.empty() || Integer(0, 1) == 0
+                          ? Anywhere()
+                          : touchables[Integer(0, static_cast<int>(touchables.size()) - 1)].place;
+    const Vec2 to = Anywhere();
+    Note(fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+    driver.Drag(from, to, Number(0.05f, 0.8f));
+  }
+
+  // Sometimes a finger is still down as the game goes to the background; sometimes it stays away past a minute.
+  void GoAway() {
+    const bool holding = Integer(0, 3) == 0;
+    if (holding) driver.Press(Anywhere());
+    const float seconds = Integer(0, 9) == 0 ? Number(61.0f, 90.0f) : Number(0.1f, 5.0f);
+    Note(fmt::format("away for {:.2f} s{}", seconds, holding ? ", a finger down" : ""));
+    driver.SetPaused(true);
+    driver.Wait(seconds);
+    driver.SetPaused(false);
+  }
+
+  void Resize() {
+    const int height = kHeights[Integer(0, static_cast<int>(kHeights.size()) - 1)];
+    const int width = RoundToInt(height * Number(kNarrowest, kWidest)) & ~1;
+    Note(fmt::format("resize {}x{}", width, height));
+    driver.Resize({width, height});
+  }
+
+  void Type() {
+    if (!Input::TextEntryArea()) return TapOneOf(Touchables());
+    const std::string_view text = kTexts[Integer(0, static_cast<int>(std::size(kTexts)) - 1)];
+    Note(fmt::format("type {}", text));
+    driver.Type(text);
+  }
+
+  Vec2 Anywhere() { return {Number(0.0f, Screen::Width() - 1.0f), Number(0.0f, Screen::Height() - 1.0f)}; }
+
+  int Integer(int least, int most) { return std::uniform_int_distribution(least, most)(random); }
+  float Number(float least, float most) { return std::uniform_real_distribution(least, most)(random); }
+
+  Driver& driver;
+  std::ostream& output;
+  const float patience;
+  // Its own, so that the game's random numbers go as they would without it.
+  std::mt19937 random;
+  std::deque<std::string> recent;
+  std::map<std::string, int> actsIn;
+  int acts = 0;
+  int taps = 0;
+  int homecomings = 0;
+};
+
+}  // namespace
+
+void Monkey(Driver& driver, float seconds, std::ostream& output, float patience) {
+  RestlessPlayer(driver, output, patience).Play(seconds);
+}
+
+}  // namespace tambrel
