@@ -76,7 +76,14 @@ class GlDevice::Context {
  private:
   void EnterPass(const Pass& pass);
   void DrawBatch(const Batch& batch, const DrawList& list, const Texture* target);
-  bool ShrinksTexture(const Batch& batch, const DrawList& list) const;
+  // How the triangles of a batch show its picture: whether some shows it at less than half its size, and the largest
+  // of its whole, half and quarter sizes that any needs (0, 1 or 2). It is read with a bias of half a level, so a
+  // smaller size is needed only where the picture is shown at less than half the next larger one.
+  struct Reading {
+    bool shrinks = false;
+    int finestLevel = 0;
+  };
+  Reading ReadingOf(const Batch& batch, const DrawList& list) const;
   void DrawEffect(const ShaderUse& effect, bool flipped);
   void SetBlending(bool on);
   void CopyViewport(TexturePtr& copy);
@@ -185,9 +192,12 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const DrawList& list, cons
   if (!program) return;
 
   Use(*program, state.shader);
-  const bool needsLevels = state.blur > 0 || ShrinksTexture(batch, list);
+  const Reading reading = ReadingOf(batch, list);
+  const bool needsLevels = state.blur > 0 || reading.shrinks;
+  // A blur reaches by the texels of the whole size.
   const bool opaqueTexture = textures.Bind(state.texture, GlProgram::kMainUnit,
-                                           needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest);
+                                           needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest,
+                                           state.blur > 0 ? 0 : reading.finestLevel);
   // Opaque pixels replace what is behind them, which in software is much cheaper than blending over it.
   SetBlending(!(opaqueTexture && batch.solid && !state.shader.shader && state.clipCount == 0 && state.blur == 0 &&
                 state.dissolve == 0));
@@ -203,10 +213,10 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const DrawList& list, cons
                  BufferOffset(batch.firstIndex * sizeof(uint32_t)));
 }
 
-// Whether some triangle shows its picture at less than half its size.
-bool GlDevice::Context::ShrinksTexture(const Batch& batch, const DrawList& list) const {
+GlDevice::Context::Reading GlDevice::Context::ReadingOf(const Batch& batch, const DrawList& list) const {
   const Texture* texture = batch.state.texture;
-  if (!texture || texture->GetKind() != Texture::Kind::Fixed) return false;
+  if (!texture || texture->GetKind() != Texture::Kind::Fixed) return {};
+  Reading reading{.finestLevel = GlTextures::kSmallestLevel};
   const std::span<const uint32_t> indices = list.Indices().subspan(batch.firstIndex, batch.indexCount);
   for (size_t first = 0; first < indices.size(); first += 3) {
     Triangle texels;
@@ -217,9 +227,14 @@ bool GlDevice::Context::ShrinksTexture(const Batch& batch, const DrawList& list)
       texels[corner] = vertex.uv * texture->Size();
       pixels[corner] = Vec2(projected) / projected.w * Vec2(viewSize) * 0.5f;
     }
-    if (Area(texels) > 4 * Area(pixels)) return true;
+    const float texelArea = Area(texels);
+    const float pixelArea = Area(pixels);
+    const bool shrinks = texelArea > 4 * pixelArea;
+    reading.shrinks = reading.shrinks || shrinks;
+    reading.finestLevel = std::min(reading.finestLevel, texelArea > 16 * pixelArea ? 2 : shrinks ? 1 : 0);
+    if (reading.shrinks && reading.finestLevel == 0) break;
   }
-  return false;
+  return reading;
 }
 
 void GlDevice::Context::DrawEffect(const ShaderUse& effect, bool flipped) {

@@ -172,6 +172,26 @@ TEST_F(Drawing, APictureShownSmallIsAveragedAndDoesNotSparkle) {
   EXPECT_TRUE(Shows(0, 0, 0x404040));
 }
 
+// Shown small first, it is held only at the sizes that needs, and the first frame that shows it whole has it whole.
+TEST_F(Drawing, APictureShownSmallThenWholeShowsEveryTexelInThatFrame) {
+  Picture stripes(64, 64);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; x += 4) stripes.At(x, y) = {255, 255, 255, 255};
+  }
+  const Ref<Quad> quad = Show(R"(<quad size="12"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = Texture::FromPicture("stripes", stripes);
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x404040));
+  quad->size = Vec2(64);
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_TRUE(Shows(-31, 0, kBlack));
+  EXPECT_TRUE(Shows(0, 20, kWhite));
+  quad->size = Vec2(12);
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x404040));
+}
+
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.
 TEST_F(Drawing, APictureThatBreaksOffIsDrawnTransparentThroughout) {
   Picture picture(4096, 128);

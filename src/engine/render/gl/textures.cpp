@@ -16,6 +16,7 @@ namespace {
 
 // Whole, half and quarter size: as far as the padding of an atlas keeps its sprites apart.
 constexpr int kMaxLevels = std::bit_width(unsigned{Atlas::kPadding});
+static_assert(kMaxLevels == GlTextures::kSmallestLevel + 1);
 
 // Rows of a picture decoded and uploaded at a time, so that a large one never lies whole in memory.
 constexpr size_t kBandBytes = size_t{1} << 20;
@@ -28,6 +29,33 @@ int LevelCount(const Texture& texture, GlTextures::Levels levels) {
   if (texture.GetKind() != Texture::Kind::Fixed || levels == GlTextures::Levels::Largest) return 1;
   const unsigned side = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
   return std::min(kMaxLevels, static_cast<int>(std::bit_width(side)));
+}
+
+// The largest size that a fixed picture is held from: the one asked for, if the picture has that many.
+int FirstLevel(const Texture& texture, int finestLevel) {
+  if (texture.GetKind() != Texture::Kind::Fixed) return 0;
+  const int levelCount = LevelCount(texture, GlTextures::Levels::All);
+  int level = std::clamp(finestLevel, 0, levelCount - 1);
+  while (level > 0 && ((texture.Width() >> level) == 0 || (texture.Height() >> level) == 0)) --level;
+  return level;
+}
+
+// Each pixel the mean of a square of four, as the driver makes the smaller sizes; an odd last row or column is left
+// out, as it is from them.
+Picture Halve(const Picture& band) {
+  Picture half(band.Width() / 2, band.Height() / 2);
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      const Pixel& a = band.At(2 * x, 2 * y);
+      const Pixel& b = band.At(2 * x + 1, 2 * y);
+      const Pixel& c = band.At(2 * x, 2 * y + 1);
+      const Pixel& d = band.At(2 * x + 1, 2 * y + 1);
+      const auto mean = [](int p, int q, int r, int s) { return static_cast<uint8_t>((p + q + r + s + 2) / 4); };
+      half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                       mean(a.a, b.a, c.a, d.a)};
+    }
+  }
+  return half;
 }
 
 TexturePtr MakeWhite() {
@@ -50,15 +78,17 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   GLuint framebuffer = 0;
   std::optional<Texture::Wrap> wrap;
   std::optional<Levels> levels;
+  // Counted from the whole size, as is firstLevel: the size that the largest level held has.
   int levelCount = 1;
+  int firstLevel = 0;
   bool opaque = false;
 };
 
-bool GlTextures::Bind(Texture* texture, int unit, Levels levels) {
+bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
   Texture& bound = texture ? *texture : *white;
-  Copy& copy = BindCopy(bound, levels);
+  Copy& copy = BindCopy(bound, levels, finestLevel);
   if (const int levelCount = LevelCount(bound, levels); copy.levelCount < levelCount) {
     AddLevels(bound, copy, levelCount);
   }
@@ -78,9 +108,10 @@ uint32_t GlTextures::Framebuffer(Texture& target) {
   return copy.framebuffer;
 }
 
-GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels) {
+GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int finestLevel) {
   auto* copy = static_cast<Copy*>(texture.deviceCopy.get());
-  if (copy && !copy->contextLife.expired()) {
+  const int firstLevel = FirstLevel(texture, finestLevel);
+  if (copy && !copy->contextLife.expired() && copy->firstLevel <= firstLevel) {
     glBindTexture(GL_TEXTURE_2D, copy->name);
   } else {
     texture.deviceCopy = std::make_unique<Copy>();
@@ -88,8 +119,10 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels) {
     copy->contextLife = contextLife;
     glGenTextures(1, &copy->name);
     glBindTexture(GL_TEXTURE_2D, copy->name);
-    copy->levelCount = LevelCount(texture, levels);
-    copy->opaque = Allocate(texture, copy->levelCount);
+    // Held from a smaller size, it is drawn small, so it has the smaller ones at once.
+    copy->firstLevel = firstLevel;
+    copy->levelCount = LevelCount(texture, firstLevel > 0 ? Levels::All : levels);
+    copy->opaque = Allocate(texture, copy->levelCount, firstLevel);
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
@@ -107,19 +140,31 @@ void GlTextures::ApplyWrap(const Texture& texture, Copy& copy) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
 }
 
-bool GlTextures::Allocate(const Texture& texture, int levelCount) {
-  glTexStorage2D(GL_TEXTURE_2D, levelCount, LayoutOf(texture) == GL_RGBA ? GL_RGBA8 : GL_R8, texture.width,
-                 texture.height);
+bool GlTextures::Allocate(const Texture& texture, int levelCount, int firstLevel) {
+  const int width = texture.width >> firstLevel;
+  const int height = texture.height >> firstLevel;
+  glTexStorage2D(GL_TEXTURE_2D, levelCount - firstLevel, LayoutOf(texture) == GL_RGBA ? GL_RGBA8 : GL_R8, width,
+                 height);
   if (texture.kind != Texture::Kind::Fixed) return false;
   bool opaque = true;
-  const int bandRows = static_cast<int>(std::max<size_t>(1, kBandBytes / (texture.width * sizeof(Pixel))));
+  // Whole squares of the smaller size in each band.
+  const int square = 1 << firstLevel;
+  const size_t rowsInBand = std::max<size_t>(1, kBandBytes / (texture.width * sizeof(Pixel)));
+  const int bandRows = static_cast<int>((rowsInBand + square - 1) / square * square);
   texture.DecodePremultiplied(bandRows, [&](int firstRow, Picture& band) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.width, band.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    band.Data());
     const std::span pixels(band.Data(), static_cast<size_t>(texture.width) * band.Height());
     opaque = opaque && std::ranges::all_of(pixels, [](const Pixel& pixel) { return pixel.a == 255; });
+    if (firstLevel == 0) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, width, band.Height(), GL_RGBA, GL_UNSIGNED_BYTE, band.Data());
+      return;
+    }
+    Picture small = Halve(band);
+    for (int level = 1; level < firstLevel; ++level) small = Halve(small);
+    const int rows = std::min(small.Height(), height - (firstRow >> firstLevel));
+    if (rows <= 0) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow >> firstLevel, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, small.Data());
   });
-  if (levelCount > 1) glGenerateMipmap(GL_TEXTURE_2D);
+  if (levelCount - firstLevel > 1) glGenerateMipmap(GL_TEXTURE_2D);
   return opaque;
 }
 

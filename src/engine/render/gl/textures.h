@@ -12,19 +12,23 @@ class GlTextures {
  public:
   // Whether the half and quarter sizes of a picture may be read. In software that makes each pixel two fifths dearer.
   enum class Levels { Largest, All };
+  // The quarter size: the smallest that is kept of a picture.
+  static constexpr int kSmallestLevel = 2;
 
-  // Binds the texture to the unit, uploading what the context does not have yet. Null is plain white.
+  // Binds the texture to the unit, uploading what the context does not have yet. Null is plain white. A fixed picture
+  // is held from the size of finestLevel (0 whole, 1 half, 2 quarter) down, and only once some draw needs a larger
+  // size is it decoded again from its file with that size too, before that draw.
   // Says whether every texel is known to be opaque.
-  bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest);
+  bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
 
  private:
   struct Copy;
 
-  Copy& BindCopy(Texture& texture, Levels levels = Levels::Largest);
+  Copy& BindCopy(Texture& texture, Levels levels = Levels::Largest, int finestLevel = 0);
   // Says whether every texel is opaque; an updatable texture may change, so it never is.
-  static bool Allocate(const Texture& texture, int levelCount);
+  static bool Allocate(const Texture& texture, int levelCount, int firstLevel);
   static void AddLevels(const Texture& texture, Copy& copy, int levelCount);
   static void ApplyWrap(const Texture& texture, Copy& copy);
   static void UploadChanges(Texture& texture);
