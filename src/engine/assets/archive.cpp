@@ -10,7 +10,7 @@
 namespace tambrel {
 namespace {
 
-constexpr std::size_t kReadChunkBytes = 256 * 1024;
+constexpr std::size_t kReadChunkBytes = std::size_t{256} * 1024;
 constexpr zip_uint16_t kFirstDayOf1980 = (1 << 5) | 1;  // The earliest date that a zip file can hold.
 
 using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;

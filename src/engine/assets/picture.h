@@ -21,7 +21,7 @@ struct Pixel {
 class Picture {
  public:
   static constexpr int kMaxSide = 8192;
-  static constexpr std::size_t kMaxPixels = 4096 * 4096;
+  static constexpr std::size_t kMaxPixels = std::size_t{4096} * 4096;
 
   struct Size {
     int width, height;
@@ -54,7 +54,10 @@ class Picture {
   std::string EncodePng() const;
 
  private:
-  std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+  // Counted in std::size_t, so that a large picture does not overflow an int.
+  std::size_t Offset(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+  }
 
   int width = 0;
   int height = 0;

@@ -26,7 +26,7 @@ Voice::Voice(std::shared_ptr<const SoundFile> soundFile, double startSeconds, co
   Apply(settings);
   if (file->IsStreamed()) {
     stream.emplace(file->bytes).Seek(startSeconds);
-    chunk.resize(file->sampleRate / kChunksPerSecond * file->channels);
+    chunk.resize(static_cast<size_t>(file->sampleRate / kChunksPerSecond) * file->channels);
     for (int i = 0; i < kChunksPerSecond; ++i) QueueNextChunk();
   } else {
     Queue(file->Samples());

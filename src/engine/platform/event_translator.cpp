@@ -54,6 +54,7 @@ void EventTranslator::Translate(const SDL_Event& event) {
     case SDL_TEXTINPUT: return Input::Post(TextEvent{event.text.text});
     case SDL_TEXTEDITING: return Input::Post(CompositionEvent{event.edit.text});
     case SDL_TEXTEDITING_EXT: Input::Post(CompositionEvent{event.editExt.text}); return SDL_free(event.editExt.text);
+    default: return;  // The game has no use for the others.
   }
 }
 

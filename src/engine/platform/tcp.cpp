@@ -96,7 +96,7 @@ class TcpSocket::Connection : public std::enable_shared_from_this<Connection> {
     SetAwaitingReply(false);
     resolver.cancel();
     error_code ignored;
-    socket.close(ignored);
+    static_cast<void>(socket.close(ignored));
   }
 
  private:
@@ -110,7 +110,7 @@ class TcpSocket::Connection : public std::enable_shared_from_this<Connection> {
     if (error) return Fail(error);
     SetPhase(Phase::Connected);
     error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
+    static_cast<void>(socket.set_option(tcp::no_delay(true), ignored));
     Read();
     Write();
     if (listeners.onConnect) listeners.onConnect((std::ostringstream() << remote).str());

@@ -18,26 +18,55 @@ std::array<Vec4, 6> ViewPlanes(const Camera& camera) {
           rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
 
+// Renderers and their nodes lie all over the heap, and in draw order their addresses come at random, so each would
+// wait for memory in turn. Asking for those a few places ahead lets the waits overlap, which keeps a frame's cost in
+// step with the number of renderers once they no longer fit the cache.
+constexpr size_t kFetchAhead = 6;
+constexpr size_t kLinesFetched = 5;
+constexpr size_t kCacheLine = 64;
+
+void FetchAhead(const void* memory) {
+  for (size_t line = 0; line < kLinesFetched; ++line) {
+    __builtin_prefetch(static_cast<const char*>(memory) + line * kCacheLine);
+  }
+}
+
 }  // namespace
 
 void RenderQueue::Add(Renderer& renderer) {
   // Keeps the list short in a world that is never drawn.
   if (entries.size() > 2 * sizeAfterDrop) DropInactive();
-  if (!std::exchange(renderer.queued, true)) entries.push_back({renderer, renderer.birthOrder});
+  if (!std::exchange(renderer.queued, true)) {
+    entries.push_back({renderer, &renderer, &renderer.GetNode(), renderer.birthOrder});
+  }
 }
 
+// Drops the inactive and locates the rest in one walk, so that each renderer is fetched once.
 void RenderQueue::Refresh() {
-  DropInactive();
-  for (Entry& entry : entries) Guarded("placing a renderer", [&] { Locate(entry); });
+  size_t kept = 0;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i + kFetchAhead < entries.size()) {
+      FetchAhead(entries[i + kFetchAhead].rendererMemory);
+      FetchAhead(entries[i + kFetchAhead].nodeMemory);
+    }
+    if (!Keep(entries[i])) continue;
+    Entry& entry = entries[kept++];
+    if (&entry != &entries[i]) entry = std::move(entries[i]);
+    Guarded("placing a renderer", [&] { Locate(entry); });
+  }
+  entries.erase(entries.begin() + static_cast<ptrdiff_t>(kept), entries.end());
+  sizeAfterDrop = kept;
   Sort();
 }
 
+bool RenderQueue::Keep(const Entry& entry) {
+  Renderer* renderer = entry.renderer.Get();
+  if (renderer) renderer->queued = renderer->IsActiveAndEnabled();
+  return renderer && renderer->queued;
+}
+
 void RenderQueue::DropInactive() {
-  std::erase_if(entries, [](const Entry& entry) {
-    Renderer* renderer = entry.renderer.Get();
-    if (renderer) renderer->queued = renderer->IsActiveAndEnabled();
-    return !renderer || !renderer->queued;
-  });
+  std::erase_if(entries, [](const Entry& entry) { return !Keep(entry); });
   sizeAfterDrop = entries.size();
 }
 
@@ -79,7 +108,12 @@ void RenderQueue::Sort() {
 int RenderQueue::Submit(const Camera& camera, DrawList& list) const {
   const std::array<Vec4, 6> planes = ViewPlanes(camera);
   int drawn = 0;
-  for (const Entry& entry : entries) {
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (i + kFetchAhead < entries.size() && (entries[i + kFetchAhead].layer.bits & camera.layers.bits) != 0) {
+      FetchAhead(entries[i + kFetchAhead].rendererMemory);
+      FetchAhead(entries[i + kFetchAhead].nodeMemory);
+    }
+    const Entry& entry = entries[i];
     if ((entry.layer.bits & camera.layers.bits) == 0) continue;
     if (std::ranges::any_of(planes, [&](const Vec4& plane) { return entry.bounds.IsBehind(plane); })) continue;
     Guarded("drawing", [&] { entry.renderer->Submit(list, entry.bounds); });

@@ -26,12 +26,16 @@ class RenderQueue {
  private:
   struct Entry {
     Ref<Renderer> renderer;
+    // Where the renderer and its node lie, only to fetch them ahead of use: they may be gone.
+    const void* rendererMemory;
+    const void* nodeMemory;
     uint64_t birthOrder;
     DrawOrder order;
     Bounds bounds;
     LayerMask layer;  // Empty while there is nothing to draw.
   };
 
+  static bool Keep(const Entry& entry);
   static void Locate(Entry& entry);
   void DropInactive();
   void Sort();

@@ -6,11 +6,13 @@
 namespace tambrel {
 namespace {
 
+size_t Area(glm::ivec2 size) { return static_cast<size_t>(size.x) * static_cast<size_t>(size.y); }
+
 // Its edges are given in columns and rows, with the texels' centres at whole numbers.
 class FieldMaker {
  public:
   FieldMaker(glm::ivec2 size, int spread)
-      : size(size), spread(spread), nearestSquared(size.x * size.y, spread * spread), turns(size.x * size.y) {}
+      : size(size), spread(spread), nearestSquared(Area(size), spread * spread), turns(Area(size)) {}
 
   // Brings the texels within reach of the edge nearer.
   void Measure(Vec2 from, Vec2 to) {
@@ -19,7 +21,7 @@ class FieldMaker {
     const Vec2 along = to - from;
     const Vec2 toShare = along / std::max(glm::dot(along, along), 1e-12f);
     for (int row = first.y; row <= last.y; ++row) {
-      float* nearest = &nearestSquared[row * size.x];
+      float* nearest = &nearestSquared[static_cast<size_t>(row) * size.x];
       const float y = row - from.y;
       for (int column = first.x; column <= last.x; ++column) {
         const float x = column - from.x;

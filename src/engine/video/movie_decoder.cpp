@@ -49,7 +49,7 @@ class Track {
     const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
     Require(codec != nullptr, "its codec is unknown");
     decoder.reset(avcodec_alloc_context3(codec));
-    decoder->max_pixels = MovieDecoder::kMaxSide * MovieDecoder::kMaxSide;
+    decoder->max_pixels = int64_t{MovieDecoder::kMaxSide} * MovieDecoder::kMaxSide;
     Require(avcodec_parameters_to_context(decoder.get(), stream->codecpar) >= 0 &&
                 avcodec_open2(decoder.get(), codec, nullptr) == 0,
             "its codec cannot be opened");
@@ -169,7 +169,7 @@ std::shared_ptr<const SoundFile> MovieDecoder::DecodeSound() const {
     av_channel_layout_default(&mixed->ch_layout, kStereo);
     Require(swr_convert_frame(resampler.get(), mixed.get(), frame.get()) == 0, "its sound is damaged");
     const auto* first = reinterpret_cast<const int16_t*>(mixed->data[0]);
-    samples.insert(samples.end(), first, first + mixed->nb_samples * kStereo);
+    samples.insert(samples.end(), first, first + static_cast<ptrdiff_t>(mixed->nb_samples) * kStereo);
   }
   return std::make_shared<SoundFile>(std::move(samples), kStereo, AudioDevice::kMixRate);
 }

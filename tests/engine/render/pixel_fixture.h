@@ -26,7 +26,7 @@ class PixelTest : public testing::Test {
 
   PixelTest() {
     Screen::SetSize(kSide, kSide);
-    camera->orthographicSize = kSide / 2;
+    camera->orthographicSize = kSide / 2.0f;
     camera->layers = LayerMask::Of({});
     Assets::Current().MountFiles({{"Test.atlas",
                                    "atlas 1 1\n"

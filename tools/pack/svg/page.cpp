@@ -30,7 +30,8 @@ void Draw(const Placement& placement, int padding, Picture& picture) {
   const unsigned char* data = cairo_image_surface_get_data(surface.get());
   const int stride = cairo_image_surface_get_stride(surface.get());
   for (int y = -padding; y < placement.height + padding; ++y) {
-    const auto* from = reinterpret_cast<const uint32_t*>(data + std::clamp(y, 0, placement.height - 1) * stride);
+    const auto* from = reinterpret_cast<const uint32_t*>(
+        data + static_cast<ptrdiff_t>(std::clamp(y, 0, placement.height - 1)) * stride);
     Pixel* row = &picture.At(placement.x, placement.y + y);
     std::transform(from, from + placement.width, row, &Straighten);
     std::fill_n(row - padding, padding, row[0]);

@@ -21,6 +21,10 @@ class Service {
   }
 
  private:
+  // Only the interface itself derives from it.
+  Service() = default;
+  friend Interface;
+
   struct Slot {
     std::unique_ptr<Interface> installed = std::make_unique<Interface>();
   };

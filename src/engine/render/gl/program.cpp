@@ -93,6 +93,7 @@ void GlProgram::SetValues(const ShaderUse& use, GlTextures& textures) const {
         textures.Bind(entry ? entry->texture.get() : nullptr, ++unit);
         glUniform1i(uniform.location, unit);
         break;
+      default: break;  // A uniform of any other type stays 0.
     }
   }
 }
