@@ -84,7 +84,6 @@ class Hurdle final : public FieldObject {
   static SUB_TYPE HurdleCodeToSubType(std::string_view code);
   TYPE GetHurdleType() const { return hurdleType; }
   SUB_TYPE GetHurdleSubType() const { return hurdleSubType; }
-  const std::string& GetHurdleCode() const { return hurdleCode; }
   bool IsIceRoad() const { return hurdleType == TYPE::ICEROAD; }
   bool IsBallHurdle() const;
 

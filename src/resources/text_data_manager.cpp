@@ -86,7 +86,6 @@ void ReadInvalidWordData() {
 }
 
 bool HasText(std::string_view textId) { return State().game.Current().contains(textId); }
-bool HasSystemText(std::string_view textId) { return State().system.Current().contains(textId); }
 
 std::string GetText(std::string_view textId) { return LookUp(State().game, textId, "TEXT ID : "); }
 std::string GetSystemText(std::string_view textId) { return LookUp(State().system, textId, "SYSTEM ID : "); }

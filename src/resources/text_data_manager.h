@@ -24,7 +24,6 @@ void ReadInvalidWordData();
 
 // For keys that may rightly be absent.
 bool HasText(std::string_view textId);
-bool HasSystemText(std::string_view textId);
 
 // A missing key gives "TEXT ID : " or "SYSTEM ID : " and the key.
 std::string GetText(std::string_view textId);

@@ -117,7 +117,6 @@ class Node final : public Object {
   // The product of the scales from the top down. Exact unless a turned node sits under an uneven scale.
   Vec3 WorldScale() const;
   void SetWorldPosition(Vec3 value);
-  void SetWorldRotation(const Quat& rotation);
   Vec3 LocalToWorld(Vec3 point) const { return TransformPoint(WorldMatrix(), point); }
   // An axis whose scale is 0 gives 0.
   Vec3 WorldToLocal(Vec3 point) const;

@@ -20,7 +20,6 @@ class CenterOnChild final : public Component {
   void Recenter();
   // On the next child (1) or the one before (-1), if there is one.
   void Step(int direction);
-  Ref<Node> Centered() const { return centered; }
   // The rectangle around the children's positions, in the scroll view's space.
   std::optional<Rect> Span() const;
 

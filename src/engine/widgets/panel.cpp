@@ -24,11 +24,6 @@ void Panel::SetDepth(int value) {
   if (depth != arrangedDepth) WidgetTree::Outdate(*this);
 }
 
-Ref<Widget> Panel::FirstWidget() const {
-  WidgetTree::Arrange();
-  return IsActiveAndEnabled() ? firstWidget : nullptr;
-}
-
 Ref<Widget> Panel::LastWidget() const {
   WidgetTree::Arrange();
   return IsActiveAndEnabled() ? lastWidget : nullptr;

@@ -22,7 +22,6 @@ class Panel final : public Component {
   int Depth() const { return depth; }
   void SetDepth(int value);
   // The first and last drawn of the widgets on and below it, or empty; an effect can be drawn beside them.
-  Ref<Widget> FirstWidget() const;
   Ref<Widget> LastWidget() const;
 
   // Turns clipping on.

@@ -85,7 +85,6 @@ class WebServer final : public Component {
   const std::string& GetAssetVersion() const { return assetVer; }
   const std::string& GetServerKind() const { return gameServerKind; }
   const std::string& GetQnA_URL() const { return qnaURL; }
-  void SetQnA_URL(const std::string& url) { qnaURL = url; }
   const std::string& GetCommunityServerAddress() const { return communityServerAddr; }
   const std::string& GetCommunityServerKey() const { return communityServerKey; }
   const std::string& GetLobbyServerAddress() const { return lobbyServerAddr; }

@@ -30,10 +30,6 @@ Vec3 Node::WorldScale() const { return parent ? parent->WorldScale() * scale : s
 
 void Node::SetWorldPosition(Vec3 value) { SetLocalPosition(parent ? parent->WorldToLocal(value) : value); }
 
-void Node::SetWorldRotation(const Quat& rotation) {
-  SetLocalRotation(parent ? glm::inverse(parent->WorldRotation()) * rotation : rotation);
-}
-
 Vec3 Node::WorldToLocal(Vec3 point) const {
   // Undone one node at a time, since a matrix with a flat axis has no inverse.
   if (parent) point = parent->WorldToLocal(point);
