@@ -88,6 +88,9 @@ struct Rect {
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  bool Overlaps(const Rect& o) const {
+    return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
+  }
   Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
 
   bool operator==(const Rect&) const = default;
