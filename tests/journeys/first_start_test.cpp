@@ -15,7 +15,10 @@ TEST_F(Journey, StrangerAgreesOnceAndComesBackAsThemselvesWithOneTap) {
   Launch();
   auto& attribution = Attribution::Install<RecordingAttribution>();
   EXPECT_EQ(SceneManager::GetSceneName(), "Splash");
-  Play("until lblFirstLaunch\n until btnAgreement\n tap btnAgreement\n until UIGlobalNotice\n tap btnNew");
+  Play("until lblFirstLaunch\n until btnAgreement");
+  // The title says what it is doing below the agreement, where the player can read it.
+  EXPECT_FALSE(AreaOf("UIPopupUserAgreement/frame").Overlaps(AreaOf("lblLoginState")));
+  Play("tap btnAgreement\n until UIGlobalNotice\n tap btnNew");
   SignIn();
   EXPECT_THAT(attribution.events,
               testing::IsSupersetOf({"1_splash_bi", "4_set_high", "2_policy_start", "3_policy_end", "5_tabtostart",

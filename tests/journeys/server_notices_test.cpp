@@ -1,9 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/title/title.h"
-#include "drive/sight.h"
 #include "engine/base/json_record.h"
-#include "engine/render/renderer.h"
 #include "support/scripted_web_server.h"
 #include "support/title_journey.h"
 #include "web/records/sign_in_records.h"
@@ -31,18 +29,6 @@ class NoticeJourney : public TitleJourney {
   }
 
   const std::vector<std::string>& Opened() { return driver->GetDevice().openedAddresses; }
-
-  // What the first visible node of that name and its children draw, in world space.
-  static Rect AreaOf(std::string_view node) {
-    std::optional<Rect> area;
-    for (const Ref<Renderer>& renderer : FindVisible(node).at(0)->GetComponentsInChildren<Renderer>()) {
-      const std::optional<Bounds> bounds = renderer->IsActiveAndEnabled() ? renderer->WorldBounds() : std::nullopt;
-      if (!bounds) continue;
-      const Rect own{Vec2(bounds->Min()), Vec2(bounds->Max())};
-      area = area ? area->Union(own) : own;
-    }
-    return area.value();
-  }
 
   ScriptedWebServer gate;
 };

@@ -31,6 +31,13 @@ std::string Journey::Play(const std::string& script) {
   return output.str();
 }
 
+Rect Journey::AreaOf(std::string_view node) {
+  const std::vector<Ref<Node>> found = FindVisible(node);
+  const std::optional<Rect> area = found.empty() ? std::nullopt : DrawnArea(*found.front());
+  if (!area) throw StepFailure(fmt::format("{} draws nothing", node));
+  return *area;
+}
+
 void Journey::TearDown() {
   if (!HasFailure() || !driver) return;
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

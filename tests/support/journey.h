@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "drive/driver.h"
 #include "engine/platform/temporary_folder.h"
@@ -28,6 +29,9 @@ class Journey : public testing::Test {
   std::string Play(const std::string& script);
 
   void TearDown() override;
+
+  // What the first visible node of that name draws, with its children, in world space. Fails when it draws nothing.
+  static Rect AreaOf(std::string_view node);
 
   TemporaryFolder dataFolder;
   DriverOptions options{.launch = {.dataFolder = dataFolder.GetPath()}};

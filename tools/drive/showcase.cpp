@@ -5,6 +5,7 @@
 #include "app/essential_object_manager.h"
 #include "drive/backdrop.h"
 #include "drive/essentials.h"
+#include "drive/sight.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/animated_sprite.h"
@@ -37,17 +38,6 @@ void HideScene() {
 bool IsMadeOfWidgets(Node& tree) {
   const Ref<Renderer> first = tree.GetComponentInChildren<Renderer>(Search::IncludeInactive);
   return tree.FindComponent<Panel>() || (first && first->GetComponent<Widget>());
-}
-
-std::optional<Rect> AreaOf(Node& tree) {
-  std::optional<Rect> area;
-  for (const Ref<Renderer>& renderer : tree.GetComponentsInChildren<Renderer>()) {
-    const std::optional<Bounds> bounds = renderer->IsActiveAndEnabled() ? renderer->WorldBounds() : std::nullopt;
-    if (!bounds) continue;
-    const Rect own{Vec2(bounds->Min()), Vec2(bounds->Max())};
-    area = area ? area->Union(own) : own;
-  }
-  return area;
 }
 
 bool Has(const Skeleton& skeleton, std::string_view name) { return skeleton.HasAnimation(name); }
@@ -101,7 +91,7 @@ void Showcase::Stage() {
 
 void Showcase::FitCamera() {
   if (!stageCamera || !subject) return;
-  if (const std::optional<Rect> area = AreaOf(*subject); area && area->Height() > 0) {
+  if (const std::optional<Rect> area = DrawnArea(*subject); area && area->Height() > 0) {
     stageCamera->GetNode().SetLocalPosition(Vec3(area->Center(), 0));
     stageCamera->orthographicSize = std::max(area->Height(), area->Width() / Screen::Aspect()) / 2 * kMargin;
   }

@@ -7,6 +7,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/text/markup.h"
@@ -158,6 +159,17 @@ std::vector<Touchable> FindTouchables() {
   std::vector<Touchable> found;
   CollectTouchables(Scenes::TopNodes(), found);
   return found;
+}
+
+std::optional<Rect> DrawnArea(Node& tree) {
+  std::optional<Rect> area;
+  for (const Ref<Renderer>& renderer : tree.GetComponentsInChildren<Renderer>()) {
+    const std::optional<Bounds> bounds = renderer->IsActiveAndEnabled() ? renderer->WorldBounds() : std::nullopt;
+    if (!bounds) continue;
+    const Rect own{Vec2(bounds->Min()), Vec2(bounds->Max())};
+    area = area ? area->Union(own) : own;
+  }
+  return area;
 }
 
 std::vector<std::string> TextsIn(Node& node) {

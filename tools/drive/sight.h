@@ -29,6 +29,9 @@ struct Touchable {
 // Every visible node with a collider that a touch can reach, and a place where it does.
 std::vector<Touchable> FindTouchables();
 
+// What the node and its active children draw, in world space; nothing when they draw nothing.
+std::optional<Rect> DrawnArea(Node& tree);
+
 // The texts of the visible labels on and below a node, without their mark-up.
 std::vector<std::string> TextsIn(Node& node);
 
