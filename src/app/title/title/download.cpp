@@ -20,7 +20,7 @@ namespace {
 
 using TextDataManager::GetSystemText;
 
-constexpr int64_t kMegabyte = 1024 * 1024;
+constexpr int64_t kMegabyte = int64_t{1024} * 1024;
 constexpr int64_t kLargestUnaskedDownload = 15 * kMegabyte;
 
 }  // namespace
