@@ -35,7 +35,7 @@ TEST_F(Settings, WhatHoldsForADayEndsWithIt) {
   SetInvalidFriend(4);
   SetGuidePopupDate_Awaken();
   SetMissionEventCurtainValue(1, true);
-  SetMissionEventCurtainResetDate(1, 12 * 3600);
+  SetMissionEventCurtainResetDate(1, int64_t{12} * 3600);
   for (const auto& [later, isSameDay] : {std::pair{0h, true}, {11h, true}, {2h, false}}) {
     Pass(later);
     CheckInvalidFriendReset();

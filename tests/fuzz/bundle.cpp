@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
       bundle->Read(name);
     } catch (const ContentError&) {
+      continue;  // A damaged entry is refused on its own, and the others are still read.
     }
   }
   bundle->Read("missing.txt");

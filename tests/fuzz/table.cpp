@@ -61,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       return name == assetName ? text : R"({"name":[]})";
     }));
   } catch (const TableError&) {
+    AbortOnFaults();
+    return 0;
   }
   AbortOnFaults();
   return 0;

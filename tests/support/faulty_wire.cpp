@@ -45,7 +45,9 @@ std::optional<Received> ReadRequest(int connection) {
     const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
     if (count <= 0) return std::nullopt;
     bytes.append(buffer, static_cast<size_t>(count));
-    if (headEnd != std::string::npos || (headEnd = bytes.find("\r\n\r\n")) == std::string::npos) continue;
+    if (headEnd != std::string::npos) continue;
+    headEnd = bytes.find("\r\n\r\n");
+    if (headEnd == std::string::npos) continue;
     const std::string head = ToLower(bytes.substr(0, headEnd));
     if (const size_t field = head.find("\r\ncontent-length:"); field != std::string::npos) {
       length = std::strtoull(head.c_str() + field + 17, nullptr, 10);

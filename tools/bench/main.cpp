@@ -68,7 +68,7 @@ SpriteCollectionPtr MakeCollection() {
   for (float i = 0; i < kSpriteKinds; ++i) {
     atlas.sprites.push_back({.name = fmt::format("{}", i),
                              .uv = {{i / kSpriteKinds, 0}, {(i + 1) / kSpriteKinds, 1}},
-                             .size = Vec2(kSpritePixels / 2)});
+                             .size = Vec2(kSpritePixels / 2.0f)});
   }
   const auto collection = std::make_shared<SpriteCollection>("bench", std::move(atlas));
   collection->SetPage(0, MakeTexture(kSpriteKinds * kSpritePixels, kSpritePixels));

@@ -112,7 +112,8 @@ class RestlessPlayer {
     for (const Weighted& act : kActs) total += act.weight;
     int pick = Integer(0, total - 1);
     for (const Weighted& act : kActs) {
-      if ((pick -= act.weight) < 0) return act.act;
+      pick -= act.weight;
+      if (pick < 0) return act.act;
     }
     return Act::Rest;
   }

@@ -111,7 +111,7 @@ void CollectTouchables(const Nodes& trees, std::vector<Touchable>& found) {
 void Describe(const Nodes& trees, int depth, std::string& text) {
   for (const Ref<Node>& node : trees) {
     if (!IsShown(*node)) continue;
-    text += std::string(depth * 2, ' ') + node->Name();
+    text += std::string(static_cast<size_t>(depth) * 2, ' ') + node->Name();
     if (const auto own = TextOn(*node)) text += fmt::format(R"( "{}")", ReplaceAll(*own, "\n", "\\n"));
     if (const auto collider = node->GetComponent<BoxCollider>()) {
       const std::optional<Vec2> place = FindPlaceOn(collider);

@@ -4,7 +4,7 @@
 
 namespace tambrel::server {
 
-inline constexpr int64_t kHour = 60 * 60;
+inline constexpr int64_t kHour = int64_t{60} * 60;
 inline constexpr int64_t kDay = 24 * kHour;
 
 // The client shows the server's time nine hours ahead of UTC, so days turn at that clock's midnight.

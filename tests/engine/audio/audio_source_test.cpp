@@ -19,7 +19,7 @@ class AudioSourceTest : public testing::Test {
 
   // The highest value heard while that much time passes in one frame.
   int Listen(AudioDevice& device, float seconds) {
-    std::vector<int16_t> heard(2 * RoundToInt(seconds * AudioDevice::kMixRate));
+    std::vector<int16_t> heard(size_t{2} * RoundToInt(seconds * AudioDevice::kMixRate));
     device.Mix(heard);
     world.Step(seconds);
     return std::ranges::max(heard);

@@ -216,7 +216,7 @@ TEST_F(Drawing, APageThatGaveBackItsCopyComesBackWithItsOwnPixels) {
   Draw();
   ASSERT_TRUE(Shows(-4, 4, kRed));
   Picture green(16, 16);
-  std::ranges::fill(std::span(green.Data(), 16 * 16), Pixel{0, 255, 0, 255});
+  std::ranges::fill(std::span(green.Data(), size_t{16} * 16), Pixel{0, 255, 0, 255});
   Assets::Current().MountFiles({{"Test_HQ_0.png", green.EncodePng()}});
   SpriteCollection::Load("Test")->Page(0)->ReleaseDeviceCopy();
   Draw();
@@ -229,10 +229,11 @@ TEST_F(Drawing, DissolvingTakesEverMorePixelsAndFinallyAll) {
   const auto pixelsLeft = [&](float amount) {
     quad->shaderValues.SetFloat("_DissolveAmount", amount);
     Draw();
-    return std::count_if(picture.Data(), picture.Data() + kSide * kSide, [](Pixel pixel) { return pixel.r > 0; });
+    return std::count_if(picture.Data(), picture.Data() + ptrdiff_t{kSide} * kSide,
+                         [](Pixel pixel) { return pixel.r > 0; });
   };
   EXPECT_EQ(pixelsLeft(0.0005f), kSide * kSide);
-  EXPECT_NEAR(pixelsLeft(0.5f), kSide * kSide / 2, 400);
+  EXPECT_NEAR(pixelsLeft(0.5f), kSide * kSide / 2.0, 400);
   EXPECT_EQ(pixelsLeft(1), 0);
 }
 

@@ -70,8 +70,8 @@ TEST_F(SocialRecords, AGuildListsItsLiveMissionsMostUrgentFirst) {
 
 TEST_F(SocialRecords, LookingAtAnotherGuildLeavesThePlayersFairiesAlone) {
   UseTables({{"fairylevelup", R"({"0": ["20", "GOLD:5"]})"}});
-  GuildData({.guildDesc = "-", .guildFairyData = {{{.fairyId = 1, .level = 1}}}}, Own);
-  GuildData({.guildDesc = "-", .guildFairyData = {{{.fairyId = 2, .level = 2}}}}, Other);
+  const GuildData own({.guildDesc = "-", .guildFairyData = {{{.fairyId = 1, .level = 1}}}}, Own);
+  const GuildData other({.guildDesc = "-", .guildFairyData = {{{.fairyId = 2, .level = 2}}}}, Other);
   ASSERT_EQ(store.guildFairyDatas.size(), 1u);
   EXPECT_EQ(store.guildFairyDatas[0]->GetLevelUpRequireCardCount(), 20);
   EXPECT_FALSE(store.guildFairyDatas[0]->IsCompletedLevelUp());

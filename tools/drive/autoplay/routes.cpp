@@ -19,7 +19,7 @@ constexpr int kPoses = kHeights * kClimbs * 2 + kHeights;
 int PoseOf(const Figure& figure) {
   const int height = std::clamp(static_cast<int>(figure.y / 1.5f), 0, kHeights - 1);
   if (!figure.isAir) return height;
-  const int climb = std::clamp(static_cast<int>(figure.dy / 16 + kClimbs / 2), 0, kClimbs - 1);
+  const int climb = std::clamp(static_cast<int>(figure.dy / 16 + kClimbs / 2.0f), 0, kClimbs - 1);
   return kHeights + (height * kClimbs + climb) * 2 + figure.hasSecondLeap;
 }
 
