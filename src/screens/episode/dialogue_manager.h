@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+
+#include "engine/scene/callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
 
