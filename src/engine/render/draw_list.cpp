@@ -32,6 +32,26 @@ Bytes4 ToneOf(const Look& look) {
           ToByte(look.saturation * (1.0f - Clamp01(look.grey)) * kStep), ToByte(look.brightness * kStep)};
 }
 
+Bytes4 ModeOf(Blend blend) {
+  Bytes4 mode = kPlainMode;
+  mode[0] = blend == Blend::Add ? 255 : 0;
+  return mode;
+}
+
+// Each corner is summed in the same order, so that quads which share an edge meet without a crack.
+std::array<Vec3, 4> QuadCorners(const Mat4& transform, const Rect& area) {
+  const Vec3 left = Vec3(transform[3]) + Vec3(transform[0]) * area.min.x;
+  const Vec3 right = Vec3(transform[3]) + Vec3(transform[0]) * area.max.x;
+  const Vec3 bottom = Vec3(transform[1]) * area.min.y;
+  const Vec3 top = Vec3(transform[1]) * area.max.y;
+  return {left + bottom, left + top, right + top, right + bottom};
+}
+
+// In the order of QuadCorners.
+std::array<Vec2, 4> QuadUvs(const Rect& uv) {
+  return {Vec2(uv.min.x, uv.max.y), uv.min, Vec2(uv.max.x, uv.min.y), uv.max};
+}
+
 void JoinQuad(uint32_t firstCorner, uint32_t* indices) {
   for (size_t i = 0; i < kQuadIndices; ++i) indices[i] = firstCorner + kQuadTriangles[i];
 }
@@ -70,6 +90,10 @@ void DrawList::Finish() {
 
 void DrawList::BeginRenderer(const Mat4& localToWorld) {
   transform = localToWorld;
+  ResetState();
+}
+
+void DrawList::ResetState() {
   state.texture = nullptr;
   state.shader = {};
   state.blur = 0;
@@ -112,15 +136,29 @@ void DrawList::AddClip(const ClipArea& clip) {
 void DrawList::AddQuad(const Rect& area, const Rect& uv, Color color) {
   const Room room = MakeRoom(kQuadCorners, kQuadIndices);
   const Bytes4 bytes = ToBytes(color * tint);
-  // Each corner is summed in the same order, so that quads which share an edge meet without a crack.
-  const Vec3 left = Vec3(transform[3]) + Vec3(transform[0]) * area.min.x;
-  const Vec3 right = Vec3(transform[3]) + Vec3(transform[0]) * area.max.x;
-  const Vec3 bottom = Vec3(transform[1]) * area.min.y;
-  const Vec3 top = Vec3(transform[1]) * area.max.y;
-  room.vertices[0] = Pack(left + bottom, {uv.min.x, uv.max.y}, bytes);
-  room.vertices[1] = Pack(left + top, uv.min, bytes);
-  room.vertices[2] = Pack(right + top, {uv.max.x, uv.min.y}, bytes);
-  room.vertices[3] = Pack(right + bottom, uv.max, bytes);
+  const std::array<Vec3, 4> corners = QuadCorners(transform, area);
+  const std::array<Vec2, 4> uvs = QuadUvs(uv);
+  for (size_t i = 0; i < kQuadCorners; ++i) room.vertices[i] = Pack(corners[i], uvs[i], bytes);
+  JoinQuad(room.firstVertex, room.indices);
+  Place(room, kQuadCorners, kQuadIndices);
+}
+
+PlainQuad DrawList::MakePlainQuad(const Mat4& localToWorld, Texture* texture, Blend blend, const Rect& area,
+                                  const Rect& uv, Color color) {
+  return {.corners = QuadCorners(localToWorld, area),
+          .uv = uv,
+          .texture = texture,
+          .color = ToBytes(color * Color::White()),
+          .mode = ModeOf(blend)};
+}
+
+void DrawList::AddPlainQuad(const PlainQuad& quad) {
+  ResetState();
+  state.texture = quad.texture;
+  mode = quad.mode;
+  const Room room = MakeRoom(kQuadCorners, kQuadIndices);
+  const std::array<Vec2, 4> uvs = QuadUvs(quad.uv);
+  for (size_t i = 0; i < kQuadCorners; ++i) room.vertices[i] = {quad.corners[i], uvs[i], quad.color, tone, mode};
   JoinQuad(room.firstVertex, room.indices);
   Place(room, kQuadCorners, kQuadIndices);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <span>
@@ -27,6 +28,15 @@ struct Vertex {
 // The texture coordinates of a whole picture: `min` is its top left corner.
 inline constexpr Rect kWholeTexture{{0, 0}, {1, 1}};
 
+// One quad of one texture from a renderer with no shader, shader value or clip, ready to be added for any camera.
+struct PlainQuad {
+  std::array<Vec3, 4> corners;  // In the world.
+  Rect uv;
+  Texture* texture = nullptr;
+  Bytes4 color{};
+  Bytes4 mode{};
+};
+
 // Takes the shapes of one camera's renderers, back to front, and joins them into as few batches as it can.
 // A renderer finds it set to its node's space, plain white, normal blending and no clip. Its shader values are applied
 // for it. Only a change of texture, clip or shader starts a new batch, and a shape may join an earlier batch of its
@@ -49,6 +59,12 @@ class DrawList {
   // Four corners for each quad, in order around it.
   void AddQuads(std::span<const Vertex> corners);
   void AddTriangles(std::span<const Vertex> points, std::span<const uint16_t> triangles);
+
+  // What BeginRenderer, SetTexture, SetBlend and AddQuad would add, to be added later by AddPlainQuad.
+  static PlainQuad MakePlainQuad(const Mat4& localToWorld, Texture* texture, Blend blend, const Rect& area,
+                                 const Rect& uv, Color color);
+  // Stands for a whole renderer, from BeginRenderer on.
+  void AddPlainQuad(const PlainQuad& quad);
 
   // For the frame and the device.
   void Clear();
@@ -79,6 +95,7 @@ class DrawList {
     Rect area;
   };
 
+  void ResetState();
   Room MakeRoom(size_t newVertices, size_t newIndices);
   // Gives the shape last made room for to a batch.
   void Place(const Room& room, size_t newVertices, size_t newIndices);

@@ -14,6 +14,7 @@
 namespace tambrel {
 
 class DrawList;
+struct PlainQuad;
 
 // A place in one camera's picture; the greater is drawn later, over the lesser. Among equals, the renderer that was
 // made later is on top.
@@ -35,10 +36,15 @@ class Renderer : public Component {
   Renderer();
 
   // Each frame that is drawn, after LateUpdate, every live renderer is asked for its bounds and, if it has any, for its
-  // order. Then each camera that sees the bounds has it draw. None of the three may change the scene.
+  // order and, while it has no shader, shader value, material or clip area, for a plain quad. Then each camera that
+  // sees the bounds has it draw, or adds the plain quad in its place. None of these may change the scene.
   virtual std::optional<Bounds> WorldBounds() = 0;
   virtual DrawOrder Order();
   virtual void Draw(DrawList& list) = 0;
+  // A renderer whose drawing is one quad of one texture and nothing else may fill in the quad and return true
+  // (DrawList::MakePlainQuad), so that it is drawn from that copy, for every camera, without being visited again. A
+  // class that overrides Draw overrides this too.
+  virtual bool MakePlainQuad(PlainQuad& /*quad*/) { return false; }
 
   void OnEnable() override;
 
@@ -61,6 +67,7 @@ class Renderer : public Component {
 
   // Draws with the shader, the values and the clip area in force.
   void Submit(DrawList& list, const Bounds& bounds);
+  bool IsPlain() const { return !shader && !material && !clipArea && shaderValues.Empty(); }
 
   Ref<Renderer> beside;
   int besideOffset = 1;

@@ -66,4 +66,12 @@ void Sprite::Draw(DrawList& list) {
   }
 }
 
+// Draw's stretched quad, once its page is at hand.
+bool Sprite::MakePlainQuad(PlainQuad& quad) {
+  if (fill != Fill::Stretched || !collection->HasPage(frame->page)) return false;
+  quad = DrawList::MakePlainQuad(GetNode().WorldMatrix(), collection->Page(frame->page), blend, Flip(UnflippedArea()),
+                                 frame->uv, color.WithAlpha(color.a * alpha));
+  return true;
+}
+
 }  // namespace tambrel

@@ -33,6 +33,7 @@ class Sprite : public Renderer {
 
   std::optional<Bounds> WorldBounds() override;
   void Draw(DrawList& list) override;
+  bool MakePlainQuad(PlainQuad& quad) override;
   void OnFieldsChanged() override;
   void CheckContent() override;
 

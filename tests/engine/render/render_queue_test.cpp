@@ -6,8 +6,12 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/quad.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/world.h"
+#include "engine/scene/world_state.h"
 
 namespace tambrel {
 namespace {
@@ -24,6 +28,52 @@ class DepthProbe final : public Renderer {
 };
 
 DEFINE_COMPONENT(DepthProbe) {}
+
+// Counts the times it is asked to draw.
+class CountedSprite final : public Sprite {
+  COMPONENT(CountedSprite, Sprite);
+
+ public:
+  void Draw(DrawList& list) override {
+    ++draws;
+    Sprite::Draw(list);
+  }
+
+  static inline int draws = 0;
+};
+
+DEFINE_COMPONENT(CountedSprite) {}
+
+// What one camera's list holds once finished.
+struct Shapes {
+  std::vector<PackedVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<std::pair<Texture*, uint32_t>> batches;  // Texture and index count.
+};
+
+Shapes DrawForCamera(const Camera& camera) {
+  RenderQueue& queue = WorldState<RenderQueue>();
+  queue.Refresh();
+  DrawList list;
+  list.SetView(camera.ViewProjection());
+  queue.Submit(camera, list);
+  list.Finish();
+  Shapes shapes{{list.Vertices().begin(), list.Vertices().end()}, {list.Indices().begin(), list.Indices().end()}};
+  for (const Batch& batch : list.Batches()) shapes.batches.emplace_back(batch.state.texture, batch.indexCount);
+  return shapes;
+}
+
+void ExpectSameShapes(const Shapes& plain, const Shapes& full, int frame) {
+  ASSERT_EQ(plain.vertices.size(), full.vertices.size()) << "frame " << frame;
+  for (size_t i = 0; i < plain.vertices.size(); ++i) {
+    const PackedVertex& a = plain.vertices[i];
+    const PackedVertex& b = full.vertices[i];
+    ASSERT_TRUE(a.world == b.world && a.uv == b.uv && a.color == b.color && a.tone == b.tone && a.mode == b.mode)
+        << "frame " << frame << ", vertex " << i;
+  }
+  EXPECT_EQ(plain.indices, full.indices) << "frame " << frame;
+  EXPECT_EQ(plain.batches, full.batches) << "frame " << frame;
+}
 
 TEST(RenderQueue, DrawsEachLiveRendererOnceFarToNearHoweverTheSceneChurns) {
   World world;
@@ -53,6 +103,79 @@ TEST(RenderQueue, DrawsEachLiveRendererOnceFarToNearHoweverTheSceneChurns) {
     drawn.clear();
     DrawFrame(nullptr);
     ASSERT_EQ(drawn, expected) << "frame " << frame;
+  }
+}
+
+// A plain sprite is drawn from the queue's copy of its quad. It must come out as the same sprite does when a neutral
+// shader value sends it down the full way, among other kinds, in any pose, and while sprites come, go and move.
+TEST(RenderQueue, PlainSpritesDrawWhatTheFullWayDrawsHoweverTheSceneChurns) {
+  World world;
+  const Ref<Camera> camera = Node::Create("camera")->AddComponent<Camera>();
+  camera->orthographicSize = 10;
+  Atlas atlas{.pageCount = 2, .artUnitsPerUnit = 20};
+  for (int i = 0; i < 4; ++i) {
+    atlas.sprites.push_back({.name = std::to_string(i),
+                             .page = i % 2,
+                             .uv = {{i * 0.25f, 0}, {(i + 1) * 0.25f, 1}},
+                             .size = {40, 20},
+                             .pivot = {0.25f * i, 0.5f}});
+  }
+  const auto collection = std::make_shared<SpriteCollection>("plain", std::move(atlas));
+  for (int page = 0; page < 2; ++page) collection->SetPage(page, Texture::FromPicture("page", Picture(8, 8)));
+
+  const auto within = [](float limit) { return Random::Range(-limit, limit); };
+  std::vector<Ref<CountedSprite>> sprites(50);
+  const auto make = [&](Ref<CountedSprite>& sprite) {
+    const Ref<Node> node = Node::Create("sprite");
+    node->SetLocalPosition(within(12), within(12), within(3));
+    node->SetLocalAngle(within(180));
+    node->SetLocalScale(within(2), within(2));
+    sprite = node->AddComponent<CountedSprite>();
+    sprite->SetSprite(collection, std::to_string(Random::Range(0, 4)));
+    sprite->color = Color(Random::Range(0.0f, 1.0f), 0.5f, 1, Random::Range(0.2f, 1.0f));
+    sprite->alpha = Random::Range(0.5f, 1.0f);
+    sprite->blend = Random::Range(0, 4) == 0 ? Blend::Add : Blend::Normal;
+    sprite->flipX = Random::Range(0, 2) == 0;
+    sprite->flipY = Random::Range(0, 3) == 0;
+    if (Random::Range(0, 3) == 0) sprite->size = {Random::Range(0.5f, 4.0f), 0};
+    if (Random::Range(0, 6) == 0) sprite->fill = Sprite::Fill::Sliced;
+    if (Random::Range(0, 8) == 0) sprite->sortingOrder = 1;
+  };
+  for (Ref<CountedSprite>& sprite : sprites) make(sprite);
+  for (int i = 0; i < 5; ++i) {
+    const Ref<Quad> quad = Node::Create("quad")->AddComponent<Quad>();
+    quad->GetNode().SetLocalPosition(within(8), within(8), within(3));
+    quad->size = {3, 2};
+  }
+
+  for (int frame = 0; frame < 40; ++frame) {
+    for (int changes = Random::Range(0, 10); changes > 0; --changes) {
+      Ref<CountedSprite>& sprite = sprites[Random::Range(0, 50)];
+      if (!sprite) {
+        make(sprite);
+        continue;
+      }
+      switch (Random::Range(0, 5)) {
+        case 0: sprite->GetNode().DestroyNow(); break;
+        case 1: sprite->GetNode().SetActive(!sprite->GetNode().IsActiveSelf()); break;
+        case 2: sprite->SetEnabled(!sprite->IsEnabled()); break;
+        default: sprite->GetNode().SetLocalPosition(within(12), within(12), within(3));
+      }
+    }
+    world.Step();
+    for (const Ref<CountedSprite>& sprite : sprites) {
+      if (sprite) sprite->shaderValues = {};
+    }
+    CountedSprite::draws = 0;
+    const Shapes plain = DrawForCamera(*camera);
+    int sliced = 0;
+    for (const Ref<CountedSprite>& sprite : sprites) {
+      if (!sprite) continue;
+      sliced += sprite->fill == Sprite::Fill::Sliced && sprite->IsActiveAndEnabled();
+      sprite->shaderValues.SetFloat("_Alpha", 1);
+    }
+    EXPECT_LE(CountedSprite::draws, sliced) << "frame " << frame;
+    ExpectSameShapes(plain, DrawForCamera(*camera), frame);
   }
 }
 
