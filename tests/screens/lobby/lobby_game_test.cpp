@@ -2,6 +2,7 @@
 
 #include "drive/sight.h"
 #include "screens/lobby/run/lobby_player.h"
+#include "screens/lobby/run/lobby_spine.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
 
@@ -46,6 +47,22 @@ TEST_F(LobbyRun, TheRunnerWearsTheTeamAndLeapsOnATap) {
   WaitFor(STATUS::RUN);
   EXPECT_FLOAT_EQ(runner->GetY(), start.y);
   EXPECT_GT(runner->GetX(), start.x);
+}
+
+// Before the lobby's next refresh the rider must already sit on the seat, not stand inside the ride.
+TEST_F(LobbyRun, ARiderIsSeatedFromTheFirstFrameOnANewRide) {
+  const Ref<LobbyRide> ride = LobbyGame::Instance()->GetNode().GetComponentInChildren<LobbyRide>();
+  const Ref<Node> body = runner->GetNode().FindDescendant("aniBody");
+  ASSERT_TRUE(ride && body);
+  for (const char* rideId : {"R002", "R004"}) {
+    SCOPED_TRACE(rideId);
+    GameData::Get().CurPlaySetting().ride = std::string(rideId) + "_C1";
+    LobbyGame::Instance()->ResumeLobbyGame();
+    const Vec3 seat = ride->GetSeatPosition();
+    EXPECT_NEAR(body->WorldPosition().x, seat.x, 0.01f);
+    EXPECT_NEAR(body->WorldPosition().y, seat.y, 0.01f);
+    EXPECT_GT(seat.y, runner->GetY() + 1);
+  }
 }
 
 TEST_F(LobbyRun, AThirdPressUsesTheRidesMoveAndEndsOnTheGround) {

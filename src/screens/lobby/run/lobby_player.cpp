@@ -75,6 +75,8 @@ void LobbyPlayer::RideOn(std::string_view rideId, Ref<CharacterAnimation> animat
   }
   Run();
   TrailEffectControlActive(false);
+  // Seated now, so that the frame before the next refresh does not show the rider standing in the ride.
+  RefreshRideTransforms();
 }
 
 void LobbyPlayer::RideOff() {
