@@ -175,8 +175,9 @@ std::string FragmentSource(const ShaderVariant& variant) {
   if (variant.content) {
     // Each switch as `#define _Name_ON 1` or 0, for `#if` to leave out what is off.
     const std::vector<std::string>& switches = variant.content->Switches();
-    for (size_t i = 0; i < switches.size(); ++i)
+    for (size_t i = 0; i < switches.size(); ++i) {
       source += fmt::format("#define {}_ON {}\n", switches[i], variant.switches >> i & 1);
+    }
     // The compiler's messages then carry the content file's own line numbers.
     source += "#line 1\n" + variant.content->Source();
   }
