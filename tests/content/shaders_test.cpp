@@ -21,10 +21,16 @@ TEST_F(ContentShaders, AllBuiltInOnesCompile) {
     const bool isEffect = source.find("Frame(") != source.npos || source.find("Behind(") != source.npos;
     effect->shader = isEffect ? shader : nullptr;
     quad->shader = isEffect ? nullptr : shader;
+    ShaderValues& values = isEffect ? effect->shaderValues : quad->shaderValues;
+    values.Clear();
     for (const ShaderValues::Entry& idle : shader->IdleValues().Entries()) {
-      (isEffect ? effect->shaderValues : quad->shaderValues).SetVector(idle.name, idle.value + 1.0f);
+      values.SetVector(idle.name, idle.value + 1.0f);
     }
-    Draw();
+    // With every switch on, and then off, so that each part that they leave out is compiled too.
+    for (const float on : {1.0f, 0.0f}) {
+      for (const std::string& name : shader->Switches()) values.SetFloat(name, on);
+      Draw();
+    }
   }
 }
 

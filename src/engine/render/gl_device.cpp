@@ -42,11 +42,16 @@ void Upload(GLenum buffer, std::span<const T> data) {
 ShaderVariant VariantOf(const Batch& batch) {
   const DrawState& state = batch.state;
   return {.content = state.shader.shader,
+          .switches = state.shader.SwitchesOn(),
           .distanceField = state.texture && state.texture->GetFormat() == Texture::Format::Distance,
           .tone = batch.toned,
           .blur = state.blur > 0,
           .dissolve = state.dissolve > 0,
           .clips = state.clipCount};
+}
+
+ShaderVariant EffectVariant(const ShaderUse& effect) {
+  return {.content = effect.shader, .switches = effect.SwitchesOn(), .effect = true};
 }
 
 using Triangle = std::array<Vec2, 3>;
@@ -147,7 +152,7 @@ void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
   if (viewSize.x <= 0 || viewSize.y <= 0) return;
 
   const auto readsBehind = [this](const ShaderUse& effect) {
-    const GlProgram* program = FindProgram({.content = effect.shader, .effect = true});
+    const GlProgram* program = FindProgram(EffectVariant(effect));
     return program && program->At().behind >= 0;
   };
   if (std::ranges::any_of(pass.effects, readsBehind)) CopyViewport(behindCopy);
@@ -199,8 +204,8 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const DrawList& list, cons
                                            needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest,
                                            state.blur > 0 ? 0 : reading.finestLevel);
   // Opaque pixels replace what is behind them, which in software is much cheaper than blending over it.
-  SetBlending(!(opaqueTexture && batch.solid && !state.shader.shader && state.clipCount == 0 && state.blur == 0 &&
-                state.dissolve == 0));
+  SetBlending(!(opaqueTexture && batch.solid && (!state.shader.shader || state.shader.shader->KeepsOpaque()) &&
+                state.clipCount == 0 && state.blur == 0 && state.dissolve == 0));
   const GlProgram::Locations& at = program->At();
   if (state.clipCount > 0) glUniformMatrix4fv(at.clips, state.clipCount, GL_FALSE, &state.clips[0].edges[0].x);
   if (state.blur > 0) glUniform1f(at.blur, state.blur);
@@ -238,7 +243,7 @@ GlDevice::Context::Reading GlDevice::Context::ReadingOf(const Batch& batch, cons
 }
 
 void GlDevice::Context::DrawEffect(const ShaderUse& effect, bool flipped) {
-  const GlProgram* program = FindProgram({.content = effect.shader, .effect = true});
+  const GlProgram* program = FindProgram(EffectVariant(effect));
   if (!program) return;
   CopyViewport(frameCopy);
   Use(*program, effect);

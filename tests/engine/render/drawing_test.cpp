@@ -290,6 +290,49 @@ TEST_F(Drawing, AContentShaderReadsOwnValuesOverTheMaterialsAndRestsWhenIdle) {
   EXPECT_TRUE(Shows(16, 4, 0xFF8080));
 }
 
+TEST_F(Drawing, AShaderSwitchCompilesItsPartInOnlyWhileItIsOn) {
+  Assets::Current().MountFiles({{"Shaders/Redden.glsl", R"(#pragma switch _Redden
+      uniform float _Redden;
+      vec4 Shade(vec2 uv) {
+        vec4 colour = Texel(uv);
+      #if _Redden_ON
+        colour.gb *= 1.0 - _Redden;
+      #endif
+        return colour;
+      })"}});
+  const Ref<Node> shown = Show(R"(<quad size="16" at="-20 0" shader="Redden"/>
+                                  <quad size="16" shader="Redden" shaderValues="_Redden=1"/>
+                                  <quad size="16" at="20 0" shader="Redden" shaderValues="_Redden=0.5"/>)");
+  Draw();
+  EXPECT_TRUE(Shows(-20, 0, kWhite));
+  EXPECT_TRUE(Shows(0, 0, kRed));
+  EXPECT_TRUE(Shows(20, 0, 0xFF8080));
+  shown->GetComponentInChildren<Quad>()->shaderValues.SetFloat("_Redden", 1);
+  Draw();
+  EXPECT_TRUE(Shows(-20, 0, kRed));
+
+  for (const char* line : {"#pragma switch _A 2B", "#pragma switch a b c d e f g h i"}) {
+    EXPECT_THROW(Shader("Shaders/Bad.glsl", fmt::format("\n{}\nvec4 Shade(vec2 uv) {{ return Texel(uv); }}", line)),
+                 ContentError)
+        << line;
+  }
+}
+
+TEST_F(Drawing, AnOpaqueLayerDrawnWithoutBlendingStaysUnderWhatFollows) {
+  Assets::Current().MountFiles({{"Shaders/Plain.glsl", "#pragma opaque\nvec4 Shade(vec2 uv) { return Texel(uv); }"}});
+  Show(R"(<quad size="64" color="FF0000"/>
+          <quad size="32" texture="Test_HQ_0" shader="Plain" sortingOrder="1"/>
+          <quad size="16" at="8 8" sortingOrder="2" shaderValues="_Alpha=0.5"/>
+          <quad size="16" at="-8 -8" sortingOrder="2" texture="Test_HQ_0" blend="add"/>)");
+  EXPECT_EQ(Draw().drawCalls, 4);
+  EXPECT_TRUE(Shows(-24, 0, kRed));
+  // The layer's top right quarter is green, half covered by white; its bottom left is blue, with the picture added.
+  EXPECT_TRUE(Shows(4, 4, 0x80FF80));
+  EXPECT_TRUE(Shows(12, -12, kWhite));
+  EXPECT_TRUE(Shows(-12, -4, kRed + kBlue));
+  EXPECT_TRUE(Shows(-4, -12, kWhite));
+}
+
 TEST_F(Drawing, AnEffectSeesTheFrameAndWhatWasBehindItsCamera) {
   Assets::Current().MountFiles({{"Shaders/Wipe.glsl", R"(#pragma idle _Rate=0
       uniform float _Rate;

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/batch.h"
 
@@ -170,8 +172,15 @@ std::string VertexSource(const ShaderVariant& variant) {
 std::string FragmentSource(const ShaderVariant& variant) {
   std::string source = Preamble(variant, "in").append(kFragmentInputs);
   source += variant.effect ? kEffectFragment : kShapeFragment;
-  // The compiler's messages then carry the content file's own line numbers.
-  if (variant.content) source += "#line 1\n" + variant.content->Source();
+  if (variant.content) {
+    // Each switch as `#define _Name_ON 1` or 0, for `#if` to leave out what is off.
+    const std::vector<std::string>& switches = variant.content->Switches();
+    for (size_t i = 0; i < switches.size(); ++i) {
+      source += fmt::format("#define {}_ON {}\n", switches[i], variant.switches >> i & 1);
+    }
+    // The compiler's messages then carry the content file's own line numbers.
+    source += "#line 1\n" + variant.content->Source();
+  }
   return source;
 }
 
