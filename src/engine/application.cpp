@@ -6,6 +6,7 @@
 #include "engine/base/fault.h"
 #include "engine/input/input.h"
 #include "engine/platform/http.h"
+#include "engine/platform/memory.h"
 #include "engine/platform/tcp.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl_device.h"
@@ -39,6 +40,7 @@ struct Application::Display {
 };
 
 Application::Application(WindowOptions options) : windowOptions(std::move(options)) {
+  GiveBackLargeBlocks();
   SetScreenSize(windowOptions.offscreen ? windowOptions.size : OpenDisplay().window.DrawSize());
   if (!windowOptions.offscreen) speakers.emplace();
   WorldState<Host>().application = this;

@@ -62,8 +62,9 @@ void PhotoDownloadManager::Download(const std::string& url, bool isFace, OnCompl
                                     Callback<> onErrorDownload) {
   if (!IsWebAddress(url)) return onErrorDownload();
   const std::string name = GetFileName(url);
-  if (const auto known = photoDatabase.find(name); known != photoDatabase.end())
-    return onCompleteDownload(known->second);
+  if (const auto known = photoDatabase.find(name); known != photoDatabase.end()) {
+    if (TexturePtr held = known->second.lock()) return onCompleteDownload(std::move(held));
+  }
   if (std::optional<Picture> saved = LoadFromFile(name)) {
     return onCompleteDownload(SavePhotoDatabase(name, isFace, std::move(*saved)));
   }
@@ -114,9 +115,12 @@ void PhotoDownloadManager::SaveLocalFile(const std::string& fileName, const Pict
 }
 
 TexturePtr PhotoDownloadManager::SavePhotoDatabase(const std::string& fileName, bool isFace, Picture picture) {
-  TexturePtr& kept = photoDatabase[fileName];
-  if (!kept) kept = Texture::FromPicture(fileName, isFace ? GetFaceByMasking(std::move(picture)) : std::move(picture));
-  return kept;
+  std::weak_ptr<Texture>& kept = photoDatabase[fileName];
+  if (TexturePtr held = kept.lock()) return held;
+  TexturePtr texture =
+      Texture::FromPicture(fileName, isFace ? GetFaceByMasking(std::move(picture)) : std::move(picture));
+  kept = texture;
+  return texture;
 }
 
 Picture PhotoDownloadManager::GetFaceByMasking(Picture picture) {

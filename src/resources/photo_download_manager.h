@@ -31,7 +31,8 @@ class PhotoDownloadManager final : public Component {
   void OnCreate() override;
   void OnStart() override;
 
-  // A cached picture is handed over before this returns. The first request for an address decides whether it is masked.
+  // A cached picture is handed over before this returns. Of the requests for an address while its picture is held, the
+  // first decides whether it is masked.
   void Download(const std::string& url, bool isFace, OnCompleteDownload onCompleteDownload, Callback<> onErrorDownload);
   // The picture cut to the shape of a face; unchanged when there is no mask.
   Picture GetFaceByMasking(Picture picture);
@@ -65,7 +66,9 @@ class PhotoDownloadManager final : public Component {
 
   std::deque<PhotoDownloadObject> downloadObjects;
   std::set<Path> localFileList;
-  StringMap<std::shared_ptr<Texture>> photoDatabase;
+  // Only while something shows them: a picture that nobody holds is read again from its file, so that large ones,
+  // such as the title's pages, do not stay in memory for the rest of the session.
+  StringMap<std::weak_ptr<Texture>> photoDatabase;
 };
 
 }  // namespace tambrel

@@ -58,6 +58,13 @@ TEST_F(PhotoCache, APhotoIsFetchedOnceAndKeptUntilAWeekUnused) {
   EXPECT_THAT(server.TakeRequests(), SizeIs(1));
 }
 
+TEST_F(PhotoCache, APhotoThatNothingShowsLeavesMemoryAndIsReadAgainFromItsFile) {
+  const std::weak_ptr<Texture> shown = Fetch(face);
+  EXPECT_TRUE(shown.expired());
+  EXPECT_TRUE(Fetch(face));
+  EXPECT_THAT(server.TakeRequests(), SizeIs(1));
+}
+
 TEST_F(PhotoCache, WhatIsNoPhotoFailsAndIsNotKept) {
   server.Put("text.png", "no picture");
   server.Put("enormous.png", Picture(4, 4).EncodePng() + std::string(9 << 20, ' '));

@@ -100,7 +100,6 @@ Texture::Texture(std::string name, int width, int height, Kind kind, Format form
   if (!Picture::IsAllowedSize(width, height)) {
     throw std::invalid_argument(fmt::format("the texture \"{}\" cannot be {} by {}", this->name, width, height));
   }
-  if (kind == Kind::Updatable) pixels.resize(static_cast<size_t>(width) * height * BytesPerPixel());
 }
 
 void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<const uint8_t> block) {
@@ -110,6 +109,8 @@ void Texture::Update(int x, int y, int blockWidth, int blockHeight, std::span<co
   if (kind != Kind::Updatable || !inside || block.size() < rowBytes * blockHeight) {
     throw std::invalid_argument(fmt::format("the texture \"{}\" cannot take this block", name));
   }
+  const size_t rowsBelow = static_cast<size_t>(y + blockHeight) * width * BytesPerPixel();
+  if (pixels.size() < rowsBelow) pixels.resize(rowsBelow);
   for (size_t row = 0; row < static_cast<size_t>(blockHeight); ++row) {
     std::ranges::copy(block.subspan(row * rowBytes, rowBytes), &pixels[((y + row) * width + x) * BytesPerPixel()]);
   }

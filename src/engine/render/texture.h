@@ -84,7 +84,9 @@ class Texture {
   Kind kind;
   Format format;
   Source source;
-  std::vector<uint8_t> pixels;  // Of an updatable texture.
+  // Of an updatable texture, down to the lowest row that was ever changed: those below are transparent, and a page that
+  // is filled from the top, such as one of glyphs, holds no more than it has used.
+  std::vector<uint8_t> pixels;
   std::vector<std::function<void(Texture&)>> putOffChanges;
   int firstChangedRow = 0;
   int endChangedRow = 0;

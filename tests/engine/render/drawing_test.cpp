@@ -270,6 +270,17 @@ TEST_F(Drawing, AnUpdatedBlockOfADistanceFieldShowsNextFrame) {
   EXPECT_TRUE(Shows(10, -17, kGreen));
   EXPECT_TRUE(Shows(5, -17, kBlack));
   EXPECT_THROW(quad->texture->Update(2, 2, 2, 1, std::vector<uint8_t>(2)), std::invalid_argument);
+
+  // Only the top row was written, so only it is held; on a new copy the rows below come up clear.
+  quad->texture = Texture::Updatable("glyphs", 3, 3, Texture::Format::Distance);
+  quad->texture->Update(0, 0, 1, 1, std::vector<uint8_t>{255});
+  for (int copy = 0; copy < 2; ++copy) {
+    quad->texture->ReleaseDeviceCopy();
+    Draw();
+    EXPECT_TRUE(Shows(-10, 17, kGreen));
+    EXPECT_TRUE(Shows(-16, -16, kBlack));
+    EXPECT_TRUE(Shows(16, -16, kBlack));
+  }
 }
 
 TEST_F(Drawing, AContentShaderReadsOwnValuesOverTheMaterialsAndRestsWhenIdle) {

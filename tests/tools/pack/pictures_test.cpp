@@ -69,6 +69,28 @@ TEST(PackPictures, WhatDoesNotFitGoesOnFurtherPages) {
   EXPECT_EQ(Draw(plan, "Long_HQ_0.png").Width(), 4096);
 }
 
+TEST(PackPictures, NamedPagesHoldOnlyTheirOwnSprites) {
+  const std::string box = "0 0 300 300";
+  const Plan plan = SoundPlanOf({
+      {"a/builtin/UI.atlas/kit.svg", Svg(Block("bar", "red", box) + Block("button", "red", box) + Block("icon"))},
+      {"b/builtin/UI.atlas/run.svg",
+       Svg("<pages name='Run' sprites='bar'/>" + Block("dial", "red", box), "data-also='shortcut'")},
+      {"c/builtin/UI.atlas/more.svg", Svg("<pages name='Run' sprites='shortcut'/>")},
+  });
+  const Atlas atlas = AtlasOf(plan, "UI");
+  const auto pageOf = [&](const std::string& name) {
+    return std::ranges::find(atlas.sprites, name, &SpriteFrame::name)->page;
+  };
+  EXPECT_EQ(atlas.pageCount, 2);
+  EXPECT_EQ(pageOf("button"), 0);
+  EXPECT_EQ(pageOf("icon"), 0);
+  EXPECT_EQ(pageOf("bar"), 1);
+  EXPECT_EQ(pageOf("dial"), 1);
+  // Only as large as its own two sprites, with their padding, need.
+  const Picture run = Draw(plan, "UI_HQ_1.png");
+  EXPECT_EQ(run.Width() * run.Height(), 2 * 608 * 608);
+}
+
 TEST(PackPictures, TexturesAreNamedByPlaceAndQualityAndKeepTheirColourWhenTranslucent) {
   const Plan plan = SoundPlanOf({{"a/builtin/Faces/x.textures.svg", Svg(Block("Icon", "#00FF0040"))},
                                  {"a/bg.bundle/x.textures.svg", Svg(Block("BG_0"), "data-scale='1'")},
@@ -143,6 +165,9 @@ TEST(PackPictures, RefusesBrokenSheetsWithFileAndLine) {
       sheet("<symbol id='s' viewBox='0 0 4 4' data-slice='3 0 3 0'/>", "do not fit"),
       sheet("<symbol id='s' viewBox='0 0 4 4' data-units='20'/>", "data-units"),
       sheet("<clip name='c' frames='first second'/>", "second"),
+      sheet("<pages name='Run' sprites='first second'/>", "second"),
+      sheet("<pages name='Run' sprites=''/>", "needs"),
+      sheet("<pages name='Run' sprites='first'/><pages name='Menu' sprites='first'/>", "already"),
       sheet("<include href='gone.svg'/>", "gone.svg"),
       sheet("<include href='UI.atlas.svg'/>", "includes itself"),
       {{{"a/builtin/UI.atlas.svg", Svg(Block("s"))}, {"b/builtin/UI.atlas.svg", Svg(Block("s"))}},

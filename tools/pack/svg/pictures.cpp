@@ -123,11 +123,12 @@ class Collection {
     const std::vector<std::string> documents = sheet.Documents();
     for (size_t i = 0; i < documents.size(); ++i) AddSprite(sheet.sprites[i], documents[i]);
     clips.insert(clips.end(), sheet.clips.begin(), sheet.clips.end());
+    pageSets.insert(pageSets.end(), sheet.pages.begin(), sheet.pages.end());
   }
 
   void AddTo(Plan& plan, const std::string& name) {
     for (const SheetClip& clip : clips) AddClip(clip);
-    const std::vector<int> pageOfEach = ArrangeOnPages(placements, Atlas::kPadding);
+    const std::vector<int> pageOfEach = Arrange();
     const std::vector<Page> pages = GatherPages(placements, pageOfEach, Atlas::kPadding);
     for (size_t i = 0; i < placements.size(); ++i) {
       const Vec2 pageSize(pages[pageOfEach[i]].width, pages[pageOfEach[i]].height);
@@ -171,6 +172,52 @@ class Collection {
     }
   }
 
+  // The sprites of no <pages> come first, then those of each name in the order first given.
+  std::vector<int> Arrange() {
+    std::vector<std::string> setNames{""};
+    std::vector<size_t> setOfEach(placements.size(), 0);
+    std::vector<bool> isPlaced(placements.size());
+    for (const SheetPages& set : pageSets) {
+      const auto known = std::ranges::find(setNames, set.name);
+      const size_t number = known - setNames.begin();
+      if (known == setNames.end()) setNames.push_back(set.name);
+      for (const std::string& sprite : set.sprites) {
+        const size_t index = IndexOf(sprite, *set.element);
+        if (isPlaced[index] && setOfEach[index] != number) {
+          set.element->Fail(fmt::format("\"{}\" is already on the pages \"{}\"", sprite, setNames[setOfEach[index]]));
+        }
+        isPlaced[index] = true;
+        setOfEach[index] = number;
+      }
+    }
+    std::vector<int> pageOfEach(placements.size());
+    int firstPage = 0;
+    for (size_t number = 0; number < setNames.size(); ++number) {
+      std::vector<size_t> members;
+      for (size_t i = 0; i < placements.size(); ++i) {
+        if (setOfEach[i] == number) members.push_back(i);
+      }
+      std::vector<Placement> set;
+      for (const size_t i : members) set.push_back(placements[i]);
+      const std::vector<int> pageInSet = ArrangeOnPages(set, Atlas::kPadding);
+      for (size_t j = 0; j < members.size(); ++j) {
+        placements[members[j]] = set[j];
+        pageOfEach[members[j]] = firstPage + pageInSet[j];
+      }
+      if (!pageInSet.empty()) firstPage += std::ranges::max(pageInSet) + 1;
+    }
+    return pageOfEach;
+  }
+
+  // Of a sprite or one of its further names.
+  size_t IndexOf(const std::string& spriteName, const XmlElement& blamed) const {
+    const auto sprite = std::ranges::find(atlas.sprites, spriteName, &SpriteFrame::name);
+    if (sprite != atlas.sprites.end()) return sprite - atlas.sprites.begin();
+    const auto alias = std::ranges::find(aliases, spriteName, &std::pair<std::string, size_t>::first);
+    if (alias == aliases.end()) blamed.Fail(fmt::format("there is no sprite \"{}\"", spriteName));
+    return alias->second;
+  }
+
   void TakeName(const SheetSprite& sprite, const std::string& name) {
     const auto [place, isNew] = placeOfSprite.emplace(name, sprite.element->Place());
     if (!isNew) sprite.Refuse(fmt::format("the collection already has \"{}\", from {}", name, place->second));
@@ -191,6 +238,7 @@ class Collection {
   std::vector<Placement> placements;                    // One for each sprite of `atlas`.
   std::vector<std::pair<std::string, size_t>> aliases;  // Further names, each with the index of its sprite.
   std::vector<SheetClip> clips;
+  std::vector<SheetPages> pageSets;
   std::map<std::string, std::string> placeOfSprite;
 };
 

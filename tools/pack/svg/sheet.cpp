@@ -28,6 +28,7 @@ void Sheet::Absorb(Sheet included, bool withSprites) {
     if (std::ranges::find(sprites, sprite.id, &SheetSprite::id) == sprites.end()) sprites.push_back(std::move(sprite));
   }
   std::ranges::move(included.clips, std::back_inserter(clips));
+  std::ranges::move(included.pages, std::back_inserter(pages));
 }
 
 void Sheet::Define(const std::string& id, Markup markup, const XmlElement& element) {
@@ -61,6 +62,7 @@ void Sheet::Rename(const std::string& prefix, const std::string& suffix) {
     each.clip.name = prefix + each.clip.name + suffix;
     std::ranges::for_each(each.clip.frames, rename);
   }
+  for (SheetPages& each : pages) std::ranges::for_each(each.sprites, rename);
 }
 
 std::vector<std::string> Sheet::Documents() const {

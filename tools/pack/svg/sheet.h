@@ -32,6 +32,13 @@ struct SheetClip {
   const XmlElement* element = nullptr;
 };
 
+// A <pages>: sprites that go on pages of their own, so that a screen which shows only them holds no other page.
+struct SheetPages {
+  std::string name;
+  std::vector<std::string> sprites;
+  const XmlElement* element = nullptr;
+};
+
 // An SVG file with its includes and variables resolved. It points into the reader that made it.
 class Sheet {
  public:
@@ -49,6 +56,7 @@ class Sheet {
 
   std::vector<SheetSprite> sprites;
   std::vector<SheetClip> clips;
+  std::vector<SheetPages> pages;
   std::vector<Markup> styles;
 
  private:

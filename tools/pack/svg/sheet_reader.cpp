@@ -46,6 +46,15 @@ SpriteClip ReadClip(const XmlElement& element, const Variables& variables) {
   return clip;
 }
 
+SheetPages ReadPages(const XmlElement& element, const Variables& variables) {
+  element.AllowOnly({"name", "sprites"});
+  SheetPages pages{.name = variables.Expand(element.Require("name")), .element = &element};
+  const std::string sprites = variables.Expand(element.Require("sprites"));
+  for (const std::string_view sprite : Words(sprites)) pages.sprites.emplace_back(sprite);
+  if (pages.name.empty() || pages.sprites.empty()) element.Fail("<pages> needs a name and sprites");
+  return pages;
+}
+
 // Adds the file's own elements to a sheet that already holds what the file includes.
 class OwnElements {
  public:
@@ -63,6 +72,7 @@ class OwnElements {
     if (kind == "defs") return AddChildren(element);
     if (kind == "style") return sheet.styles.push_back(writer.Element(element));
     if (kind == "clip") return sheet.clips.push_back({ReadClip(element, variables), &element});
+    if (kind == "pages") return sheet.pages.push_back(ReadPages(element, variables));
 
     const std::string id = variables.Expand(element.Require("id"));
     sheet.Define(id, writer.Element(element), element);

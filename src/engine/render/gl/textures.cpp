@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/render/atlas.h"
 
@@ -194,10 +195,22 @@ void GlTextures::AddLevels(const Texture& texture, Copy& copy, int levelCount) {
 
 void GlTextures::UploadChanges(Texture& texture) {
   const size_t rowBytes = static_cast<size_t>(texture.width) * texture.BytesPerPixel();
+  const int heldRows = static_cast<int>(texture.pixels.size() / rowBytes);
+  const int first = texture.firstChangedRow;
+  const int end = texture.endChangedRow;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.firstChangedRow, texture.width,
-                  texture.endChangedRow - texture.firstChangedRow, LayoutOf(texture), GL_UNSIGNED_BYTE,
-                  &texture.pixels[texture.firstChangedRow * rowBytes]);
+  if (const int endHeld = std::min(end, heldRows); first < endHeld) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.width, endHeld - first, LayoutOf(texture), GL_UNSIGNED_BYTE,
+                    &texture.pixels[first * rowBytes]);
+  }
+  // The rows that are not held yet are transparent. Only a new copy asks for them, so the band is made seldom.
+  const int rowsInBand = static_cast<int>(std::max<size_t>(1, kBandBytes / rowBytes));
+  std::vector<uint8_t> clear;
+  for (int row = std::max(first, heldRows); row < end; row += rowsInBand) {
+    const int rows = std::min(rowsInBand, end - row);
+    clear.resize(rows * rowBytes);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.width, rows, LayoutOf(texture), GL_UNSIGNED_BYTE, clear.data());
+  }
   texture.firstChangedRow = texture.endChangedRow = 0;
 }
 
