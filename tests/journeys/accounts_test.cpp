@@ -2,6 +2,9 @@
 
 #include "app/game_options.h"
 #include "app/platform/pelvane_manager.h"
+#include "app/title/title.h"
+#include "engine/base/files.h"
+#include "engine/platform/key_value_store.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
 #include "web/state/game_data.h"
@@ -120,6 +123,51 @@ TEST_F(AccountJourney, DeletedAccountCanBeRestored) {
   PressOnUntil("UISystemPopup");
   Play("expect UISystemPopup/btnOK Restore\n tap UISystemPopup/btnOK\n until Lobby");
   EXPECT_EQ(GameData::Get().myNickname, nickname);
+}
+
+// What cannot be written here fails as on a full disk: a folder where the settings file should be, and a file where
+// the folder of passwords should be.
+TEST_F(AccountJourney, OnAFullDiskNoAccountIsPlayedUntilItIsSavedAndThenItSignsInAgain) {
+  const Path settings = dataFolder.GetPath() / "settings.db";
+  const Path passwords = dataFolder.GetPath() / "credentials";
+  std::filesystem::create_directories(settings);
+  ASSERT_TRUE(WriteFile(passwords, ""));
+  LaunchToButtons();
+  PressOnUntil("UIPopupAccountNotSaved");
+  EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("none has been made"));
+  EXPECT_EQ(UserId(), "") << "an account was asked for that could not be kept";
+  Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill");
+
+  // Room for the settings, but not yet for the password: the account is held in memory alone.
+  std::filesystem::remove(settings);
+  Play("tap UIPopupAccountNotSaved/btnRetry\n wait 2");
+  PressOnUntil("UIPopupAccountNotSaved");
+  EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("held only until the game closes"));
+  const std::string id = UserId();
+  EXPECT_GT(std::stoi(id), 0);
+  Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill\n wait 1");
+  EXPECT_TRUE(Shows("UIPopupAccountNotSaved")) << "the title went on with an account it could not keep";
+
+  std::filesystem::remove(passwords);
+  Play("tap UIPopupAccountNotSaved/btnRetry");
+  SignIn();
+  EXPECT_EQ(UserId(), id);
+  Launch();
+  SignIn();
+  EXPECT_EQ(UserId(), id);
+  EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0);
+}
+
+TEST_F(AccountJourney, AnAccountThatTheLastStartCouldNotKeepIsNotReplacedInSilence) {
+  Launch();
+  KeyValueStore::SetInt(Title::kNewAccountKey, 1);
+  Launch();
+  PressOnUntilMessage("could not be saved before the game closed");
+  EXPECT_EQ(UserId(), "");
+  Play("tap UISystemPopup/btnOK");
+  SignIn();
+  EXPECT_GT(std::stoi(UserId()), 0);
+  EXPECT_FALSE(KeyValueStore::HasKey(Title::kNewAccountKey));
 }
 
 }  // namespace
