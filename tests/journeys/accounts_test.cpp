@@ -1,4 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <utility>
 
 #include "app/game_options.h"
 #include "app/platform/pelvane_manager.h"
@@ -156,6 +163,65 @@ TEST_F(AccountJourney, OnAFullDiskNoAccountIsPlayedUntilItIsSavedAndThenItSignsI
   SignIn();
   EXPECT_EQ(UserId(), id);
   EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0);
+}
+
+// A disk of its own for the device's data, which can be made full and given room again.
+class SmallDisk {
+ public:
+  explicit SmallDisk(Path at) : folder(std::move(at)) {
+    std::filesystem::create_directories(folder);
+    isMounted = mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, Options(kRoomy).c_str()) == 0;
+    if (!isMounted) whyNot = std::strerror(errno);
+  }
+  ~SmallDisk() {
+    if (isMounted) umount2(folder.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool IsMounted() const { return isMounted; }
+  const std::string& WhyNotMounted() const { return whyNot; }
+  // Shrinks the disk to what is on it, so that nothing more can be written.
+  bool Fill() const {
+    struct statvfs disk{};
+    if (statvfs(folder.c_str(), &disk) != 0) return false;
+    return Resize(static_cast<uint64_t>(disk.f_blocks - disk.f_bfree) * disk.f_frsize);
+  }
+  bool GiveRoom() const { return Resize(kRoomy); }
+
+ private:
+  static constexpr uint64_t kRoomy = uint64_t{1} << 30;
+  static std::string Options(uint64_t size) { return "size=" + std::to_string(size) + ",mode=0700"; }
+  bool Resize(uint64_t size) const {
+    return mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, Options(size).c_str()) == 0;
+  }
+
+  Path folder;
+  bool isMounted = false;
+  std::string whyNot;
+};
+
+TEST_F(AccountJourney, OnARealFullDiskTheNewAccountIsHeldUntilThereIsRoomAndThenSignsInAgain) {
+  const SmallDisk disk(dataFolder.GetPath() / "small");
+  if (!disk.IsMounted()) GTEST_SKIP() << "no disk of its own could be mounted: " << disk.WhyNotMounted();
+  ChangeDevice("small");
+  LaunchToButtons();
+  ASSERT_TRUE(disk.Fill());
+  PressOnUntil("UIPopupAccountNotSaved");
+  EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("held only until the game closes"));
+  const std::string id = UserId();
+  ASSERT_GT(std::stoi(id), 0);
+  Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill\n wait 1");
+  EXPECT_TRUE(Shows("UIPopupAccountNotSaved")) << "the title went on with an account it could not keep";
+
+  ASSERT_TRUE(disk.GiveRoom());
+  Play("tap UIPopupAccountNotSaved/btnRetry");
+  SignIn();
+  EXPECT_EQ(UserId(), id);
+  Launch();
+  SignIn();
+  EXPECT_EQ(UserId(), id);
+  EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0) << "a new account was made";
 }
 
 TEST_F(AccountJourney, AnAccountThatTheLastStartCouldNotKeepIsNotReplacedInSilence) {
