@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -225,15 +226,36 @@ TEST_F(AccountJourney, OnARealFullDiskTheNewAccountIsHeldUntilThereIsRoomAndThen
 }
 
 TEST_F(AccountJourney, AnAccountThatTheLastStartCouldNotKeepIsNotReplacedInSilence) {
-  Launch();
-  KeyValueStore::SetInt(Title::kNewAccountKey, 1);
-  Launch();
-  PressOnUntilMessage("could not be saved before the game closed");
-  EXPECT_EQ(UserId(), "");
-  Play("tap UISystemPopup/btnOK");
-  SignIn();
-  EXPECT_GT(std::stoi(UserId()), 0);
-  EXPECT_FALSE(KeyValueStore::HasKey(Title::kNewAccountKey));
+  const struct {
+    const char* what;
+    std::function<void()> lastStart;
+  } kCases[] = {
+      {"nothing of it was kept",
+       [&] {
+         Launch();
+         KeyValueStore::SetInt(Title::kNewAccountKey, 1);
+       }},
+      {"its id was kept but not its password",
+       [&] {
+         const Path passwords = options.launch.dataFolder / "credentials";
+         ASSERT_TRUE(WriteFile(passwords, ""));
+         LaunchToButtons();
+         PressOnUntil("UIPopupAccountNotSaved");
+         std::filesystem::remove(passwords);
+       }},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.what);
+    ChangeDevice(test.what);
+    test.lastStart();
+    Launch();
+    PressOnUntilMessage("could not be saved before the game closed");
+    Play("tap UISystemPopup/btnOK");
+    SignIn();
+    EXPECT_GT(std::stoi(UserId()), 0);
+    EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 1);
+    EXPECT_FALSE(KeyValueStore::HasKey(Title::kNewAccountKey));
+  }
 }
 
 }  // namespace

@@ -16,10 +16,14 @@ namespace tambrel {
 void Title::OnClickNew() {
   AppsFlyerManager::Instance()->SendEventTrack("5_tabtostart");
   GameData::Get().isNewAccount = true;
-  const std::string storedId = WebServer::Instance()->UserID();
-  if (!storedId.empty() && storedId != WebServer::kNoUser) return LoginUser();
-  if (KeyValueStore::GetInt(kNewAccountKey) != 1) return LoginNew();
-  // The last start was given an account that it could not keep; the player is told before another is made.
+  const WebServer& web = *WebServer::Instance();
+  const std::string storedId = web.UserID();
+  const bool hasAccount = !storedId.empty() && storedId != WebServer::kNoUser;
+  const bool wasKept = KeyValueStore::GetInt(kNewAccountKey) != 1;
+  if (hasAccount && (wasKept || !web.UserPW().empty())) return LoginUser();
+  if (wasKept) return LoginNew();
+  // The last start was given an account that it could not keep, or kept its id without its password; the player is
+  // told before another is made.
   UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("TEXT_ACCOUNT_NOT_SAVED_LAST_TIME"),
                                   {this, &Title::LoginNew});
 }
