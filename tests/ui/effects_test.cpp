@@ -2,6 +2,7 @@
 #include "engine/effects/effect_renderer.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
 #include "stage/stage_clock.h"
 #include "support/essentials.h"
@@ -71,6 +72,9 @@ TEST_F(UiEffects, TheSampleWidgetsAnimateOrderAlignAndShare) {
   EXPECT_NEAR(Find<Slider>("gauge")->Value(), 0.5f, 0.05f);
   EXPECT_NEAR(Value("textMesh", "_Progress"), 0.5f, 0.02f);
   EXPECT_GT(Find<Renderer>("textMesh")->Order(), Find<Widget>("btnShare")->Order());
+  const Ref<Widget> lastOfPanel = banner->GetNode().GetComponentInParents<Panel>()->LastWidget();
+  EXPECT_EQ(Find<Renderer>("textMesh")->Order().queue - lastOfPanel->Order().queue, 2)
+      << "one past the first queue after the panel's own";
   EXPECT_GT(Find<Renderer>("clipped")->Order(), Find<Widget>("pane")->Order());
   EXPECT_GT(Find<Renderer>("renderers")->Order(), Find<Widget>("plate")->Order());
   EXPECT_GT(Find<Renderer>("behind")->Order(), Find<Widget>("plate")->Order());
