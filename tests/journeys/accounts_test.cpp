@@ -1,7 +1,18 @@
 #include <gmock/gmock.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "app/game_options.h"
 #include "app/platform/pelvane_manager.h"
+#include "app/title/title.h"
+#include "engine/base/files.h"
+#include "engine/platform/key_value_store.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
 #include "web/state/game_data.h"
@@ -120,6 +131,131 @@ TEST_F(AccountJourney, DeletedAccountCanBeRestored) {
   PressOnUntil("UISystemPopup");
   Play("expect UISystemPopup/btnOK Restore\n tap UISystemPopup/btnOK\n until Lobby");
   EXPECT_EQ(GameData::Get().myNickname, nickname);
+}
+
+// What cannot be written here fails as on a full disk: a folder where the settings file should be, and a file where
+// the folder of passwords should be.
+TEST_F(AccountJourney, OnAFullDiskNoAccountIsPlayedUntilItIsSavedAndThenItSignsInAgain) {
+  const Path settings = dataFolder.GetPath() / "settings.db";
+  const Path passwords = dataFolder.GetPath() / "credentials";
+  std::filesystem::create_directories(settings);
+  ASSERT_TRUE(WriteFile(passwords, ""));
+  LaunchToButtons();
+  PressOnUntil("UIPopupAccountNotSaved");
+  EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("none has been made"));
+  EXPECT_EQ(UserId(), "") << "an account was asked for that could not be kept";
+  Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill");
+
+  // Room for the settings, but not yet for the password: the account is held in memory alone.
+  std::filesystem::remove(settings);
+  Play("tap UIPopupAccountNotSaved/btnRetry\n wait 2");
+  PressOnUntil("UIPopupAccountNotSaved");
+  EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("held only until the game closes"));
+  const std::string id = UserId();
+  EXPECT_GT(std::stoi(id), 0);
+  Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill\n wait 1");
+  EXPECT_TRUE(Shows("UIPopupAccountNotSaved")) << "the title went on with an account it could not keep";
+
+  std::filesystem::remove(passwords);
+  Play("tap UIPopupAccountNotSaved/btnRetry");
+  SignIn();
+  EXPECT_EQ(UserId(), id);
+  Launch();
+  SignIn();
+  EXPECT_EQ(UserId(), id);
+  EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0);
+}
+
+// A disk of its own for the device's data, which can be made full and given room again.
+class SmallDisk {
+ public:
+  explicit SmallDisk(Path at) : folder(std::move(at)) {
+    std::filesystem::create_directories(folder);
+    isMounted = mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, Options(kRoomy).c_str()) == 0;
+    if (!isMounted) whyNot = std::strerror(errno);
+  }
+  ~SmallDisk() {
+    if (isMounted) umount2(folder.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool IsMounted() const { return isMounted; }
+  const std::string& WhyNotMounted() const { return whyNot; }
+  // Shrinks the disk to what is on it, so that nothing more can be written.
+  bool Fill() const {
+    struct statvfs disk{};
+    if (statvfs(folder.c_str(), &disk) != 0) return false;
+    return Resize(static_cast<uint64_t>(disk.f_blocks - disk.f_bfree) * disk.f_frsize);
+  }
+  bool GiveRoom() const { return Resize(kRoomy); }
+
+ private:
+  static constexpr uint64_t kRoomy = uint64_t{1} << 30;
+  static std::string Options(uint64_t size) { return "size=" + std::to_string(size) + ",mode=0700"; }
+  bool Resize(uint64_t size) const {
+    return mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT | MS_NOSUID | MS_NODEV, Options(size).c_str()) == 0;
+  }
+
+  Path folder;
+  bool isMounted = false;
+  std::string whyNot;
+};
+
+TEST_F(AccountJourney, OnARealFullDiskTheNewAccountIsHeldUntilThereIsRoomAndThenSignsInAgain) {
+  const SmallDisk disk(dataFolder.GetPath() / "small");
+  if (!disk.IsMounted()) GTEST_SKIP() << "no disk of its own could be mounted: " << disk.WhyNotMounted();
+  ChangeDevice("small");
+  LaunchToButtons();
+  ASSERT_TRUE(disk.Fill());
+  PressOnUntil("UIPopupAccountNotSaved");
+  EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("held only until the game closes"));
+  const std::string id = UserId();
+  ASSERT_GT(std::stoi(id), 0);
+  Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill\n wait 1");
+  EXPECT_TRUE(Shows("UIPopupAccountNotSaved")) << "the title went on with an account it could not keep";
+
+  ASSERT_TRUE(disk.GiveRoom());
+  Play("tap UIPopupAccountNotSaved/btnRetry");
+  SignIn();
+  EXPECT_EQ(UserId(), id);
+  Launch();
+  SignIn();
+  EXPECT_EQ(UserId(), id);
+  EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0) << "a new account was made";
+}
+
+TEST_F(AccountJourney, AnAccountThatTheLastStartCouldNotKeepIsNotReplacedInSilence) {
+  const struct {
+    const char* what;
+    std::function<void()> lastStart;
+  } kCases[] = {
+      {"nothing of it was kept",
+       [&] {
+         Launch();
+         KeyValueStore::SetInt(Title::kNewAccountKey, 1);
+       }},
+      {"its id was kept but not its password",
+       [&] {
+         const Path passwords = options.launch.dataFolder / "credentials";
+         ASSERT_TRUE(WriteFile(passwords, ""));
+         LaunchToButtons();
+         PressOnUntil("UIPopupAccountNotSaved");
+         std::filesystem::remove(passwords);
+       }},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.what);
+    ChangeDevice(test.what);
+    test.lastStart();
+    Launch();
+    PressOnUntilMessage("could not be saved before the game closed");
+    Play("tap UISystemPopup/btnOK");
+    SignIn();
+    EXPECT_GT(std::stoi(UserId()), 0);
+    EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 1);
+    EXPECT_FALSE(KeyValueStore::HasKey(Title::kNewAccountKey));
+  }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "engine/animation/animator.h"
+#include "engine/effects/effect_renderer.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
 #include "stage/stage_clock.h"
 #include "support/essentials.h"
 #include "ui/clipping/particle_clipper.h"
 #include "ui/development/test_components.h"
 #include "ui/effects/gradation_text.h"
+#include "ui/effects/order_changer_in_ui.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/scenery/crystal_pin_wheel.h"
 #include "ui/scenery/game_on_pre_render_sender.h"
@@ -69,6 +72,9 @@ TEST_F(UiEffects, TheSampleWidgetsAnimateOrderAlignAndShare) {
   EXPECT_NEAR(Find<Slider>("gauge")->Value(), 0.5f, 0.05f);
   EXPECT_NEAR(Value("textMesh", "_Progress"), 0.5f, 0.02f);
   EXPECT_GT(Find<Renderer>("textMesh")->Order(), Find<Widget>("btnShare")->Order());
+  const Ref<Widget> lastOfPanel = banner->GetNode().GetComponentInParents<Panel>()->LastWidget();
+  EXPECT_EQ(Find<Renderer>("textMesh")->Order().queue - lastOfPanel->Order().queue, 2)
+      << "one past the first queue after the panel's own";
   EXPECT_GT(Find<Renderer>("clipped")->Order(), Find<Widget>("pane")->Order());
   EXPECT_GT(Find<Renderer>("renderers")->Order(), Find<Widget>("plate")->Order());
   EXPECT_GT(Find<Renderer>("behind")->Order(), Find<Widget>("plate")->Order());
@@ -112,6 +118,39 @@ TEST_F(PixelTest, ClippersCutParticlesToAPanelAndASector) {
   clipper->SetEnabled(false);
   Draw();
   EXPECT_TRUE(Shows(20, -4, 0xFFFFFF));
+}
+
+TEST_F(PixelTest, ParticlesOrderedByTheirPanelCountFromTheQueueAfterItsOwn) {
+  using DIR = OrderChangerInUI::DIR;
+  struct Case {
+    DIR direction;
+    int customRenderQueue;
+    int placesFromLastWidget;
+  };
+  // The panel's own queues end at its last widget's; the next one is where the distance is counted from.
+  constexpr Case kCases[] = {{DIR::UP, 0, 2}, {DIR::UP, 2, 4}, {DIR::DOWN, 0, 0}, {DIR::DOWN, 2, -2}};
+  for (const Case& test : kCases) {
+    const Ref<Node> scene = Show(R"(
+      <panel sortingOrder="5">
+        <image collection="Test" sprite="white" size="8 8"/>
+        <node>
+          <image name="last" collection="Test" sprite="white" size="8 8"/>
+          <ParticleOrderChangerInUI isOnAwake="false" customRenderQueue="9">
+            <particles collection="Test" sprite="white" burst="1" life="9" size="4"/>
+          </ParticleOrderChangerInUI>
+        </node>
+      </panel>)");
+    const auto changer = scene->GetComponentInChildren<ParticleOrderChangerInUI>();
+    changer->direction = test.direction;
+    changer->customRenderQueue = test.customRenderQueue;
+    changer->ChangeOrderToTopFromUIPanel();
+    const DrawOrder last = scene->GetComponentsInChildren<Widget>().back()->Order();
+    const DrawOrder particles = changer->GetNode().GetComponentInChildren<EffectRenderer>()->Order();
+    EXPECT_EQ(particles.queue - last.queue, test.placesFromLastWidget)
+        << "custom " << test.customRenderQueue << (test.direction == DIR::UP ? " up" : " down");
+    EXPECT_EQ(particles.sortingOrder, 5);
+    scene->Destroy();
+  }
 }
 
 TEST_F(UiEffects, TheSampleSceneryFeedsItsShaders) {

@@ -15,6 +15,7 @@ class Label;
 class Panel;
 class Slider;
 class UICustomButton;
+class UIPopupAccountNotSaved;
 class UIPopupMaintenance;
 class UIPopupSelectServer;
 class UIPopupUpdate;
@@ -65,6 +66,9 @@ class Title final : public Component {
   // Of the popups only "agreement" can be asked for.
   Ref<Node> GetPopupObject(std::string_view name) const;
   static void Restart();
+
+  // Set while a new account has been asked for and not yet kept.
+  static constexpr std::string_view kNewAccountKey = "NEW_ACCOUNT_ASKED";
 
  private:
   // What entering a state shows and does.
@@ -144,7 +148,14 @@ class Title final : public Component {
   void BeginSocialLogin(std::string_view event);
   void CompleteSocialLogin(bool success);
   void LoginUser();
-  static void ClearUserData();
+  static bool ClearUserData();
+  // Until the device takes the account that the server has just given, the title goes no further.
+  void KeepUnsavedAccount();
+  void RetrySavingAccount();
+  void OnAccountKept();
+  void RetryNewAccount();
+  bool NoteNewAccount();
+  void OpenPopupAccountNotSaved(std::string_view descriptionKey, Callback<> onRetry);
 
   // --- Completing the account (account_completion.cpp) ---
 
@@ -208,6 +219,7 @@ class Title final : public Component {
   Ref<UIPopupUpdate> popupUpdate;
   Ref<UIPopupUserAgreement> popupUserAgreement;
   Ref<UIPopupSelectServer> popupSelectServer;
+  Ref<UIPopupAccountNotSaved> popupAccountNotSaved;
   Ref<UITitleCharacterGuide> uiTitleCharacterGuide;
 
   LoginState curLoginState = LoginState::None;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <set>
+#include <utility>
 #include <variant>
 
 #include "engine/base/log.h"
@@ -42,13 +44,14 @@ Value ValueIn(sqlite3_stmt* row, int column) {
   }
 }
 
-// Reads come from memory and writes go through to the file. Without a usable file the values last for this run.
+// Reads come from memory and writes go through to the file. A value that could not be written lasts for this run and
+// is written again with the next write of its key and with each Save. Without a usable file the values last for this
+// run, and each write tries the file again.
 class Store {
  public:
-  Store() {
-    const Path file = Folders::Data() / "settings.db";
-    int result = Load(file);
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) result = StartOver(file);
+  Store() : file(Folders::Data() / "settings.db") {
+    int result = Load();
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) result = StartOver();
     if (result == SQLITE_OK) return;
     Log::Warning("Settings will not be kept: {}: {}", file.string(), sqlite3_errstr(result));
     database.reset();
@@ -59,20 +62,25 @@ class Store {
     return found == values.end() ? nullptr : &found->second;
   }
 
-  void Set(const std::string& key, Value value) {
-    if (const Value* old = Find(key); old && *old == value) return;
-    Write(key, value);
+  bool Set(const std::string& key, Value value) {
+    if (const Value* old = Find(key); old && *old == value && !unsaved.contains(key)) return true;
+    const bool written = Write(key, value);
     values[key] = std::move(value);
+    return written;
   }
 
   void Delete(const std::string& key) {
+    unsaved.erase(key);
     if (values.erase(key) > 0) Run("DELETE FROM entries WHERE key = ?", key);
   }
 
-  void Save() { Run("PRAGMA wal_checkpoint(FULL)"); }
+  bool Save() {
+    for (const std::string& key : std::vector(unsaved.begin(), unsaved.end())) Write(key, values[key]);
+    return Run("PRAGMA wal_checkpoint(FULL)") && unsaved.empty();
+  }
 
  private:
-  int Load(const Path& file) {
+  int Load() {
     sqlite3* handle = nullptr;
     int result = sqlite3_open(file.c_str(), &handle);
     database.reset(handle);
@@ -87,18 +95,40 @@ class Store {
   }
 
   // Puts the damaged file aside, and carries over what could be read of it.
-  int StartOver(const Path& file) {
+  int StartOver() {
     Log::Warning("{} is damaged; starting a new one", file.string());
     database.reset();
     std::error_code ignored;
     std::filesystem::rename(file, file.string() + ".damaged", ignored);
-    const int result = Load(file);
+    const int result = Load();
     for (const auto& [key, value] : values) Write(key, value);
     return result;
   }
 
-  void Write(const std::string& key, const Value& value) {
-    std::visit([&](const auto& held) { Run("INSERT OR REPLACE INTO entries VALUES (?, ?)", key, held); }, value);
+  // Opens the file that could not be used before. What this run has set stands over what the file holds.
+  bool Reopen() {
+    StringMap<Value> held = std::exchange(values, {});
+    if (Load() != SQLITE_OK) {
+      database.reset();
+      values = std::move(held);
+      return false;
+    }
+    for (auto& [key, value] : held) {
+      values[key] = std::move(value);
+      unsaved.insert(key);
+    }
+    return true;
+  }
+
+  bool Write(const std::string& key, const Value& value) {
+    const bool written = std::visit(
+        [&](const auto& held) { return Run("INSERT OR REPLACE INTO entries VALUES (?, ?)", key, held); }, value);
+    if (written) {
+      unsaved.erase(key);
+    } else {
+      unsaved.insert(key);
+    }
+    return written;
   }
 
   Statement Prepare(const char* sql) {
@@ -107,18 +137,22 @@ class Store {
     return Statement(query);
   }
 
-  void Run(const char* sql, const auto&... arguments) {
-    if (!database) return;
+  bool Run(const char* sql, const auto&... arguments) {
+    if (!database && !Reopen()) return false;
     if (const Statement query = Prepare(sql)) {
       [[maybe_unused]] int slot = 0;
       (Bind(query.get(), ++slot, arguments), ...);
-      if (const int result = sqlite3_step(query.get()); result == SQLITE_DONE || result == SQLITE_ROW) return;
+      if (const int result = sqlite3_step(query.get()); result == SQLITE_DONE || result == SQLITE_ROW) return true;
     }
     Log::Warning("A setting could not be written: {}", sqlite3_errmsg(database.get()));
+    return false;
   }
 
+  Path file;
   Database database;
   StringMap<Value> values;
+  // Keys whose value in memory is not the one in the file.
+  std::set<std::string, std::less<>> unsaved;
 };
 
 template <class Kind>
@@ -134,12 +168,12 @@ int GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
 float GetFloat(std::string_view key, float fallback) { return Get(key, fallback); }
 std::string GetString(std::string_view key, std::string_view fallback) { return Get(key, std::string(fallback)); }
 
-void SetInt(std::string_view key, int value) { WorldState<Store>().Set(std::string(key), value); }
-void SetFloat(std::string_view key, float value) { WorldState<Store>().Set(std::string(key), value); }
-void SetString(std::string_view key, std::string_view value) {
-  WorldState<Store>().Set(std::string(key), std::string(value));
+bool SetInt(std::string_view key, int value) { return WorldState<Store>().Set(std::string(key), value); }
+bool SetFloat(std::string_view key, float value) { return WorldState<Store>().Set(std::string(key), value); }
+bool SetString(std::string_view key, std::string_view value) {
+  return WorldState<Store>().Set(std::string(key), std::string(value));
 }
 void DeleteKey(std::string_view key) { WorldState<Store>().Delete(std::string(key)); }
-void Save() { WorldState<Store>().Save(); }
+bool Save() { return WorldState<Store>().Save(); }
 
 }  // namespace tambrel::KeyValueStore

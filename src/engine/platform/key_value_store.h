@@ -13,11 +13,14 @@ int GetInt(std::string_view key, int fallback = 0);
 float GetFloat(std::string_view key, float fallback = 0.0f);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 
-void SetInt(std::string_view key, int value);
-void SetFloat(std::string_view key, float value);
-void SetString(std::string_view key, std::string_view value);
+// Each returns false when the value could not be written, as on a full disk. It is then kept for this run, and
+// written again by the next Set of its key and by Save.
+bool SetInt(std::string_view key, int value);
+bool SetFloat(std::string_view key, float value);
+bool SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
-// Makes the writes so far safe from a power cut as well.
-void Save();
+// Writes again what could not be written, and makes the writes so far safe from a power cut as well. Returns false
+// unless all of them are in the file.
+bool Save();
 
 }  // namespace tambrel::KeyValueStore

@@ -45,7 +45,8 @@ Task UIGradationText::ChangeSortingOrderProcess() {
   // The caller is probably still showing and hiding the panel's widgets.
   co_await NextFrame();
   const Ref<Widget> top = TopOfNearestPanel(GetNode());
-  if (top && gradationText->textMeshRenderer) gradationText->textMeshRenderer->DrawBeside(top, 1);
+  // One past the first queue after the panel's own, which is one past that of its last widget.
+  if (top && gradationText->textMeshRenderer) gradationText->textMeshRenderer->DrawBeside(top, 2);
 }
 
 void UIGradationText::StartGradationEffect(bool rightDir, float sweepSec) {

@@ -32,15 +32,17 @@ void OrderChangerInUI::ChangeOrderFromTargetSprite(bool sortingOrderChange, int 
   DrawTargetsBeside(targetSprite, isSortingOrderChange);
 }
 
-void OrderChangerInUI::DrawTargetsBeside(Ref<Widget> widget, bool takeSortingOrder) {
+void OrderChangerInUI::DrawTargetsBeside(Ref<Widget> widget, bool takeSortingOrder, int base) {
   const int distance = customRenderQueue + 1;
+  const int offset = base + (direction == DIR::UP ? distance : -distance);
   for (const Ref<Renderer>& target : Targets()) {
-    if (target) target->DrawBeside(widget, direction == DIR::UP ? distance : -distance, takeSortingOrder);
+    if (target) target->DrawBeside(widget, offset, takeSortingOrder);
   }
 }
 
 void ParticleOrderChangerInUI::ChangeOrderToTopFromUIPanel() {
-  if (const Ref<Widget> top = TopOfNearestPanel(GetNode())) DrawTargetsBeside(top, true);
+  // Counted from the first queue after the panel's own, which is one past that of its last widget.
+  if (const Ref<Widget> top = TopOfNearestPanel(GetNode())) DrawTargetsBeside(top, true, 1);
 }
 
 std::vector<Ref<Renderer>> ParticleOrderChangerInUI::Targets() {

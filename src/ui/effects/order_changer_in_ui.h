@@ -33,7 +33,8 @@ class OrderChangerInUI : public Component {
 
  protected:
   virtual std::vector<Ref<Renderer>> Targets() = 0;
-  void DrawTargetsBeside(Ref<Widget> widget, bool takeSortingOrder);
+  // `base` places from the widget, and then the custom distance and one more, up or down.
+  void DrawTargetsBeside(Ref<Widget> widget, bool takeSortingOrder, int base = 0);
 };
 
 // Orders emitters and trails: those listed or, with none listed, all on and below its node.

@@ -99,14 +99,25 @@ std::string WebServer::UserPW() const {
   return region ? CredentialStore::Get(region->passwordName) : "";
 }
 
-void WebServer::SetUserID(const std::string& userID, const std::string& userPW) {
+bool WebServer::SetUserID(const std::string& userID, const std::string& userPW) {
   AppsFlyerManager::Instance()->SetUserId(userID);
   const Region* region = CurrentRegion();
-  if (!region) return;
-  KeyValueStore::SetString(region->idKey, userID);
-  if (!CredentialStore::Set(region->passwordName, userPW)) Log::Error("the account's password could not be kept");
+  if (!region) return true;
+  const bool isIdKept = KeyValueStore::SetString(region->idKey, userID);
+  const bool isPasswordKept = CredentialStore::Set(region->passwordName, userPW);
   // At once: nobody else knows which account is this device's.
-  KeyValueStore::Save();
+  isAccountUnsaved = !(KeyValueStore::Save() && isIdKept && isPasswordKept);
+  if (isAccountUnsaved) Log::Warning("The account {} could not be kept on this device", userID);
+  return !isAccountUnsaved;
+}
+
+bool WebServer::ForgetAccount() {
+  isAccountUnsaved = false;
+  AppsFlyerManager::Instance()->SetUserId(kNoUser);
+  const Region* region = CurrentRegion();
+  if (!region) return true;
+  CredentialStore::Delete(region->passwordName);
+  return KeyValueStore::SetString(region->idKey, kNoUser) && KeyValueStore::Save();
 }
 
 std::string WebServer::GetServerURL() const {

@@ -77,7 +77,15 @@ class WebServer final : public Component {
   // Credentials and start address of the current server region.
   std::string UserID() const;
   std::string UserPW() const;
-  void SetUserID(const std::string& userID, const std::string& userPW);
+  // Returns false when they could not both be kept on this device, as on a full disk. They are then held for this
+  // run, and SaveAccount tries again.
+  bool SetUserID(const std::string& userID, const std::string& userPW);
+  bool IsAccountUnsaved() const { return isAccountUnsaved; }
+  bool SaveAccount() { return SetUserID(UserID(), UserPW()); }
+  // Keeps the id that asks the server for a new account. Returns false when the device could not take it.
+  bool ForgetAccount();
+  // The user id that asks the server for a new account.
+  static constexpr char kNoUser[] = "-1";
   std::string GetServerURL() const;
   std::string UserID_JA() const;
 
@@ -284,6 +292,7 @@ class WebServer final : public Component {
   int isFirstUser = 0;
   SignInKind reviewType = SignInKind::Normal;
   bool isLogin = false;
+  bool isAccountUnsaved = false;
 
   // Of the last event and the last advertisement sent.
   bool isShuffleEventResult = false;

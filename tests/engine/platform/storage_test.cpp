@@ -124,6 +124,26 @@ TEST_F(StorageTest, DamagedFileIsPutAsideAndAnUnusableFolderIsSurvived) {
   EXPECT_FALSE(CredentialStore::Set("password", "secret"));
 }
 
+TEST_F(StorageTest, WhatCouldNotBeWrittenIsHeldAndWrittenOnceTheFolderTakesIt) {
+  // Where the file should be, a folder: every write fails, as on a full disk.
+  const Path blocked = folder.GetPath() / "settings.db";
+  std::filesystem::create_directory(blocked);
+  Launch([&] {
+    EXPECT_FALSE(KeyValueStore::SetString("id", "41"));
+    EXPECT_FALSE(KeyValueStore::SetString("id", "41")) << "a value that was never written counts as written";
+    EXPECT_FALSE(KeyValueStore::Save());
+    EXPECT_EQ(KeyValueStore::GetString("id"), "41");
+
+    std::filesystem::remove(blocked);
+    EXPECT_TRUE(KeyValueStore::SetInt("other", 2));
+    EXPECT_TRUE(KeyValueStore::Save()) << "the value held since the failure is written too";
+  });
+  Launch([] {
+    EXPECT_EQ(KeyValueStore::GetString("id"), "41");
+    EXPECT_EQ(KeyValueStore::GetInt("other"), 2);
+  });
+}
+
 TEST_F(StorageTest, WithoutAKeyringSecretsAreOwnerOnlyAndBelongToTheirFolder) {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
   Launch([] {

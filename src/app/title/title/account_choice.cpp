@@ -1,25 +1,31 @@
 #include "app/platform/apps_flyer_manager.h"
 #include "app/platform/pelvane_manager.h"
 #include "app/title/popups/ui_account_error_popup.h"
+#include "app/title/popups/ui_popup_account_not_saved.h"
 #include "app/title/title.h"
+#include "engine/platform/key_value_store.h"
+#include "resources/text_data_manager.h"
 #include "ui/overlays/ui_global_third_party_load.h"
+#include "ui/windows/ui_system_popup.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
-namespace {
-
-// The user id that asks the server for a new account.
-constexpr char kNoUser[] = "-1";
-
-}  // namespace
 
 // Whoever has played here before comes back by this button too.
 void Title::OnClickNew() {
   AppsFlyerManager::Instance()->SendEventTrack("5_tabtostart");
   GameData::Get().isNewAccount = true;
-  const std::string storedId = WebServer::Instance()->UserID();
-  storedId.empty() || storedId == kNoUser ? LoginNew() : LoginUser();
+  const WebServer& web = *WebServer::Instance();
+  const std::string storedId = web.UserID();
+  const bool hasAccount = !storedId.empty() && storedId != WebServer::kNoUser;
+  const bool wasKept = KeyValueStore::GetInt(kNewAccountKey) != 1;
+  if (hasAccount && (wasKept || !web.UserPW().empty())) return LoginUser();
+  if (wasKept) return LoginNew();
+  // The last start was given an account that it could not keep, or kept its id without its password; the player is
+  // told before another is made.
+  UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("TEXT_ACCOUNT_NOT_SAVED_LAST_TIME"),
+                                  {this, &Title::LoginNew});
 }
 
 void Title::OnClickLoad() {
@@ -52,16 +58,28 @@ void Title::BeginSocialLogin(std::string_view event) {
 // With no stored account in its way, the server finds the one that is linked to the social account.
 void Title::CompleteSocialLogin(bool success) { success ? LoginNew() : EnableLoginButtons(); }
 
+// An account is asked for only once the device has noted that it asks, so that one it then cannot keep is never
+// forgotten in silence; and never while it holds one that it has not kept.
 void Title::LoginNew() {
-  ClearUserData();
+  if (WebServer::Instance()->IsAccountUnsaved()) return KeepUnsavedAccount();
+  if (!NoteNewAccount())
+    return OpenPopupAccountNotSaved("POPUP_ACCOUNT_NOT_SAVED_DESC_NEW", {this, &Title::RetryNewAccount});
   LoginUser();
 }
+
+void Title::RetryNewAccount() {
+  if (!NoteNewAccount()) return popupAccountNotSaved->ShowStillNotSaved();
+  popupAccountNotSaved->SetActive(false);
+  LoginUser();
+}
+
+bool Title::NoteNewAccount() { return KeyValueStore::SetInt(kNewAccountKey, 1) && ClearUserData(); }
 
 void Title::LoginUser() {
   DisableLoginButtons();
   AfterLogin();
 }
 
-void Title::ClearUserData() { WebServer::Instance()->SetUserID(kNoUser, {}); }
+bool Title::ClearUserData() { return WebServer::Instance()->ForgetAccount(); }
 
 }  // namespace tambrel

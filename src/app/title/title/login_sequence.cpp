@@ -5,6 +5,7 @@
 #include "app/platform/ad_mob_manager.h"
 #include "app/platform/pelvane_manager.h"
 #include "app/system_popup_manager.h"
+#include "app/title/popups/ui_popup_account_not_saved.h"
 #include "app/title/title.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -177,10 +178,27 @@ void Title::WebServerAuth() {
 void Title::OnWebServerAuth() {
   UnblockInput();
   isFirstUser = WebServer::Instance()->GetFirstUser() == 1;
+  WebServer::Instance()->IsAccountUnsaved() ? KeepUnsavedAccount() : OnAccountKept();
+}
+
+void Title::KeepUnsavedAccount() {
+  OpenPopupAccountNotSaved("POPUP_ACCOUNT_NOT_SAVED_DESC", {this, &Title::RetrySavingAccount});
+}
+
+void Title::RetrySavingAccount() {
+  if (!WebServer::Instance()->SaveAccount()) return popupAccountNotSaved->ShowStillNotSaved();
+  popupAccountNotSaved->SetActive(false);
+  OnAccountKept();
+}
+
+void Title::OnAccountKept() {
+  KeyValueStore::DeleteKey(kNewAccountKey);
   SetNextLoginState(LoginState::CheckSystemPopup);
 }
 
 void Title::OnErrorWebServerAuth(const P_Popup&) {
+  // No account came, or none that the player could have used.
+  KeyValueStore::DeleteKey(kNewAccountKey);
   UISystemPopup::Instance()->Open(GetSystemText("SYSTEM_NETWORK_DISCONNECTED"));
   EnableLoginButtons();
   UnblockInput();

@@ -1,4 +1,5 @@
 #include "app/scene_manager.h"
+#include "app/title/popups/ui_popup_account_not_saved.h"
 #include "app/title/popups/ui_popup_maintenance.h"
 #include "app/title/popups/ui_popup_select_server.h"
 #include "app/title/popups/ui_popup_update.h"
@@ -37,6 +38,10 @@ void Title::OpenPopupUserAgreement() {
 void Title::OnClickServerType() { PopupUnder(*pnlMaintenance, popupSelectServer).Open(); }
 
 void Title::OpenPopupUpdate(const UISystemPopupData& data) { PopupUnder(*pnlMaintenance, popupUpdate).Open(data); }
+
+void Title::OpenPopupAccountNotSaved(std::string_view descriptionKey, Callback<> onRetry) {
+  PopupUnder(*pnlMaintenance, popupAccountNotSaved).Open(descriptionKey, std::move(onRetry));
+}
 
 Ref<Node> Title::GetPopupObject(std::string_view name) const {
   if (name != "agreement" || !popupUserAgreement) return {};
