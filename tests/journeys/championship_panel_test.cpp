@@ -4,6 +4,7 @@
 
 #include "app/game_options.h"
 #include "app/util.h"
+#include "engine/input/key.h"
 #include "screens/championship/ui_league_select_panel.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
 #include "screens/championship/ui_popup_champ_warning.h"
@@ -42,7 +43,8 @@ TEST_F(ChampionshipPanel, RunStartsWithTheChosenTeamAndStage) {
   Choose(2, 2);
   Choose(3, 2);
   Play("tap uiStageWarp/btnNext\n tap uiStageWarp/btnNext\n tap btnPrev\n expect lblStage 2");
-  Play("tap btnSinglePlay\n until GamePlay");
+  // The loading screen shows the team's own runner.
+  Play("tap btnSinglePlay\n until normalLoadingBG/C003_C1\n until GamePlay");
   EXPECT_EQ(Data().championshipSeletedStage, 1);
 
   // The server knows the team from the start of the run alone.
@@ -134,11 +136,29 @@ TEST_F(ChampionshipPanel, BackKeyStepsBackOneWindowAtATime) {
   Play("until UIPopupChampRoomInfo 1\n key back\n gone UIPopupChampRoomInfo 1");
   EXPECT_TRUE(Shows("UIChampPanel"));
 
-  // An open loadout list goes with the panel, and is closed when the panel comes back.
-  Play("tap tabs[1]\n until btnCover 1\n key back\n gone UIChampPanel\n until UILobby");
+  // An open pick list is closed first, and the panel goes with the next press. No list is open when it comes back.
+  Play("tap tabs[1]\n until btnCover 1\n key back\n gone btnCover 1");
+  EXPECT_TRUE(Shows("UIChampPanel"));
+  Play("key back\n gone UIChampPanel\n until UILobby");
   OpenPanel();
   EXPECT_FALSE(Shows("btnCover"));
   Play("key back\n gone UIChampPanel\n until UILobby\n key back\n until UISystemPopup 1");
+}
+
+TEST_F(ChampionshipPanel, BackClosesTheRunnerRideAndPetListsBeforeThePanel) {
+  SignIn();
+  OpenPanel();
+  const Vec2 backButton = driver->Aim("btnBack");
+  for (const bool byKey : {true, false}) {
+    for (int tab = 1; tab <= 3; ++tab) {
+      // The button is reached through the cover, which waits until the list has come in.
+      Play(fmt::format("tap tabs[{}]\n until btnCover 1\n wait 0.3", tab));
+      byKey ? driver->PressKey(Key::Escape) : driver->Tap(backButton);
+      Play("gone btnCover 1\n wait 0.5");
+      EXPECT_TRUE(Shows("UIChampPanel")) << "list " << tab << (byKey ? " by the key" : " by the button");
+    }
+  }
+  Play("tap btnBack\n gone UIChampPanel\n until UILobby");
 }
 
 TEST_F(ChampionshipPanel, LeagueCardLeadsToTheChampionship) {

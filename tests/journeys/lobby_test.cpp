@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <filesystem>
 
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/texture_image.h"
+#include "resources/photo_download_manager.h"
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "web/state/banner_data.h"
@@ -105,6 +107,35 @@ TEST_F(LobbyJourney, ServersBannersTurnAndLeadToTheirTargets) {
   Play("wait 2.5");
   driver->Tap(kCarousel);
   Play("until objAccount 1\n key back\n tap uiLobbyBannerLeft/btnBanner[2]\n until objAccount 1");
+}
+
+// On every frame of an entry: with the pictures held or saved, and with the first one still to come.
+TEST_F(LobbyJourney, CarouselNeverShowsItsFrameWithoutItsFrontPicture) {
+  const auto frontPictureShows = [] {
+    const std::vector<Ref<Node>> pictures = FindVisible("uiLobbyBanner/uiPhoto");
+    return !pictures.empty() && pictures.front()->GetComponent<TextureImage>()->texture != nullptr;
+  };
+  const auto expectEntry = [&](std::string_view entry, bool isFirstFrameShown) {
+    driver->Until("UILobby");
+    EXPECT_EQ(Shows("objWindow"), isFirstFrameShown) << entry;
+    for (int frame = 0; frame < 120; driver->Step(), ++frame) {
+      if (Shows("objWindow")) EXPECT_TRUE(frontPictureShows()) << entry << ", frame " << frame;
+    }
+    EXPECT_TRUE(Shows("objWindow")) << entry;
+  };
+
+  Play("tap uiChampionshipButton/btnBase\n until UIChampPanel\n gone UIPopupLeagueLoading\n key back");
+  expectEntry("back from the championship", true);
+  // As after a run: the lobby is built anew, and its pictures are read from their files.
+  SceneManager::Instance()->LoadLobbyScene();
+  driver->UntilGone("UILobby");
+  expectEntry("the lobby built anew", true);
+
+  // A picture that has never been fetched is awaited.
+  std::filesystem::remove_all(PhotoDownloadManager::GetPath());
+  Launch();
+  SignIn();
+  expectEntry("a new start without the saved pictures", false);
 }
 
 TEST_F(LobbyJourney, CarouselWrapsAroundAndSnapsOnlyToShownPictures) {

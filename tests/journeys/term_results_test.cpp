@@ -48,6 +48,8 @@ TEST_F(TermResults, DemotionCanBeSkippedToTheRewardTable) {
   ComeBackAfter(4h);
   AwaitNextButton();
   Play("key back\n tap btnSkip\n until leagueRewardsAnimator 1.2\n expect lblState One step down");
+  // Each column of the prizes is named.
+  Play("expect lblRewardPlace Place\n expect lblRewardExp EXP\n expect lblRewardGcoin Guild Coins");
   driver->Expect("lblCurrentLeague", UIUtil::GetChampionshipLeagueText(5));
 }
 

@@ -5,6 +5,7 @@
 #include "app/math_datas.h"
 #include "app/system_popup_manager.h"
 #include "app/util.h"
+#include "engine/animation/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
@@ -42,8 +43,8 @@ void SetTransitionRate(float rate) {
 }  // namespace
 
 DEFINE_COMPONENT(UISceneLoadingNormal) {
-  FIELDS(normalLoadingCamera, normalLoadingBG, objContentBody, objNormalLoadingTip, lblNormalLoading,
-         sprNormalLoadingTipBg, lblNormalLoadingTip);
+  FIELDS(normalLoadingCamera, normalLoadingBG, shadow, loadingMark, objContentBody, objNormalLoadingTip,
+         lblNormalLoading, sprNormalLoadingTipBg, lblNormalLoadingTip);
 }
 
 void UISceneLoadingNormal::StartLoading() {
@@ -82,7 +83,27 @@ void UISceneLoadingNormal::SetNormalLoadingTexts(std::string tip, std::string lo
 
 void UISceneLoadingNormal::LoadLoadingBG() {
   normalLoadingBG->texture = ResourceManager::LoadResourceTexture("UI_LoadingBG");
+  ShowTeamRunner();
   FitToScreen();
+}
+
+void UISceneLoadingNormal::ShowTeamRunner() {
+  const std::string character = GameData::Get().CurPlaySetting().character;
+  if (character.empty() || character == teamRunnerId) return;
+  const Ref<Skeleton> runner = ResourceManager::Instance()->GetAssetResource<Skeleton>(character);
+  if (!runner) return;
+  if (teamRunner) teamRunner->GetNode().Destroy();
+  teamRunner = runner;
+  teamRunnerId = character;
+  Node& node = runner->GetNode();
+  node.SetParent(loadingMark->GetNode().Parent());
+  node.SetLayerRecursively(loadingMark->GetNode().GetLayer());
+  node.SetLocalPosition(loadingMark->GetNode().LocalPosition());
+  node.SetLocalScale(loadingMark->GetNode().LocalScale());
+  runner->DrawBeside(shadow, 1);
+  runner->Play("run", true);
+  node.SetActive(true);
+  loadingMark->SetActive(false);
 }
 
 // The picture covers a window of any shape without being squeezed, and the text keeps its usual size.

@@ -11,6 +11,7 @@ namespace tambrel {
 
 class Camera;
 class Label;
+class Skeleton;
 class TextureImage;
 class Widget;
 
@@ -30,6 +31,7 @@ class UISceneLoadingNormal final : public Component {
   void ShowLoadingTip();
   void SetNormalLoadingTexts(std::string tip, std::string loadingName);
   void LoadLoadingBG();
+  void ShowTeamRunner();
   void FitToScreen();
   Task Cover(Callback<> onComplete, TransitionColorType colorType);
   Task Uncover();
@@ -37,6 +39,11 @@ class UISceneLoadingNormal final : public Component {
 
   Ref<Camera> normalLoadingCamera;
   Ref<TextureImage> normalLoadingBG;
+  Ref<Widget> shadow;
+  // Rilla, who is built in, runs until the player has a team; then the team's runner takes her place.
+  Ref<Skeleton> loadingMark;
+  Ref<Skeleton> teamRunner;
+  std::string teamRunnerId;
   Ref<Node> objContentBody;
   Ref<Node> objNormalLoadingTip;
   Ref<Label> lblNormalLoading;

@@ -94,6 +94,8 @@ class UIPopupLastLeague final : public UIPopupBase {
 
   Ref<Animator> leagueRewardsAnimator;
   Ref<Label> lblRewardTitle;
+  // The names of the columns.
+  Ref<Label> lblRewardPlace, lblRewardRuby, lblRewardExp, lblRewardGxp, lblRewardGcoin;
   // The reward table's columns.
   std::vector<Ref<Label>> lblRankings, lblRubies, lblExps, lblGxps, lblGcoins;
 

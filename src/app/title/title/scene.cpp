@@ -27,8 +27,9 @@ namespace {
 using GameOptions::eServerType;
 using TextDataManager::GetSystemText;
 
-// How much the new-game label's alpha changes in a frame.
+// How much the new-game label's alpha changes in a frame, and the least it fades to: it stays readable on its band.
 constexpr float ALPHA_RATE = 0.02f;
+constexpr float kLeastNewLabelAlpha = 0.5f;
 
 // How the time that the game took to start rates the device.
 struct Rating {
@@ -158,7 +159,7 @@ Task Title::BlinkNewLabel() {
   while (true) {
     const float alpha = lblNew->color.a;
     if (alpha >= 1) isAlphaPlus = false;
-    if (alpha <= 0) isAlphaPlus = true;
+    if (alpha <= kLeastNewLabelAlpha) isAlphaPlus = true;
     lblNew->SetAlpha(alpha + (isAlphaPlus ? ALPHA_RATE : -ALPHA_RATE));
     co_await NextFrame();
   }

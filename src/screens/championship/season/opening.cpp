@@ -38,6 +38,7 @@ DEFINE_COMPONENT(UIPopupLastLeague) {
   FIELDS(lblLeague, lblRankingText, lblFriendRankingText, uiRankingLastLeague, uiRankingFriend);
   FIELDS(lblLeagueRuby, lblLeagueExp, lblLeagueGxp, lblLeagueGcoin, lblFriendRewardText, lblFriendGold);
   FIELDS(leagueRewardsAnimator, lblRewardTitle, lblRankings, lblRubies, lblExps, lblGxps, lblGcoins);
+  FIELDS(lblRewardPlace, lblRewardRuby, lblRewardExp, lblRewardGxp, lblRewardGcoin);
 }
 
 void UIPopupLastLeague::OnStart() {
@@ -62,7 +63,12 @@ void UIPopupLastLeague::Open(SharedList<GameUserData> userDatas, SharedList<Game
                {lblLeftTimeText, "TEXT_COMMON_LEFT_SEC"},
                {lblRankingText, "POPUP_LAST_LEAGUE_RANKING"},
                {lblFriendRankingText, "POPUP_LAST_LEAGUE_FRIEND_RANKING"},
-               {lblFriendRewardText, "UI_CHAMPIONSHIP_FRIEND_REWARD"}});
+               {lblFriendRewardText, "UI_CHAMPIONSHIP_FRIEND_REWARD"},
+               {lblRewardPlace, "POPUP_LAST_LEAGUE_REWARD_PLACE"},
+               {lblRewardRuby, "TEXT_CURRENCY_RUBY"},
+               {lblRewardExp, "TEXT_CURRENCY_EXP"},
+               {lblRewardGxp, "TEXT_CURRENCY_GXP"},
+               {lblRewardGcoin, "TEXT_CURRENCY_GCOIN"}});
 
   const GameData& data = GameData::Get();
   lastLeagueUserDatas = std::move(userDatas);

@@ -23,7 +23,7 @@ float PlaceOf(int index) { return UILobbyBanner::BANNER_WIDTH * static_cast<floa
 
 }  // namespace
 
-DEFINE_COMPONENT(UILobbyBanner) { FIELDS(objBanners, uiBanners, uiDots); }
+DEFINE_COMPONENT(UILobbyBanner) { FIELDS(objWindow, objBanners, uiBanners, uiDots); }
 
 void UILobbyBanner::RefreshData() {
   bannerDatas = AvailableBanners(GameData::Get().bannerDatas);
@@ -35,9 +35,12 @@ void UILobbyBanner::RefreshData() {
 
 void UILobbyBanner::RefreshBannerImages() {
   GrowPool(uiBanners, uiBanners.front(), Count(), "UILobbyBannerImage");
+  // A picture that is held or saved comes at once, so the carousel shows on the first frame; a new one is awaited.
+  objWindow->SetActive(false);
+  const Callback<> reveal{this, [this] { objWindow->SetActive(true); }};
   for (int i = 0; i < std::ssize(uiBanners); ++i) {
     uiBanners[i]->SetActive(i < Count());
-    if (i < Count()) uiBanners[i]->RefreshData(*bannerDatas[i]);
+    if (i < Count()) uiBanners[i]->RefreshData(*bannerDatas[i], i == 0 ? reveal : Callback<>());
   }
 }
 

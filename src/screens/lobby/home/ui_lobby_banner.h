@@ -17,7 +17,8 @@ class UILobbyBanner final : public Component, public PointerTarget {
   COMPONENT(UILobbyBanner, Component);
 
  public:
-  static constexpr float BANNER_WIDTH = 600;
+  // The pictures touch, so that nothing shows between two as they turn.
+  static constexpr float BANNER_WIDTH = 440;
 
   void RefreshData();
   bool IsExistBanner() const { return Count() > 0; }
@@ -36,6 +37,8 @@ class UILobbyBanner final : public Component, public PointerTarget {
   Task ScrollBannerProcess();
   Task SnappingBannerProcess();
 
+  // The frame, with the pictures and the dots: hidden until the front picture is at hand.
+  Ref<Node> objWindow;
   // The strip that moves.
   Ref<Node> objBanners;
   std::vector<Ref<UILobbyBannerImage>> uiBanners;

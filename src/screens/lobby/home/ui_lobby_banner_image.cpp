@@ -25,10 +25,14 @@ int WaitingRewards(const BannerData& banner) {
 
 DEFINE_COMPONENT(UILobbyBannerImage) { FIELDS(btnBanner, uiPhoto, objBadge, lblBadge); }
 
-void UILobbyBannerImage::RefreshData(const BannerData& banner) {
+void UILobbyBannerImage::RefreshData(const BannerData& banner, Callback<> onShown) {
   btnBanner->SetDelegateOnClick(BannerTap(banner, "200_RB_"));
   uiPhoto->SetActive(!banner.imageURL.empty());
-  if (!banner.imageURL.empty()) uiPhoto->Init(banner.imageURL, kPictureWidth, kPictureHeight, {}, {});
+  if (banner.imageURL.empty()) {
+    onShown();
+  } else {
+    uiPhoto->Init(banner.imageURL, kPictureWidth, kPictureHeight, onShown, onShown);
+  }
 
   const int rewards = WaitingRewards(banner);
   objBadge->SetActive(rewards > 0);

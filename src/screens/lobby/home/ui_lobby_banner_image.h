@@ -14,7 +14,8 @@ class UILobbyBannerImage final : public Component {
   COMPONENT(UILobbyBannerImage, Component);
 
  public:
-  void RefreshData(const BannerData& banner);
+  // `onShown` is called once the picture shows, or has failed to come, or at once for a banner without one.
+  void RefreshData(const BannerData& banner, Callback<> onShown);
 
  private:
   Ref<UICustomButton> btnBanner;

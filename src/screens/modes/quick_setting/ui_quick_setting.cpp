@@ -114,6 +114,13 @@ void UIQuickSetting::Close() {
   Lobby::Instance()->audioManager->PlaySound("SFX_COMMON_CLOSE");
 }
 
+void UIQuickSetting::CloseByBack() {
+  nextTab = TabType::None;
+  movingPanel->Move(movingPanel->GetNode().LocalPosition(), posClosed, kCloseSeconds, MathDatas::EASING::OUT, 1,
+                    {this, &UIQuickSetting::OnCompleteClose});
+  Lobby::Instance()->audioManager->PlaySound("SFX_COMMON_CLOSE");
+}
+
 void UIQuickSetting::OnCompleteClose() {
   if (nextTab != TabType::None) return Open(nextTab);
   CloseImmediate();
