@@ -9,6 +9,7 @@
 
 #include "engine/base/json_record.h"
 #include "engine/base/strings.h"
+#include "server/outside_accounts.h"
 #include "server/refusal.h"
 #include "server/store/account_store.h"
 #include "web/records/packet.h"
@@ -24,6 +25,7 @@ struct Call {
   GameContent& content;
   int64_t now;               // Unix seconds.
   std::string_view address;  // This server's own, ending in a slash.
+  const OutsideVerifiers& verifiers;
 };
 
 template <class Request>

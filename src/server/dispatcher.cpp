@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/fault.h"
@@ -16,6 +17,22 @@ Dispatcher::Dispatcher(ServerSettings settings, CommandTable commands)
       commands(std::move(commands)),
       database(std::filesystem::absolute(this->settings.dataFolder) / "accounts.sqlite") {}
 
+template <class Work>
+auto Dispatcher::InTurn(const Work& work) {
+  const std::scoped_lock lock(turn);
+  Transaction transaction(database);
+  // The time from the system's clock, unless that has been set back.
+  const int64_t now = clock.Hold(std::chrono::system_clock::to_time_t(settings.clock()));
+  if constexpr (std::is_void_v<decltype(work(now))>) {
+    work(now);
+    transaction.Commit();
+  } else {
+    auto result = work(now);
+    transaction.Commit();
+    return result;
+  }
+}
+
 Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_view body, const std::string& address) {
   const CommandTable::Handler* handler = commands.Find(requestName);
   if (!handler && requestName != WebCommand<ToS_AUTH>::kRequestName) {
@@ -23,11 +40,10 @@ Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_v
     return {404};
   }
 
-  const std::scoped_lock lock(turn);
   try {
-    Transaction transaction(database);
-    std::string answer = handler ? AnswerSigned(requestName, *handler, body, address) : AnswerSignIn(body, address);
-    transaction.Commit();
+    std::string answer =
+        handler ? InTurn([&](int64_t now) { return AnswerSigned(requestName, *handler, body, address, now); })
+                : AnswerSignIn(body, address);
     return {200, std::move(answer)};
   } catch (const Refusal& refusal) {
     Log::Info("server: {} refused: {}", requestName, refusal.what());
@@ -45,12 +61,18 @@ Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_v
 }
 
 std::string Dispatcher::AnswerSignIn(std::string_view body, const std::string& address) {
-  return WriteAnswer(WebCommand<ToS_AUTH>::kAnswerName,
-                     SignIn(ReadRequest<ToS_AUTH>(body), accounts, sessions, address, Now()));
+  const SignInDesk desk{
+      .accounts = accounts,
+      .sessions = sessions,
+      .verifiers = settings.outsideVerifiers,
+      .address = address,
+      .inTurn = [this](const std::function<void(int64_t)>& work) { InTurn(work); },
+  };
+  return WriteAnswer(WebCommand<ToS_AUTH>::kAnswerName, SignIn(ReadRequest<ToS_AUTH>(body), desk));
 }
 
 std::string Dispatcher::AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler,
-                                     std::string_view body, const std::string& address) {
+                                     std::string_view body, const std::string& address, int64_t now) {
   const std::optional<std::string_view> json = OpenSignedBody(body, settings.salt);
   if (!json) throw Refusal("TEXT_SERVER_BAD_SIGNATURE", Refusal::Then::Restart);
 
@@ -66,12 +88,10 @@ std::string Dispatcher::AnswerSigned(std::string_view requestName, const Command
   const bool isInStep = sender.seq == *last + 1 || (sender.seq == *last && *last > 0);
   if (!isInStep) throw Refusal("TEXT_SERVER_OUT_OF_STEP", Refusal::Then::Restart);
 
-  Call call{Account(database, id), accounts, content, Now(), address};
+  Call call{Account(database, id), accounts, content, now, address, settings.outsideVerifiers};
   std::string answer = handler(call, *json);
   sessions.RememberAnswer(id, sender.seq, request, answer);
   return answer;
 }
-
-int64_t Dispatcher::Now() const { return std::chrono::system_clock::to_time_t(settings.clock()); }
 
 }  // namespace tambrel::server

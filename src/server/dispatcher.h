@@ -9,6 +9,7 @@
 #include "server/server_settings.h"
 #include "server/store/account_store.h"
 #include "server/store/database.h"
+#include "server/store/held_clock.h"
 #include "server/store/session_store.h"
 
 namespace tambrel::server {
@@ -24,14 +25,17 @@ class Dispatcher {
 
   Dispatcher(ServerSettings settings, CommandTable commands);
 
-  // Any thread may call this; commands take turns. `address` is the server's own, for the sign-in answer.
+  // Any thread may call this; commands take turns, but a sign-in hashes its password outside its turn. `address` is
+  // the server's own, for the sign-in answer.
   Reply Handle(std::string_view requestName, std::string_view body, const std::string& address);
 
  private:
+  // Runs `work` alone, in one transaction that is on disk when this returns, and hands it the server's time.
+  template <class Work>
+  auto InTurn(const Work& work);
   std::string AnswerSignIn(std::string_view body, const std::string& address);
   std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body,
-                           const std::string& address);
-  int64_t Now() const;
+                           const std::string& address, int64_t now);
 
   const ServerSettings settings;
   const CommandTable commands;
@@ -41,6 +45,7 @@ class Dispatcher {
   Database database;
   AccountStore accounts{database};
   SessionStore sessions{database};
+  HeldClock clock{database};
 };
 
 }  // namespace tambrel::server

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/files.h"
+#include "server/outside_accounts.h"
 #include "web/records/signature.h"
 
 namespace tambrel::server {
@@ -16,8 +17,10 @@ struct ServerSettings {
   std::string salt{kLocalSalt};
   Path bundleFolder = ShareFolder() / "bundles";
   Path ownContent = ShareFolder() / "server.zip";
-  // Called on the server's threads.
+  // Called on the server's threads, as are the verifiers. The server goes by the latest time that this has told it.
   std::function<std::chrono::system_clock::time_point()> clock = std::chrono::system_clock::now;
+  // This machine has no outside service to ask.
+  OutsideVerifiers outsideVerifiers;
 };
 
 }  // namespace tambrel::server

@@ -23,7 +23,8 @@ namespace {
 
 class AccountJourney : public TitleJourney {
  protected:
-  static ScriptedSocialNetwork& JoinSocialNetwork(const std::string& id, const std::string& friends = "[]") {
+  ScriptedSocialNetwork& JoinSocialNetwork(const std::string& id, const std::string& friends = "[]") {
+    outsideAccounts.Give(ePlatformType::FaceBook, id);
     auto& network = SocialNetwork::Install<ScriptedSocialNetwork>();
     network.answers["/me"] = R"({"name":"Ada","id":")" + id + "\"}";
     network.answers["/me/friends"] = R"({"data":)" + friends + "}";
@@ -58,8 +59,27 @@ TEST_F(AccountJourney, LinkedSocialAccountBringsThePlayerToAnotherDevice) {
   }
 }
 
+TEST_F(AccountJourney, SocialAccountThatItsServiceDoesNotVouchForSignsNobodyIn) {
+  Launch();
+  JoinSocialNetwork("555").signedIn = true;
+  SignIn();
+  const std::string id = UserId();
+
+  ChangeDevice("second");
+  LaunchToButtons();
+  JoinSocialNetwork("555");
+  outsideAccounts.TakeAll();
+  Play("tap btnLoad\n tap btnFacebook");
+  PressOnUntilMessage("cannot confirm that account");
+  Play("tap UISystemPopup/btnOK");
+  SignIn();
+  EXPECT_NE(UserId(), id);
+  EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 1);
+}
+
 TEST_F(AccountJourney, OutsideAccountOfAnotherPlayerIsSignedOutAndFriendsAreRecognised) {
-  const auto joinMicroblog = [] {
+  const auto joinMicroblog = [this] {
+    outsideAccounts.Give(ePlatformType::Twitter, "77");
     auto& microblog = Microblog::Install<ScriptedMicroblog>();
     microblog.account = {.id = "77", .name = "ada"};
     microblog.signedIn = true;

@@ -82,6 +82,7 @@ TEST_F(OptionsJourney, CouponPaysOnce) {
 
 TEST_F(OptionsJourney, ServiceIsLinkedRefusedToAnotherPlayerAndUnlinked) {
   const auto tapMicroblog = [this] {
+    outsideAccounts.Give(ePlatformType::Twitter, "77");
     Microblog::Install<ScriptedMicroblog>().account = {.id = "77", .name = "ada"};
     Play("tap btnTwitter\n wait 0.5");
   };

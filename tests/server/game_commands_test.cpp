@@ -8,12 +8,15 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/temporary_folder.h"
+#include "resources/tables/championship_rows.h"
 #include "server/game/career.h"
 #include "server/local_server.h"
 #include "web/scripted_session.h"
+#include "web/state/advertisement_data.h"
 #include "web/state/banner_data.h"
 #include "web/state/deadline.h"
 #include "web/state/game_user_data.h"
+#include "web/state/server_clock.h"
 
 namespace tambrel::server {
 namespace {
@@ -149,6 +152,65 @@ TEST_F(GameCommandsTest, RunsPayNoMoreThanTheDaysLimit) {
   now += kDay;
   Run(0, 100);
   EXPECT_EQ(state.dailyGold, 100);
+}
+
+// The server goes by the latest time that it has acted on, also after a restart.
+TEST_F(GameCommandsTest, AClockSetBackPaysNoDayASecondTime) {
+  const int gold = state.gold;
+  const int tickets = state.specialTicket;
+  Run(-1, INT64_MAX);
+  web.SendAdReward(AdvertisementData::eAdType::SPECIAL, {});
+  client.Settle();
+  EXPECT_EQ(state.gold, gold + state.dailyMaximumGold);
+  EXPECT_EQ(state.specialTicket, tickets + 1);
+
+  now -= kDay;
+  RestartBoth();
+  Run(-1, INT64_MAX);
+  web.SendAdReward(AdvertisementData::eAdType::SPECIAL, {});
+  client.Settle();
+  EXPECT_EQ(state.gold, gold + state.dailyMaximumGold);
+  EXPECT_EQ(state.specialTicket, tickets + 1);
+  EXPECT_THAT(client.screen.TakeShown(), ElementsAre("popup TEXT_SERVER_AD_TAKEN"));
+
+  now += 2 * kDay;
+  Run(-1, 100);
+  EXPECT_EQ(state.gold, gold + state.dailyMaximumGold + 100);
+}
+
+TEST_F(GameCommandsTest, AClockSetForwardAndBackLeavesTheTermsEndWhereItWas) {
+  Run(Line(4));
+  Refresh();
+  EXPECT_EQ(SecondsUntil(state.championshipResetLeftsec), Term::kSeconds);
+  now += 365 * kDay;
+  Refresh();
+  const int64_t endsAt = now + Term::kSeconds;
+  now -= 365 * kDay - kHour;
+  Refresh();
+  EXPECT_EQ(SecondsUntil(state.championshipResetLeftsec), Term::kSeconds);
+  web.SendRefreshTime({});
+  client.Settle();
+  EXPECT_EQ(state.serverTimeSecond, endsAt - Term::kSeconds);
+}
+
+TEST_F(GameCommandsTest, TheBoxTimeIsCountedRightPast2038) {
+  const auto isOpenable = [this] {
+    return ChampionshipBoxData::IsOpenable(state.championshipLeague, state.championshipBoxTime, state.GetNowDateTime());
+  };
+  now = 2'200'000'000;  // In 2039.
+  RestartBoth();
+  Run(Line(4));
+  Refresh();
+  EXPECT_EQ(state.championshipBoxTime, ServerDateTime(now));
+  const auto filling = state.GetNowDateTime() - state.championshipBoxTime;
+  EXPECT_GE(filling, std::chrono::seconds(0));
+  EXPECT_LT(filling, std::chrono::seconds(60));
+  EXPECT_FALSE(isOpenable());
+
+  now += ChampionshipBoxData::MINIMUM_TIME;
+  web.SendRefreshTime({});
+  client.Settle();
+  EXPECT_TRUE(isOpenable());
 }
 
 TEST_F(GameCommandsTest, ATermsResultIsSentOnceAndPaysWhatTheTablesPromise) {

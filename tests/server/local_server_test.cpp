@@ -3,11 +3,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "engine/platform/temporary_folder.h"
+#include "server/handlers/handlers.h"
 #include "server/plain_client.h"
+#include "server/store/account_store.h"
 #include "support/purse_commands.h"
+#include "support/scripted_outside_accounts.h"
+#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {
@@ -23,7 +30,9 @@ class LocalServerTest : public testing::Test {
 
   void Start() {
     server.reset();
-    server.emplace(settings, PurseCommands());
+    CommandTable commands = PurseCommands();
+    AddPlatformCommands(commands);
+    server.emplace(settings, std::move(commands));
     client.address = server->Address();
   }
 
@@ -35,8 +44,17 @@ class LocalServerTest : public testing::Test {
     return error ? error->errorPopup->text + ' ' + error->errorPopup->button : "no refusal: " + reply.body;
   }
 
+  // Rows of the answers table that are kept for the client's account.
+  int64_t StoredAnswers() {
+    Database database(settings.dataFolder / "accounts.sqlite");
+    return database.Run("SELECT COUNT(*) FROM answers WHERE account = ?", {client.session.userId}).at(0).Integer(0);
+  }
+
+  ScriptedOutsideAccounts outside;
   TemporaryFolder folder;
-  ServerSettings settings{.dataFolder = folder.GetPath() / "data", .bundleFolder = folder.GetPath() / "bundles"};
+  ServerSettings settings{.dataFolder = folder.GetPath() / "data",
+                          .bundleFolder = folder.GetPath() / "bundles",
+                          .outsideVerifiers = outside.Verifiers()};
   std::optional<LocalServer> server;
   PlainClient client;
 };
@@ -122,9 +140,24 @@ TEST_F(LocalServerTest, ARepeatedNumberReplaysTheSameRequestAndRunsAnother) {
   const std::string answer = Earn(1, 50).body;
   EXPECT_EQ(Earn(1, 50).body, answer);
   EXPECT_EQ(Balance(1), 50);
-  EXPECT_TRUE(client.Ask(1, ToS_REFRESH_PRICEDATA{})) << "its body equals that of the request before";
-  EXPECT_EQ(Earn(1, 50).body, answer);
+  const auto price = client.Ask(1, ToS_REFRESH_PRICEDATA{});
+  ASSERT_TRUE(price) << "its body equals that of the request before";
+  EXPECT_EQ(client.Ask(1, ToS_REFRESH_PRICEDATA{})->freeRuby, 50);
   EXPECT_EQ(Balance(2), 50);
+}
+
+// Each of them a request of its own, as far as the text goes.
+TEST_F(LocalServerTest, OnlyTheLastAnswerUnderANumberIsKept) {
+  const std::string sender =
+      fmt::format(R"("seq":1,"userId":"{}","accessToken":"{}")", client.session.userId, client.session.accessToken);
+  for (int spaces = 0; spaces < 40; ++spaces) {
+    const std::string json = '{' + std::string(spaces, ' ') + sender + R"(,"playGold":1})";
+    ASSERT_EQ(PostAndWait(client.address, {"/ToS_FINISH_GAME", SignBody(json, kLocalSalt)}).status, 200);
+  }
+  EXPECT_EQ(StoredAnswers(), 1);
+  const std::string last = Earn(1, 1).body;
+  EXPECT_EQ(Earn(1, 1).body, last) << "the last one is still replayed";
+  EXPECT_EQ(StoredAnswers(), 1);
 }
 
 TEST_F(LocalServerTest, CopiesOfARequestThatRaceArePaidOnce) {
@@ -154,6 +187,144 @@ TEST_F(LocalServerTest, ServesTheBundleFolderAndNothingElse) {
 TEST_F(LocalServerTest, RefusesAPortThatIsTaken) {
   settings.port = server->Port();
   EXPECT_THROW(LocalServer{settings}, std::runtime_error);
+}
+
+TEST_F(LocalServerTest, AnOutsideAccountIsTakenOnlyOnItsServicesWord) {
+  const auto link = [](const PlainClient& player, int seq, ePlatformType platform, const std::string& id) {
+    const auto answer = player.Ask(
+        seq, ToS_LINK_PLATFORM{.linkPlatforms = std::vector<P_LinkPlatform>{
+                                   {.platformType = platform, .platformUserId = id, .platformAccessToken = "AB"}}});
+    return answer ? OrEmpty(answer->linkStates).at(0).linkState : -1;
+  };
+  const auto signInWith = [](PlainClient& player, ePlatformType platform, const std::string& id) {
+    return player.SignIn(platform == ePlatformType::FaceBook
+                             ? ToS_AUTH{.userId = "-1", .platformType = platform, .platformUserId = id}
+                             : ToS_AUTH{.userId = "-1", .platformType02 = platform, .platformUserId02 = id});
+  };
+  const auto friendOf = [](const PlainClient& player, int seq, const std::string& id) {
+    const auto answer = player.Ask(
+        seq, ToS_PLATFORM_FRIEND_LIST{.friendList = std::vector<P_PlatformFriendList>{{.platformUserId = id}}});
+    const auto& found = OrEmpty(answer.value().friendList);
+    return found.empty() ? std::string() : found.front().userId;
+  };
+  const std::string owner = std::to_string(client.session.userId);
+
+  // Nobody may claim an outside account before its owner, nor take it over afterwards.
+  PlainClient stranger{server->Address()};
+  ASSERT_TRUE(stranger.SignIn());
+  EXPECT_EQ(link(stranger, 1, ePlatformType::FaceBook, "555"), 1);
+  outside.Give(ePlatformType::FaceBook, "555");
+  EXPECT_EQ(link(client, 1, ePlatformType::FaceBook, "555"), 0);
+  outside.TakeAll();
+  for (const ePlatformType platform : {ePlatformType::FaceBook, ePlatformType::Gpgs}) {
+    PlainClient thief{server->Address()};
+    EXPECT_FALSE(signInWith(thief, platform, "555"));
+    EXPECT_EQ(RefusalIn(thief.lastReply), "TEXT_SERVER_OUTSIDE_UNCONFIRMED TEXT_COMMON_OK,RESTART");
+  }
+  EXPECT_EQ(Balance(2), 0) << "the owner's session lives on";
+  EXPECT_EQ(friendOf(stranger, 2, "555"), owner) << "friends are still found by their id";
+  EXPECT_EQ(friendOf(stranger, 3, "556"), "");
+
+  // A server with no verifier for a service takes none of its accounts.
+  settings.outsideVerifiers.clear();
+  Start();
+  stranger.address = server->Address();
+  EXPECT_EQ(link(stranger, 4, ePlatformType::Twitter, "77"), 1);
+  PlainClient thief{server->Address()};
+  outside.Give(ePlatformType::FaceBook, "555");
+  EXPECT_FALSE(signInWith(thief, ePlatformType::FaceBook, "555"));
+  EXPECT_EQ(Balance(3), 0);
+
+  // With the service's word, the owner comes back on a new device.
+  settings.outsideVerifiers = outside.Verifiers();
+  Start();
+  thief.address = server->Address();
+  ASSERT_TRUE(signInWith(thief, ePlatformType::FaceBook, "555"));
+  EXPECT_EQ(std::to_string(thief.session.userId), owner);
+  EXPECT_EQ(thief.session.newUser, 0);
+}
+
+// Every new device adds a password; a wrong one is matched against those that the account keeps, outside the turn
+// of the other players' commands.
+TEST_F(LocalServerTest, AWrongPasswordCostsLittleAndHoldsNobodyUpHoweverManyDevicesSignedIn) {
+  using std::chrono::steady_clock;
+  constexpr int kDevices = 4'000;
+  outside.Give(ePlatformType::FaceBook, "555");
+  ASSERT_EQ(client.Ask(1, ToS_LINK_PLATFORM{.linkPlatforms = std::vector<P_LinkPlatform>{{.platformUserId = "555"}}})
+                ->linkStates->at(0)
+                .linkState,
+            0);
+  const ToS_AUTH newDevice{.userId = "-1", .platformUserId = "555"};
+
+  // Four devices at a time: each hashes its password outside the others' turns.
+  {
+    std::vector<std::jthread> devices;
+    for (int thread = 0; thread < 4; ++thread) {
+      devices.emplace_back([&] {
+        for (int device = 0; device < kDevices / 4; ++device) {
+          PlainClient another{server->Address()};
+          EXPECT_TRUE(another.SignIn(newDevice));
+        }
+      });
+    }
+  }
+  std::vector<std::string> passwords;
+  for (int device = 0; device < 12; ++device) {
+    PlainClient another{server->Address()};
+    ASSERT_TRUE(another.SignIn(newDevice));
+    ASSERT_EQ(another.session.userId, client.session.userId);
+    passwords.push_back(another.session.password);
+  }
+  for (size_t device = 0; device < passwords.size(); ++device) {
+    PlainClient another{server->Address()};
+    EXPECT_EQ(another.SignIn(std::to_string(client.session.userId), passwords[device]),
+              device + AccountStore::kPasswords >= passwords.size())
+        << "only the newest are kept; device " << device;
+  }
+
+  // Two guess at a time while another player plays.
+  using Spans = std::vector<steady_clock::duration>;
+  const auto timed = [](Spans& spans, const auto& work) {
+    const auto start = steady_clock::now();
+    work();
+    spans.push_back(steady_clock::now() - start);
+  };
+  const auto ms = [](Spans spans, double part) {
+    std::ranges::sort(spans);
+    const auto span = spans.at(static_cast<size_t>(part * static_cast<double>(spans.size() - 1)));
+    return std::chrono::duration<double, std::milli>(span).count();
+  };
+  PlainClient player{server->Address()};
+  ASSERT_TRUE(player.SignIn());
+  int seq = 0;
+  Spans alone;
+  for (int command = 0; command < 20; ++command) timed(alone, [&] { EXPECT_TRUE(player.Ask(++seq, ToS_RUBY_DATA{})); });
+
+  constexpr int kGuessers = 2;
+  std::atomic<int> guessing = kGuessers;
+  Spans guesses[kGuessers];
+  std::vector<std::jthread> guessers;
+  for (Spans& spans : guesses) {
+    guessers.emplace_back([&] {
+      PlainClient thief{server->Address()};
+      for (int guess = 0; guess < 10; ++guess) {
+        timed(spans, [&] { EXPECT_FALSE(thief.SignIn(std::to_string(client.session.userId), "guess")); });
+      }
+      --guessing;
+    });
+  }
+  Spans meanwhile;
+  while (guessing > 0) timed(meanwhile, [&] { EXPECT_TRUE(player.Ask(++seq, ToS_RUBY_DATA{})); });
+  guessers.clear();
+  Spans allGuesses = guesses[0];
+  allGuesses.insert(allGuesses.end(), guesses[1].begin(), guesses[1].end());
+  std::cout << fmt::format(
+      "a wrong password: median {:.1f} ms, slowest {:.1f} ms; another player's command alone: median {:.1f} ms, "
+      "slowest {:.1f} ms; meanwhile: median {:.1f} ms, slowest {:.1f} ms\n",
+      ms(allGuesses, 0.5), ms(allGuesses, 1), ms(alone, 0.5), ms(alone, 1), ms(meanwhile, 0.5), ms(meanwhile, 1));
+  EXPECT_LT(ms(allGuesses, 0.5), 100);
+  // A command that waited for a guess would take as long as one.
+  EXPECT_LT(ms(meanwhile, 0.5), ms(alone, 0.5) + ms(allGuesses, 0.5) / 2) << "the other player waits for the guesses";
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ std::optional<Answer> AnswerIn(const WebReply& reply, std::string_view name) {
 // Speaks the protocol by hand, so that it can also speak it wrongly.
 struct PlainClient {
   bool SignIn(const std::string& userId = "-1", const std::string& password = "") {
-    const WebReply reply =
-        PostAndWait(address, {"/ToS_AUTH", ToJson(ToS_AUTH{.userId = userId, .password = password})});
-    const auto answer = AnswerIn<ToC_AUTH>(reply, "ToC_AUTH");
+    return SignIn(ToS_AUTH{.userId = userId, .password = password});
+  }
+  bool SignIn(const ToS_AUTH& request) {
+    lastReply = PostAndWait(address, {"/ToS_AUTH", ToJson(request)});
+    const auto answer = AnswerIn<ToC_AUTH>(lastReply, "ToC_AUTH");
     if (answer) session = *answer;
     return answer.has_value();
   }
@@ -44,6 +46,7 @@ struct PlainClient {
   std::string address;
   std::string salt{kLocalSalt};
   ToC_AUTH session;
+  WebReply lastReply;  // Of the last sign-in.
 };
 
 }  // namespace tambrel::server

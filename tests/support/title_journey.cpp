@@ -10,7 +10,8 @@ TitleJourney::TitleJourney() {
   std::filesystem::copy(ShareFolder() / "bundles", servedBundles, std::filesystem::copy_options::recursive);
   server.emplace(server::ServerSettings{.dataFolder = serverFolder.GetPath(),
                                         .bundleFolder = servedBundles,
-                                        .clock = [now = options.calendar] { return now; }});
+                                        .clock = [now = options.calendar] { return now; },
+                                        .outsideVerifiers = outsideAccounts.Verifiers()});
   options.launch.serverAddress = server->Address();
 }
 

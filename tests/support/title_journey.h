@@ -6,6 +6,7 @@
 
 #include "server/local_server.h"
 #include "support/journey.h"
+#include "support/scripted_outside_accounts.h"
 
 namespace tambrel {
 
@@ -25,6 +26,8 @@ class TitleJourney : public Journey {
   static std::string TextOf(std::string_view node);
   static bool Shows(std::string_view node);
 
+  // Whose word the server takes on the accounts of the scripted services.
+  ScriptedOutsideAccounts outsideAccounts;
   TemporaryFolder serverFolder;
   const Path servedBundles = serverFolder.GetPath() / "bundles";
   std::optional<server::LocalServer> server;

@@ -81,7 +81,7 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
       .termLeagueDatas = career.Standings(call, purse, term),
       .challengeLeagueNum = term.number,
       .resetLeftsec = term.endsAt - call.now,
-      .champBoxSec = static_cast<int>(career.boxFillsSince),
+      .champBoxSec = career.boxFillsSince,
   };
   answer.advertisementDatas = AdOffers::Of(call).Listed();
   if (verdict) {

@@ -19,7 +19,10 @@ ToC_LINK_PLATFORM LinkPlatform(Call& call, const ToS_LINK_PLATFORM& request) {
     if (std::ranges::count(kPlatforms, link.platformType) == 0 || id.empty() || id.size() > kLongestPlatformId) {
       throw MalformedRequest();
     }
-    states.push_back({link.platformType, call.account.Link(link.platformType, id) ? kLinked : kRefused});
+    // Without the service's word, anybody could claim the account, and be signed in as its owner on a new device.
+    const bool isLinked = IsOwnedBySender(call.verifiers, link.platformType, id, link.platformAccessToken) &&
+                          call.account.Link(link.platformType, id);
+    states.push_back({link.platformType, isLinked ? kLinked : kRefused});
   }
   return {.userId = std::to_string(call.account.Id()), .linkStates = states};
 }

@@ -1,6 +1,6 @@
 #include "server/store/account_store.h"
 
-#include "server/store/secrets.h"
+#include <algorithm>
 
 namespace tambrel::server {
 
@@ -19,8 +19,15 @@ void Account::EraseDocuments() {
   database->Run("DELETE FROM links WHERE account = ?", {id});
 }
 
-void Account::AddPassword(std::string_view password) {
-  database->Run("INSERT INTO further_passwords (account, password_hash) VALUES (?, ?)", {id, HashPassword(password)});
+// The oldest kept hash stays in the account's own row, which cannot be without one.
+void Account::AddPasswordHash(std::string_view hash) {
+  database->Run("INSERT INTO further_passwords (account, password_hash) VALUES (?, ?)", {id, hash});
+  const auto oldestKept = database->Run(R"(SELECT rowid, password_hash FROM further_passwords WHERE account = ?
+      ORDER BY rowid DESC LIMIT 1 OFFSET ?)",
+                                        {id, int64_t{AccountStore::kPasswords - 1}});
+  if (oldestKept.empty()) return;
+  database->Run("UPDATE accounts SET password_hash = ? WHERE id = ?", {oldestKept.front().Text(1), id});
+  database->Run("DELETE FROM further_passwords WHERE account = ? AND rowid <= ?", {id, oldestKept.front().Integer(0)});
 }
 
 bool Account::Link(ePlatformType platform, std::string_view platformUserId) {
@@ -56,6 +63,7 @@ AccountStore::AccountStore(Database& database) : database(database) {
   database.Run(R"(CREATE TABLE IF NOT EXISTS further_passwords (
       account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
       password_hash TEXT NOT NULL))");
+  database.Run("CREATE INDEX IF NOT EXISTS further_passwords_by_account ON further_passwords (account)");
   database.Run(R"(CREATE TABLE IF NOT EXISTS links (
       account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
       platform INTEGER NOT NULL,
@@ -64,20 +72,26 @@ AccountStore::AccountStore(Database& database) : database(database) {
       UNIQUE (platform, platform_user)))");
 }
 
-Account AccountStore::Create(std::string_view password) {
-  const auto rows =
-      database.Run("INSERT INTO accounts (password_hash) VALUES (?) RETURNING id", {HashPassword(password)});
+Account AccountStore::Create(std::string_view passwordHash) {
+  const auto rows = database.Run("INSERT INTO accounts (password_hash) VALUES (?) RETURNING id", {passwordHash});
   return {database, rows.at(0).Integer(0)};
 }
 
-std::optional<Account> AccountStore::Unlock(int64_t id, std::string_view password) {
-  const auto rows = database.Run(R"(SELECT password_hash FROM accounts WHERE id = ?
-      UNION ALL SELECT password_hash FROM further_passwords WHERE account = ?)",
-                                 {id, id});
-  for (const Database::Row& row : rows) {
-    if (MatchesPasswordHash(password, row.Text(0))) return Account(database, id);
-  }
-  return std::nullopt;
+// A file written before there was a limit may hold more rows, until the account's next new device.
+std::vector<std::string> AccountStore::PasswordHashes(int64_t id) {
+  const auto rows = database.Run(R"(SELECT password_hash FROM (
+        SELECT password_hash FROM further_passwords WHERE account = ? ORDER BY rowid DESC LIMIT ?)
+      UNION ALL SELECT password_hash FROM accounts WHERE id = ?)",
+                                 {id, int64_t{kPasswords - 1}, id});
+  std::vector<std::string> hashes;
+  for (const Database::Row& row : rows) hashes.push_back(row.Text(0));
+  return hashes;
+}
+
+std::optional<Account> AccountStore::Unlock(int64_t id, std::string_view passwordHash) {
+  const std::vector<std::string> kept = PasswordHashes(id);
+  if (std::ranges::count(kept, passwordHash) == 0) return std::nullopt;
+  return Account(database, id);
 }
 
 std::optional<Account> AccountStore::FindLinked(ePlatformType platform, std::string_view platformUserId) {

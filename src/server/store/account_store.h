@@ -44,8 +44,9 @@ class Account {
   // Leaves only the id and the passwords.
   void EraseDocuments();
 
-  // For another device, which cannot be told a password of which only the hash is kept.
-  void AddPassword(std::string_view password);
+  // For another device, which cannot be told a password of which only the hash is kept. An account keeps the newest
+  // `kPasswords`: each of them costs every sign-in that it does not match.
+  void AddPasswordHash(std::string_view hash);
 
   // An account has one link to each outside service at most. False, and no change, when it has another to that
   // service, or the outside account is another player's.
@@ -61,14 +62,19 @@ class Account {
   int64_t id;
 };
 
-// Every account on this server. Of a password it keeps only a hash.
+// Every account on this server. Of a password it keeps only a hash (see `HashPassword`), which the caller makes and
+// matches: that is slow, and needs no turn with the database.
 class AccountStore {
  public:
+  static constexpr int kPasswords = 8;
+
   explicit AccountStore(Database& database);
 
-  Account Create(std::string_view password);
-  // Empty unless the account exists and the password is its own.
-  std::optional<Account> Unlock(int64_t id, std::string_view password);
+  Account Create(std::string_view passwordHash);
+  // Those that the account keeps, none when there is no such account.
+  std::vector<std::string> PasswordHashes(int64_t id);
+  // Empty unless the account exists and still keeps the hash.
+  std::optional<Account> Unlock(int64_t id, std::string_view passwordHash);
   std::optional<Account> Find(int64_t id);
   std::optional<Account> FindLinked(ePlatformType platform, std::string_view platformUserId);
 

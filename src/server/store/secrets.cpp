@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/hash.h"
 #include "engine/base/math.h"
@@ -26,16 +28,36 @@ std::string HashWith(std::string_view password, std::string_view salt, int round
   return fmt::format("{}:{}:{}", rounds, salt, ToHex(key));
 }
 
+// The rounds and the salt of a hash, or none when it is not one.
+std::optional<std::pair<int, std::string>> SettingOf(std::string_view hash) {
+  if (hash.empty()) return std::nullopt;
+  const std::vector<std::string> pieces = Split(hash, ':');
+  const int rounds = ParseNumber<int>(pieces.front()).value_or(0);
+  if (pieces.size() != 3 || rounds <= 0) return std::nullopt;
+  return std::pair{rounds, pieces[1]};
+}
+
 }  // namespace
 
 std::string MakeSecret() { return ToHex(SecureRandomBytes(16)); }
 
-std::string HashPassword(std::string_view password) { return HashWith(password, MakeSecret(), kRounds); }
+std::string HashPassword(std::string_view password, std::string_view like) {
+  const auto setting = SettingOf(like);
+  return setting ? HashWith(password, setting->second, setting->first) : HashWith(password, MakeSecret(), kRounds);
+}
 
-bool MatchesPasswordHash(std::string_view password, std::string_view hash) {
-  const std::vector<std::string> pieces = Split(hash, ':');
-  const int rounds = ParseNumber<int>(pieces.front()).value_or(0);
-  return pieces.size() == 3 && rounds > 0 && IsSameSecret(HashWith(password, pieces[1], rounds), hash);
+std::optional<size_t> FindPasswordHash(std::string_view password, const std::vector<std::string>& hashes) {
+  std::map<std::pair<int, std::string>, std::string> hashedUnder;
+  for (size_t index = 0; index < hashes.size(); ++index) {
+    const auto setting = SettingOf(hashes[index]);
+    if (!setting) continue;
+    auto hashed = hashedUnder.find(*setting);
+    if (hashed == hashedUnder.end()) {
+      hashed = hashedUnder.emplace(*setting, HashWith(password, setting->second, setting->first)).first;
+    }
+    if (IsSameSecret(hashed->second, hashes[index])) return index;
+  }
+  return std::nullopt;
 }
 
 }  // namespace tambrel::server

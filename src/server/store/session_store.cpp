@@ -48,7 +48,8 @@ std::optional<std::string> SessionStore::RecallAnswer(int64_t account, std::stri
 void SessionStore::RememberAnswer(int64_t account, int64_t sequence, std::string_view request,
                                   std::string_view answer) {
   database.Run("UPDATE sessions SET sequence = ? WHERE account = ?", {sequence, account});
-  database.Run("DELETE FROM answers WHERE account = ? AND sequence < ?", {account, sequence});
+  // Another request under the same number takes the place of the one before.
+  database.Run("DELETE FROM answers WHERE account = ? AND sequence <= ?", {account, sequence});
   database.Run("INSERT INTO answers (account, request_digest, sequence, answer) VALUES (?, ?, ?, ?)",
                {account, DigestOf(request), sequence, answer});
 }

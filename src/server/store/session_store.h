@@ -9,8 +9,8 @@
 
 namespace tambrel::server {
 
-// Each account's current sign-in: a hash of its token, the sequence number that it has reached, and the answers given
-// under that number. All of it is on disk, so a client plays on across a restart of the server.
+// Each account's current sign-in: a hash of its token, the sequence number that it has reached, and the last answer
+// given under that number. All of it is on disk, so a client plays on across a restart of the server.
 class SessionStore {
  public:
   explicit SessionStore(Database& database);

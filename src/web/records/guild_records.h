@@ -64,7 +64,7 @@ struct ToC_CREATE_GUILD : ToC_PACKETBASE {
   std::string memberGrade;
   int64_t guildInviteCount = 0;
   WireMap<std::string> guildOptions;
-  int guildJoinDate = 0;  // Unix seconds.
+  int64_t guildJoinDate = 0;  // Unix seconds.
   ANSWER_FIELDS(guildInfo, memberGrade, guildInviteCount, guildOptions, guildJoinDate);
 };
 WEB_COMMAND(CREATE_GUILD);
@@ -80,7 +80,7 @@ struct ToC_JOIN_GUILD : ToC_PACKETBASE {
   int64_t guildInviteCount = 0;
   WireMap<std::string> guildOptions;
   WireList<P_GuildFairy> guildFairyData;
-  int guildJoinDate = 0;  // Unix seconds.
+  int64_t guildJoinDate = 0;  // Unix seconds.
   ANSWER_FIELDS(memberGrade, guildInfo, guildInviteCount, guildOptions, guildFairyData, guildJoinDate);
 };
 WEB_COMMAND(JOIN_GUILD);

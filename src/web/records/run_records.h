@@ -385,8 +385,8 @@ struct ToC_REFRESH_TERMRECORD : ToC_PACKETBASE {
   // Absent: the player has no guild.
   std::optional<P_GuildInfoData> guildInfo;
   int64_t resetLeftsec = 0;
-  int champBoxSec = 0;    // Unix seconds at which the box began to fill.
-  int guildJoinDate = 0;  // Unix seconds.
+  int64_t champBoxSec = 0;    // Unix seconds at which the box began to fill.
+  int64_t guildJoinDate = 0;  // Unix seconds.
   ANSWER_FIELDS(termScore, lastTermScore, lastTermReward, lastTermGrade, termGrade, expectTermGrade, tierResult,
                 lastTermLeagueDatas, termLeagueDatas, termGuildMemberDatas, lastTermFriendDatas,
                 lastTermIngameFriendDatas, termFriendDatas, myFriends, runningPartner, addFriends, recommendFriends,

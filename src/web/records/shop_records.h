@@ -157,7 +157,7 @@ struct ToS_OPEN_CHAMPIONSHIP_BOX : ToS_PACKETBASE {
   REQUEST_FIELDS(adView);
 };
 struct ToC_OPEN_CHAMPIONSHIP_BOX : ToC_PACKETBASE {
-  int champBoxSec = 0;  // Unix seconds at which the box began to fill.
+  int64_t champBoxSec = 0;  // Unix seconds at which the box began to fill.
   WireList<std::string> result;
   ANSWER_FIELDS(champBoxSec, result);
 };
