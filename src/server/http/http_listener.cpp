@@ -242,16 +242,19 @@ void HttpListener::Admit(tcp::socket socket) {
 }
 
 // The oldest connection that has not yet sent its whole request makes way, from the same address if that one has too
-// many: a stalled connection then costs its sender a place, and no one else's.
+// many: a stalled connection then costs its sender a place, and no one else's. Where every one has, the oldest answer
+// that is still leaving goes, since a client that stops reading would otherwise hold its place for the whole write.
 bool HttpListener::MakeRoom(const asio::ip::address& address) {
   const auto count = openPerAddress.find(address);
   const bool addressFull = count != openPerAddress.end() && count->second >= limits.connectionsPerAddress;
   if (!addressFull && open.size() < limits.connections) return true;
-  for (Connection* connection : open) {
-    if (connection->CurrentPhase() == Connection::Phase::Reading &&
-        (!addressFull || connection->Address() == address)) {
-      connection->Drop();
-      return true;
+  for (const Connection::Phase phase : {Connection::Phase::Reading, Connection::Phase::Writing}) {
+    for (Connection* connection : open) {
+      if (connection->CurrentPhase() == phase && (!addressFull || connection->Address() == address)) {
+        // Returning at once, since dropping takes it out of the list.
+        connection->Drop();
+        return true;
+      }
     }
   }
   return false;
