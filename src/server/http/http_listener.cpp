@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/base/log.h"
+
 namespace tambrel::server {
 namespace {
 
@@ -86,8 +88,8 @@ class HttpListener::Connection : public std::enable_shared_from_this<Connection>
   void Drop() {
     phase = Phase::Dropped;
     beast::error_code ignored;
-    stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
-    stream.socket().close(ignored);
+    (void)stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    (void)stream.socket().close(ignored);
     listener.Forget(*this);
   }
 
@@ -164,7 +166,7 @@ class HttpListener::Connection : public std::enable_shared_from_this<Connection>
     http::async_write(stream, response, [self = shared_from_this()](beast::error_code error, size_t) {
       if (error) return self->Drop();
       beast::error_code ignored;
-      self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+      (void)self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
       self->stream.expires_after(kLinger);
       self->Linger(0);
     });
@@ -200,17 +202,24 @@ HttpListener::HttpListener(asio::io_context& context, int wantedPort, Answer ans
       acceptPause(context) {
   beast::error_code error;
   const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<uint16_t>(wantedPort));
-  acceptor.open(endpoint.protocol(), error);
+  (void)acceptor.open(endpoint.protocol(), error);
   // Only the quick restart: a second server on the same port must fail, and not share the requests.
-  if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
-  if (!error) acceptor.bind(endpoint, error);
-  if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+  if (!error) (void)acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+  if (!error) (void)acceptor.bind(endpoint, error);
+  if (!error) (void)acceptor.listen(asio::socket_base::max_listen_connections, error);
   if (error) throw std::runtime_error(fmt::format("cannot listen on port {}: {}", wantedPort, error.message()));
   port = acceptor.local_endpoint().port();
   asio::post(context, [this] { Accept(); });
 }
 
-HttpListener::~HttpListener() { Stop(std::chrono::milliseconds(0)); }
+HttpListener::~HttpListener() {
+  // Its owner has stopped it already; this only makes sure.
+  try {
+    Stop(std::chrono::milliseconds(0));
+  } catch (const std::exception& error) {
+    Log::Error("the web server did not stop cleanly: {}", error.what());
+  }
+}
 
 void HttpListener::Accept() {
   acceptor.async_accept([this](const beast::error_code& error, tcp::socket socket) {
@@ -233,7 +242,7 @@ void HttpListener::Admit(tcp::socket socket) {
   beast::error_code error;
   const tcp::endpoint remote = socket.remote_endpoint(error);
   if (error || !MakeRoom(remote.address())) return;
-  socket.set_option(tcp::no_delay(true), error);
+  (void)socket.set_option(tcp::no_delay(true), error);
   const auto connection = std::make_shared<Connection>(*this, std::move(socket), remote.address());
   ++alive;
   open.push_back(connection.get());
@@ -285,7 +294,7 @@ void HttpListener::Stop(std::chrono::milliseconds patience) {
   onLoop([&] {
     stopping = true;
     beast::error_code ignored;
-    acceptor.close(ignored);
+    (void)acceptor.close(ignored);
     acceptPause.cancel();
     return dropAll(true);
   });
