@@ -31,10 +31,28 @@ std::optional<Path> FindAssetFile(const Path& bundleFolder, std::string_view req
   if (!Skip(path, "Android/")) Skip(path, "iOS/");
   if (!IsSafeRelativePath(path)) return std::nullopt;
 
-  Path file = bundleFolder / path;
+  // Each step is looked at itself, so that no link leads out of the folder.
+  Path file = bundleFolder;
   std::error_code unreadable;
+  for (const Path& name : Path(path)) {
+    file /= name;
+    const auto status = std::filesystem::symlink_status(file, unreadable);
+    if (unreadable || std::filesystem::is_symlink(status)) return std::nullopt;
+  }
   if (!std::filesystem::is_regular_file(file, unreadable)) return std::nullopt;
   return file;
+}
+
+void RemoveDrafts(const Path& folder) {
+  std::error_code error;
+  std::vector<Path> drafts;
+  for (auto entry = std::filesystem::recursive_directory_iterator(folder, error);
+       !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+    if (entry->is_regular_file(error) && entry->path().filename().string().find(kDraftMark) != std::string::npos) {
+      drafts.push_back(entry->path());
+    }
+  }
+  for (const Path& draft : drafts) std::filesystem::remove(draft, error);
 }
 
 }  // namespace tambrel::server

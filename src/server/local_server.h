@@ -2,18 +2,17 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/server_settings.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace tambrel::server {
 
 class CommandTable;
 class Dispatcher;
+class HttpListener;
+class IoLoop;
+struct HttpReply;
+struct HttpRequest;
 
 // The web and asset server, on this machine's loopback address. It serves on threads of its own for as long as it
 // lives, and finishes the commands under way before it goes.
@@ -24,22 +23,19 @@ class LocalServer {
   LocalServer(const ServerSettings& settings, CommandTable commands);
   ~LocalServer();
 
-  int Port() const { return port; }
+  int Port() const;
   // Such as "http://127.0.0.1:41873/".
   std::string Address() const;
 
  private:
-  void Bind(int wantedPort);
-  void RouteCommands();
-  void RoutePictures(const Path& ownContent);
-  void RoutePublisherLog(const Path& dataFolder);
-  void RouteAssets(const Path& bundleFolder);
-  void StartListening();
+  struct Routes;
 
-  int port = 0;
+  HttpReply Answer(const HttpRequest& request) const;
+
   std::unique_ptr<Dispatcher> dispatcher;
-  std::unique_ptr<httplib::Server> http;
-  std::thread listener;
+  std::unique_ptr<Routes> routes;
+  std::unique_ptr<IoLoop> loop;
+  std::unique_ptr<HttpListener> listener;
 };
 
 }  // namespace tambrel::server

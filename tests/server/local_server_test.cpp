@@ -11,6 +11,8 @@
 #include "engine/platform/temporary_folder.h"
 #include "server/handlers/handlers.h"
 #include "server/plain_client.h"
+#include "server/publisher_log.h"
+#include "server/raw_connection.h"
 #include "server/store/account_store.h"
 #include "support/purse_commands.h"
 #include "support/scripted_outside_accounts.h"
@@ -38,6 +40,18 @@ class LocalServerTest : public testing::Test {
 
   WebReply Earn(int seq, int64_t gold) const { return client.Post(seq, ToS_FINISH_GAME{.playGold = gold}); }
   int64_t Balance(int seq) const { return client.Ask(seq, ToS_RUBY_DATA{}).value().freeRuby; }
+
+  // The status of the answer to raw bytes. Sending may break off once the server has heard enough.
+  int StatusOf(std::string_view request) const {
+    const RawConnection connection(server->Port());
+    (void)connection.Send(request);
+    return StatusIn(connection.ReceiveAll(std::chrono::seconds(5)));
+  }
+
+  int PutLog(std::string_view record) const {
+    return StatusOf(fmt::format("PUT /p001/Diagnostics HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}",
+                                record.size(), record));
+  }
 
   static std::string RefusalIn(const WebReply& reply) {
     const auto error = AnswerIn<ToC_ERROR>(reply, kErrorAnswerName);
@@ -182,6 +196,64 @@ TEST_F(LocalServerTest, ServesTheBundleFolderAndNothingElse) {
                            "/map%00.txt", "//etc/passwd", "0/map"}) {
     EXPECT_EQ(GetAndWait(client.address, base + path).status, 404) << path;
   }
+}
+
+TEST_F(LocalServerTest, ServesNoLinkAndNoDraft) {
+  ASSERT_TRUE(WriteFile(settings.bundleFolder / "map", "bundle"));
+  ASSERT_TRUE(WriteFile(settings.bundleFolder / "Video/a.mp4", "video"));
+  ASSERT_TRUE(WriteFile(settings.bundleFolder / "Video/a.mp4.partial-Ab12Cd", "half a vid"));
+  ASSERT_TRUE(WriteFile(folder.GetPath() / "secret", "secret"));
+  std::filesystem::create_symlink(settings.bundleFolder / "map", settings.bundleFolder / "linked");
+  std::filesystem::create_symlink(folder.GetPath() / "secret", settings.bundleFolder / "outside");
+  std::filesystem::create_directory_symlink(settings.bundleFolder / "Video", settings.bundleFolder / "Films");
+  std::filesystem::create_directory_symlink(folder.GetPath(), settings.bundleFolder / "Above");
+  Start();
+  const std::string base = client.session.assetUrl.substr(client.address.size() - 1) + client.session.assetVer;
+
+  EXPECT_FALSE(std::filesystem::exists(settings.bundleFolder / "Video/a.mp4.partial-Ab12Cd"));
+  EXPECT_EQ(GetAndWait(client.address, base + "/map").body, "bundle");
+  EXPECT_EQ(GetAndWait(client.address, base + "/Video/a.mp4").body, "video");
+  for (const char* path : {"/linked", "/outside", "/Films/a.mp4", "/Above/secret", "/Video/a.mp4.partial-Ab12Cd"}) {
+    EXPECT_EQ(GetAndWait(client.address, base + path).status, 404) << path;
+  }
+}
+
+TEST_F(LocalServerTest, EveryRequestIsBoundedWhateverItsMethodAndPath) {
+  const auto withHeaders = [](std::string_view method, std::string_view path, std::string_view headers) {
+    return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n", method, path, headers);
+  };
+  std::string manyHeaders;
+  for (int i = 0; i < 300; ++i) manyHeaders += fmt::format("X-{}: {}\r\n", i, i);
+  std::string twoMegabytesChunked;
+  for (int i = 0; i < 32; ++i) twoMegabytesChunked += fmt::format("10000\r\n{}\r\n", std::string(0x10000, 'x'));
+
+  const std::pair<std::string, int> cases[] = {
+      {withHeaders("POST", "/nowhere", "Content-Length: 419430400\r\n"), 413},
+      {withHeaders("PUT", "/nowhere", "Content-Length: 419430400\r\n"), 413},
+      {withHeaders("DELETE", "/ToS_AUTH", "Content-Length: 419430400\r\n"), 413},
+      {withHeaders("PUT", "/p001/Diagnostics", "Content-Length: 2097152\r\n"), 413},
+      {withHeaders("POST", "/ToS_AUTH", "Transfer-Encoding: chunked\r\n") + twoMegabytesChunked, 413},
+      {withHeaders("GET", "/nowhere", manyHeaders), 431},
+      {withHeaders("GET", "/nowhere", "X-Long: " + std::string(20'000, 'x') + "\r\n"), 431},
+      {"NONSENSE\r\n\r\n", 400},
+      {withHeaders("DELETE", "/nowhere", "Content-Length: 2\r\n") + "{}", 404},
+  };
+  for (const auto& [request, status] : cases) EXPECT_EQ(StatusOf(request), status) << request.substr(0, 60);
+  EXPECT_EQ(Balance(1), 0) << "and the server still answers";
+}
+
+TEST_F(LocalServerTest, TheLogKeepsWithinItsCapAndRunsGoOn) {
+  const std::string record = fmt::format(R"({{"text":"{}"}})", std::string(60'000, 'a'));
+  for (size_t i = 0; i < 2 * PublisherLog::kFileCap / record.size() + 20; ++i) ASSERT_EQ(PutLog(record), 204) << i;
+  for (const char* name : {"publisher.log", "publisher.log.1"}) {
+    EXPECT_LE(std::filesystem::file_size(settings.dataFolder / name), PublisherLog::kFileCap) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(settings.dataFolder / "publisher.log.2"));
+  EXPECT_EQ(ReadFile(settings.dataFolder / "publisher.log")->substr(0, 26), R"(p001/Diagnostics {"text":")");
+
+  EXPECT_EQ(PutLog(fmt::format(R"({{"text":"{}"}})", std::string(PublisherLog::kLargestRecord, 'a'))), 413);
+  EXPECT_EQ(PutLog("not json"), 400);
+  EXPECT_THAT(Earn(1, 50).body, HasSubstr("ToC_FINISH_GAME|"));
 }
 
 TEST_F(LocalServerTest, RefusesAPortThatIsTaken) {

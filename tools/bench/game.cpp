@@ -1,16 +1,10 @@
 #include "bench/game.h"
 
 #include <fmt/format.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,6 +14,7 @@
 
 #include "app/scene_manager.h"
 #include "bench/allocations.h"
+#include "bench/server_process.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/run.h"
@@ -105,64 +100,6 @@ struct FrameLog {
   std::vector<double> milliseconds;
   std::vector<double> allocations;
   std::vector<double> drawCalls;
-};
-
-// The local server in a process of its own, so that the client's memory is the client's alone.
-class ServerProcess {
- public:
-  ServerProcess() {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "tambrel-bench-XXXXXX").string();
-    if (!mkdtemp(folderTemplate.data())) throw StepFailure("cannot make a folder for the server");
-    folder = folderTemplate;
-    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tambrel-server");
-    int pipe[2];
-    if (::pipe(pipe) != 0) throw StepFailure("cannot open a pipe to the server");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::string dataFolder = folder.string();
-    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"), dataFolder.data(),
-                                 const_cast<char*>("--port"),        const_cast<char*>("0"),          nullptr};
-    const int failure = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe[1]);
-    if (failure != 0) {
-      close(pipe[0]);
-      throw StepFailure("cannot start " + program);
-    }
-    FILE* output = fdopen(pipe[0], "r");
-    char line[256] = {};
-    if (!std::fgets(line, sizeof line, output)) line[0] = 0;
-    std::fclose(output);
-    address = line;
-    while (!address.empty() && std::isspace(static_cast<unsigned char>(address.back()))) address.pop_back();
-    if (address.empty()) {
-      Stop();
-      throw StepFailure("the server did not say where it listens");
-    }
-  }
-
-  ~ServerProcess() { Stop(); }
-
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
-
-  std::string address;
-
- private:
-  void Stop() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-      pid = 0;
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  std::filesystem::path folder;
-  pid_t pid = 0;
 };
 
 bool IsRunReady() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/game.h"
+#include "bench/server.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/platform/window.h"
@@ -191,5 +192,6 @@ int main() {
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
+  Guarded("serving", MeasureServer);
   return TakeFaults().empty() ? 0 : 1;
 }
