@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "resources/resource_manager.h"
+#include "resources/text_data_manager.h"
 #include "runner/character_animation/character_animation.h"
 #include "stage/stage_clock.h"
 
@@ -17,18 +18,29 @@ constexpr float kNpcScale = 20;
 constexpr float kPercentStartX = -450;
 constexpr float kPercentShownX = -45;
 constexpr float kPercentGoneX = -570;
-constexpr float kScoreHiddenX = -290;
-constexpr float kScoreShownX = 42;
-constexpr float kScoreY = -13.3f;
+// The score stands in one row with the flag, to its right, and slides out from under it: the whole fits above the
+// runner's highest reach.
+constexpr float kScoreHiddenX = 16;
+constexpr float kScoreShownX = 348;
+constexpr float kScoreY = 44;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIGameClearBonus) { FIELDS(body, body_02, lblClearBonusScore, lblClearBonusPercent, objNPC); }
+DEFINE_COMPONENT(UIGameClearBonus) {
+  FIELDS(body, body_02, lblClearBonusWord, lblClearBonusScore, lblClearBonusPercent, objNPC);
+}
+
+void UIGameClearBonus::Init() {
+  Base::Init();
+  lblClearBonusWord->SetText(TextDataManager::GetText("TEXT_INGAME_CLEAR_BONUS"));
+}
 
 void UIGameClearBonus::StartDisplay(float score, float bonusPercent) {
   bonusScore = score;
   body->SetLocalPosition(kPercentStartX, 0);
   body_02->SetLocalPosition(kScoreHiddenX, kScoreY);
+  // It waits under the flag's place until the flag has come.
+  body_02->SetActive(false);
   SetActive(true);
   lblClearBonusScore->SetText("");
   lblClearBonusPercent->SetText(Format("+{0:##.#}%", bonusPercent * 100));
@@ -55,6 +67,7 @@ void UIGameClearBonus::NextStep() {
     case Step::PercentIn:
       step = Step::ScoreIn;
       body->SetLocalX(kPercentShownX);
+      body_02->SetActive(true);
       displayTimeObject.StartTime(kSlideSec, kScoreShownX - kScoreHiddenX, kScoreHiddenX);
       nextStepDisplayTime += kSlideSec;
       break;

@@ -14,6 +14,7 @@ class UIGameClearBonus final : public UIGameObject {
 
  public:
   // A `bonusPercent` of 0.1 is 10 %.
+  void Init();
   void StartDisplay(float score, float bonusPercent);
   void Refresh();
 
@@ -28,6 +29,7 @@ class UIGameClearBonus final : public UIGameObject {
 
   Ref<Node> body;
   Ref<Node> body_02;
+  Ref<Label> lblClearBonusWord;
   Ref<Label> lblClearBonusScore;
   Ref<Label> lblClearBonusPercent;
   Ref<Node> objNPC;

@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "hud/ui_continuity_label.h"
 #include "objects/monster.h"
+#include "resources/text_data_manager.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
@@ -20,11 +21,12 @@ float ComboSecLeft() { return Monster::Combo().monsterComboTime - StageClock::Ge
 
 }  // namespace
 
-DEFINE_COMPONENT(UIGameCombo) { FIELDS(body, lblCombo, sprBack, comboContinuityLabel); }
+DEFINE_COMPONENT(UIGameCombo) { FIELDS(body, lblCombo, lblComboWord, sprBack, comboContinuityLabel); }
 
 void UIGameCombo::Init() {
   Base::Init();
   comboContinuityLabel->Init();
+  lblComboWord->SetText(TextDataManager::GetText("TEXT_INGAME_COMBO"));
   isComboAnimation = false;
   step = Step::Idle;
 }

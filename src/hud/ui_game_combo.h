@@ -31,6 +31,7 @@ class UIGameCombo final : public UIGameObject {
 
   Ref<Node> body;
   Ref<Label> lblCombo;
+  Ref<Label> lblComboWord;
   Ref<Image> sprBack;
   Ref<UIContinuityLabel> comboContinuityLabel;
   GameTimeObject displayTimeObject;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "hud/ui_game_object.h"
 #include "objects/game_time_object.h"
 
@@ -17,13 +18,19 @@ class UIGameScorePoint final : public UIGameObject {
  public:
   enum class SCORE_TYPE { NORMAL, BONUS, NICE };
 
+  void Init();
   void StartDisplay(SCORE_TYPE type, float score, Vec3 stagePoint, const Camera& stageCamera, float multiple);
   void Refresh();
+  // Whether the two would cover each other where they stand now.
+  bool Overlaps(const UIGameScorePoint& other) const;
+  // Moves this one up until it just clears the other, and rises from there.
+  void StandAbove(const UIGameScorePoint& other);
 
  private:
   void SetStyle(SCORE_TYPE type, float score);
   void SetStep(float fontSize, const std::vector<Color>& colors);
   void SetMultiple(float multiple);
+  Rect TextArea() const;
 
   Ref<Label> lblScorePoint;
   Ref<Label> lblBonus;
@@ -33,6 +40,7 @@ class UIGameScorePoint final : public UIGameObject {
   std::vector<Color> colors_Step2;
   std::vector<Color> colors_Step3;
   GameTimeObject rise;
+  std::string niceText;
 };
 
 }  // namespace tambrel

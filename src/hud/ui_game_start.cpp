@@ -21,8 +21,10 @@
 namespace tambrel {
 namespace {
 
-// The stage's number stands in the gap.
-constexpr char kStageStart[] = "STAGE       START";
+using TextDataManager::GetText;
+
+// Between the number and each word of the first line.
+constexpr float kWordGap = 16;
 
 std::string BackgroundName() {
   const std::string key = "LABEL_BGNAME_" + GameBackgroundManager::Instance()->GetLoadedMapName();
@@ -44,8 +46,8 @@ void SetEffectCameras(bool isOn) {
 }  // namespace
 
 DEFINE_COMPONENT(UIGameStart) {
-  FIELDS(storyObj, championObj, animator, lblStart, lblStroyName, lblChampionStart, lblChampionNumber,
-         lblChampionSecondName, lblChampionSecondNumber, lblChampionSecondStart);
+  FIELDS(storyObj, championObj, animator, lblStart, lblStroyName, lblChampionStart, lblChampionStage, lblChampionNumber,
+         lblChampionSecondStage, lblChampionSecondName, lblChampionSecondNumber, lblChampionSecondStart);
   EVENTS(EndStartStage);
 }
 
@@ -61,13 +63,14 @@ void UIGameStart::Open(OnCompleteGameStart onComplete) {
   SetActive(true);
   onCompleteGameStart = std::move(onComplete);
   if (GamePlay::IsPracticeRunMode()) {
-    OpenSingleStage("TRAINING START", PracticeName());
+    OpenSingleStage(GetText("TEXT_INGAME_TRAINING_START"), PracticeName());
   } else if (GamePlay::IsEpisodeMode()) {
-    OpenSingleStage(TextDataManager::GetText("TEXT_STORY_STAGE_START"), BackgroundName());
+    OpenSingleStage(GetText("TEXT_STORY_STAGE_START"), BackgroundName());
   } else if (GamePlay::IsChainedRun()) {
     OpenChainedStage();
   } else if (GamePlay::IsBattle()) {
-    OpenSingleStage("BATTLE START", Format("[89BDFEFF]{0}[-]", GamePlayData::Get().readyBattleText));
+    OpenSingleStage(GetText("TEXT_STORY_BATTLE_START"),
+                    Format("[89BDFEFF]{0}[-]", GamePlayData::Get().readyBattleText));
   }
   SetEffectCameras(true);
 }
@@ -93,7 +96,7 @@ void UIGameStart::OpenChainedStage() {
   if (stageNum == 1) {
     OpenFirstStage(isTutorial);
   } else if (GameOptions::GetGamePerformanceLevel() < GameOptions::GAME_PERFORMANCE_HIGH) {
-    OpenLaterStageAsLine(isTutorial, number);
+    OpenLaterStageAsLine(number);
   } else {
     OpenLaterStageInFull(number);
   }
@@ -102,18 +105,34 @@ void UIGameStart::OpenChainedStage() {
 
 void UIGameStart::OpenFirstStage(bool isTutorial) {
   animator->SetTrigger("Normal");
-  lblChampionNumber->SetText(isTutorial ? "" : "1");
-  if (isTutorial) {
-    lblChampionStart->SetText("TUTORIAL START");
-  } else {
-    lblStroyName->SetText(BackgroundName());
-  }
+  WriteFirstLine(isTutorial ? "" : "1");
+  if (!isTutorial) lblStroyName->SetText(BackgroundName());
 }
 
-void UIGameStart::OpenLaterStageAsLine(bool isTutorial, int number) {
+// The number stands between the two words, and the line is centred whichever word is longer. Without a number, one
+// line of words stands across the place.
+void UIGameStart::WriteFirstLine(const std::string& number) {
+  lblChampionNumber->SetText(number);
+  if (number.empty()) {
+    lblChampionStage->SetText("");
+    lblChampionStart->pivot = Pivot::Center;
+    lblChampionStart->SetText(GetText("TEXT_INGAME_TUTORIAL_START"));
+    lblChampionStart->GetNode().SetLocalPosition(0, 0);
+    return;
+  }
+  lblChampionStage->SetText(GetText("TEXT_INGAME_STAGE"));
+  lblChampionStart->pivot = Pivot::Left;
+  lblChampionStart->SetText(GetText("TEXT_INGAME_START"));
+  const float half = lblChampionNumber->NaturalSize().x / 2 + kWordGap;
+  const float shift = (lblChampionStage->Width() - lblChampionStart->Width()) / 2;
+  lblChampionStage->GetNode().SetLocalPosition(shift - half, 0);
+  lblChampionNumber->GetNode().SetLocalPosition(shift + 2, 4);
+  lblChampionStart->GetNode().SetLocalPosition(shift + half, 0);
+}
+
+void UIGameStart::OpenLaterStageAsLine(int number) {
   animator->SetTrigger("Multi");
-  if (isTutorial) lblChampionStart->SetText(kStageStart);
-  lblChampionNumber->SetText(std::to_string(number));
+  WriteFirstLine(std::to_string(number));
   lblStroyName->SetText(BackgroundName());
   lblStroyName->pivot = Pivot::Left;
   lblStroyName->GetNode().SetLocalPosition(60, 0);
@@ -121,6 +140,8 @@ void UIGameStart::OpenLaterStageAsLine(bool isTutorial, int number) {
 
 void UIGameStart::OpenLaterStageInFull(int number) {
   animator->SetTrigger("Champion");
+  lblChampionSecondStage->SetText(GetText("TEXT_INGAME_STAGE"));
+  lblChampionSecondStart->SetText(GetText("TEXT_INGAME_START"));
   lblChampionSecondNumber->SetText(std::to_string(number));
   lblChampionSecondName->SetText(BackgroundName());
   lblChampionSecondStart->GetNode().SetLocalPosition(lblChampionSecondNumber->Width() + 174, 3);

@@ -23,7 +23,8 @@ class UIGameStart final : public Component {
   void OpenSingleStage(std::string startText, std::string name);
   void OpenChainedStage();
   void OpenFirstStage(bool isTutorial);
-  void OpenLaterStageAsLine(bool isTutorial, int number);
+  void OpenLaterStageAsLine(int number);
+  void WriteFirstLine(const std::string& number);
   void OpenLaterStageInFull(int number);
   void ShowLayout(bool isChained, const Node& wideScreenCenter);
 
@@ -33,6 +34,8 @@ class UIGameStart final : public Component {
   Ref<Label> lblStart;
   Ref<Label> lblStroyName;
   Ref<Label> lblChampionStart;
+  Ref<Label> lblChampionStage;
+  Ref<Label> lblChampionSecondStage;
   Ref<Label> lblChampionNumber;
   Ref<Label> lblChampionSecondName;
   Ref<Label> lblChampionSecondNumber;

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "app/math_datas.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "objects/game_time_object.h"
+#include "resources/text_data_manager.h"
 
 namespace tambrel {
 namespace {
@@ -16,7 +18,12 @@ constexpr float kLineAlpha = 0.35f;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIRedZoneAlert) { FIELDS(alertBody, matRedZone); }
+DEFINE_COMPONENT(UIRedZoneAlert) { FIELDS(alertBody, lblRedZone, matRedZone); }
+
+void UIRedZoneAlert::Init() {
+  lblRedZone->SetText(TextDataManager::GetText("TEXT_INGAME_RED_ZONE"));
+  Hide();
+}
 
 void UIRedZoneAlert::StartRedZoneAlert() {
   SetActive(true);

@@ -4,6 +4,7 @@
 
 namespace tambrel {
 
+class Label;
 class Widget;
 
 // The warning that slides in from the left edge when a stage's red zone first shows.
@@ -11,7 +12,7 @@ class UIRedZoneAlert final : public Component {
   COMPONENT(UIRedZoneAlert, Component);
 
  public:
-  void Init() { Hide(); }
+  void Init();
   void Hide() { SetActive(false); }
   void StartRedZoneAlert();
 
@@ -22,6 +23,7 @@ class UIRedZoneAlert final : public Component {
   void SetLine(float sweep, float alpha);
 
   Ref<Node> alertBody;
+  Ref<Label> lblRedZone;
   // Its shader reads "_LineTime" and "_LineColor".
   Ref<Widget> matRedZone;
   TaskSlot alert{this};

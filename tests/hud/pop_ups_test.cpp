@@ -2,11 +2,14 @@
 
 #include "app/math_datas.h"
 #include "app/util.h"
+#include "drive/sight.h"
 #include "engine/render/camera.h"
 #include "hud/hud_fixture.h"
+#include "hud/ui_game_clear_bonus.h"
 #include "hud/ui_game_combo.h"
 #include "hud/ui_red_zone_alert.h"
 #include "objects/monster.h"
+#include "runner/character_animation/character_animation.h"
 #include "stage/game_object_manager.h"
 
 namespace tambrel {
@@ -14,6 +17,12 @@ namespace {
 
 using PopUps = HudTest;
 using enum UIGameScorePoint::SCORE_TYPE;
+
+Rect InViewport(const Camera& camera, const Rect& area) {
+  const Vec2 corner = camera.WorldToViewport(Vec3(area.min, 0));
+  const Vec2 other = camera.WorldToViewport(Vec3(area.max, 0));
+  return {glm::min(corner, other), glm::max(corner, other)};
+}
 
 TEST_F(PopUps, AScoreRisesFromWhereItWasEarnedAndGoes) {
   Hud().SetScorePoint(NORMAL, 999.5f, RunnerPlace(), 1.5f);
@@ -31,6 +40,23 @@ TEST_F(PopUps, TheEleventhScoreTakesThePlaceOfTheFirst) {
   for (int score = 1; score <= 11; ++score) Hud().SetScorePoint(NORMAL, static_cast<float>(score), RunnerPlace(), 1);
   driver->Expect("lblScorePoint[1]", "+11");
   driver->Expect("lblScorePoint[10]", "+10");
+}
+
+TEST_F(PopUps, ScoresOfAFastComboStandApartWhileTheyRise) {
+  const std::pair<UIGameScorePoint::SCORE_TYPE, float> kScores[] = {
+      {NORMAL, 120}, {BONUS, 4000}, {NORMAL, 25000}, {NICE, 0}, {NORMAL, 80}};
+  for (const auto& [type, score] : kScores) Hud().SetScorePoint(type, score, RunnerPlace(), 2);
+  for (const float sec : {0.02f, 0.6f}) {
+    driver->Wait(sec);
+    std::vector<Rect> areas;
+    for (const Ref<Node>& popUp : FindVisible("UIGameScorePoint")) areas.push_back(DrawnArea(*popUp).value());
+    ASSERT_EQ(areas.size(), std::size(kScores));
+    for (size_t first = 0; first < areas.size(); ++first) {
+      for (size_t second = first + 1; second < areas.size(); ++second) {
+        EXPECT_FALSE(areas[first].Overlaps(areas[second])) << first << " and " << second << " after " << sec << " s";
+      }
+    }
+  }
 }
 
 TEST_F(PopUps, AComboStaysWhileItCanGrowAndKeepsTheRunsBest) {
@@ -88,6 +114,30 @@ TEST_P(RedZoneAlert, ComesToTheLeftEdgeOfTheScreen) {
   const Vec3 place = driver->Until("alertBody")->WorldPosition();
   EXPECT_NEAR(UIGamePlayBase::Instance()->mainCamera->WorldToViewport(place).x, 0, 0.01f);
   driver->UntilGone("alertBody", 1.7f);
+}
+
+using TheRunnersWay = RedZoneAlert;
+
+// Neither covers the runner's body, nor what lies ahead of it at its height, all through a jump.
+TEST_P(TheRunnersWay, StaysInSightOfTheComboAndTheClearBonus) {
+  const Camera& hud = *UIGamePlayBase::Instance()->mainCamera;
+  const auto expectClear = [&](Node& part) {
+    Press();
+    for (int frame = 0; frame < 45; ++frame) {
+      if (frame == 18) Release();
+      driver->Step();
+      const Rect runner = InViewport(*StageCamera(), DrawnArea(Runner().charAni->GetNode()).value());
+      const Rect ahead{runner.min, {1, runner.max.y}};
+      if (const std::optional<Rect> drawn = DrawnArea(part)) {
+        EXPECT_FALSE(InViewport(hud, *drawn).Overlaps(ahead)) << part.Name() << " in frame " << frame;
+      }
+    }
+  };
+  Monster::Combo().monsterComboTime = StageClock::Get().time + 1.5f;
+  Hud().SetCombo(6);
+  expectClear((*Hud().combos.begin())->GetNode());
+  Hud().StartDisplayClearBonus(1234, 0.05f);
+  expectClear(Hud().clearBonus->GetNode());
 }
 
 // What a player sees as the runner meets monsters and balls, on a common and a tall phone.
@@ -148,6 +198,7 @@ TEST_F(PopUpsInARun, AHitFlashesTheEdgesOfTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RedZoneAlert, testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1560, 720}));
+INSTANTIATE_TEST_SUITE_P(Screens, TheRunnersWay, testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1560, 720}));
 
 }  // namespace
 

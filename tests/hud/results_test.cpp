@@ -43,6 +43,20 @@ TEST_F(Result, CountsUpToWhatTheServerBookedAndLeadsToTheLobby) {
   Play("tap UIResultChampionship/btnClose\n until Lobby");
 }
 
+TEST_F(Result, StandsAloneOverTheRunAndKeepsItsSparklesOffTheNumbers) {
+  WaitForButtons();
+  for (const char* part : {"UIGameScoreInfo", "UIGameCharacterInfo", "UIGameMiniMap", "btnPause"}) {
+    EXPECT_TRUE(FindVisible(part).empty()) << part;
+  }
+  // The first run of a season is its best.
+  const Ref<Node> sparkles = driver->Until("uiEffectBestScoreSeason");
+  const Rect number = DrawnArea(*FindVisible("UIResultChampionship/lblSeasonScore").at(0)).value();
+  for (int frame = 0; frame < 30; ++frame) {
+    driver->Step();
+    if (const std::optional<Rect> drawn = DrawnArea(*sparkles)) EXPECT_FALSE(drawn->Overlaps(number)) << frame;
+  }
+}
+
 TEST_F(Result, CanBeSkippedAndTwoQuickPressesStartOneRun) {
   Skip();
   EXPECT_EQ(Text("lblGold"), "x3");

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 
+#include "app/game_options.h"
 #include "engine/base/base64.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/key_value_store.h"
@@ -108,6 +109,24 @@ TEST_F(GameCommandsTest, ANewAccountIsReadyForTheLobby) {
     const std::string path = banner->imageURL.substr(server->Address().size() - 1);
     EXPECT_THAT(GetAndWait(server->Address(), path).body, testing::StartsWith("\x89PNG")) << path;
   }
+}
+
+TEST_F(GameCommandsTest, TheWordsOfBannerPicturesAreInTheClientsLanguage) {
+  // In the options, Japanese is 0 and English 1; English stays.
+  const auto pictures = [&](int language) {
+    GameOptions::SetLanguageOption(language);
+    SignIn();
+    std::vector<std::string> bodies;
+    for (const auto& banner : state.bannerDatas) {
+      bodies.push_back(GetAndWait(server->Address(), banner->imageURL.substr(server->Address().size() - 1)).body);
+      EXPECT_THAT(bodies.back(), testing::StartsWith("\x89PNG")) << banner->imageURL;
+    }
+    return bodies;
+  };
+  const std::vector<std::string> japanese = pictures(0);
+  const std::vector<std::string> english = pictures(1);
+  ASSERT_EQ(japanese.size(), english.size());
+  for (size_t index = 0; index < english.size(); ++index) EXPECT_NE(japanese[index], english[index]) << index;
 }
 
 TEST_F(GameCommandsTest, ARunIsPaidOnceAndOutlivesARestart) {

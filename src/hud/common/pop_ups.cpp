@@ -19,7 +19,19 @@ constexpr float kAheadAlertSec = 2;
 }  // namespace
 
 void UIGamePlayCommon::SetScorePoint(UIGameScorePoint::SCORE_TYPE type, float score, Vec3 worldPos, float multiplier) {
-  if (const auto popUp = scorePoints.Take()) popUp->StartDisplay(type, score, worldPos, *StageCamera(), multiplier);
+  const auto popUp = scorePoints.Take();
+  if (!popUp) return;
+  popUp->StartDisplay(type, score, worldPos, *StageCamera(), multiplier);
+  // In a fast combo the scores come from nearly one place: each new one stands over those it would cover. They all
+  // rise alike, so they stay apart. Each is passed at most once, since the new one only ever goes up.
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (const Ref<UIGameScorePoint>& shown : scorePoints) {
+      if (shown == popUp || !shown->IsActiveSelf() || !popUp->Overlaps(*shown)) continue;
+      popUp->StandAbove(*shown);
+      moved = true;
+    }
+  }
 }
 
 void UIGamePlayCommon::SetCombo(int comboNum) {
@@ -44,7 +56,10 @@ void UIGamePlayCommon::AlertFireball(Ref<Camera> stageCamera, Ref<Node> ball, Hu
 }
 
 void UIGamePlayCommon::StartDisplayClearBonus(float bonusScore, float bonusPercent) {
-  if (clearBonus) clearBonus->StartDisplay(bonusScore, bonusPercent);
+  if (!clearBonus) return;
+  // Both stand in one place at the top.
+  for (const Ref<UIGameCombo>& combo : combos) combo->ComboUIOff();
+  clearBonus->StartDisplay(bonusScore, bonusPercent);
 }
 
 }  // namespace tambrel

@@ -23,6 +23,7 @@
 #include "hud/ui_ghost_debuff.h"
 #include "hud/ui_red_zone_alert.h"
 #include "hud/ui_tutorial.h"
+#include "resources/text_data_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "ui/effects/ui_effect.h"
@@ -37,6 +38,10 @@ namespace {
 constexpr size_t kScorePointCount = 10;
 constexpr size_t kEtcTextCount = 5;
 constexpr size_t kAlertCount = 10;
+// The combo and the clear bonus stand at the top, under the score: the runner keeps the left of the screen, and what
+// comes at it the right.
+constexpr Vec2 kComboPlace{-130, 222};
+constexpr Vec2 kClearBonusPlace{-271, 191};
 
 const UIGamePlayBase& Root() { return *UIGamePlayBase::Instance(); }
 
@@ -90,6 +95,7 @@ void UIGamePlayCommon::Init() {
   uiTutorial = LoadHudPart<UITutorial>("UIInGame/UITutorial", Root().pnlDepth10);
   damageEffect->Init();
   ghostDebuff->Init();
+  lblTapToStart->GetComponent<Label>()->SetText(TextDataManager::GetText("TEXT_INGAME_TAP_TO_START"));
   HideTextTapToStart();
 }
 
@@ -114,9 +120,9 @@ void UIGamePlayCommon::InitNormalPlay() {
   InitMiniMap();
   if (!GamePlay::IsBattle()) {
     candyWorldResult = LoadAndInit<UIGameCandyWorldResult>("UIInGame/UIGameCandyWorldResult", root.pnlDepth10);
-    clearBonus = LoadAndInit<UIGameClearBonus>("UIInGame/UIClearBonus", root.anchorLeft_Depth10, {10, 76});
+    clearBonus = LoadAndInit<UIGameClearBonus>("UIInGame/UIClearBonus", root.pnlDepth10, kClearBonusPlace);
   }
-  combos.Fill(1, "UIInGame/UIGameCombo", root.anchorLeft_Depth10, {-21, 165});
+  combos.Fill(1, "UIInGame/UIGameCombo", root.pnlDepth10, kComboPlace);
   scorePoints.Fill(kScorePointCount, "UIInGame/UIGameScorePoint", root.pnlDepth10);
   if (HasSkillButton()) InitSkillBtn();
 

@@ -5,6 +5,7 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
 #include "runner/player.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
@@ -18,6 +19,8 @@ constexpr float kGaugeLength = 544;
 // From each end of the road to its arrow, and how much further the gauge pushes it.
 constexpr float kArrowGap = 50;
 constexpr float kArrowPush = 40;
+// How much the caption grows at each beat.
+constexpr float kCaptionBeat = 0.06f;
 
 float Now() { return StageClock::Get().time; }
 
@@ -26,7 +29,7 @@ float Now() { return StageClock::Get().time; }
 void UIGameMiniMap::StartCalculate(int lastColumn) {
   isCalculating = true;
   endCalculateIndex = lastColumn;
-  lblCalculating->SetText("CALCULATING");
+  lblCalculating->SetText(TextDataManager::GetText("TEXT_INGAME_CALCULATING"));
   gauge.Restart(CalculateProcess(false));
 }
 
@@ -35,7 +38,7 @@ void UIGameMiniMap::StartCandyWorld(float seconds) {
   isCandyStopped = false;
   candyWorldTime = seconds;
   candyWorldEndTime = Now() + seconds;
-  lblCalculating->SetText("CANDY WORLD");
+  lblCalculating->SetText(TextDataManager::GetText("TEXT_INGAME_CANDY_WORLD"));
   gauge.Restart(CalculateProcess(true));
 }
 
@@ -117,10 +120,12 @@ void UIGameMiniMap::SetGaugeWidth(float width) {
   for (const auto& bar : {sprCalGauge, sprCalGaugeBack}) bar->SetWidth(std::trunc(width));
 }
 
-// Its caption blinks once a second.
+// Its caption beats once a second. It stays opaque: faded, its white would turn pink on the red gauge.
 void UIGameMiniMap::ShowGauge(float rate) {
   SetGaugeWidth(rate * kGaugeLength + kEmptyWidth);
-  lblCalculating->SetAlpha(MathDatas::Abs(MathDatas::Sin((Now() - textAlphaTime) * 180)));
+  lblCalculating->SetAlpha(1);
+  const float beat = MathDatas::Abs(MathDatas::Sin((Now() - textAlphaTime) * 180));
+  lblCalculating->GetNode().SetLocalScale(Vec3(1 + kCaptionBeat * beat, 1 + kCaptionBeat * beat, 1));
 }
 
 // The icons fold away and the arrows step aside.

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
@@ -35,7 +35,7 @@ void UIGameMiniMap::RefreshStageNumText() {
   }
   // A beginner's run opens with the tutorial's stage, which is not counted.
   if (!player.IsCompletedTutorial("TUTO_START")) --stageNum;
-  lblStageNum->SetText(stageNum >= 1 ? Format("STAGE {0}", stageNum) : "");
+  lblStageNum->SetText(stageNum >= 1 ? TextDataManager::GetText("TEXT_INGAME_STAGE_NUMBER", stageNum) : "");
 }
 
 void UIGameMiniMap::ShowGoal(bool isShown) {

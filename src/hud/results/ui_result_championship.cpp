@@ -69,7 +69,8 @@ void UIResultChampionship::Open() {
   lblClose->SetText(GetText("UI_POPUP_TITLE_GOOUTGAME"));
   lblGameStartText->SetText(GetText("TEXT_COMMON_START"));
   lblDailyGold->SetText(data.GetDailyGoldText());
-  lblGameTypeText->SetText(GamePlay::IsChampionshipMulti() ? "ONLINE" : "SOLO PLAY");
+  lblGameTypeText->SetText(
+      GetText(GamePlay::IsChampionshipMulti() ? "RESULT_CHAMPIONSHIP_ONLINE" : "RESULT_CHAMPIONSHIP_SOLO"));
 
   uiShareScreenShot->Init();
   uiShareScreenShot->SetActiveBtnShare(false);

@@ -63,6 +63,8 @@ void UIGameScoreInfo::Init() {
   objLeagueIconBackground->SetActive(!isStoryMode);
   sprNextChampionshipLeagueIcon->SetActive(!isStoryMode);
   uiFace->SetActive(false);
+  lblStageClear->SetText(TextDataManager::GetText("TEXT_INGAME_CLEAR"));
+  lblEarnedBonusText->SetText(TextDataManager::GetText("TEXT_INGAME_BONUS"));
   lastCutScore = 0;
   isCandyWorld = false;
   if (!GameData::Get().IsTestPlay()) InitTextData();

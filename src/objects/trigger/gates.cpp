@@ -6,6 +6,7 @@
 #include "objects/trigger.h"
 #include "objects/trigger/skeleton_support.h"
 #include "resources/resource_manager.h"
+#include "resources/text_data_manager.h"
 #include "runner/character_animation/character_animation.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_object_manager.h"
@@ -45,7 +46,8 @@ std::string GameTrigger::GetDecoTriggerName(std::string_view type) {
 void GameTrigger::SetSpriteGoTrigger() {
   // These races begin with a countdown.
   state.isNotActiveTrigger = GamePlay::IsSpeedRunMode() || GamePlay::IsSurvivorMode();
-  if (!state.isNotActiveTrigger) DecorateGate("GO", "TRG_GO");
+  // The gate's banner is lettered in the player's language.
+  if (!state.isNotActiveTrigger) DecorateGate("GO", TextDataManager::IsJapanese() ? "TRG_GO_JA" : "TRG_GO");
 }
 
 void GameTrigger::SetSpriteEndTrigger() { DecorateGate("FINISH", "TRG_FINISH"); }

@@ -29,7 +29,8 @@ ServerTables ReadServerTables(const Archive& archive) {
       ReadRows(archive, "coupon", [](TableRow& row) { return CouponRow{row.Text("CODE"), row.Text("REWARD")}; }),
       ReadRows(archive, "banner",
                [](TableRow& row) {
-                 return BannerRow{row.Text("PICTURE"), row.Text("ICON"), row.Text("TEXT"), row.Text("ACTION")};
+                 return BannerRow{row.Text("PICTURE"), row.Text("PICTURE_JA"), row.Text("ICON"), row.Text("TEXT"),
+                                  row.Text("ACTION")};
                }),
   };
 }

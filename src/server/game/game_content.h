@@ -29,6 +29,7 @@ struct CouponRow {
 // A banner of the lobby. Those with a picture turn in the carousel; the others stand in the strip on the left.
 struct BannerRow {
   std::string picture;
+  std::string pictureJapanese;  // The same with its words in Japanese, if it has words.
   std::string icon;
   std::string text;
   std::string action;

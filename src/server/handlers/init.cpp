@@ -23,14 +23,16 @@ TextMap<std::string> InitOptions(Call& call, const Profile& profile) {
   };
 }
 
-void AddBanners(Call& call, ToC_INIT& answer) {
+// A picture's words are in the language that the client reads.
+void AddBanners(Call& call, std::string_view language, ToC_INIT& answer) {
   std::vector<P_BannerIcon>& carousel = answer.rightTopBannerIcons.emplace();
   std::vector<P_BannerIcon>& strip = answer.leftBannerIcons.emplace();
   const std::vector<BannerRow>& rows = call.content.Own().banners;
   size_t order = rows.size();  // The highest is shown first.
   for (const BannerRow& row : rows) {
     P_BannerIcon banner{.order = std::to_string(order--), .text = row.text, .button = row.action, .icon = row.icon};
-    if (!row.picture.empty()) banner.imageUrl = std::string(call.address).append(kPictureFolder).append(row.picture);
+    const std::string& picture = language == "ja" && !row.pictureJapanese.empty() ? row.pictureJapanese : row.picture;
+    if (!picture.empty()) banner.imageUrl = std::string(call.address).append(kPictureFolder).append(picture);
     (row.picture.empty() ? strip : carousel).push_back(std::move(banner));
   }
 }
@@ -60,7 +62,7 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
       .lobbyArea = "G_LOBBY_A",
   };
   answer.linkPlatforms = call.account.LinkedPlatforms();
-  AddBanners(call, answer);
+  AddBanners(call, request.lang, answer);
   collection.Report(call, answer);
   purse.Settle(answer);
   return answer;
