@@ -2,7 +2,9 @@
 #include "app/platform/pelvane_manager.h"
 #include "app/title/popups/ui_account_error_popup.h"
 #include "app/title/title.h"
+#include "resources/text_data_manager.h"
 #include "ui/overlays/ui_global_third_party_load.h"
+#include "ui/windows/ui_system_popup.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
@@ -50,7 +52,11 @@ void Title::BeginSocialLogin(std::string_view event) {
 }
 
 // With no stored account in its way, the server finds the one that is linked to the social account.
-void Title::CompleteSocialLogin(bool success) { success ? LoginNew() : EnableLoginButtons(); }
+void Title::CompleteSocialLogin(bool success) {
+  if (success) return LoginNew();
+  EnableLoginButtons();
+  UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("GLOBAL_THIRD_PARTY_NOT_AVAILABLE"), {});
+}
 
 void Title::LoginNew() {
   ClearUserData();
