@@ -48,7 +48,7 @@ TEST_F(TextLayoutTest, APathOrAnAddressBreaksOnlyAfterASlash) {
       {"well-made run-up", "well-made run-|up"},
       {"runner-runner-runner", "runner-runner-|runner"},
       {"/data/run-shots/a.png", "/data/|run-shots/|a.png"},
-      {"Saved as /tmp/run-shots/a.png", "Saved as /tmp/|run-shots/|a.png"},
+      {"Saved as /our/run-shots/a.png", "Saved as /our/|run-shots/|a.png"},
       {"https://example.org/news", "https://|example.org/|news"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, format), lines) << text;
