@@ -5,6 +5,7 @@
 #include "engine/assets/picture.h"
 #include "engine/base/fault.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/platform/memory.h"
 #include "engine/platform/tcp.h"
@@ -113,6 +114,7 @@ void Application::Frame(float seconds, Display* target) {
   world.BeginFrame(seconds);
   Http::Poll(seconds);
   Tcp::Poll();
+  Device::Current().Poll();
   Input::BeginFrame();
   PointerRouter::RouteEvents();
   world.Simulate();

@@ -109,7 +109,9 @@ TEST_F(AccountJourney, SocialSignInThatIsNotAvailableLeavesTheStoredAccountAlone
   SignIn();
   const std::string id = UserId();
   LaunchToButtons();
-  Play("tap btnLoad\n tap btnTwitter\n tap UISystemPopup/btnOK\n tap btnNew\n until Lobby");
+  Play("tap btnLoad\n tap btnTwitter\n tap UISystemPopup/btnOK\n wait 0.5");
+  EXPECT_THAT(TextOf("UISystemPopup/lblText"), testing::HasSubstr("not available on this device"));
+  Play("tap UISystemPopup/btnOK\n tap btnNew\n until Lobby");
   EXPECT_EQ(UserId(), id);
 }
 

@@ -3,12 +3,16 @@
 #include "app/platform/ad_mob_manager.h"
 #include "app/platform/native_share_manager.h"
 #include "app/platform/web_viewer.h"
+#include "drive/sight.h"
 #include "engine/assets/picture.h"
 #include "engine/audio/audio_device.h"
+#include "engine/base/strings.h"
+#include "engine/input/input.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/services/ad_network.h"
 #include "engine/platform/services/web_view.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/text_input.h"
 #include "resources/movie_library.h"
 #include "resources/saved_assets.h"
 #include "support/essentials.h"
@@ -138,6 +142,50 @@ TEST_F(Journey, TheAgreementOpensItsShippedPage) {
   const auto& files = WebView::Install<RecordedPages>().files;
   Play("until btnShowMore1\n tap btnShowMore1\n until UIGlobalWebView 1");
   EXPECT_THAT(files, ElementsAre(EndsWith("_en.html")));
+}
+
+std::string TextOf(std::string_view query) { return Join(TextsIn(*FindVisible(query).at(0)), ""); }
+
+TEST_F(EssentialsTest, AWebPageThatNoBrowserTakesIsReportedAsNotShown) {
+  driver->GetDevice().hasBrowser = false;
+  int shown = 0;
+  int failed = 0;
+  for (const char* url : {"https://example.com/help", "missing.html"}) {
+    WebViewer::Instance()->OpenURL(url, 0, 0, 0, 0, [&](bool) { ++shown; }, [&] { ++failed; });
+  }
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(failed, 2);
+}
+
+TEST_F(Journey, AnAddressThatNoBrowserTakesIsShownToBeCopied) {
+  SignIn();
+  SimulatedDevice& device = driver->GetDevice();
+  device.hasBrowser = false;
+  Play("tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCommunity\n until UIGlobalWebView/inputAddress");
+  EXPECT_THAT(TextOf("UIGlobalWebView/lblInBrowser"), testing::HasSubstr("could not open the page"));
+  const Ref<TextInput> address = FindVisible("UIGlobalWebView/inputAddress").at(0)->GetComponent<TextInput>();
+  EXPECT_EQ(address->Value(), "https://community.example/tambrel");
+
+  // It can be selected and copied, but not changed.
+  Play("tap UIGlobalWebView/inputAddress\n key backspace");
+  Input::Post(KeyEvent{.key = Key::C, .control = true});
+  driver->Step();
+  EXPECT_EQ(address->Value(), "https://community.example/tambrel");
+  EXPECT_EQ(device.clipboard, "https://community.example/tambrel");
+
+  // Where a browser takes it, nothing is laid over the game.
+  Play("tap UIGlobalWebView/btnClose\n gone UIGlobalWebView");
+  device.hasBrowser = true;
+  Play("tap btnCommunity\n wait 1");
+  EXPECT_TRUE(FindVisible("UIGlobalWebView").empty());
+  EXPECT_THAT(device.openedAddresses,
+              ElementsAre("https://community.example/tambrel", "https://community.example/tambrel"));
+}
+
+TEST_F(Journey, AnOutsideSignInThatTheDeviceLacksSaysSo) {
+  Launch();
+  Play("until btnAgreement\n tap btnAgreement\n tap btnLoad\n tap btnFacebook\n until UISystemPopup/lblText");
+  EXPECT_THAT(TextOf("UISystemPopup/lblText"), testing::HasSubstr("not available on this device"));
 }
 
 TEST_F(Journey, SharingKeepsAScreenshotAndSaysWhere) {

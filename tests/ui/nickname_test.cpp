@@ -43,9 +43,15 @@ TEST_F(Nickname, ANewPlayerPicksOneOfFourPortraitsAndTypesInJapanese) {
   Play("key escape\n tap uiContents\n wait 1");
   EXPECT_EQ(FindVisible("uiFace").size(), 4u);
   EXPECT_TRUE(driver->CanTap("UIContentProfileFace: 3"));
+  // The last one comes only as far as the strip reaches, leaving no gap beside it.
+  driver->Tap("UIContentProfileFace: 3");
+  driver->Wait(1);
+  EXPECT_TRUE(driver->CanTap("uiContents"));
 
+  driver->Tap("uiContents");
+  driver->Wait(1);
   const Vec2 first = driver->Aim("uiContents");
-  driver->Drag(first, first - Vec2(230, 0));
+  driver->Drag(first, first - Vec2(90, 0));
   driver->Wait(1);
   EXPECT_EQ(FindVisible("uiFace")[2]->LocalScale().x, 1.25f);
 
@@ -61,7 +67,8 @@ TEST_F(Nickname, ANewPlayerPicksOneOfFourPortraitsAndTypesInJapanese) {
 TEST_F(Nickname, ABadNameIsRefusedWithItsReasonAndStaysInTheField) {
   Open(true);
   for (const auto& [name, message] : {std::pair{"", "enter a nickname"},
-                                      {"Two words", "take out “ ”"},
+                                      {"Two words", "Spaces can't be used in a name.\nPlease take them out."},
+                                      {"a b[c", "take out “[”"},
                                       {"a[-]b", "take out “[]”"},
                                       {"admin", "can't be used"},
                                       {"運営", "can't be used"},

@@ -44,14 +44,20 @@ bool WebViewer::IsShippedPage(std::string_view url) {
 }
 
 void WebViewer::OpenURL(const std::string& url, float marginRateLeft, float marginRateRight, float marginRateTop,
-                        float marginRateBottom, Callback<bool> onRefreshPage) {
+                        float marginRateBottom, Callback<bool> onRefreshPage, Callback<> onFailed) {
   WebView& view = WebView::Current();
-  view.Show(MarginsOf(marginRateLeft, marginRateRight, marginRateTop, marginRateBottom),
-            [onRefreshPage] { onRefreshPage(WebView::Current().CanGoBack()); });
+  view.Show(
+      MarginsOf(marginRateLeft, marginRateRight, marginRateTop, marginRateBottom),
+      [onRefreshPage, onFailed](bool loaded) { loaded ? onRefreshPage(WebView::Current().CanGoBack()) : onFailed(); });
   if (IsNetworkPage(url)) return view.LoadAddress(WithoutBlanks(url));
-  if (!IsShippedPage(url)) return;
+  if (!IsShippedPage(url)) return onFailed();
   CopyToDataFolder(ReplaceAll(url, ".html", ".jpg"));  // The page's picture, if it has one.
-  if (CopyToDataFolder(url)) view.LoadFile(Folders::Data() / url);
+  CopyToDataFolder(url) ? view.LoadFile(Folders::Data() / url) : onFailed();
+}
+
+std::string WebViewer::AddressOf(const std::string& url) {
+  if (IsNetworkPage(url)) return WithoutBlanks(url);
+  return IsShippedPage(url) ? (Folders::Data() / url).string() : url;
 }
 
 void WebViewer::GoBack() { WebView::Current().GoBack(); }

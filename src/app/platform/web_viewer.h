@@ -16,10 +16,13 @@ class WebViewer {
   // The two things that OpenURL opens: an http or https address, blanks allowed, and a name such as "terms_en.html".
   static bool IsNetworkPage(std::string_view url);
   static bool IsShippedPage(std::string_view url);
+  // Where a player finds the page by hand: the web address, or the shipped page's copy in the data folder.
+  static std::string AddressOf(const std::string& url);
 
-  // The margins are shares of half the game's frame. After each page, the callback is told whether it can go back.
+  // The margins are shares of half the game's frame. After each page, the first callback is told whether it can go
+  // back; the second hears of a page that could not be shown.
   void OpenURL(const std::string& url, float marginRateLeft, float marginRateRight, float marginRateTop,
-               float marginRateBottom, Callback<bool> onRefreshPage);
+               float marginRateBottom, Callback<bool> onRefreshPage, Callback<> onFailed = {});
   void GoBack();
   void DestroyWebView();
 };

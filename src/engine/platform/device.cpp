@@ -1,6 +1,8 @@
 #include "engine/platform/device.h"
 
+#include "engine/base/hash.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/base/untrusted.h"
 #include "engine/scene/world_state.h"
 
@@ -20,15 +22,21 @@ Device& Device::Replace(std::unique_ptr<Device> device) {
   return Current();
 }
 
-bool Device::OpenAddress(const std::string& address) {
-  if (IsWebAddress(address)) return Browse(address);
+void Device::OpenAddress(const std::string& address, Callback<bool> onOpened) {
+  if (IsWebAddress(address)) return Browse(address, std::move(onOpened));
   Log::Warning("Refused to open something that is not a web address");
-  return false;
+  onOpened(false);
 }
 
-bool SimulatedDevice::Browse(const std::string& address) {
+void Device::OpenFile(const Path& file, Callback<bool> onOpened) {
+  std::string address = "file://";
+  for (const char c : file.native()) address += Contains(" %#?", {&c, 1}) ? '%' + ToHex({&c, 1}) : std::string(1, c);
+  Browse(address, std::move(onOpened));
+}
+
+void SimulatedDevice::Browse(const std::string& address, Callback<bool> onOpened) {
   openedAddresses.push_back(address);
-  return true;
+  onOpened(hasBrowser);
 }
 
 }  // namespace tambrel

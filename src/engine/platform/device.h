@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/files.h"
+#include "engine/scene/callback.h"
+
 namespace tambrel {
 
 enum class Platform { Desktop, Android, Ios };
@@ -34,14 +37,19 @@ class Device {
   virtual bool CanReach(std::string_view address) = 0;
   virtual std::string Clipboard() = 0;
   virtual void SetClipboard(const std::string& text) = 0;
-  // Shows an http or https address in the browser, and refuses anything else.
-  bool OpenAddress(const std::string& address);
+  // Shows an http or https address in the browser, and refuses anything else. The callback hears once, on the
+  // main thread, whether the browser took it.
+  void OpenAddress(const std::string& address, Callback<bool> onOpened = {});
+  // Shows a file of this machine in the program that the desktop keeps for its kind.
+  void OpenFile(const Path& file, Callback<bool> onOpened);
+  // Once a frame: answers the openings that have ended meanwhile.
+  virtual void Poll() {}
 
   DeviceFacts facts;
 
  private:
   static Device& Replace(std::unique_ptr<Device> device);
-  virtual bool Browse(const std::string& address) = 0;
+  virtual void Browse(const std::string& address, Callback<bool> onOpened) = 0;
 };
 
 // A device that touches nothing outside the process, and is the same on every machine.
@@ -56,9 +64,11 @@ class SimulatedDevice final : public Device {
   bool online = true;
   std::string clipboard;
   std::vector<std::string> openedAddresses;
+  // Whether a browser takes what is opened; a machine without one does not.
+  bool hasBrowser = true;
 
  private:
-  bool Browse(const std::string& address) override;
+  void Browse(const std::string& address, Callback<bool> onOpened) override;
 };
 
 }  // namespace tambrel

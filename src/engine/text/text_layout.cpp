@@ -76,9 +76,22 @@ void TextLayout::BreakLines() {
     return end;
   };
 
+  // A word with a slash in it, such as a path or an address, breaks only after a slash: a break at one of its
+  // hyphens would read as if the hyphen were not part of it.
+  size_t wordEnd = 0;
+  bool slashedWord = false;
   for (size_t i = 0; i < characters.size();) {
     const char32_t code = characters[i].character.code;
-    if (wraps && i > begin && MayBreakBetween(characters[i - 1].character.code, code)) lastChance = i;
+    if (i >= wordEnd && !IsBlank(code)) {
+      slashedWord = false;
+      for (wordEnd = i; wordEnd < characters.size() && !IsBlank(characters[wordEnd].character.code); ++wordEnd) {
+        slashedWord |= characters[wordEnd].character.code == '/';
+      }
+    }
+    const char32_t before = i > 0 ? characters[i - 1].character.code : 0;
+    const bool mayBreak =
+        slashedWord && i < wordEnd && !IsBlank(before) ? before == '/' && code != '/' : MayBreakBetween(before, code);
+    if (wraps && i > begin && mayBreak) lastChance = i;
     pen += Advance(i);
     if (code == '\n') {
       i = endLine(i + 1);

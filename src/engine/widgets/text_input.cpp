@@ -34,7 +34,7 @@ std::string OneLine(std::string_view text) {
 
 }  // namespace
 
-DEFINE_COMPONENT(TextInput, "input") { FIELDS(value, placeholder, characterLimit, placeholderColor); }
+DEFINE_COMPONENT(TextInput, "input") { FIELDS(value, placeholder, characterLimit, readOnly, placeholderColor); }
 
 TextInput::TextInput() {
   markup = false;
@@ -62,13 +62,13 @@ void TextInput::Focus() {
   focused = this;
   MoveCaret(Length());
   allSelected = true;
-  Input::StartTextEntry(ScreenArea());
+  if (!readOnly) Input::StartTextEntry(ScreenArea());
 }
 
 void TextInput::Unfocus() {
   if (!HasFocus()) return;
   WorldState<KeyboardFocus>().field = nullptr;
-  Input::StopTextEntry();
+  if (!readOnly) Input::StopTextEntry();
   // What was being composed is what the player sees, and means to keep.
   if (!composition.empty()) Insert(EncodeUtf8(std::exchange(composition, {})));
   MoveCaret(0);
@@ -123,6 +123,7 @@ void TextInput::Handle(const KeyEvent& event) {
     case Key::Escape: return Unfocus();
     default: break;
   }
+  if (event.control && event.key == Key::C && allSelected) Device::Current().SetClipboard(value);
   if (event.control && event.key == Key::V) Insert(Device::Current().Clipboard());
   if (event.control && event.key == Key::A) {
     MoveCaret(Length());
@@ -136,6 +137,7 @@ void TextInput::Handle(const TextEvent& event) {
 }
 
 void TextInput::Handle(const CompositionEvent& event) {
+  if (readOnly) return;
   if (allSelected && !event.text.empty()) Insert({});
   composition = DecodeUtf8(OneLine(event.text));
   RefreshText();
@@ -147,10 +149,12 @@ void TextInput::Handle(const PointerEvent& event) {
 }
 
 void TextInput::Insert(std::string_view text) {
+  if (readOnly) return;
   allSelected ? Replace(0, Length(), text) : Replace(caret, caret, text);
 }
 
 void TextInput::Erase(int direction) {
+  if (readOnly) return;
   if (allSelected) return Insert({});
   if (direction < 0 && caret > 0) Replace(caret - 1, caret, {});
   if (direction > 0 && caret < Length()) Replace(caret, caret + 1, {});

@@ -12,7 +12,7 @@ namespace tambrel {
 
 // A one-line text field. It is its own label: Text() is what it shows, which is the placeholder, or as much of the
 // value as fits around the caret. A click gives it the keyboard and selects the value; a further click places the
-// caret.
+// caret. Control-C copies the value once it is all selected.
 class TextInput final : public Label, public PointerTarget {
   COMPONENT(TextInput, Label);
 
@@ -37,6 +37,8 @@ class TextInput final : public Label, public PointerTarget {
 
   // In UTF-16 units; 0 is none.
   int characterLimit = 0;
+  // Shows its value to be selected and copied, and takes no typing.
+  bool readOnly = false;
   // The label's own colour at half strength unless given.
   std::optional<Color> placeholderColor;
   Signal<> onChange;

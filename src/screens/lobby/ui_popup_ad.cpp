@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "engine/base/format.h"
-#include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
 #include "resources/movie_library.h"
 #include "resources/text_data_manager.h"
+#include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_photo_downloader.h"
 #include "ui/widgets/ui_play_movie.h"
@@ -72,7 +72,7 @@ Task UIPopupAD::CountDown(float time) {
   isWatchedAd = true;
 }
 
-void UIPopupAD::OnClickDownload() { Device::Current().OpenAddress(adDetailData.url); }
+void UIPopupAD::OnClickDownload() { OpenInBrowser(adDetailData.url); }
 
 void UIPopupAD::Close() {
   const Callback<> outcome = isWatchedAd ? rewardCallback : failCallback;

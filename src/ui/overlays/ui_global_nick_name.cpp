@@ -8,8 +8,10 @@
 #include "app/util.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/center_on_child.h"
+#include "engine/widgets/node_space.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/pointer_listener.h"
 #include "engine/widgets/scroll_view.h"
@@ -36,8 +38,12 @@ std::string RefusalOf(const std::string& name) {
     return TextDataManager::IsEqualInvalidWords(name) ? GetSystemText("UI_INVALID_INPUT_UNKNOWN") : "";
   }
   const std::string characters = Util::GetInvalidNickname(name);
-  return characters.empty() ? GetSystemText("UI_INVALID_INPUT_UNKNOWN")
-                            : GetSystemText("UI_INVALID_INPUT", EscapeMarkup(characters));
+  // A blank cannot be shown between quotes: it is named instead.
+  std::string visible = characters;
+  for (const char* blank : {" ", "\t", "\u00A0", "\u3000"}) visible = ReplaceAll(visible, blank, "");
+  if (visible.empty() && !characters.empty()) return GetSystemText("UI_INVALID_INPUT_SPACES");
+  return visible.empty() ? GetSystemText("UI_INVALID_INPUT_UNKNOWN")
+                         : GetSystemText("UI_INVALID_INPUT", EscapeMarkup(visible));
 }
 
 }  // namespace
@@ -138,6 +144,17 @@ Task UIGlobalNickName::RebuildStrip() {
   if (!costumeIDs.empty()) uiCenterOnChild->CenterOn(uiContents[chosen]->GetNode());
 }
 
+// Brings the picture towards the middle only as far as the strip reaches, so that neither end leaves a gap.
+void UIGlobalNickName::KeepStripFilled(Node& row) {
+  const std::optional<Rect> span = uiCenterOnChild->Span();
+  if (!span) return;
+  const Vec2 place = MapPoint(Vec2(0), &row, &uiScrollView->GetNode());
+  const float reach = std::max(0.0f, (span->Width() + kRowSpacing - StripSize(std::ssize(costumeIDs)).x) / 2);
+  const float middle = span->Center().x;
+  uiScrollView->SpringToCenter({std::clamp(place.x, middle - reach, middle + reach), place.y},
+                               uiCenterOnChild->springStrength);
+}
+
 void UIGlobalNickName::AddRow() {
   const int number = std::ssize(uiContents);
   const Node& first = uiContents[0]->GetNode();
@@ -157,6 +174,7 @@ void UIGlobalNickName::OnCenter(Ref<Node> centeredObject) {
     if (&uiContents[i]->GetNode() == centeredObject.Get()) {
       uiContents[i]->SetFocus();
       selectedIndex = i;
+      KeepStripFilled(*centeredObject);
     } else {
       uiContents[i]->SetNormal();
     }

@@ -38,6 +38,7 @@ class UIGlobalNickName final : public UIGlobalBase {
   int GetMyFaceIndex() const;
   void RefreshProfileFace(int index);
   Task RebuildStrip();
+  void KeepStripFilled(Node& row);
   void AddRow();
   void OnDragStarted();
   void OnCenter(Ref<Node> centeredObject);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr float NOTICE_APPEAR_SEC = 0.5f;
 constexpr float NOTICE_WAIT_SEC = 2.0f;
-constexpr float kHiddenY = 100;
+// Below the bottom edge.
+constexpr float kHiddenY = -220;
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace tambrel {
 
 class Label;
 
-// A toast: a short text that slides in at the top, stays a moment and slides out.
+// A toast: a short text that slides up from the bottom, stays a moment and slides out.
 class UIGlobalNotice final : public UIGlobalBase {
   COMPONENT(UIGlobalNotice, UIGlobalBase);
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/platform/apps_flyer_manager.h"
-#include "engine/platform/device.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "ui/overlays/ui_global_web_view.h"
 
 namespace tambrel {
 
@@ -34,7 +34,7 @@ void UIGlobalReview::OnClickCancel() {
 void UIGlobalReview::OnClickReview() {
   Close();
   AppsFlyerManager::Instance()->SendEventTrack("110_review_ok");
-  Device::Current().OpenAddress(reviewURL);
+  OpenInBrowser(reviewURL);
 }
 
 }  // namespace tambrel

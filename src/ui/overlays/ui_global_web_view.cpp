@@ -5,6 +5,7 @@
 #include "app/platform/web_viewer.h"
 #include "engine/platform/device.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/text_input.h"
 #include "resources/text_data_manager.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/err_code.h"
@@ -18,7 +19,7 @@ constexpr float kEndMargin = 0.05f;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIGlobalWebView) { FIELDS(btnGoBack, lblInBrowser); }
+DEFINE_COMPONENT(UIGlobalWebView) { FIELDS(btnGoBack, lblInBrowser, objAddress, inputAddress); }
 
 void UIGlobalWebView::OnStart() {
   Base::OnStart();
@@ -30,16 +31,35 @@ void UIGlobalWebView::Open(const std::string& url, Callback<> onClosed) {
   onComplete = std::move(onClosed);
   btnGoBack->SetActive(false);
   lblInBrowser->SetText({});
+  objAddress->SetActive(false);
   const bool isShipped = WebViewer::IsShippedPage(url);
   if (!isShipped && !Device::Current().CanReach(url)) {
     UISystemPopup::Instance()->Open(ErrorMsg::GetErrStr(ErrCode::DISCONNECT), {this, &UIGlobalWebView::Close});
   } else if (!isShipped && !WebViewer::IsNetworkPage(url)) {
     Close();
   } else {
-    lblInBrowser->SetText(TextDataManager::GetSystemText("GLOBAL_WEB_VIEW_IN_BROWSER"));
     WebViewer::Instance()->OpenURL(url, kSideMargin, kSideMargin, kEndMargin, kEndMargin,
-                                   {this, &UIGlobalWebView::OnRefreshPage});
+                                   {this, &UIGlobalWebView::OnRefreshPage},
+                                   {this, [this, url] { ShowUnopened(WebViewer::AddressOf(url)); }});
   }
+}
+
+void UIGlobalWebView::ShowUnopened(const std::string& address) {
+  if (!IsActivated()) {
+    Base::Open();
+    onComplete = {};
+  }
+  btnGoBack->SetActive(false);
+  lblInBrowser->SetText(TextDataManager::GetSystemText("GLOBAL_WEB_VIEW_NOT_OPENED"));
+  objAddress->SetActive(true);
+  inputAddress->readOnly = true;
+  inputAddress->SetValue(address);
+}
+
+void OpenInBrowser(const std::string& address) {
+  Device::Current().OpenAddress(address, [address](bool opened) {
+    if (!opened) UIGlobalWebView::Instance()->ShowUnopened(address);
+  });
 }
 
 void UIGlobalWebView::Close() {
@@ -49,6 +69,9 @@ void UIGlobalWebView::Close() {
   std::exchange(onComplete, {})();
 }
 
-void UIGlobalWebView::OnRefreshPage(bool canGoBack) { btnGoBack->SetActive(canGoBack); }
+void UIGlobalWebView::OnRefreshPage(bool canGoBack) {
+  lblInBrowser->SetText(TextDataManager::GetSystemText("GLOBAL_WEB_VIEW_IN_BROWSER"));
+  btnGoBack->SetActive(canGoBack);
+}
 
 }  // namespace tambrel

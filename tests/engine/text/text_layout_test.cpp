@@ -42,6 +42,18 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndByTheJapaneseRules) {
   for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, format), lines);
 }
 
+TEST_F(TextLayoutTest, APathOrAnAddressBreaksOnlyAfterASlash) {
+  const TextFormat format{.size = 20, .overflow = Overflow::ResizeHeight, .box = {160, 0}};
+  const std::pair<const char*, const char*> cases[] = {
+      {"well-made run-up", "well-made run-|up"},
+      {"runner-runner-runner", "runner-runner-|runner"},
+      {"/data/run-shots/a.png", "/data/|run-shots/|a.png"},
+      {"Saved as /our/run-shots/a.png", "Saved as /our/|run-shots/|a.png"},
+      {"https://example.org/news", "https://|example.org/|news"},
+  };
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Lines(text, format), lines) << text;
+}
+
 TEST_F(TextLayoutTest, MeasuresWithSpacingAndAlignsShorterLines) {
   layout.Arrange(typefaces, "[FF0000]あいう[-]\nえ",
                  {.size = 20, .letterSpacing = 2, .lineSpacing = 3, .alignment = 1});

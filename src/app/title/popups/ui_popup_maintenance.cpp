@@ -2,9 +2,9 @@
 
 #include "app/title/title.h"
 #include "app/util.h"
-#include "engine/platform/device.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
 #include "web/records/popup_payload.h"
@@ -21,9 +21,9 @@ DEFINE_COMPONENT(UIPopupMaintenance) {
 }
 
 void UIPopupMaintenance::OnStart() {
-  const Callback<> openNews{this, [this] { Device::Current().OpenAddress(cafeURI); }};
+  const Callback<> openNews{this, [this] { OpenInBrowser(cafeURI); }};
   btnMaintenance1->SetDelegateOnClick(openNews);
-  btnMaintenance2->SetDelegateOnClick({this, [this] { Device::Current().OpenAddress(marketURI); }});
+  btnMaintenance2->SetDelegateOnClick({this, [this] { OpenInBrowser(marketURI); }});
   btnMaintenance3->SetDelegateOnClick(openNews);
 }
 

@@ -5,6 +5,7 @@
 
 namespace tambrel {
 
+class Image;
 class UICustomButton;
 class UICustomToggle;
 class Widget;
@@ -33,12 +34,12 @@ class UIPopupSelectServer final : public TitlePopup {
   Ref<UICustomToggle> tgServerJA;
   Ref<Label> lblServerNameJA;
   Ref<Label> lblNickNameRankJA;
-  Ref<Widget> sprServerBackgruondJA;
+  Ref<Image> sprServerBackgruondJA;
   Ref<Widget> sprServerCheckJA;
   Ref<UICustomToggle> tgServerEN;
   Ref<Label> lblServerNameEN;
   Ref<Label> lblNickNameRankEN;
-  Ref<Widget> sprServerBackgruondEN;
+  Ref<Image> sprServerBackgruondEN;
   Ref<Widget> sprServerCheckEN;
 
   GameOptions::eServerType serverType = GameOptions::eServerType::NONE;

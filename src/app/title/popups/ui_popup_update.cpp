@@ -1,9 +1,9 @@
 #include "app/title/popups/ui_popup_update.h"
 
 #include "app/system_popup_manager.h"
-#include "engine/platform/device.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_system_popup_data.h"
 
@@ -17,7 +17,7 @@ DEFINE_COMPONENT(UIPopupUpdate) {
 
 void UIPopupUpdate::OnStart() {
   btnClose->SetDelegateOnClick({this, &UIPopupUpdate::OnClickClose});
-  btnUpdate->SetDelegateOnClick({this, [this] { Device::Current().OpenAddress(marketURI); }});
+  btnUpdate->SetDelegateOnClick({this, [this] { OpenInBrowser(marketURI); }});
 }
 
 void UIPopupUpdate::Open(const P_Popup& popup) {

@@ -56,7 +56,11 @@ void Title::BeginSocialLogin(std::string_view event) {
 }
 
 // With no stored account in its way, the server finds the one that is linked to the social account.
-void Title::CompleteSocialLogin(bool success) { success ? LoginNew() : EnableLoginButtons(); }
+void Title::CompleteSocialLogin(bool success) {
+  if (success) return LoginNew();
+  EnableLoginButtons();
+  UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("GLOBAL_THIRD_PARTY_NOT_AVAILABLE"), {});
+}
 
 // An account is asked for only once the device has noted that it asks, so that one it then cannot keep is never
 // forgotten in silence; and never while it holds one that it has not kept.

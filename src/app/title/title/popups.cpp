@@ -9,7 +9,6 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/untrusted.h"
-#include "engine/platform/device.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/panel.h"
@@ -74,7 +73,7 @@ void Title::ExecuteSystemAction(const std::string& action, const std::string& li
   const std::string& word = parts.front();
   Log::Debug("action: {0}, option: {1}", word, parts.size() > 1 ? parts[1] : "");
   if (word == "LINK") {
-    Device::Current().OpenAddress(link);
+    OpenInBrowser(link);
   } else if (word == "RESTART") {
     Restart();
   } else if (word == "QUIT") {

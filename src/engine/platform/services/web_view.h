@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/files.h"
@@ -18,16 +19,20 @@ class WebView : public Service<WebView> {
     bool operator==(const Margins&) const = default;
   };
 
-  // Makes the view if there is none. The callback runs after every page that loads in it.
-  virtual void Show(Margins, Callback<> onPageLoaded) { onLoaded = std::move(onPageLoaded); }
+  // Makes the view if there is none. The callback hears after every page whether it could be shown.
+  virtual void Show(Margins, Callback<bool> onPageLoaded);
   virtual void LoadAddress(const std::string& address);
   virtual void LoadFile(const Path& page);
   virtual bool CanGoBack() const { return false; }
   virtual void GoBack() {}
-  virtual void Destroy() { onLoaded = {}; }
+  virtual void Destroy() { onLoaded.reset(); }
+
+ protected:
+  // Tells the view's current listener, unless the view has been destroyed or shown again meanwhile.
+  Callback<bool> PageLoaded() const;
 
  private:
-  Callback<> onLoaded;
+  std::shared_ptr<const Callback<bool>> onLoaded;
 };
 
 }  // namespace tambrel

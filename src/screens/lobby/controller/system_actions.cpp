@@ -8,7 +8,6 @@
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/platform/device.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_option.h"
@@ -70,7 +69,7 @@ constexpr SystemAction kSystemActions[] = {
     {"OPTION", [](const Order& o) { UIPopupOption::Instance()->Open(o.option); }},
     // The web view and the device both refuse any address but http and https.
     {"WEBVIEW", [](const Order& o) { UIGlobalWebView::Instance()->Open(o.link); }},
-    {"LINK", [](const Order& o) { Device::Current().OpenAddress(o.link); }},
+    {"LINK", [](const Order& o) { OpenInBrowser(o.link); }},
     {"REVIEW", OpenReview},
     {"REVIEW_NATIVE", OpenReview},
     {"RESTART", [](const Order&) { SceneManager::Instance()->LoadTitleScene(); }},

@@ -39,7 +39,8 @@ class UIOptionAccountPage final : public Component {
   Ref<UICustomButton> btnTerms;
   Ref<UICustomButton> btnCoupon;
   Ref<UICustomButton> btnDeleteAccount;
-  bool isShowBuildVersion = false;
+  // In full, as the title shows it, until the player taps it.
+  bool isShowBuildVersion = true;
 };
 
 }  // namespace tambrel

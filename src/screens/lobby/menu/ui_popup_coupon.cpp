@@ -1,11 +1,11 @@
 #include "screens/lobby/menu/ui_popup_coupon.h"
 
-#include "engine/platform/device.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_open_box.h"
+#include "ui/overlays/ui_global_web_view.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
@@ -19,8 +19,7 @@ void UIPopupCoupon::OnStart() {
   Base::OnStart();
   btnSubmit->SetDelegateOnClick({this, &UIPopupCoupon::OnClickSubmit});
   inputCoupon->onSubmit.Add({this, &UIPopupCoupon::OnClickSubmit});
-  btnCommunity->SetDelegateOnClick(
-      [] { Device::Current().OpenAddress(TextDataManager::GetSystemText("URL_COMMUNITY")); });
+  btnCommunity->SetDelegateOnClick([] { OpenInBrowser(TextDataManager::GetSystemText("URL_COMMUNITY")); });
 }
 
 void UIPopupCoupon::Open() {
