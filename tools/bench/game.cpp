@@ -1,30 +1,16 @@
 #include "bench/game.h"
 
-#include <fmt/format.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cctype>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <string>
 #include <vector>
 
-#include "app/scene_manager.h"
 #include "bench/allocations.h"
+#include "bench/game_steps.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/run.h"
 #include "drive/sign_in.h"
-#include "engine/platform/frame_pacer.h"
 #include "stage/game_play.h"
 
 namespace tambrel {
@@ -42,12 +28,6 @@ constexpr float kRasterSeconds = 4;
 constexpr float kRasterWarmUpSeconds = 0.5F;
 constexpr int kRounds = 20;
 constexpr int kFirstRoundWeighed = 3;
-constexpr float kResultPatience = 60;
-// A short run, to go round lobby, run and result many times.
-constexpr char kShortCourse[] = R"(
-  c = C_1
-  4 |  c c c c c c c        |
-  0 |=================      |)";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -59,22 +39,6 @@ double Median(std::vector<double> values) {
 double Percentile99(std::vector<double> values) {
   std::ranges::sort(values);
   return values[std::min(values.size() - 1, values.size() * 99 / 100)];
-}
-
-// From /proc/self/status, in megabytes.
-std::optional<double> MemoryLine(std::string_view name) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (!line.starts_with(name) || line.size() <= name.size() || line[name.size()] != ':') continue;
-    std::istringstream fields(line.substr(name.size() + 1));
-    double kilobytes = 0;
-    if (fields >> kilobytes) return kilobytes / 1024;
-  }
-  return std::nullopt;
-}
-
-void Print(std::string_view name, std::optional<double> value) {
-  value ? fmt::print("{} {:.4g}\n", name, *value) : fmt::print("{} none\n", name);
 }
 
 // What each of the game's frames took, on the game's own thread.
@@ -107,83 +71,9 @@ struct FrameLog {
   std::vector<double> drawCalls;
 };
 
-// The local server in a process of its own, so that the client's memory is the client's alone.
-class ServerProcess {
- public:
-  ServerProcess() {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "tambrel-bench-XXXXXX").string();
-    if (!mkdtemp(folderTemplate.data())) throw StepFailure("cannot make a folder for the server");
-    folder = folderTemplate;
-    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tambrel-server");
-    int pipe[2];
-    if (::pipe(pipe) != 0) throw StepFailure("cannot open a pipe to the server");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::string dataFolder = folder.string();
-    std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"), dataFolder.data(),
-                                 const_cast<char*>("--port"),        const_cast<char*>("0"),          nullptr};
-    const int failure = posix_spawn(&pid, program.c_str(), &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipe[1]);
-    if (failure != 0) {
-      close(pipe[0]);
-      throw StepFailure("cannot start " + program);
-    }
-    FILE* output = fdopen(pipe[0], "r");
-    char line[256] = {};
-    if (!std::fgets(line, sizeof line, output)) line[0] = 0;
-    std::fclose(output);
-    address = line;
-    while (!address.empty() && std::isspace(static_cast<unsigned char>(address.back()))) address.pop_back();
-    if (address.empty()) {
-      Stop();
-      throw StepFailure("the server did not say where it listens");
-    }
-  }
-
-  ~ServerProcess() { Stop(); }
-
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
-
-  std::string address;
-
- private:
-  void Stop() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-      pid = 0;
-    }
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-
-  std::filesystem::path folder;
-  pid_t pid = 0;
-};
-
 bool IsRunReady() {
   const Ref<GamePlay> run = GamePlay::Instance();
   return run && run->isGameStarted;
-}
-
-// Through the result, and past any reward or rank that it brings.
-void BackToLobby(Driver& driver) {
-  driver.Until("UIResultChampionship", kResultPatience);
-  for (int frame = 0; !driver.CanTap("UIResultChampionship/btnClose"); ++frame) {
-    if (frame > kResultPatience * kFramesPerSecond) throw StepFailure("the result's buttons never came clear");
-    if (driver.CanTap("btnCollect")) {
-      driver.Tap("btnCollect");
-    } else {
-      driver.Step();
-    }
-  }
-  driver.Wait(2);
-  driver.Tap("UIResultChampionship/btnClose");
-  driver.Until("Lobby");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/game.h"
+#include "bench/session.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/platform/window.h"
@@ -187,9 +188,10 @@ void MeasureRasterising() {
 
 int main() {
   using namespace tambrel;
+  const bool isSessionSound = MeasureSessionApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
-  return TakeFaults().empty() ? 0 : 1;
+  return TakeFaults().empty() && isSessionSound ? 0 : 1;
 }

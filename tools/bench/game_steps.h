@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <sys/types.h>
+
+namespace tambrel {
+
+class Driver;
+
+// A short run, to go round lobby, run and result many times.
+inline constexpr char kShortCourse[] = R"(
+  c = C_1
+  4 |  c c c c c c c        |
+  0 |=================      |)";
+
+// The local server in a process of its own, so that the client's memory is the client's alone.
+class ServerProcess {
+ public:
+  ServerProcess();
+  ~ServerProcess() { Stop(); }
+
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  std::string address;
+
+ private:
+  void Stop();
+
+  std::filesystem::path folder;
+  pid_t pid = 0;
+};
+
+// A line of /proc/self/status, in megabytes.
+std::optional<double> MemoryLine(std::string_view name);
+
+// Prints "name value", or "name none" for a figure that could not be taken.
+void Print(std::string_view name, std::optional<double> value);
+
+// Through the result, and past any reward or rank that it brings.
+void BackToLobby(Driver& driver);
+
+}  // namespace tambrel
