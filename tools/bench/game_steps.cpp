@@ -82,15 +82,20 @@ void Print(std::string_view name, std::optional<double> value) {
 
 void BackToLobby(Driver& driver) {
   driver.Until("UIResultChampionship", kResultPatience);
-  for (int frame = 0; !driver.CanTap("UIResultChampionship/btnClose"); ++frame) {
-    if (frame > kResultPatience * kFramesPerSecond) throw StepFailure("the result's buttons never came clear");
-    if (driver.CanTap("btnCollect")) {
-      driver.Tap("btnCollect");
-    } else {
-      driver.Step();
+  // Rewards and ranks come up over the result, some only after its buttons have come clear.
+  const auto collectUntilClear = [&] {
+    for (int frame = 0; !driver.CanTap("UIResultChampionship/btnClose"); ++frame) {
+      if (frame > kResultPatience * kFramesPerSecond) throw StepFailure("the result's buttons never came clear");
+      if (driver.CanTap("btnCollect")) {
+        driver.Tap("btnCollect");
+      } else {
+        driver.Step();
+      }
     }
-  }
+  };
+  collectUntilClear();
   driver.Wait(2);
+  collectUntilClear();
   driver.Tap("UIResultChampionship/btnClose");
   driver.Until("Lobby");
 }

@@ -46,7 +46,7 @@ enum class Phase { Leaving, ChangingScene, Building, Settling, Opening, Handover
 struct PhaseName {
   Phase phase;
   std::string_view name;
-  // At most so much of the phase's frames the design times; the rest and every frame's lateness are the game's own.
+  // At most so much of the phase's time the design times; the rest is the game's own.
   double timedSeconds;
 };
 
@@ -78,8 +78,8 @@ bool DoesTapJump() {
   return touchArea && hit && &hit.collider->GetNode() == touchArea.Get();
 }
 
-// Each frame as a window shows it: never sooner than the frame rate allows, and as late as its work, uploads and
-// waits for the server make it.
+// Each frame as a window shows it, in real time: never sooner than the frame rate allows, and as late as its work,
+// uploads and waits for the server make it; a late frame moves the game's clocks on by as much.
 class Handover {
  public:
   void Begin() {
@@ -96,7 +96,7 @@ class Handover {
       return;
     }
     Spent& spent = spentIn[static_cast<size_t>(PhaseNow())];
-    spent.frames += 1;
+    spent.seconds += seconds;
     spent.beyondRate += std::max(0.0, seconds - kFrameStep);
     lastFrameEnd = Clock::now();
   }
@@ -111,7 +111,7 @@ class Handover {
       Print(fmt::format("start_to_control_{}_s", name), spent.Seconds());
       Print(fmt::format("start_to_control_{}_beyond_rate_s", name), spent.beyondRate);
       total += spent.Seconds();
-      timed += std::min(timedSeconds, spent.frames * double{kFrameStep});
+      timed += std::min(timedSeconds, spent.Seconds());
     }
     Print("start_to_control_timed_s", timed);
     Print("start_to_control_ours_s", total - timed);
@@ -120,9 +120,9 @@ class Handover {
 
  private:
   struct Spent {
-    double Seconds() const { return frames * kFrameStep + beyondRate; }
+    double Seconds() const { return seconds; }
 
-    int frames = 0;
+    double seconds = 0;
     double beyondRate = 0;
   };
 
@@ -165,6 +165,7 @@ void MeasureSession() {
   const ServerProcess server;
   DriverOptions options;
   options.launch.serverAddress = server.address;
+  options.paced = true;
   options.afterFrame = [&] { handover.AfterFrame(); };
   Driver game(options);
   // Every frame is drawn, as in a window: what the driver uploads and holds counts.
