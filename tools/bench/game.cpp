@@ -8,18 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
-#include <string>
 #include <vector>
 
-#include "app/scene_manager.h"
 #include "bench/allocations.h"
+#include "bench/game_steps.h"
 #include "bench/server_process.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/run.h"
 #include "drive/sign_in.h"
-#include "engine/platform/frame_pacer.h"
 #include "stage/game_play.h"
 
 namespace tambrel {
@@ -37,12 +34,6 @@ constexpr float kRasterSeconds = 4;
 constexpr float kRasterWarmUpSeconds = 0.5F;
 constexpr int kRounds = 20;
 constexpr int kFirstRoundWeighed = 3;
-constexpr float kResultPatience = 60;
-// A short run, to go round lobby, run and result many times.
-constexpr char kShortCourse[] = R"(
-  c = C_1
-  4 |  c c c c c c c        |
-  0 |=================      |)";
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
 
@@ -54,22 +45,6 @@ double Median(std::vector<double> values) {
 double Percentile99(std::vector<double> values) {
   std::ranges::sort(values);
   return values[std::min(values.size() - 1, values.size() * 99 / 100)];
-}
-
-// From /proc/self/status, in megabytes.
-std::optional<double> MemoryLine(std::string_view name) {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (!line.starts_with(name) || line.size() <= name.size() || line[name.size()] != ':') continue;
-    std::istringstream fields(line.substr(name.size() + 1));
-    double kilobytes = 0;
-    if (fields >> kilobytes) return kilobytes / 1024;
-  }
-  return std::nullopt;
-}
-
-void Print(std::string_view name, std::optional<double> value) {
-  value ? fmt::print("{} {:.4g}\n", name, *value) : fmt::print("{} none\n", name);
 }
 
 // What each of the game's frames took, on the game's own thread.
@@ -105,22 +80,6 @@ struct FrameLog {
 bool IsRunReady() {
   const Ref<GamePlay> run = GamePlay::Instance();
   return run && run->isGameStarted;
-}
-
-// Through the result, and past any reward or rank that it brings.
-void BackToLobby(Driver& driver) {
-  driver.Until("UIResultChampionship", kResultPatience);
-  for (int frame = 0; !driver.CanTap("UIResultChampionship/btnClose"); ++frame) {
-    if (frame > kResultPatience * kFramesPerSecond) throw StepFailure("the result's buttons never came clear");
-    if (driver.CanTap("btnCollect")) {
-      driver.Tap("btnCollect");
-    } else {
-      driver.Step();
-    }
-  }
-  driver.Wait(2);
-  driver.Tap("UIResultChampionship/btnClose");
-  driver.Until("Lobby");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "bench/game.h"
 #include "bench/server.h"
+#include "bench/session.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/platform/window.h"
@@ -188,10 +189,11 @@ void MeasureRasterising() {
 
 int main() {
   using namespace tambrel;
+  const bool isSessionSound = MeasureSessionApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
-  return TakeFaults().empty() ? 0 : 1;
+  return TakeFaults().empty() && isSessionSound ? 0 : 1;
 }

@@ -95,7 +95,7 @@ void Driver::Step() {
   } else {
     WaitForNetwork();
     if (options.beforeFrame) options.beforeFrame();
-    application.StepFrame();
+    application.StepFrame(options.paced ? pacer.WaitForFrame() : kFrameStep);
     if (options.afterFrame) options.afterFrame();
   }
   FailOnFaults();

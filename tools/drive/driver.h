@@ -37,6 +37,9 @@ struct DriverOptions {
   glm::ivec2 size{1280, 720};
   // Real time in a window, instead of a simulated clock with no display.
   bool window = false;
+  // With no display, frames still follow real time as a window's do: each one waits for its turn and moves the
+  // clocks by the time that passed, so that a late frame shortens the timed steps as it would for a player.
+  bool paced = false;
   // Mid-week and mid-month, and far from midnight both in UTC and on the server's clock.
   DateTime calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 15) + std::chrono::hours(3);
   // Called just before and just after each of the game's frames, for measuring them alone.
@@ -125,6 +128,7 @@ class Driver {
   std::optional<Showcase> showcase;
   std::vector<Finger> fingers;
   bool gameStarted = false;
+  FramePacer pacer;
 };
 
 }  // namespace tambrel

@@ -194,6 +194,20 @@ TEST_F(DriverTest, SilentServerTimesOutOnTheSimulatedClock) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
+TEST_F(DriverTest, PacedFramesKeepTheRateAndALateOneMovesTheClocksOnByAsMuch) {
+  int frames = 0;
+  driver.emplace(DriverOptions{.paced = true, .beforeFrame = [&] {
+                                 if (++frames == 10) std::this_thread::sleep_for(100ms);
+                               }});
+  const auto start = std::chrono::steady_clock::now();
+  const float clockAtStart = Time::RealNow();
+  driver->Wait(0.5f);
+  const double passed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(frames, 30);
+  EXPECT_GT(passed, 0.55);
+  EXPECT_NEAR(Time::RealNow() - clockAtStart, passed, 0.05);
+}
+
 TEST_F(DriverTest, SeedAndCalendarRepeat) {
   const auto run = [&](uint32_t seed) {
     driver.emplace(DriverOptions{.seed = seed});

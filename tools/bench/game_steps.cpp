@@ -1,0 +1,54 @@
+#include "bench/game_steps.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "drive/driver.h"
+#include "engine/platform/frame_pacer.h"
+
+namespace tambrel {
+namespace {
+
+constexpr float kResultPatience = 60;
+
+}  // namespace
+
+std::optional<double> MemoryLine(std::string_view name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (!line.starts_with(name) || line.size() <= name.size() || line[name.size()] != ':') continue;
+    std::istringstream fields(line.substr(name.size() + 1));
+    double kilobytes = 0;
+    if (fields >> kilobytes) return kilobytes / 1024;
+  }
+  return std::nullopt;
+}
+
+void Print(std::string_view name, std::optional<double> value) {
+  value ? fmt::print("{} {:.4g}\n", name, *value) : fmt::print("{} none\n", name);
+}
+
+void BackToLobby(Driver& driver) {
+  driver.Until("UIResultChampionship", kResultPatience);
+  // Rewards and ranks come up over the result, some only after its buttons have come clear.
+  const auto collectUntilClear = [&] {
+    for (int frame = 0; !driver.CanTap("UIResultChampionship/btnClose"); ++frame) {
+      if (frame > kResultPatience * kFramesPerSecond) throw StepFailure("the result's buttons never came clear");
+      if (driver.CanTap("btnCollect")) {
+        driver.Tap("btnCollect");
+      } else {
+        driver.Step();
+      }
+    }
+  };
+  collectUntilClear();
+  driver.Wait(2);
+  collectUntilClear();
+  driver.Tap("UIResultChampionship/btnClose");
+  driver.Until("Lobby");
+}
+
+}  // namespace tambrel

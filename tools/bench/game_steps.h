@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bench/server_process.h"
+
+namespace tambrel {
+
+class Driver;
+
+// A short run, to go round lobby, run and result many times.
+inline constexpr char kShortCourse[] = R"(
+  c = C_1
+  4 |  c c c c c c c        |
+  0 |=================      |)";
+
+// A line of /proc/self/status, in megabytes.
+std::optional<double> MemoryLine(std::string_view name);
+
+// Prints "name value", or "name none" for a figure that could not be taken.
+void Print(std::string_view name, std::optional<double> value);
+
+// Through the result, and past any reward or rank that it brings.
+void BackToLobby(Driver& driver);
+
+}  // namespace tambrel
