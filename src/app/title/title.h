@@ -118,6 +118,7 @@ class Title final : public Component {
   void WebServerAuth();
   void OnWebServerAuth();
   void OnErrorWebServerAuth(const P_Popup& popup);
+  void OnWebServerAuthRefused();
   void CheckSystemPopup();
   void OnCompleteCheckSystemPopup() { SetNextLoginState(LoginState::PrepareResource); }
   void WebServerInit() { SendInit({}); }

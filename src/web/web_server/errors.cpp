@@ -1,7 +1,9 @@
 #include <utility>
 
 #include "engine/base/strings.h"
+#include "web/records/sign_in_records.h"
 #include "web/web_front_end.h"
+#include "web/web_server/send.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
@@ -10,6 +12,9 @@ namespace tambrel {
 void WebServer::ServerError(const std::string& cmd, const std::optional<P_Popup>& popup, ErrCode code) {
   WebFrontEnd::Current().HideLoading();
   if (!popup) return;
+  if (cmd == WebCommand<ToS_AUTH>::kRequestName) {
+    if (const OnCompleteRequest refused = std::exchange(onAuthRefused, {})) refused();
+  }
 
   if (code == ErrCode::SEQUENCE_ERROR || code == ErrCode::ACCESS_TOKEN_ERROR) {
     isWebServerError = true;

@@ -46,9 +46,10 @@ void AddPlatformAccounts(ToS_AUTH& request, const std::string& userId) {
 
 }  // namespace
 
-void WebServer::SendAuth(OnCompleteRequest onComplete, OnErrorRequest onError) {
+void WebServer::SendAuth(OnCompleteRequest onComplete, OnErrorRequest onError, OnCompleteRequest onRefused) {
   SetCompleteRequestCallback(kAuthName, std::move(onComplete));
   SetErrorRequestCallback(kAuthName, std::move(onError));
+  onAuthRefused = std::move(onRefused);
   WebServerConnector::Instance()->ClearRequestList();
   SendAuthProcess(GetServerURL(), SignInKind::Normal);
 }

@@ -63,8 +63,9 @@ class WebServer final : public Component {
 
   enum class SignInKind { Normal = 0, Review = 1 };
 
-  // Opens no overlay: the caller shows its own.
-  void SendAuth(OnCompleteRequest onComplete, OnErrorRequest onError);
+  // Opens no overlay: the caller shows its own. `onRefused` is told when the server turns the sign-in down with a popup
+  // of its own, so that no account came with the answer.
+  void SendAuth(OnCompleteRequest onComplete, OnErrorRequest onError, OnCompleteRequest onRefused = {});
   // Fetches the player's whole state. A restore key takes back the account's deletion.
   void SendInit(OnCompleteRequest onComplete, OnErrorRequest onError, const std::string& restoreKey = {});
   // True from the answer to SendInit until ResetLogin.
@@ -275,6 +276,7 @@ class WebServer final : public Component {
 
   StringMap<OnCompleteRequest> onCompleteRequestDic;
   StringMap<OnErrorRequest> onErrorRequestDic;
+  OnCompleteRequest onAuthRefused;
   bool isWebServerError = false;
 
   std::string clientVersion;

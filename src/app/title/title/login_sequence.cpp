@@ -172,7 +172,8 @@ void Title::OnCompletePlayGameOrGameCenter(bool) {
 
 void Title::WebServerAuth() {
   BlockInput();
-  WebServer::Instance()->SendAuth({this, &Title::OnWebServerAuth}, {this, &Title::OnErrorWebServerAuth});
+  WebServer::Instance()->SendAuth({this, &Title::OnWebServerAuth}, {this, &Title::OnErrorWebServerAuth},
+                                  {this, &Title::OnWebServerAuthRefused});
 }
 
 void Title::OnWebServerAuth() {
@@ -195,6 +196,9 @@ void Title::OnAccountKept() {
   KeyValueStore::DeleteKey(kNewAccountKey);
   SetNextLoginState(LoginState::CheckSystemPopup);
 }
+
+// The server's own popup says why; it made no account that the device could have lost.
+void Title::OnWebServerAuthRefused() { KeyValueStore::DeleteKey(kNewAccountKey); }
 
 void Title::OnErrorWebServerAuth(const P_Popup&) {
   // No account came, or none that the player could have used.
