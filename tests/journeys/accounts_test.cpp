@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -32,6 +33,28 @@ class AccountJourney : public TitleJourney {
   }
 
   static std::string UserId() { return WebServer::Instance()->UserID(); }
+
+  // The popup holds the account that the device could not keep, and Retry holds it on while there is no room.
+  std::string ExpectAccountHeld() {
+    PressOnUntil("UIPopupAccountNotSaved");
+    EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("held only until the game closes"));
+    const std::string id = UserId();
+    EXPECT_GT(std::atoi(id.c_str()), 0);
+    Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill\n wait 1");
+    EXPECT_TRUE(Shows("UIPopupAccountNotSaved")) << "the title went on with an account it could not keep";
+    return id;
+  }
+
+  // Once there is room, Retry goes on with the held account, and the next start signs in with it.
+  void ExpectKeptOnRetry(const std::string& id) {
+    Play("tap UIPopupAccountNotSaved/btnRetry");
+    SignIn();
+    EXPECT_EQ(UserId(), id);
+    Launch();
+    SignIn();
+    EXPECT_EQ(UserId(), id);
+    EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0) << "a new account was made";
+  }
 };
 
 TEST_F(AccountJourney, LinkedSocialAccountBringsThePlayerToAnotherDevice) {
@@ -171,21 +194,10 @@ TEST_F(AccountJourney, OnAFullDiskNoAccountIsPlayedUntilItIsSavedAndThenItSignsI
   // Room for the settings, but not yet for the password: the account is held in memory alone.
   std::filesystem::remove(settings);
   Play("tap UIPopupAccountNotSaved/btnRetry\n wait 2");
-  PressOnUntil("UIPopupAccountNotSaved");
-  EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("held only until the game closes"));
-  const std::string id = UserId();
-  EXPECT_GT(std::stoi(id), 0);
-  Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill\n wait 1");
-  EXPECT_TRUE(Shows("UIPopupAccountNotSaved")) << "the title went on with an account it could not keep";
+  const std::string id = ExpectAccountHeld();
 
   std::filesystem::remove(passwords);
-  Play("tap UIPopupAccountNotSaved/btnRetry");
-  SignIn();
-  EXPECT_EQ(UserId(), id);
-  Launch();
-  SignIn();
-  EXPECT_EQ(UserId(), id);
-  EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0);
+  ExpectKeptOnRetry(id);
 }
 
 // A disk of its own for the device's data, which can be made full and given room again.
@@ -230,21 +242,10 @@ TEST_F(AccountJourney, OnARealFullDiskTheNewAccountIsHeldUntilThereIsRoomAndThen
   ChangeDevice("small");
   LaunchToButtons();
   ASSERT_TRUE(disk.Fill());
-  PressOnUntil("UIPopupAccountNotSaved");
-  EXPECT_THAT(TextOf("UIPopupAccountNotSaved/lblDesc"), testing::HasSubstr("held only until the game closes"));
-  const std::string id = UserId();
-  ASSERT_GT(std::stoi(id), 0);
-  Play("tap UIPopupAccountNotSaved/btnRetry\n until UIPopupAccountNotSaved/lblStill\n wait 1");
-  EXPECT_TRUE(Shows("UIPopupAccountNotSaved")) << "the title went on with an account it could not keep";
+  const std::string id = ExpectAccountHeld();
 
   ASSERT_TRUE(disk.GiveRoom());
-  Play("tap UIPopupAccountNotSaved/btnRetry");
-  SignIn();
-  EXPECT_EQ(UserId(), id);
-  Launch();
-  SignIn();
-  EXPECT_EQ(UserId(), id);
-  EXPECT_EQ(WebServer::Instance()->GetFirstUser(), 0) << "a new account was made";
+  ExpectKeptOnRetry(id);
 }
 
 TEST_F(AccountJourney, AnAccountThatTheLastStartCouldNotKeepIsNotReplacedInSilence) {
