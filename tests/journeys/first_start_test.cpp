@@ -57,7 +57,8 @@ Rect ScreenAreaOf(std::string_view query) {
   throw StepFailure(fmt::format("no camera shows {}", query));
 }
 
-// A toast keeps clear of what a player reads at the top: the logo, the counters and the screen's titles.
+// A toast keeps clear of what a player reads: the logo, the counters, the screen's titles, the lobby's buttons, the
+// championship's board and the options.
 TEST_F(Journey, AToastKeepsClearOfTheLogoTheCountersAndTheTitles) {
   const auto expectClear = [&](std::initializer_list<const char*> nodes) {
     for (const int width : {1280, 1560}) {
@@ -73,11 +74,15 @@ TEST_F(Journey, AToastKeepsClearOfTheLogoTheCountersAndTheTitles) {
   expectClear({"pnlLogin/logo", "btnServerType", "btnLoad"});
   SignIn();
   Play("tap btnGuild\n until UIGlobalNotice");
-  expectClear({"btnRuby", "btnGold", "btnCrystalInfo"});
+  expectClear({"btnRuby", "btnGold", "btnCrystalInfo", "btnCamp", "btnShop", "btnGuild", "btnBox",
+               "uiChampionshipButton/btnBase"});
+  Play("gone UIGlobalNotice\n tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCopy\n until UIGlobalNotice");
+  expectClear({"lblUserID", "btnCopy", "btnCoupon", "btnDeleteAccount"});
   Play(
-      "gone UIGlobalNotice\n tap uiChampionshipButton/btnBase\n until objUnRankRoot\n tap btnNext\n until "
-      "UIGlobalNotice");
-  expectClear({"UIChampPanel/lblTitle", "lblTitleText", "lblTodaySpecialTitle"});
+      "gone UIGlobalNotice\n key back\n gone UIPopupOption\n tap uiChampionshipButton/btnBase\n until objUnRankRoot\n"
+      " tap btnNext\n until UIGlobalNotice");
+  expectClear({"UIChampPanel/lblTitle", "lblTitleText", "lblTodaySpecialTitle", "lblUnRankLeauge1", "lblUnRankLeauge2",
+               "btnSinglePlay"});
 }
 
 TEST_F(TitleJourney, EscapeAsksWhetherToQuit) {
