@@ -79,7 +79,8 @@ TEST_F(Journey, AToastKeepsClearOfTheLogoTheCountersAndTheTitles) {
   Play("gone UIGlobalNotice\n tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCopy\n until UIGlobalNotice");
   expectClear({"lblUserID", "btnCopy", "btnCoupon", "btnDeleteAccount"});
   Play(
-      "gone UIGlobalNotice\n key back\n gone UIPopupOption\n tap uiChampionshipButton/btnBase\n until objUnRankRoot\n"
+      "gone UIGlobalNotice\n key back\n gone UIPopupOption\n key back\n gone UIPopupMenu\n tap "
+      "uiChampionshipButton/btnBase\n until objUnRankRoot\n"
       " tap btnNext\n until UIGlobalNotice");
   expectClear({"UIChampPanel/lblTitle", "lblTitleText", "lblTodaySpecialTitle", "lblUnRankLeauge1", "lblUnRankLeauge2",
                "btnSinglePlay"});

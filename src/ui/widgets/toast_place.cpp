@@ -13,7 +13,7 @@ std::vector<const ToastPlace*>& Enabled() {
 
 }  // namespace
 
-DEFINE_COMPONENT(ToastPlace) { FIELDS(side, area, offset, width); }
+DEFINE_COMPONENT(ToastPlace, "toastPlace") { FIELDS(side, area, offset, width); }
 
 const ToastPlace* ToastPlace::Current() { return Enabled().empty() ? nullptr : Enabled().back(); }
 
