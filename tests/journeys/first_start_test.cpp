@@ -4,8 +4,6 @@
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/application.h"
-#include "engine/render/camera.h"
-#include "engine/scene/screen.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
 #include "web/state/game_data.h"
@@ -40,21 +38,6 @@ TEST_F(Journey, StrangerAgreesOnceAndComesBackAsThemselvesWithOneTap) {
   EXPECT_EQ(WebServer::Instance()->UserID(), id);
   EXPECT_EQ(GameData::Get().myNickname, nickname);
   EXPECT_EQ(GameData::Get().gold, gold);
-}
-
-// Where a camera puts what the node draws on the screen, in pixels.
-Rect ScreenAreaOf(std::string_view query) {
-  const Ref<Node> node = FindVisible(query).at(0);
-  const std::optional<Rect> area = DrawnArea(*node);
-  if (!area) throw StepFailure(fmt::format("{} draws nothing", query));
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera->target || !camera->layers.Contains(node->GetLayer())) continue;
-    const Vec2 low(camera->WorldToScreen(Vec3(area->min, 0)));
-    const Vec2 high(camera->WorldToScreen(Vec3(area->max, 0)));
-    const Rect shown{glm::min(low, high), glm::max(low, high)};
-    if (Rect{{}, Screen::Size()}.Contains(shown.Center())) return shown;
-  }
-  throw StepFailure(fmt::format("no camera shows {}", query));
 }
 
 // A toast keeps clear of what a player reads: the logo, the counters, the screen's titles, the lobby's buttons, the
