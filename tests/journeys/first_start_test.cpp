@@ -4,8 +4,6 @@
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/application.h"
-#include "engine/render/camera.h"
-#include "engine/scene/screen.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
 #include "web/state/game_data.h"
@@ -42,22 +40,8 @@ TEST_F(Journey, StrangerAgreesOnceAndComesBackAsThemselvesWithOneTap) {
   EXPECT_EQ(GameData::Get().gold, gold);
 }
 
-// Where a camera puts what the node draws on the screen, in pixels.
-Rect ScreenAreaOf(std::string_view query) {
-  const Ref<Node> node = FindVisible(query).at(0);
-  const std::optional<Rect> area = DrawnArea(*node);
-  if (!area) throw StepFailure(fmt::format("{} draws nothing", query));
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (camera->target || !camera->layers.Contains(node->GetLayer())) continue;
-    const Vec2 low(camera->WorldToScreen(Vec3(area->min, 0)));
-    const Vec2 high(camera->WorldToScreen(Vec3(area->max, 0)));
-    const Rect shown{glm::min(low, high), glm::max(low, high)};
-    if (Rect{{}, Screen::Size()}.Contains(shown.Center())) return shown;
-  }
-  throw StepFailure(fmt::format("no camera shows {}", query));
-}
-
-// A toast keeps clear of what a player reads at the top: the logo, the counters and the screen's titles.
+// A toast keeps clear of what a player reads: the logo, the counters, the screen's titles, the lobby's buttons, the
+// championship's board and the options.
 TEST_F(Journey, AToastKeepsClearOfTheLogoTheCountersAndTheTitles) {
   const auto expectClear = [&](std::initializer_list<const char*> nodes) {
     for (const int width : {1280, 1560}) {
@@ -73,11 +57,16 @@ TEST_F(Journey, AToastKeepsClearOfTheLogoTheCountersAndTheTitles) {
   expectClear({"pnlLogin/logo", "btnServerType", "btnLoad"});
   SignIn();
   Play("tap btnGuild\n until UIGlobalNotice");
-  expectClear({"btnRuby", "btnGold", "btnCrystalInfo"});
+  expectClear({"btnRuby", "btnGold", "btnCrystalInfo", "btnCamp", "btnShop", "btnGuild", "btnBox",
+               "uiChampionshipButton/btnBase"});
+  Play("gone UIGlobalNotice\n tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCopy\n until UIGlobalNotice");
+  expectClear({"lblUserID", "btnCopy", "btnCoupon", "btnDeleteAccount"});
   Play(
-      "gone UIGlobalNotice\n tap uiChampionshipButton/btnBase\n until objUnRankRoot\n tap btnNext\n until "
-      "UIGlobalNotice");
-  expectClear({"UIChampPanel/lblTitle", "lblTitleText", "lblTodaySpecialTitle"});
+      "gone UIGlobalNotice\n key back\n gone UIPopupOption\n key back\n gone UIPopupMenu\n tap "
+      "uiChampionshipButton/btnBase\n until objUnRankRoot\n"
+      " tap btnNext\n until UIGlobalNotice");
+  expectClear({"UIChampPanel/lblTitle", "lblTitleText", "lblTodaySpecialTitle", "lblUnRankLeauge1", "lblUnRankLeauge2",
+               "btnSinglePlay"});
 }
 
 TEST_F(TitleJourney, EscapeAsksWhetherToQuit) {

@@ -8,6 +8,8 @@
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 
 namespace tambrel {
@@ -36,6 +38,19 @@ Rect Journey::AreaOf(std::string_view node) {
   const std::optional<Rect> area = found.empty() ? std::nullopt : DrawnArea(*found.front());
   if (!area) throw StepFailure(fmt::format("{} draws nothing", node));
   return *area;
+}
+
+Rect Journey::ScreenAreaOf(std::string_view query) {
+  const Rect area = AreaOf(query);
+  const Ref<Node> node = FindVisible(query).at(0);
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->target || !camera->layers.Contains(node->GetLayer())) continue;
+    const Vec2 low(camera->WorldToScreen(Vec3(area.min, 0)));
+    const Vec2 high(camera->WorldToScreen(Vec3(area.max, 0)));
+    const Rect shown{glm::min(low, high), glm::max(low, high)};
+    if (Rect{{}, Screen::Size()}.Contains(shown.Center())) return shown;
+  }
+  throw StepFailure(fmt::format("no camera shows {}", query));
 }
 
 void Journey::TearDown() {

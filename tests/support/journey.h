@@ -32,6 +32,8 @@ class Journey : public testing::Test {
 
   // What the first visible node of that name draws, with its children, in world space. Fails when it draws nothing.
   static Rect AreaOf(std::string_view node);
+  // Where a camera puts what it draws on the screen, in pixels.
+  static Rect ScreenAreaOf(std::string_view node);
 
   TemporaryFolder dataFolder;
   DriverOptions options{.launch = {.dataFolder = dataFolder.GetPath()}};

@@ -5,16 +5,18 @@
 
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/screen_anchor.h"
 #include "resources/text_data_manager.h"
 #include "ui/widgets/slide.h"
+#include "ui/widgets/toast_place.h"
 
 namespace tambrel {
 namespace {
 
 constexpr float NOTICE_APPEAR_SEC = 0.5f;
 constexpr float NOTICE_WAIT_SEC = 2.0f;
-// Below the bottom edge.
-constexpr float kHiddenY = -220;
+// How far below its centre a toast of two lines is out of sight.
+constexpr float kHiddenBelow = 84;
 
 }  // namespace
 
@@ -22,6 +24,16 @@ DEFINE_COMPONENT(UIGlobalNotice) { FIELDS(lblText); }
 
 void UIGlobalNotice::Open(std::string text, Callback<> onCompleteCloseNotice) {
   Base::Open();
+  const ToastPlace* place = ToastPlace::Current();
+  const ToastPlace usual;
+  if (!place) place = &usual;
+  const Ref<ScreenAnchor> anchor = GetNode().GetComponentInChildren<ScreenAnchor>();
+  anchor->side = place->side;
+  anchor->area = place->area;
+  anchor->offset = place->offset;
+  anchor->Apply();
+  hiddenY = -(place->offset.y + kHiddenBelow);
+  lblText->maxWidth = place->width;
   lblText->SetText(text.starts_with("TEXT_") ? ParseTxtData(text) : std::move(text));
   showing.Restart(ShowAndGo(std::move(onCompleteCloseNotice)));
 }
@@ -34,9 +46,9 @@ std::string UIGlobalNotice::ParseTxtData(std::string_view txt) {
 }
 
 Task UIGlobalNotice::ShowAndGo(Callback<> onGone) {
-  co_await SlideY(GetNode(), kHiddenY, 0, MathDatas::EASING::OUT, NOTICE_APPEAR_SEC);
+  co_await SlideY(GetNode(), hiddenY, 0, MathDatas::EASING::OUT, NOTICE_APPEAR_SEC);
   co_await Seconds(NOTICE_WAIT_SEC);
-  co_await SlideY(GetNode(), 0, kHiddenY, MathDatas::EASING::OUT, NOTICE_APPEAR_SEC);
+  co_await SlideY(GetNode(), 0, hiddenY, MathDatas::EASING::OUT, NOTICE_APPEAR_SEC);
   GetNode().SetLocalY(0);
   Close();
   onGone();

@@ -9,7 +9,8 @@ namespace tambrel {
 
 class Label;
 
-// A toast: a short text that slides up from the bottom, stays a moment and slides out.
+// A toast: a short text that slides up from the bottom, stays a moment and slides out. It shows where the screen's
+// ToastPlace says, or in the middle above the row of buttons.
 class UIGlobalNotice final : public UIGlobalBase {
   COMPONENT(UIGlobalNotice, UIGlobalBase);
 
@@ -25,6 +26,7 @@ class UIGlobalNotice final : public UIGlobalBase {
   Task ShowAndGo(Callback<> onGone);
 
   Ref<Label> lblText;
+  float hiddenY = 0;
   TaskSlot showing{this};
 };
 
