@@ -5,6 +5,7 @@
 #include "app/game_options.h"
 #include "app/input_manager.h"
 #include "app/util.h"
+#include "engine/render/uploads.h"
 #include "hud/ui_game_play_base.h"
 #include "objects/item.h"
 #include "objects/monster.h"
@@ -58,6 +59,13 @@ std::vector<DownloadAudio> AudioListsOfRun() {
   if (GamePlay::IsBattle()) lists.push_back(DownloadAudio::Guild_1);
   lists.push_back(DownloadAudio::Voice);
   return lists;
+}
+
+// The pages that the run shows only once it is under way, such as those of items and of the HUD's pop-ups, go to the
+// driver behind the loading screen, so that none is decoded in the middle of a run, nor decoded again at another size.
+void PrepareRunPictures() {
+  Uploads::PrepareCollection("Items", true);
+  Uploads::PrepareCollection("Hud", false);
 }
 
 int BonusShieldCount() {
@@ -160,6 +168,7 @@ Task GamePlay::StartObjecsLoadingProcess() {
   co_await NextFrame();
 
   LoadSounds();
+  PrepareRunPictures();
   ObjectLoadedProgressValue() = 0.2f;
   GameObjectManager::Instance()->InitAsync({this, &GamePlay::OnCompleteGameObjectsReady});
 }

@@ -2,9 +2,12 @@
 
 #include "engine/base/fault.h"
 #include "engine/render/camera_effect.h"
+#include "engine/render/gl/textures.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
+#include "engine/render/uploads.h"
+#include "engine/scene/scenes.h"
 
 namespace tambrel {
 namespace {
@@ -190,6 +193,70 @@ TEST_F(Drawing, APictureShownSmallThenWholeShowsEveryTexelInThatFrame) {
   quad->size = Vec2(12);
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
+}
+
+// Stripes one texel in four wide, which count how often they are decoded.
+TexturePtr CountedStripes(int& decodes) {
+  return std::make_shared<Texture>("counted", 64, 64, Texture::Kind::Fixed, Texture::Format::Rgba,
+                                   [&decodes](int, const Picture::BandTaker& take) {
+                                     ++decodes;
+                                     Picture stripes(64, 64);
+                                     for (int y = 0; y < 64; ++y) {
+                                       for (int x = 0; x < 64; x += 4) stripes.At(x, y) = {255, 255, 255, 255};
+                                     }
+                                     take(0, stripes);
+                                     return true;
+                                   });
+}
+
+// Prepared, it is decoded on the next frame although nothing shows it, and never again, small or whole.
+TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
+  int decodes = 0;
+  const TexturePtr texture = CountedStripes(decodes);
+  Uploads::Prepare(texture, true);
+  Draw();
+  EXPECT_EQ(decodes, 1);
+  const Ref<Quad> quad = Show(R"(<quad size="12"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = texture;
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x404040));
+  quad->size = Vec2(64);
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_TRUE(Shows(-31, 0, kBlack));
+  EXPECT_EQ(decodes, 1);
+
+  // One that is gone before its turn is passed over.
+  int unusedDecodes = 0;
+  Uploads::Prepare(CountedStripes(unusedDecodes), false);
+  Draw();
+  EXPECT_EQ(unusedDecodes, 0);
+}
+
+// A new scene keeps what it draws in its first moments and lets go of the rest, which comes back when shown again.
+TEST_F(Drawing, ANewSceneLetsGoOfThePicturesItDoesNotDraw) {
+  int keptDecodes = 0;
+  int leftDecodes = 0;
+  const TexturePtr kept = CountedStripes(keptDecodes);
+  const TexturePtr left = CountedStripes(leftDecodes);
+  // The camera and the kept quad outlive the scene, as a loading screen does.
+  const Ref<Node> lasting = Show(R"(<quad size="64"/>)");
+  lasting->GetComponentInChildren<Quad>()->texture = kept;
+  lasting->KeepAcrossScenes();
+  camera->GetNode().KeepAcrossScenes();
+  Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>()->texture = left;
+  Draw();
+  ASSERT_EQ(keptDecodes, 1);
+  ASSERT_EQ(leftDecodes, 1);
+
+  Assets::Current().MountFiles({{"Scenes/Next.prefab", "<node/>"}});
+  Scenes::Load("Next");
+  for (int frame = 0; frame <= GlTextures::kSceneSettlingFrames + 1; ++frame) Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_EQ(keptDecodes, 1);
+  Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>()->texture = left;
+  Draw();
+  EXPECT_EQ(leftDecodes, 2);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.
