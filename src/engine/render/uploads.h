@@ -10,14 +10,23 @@
 // Pictures handed to the driver before they are first drawn.
 namespace tambrel::Uploads {
 
-// Has the fixed picture decoded and handed to the driver whole on the next frames that are rasterised, one picture a
-// frame, so that its first draw costs nothing, however large or small it is then shown. `withSmallerSizes` also makes
-// its half and quarter sizes, for a picture that is often shown small. It is then kept as any picture that was drawn.
-void Prepare(const TexturePtr& texture, bool withSmallerSizes);
-// Prepares every page of the sprite collection of that name. Nothing for an unknown one.
-void PrepareCollection(std::string_view collectionName, bool withSmallerSizes);
+// The sizes of a picture to hold, as its draws will need them.
+enum class Sizes {
+  Whole,            // Shown at more than half its size.
+  WholeAndSmaller,  // Shown both large and small.
+  Quarter,          // Only ever shown at less than a quarter of its size.
+};
 
-// For the device: the next picture to prepare that still exists, and whether it wants its smaller sizes.
-std::optional<std::pair<TexturePtr, bool>> TakeNext();
+// Has the fixed picture decoded and handed to the driver at those sizes on the next frames that are rasterised, one
+// picture a frame, so that a first draw that needs no more costs nothing. It is then kept as any picture that was
+// drawn. A picture that is held already at those sizes costs nothing.
+void Prepare(const TexturePtr& texture, Sizes sizes);
+// Prepares every page of the sprite collection of that name. Nothing for an unknown one.
+void PrepareCollection(std::string_view collectionName, Sizes sizes);
+// Prepares the page that holds that sprite of the collection. Nothing for an unknown one.
+void PreparePageOf(std::string_view collectionName, std::string_view spriteName, Sizes sizes);
+
+// For the device: the next picture to prepare that still exists, and its sizes.
+std::optional<std::pair<TexturePtr, Sizes>> TakeNext();
 
 }  // namespace tambrel::Uploads

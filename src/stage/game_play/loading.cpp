@@ -61,11 +61,14 @@ std::vector<DownloadAudio> AudioListsOfRun() {
   return lists;
 }
 
-// The pages that the run shows only once it is under way, such as those of items and of the HUD's pop-ups, go to the
-// driver behind the loading screen, so that none is decoded in the middle of a run, nor decoded again at another size.
+// The pages that the run shows only once it is under way go to the driver behind the loading screen, at the sizes that
+// the run shows them, so that none is decoded in the middle of a run, nor decoded again at another size: items on the
+// stage are small, the portraits of the notice bar and the HUD's pop-ups are large.
 void PrepareRunPictures() {
-  Uploads::PrepareCollection("Items", true);
-  Uploads::PrepareCollection("Hud", false);
+  using Uploads::Sizes;
+  Uploads::PreparePageOf("Items", "Notice_P001", Sizes::WholeAndSmaller);
+  Uploads::PrepareCollection("Items", Sizes::Quarter);
+  Uploads::PrepareCollection("Hud", Sizes::Whole);
 }
 
 int BonusShieldCount() {

@@ -213,7 +213,7 @@ TexturePtr CountedStripes(int& decodes) {
 TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   int decodes = 0;
   const TexturePtr texture = CountedStripes(decodes);
-  Uploads::Prepare(texture, true);
+  Uploads::Prepare(texture, Uploads::Sizes::WholeAndSmaller);
   Draw();
   EXPECT_EQ(decodes, 1);
   const Ref<Quad> quad = Show(R"(<quad size="12"/>)")->GetComponentInChildren<Quad>();
@@ -226,9 +226,24 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   EXPECT_TRUE(Shows(-31, 0, kBlack));
   EXPECT_EQ(decodes, 1);
 
+  // Prepared at its quarter size, it is decoded again only once something shows it larger.
+  int smallDecodes = 0;
+  const TexturePtr small = CountedStripes(smallDecodes);
+  Uploads::Prepare(small, Uploads::Sizes::Quarter);
+  Draw();
+  quad->texture = small;
+  quad->size = Vec2(12);
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x404040));
+  EXPECT_EQ(smallDecodes, 1);
+  quad->size = Vec2(64);
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_EQ(smallDecodes, 2);
+
   // One that is gone before its turn is passed over.
   int unusedDecodes = 0;
-  Uploads::Prepare(CountedStripes(unusedDecodes), false);
+  Uploads::Prepare(CountedStripes(unusedDecodes), Uploads::Sizes::Whole);
   Draw();
   EXPECT_EQ(unusedDecodes, 0);
 }

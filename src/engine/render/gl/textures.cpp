@@ -158,11 +158,15 @@ void GlTextures::BeginFrame(std::string_view currentScene) {
     for (Texture* texture : unused) texture->ReleaseDeviceCopy();
     sceneCameAt.reset();
   }
+  // Those of a new scene wait until the old one's have gone, so that both are not held at once.
+  if (sceneCameAt) return;
   if (const auto next = Uploads::TakeNext()) {
-    const auto& [texture, withSmallerSizes] = *next;
+    const auto& [texture, sizes] = *next;
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    Bind(texture.get(), 0, withSmallerSizes ? Levels::All : Levels::Largest, 0);
+    using Sizes = Uploads::Sizes;
+    Bind(texture.get(), 0, sizes == Sizes::Whole ? Levels::Largest : Levels::All,
+         sizes == Sizes::Quarter ? kSmallestLevel : 0);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   }
 }
