@@ -14,6 +14,7 @@ namespace tambrel::Uploads {
 enum class Sizes {
   Whole,            // Shown at more than half its size.
   WholeAndSmaller,  // Shown both large and small.
+  Half,             // Only ever shown at less than half its size.
   Quarter,          // Only ever shown at less than a quarter of its size.
 };
 

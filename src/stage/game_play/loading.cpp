@@ -63,11 +63,11 @@ std::vector<DownloadAudio> AudioListsOfRun() {
 
 // The pages that the run shows only once it is under way go to the driver behind the loading screen, at the sizes that
 // the run shows them, so that none is decoded in the middle of a run, nor decoded again at another size: items on the
-// stage are small, the portraits of the notice bar and the HUD's pop-ups are large.
+// stage are shown at less than half their size, the portraits of the notice bar and the HUD's pop-ups are large.
 void PrepareRunPictures() {
   using Uploads::Sizes;
   Uploads::PreparePageOf("Items", "Notice_P001", Sizes::WholeAndSmaller);
-  Uploads::PrepareCollection("Items", Sizes::Quarter);
+  Uploads::PrepareCollection("Items", Sizes::Half);
   Uploads::PrepareCollection("Hud", Sizes::Whole);
 }
 

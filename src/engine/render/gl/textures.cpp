@@ -166,7 +166,9 @@ void GlTextures::BeginFrame(std::string_view currentScene) {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     using Sizes = Uploads::Sizes;
     Bind(texture.get(), 0, sizes == Sizes::Whole ? Levels::Largest : Levels::All,
-         sizes == Sizes::Quarter ? kSmallestLevel : 0);
+         sizes == Sizes::Quarter ? kSmallestLevel
+         : sizes == Sizes::Half  ? 1
+                                 : 0);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   }
 }
