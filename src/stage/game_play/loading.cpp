@@ -61,15 +61,10 @@ std::vector<DownloadAudio> AudioListsOfRun() {
   return lists;
 }
 
-// The pages that the run shows only once it is under way go to the driver behind the loading screen, at the sizes that
-// the run shows them, so that none is decoded in the middle of a run, nor decoded again at another size: items on the
-// stage are shown at less than half their size, the portraits of the notice bar and the HUD's pop-ups are large.
-void PrepareRunPictures() {
-  using Uploads::Sizes;
-  Uploads::PreparePageOf("Items", "Notice_P001", Sizes::WholeAndSmaller);
-  Uploads::PrepareCollection("Items", Sizes::Half);
-  Uploads::PrepareCollection("Hud", Sizes::Whole);
-}
+// The item pages go to the driver behind the loading screen at the size that the items on the stage need, so that the
+// first items of a run are not decoded in its middle. The larger pages of the HUD are left to their first draw: held
+// from the start they would raise the run's memory by a fifth of its budget, and many runs never show them.
+void PrepareRunPictures() { Uploads::PrepareCollection("Items", Uploads::Sizes::Quarter); }
 
 int BonusShieldCount() {
   if (GamePlay::IsChampionShip()) return GameData::Get().IsTodaySpecialBonus() ? 1 : 0;
