@@ -15,7 +15,6 @@
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/textures.h"
 #include "engine/render/pass.h"
-#include "engine/scene/scenes.h"
 
 namespace tambrel {
 namespace {
@@ -144,7 +143,7 @@ GlDevice::Context::~Context() {
 void GlDevice::Context::BeginFrame(glm::ivec2 size, float frameTime) {
   screenSize = size;
   time = frameTime;
-  textures.BeginFrame(Scenes::CurrentName());
+  textures.BeginFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Clear(Color::Black());
 }

@@ -2,12 +2,10 @@
 
 #include "engine/base/fault.h"
 #include "engine/render/camera_effect.h"
-#include "engine/render/gl/textures.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
 #include "engine/render/uploads.h"
-#include "engine/scene/scenes.h"
 
 namespace tambrel {
 namespace {
@@ -246,32 +244,6 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   Uploads::Prepare(CountedStripes(unusedDecodes), Uploads::Sizes::Whole);
   Draw();
   EXPECT_EQ(unusedDecodes, 0);
-}
-
-// A new scene keeps what it draws in its first moments and lets go of the rest, which comes back when shown again.
-TEST_F(Drawing, ANewSceneLetsGoOfThePicturesItDoesNotDraw) {
-  int keptDecodes = 0;
-  int leftDecodes = 0;
-  const TexturePtr kept = CountedStripes(keptDecodes);
-  const TexturePtr left = CountedStripes(leftDecodes);
-  // The camera and the kept quad outlive the scene, as a loading screen does.
-  const Ref<Node> lasting = Show(R"(<quad size="64"/>)");
-  lasting->GetComponentInChildren<Quad>()->texture = kept;
-  lasting->KeepAcrossScenes();
-  camera->GetNode().KeepAcrossScenes();
-  Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>()->texture = left;
-  Draw();
-  ASSERT_EQ(keptDecodes, 1);
-  ASSERT_EQ(leftDecodes, 1);
-
-  Assets::Current().MountFiles({{"Scenes/Next.prefab", "<node/>"}});
-  Scenes::Load("Next");
-  for (int frame = 0; frame <= GlTextures::kSceneSettlingFrames + 1; ++frame) Draw();
-  EXPECT_TRUE(Shows(-32, 0, kWhite));
-  EXPECT_EQ(keptDecodes, 1);
-  Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>()->texture = left;
-  Draw();
-  EXPECT_EQ(leftDecodes, 2);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.

@@ -70,16 +70,12 @@ TexturePtr MakeWhite() {
 
 struct GlTextures::Copy final : Texture::DeviceCopy {
   ~Copy() override {
-    if (const std::shared_ptr<Held> list = held.lock()) list->erase(this);
     if (contextLife.expired()) return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &name);
   }
 
   std::weak_ptr<const bool> contextLife;
-  std::weak_ptr<Held> held;
-  Texture* owner = nullptr;
-  uint64_t lastBoundFrame = 0;
   GLuint name = 0;
   GLuint framebuffer = 0;
   std::optional<Texture::Wrap> wrap;
@@ -123,11 +119,6 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
     texture.deviceCopy = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.deviceCopy.get());
     copy->contextLife = contextLife;
-    copy->owner = &texture;
-    if (texture.kind == Texture::Kind::Fixed) {
-      copy->held = held;
-      held->insert(copy);
-    }
     glGenTextures(1, &copy->name);
     glBindTexture(GL_TEXTURE_2D, copy->name);
     // Held from a smaller size, it is drawn small, so it has the smaller ones at once.
@@ -137,29 +128,13 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
-  copy->lastBoundFrame = frame;
   for (const auto& change : std::exchange(texture.putOffChanges, {})) change(texture);
   if (texture.firstChangedRow != texture.endChangedRow) UploadChanges(texture);
   ApplyWrap(texture, *copy);
   return *copy;
 }
 
-void GlTextures::BeginFrame(std::string_view currentScene) {
-  ++frame;
-  if (currentScene != sceneName) {
-    sceneName = currentScene;
-    sceneCameAt = frame;
-  }
-  if (sceneCameAt && frame - *sceneCameAt >= kSceneSettlingFrames) {
-    std::vector<Texture*> unused;
-    for (const Copy* copy : *held) {
-      if (copy->lastBoundFrame < *sceneCameAt) unused.push_back(copy->owner);
-    }
-    for (Texture* texture : unused) texture->ReleaseDeviceCopy();
-    sceneCameAt.reset();
-  }
-  // Those of a new scene wait until the old one's have gone, so that both are not held at once.
-  if (sceneCameAt) return;
+void GlTextures::BeginFrame() {
   if (const auto next = Uploads::TakeNext()) {
     const auto& [texture, sizes] = *next;
     GLint bound = 0;

@@ -2,10 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <unordered_set>
 
 #include "engine/render/texture.h"
 
@@ -26,17 +22,11 @@ class GlTextures {
   bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
-  // Before each frame: hands the driver one picture that waits to be prepared, and once a new scene has drawn for a
-  // moment, lets go of the fixed pictures that it has not drawn since it came. Those are read again from their files
-  // when something shows them later, so that the pictures of one scene do not stay in memory through the next.
-  void BeginFrame(std::string_view sceneName);
-
-  // The frames that a new scene draws before the pictures it has not drawn are let go.
-  static constexpr int kSceneSettlingFrames = 30;
+  // Before each frame: hands the driver one picture that waits to be prepared.
+  void BeginFrame();
 
  private:
   struct Copy;
-  using Held = std::unordered_set<Copy*>;
 
   Copy& BindCopy(Texture& texture, Levels levels = Levels::Largest, int finestLevel = 0);
   // Says whether every texel is opaque; an updatable texture may change, so it never is.
@@ -46,13 +36,7 @@ class GlTextures {
   static void UploadChanges(Texture& texture);
 
   std::shared_ptr<const bool> contextLife = std::make_shared<bool>();
-  // The copies of fixed pictures, which remove themselves as they go.
-  std::shared_ptr<Held> held = std::make_shared<Held>();
   TexturePtr white;
-  uint64_t frame = 0;
-  std::string sceneName;
-  // The frame in which the current scene was first seen, until its unused pictures have been let go.
-  std::optional<uint64_t> sceneCameAt;
 };
 
 }  // namespace tambrel
