@@ -143,6 +143,7 @@ GlDevice::Context::~Context() {
 void GlDevice::Context::BeginFrame(glm::ivec2 size, float frameTime) {
   screenSize = size;
   time = frameTime;
+  textures.BeginFrame();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Clear(Color::Black());
 }

@@ -5,6 +5,7 @@
 #include "app/game_options.h"
 #include "app/input_manager.h"
 #include "app/util.h"
+#include "engine/render/uploads.h"
 #include "hud/ui_game_play_base.h"
 #include "objects/item.h"
 #include "objects/monster.h"
@@ -59,6 +60,11 @@ std::vector<DownloadAudio> AudioListsOfRun() {
   lists.push_back(DownloadAudio::Voice);
   return lists;
 }
+
+// The item pages go to the driver behind the loading screen at the size that the items on the stage need, so that the
+// first items of a run are not decoded in its middle. The larger pages of the HUD are left to their first draw: held
+// from the start they would raise the run's memory by a fifth of its budget, and many runs never show them.
+void PrepareRunPictures() { Uploads::PrepareCollection("Items", Uploads::Sizes::Quarter); }
 
 int BonusShieldCount() {
   if (GamePlay::IsChampionShip()) return GameData::Get().IsTodaySpecialBonus() ? 1 : 0;
@@ -160,6 +166,7 @@ Task GamePlay::StartObjecsLoadingProcess() {
   co_await NextFrame();
 
   LoadSounds();
+  PrepareRunPictures();
   ObjectLoadedProgressValue() = 0.2f;
   GameObjectManager::Instance()->InitAsync({this, &GamePlay::OnCompleteGameObjectsReady});
 }

@@ -28,7 +28,11 @@ bool ShieldDistortioner::IsShieldInReach() {
 void ShieldDistortioner::SetShaderData(bool allowed) {
   constexpr float kShieldRadius = 3.5f;
   if (!IsActiveInHierarchy() || targetRenderers.empty()) return;
-  lastShieldUsed = allowed && IsShieldInReach();
+  const bool used = allowed && IsShieldInReach();
+  // Switched off, the values stay so without being written again each frame.
+  if (!used && !lastShieldUsed && offWritten) return;
+  lastShieldUsed = used;
+  offWritten = !used;
   for (const auto& renderer : targetRenderers) {
     if (!renderer) continue;
     ShaderValues& values = renderer->shaderValues;

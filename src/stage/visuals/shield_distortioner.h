@@ -29,6 +29,7 @@ class ShieldDistortioner final : public Component {
 
   bool isEnable = true;
   bool lastShieldUsed = false;
+  bool offWritten = false;
 };
 
 }  // namespace tambrel

@@ -5,6 +5,7 @@
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
+#include "engine/render/uploads.h"
 
 namespace tambrel {
 namespace {
@@ -190,6 +191,59 @@ TEST_F(Drawing, APictureShownSmallThenWholeShowsEveryTexelInThatFrame) {
   quad->size = Vec2(12);
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
+}
+
+// Stripes one texel in four wide, which count how often they are decoded.
+TexturePtr CountedStripes(int& decodes) {
+  return std::make_shared<Texture>("counted", 64, 64, Texture::Kind::Fixed, Texture::Format::Rgba,
+                                   [&decodes](int, const Picture::BandTaker& take) {
+                                     ++decodes;
+                                     Picture stripes(64, 64);
+                                     for (int y = 0; y < 64; ++y) {
+                                       for (int x = 0; x < 64; x += 4) stripes.At(x, y) = {255, 255, 255, 255};
+                                     }
+                                     take(0, stripes);
+                                     return true;
+                                   });
+}
+
+// Prepared, it is decoded on the next frame although nothing shows it, and never again, small or whole.
+TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
+  int decodes = 0;
+  const TexturePtr texture = CountedStripes(decodes);
+  Uploads::Prepare(texture, Uploads::Sizes::WholeAndSmaller);
+  Draw();
+  EXPECT_EQ(decodes, 1);
+  const Ref<Quad> quad = Show(R"(<quad size="12"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = texture;
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x404040));
+  quad->size = Vec2(64);
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_TRUE(Shows(-31, 0, kBlack));
+  EXPECT_EQ(decodes, 1);
+
+  // Prepared at its quarter size, it is decoded again only once something shows it larger.
+  int smallDecodes = 0;
+  const TexturePtr small = CountedStripes(smallDecodes);
+  Uploads::Prepare(small, Uploads::Sizes::Quarter);
+  Draw();
+  quad->texture = small;
+  quad->size = Vec2(12);
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x404040));
+  EXPECT_EQ(smallDecodes, 1);
+  quad->size = Vec2(64);
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_EQ(smallDecodes, 2);
+
+  // One that is gone before its turn is passed over.
+  int unusedDecodes = 0;
+  Uploads::Prepare(CountedStripes(unusedDecodes), Uploads::Sizes::Whole);
+  Draw();
+  EXPECT_EQ(unusedDecodes, 0);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/atlas.h"
+#include "engine/render/uploads.h"
 
 namespace tambrel {
 namespace {
@@ -131,6 +132,20 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
   if (texture.firstChangedRow != texture.endChangedRow) UploadChanges(texture);
   ApplyWrap(texture, *copy);
   return *copy;
+}
+
+void GlTextures::BeginFrame() {
+  if (const auto next = Uploads::TakeNext()) {
+    const auto& [texture, sizes] = *next;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    using Sizes = Uploads::Sizes;
+    Bind(texture.get(), 0, sizes == Sizes::Whole ? Levels::Largest : Levels::All,
+         sizes == Sizes::Quarter ? kSmallestLevel
+         : sizes == Sizes::Half  ? 1
+                                 : 0);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  }
 }
 
 void GlTextures::ApplyWrap(const Texture& texture, Copy& copy) {

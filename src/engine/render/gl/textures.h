@@ -22,6 +22,8 @@ class GlTextures {
   bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
+  // Before each frame: hands the driver one picture that waits to be prepared.
+  void BeginFrame();
 
  private:
   struct Copy;
