@@ -173,14 +173,19 @@ TEST_F(Drawing, APictureShownSmallIsAveragedAndDoesNotSparkle) {
   EXPECT_TRUE(Shows(0, 0, 0x404040));
 }
 
-// Shown small first, it is held only at the sizes that needs, and the first frame that shows it whole has it whole.
-TEST_F(Drawing, APictureShownSmallThenWholeShowsEveryTexelInThatFrame) {
+// White stripes one texel in four wide, on black.
+Picture Stripes() {
   Picture stripes(64, 64);
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; x += 4) stripes.At(x, y) = {255, 255, 255, 255};
   }
+  return stripes;
+}
+
+// Shown small first, it is held only at the sizes that needs, and the first frame that shows it whole has it whole.
+TEST_F(Drawing, APictureShownSmallThenWholeShowsEveryTexelInThatFrame) {
   const Ref<Quad> quad = Show(R"(<quad size="12"/>)")->GetComponentInChildren<Quad>();
-  quad->texture = Texture::FromPicture("stripes", stripes);
+  quad->texture = Texture::FromPicture("stripes", Stripes());
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
   quad->size = Vec2(64);
@@ -193,15 +198,12 @@ TEST_F(Drawing, APictureShownSmallThenWholeShowsEveryTexelInThatFrame) {
   EXPECT_TRUE(Shows(0, 0, 0x404040));
 }
 
-// Stripes one texel in four wide, which count how often they are decoded.
+// The same stripes, which count how often they are decoded.
 TexturePtr CountedStripes(int& decodes) {
   return std::make_shared<Texture>("counted", 64, 64, Texture::Kind::Fixed, Texture::Format::Rgba,
                                    [&decodes](int, const Picture::BandTaker& take) {
                                      ++decodes;
-                                     Picture stripes(64, 64);
-                                     for (int y = 0; y < 64; ++y) {
-                                       for (int x = 0; x < 64; x += 4) stripes.At(x, y) = {255, 255, 255, 255};
-                                     }
+                                     Picture stripes = Stripes();
                                      take(0, stripes);
                                      return true;
                                    });
