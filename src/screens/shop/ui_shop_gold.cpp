@@ -1,0 +1,7 @@
+#include "screens/shop/ui_shop_gold.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UIShopGold) {}
+
+}  // namespace tambrel

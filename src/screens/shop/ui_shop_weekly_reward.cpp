@@ -1,0 +1,7 @@
+#include "screens/shop/ui_shop_weekly_reward.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UIShopWeeklyReward) {}
+
+}  // namespace tambrel
