@@ -13,6 +13,9 @@ CommandTable GameCommands() {
   AddPlatformCommands(commands);
   AddSocialCommands(commands);
   AddTeamCommands(commands);
+
+  // The league's box.
+  AddLeagueBoxCommands(commands);
   return commands;
 }
 

@@ -18,4 +18,7 @@ void AddPlatformCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);
 void AddTeamCommands(CommandTable& commands);
 
+// The league's box.
+void AddLeagueBoxCommands(CommandTable& commands);
+
 }  // namespace tambrel::server
