@@ -4,6 +4,7 @@
 
 #include "app/scene_manager.h"
 #include "drive/sight.h"
+#include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -88,6 +89,11 @@ TEST_F(ShopJourney, CurrencyButtonsAndActionTextsOpenTheirPages) {
   EXPECT_EQ(Panel()->GetShopType(), ShopType::GOLD);
   Play("key back\n gone UIShopPanel");
 
+  Lobby::Instance()->ExecuteSystemAction("SHOP:GOLD", "");
+  Play("wait 0.2");
+  EXPECT_EQ(Panel()->GetShopType(), ShopType::GOLD);
+  Play("key back\n gone UIShopPanel");
+
   Data().targetMenu = "SHOP:RUBY";
   SceneManager::Instance()->LoadLobbyScene();
   Play("gone UILobby\n until UIShopPanel\n wait 0.1");
@@ -134,10 +140,10 @@ TEST_F(ShopJourney, ADeadlineOneSecondAheadStillShowsItsTab) {
 
 TEST_F(ShopJourney, GoldTilesTakePricesByPositionAndAskBeforeBuying) {
   GivePrices({{"GOLD",
-               {{"GOLD1", {"RUBY:10", "GOLD:10000", ""}},
-                {"GOLD2", {"RUBY:50", "GOLD:55000", "+10%"}},
-                {"GOLD3", {"RUBY:100", "GOLD:120000", ""}},
-                {"GOLD4", {"RUBY:300", "GOLD:400000", ""}}}}});
+               {{"GOLD01", {"RUBY:10", "GOLD:10000", ""}},
+                {"GOLD02", {"RUBY:50", "GOLD:55000", "+10%"}},
+                {"GOLD03", {"RUBY:100", "GOLD:120000", ""}},
+                {"GOLD04", {"RUBY:300", "GOLD:400000", ""}}}}});
   Data().ruby = 20;
   ShowShop("GOLD");
   Play("expect uiProducts[1]/lblGoldValue x10,000\n expect uiProducts[2]/lblBadge +10%");
@@ -156,10 +162,53 @@ TEST_F(ShopJourney, GoldTilesTakePricesByPositionAndAskBeforeBuying) {
   EXPECT_EQ(Panel()->GetShopType(), ShopType::RUBY);
 }
 
+TEST_F(ShopJourney, GoldIsBoughtForRubiesAndCountedIn) {
+  const int ruby = Data().ruby;
+  const int gold = Data().gold;
+  OpenShop("tap btnGold");
+  Play("expect uiProducts[1]/lblGoldValue x1,000\n tap uiProducts[1]/btnPurchase");
+  Play(
+      "expect UISystemPopup/lblText Trade 10 Rubies for 1,000 gold?\n tap UISystemPopup/btnOK\n until "
+      "UIGlobalCurrency");
+  EXPECT_EQ(Data().ruby, ruby - 10);
+  EXPECT_EQ(Data().gold, gold + 1000);
+}
+
+TEST_F(ShopJourney, TheRubyInformationShowsPaidAndFreeRubies) {
+  OpenShop("tap btnRuby");
+  Play("tap btnRubyInfo2\n until UISystemPopup");
+  EXPECT_EQ(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
+            Format("Bought rubies: 0\nFree rubies: {0}", Data().ruby));
+}
+
+TEST_F(ShopJourney, ATicketBuysTheBestBoxAtOnceAndThenItsPriceShows) {
+  OpenShop();
+  Play("expect cardProducts[2]/lblTitle Fine Box\n expect cardProducts[2]/lblFree Free x1");
+  Play("tap cardProducts[2]/btnPurchase\n wait 0.5");
+  EXPECT_EQ(Data().bestboxticket, 0);
+  // The box gave gold of its own: it is kicked open.
+  Play("until UIPopupOpenBox/btnBox");
+  while (driver->CanTap("btnBox")) Play("tap btnBox\n wait 0.3");
+  Play("wait 2.5");
+  // As the card screen does when its cards are seen.
+  UIPopupOpenBox::Instance()->OnCompleteOpenCardPopup();
+  // Without a ticket the box is priced in rubies, which the player lacks.
+  Play("expect cardProducts[2]/lblPrice 50\n tap cardProducts[2]/btnPurchase\n until UISystemPopup");
+  EXPECT_THAT(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
+              testing::StartsWith("You need"));
+}
+
+TEST_F(ShopJourney, TheEquipmentBoxOpensThroughItsOwnCommand) {
+  OpenShop();
+  Play("tap 925_UIShopTab\n wait 0.1\n expect uiIShopCardProduct/lblFree Free x1");
+  Play("tap uiIShopCardProduct/btnPurchase\n wait 0.5");
+  EXPECT_EQ(Data().equipmentboxticket, 0);
+}
+
 TEST_F(ShopJourney, RubyTilesShowTheirMarks) {
   GivePrices(
       {{"RUBY",
-        {{"RUBY1", {"", "RUBY:60", "100%"}}, {"RUBY2", {"", "RUBY:330", "+30"}}, {"RUBY3", {"", "RUBY:700", ""}}}}});
+        {{"RUBY01", {"", "RUBY:60", "100%"}}, {"RUBY02", {"", "RUBY:330", "+30"}}, {"RUBY03", {"", "RUBY:700", ""}}}}});
   ShowShop("RUBY");
   const auto sprite = [](const char* node) { return FindVisible(node).at(0)->GetComponent<Image>()->SpriteName(); };
   Play(
