@@ -13,9 +13,11 @@
 #include "screens/shop/ui_shop_panel.h"
 #include "support/journey.h"
 #include "ui/widgets/ui_custom_grid.h"
+#include "web/state/daily_reward_events.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 #include "web/state/offer_events.h"
+#include "web/state/select_box_event_data.h"
 
 namespace tambrel {
 namespace {
@@ -123,6 +125,59 @@ TEST_F(ShopJourney, OffersPlaceTheirTabsAndAnEndedOneReopensTheHighestTab) {
   Play("wait 3");
   EXPECT_EQ(Panel()->GetShopType(), ShopType::CARD);
   EXPECT_THAT(TabNames(), ElementsAre("Card Boxes", "Equipment", "Today's Cards", "Rubies", "Gold"));
+}
+
+TEST_F(ShopJourney, EveryOfferPlacesItsTabByItsOrder) {
+  for (const char* season : {EventData::EVT_SEASON1PACKAGE, EventData::EVT_SEASON2PACKAGE,
+                             EventData::EVT_SEASON3PACKAGE, EventData::EVT_SEASON4PACKAGE}) {
+    Data().AddEventData(season, std::make_shared<CostumePackageEventData>(season, P_Event{}));
+  }
+  Data().AddEventData(EventData::EVT_CHAMPIONPACKAGE,
+                      std::make_shared<ChampionshipPackageEventData>(EventData::EVT_CHAMPIONPACKAGE, P_Event{}));
+  AnnounceCostumeBox(600);
+  auto special = std::make_shared<ConstumeBoxEventData>(EventData::EVT_SPECIALBOX, P_Event{});
+  special->leftSec = DeadlineIn(600);
+  Data().AddEventData(EventData::EVT_SPECIALBOX, special);
+  Data().AddEventData(EventData::EVT_RANKUPBONUS,
+                      std::make_shared<RankUpBonusEventData>(EventData::EVT_RANKUPBONUS, P_Event{}));
+  Data().AddEventData(EventData::EVT_WEEKLYREWARD,
+                      std::make_shared<WeeklyRewardEventData>(EventData::EVT_WEEKLYREWARD, P_Event{}));
+  ShowShop();
+  EXPECT_THAT(TabNames(), ElementsAre("Rank-up Bonus", "Weekly Gifts", "Season Pack 4", "Season Pack 3",
+                                      "Season Pack 2", "Season Pack 1", "League Packs", "Card Boxes", "Equipment",
+                                      "Today's Cards", "Costume Box", "Special Box", "Rubies", "Gold"));
+  EXPECT_EQ(Panel()->GetShopType(), ShopType::RANKUPBONUS);
+
+  // Offers of the server's own orders: the highest is opened, an offer of pictures with its key.
+  Data().AddEventData(
+      EventData::EVT_SELECTBOX,
+      std::make_shared<SelectBoxEventData>(EventData::EVT_SELECTBOX,
+                                           P_Event{{"LEFTSEC", "600"}, {"TEXT", "Pick a Pal"}, {"ORDER", "130"}}));
+  const char* kOffer = "EVT_IMAGEPACKAGE_2";
+  Data().AddEventData(kOffer,
+                      std::make_shared<ImagePackageEventData>(
+                          kOffer, "PURCHASECOUNT=1|IMGURL=shop_weeklyreward|LEFTSEC=600|TEXT=Big Deal|ORDER=140"));
+  Data().AddEventData(
+      "EVT_IMAGEPACKAGE_3",
+      std::make_shared<ImagePackageEventData>(
+          "EVT_IMAGEPACKAGE_3", "PURCHASECOUNT=0|IMGURL=shop_weeklyreward|LEFTSEC=600|TEXT=Gone|ORDER=150"));
+  ShowShop();
+  EXPECT_EQ(TabNames().at(0), "Big Deal");
+  EXPECT_EQ(TabNames().at(1), "Pick a Pal");
+  EXPECT_EQ(Panel()->GetShopType(), ShopType::IMAGEPACKAGE);
+  ShowShop("SELECTBOX");
+  EXPECT_EQ(Panel()->GetShopType(), ShopType::SELECTBOX);
+  ShowShop(std::string("IMAGEPACKAGE|") + kOffer);
+  EXPECT_EQ(Panel()->GetShopType(), ShopType::IMAGEPACKAGE);
+}
+
+TEST_F(ShopJourney, TheEquipmentPageRenewsTheDayWhenItEnds) {
+  OpenShop();
+  Play("tap 925_UIShopTab\n wait 0.1");
+  Data().todayProductLeftSec = DeadlineIn(1);
+  Panel()->RefreshPanel();
+  Play("wait 2");
+  EXPECT_GT(SecondsUntil(Data().todayProductLeftSec), 60);
 }
 
 TEST_F(ShopJourney, ADeadlineOneSecondAheadStillShowsItsTab) {
