@@ -3,16 +3,20 @@
 #include <gmock/gmock.h>
 
 #include "app/scene_manager.h"
+#include "app/util.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
+#include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "screens/shop/ui_shop_panel.h"
+#include "support/essentials.h"
 #include "support/journey.h"
 #include "ui/widgets/ui_custom_grid.h"
+#include "ui/widgets/ui_timer.h"
 #include "web/state/daily_reward_events.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
@@ -65,6 +69,51 @@ class ShopJourney : public Journey {
     Data().AddEventData(EventData::EVT_COSTUMEBOX, offer);
   }
 };
+
+class ShopTab : public EssentialsTest {
+ protected:
+  static Vec2 Place(const Ref<Node>& node) { return Vec2(node->LocalPosition()); }
+};
+
+TEST_F(ShopTab, SetUpNamesPlacesAndColoursTheTab) {
+  const Ref<UIShopTab> tab = Templates::Instantiate<UIShopTab>("Shop/Tab");
+  struct Case {
+    int order;
+    std::string name;
+    std::string objectName;
+    float lineBelow;
+  };
+  for (const Case& c : {Case{100, "Season", "900_UIShopTab", 17}, Case{30, "Gold", "970_UIShopTab", 17},
+                        Case{120, "Two\\nlines", "880_UIShopTab", 28}, Case{90, "Real\nbreak", "910_UIShopTab", 17}}) {
+    tab->Init(UIShopTab::ShopTabType::PURPLE, "Icon_Simple_Card", c.name, c.order);
+    EXPECT_EQ(tab->GetNode().Name(), c.objectName);
+    EXPECT_EQ(Place(tab->lblName->GetNode()), Vec2(88, 0));
+    EXPECT_EQ(Place(tab->lblDesc->GetNode()), Vec2(90, c.lineBelow)) << c.name;
+    EXPECT_EQ(Place(tab->uiTimer->GetNode()), Vec2(100, c.lineBelow)) << c.name;
+    EXPECT_FALSE(tab->objBadge->IsActiveSelf());
+    EXPECT_FALSE(tab->uiTimer->IsActiveSelf());
+  }
+
+  // A count keeps its place against "N"; a countdown lowers the name until the next set-up.
+  tab->SetBadge("3");
+  tab->SetNewBadge();
+  EXPECT_EQ(tab->lblBadge->Text(), "3");
+  tab->SetTimer(DeadlineIn(60), {});
+  EXPECT_EQ(Place(tab->lblName->GetNode()), Vec2(88, -8));
+  tab->Init(UIShopTab::ShopTabType::PURPLE, "Icon_Simple_Card", "Again", 80);
+  EXPECT_EQ(Place(tab->lblName->GetNode()), Vec2(88, 0));
+  EXPECT_FALSE(tab->uiTimer->IsActiveSelf());
+  tab->SetNewBadge();
+  EXPECT_EQ(tab->lblBadge->Text(), "N");
+
+  tab->SetToggle(false);
+  EXPECT_EQ(tab->lblDesc->color, Util::HexToColor("b06cfd"));
+  EXPECT_EQ(tab->sprTimer->color, Util::HexToColor("313D64"));
+  EXPECT_EQ(tab->sprTimer2->color, Util::HexToColor("b06cfd"));
+  tab->SetToggle(true);
+  EXPECT_EQ(tab->lblDesc->color, Util::HexToColor("eba8fe"));
+  EXPECT_TRUE(tab->goOn->IsActiveSelf());
+}
 
 TEST_F(ShopJourney, WithoutOffersTheFixedTabsShowAndTheCardPageOpens) {
   OpenShop();

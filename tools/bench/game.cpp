@@ -85,7 +85,7 @@ std::optional<double> TimeFirstShopOpening(Driver& game) {
   game.Until("UILobby/btnShop");
   const Clock::time_point start = Clock::now();
   game.Tap("UILobby/btnShop");
-  if (!game.StepUntil([] { return !FindVisible("UIShopCard").empty(); }, 10)) return std::nullopt;
+  game.Until([] { return !FindVisible("UIShopCard").empty(); }, "the shop's card page", 10);
   const double opening = Milliseconds(Clock::now() - start);
   game.PressKey(Key::Escape);
   game.UntilGone("UIShopPanel");
