@@ -285,21 +285,31 @@ TEST_F(ShopJourney, TheRubyInformationShowsPaidAndFreeRubies) {
             Format("Bought rubies: 0\nFree rubies: {0}", Data().ruby));
 }
 
-TEST_F(ShopJourney, ATicketBuysTheBestBoxAtOnceAndThenItsPriceShows) {
+TEST_F(ShopJourney, TwoTicketsBuyTheBestBoxAtOnceAndThenItsPriceAsks) {
+  // The welcome coupon adds a ticket of each box, and rubies.
+  Play("tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCoupon\n tap inputCoupon\n type WELCOME");
+  Play("tap btnSubmit\n tap UISystemPopup/btnOK\n key back\n key back\n key back\n gone UIPopupMenu");
+  ASSERT_EQ(Data().bestboxticket, 2);
+  const auto kickOpen = [this] {
+    // The box gave gold of its own: it is kicked open, and the card screen takes over.
+    Play("until UIPopupOpenBox/btnBox");
+    while (driver->CanTap("btnBox")) Play("tap btnBox\n wait 0.3");
+    Play("wait 2.5");
+    UIPopupOpenBox::Instance()->OnCompleteOpenCardPopup();
+  };
   OpenShop();
-  Play("expect cardProducts[2]/lblTitle Fine Box\n expect cardProducts[2]/lblFree Free x1");
-  Play("tap cardProducts[2]/btnPurchase\n wait 0.5");
-  EXPECT_EQ(Data().bestboxticket, 0);
-  // The box gave gold of its own: it is kicked open.
-  Play("until UIPopupOpenBox/btnBox");
-  while (driver->CanTap("btnBox")) Play("tap btnBox\n wait 0.3");
-  Play("wait 2.5");
-  // As the card screen does when its cards are seen.
-  UIPopupOpenBox::Instance()->OnCompleteOpenCardPopup();
-  // Without a ticket the box is priced in rubies, which the player lacks.
-  Play("expect cardProducts[2]/lblPrice 50\n tap cardProducts[2]/btnPurchase\n until UISystemPopup");
-  EXPECT_THAT(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
-              testing::StartsWith("You need"));
+  for (const int left : {2, 1}) {
+    Play(Format("expect cardProducts[2]/lblTitle Fine Box\n expect cardProducts[2]/lblFree Free x{0}", left));
+    Play("tap cardProducts[2]/btnPurchase");
+    kickOpen();
+    EXPECT_EQ(Data().bestboxticket, left - 1);
+  }
+  // Without a ticket the box is priced in rubies, and asks first.
+  const int ruby = Data().ruby;
+  Play("expect cardProducts[2]/lblPrice 50\n tap cardProducts[2]/btnPurchase");
+  Play("expect UISystemPopup/lblText Buy the Fine Box for 50 Rubies?\n tap UISystemPopup/btnOK");
+  kickOpen();
+  EXPECT_EQ(Data().ruby, ruby - 50);
 }
 
 TEST_F(ShopJourney, TheEquipmentBoxOpensThroughItsOwnCommand) {
