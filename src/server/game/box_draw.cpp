@@ -47,7 +47,10 @@ std::optional<size_t> PickWeighted(const std::vector<double>& weights, RandomSou
   return std::nullopt;
 }
 
-bool Chance(double fraction, RandomSource& random) { return random.Value() < fraction; }
+// The source's values reach 1, so a sure thing is not left to them.
+bool Chance(double fraction, RandomSource& random) {
+  return fraction >= 1 || (fraction > 0 && random.Value() < fraction);
+}
 
 // What one box can draw from.
 class Pools {
