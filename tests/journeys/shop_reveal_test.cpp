@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "screens/shop/ui_global_unlock.h"
 #include "support/player_state.h"
@@ -102,6 +103,58 @@ TEST_F(Reveal, AnObjectNamesItsKindAndCallsBackOnceUnlessACostumeTakesItsPlace) 
   EXPECT_FALSE(Shows("objObject"));
   CloseByTap();
   EXPECT_EQ(closed, 1);
+}
+
+TEST_F(Reveal, EquipmentLightsItsSlotAndCentresTheRowOfItsOwner) {
+  P_Character dressed{{.open = "OPEN", .level = 12, .awakenCount = 2}};
+  dressed.costume = {{{.id = "C001_C1", .open = "OPEN"}}};
+  dressed.equipment = {{{.id = "C001_ACC1", .open = "", .count = 0},
+                        {.id = "C001_ACC2", .open = "OPEN", .count = 3},
+                        {.id = "C001_ACC3", .open = "OPEN", .count = 7},
+                        {.id = "C001_ACC4", .open = "OPEN", .count = 10},
+                        {.id = "C001_ACC5", .open = "OPEN", .count = 1}}};
+  store->ParseCharacterDatas({{"C001", dressed}});
+  const Ref<UIGlobalUnLock> reveal = UIGlobalUnLock::Instance();
+  reveal->OpenNewEquipment(store->GetEquipmentData("C001_ACC3").value(), false);
+  driver->Wait(0.7f);
+  EXPECT_EQ(TextOf("UIGlobalUnLock/lblTitle"), "Equipment up!");
+  EXPECT_EQ(FindVisible("effUnLockEquip").at(0)->LocalPosition(), Vec3(0, -216, 0));
+  EXPECT_TRUE(Shows("uiEffectPlatformBlue") && !Shows("uiEffectPlatformRed"));
+
+  // Locked; one awakening and no card yet; two awakenings and a card; all three; open, with no card yet.
+  const auto slots = FindVisible("uiContentEquipmentList");
+  ASSERT_EQ(slots.size(), 5);
+  const auto gauge = [&](int slot) {
+    const auto parts = [&](const char* name) { return slots[slot]->FindDescendant(name)->GetComponent<Image>(); };
+    std::string shown = parts("sprGaugeBg")->IsActiveSelf() ? parts("sprGaugeBg")->SpriteName() : "-";
+    if (parts("sprGauge")->IsActiveSelf()) {
+      shown += Format(" {0} at {1}", parts("sprGauge")->SpriteName(), parts("sprGauge")->GetNode().LocalPosition().x);
+    }
+    return shown + (slots[slot]->FindDescendant("lblMax")->IsActiveSelf() ? " MAX" : "");
+  };
+  EXPECT_EQ(gauge(0), "Common_Icon_Lock07");
+  EXPECT_EQ(gauge(1), "Common_Bg_Equipment_3");
+  EXPECT_EQ(gauge(2), "Common_Bg_Equipment_4 Common_Gauge_Equipment_1 at -68");
+  EXPECT_EQ(gauge(3), "- MAX");
+  EXPECT_EQ(gauge(4), "Common_Bg_Equipment_2");
+
+  // The awakening, the level, the equipment level and the name, as one row in the middle.
+  const auto width = [](const char* label) { return Find<Label>(label)->Width(); };
+  const float left =
+      -(width("lblEquipmentObjectLevel") + width("lblEquipmentObjectValue") + width("lblEquipmentObjectName") + 72) / 2;
+  EXPECT_EQ(TextOf("infoRow"), "2|Lv.12|+" + std::to_string(store->GetObjectData("C001")->equipmentLevel) + "|Rilla");
+  EXPECT_FLOAT_EQ(FindVisible("objEquipmentObjectAwaken").at(0)->LocalPosition().x, left);
+  EXPECT_FLOAT_EQ(FindVisible("objEquipmentObjectName").at(0)->LocalPosition().x,
+                  left + 63 + width("lblEquipmentObjectLevel") + 3 + width("lblEquipmentObjectValue") + 3);
+
+  // A piece that no slot shows leaves the light where it was; one of an object that nobody holds is left out.
+  reveal->OpenLevelUpEquipment(EquipmentData({.id = "C001_ACC9", .open = "OPEN", .count = 3}), false);
+  reveal->OpenNewEquipment(EquipmentData({.id = "X001_ACC1", .open = "OPEN", .count = 1}), false);
+  CloseByTap();
+  driver->Wait(0.6f);
+  EXPECT_EQ(FindVisible("effUnLockEquip").at(0)->LocalPosition(), Vec3(0, -216, 0));
+  CloseByTap();
+  EXPECT_FALSE(reveal->IsActivated());
 }
 
 }  // namespace

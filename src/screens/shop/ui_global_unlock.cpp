@@ -22,6 +22,7 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_share_screen_shot.h"
 #include "ui/widgets/ui_util.h"
+#include "ui/widgets/ui_widget_align_helper.h"
 #include "web/state/game_data.h"
 #include "web/state/open_box_result_data.h"
 
@@ -53,7 +54,7 @@ void PlayUnlockSound() {
 DEFINE_COMPONENT(UIGlobalUnLock) {
   FIELDS(lblTitle, objBadge, objNew, objCrystal, objLvUp, objPlatform_Sprites, platformAnimator, uiTexture,
          uiCostumeRarity);
-  FIELDS(objCostume, lblCostumeName, lblScoreBonusText, lblScoreBonusDesc, lblCostumeHelp, lblCostumeLvUp);
+  FIELDS(objCostume, lblCostumeName, lblScoreBonusText, lblScoreBonusDesc, lblCostumeHelp, lblCostumeLvUp, bonusLine);
   FIELDS(objEquipment, objEquipmentObjectAwaken, objEquipmentObjectLevel, objEquipmentObjectValue,
          objEquipmentObjectName, lblEquipmentObjectAwaken, lblEquipmentObjectLevel, lblEquipmentObjectValue,
          lblEquipmentObjectName, uiContentEquipmentList, equipmentAni, effUnLockEquip, effUnLockEquipLoop);
@@ -181,10 +182,12 @@ void UIGlobalUnLock::ShowCostume(const WaitingCostume& entry) {
       lblCostumeHelp->SetText(TextDataManager::GetText(isLevelUp ? "POPUP_UNLOCK_COSTUME_LEVELUP_HELP"
                                                                  : "POPUP_UNLOCK_COSTUME_CRYSTAL_HELP"));
       lblCostumeHelp->color = Util::HexToColor("FFFFFF");
-      SetPlatform("Popup_Unlock_Image_Platform_CostumeLv", kLevelUpDecorations);
+      // Arrows only for a level that went up.
+      SetPlatform("Popup_Unlock_Image_Platform_CostumeLv", isLevelUp ? kLevelUpDecorations : std::vector<int>());
       break;
     }
   }
+  bonusLine->Reposition();
   if (entry.isCrystal) {
     lblTitle->SetText(TextDataManager::GetText("POPUP_UNLOCK_COSTUME_CRYSTAL_TITLE"));
     objNew->SetActive(false);

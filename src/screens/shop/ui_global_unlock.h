@@ -20,6 +20,7 @@ class UIContentEquipment;
 class UICostumeRarity;
 class UIEffect;
 class UIShareScreenShot;
+class UIWidgetAlignHelper;
 struct OpenBoxResultData;
 
 // Celebrates a new costume, piece of equipment or object on its platform. Costumes and equipment that come while one
@@ -76,6 +77,8 @@ class UIGlobalUnLock final : public UIGlobalBase {
   Ref<UICostumeRarity> uiCostumeRarity;
   Ref<Node> objCostume;
   Ref<Label> lblCostumeName, lblScoreBonusText, lblScoreBonusDesc, lblCostumeHelp, lblCostumeLvUp;
+  // The bonus's title and text, side by side in the middle.
+  Ref<UIWidgetAlignHelper> bonusLine;
   Ref<Node> objEquipment;
   Ref<Node> objEquipmentObjectAwaken, objEquipmentObjectLevel, objEquipmentObjectValue, objEquipmentObjectName;
   Ref<Label> lblEquipmentObjectAwaken, lblEquipmentObjectLevel, lblEquipmentObjectValue, lblEquipmentObjectName;

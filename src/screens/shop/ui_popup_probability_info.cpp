@@ -134,17 +134,11 @@ UIPopupProbabilityInfo::SectionParts UIPopupProbabilityInfo::Parts(Section secti
 
 void UIPopupProbabilityInfo::OnStart() {
   Base::OnStart();
-  const std::pair<Ref<UICustomToggle>, std::pair<void (UIPopupProbabilityInfo::*)(), std::string_view>> tabs[] = {
-      {tgCard, {&UIPopupProbabilityInfo::OnClickCard, "POPUP_PROBINFO_CARD"}},
-      {tgCostume, {&UIPopupProbabilityInfo::OnClickCostume, "POPUP_PROBINFO_COSTUME"}},
-      {tgEquipment, {&UIPopupProbabilityInfo::OnClickEquipment, "POPUP_PROBINFO_EQUIPMENT"}},
-  };
-  for (const auto& [tab, handlerAndCaption] : tabs) {
-    tab->SetDelegateOnClick({this, handlerAndCaption.first});
-    tab->SetBtnText(TextDataManager::GetText(handlerAndCaption.second));
-    // Tabs keep their size when pressed.
-    tab->SetButtonPressedScale(0);
-  }
+  tgCard->SetDelegateOnClick({this, &UIPopupProbabilityInfo::OnClickCard});
+  tgCostume->SetDelegateOnClick({this, &UIPopupProbabilityInfo::OnClickCostume});
+  tgEquipment->SetDelegateOnClick({this, &UIPopupProbabilityInfo::OnClickEquipment});
+  // Tabs keep their size when pressed.
+  for (const Ref<UICustomToggle>& tab : {tgCard, tgCostume, tgEquipment}) tab->SetButtonPressedScale(0);
 }
 
 void UIPopupProbabilityInfo::OnDestroy() {
@@ -209,6 +203,9 @@ void UIPopupProbabilityInfo::RefreshText() {
   for (int section = 0; section < kSectionCount; ++section) {
     Parts(static_cast<Section>(section)).caption->SetText(TextDataManager::GetText(kCaptions[section]));
   }
+  tgCard->SetBtnText(TextDataManager::GetText("POPUP_PROBINFO_CARD"));
+  tgCostume->SetBtnText(TextDataManager::GetText("POPUP_PROBINFO_COSTUME"));
+  tgEquipment->SetBtnText(TextDataManager::GetText("POPUP_PROBINFO_EQUIPMENT"));
 }
 
 void UIPopupProbabilityInfo::OnClickTab(State tab) {
