@@ -3,9 +3,11 @@
 #include "app/util.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/texture_image.h"
 #include "screens/shop/ui_popup_probability_info.h"
 #include "support/player_state.h"
 #include "ui/window_fixture.h"
+#include "web/state/select_box_event_data.h"
 
 namespace tambrel {
 namespace {
@@ -13,9 +15,14 @@ namespace {
 // BOXTYPE | BOXCODE | OBJECTCARD | COSTUMESLOT1 | COSTUMESLOT2 | EQUIPMENT1 | EQUIPMENT2 | GOLD | RUBY | CRYSTAL |
 // PRICEGOODS | PRICEVALUE | CARDPROB | COSTUMEPROB
 const std::vector<std::string> kBoxes = {
-    "SHOP|TENCARDS|10|0|0|0|0|0|0|0|||C001#2|",       "SHOP|CARDSEQUIP|30|0|0|15|0|0|0|0||||",
-    "SHOP|ALLTHREE|5|50|0|20|0|100|5|7||||",          "SHOP|EQUIPONLY|0|0|0|0|3|0|0|0||||",
-    "SHOP|CONFIRMED|5|0|0|0|0|0|0|0||||C001_C1#0.05", "SHOP|LV3|7|0|0|0|0|0|0|0||||",
+    "SHOP|TENCARDS|10|0|0|0|0|0|0|0|||C001#2|",
+    "SHOP|CARDSEQUIP|30|0|0|15|0|0|0|0||||",
+    "SHOP|ALLTHREE|5|50|0|20|0|100|5|7||||",
+    "SHOP|EQUIPONLY|0|0|0|0|3|0|0|0||||",
+    "SHOP|CONFIRMED|5|0|0|0|0|0|0|0||||C001_C1#0.05",
+    "SHOP|LV3|7|0|0|0|0|0|0|0||||",
+    "SHOP|STRANGER|1|0|0|0|0|0|0|0|||X001#3;C002#1|Z001_C2#0.1;C001_C1#0.2",
+    "SHOP|PICKED500|0|0|0|0|0|0|0|0||||",
 };
 const std::vector<std::string> kKinds = {"CHARCARD|40", "RIDECARD|30", "PETCARD|20", "CAPSULECARD|10"};
 
@@ -88,6 +95,11 @@ TEST_F(Odds, EachTabDisclosesItsSectionsFromTheRowAndThePlayersObjects) {
   EXPECT_EQ(Join(TextsIn(*detailed[0]), "|"), "Runner - Rilla Card|5.00 %");
   EXPECT_EQ(Join(TextsIn(*detailed[8]), "|"), "Ride - Dandel Card|3.75 %");
   EXPECT_EQ(Join(TextsIn(*detailed[38]), "|"), "Capsule - Swirl Card|1.25 %");
+  // Japanese puts no blank before the word for card.
+  GameOptions::SetLanguageOption(0);
+  Open("TENCARDS");
+  EXPECT_EQ(Join(TextsIn(*FindVisible("objDetailedProbability/row").at(0)), "|"), "ランナー - リラカード|5.00 %");
+  GameOptions::SetLanguageOption(1);
 
   // A click on the shown tab changes nothing; the other tab shows its own sections.
   Open("CONFIRMED");
@@ -111,10 +123,43 @@ TEST_F(Odds, ABossBoxIsTheRowOfItsLevelAndAnUnknownBoxOrAShortKindTableDoesNoHar
   EXPECT_EQ(FindVisible("objDetailedProbability/row").size(), 16);
   popup->Close();
 
+  // What a row names but nobody holds is left out.
+  Open("STRANGER");
+  EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Marlo Card|x1");
+  driver->Tap("tgCostume");
+  driver->Wait(0.2f);
+  EXPECT_EQ(TextOf("objConfirmedCard"), "Costumes this box may give|Parade Jacket Rilla|20.00 %");
+
+  popup->Close();
   Open("NOSUCHBOX");
   EXPECT_FALSE(popup->IsActivated());
   Open("EQUIPONLY");
   EXPECT_EQ(TextOf("objEquipment"), "Odds by kind|A runner's equipment|70 %|A ride's equipment|30 %");
+}
+
+TEST_F(Odds, ASelectBoxPutsItsObjectFirstAndDisclosesTheCostumeOfEachOffer) {
+  SignInSamplePlayer({{"boxinfo", kBoxes}, {"objcardprob", kKinds}});
+  const auto offer = [](const char* object, const char* costume, float chance) {
+    SelectBoxEventData data("SELECT", {});
+    data.objectID = object;
+    data.cardCount = 500;
+    data.costumeID = costume;
+    data.costumeChance = chance;
+    return data;
+  };
+  const Ref<UIPopupProbabilityInfo> popup = UIPopupProbabilityInfo::Instance();
+  popup->Open("PICKED", offer("C002", "C002_C1", 5));
+  driver->Wait(0.2f);
+  EXPECT_EQ(TextOf("uiObjectGrid"), "x500|5 %");
+  EXPECT_TRUE(FindVisible("sprConfirmedCardTexture").at(0)->GetComponent<TextureImage>()->texture);
+  EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Marlo Card|x500");
+
+  // The table's row is shared: an earlier offer's costume is no part of the next.
+  popup->Open("PICKED", offer("C003", "C003_C1", 12.5f));
+  driver->Tap("tgCostume");
+  driver->Wait(0.2f);
+  EXPECT_EQ(TextOf("objConfirmedCard"), "Costumes this box may give|Toadstool Cap Pim|12.50 %");
+  EXPECT_EQ(TextOf("uiObjectGrid"), "x500|12.5 %");
 }
 
 }  // namespace

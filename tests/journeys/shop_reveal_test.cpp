@@ -2,6 +2,7 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "screens/shop/ui_costume_rarity.h"
 #include "screens/shop/ui_global_unlock.h"
 #include "support/player_state.h"
 #include "ui/window_fixture.h"
@@ -155,6 +156,24 @@ TEST_F(Reveal, EquipmentLightsItsSlotAndCentresTheRowOfItsOwner) {
   EXPECT_EQ(FindVisible("effUnLockEquip").at(0)->LocalPosition(), Vec3(0, -216, 0));
   CloseByTap();
   EXPECT_FALSE(reveal->IsActivated());
+}
+
+TEST_F(Reveal, RarityStarsStandSideBySideAroundTheMiddle) {
+  const auto rarity = Templates::Instantiate<UICostumeRarity>("Common/CostumeRarity");
+  const auto stars = rarity->GetNode().GetComponentsInChildren<Image>(Search::IncludeInactive);
+  ASSERT_EQ(stars.size(), 5);
+  rarity->Reposition(3);
+  // 30 + 4 + 30 + 4 + 30 across.
+  std::vector<float> lefts;
+  for (const auto& star : stars) {
+    if (star->IsActiveSelf()) lefts.push_back(star->GetNode().LocalPosition().x);
+  }
+  EXPECT_THAT(lefts, ElementsAre(-49, -15, 19));
+  rarity->Reposition(0);
+  EXPECT_TRUE(std::ranges::none_of(stars, [](const auto& star) { return star->IsActiveSelf(); }));
+  // A costume without a row has none.
+  rarity->Reposition("C009_C7");
+  EXPECT_FALSE(stars[0]->IsActiveSelf());
 }
 
 }  // namespace
