@@ -4,6 +4,7 @@
 #include "server/game/collection.h"
 #include "server/game/deletion.h"
 #include "server/game/game_content.h"
+#include "server/game/offers.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/game/today_specials.h"
@@ -64,6 +65,11 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   answer.linkPlatforms = call.account.LinkedPlatforms();
   AddBanners(call, request.lang, answer);
   collection.Report(call, answer);
+
+  Offers offers = Offers::Of(call);
+  offers.language = request.lang;
+  offers.Report(call, purse, answer);
+
   purse.Settle(answer);
   return answer;
 }
