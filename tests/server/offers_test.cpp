@@ -3,14 +3,17 @@
 
 #include <atomic>
 
+#include "app/deployment.h"
 #include "engine/platform/temporary_folder.h"
 #include "server/game/calendar.h"
 #include "server/local_server.h"
+#include "support/faulty_wire.h"
 #include "web/records/shop_records.h"
 #include "web/scripted_session.h"
 #include "web/state/daily_reward_events.h"
 #include "web/state/deadline.h"
 #include "web/state/offer_events.h"
+#include "web/state/open_box_result_data.h"
 #include "web/state/select_box_event_data.h"
 
 namespace tambrel::server {
@@ -54,7 +57,10 @@ class OffersTest : public testing::Test {
     const int before = completed;
     Send(eventId, value);
     EXPECT_EQ(completed, before) << eventId << " " << value;
-    EXPECT_THAT(client.screen.TakeShown(), ElementsAre("popup " + text)) << eventId << " " << value;
+    std::vector<std::string> popups;
+    std::ranges::copy_if(client.screen.TakeShown(), std::back_inserter(popups),
+                         [](const std::string& shown) { return shown.starts_with("popup "); });
+    EXPECT_THAT(popups, ElementsAre("popup " + text)) << eventId << " " << value;
     EXPECT_EQ(state.gold, gold);
     EXPECT_EQ(state.ruby, ruby);
   }
@@ -106,9 +112,10 @@ TEST_F(OffersTest, TheCalendarRunsTheOffersAndWithdrawsEachOnceWhenItEnds) {
   // The last days of the round hold none; each ended offer was withdrawn by name once, and is not named again.
   GoToDay(22);
   EXPECT_THAT(running(), IsEmpty());
-  state.AddEventData("EVT_RANKUPBONUS", std::make_shared<EventData>("EVT_RANKUPBONUS"));
+  EXPECT_TRUE(state.eventDataDic.Find("EVT_RANKUPBONUS"));
+  EXPECT_TRUE(state.eventDataDic.Find("EVT_IMAGEPACKAGE_1") == nullptr) << "it was withdrawn on day 4";
   SignIn();
-  EXPECT_NE(state.GetEventData("EVT_RANKUPBONUS"), nullptr);
+  EXPECT_TRUE(state.eventDataDic.Find("EVT_RANKUPBONUS") == nullptr);
 
   // The round comes again, afresh.
   GoToDay(29);
@@ -225,9 +232,9 @@ TEST_F(OffersTest, TheWeeklyRewardStartsWithOneFreeTrialAndThenPaysADayADay) {
   EXPECT_EQ(weekly->currentDay, 1);
   ExpectRefused("EVT_WEEKLYREWARD", "TRY_WEEKLYREWARD", "TEXT_SERVER_OFFER_REFUSED");
 
-  const int ruby = state.ruby;
+  // Its experience may reach a level, whose own rubies are not counted as its change.
   Send("EVT_WEEKLYREWARD", "1");
-  EXPECT_EQ(state.ruby, ruby + 20);
+  EXPECT_EQ(state.changed_Ruby, 20);
   EXPECT_EQ(Event<WeeklyRewardEventData>("EVT_WEEKLYREWARD")->receiveDay, 1);
   for (const std::string value : {"1", "2", "0", "+2", " 2", ""}) {
     ExpectRefused("EVT_WEEKLYREWARD", value, "TEXT_SERVER_OFFER_REFUSED");
@@ -308,6 +315,41 @@ TEST_F(OffersTest, LeaguePackagesOpenAtTheirLeagueAndExpire) {
   ExpectRefused("EVT_IMAGEPACKAGE_1", "", "TEXT_SERVER_OFFER_ENDED");
   ExpectRefused("EVT_SPECIALBOX", "GOLD:30000", "TEXT_SERVER_OFFER_ENDED");
   ExpectRefused("EVT_NOTHING", "", "TEXT_SERVER_OFFER_ENDED");
+}
+
+// The client between a cut answer and its retry: the retry comes under the same number and gets the stored answer.
+class OffersOverFaultyWireTest : public OffersTest {
+ protected:
+  OffersOverFaultyWireTest() {
+    EXPECT_TRUE(Deployment::UseServer(wire.Address()));
+    SignIn();
+  }
+
+  // Sends it, loses the answer, and sends it again.
+  void SendThroughFault(const std::string& eventId, const std::string& value) {
+    wire.Break("ToS_EVENT", WireFault::Dropped);
+    Send(eventId, value);
+    ASSERT_TRUE(wire.HasStruck());
+    wire.Heal();
+    client.screen.TakeShown();
+    Send(eventId, value);
+  }
+
+  FaultyWire wire{server->Address()};
+};
+
+TEST_F(OffersOverFaultyWireTest, AnEventWhoseAnswerIsLostIsPaidOnce) {
+  const int ruby = state.ruby;
+  SendThroughFault("EVT_RANKUPBONUS", "1,RUBY");
+  EXPECT_EQ(state.ruby, ruby + 5);
+  EXPECT_EQ(Event<RankUpBonusEventData>("EVT_RANKUPBONUS")->rubyIndex, 1);
+
+  Run(-1, INT64_MAX);
+  const int gold = state.gold;
+  SendThroughFault("EVT_COSTUMEBOX", "GOLD:20000");
+  EXPECT_EQ(state.gold, gold - 20000);
+  EXPECT_EQ(Event<ConstumeBoxEventData>("EVT_COSTUMEBOX")->goldIndex, 2);
+  EXPECT_EQ(wire.Served("ToS_EVENT"), 4);
 }
 
 }  // namespace

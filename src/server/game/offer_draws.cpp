@@ -28,7 +28,7 @@ bool Chance(double share) {
 
 }  // namespace
 
-std::vector<std::string> OpenSelectBox(Call& call, Purse& /*purse*/, std::string_view reward) {
+std::vector<std::string> OpenSelectBox(Call& call, Purse& purse, std::string_view reward) {
   std::vector<std::string> results;
   for (const auto& [type, value] : SplitPairs(reward, ',', ':')) {
     if (type == "CARD") {
@@ -36,13 +36,13 @@ std::vector<std::string> OpenSelectBox(Call& call, Purse& /*purse*/, std::string
         results.push_back(AddCards(call, cards->key, Util::ParseInt(cards->value)));
     } else if (const auto costume = SplitPair(value, '^'); costume && type == "COSTUME") {
       if (Chance(Util::ParseFloat(costume->value)))
-        std::ranges::move(GiveCostume(call, costume->key), std::back_inserter(results));
+        std::ranges::move(GiveCostume(call, purse, costume->key), std::back_inserter(results));
     }
   }
   return results;
 }
 
-std::vector<std::string> GiveCostume(Call& /*call*/, std::string_view costumeId) {
+std::vector<std::string> GiveCostume(Call& /*call*/, Purse& /*purse*/, std::string_view costumeId) {
   return {fmt::format("1@{}*1=1#NEW", costumeId)};
 }
 

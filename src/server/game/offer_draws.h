@@ -16,6 +16,6 @@ std::vector<std::string> OpenOfferBox(Call& call, Purse& purse, std::string_view
 // One purchase of a select box: "CARD:C005*500,COSTUME:C005_C2^0.05", the cards for certain, the costume by its chance.
 std::vector<std::string> OpenSelectBox(Call& call, Purse& purse, std::string_view reward);
 // A costume for certain.
-std::vector<std::string> GiveCostume(Call& call, std::string_view costumeId);
+std::vector<std::string> GiveCostume(Call& call, Purse& purse, std::string_view costumeId);
 
 }  // namespace tambrel::server

@@ -294,10 +294,10 @@ void BuySelectBox(Calendar& calendar, const Showing& showing, Purse& purse, std:
 void ReceiveRankUp(Calendar& calendar, const Showing& showing, Purse& purse, std::string_view value) {
   OfferProgress& progress = calendar.ProgressOf(showing);
   const std::vector<RankRow> rows = RankRows(*showing.row);
-  const std::optional<TextPair> parts = SplitPair(value, ',');
-  const std::optional<int> number = parts ? StrictNumber(parts->key) : std::nullopt;
-  const bool isGold = parts && parts->value == "GOLD";
-  if (!number || (!isGold && parts->value != "RUBY")) Refuse("TEXT_SERVER_OFFER_REFUSED");
+  const std::vector<std::string> parts = Split(value, ',');
+  const std::optional<int> number = parts.size() == 2 ? StrictNumber(parts[0]) : std::nullopt;
+  const bool isGold = number && parts[1] == "GOLD";
+  if (!number || (!isGold && parts[1] != "RUBY")) Refuse("TEXT_SERVER_OFFER_REFUSED");
   int& received = isGold ? progress.goldRows : progress.rubyRows;
   const int index = *number - 1;
   const int page = RankPage(progress, static_cast<int>(rows.size()));
@@ -324,14 +324,15 @@ void ReceiveWeekly(Calendar& calendar, const Showing& showing, Purse& purse, std
   ++progress.receivedDays;
 }
 
-void ReceiveSeason(Calendar& calendar, const Showing& showing, std::string_view value,
+void ReceiveSeason(Calendar& calendar, const Showing& showing, Purse& purse, std::string_view value,
                    std::vector<std::string>& results) {
   OfferProgress& progress = calendar.ProgressOf(showing);
   if (value != "REWARD" || progress.isRewarded || progress.paidKinds < std::ssize(SeasonKinds(*showing.row))) {
     Refuse("TEXT_SERVER_OFFER_REFUSED");
   }
   progress.isRewarded = true;
-  std::ranges::move(GiveCostume(calendar.call, showing.row->settings.ValueOr("COSTUME")), std::back_inserter(results));
+  std::ranges::move(GiveCostume(calendar.call, purse, showing.row->settings.ValueOr("COSTUME")),
+                    std::back_inserter(results));
 }
 
 }  // namespace
@@ -399,7 +400,7 @@ void Offers::Act(Call& call, Purse& purse, const ToS_EVENT& request, std::vector
   } else if (event == "EVT_WEEKLYREWARD") {
     ReceiveWeekly(calendar, *showing, purse, request.eventVal);
   } else if (IsSeason(event)) {
-    ReceiveSeason(calendar, *showing, request.eventVal, results);
+    ReceiveSeason(calendar, *showing, purse, request.eventVal, results);
   } else {
     Refuse("TEXT_SERVER_OFFER_REFUSED");
   }

@@ -1,4 +1,5 @@
 #include "server/game/offers.h"
+#include "server/game/collection.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
 #include "web/records/shop_records.h"
@@ -12,6 +13,7 @@ ToC_EVENT ActOnEvent(Call& call, const ToS_EVENT& request) {
   Purse purse(call);
   ToC_EVENT answer{.eventId = request.eventId, .eventVal = request.eventVal};
   offers.Act(call, purse, request, answer.reward.emplace());
+  if (!answer.reward->empty()) Collection::Of(call).Report(call, answer);
   offers.Report(call, purse, answer);
   purse.Settle(answer);
   return answer;
