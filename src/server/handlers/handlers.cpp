@@ -14,6 +14,9 @@ CommandTable GameCommands() {
   AddShopCommands(commands);
   AddSocialCommands(commands);
   AddTeamCommands(commands);
+
+  // The league's box.
+  AddLeagueBoxCommands(commands);
   return commands;
 }
 

@@ -19,4 +19,7 @@ void AddShopCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);
 void AddTeamCommands(CommandTable& commands);
 
+// The league's box.
+void AddLeagueBoxCommands(CommandTable& commands);
+
 }  // namespace tambrel::server
