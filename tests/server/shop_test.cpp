@@ -379,9 +379,13 @@ TEST_F(ShopTest, TodaysPieceIsRefusedOnceItHoldsTenCards) {
 
 TEST_F(ShopTest, CardsAreTradedUpToTheNextNeedAtTheirExactPrice) {
   constexpr char kLocked[] = "C005";
+  // At its last level and awakening, it can use no more cards.
+  constexpr char kComplete[] = "C002";
   Furnish([&](Account& account) {
     Collection collection = account.Load<Collection>();
     collection.holdings[kLocked].cards = 7;
+    collection.holdings[kComplete].level = Tables().GetObjectLevelUpDataCount();
+    collection.holdings[kComplete].awakenCount = Tables().GetObjectAwakenDataCount();
     account.Save(collection);
   });
   const auto trade = [&](int count, int price) {
@@ -406,6 +410,9 @@ TEST_F(ShopTest, CardsAreTradedUpToTheNextNeedAtTheirExactPrice) {
   EXPECT_EQ(state().crystal, before.crystal - 3 * kCardCrystals);
   EXPECT_EQ(state().GetObjectData(kLocked)->cardCount, 10);
   trade(1, kCardCrystals);
+  EXPECT_THAT(Popups(), ElementsAre("queued TEXT_SERVER_SHOP_CARDS_NOT_NEEDED"));
+  web().SendPurchaseCard(kComplete, fmt::format("CRYSTAL:{}", kCardCrystals), 1, {});
+  client->Settle();
   EXPECT_THAT(Popups(), ElementsAre("queued TEXT_SERVER_SHOP_CARDS_NOT_NEEDED"));
 
   // Too few crystals for what the object needs.
