@@ -293,6 +293,43 @@ TEST_F(ShopTest, EachShopBoxGivesWhatItsOddsDisclose) {
   expectShares(pieces, BoxOdds::Equipment(), "EQUIPMENT5", 1, objectOf);
 }
 
+// An object at its last level and awakening, and a piece with its tenth card, take no more: a box pays for what they
+// would have taken in crystals.
+TEST_F(ShopTest, CardsThatCanNoLongerBeUsedArePaidAsCrystals) {
+  Furnish([](Account& account) {
+    Collection collection = account.Load<Collection>();
+    for (const auto& object : {"C001", "C005", "R001", "P001", "P009", "K001", "K008"}) {
+      Holding& holding = collection.holdings[object];
+      holding.level = Tables().GetObjectLevelUpDataCount();
+      holding.awakenCount = Tables().GetObjectAwakenDataCount();
+      for (const std::string& piece : PiecesOf(object)) holding.equipment[piece] = kPieceCards;
+    }
+    account.Save(collection);
+    Purse::Wallet wallet;
+    wallet.balances["GOLD"] = 1'000'000;
+    account.Save(wallet);
+  });
+  int spare = 0;
+  for (int box = 0; box < 20; ++box) {
+    const int crystals = state().crystal;
+    int shown = 0;
+    Buy("SHOP_PRODUCT", "CARDPACK", "GOLD:2000");
+    for (const auto& result : state().openBoxResultDatas) {
+      shown += result->crystalCount;
+      const auto object = state().GetObjectData(result->id);
+      const bool isFull = object->level == Tables().GetObjectLevelUpDataCount();
+      EXPECT_EQ(result->isCrystal, isFull) << result->id;
+      if (!isFull) continue;
+      EXPECT_EQ(result->acquireCount, 0) << result->id;
+      EXPECT_EQ(result->totalCount, 0) << result->id;
+      spare += result->crystalCount;
+    }
+    // The card pack gives no crystals of its own.
+    EXPECT_EQ(state().crystal - crystals, shown);
+  }
+  EXPECT_GT(spare, 0);
+}
+
 TEST_F(ShopTest, TodaysProductsAreTakenOnceAndRenewedTheNextDay) {
   MakeRich();
   std::vector<PriceData> products;
@@ -342,9 +379,13 @@ TEST_F(ShopTest, TodaysPieceIsRefusedOnceItHoldsTenCards) {
 
 TEST_F(ShopTest, CardsAreTradedUpToTheNextNeedAtTheirExactPrice) {
   constexpr char kLocked[] = "C005";
+  // At its last level and awakening, it can use no more cards.
+  constexpr char kComplete[] = "C002";
   Furnish([&](Account& account) {
     Collection collection = account.Load<Collection>();
     collection.holdings[kLocked].cards = 7;
+    collection.holdings[kComplete].level = Tables().GetObjectLevelUpDataCount();
+    collection.holdings[kComplete].awakenCount = Tables().GetObjectAwakenDataCount();
     account.Save(collection);
   });
   const auto trade = [&](int count, int price) {
@@ -369,6 +410,9 @@ TEST_F(ShopTest, CardsAreTradedUpToTheNextNeedAtTheirExactPrice) {
   EXPECT_EQ(state().crystal, before.crystal - 3 * kCardCrystals);
   EXPECT_EQ(state().GetObjectData(kLocked)->cardCount, 10);
   trade(1, kCardCrystals);
+  EXPECT_THAT(Popups(), ElementsAre("queued TEXT_SERVER_SHOP_CARDS_NOT_NEEDED"));
+  web().SendPurchaseCard(kComplete, fmt::format("CRYSTAL:{}", kCardCrystals), 1, {});
+  client->Settle();
   EXPECT_THAT(Popups(), ElementsAre("queued TEXT_SERVER_SHOP_CARDS_NOT_NEEDED"));
 
   // Too few crystals for what the object needs.

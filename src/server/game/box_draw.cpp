@@ -189,8 +189,9 @@ class Gains {
     }
     TextMap<int>& costumes = collection.holdings[ObjectOf(id)].costumes;
     int* level = costumes.Find(id);
+    // A costume is had at level 0; each level up to the number of its rarity's level-up rows comes with a duplicate.
     if (!level) {
-      costumes[id] = 1;
+      costumes[id] = 0;
       return {fmt::format("{}@{}*1=1#NEW", number, id)};
     }
     if (*level < call.content.Shared().GetCostumeLevelUpPriceDataCount(row->rarity)) {
