@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ class CardTableJourney : public Journey {
   static Ref<UIGlobalOpenCard> Table() { return UIGlobalOpenCard::Instance(); }
   static Ref<UIGlobalOpenCardResult> Card(size_t index) { return Table()->uiCardResults.at(index); }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+
+  // The server's current price of a card box.
+  static PriceData BoxPrice(std::string_view id) {
+    for (const PriceData& price : GameData::Get().GetShopCardPackagePriceDatas()) {
+      if (price.id == id) return price;
+    }
+    throw std::runtime_error("no price for " + std::string(id));
+  }
 
   static int FlippedCount() {
     int flipped = 0;
@@ -188,6 +197,32 @@ TEST_F(CardTableJourney, BuyingAgainNeedsAPriceThatThePlayerCanPay) {
   EXPECT_EQ(Table()->lblFree->Text(), TextDataManager::GetText("UI_SHOP_FREE_PURCHASE", 3));
   EXPECT_EQ(PlaceOf("btnClose"), Vec3(155, -257, 0));
   EXPECT_EQ(PlaceOf("btnShare"), Vec3(-338, -257, 0));
+}
+
+TEST_F(CardTableJourney, BuyingAgainAPackDealsItsCardsAndATicketBoxGoesBackToTheBox) {
+  Play("tap btnMenu\n tap btnOption\n wait 0.3\n tap tgAccount\n tap btnCoupon\n tap inputCoupon\n type WELCOME");
+  Play(
+      "tap btnSubmit\n tap UISystemPopup/btnOK\n expect btnGold 4,000\n key back\n key back\n key back\n gone "
+      "UIPopupMenu 2");
+  GameData& data = GameData::Get();
+  const PriceData pack = BoxPrice("CARDPACK");
+  Deal({"1@C002*5=25"}, &pack);
+  Play("until btnAllSkip 12\n tap btnAllSkip\n tap btnPurchase\n tap UISystemPopup/btnOK\n wait 0.5");
+  EXPECT_FALSE(Table()->IsAppearAllCard());
+  driver->Until([] { return Table()->IsAppearAllCard(); }, "the second pack on the table", 12);
+  EXPECT_EQ(data.gold, 2000);
+  EXPECT_EQ(FlippedCount(), 0);
+  EXPECT_GE(std::ranges::count_if(Table()->uiCardResults, [](const auto& card) { return card->IsActiveSelf(); }), 1);
+  Play("tap btnAllSkip\n until btnPurchase 5\n key back\n gone UIGlobalOpenCard 1");
+
+  const int tickets = data.bestboxticket;
+  ASSERT_GT(tickets, 0);
+  const PriceData box = BoxPrice("RUBYBOX");
+  ASSERT_EQ(box.priceType, "BESTBOXTICKET");
+  Deal({"1@C002*5=25"}, &box);
+  Play("until btnAllSkip 12\n tap btnAllSkip\n tap btnPurchase\n gone UIGlobalOpenCard 3");
+  EXPECT_FALSE(Shows("UISystemPopup"));
+  EXPECT_EQ(data.bestboxticket, tickets - 1);
 }
 
 TEST_F(CardTableJourney, NoResultsOpenNothingAndMoreThanTenAreDealtInRounds) {
