@@ -15,6 +15,7 @@
 #include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_global_open_card_result.h"
 #include "support/journey.h"
+#include "support/run_fixture.h"
 #include "web/state/game_data.h"
 #include "web/state/open_box_result_data.h"
 
@@ -248,6 +249,16 @@ TEST_F(CardTableJourney, MalformedResultTextsAreTurnedAndClosedLikeAnyOther) {
   Deal({"", "@", "junk", "1@*=", "2@C002*x=y#CRYSTAL", "3@Q999*5=5#NEW", "4@C002*-5=-9#CRYSTAL*-3"});
   UntilSkipShows();
   Play("tap btnAllSkip\n until btnClose 5\n key back\n gone UIGlobalOpenCard 1");
+}
+
+// As the stage's sky deals a run's rewards.
+TEST_F(RunTest, ClosingTheCardsOverAStageGoesBackToTheLobby) {
+  Start({.course = R"(
+    0 |==========================================================================================|)"});
+  GameData::Get().ParseOpenBoxResultDatas(std::vector<std::string>{"1@C002*5=25"}, false);
+  UIGlobalOpenCard::Instance()->Open(GameData::Get().openBoxResultDatas, nullptr, true, {});
+  Play("until btnAllSkip 12\n tap btnAllSkip\n until btnClose 3\n tap btnClose\n until UILobby 20");
+  EXPECT_FALSE(GamePlay::Instance());
 }
 
 }  // namespace
