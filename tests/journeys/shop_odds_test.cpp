@@ -6,6 +6,7 @@
 #include "engine/widgets/texture_image.h"
 #include "screens/shop/ui_popup_probability_info.h"
 #include "support/player_state.h"
+#include "ui/overlays/ui_global_notice.h"
 #include "ui/window_fixture.h"
 #include "web/state/select_box_event_data.h"
 
@@ -135,6 +136,21 @@ TEST_F(Odds, ABossBoxIsTheRowOfItsLevelAndAnUnknownBoxOrAShortKindTableDoesNoHar
   EXPECT_FALSE(popup->IsActivated());
   Open("EQUIPONLY");
   EXPECT_EQ(TextOf("objEquipment"), "Odds by kind|A runner's equipment|70 %|A ride's equipment|30 %");
+}
+
+TEST_F(Odds, AToastKeepsClearOfTheListAndTheSummary) {
+  SignInSamplePlayer({{"boxinfo", kBoxes}, {"objcardprob", kKinds}});
+  Open("ALLTHREE");
+  UIGlobalNotice::Instance()->Open("The prices have changed.");
+  driver->Wait(0.8f);
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    driver->Wait(0.1f);
+    for (const char* part : {"uiObjectGrid", "uiScrollView", "tgCard", "btnClose"}) {
+      EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice").Overlaps(ScreenAreaOf(std::string("UIPopupProbabilityInfo/") + part)))
+          << part << " at " << width;
+    }
+  }
 }
 
 TEST_F(Odds, ASelectBoxPutsItsObjectFirstAndDisclosesTheCostumeOfEachOffer) {
