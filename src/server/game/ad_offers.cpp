@@ -32,8 +32,8 @@ std::vector<P_AdvertisementData> AdOffers::Listed() const {
   for (const Offer& offer : kOffers) {
     const bool isTaken = std::ranges::count(takenTypes, offer.adType) > 0;
     if (isTaken && !offer.staysListed) continue;
-    // PENDING: inbox, shop (until they open, their offers would light badges that cannot be cleared)
-    if (offer.adType <= 2) continue;
+    // PENDING: inbox (until it opens, its offer would light a badge that cannot be cleared)
+    if (offer.adType == 1) continue;
     // The inbox takes the id for a letter's, so it must be none of theirs.
     listed.push_back(
         {.adId = -offer.adType, .adType = offer.adType, .receive = isTaken, .reward = std::string(offer.reward)});

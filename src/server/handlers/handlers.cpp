@@ -11,8 +11,12 @@ CommandTable GameCommands() {
   AddCouponCommands(commands);
   AddInitCommands(commands);
   AddPlatformCommands(commands);
+  AddShopCommands(commands);
   AddSocialCommands(commands);
   AddTeamCommands(commands);
+
+  // The league's box.
+  AddLeagueBoxCommands(commands);
   return commands;
 }
 

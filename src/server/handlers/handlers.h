@@ -15,7 +15,11 @@ void AddClockCommands(CommandTable& commands);
 void AddCouponCommands(CommandTable& commands);
 void AddInitCommands(CommandTable& commands);
 void AddPlatformCommands(CommandTable& commands);
+void AddShopCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);
 void AddTeamCommands(CommandTable& commands);
+
+// The league's box.
+void AddLeagueBoxCommands(CommandTable& commands);
 
 }  // namespace tambrel::server
