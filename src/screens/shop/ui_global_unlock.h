@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ class UIGlobalUnLock final : public UIGlobalBase {
   void ShowCostume(const WaitingCostume& entry);
   bool ShowEquipment(const EquipmentData& equipmentData);
   void RefreshEquipmentInfo(const std::string& objectID, const std::string& costumeID);
-  void SetPlatform(const std::string& sprite, std::vector<int> shownDecorations);
+  void SetPlatform(const std::string& sprite, std::span<const int> shownDecorations);
   void SetPicture(const std::string& id);
   void StartPlatformAnimation(const std::string& collectionID);
   Task AnimateBadge();
