@@ -2,6 +2,7 @@
 
 #include "app/util.h"
 #include "engine/widgets/box_collider.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
 #include "screens/shop/ui_popup_probability_info.h"
@@ -24,6 +25,7 @@ const std::vector<std::string> kBoxes = {
     "SHOP|LV3|7|0|0|0|0|0|0|0||||",
     "SHOP|STRANGER|1|0|0|0|0|0|0|0|||X001#3;C002#1|Z001_C2#0.1;C001_C1#0.2",
     "SHOP|PICKED500|0|0|0|0|0|0|0|0||||",
+    "CHAMPIONSHIP|LEAGUEBOX|20|0|0|0|0|500|0|0||||",
 };
 const std::vector<std::string> kKinds = {"CHARCARD|40", "RIDECARD|30", "PETCARD|20", "CAPSULECARD|10"};
 
@@ -130,6 +132,13 @@ TEST_F(Odds, ABossBoxIsTheRowOfItsLevelAndAnUnknownBoxOrAShortKindTableDoesNoHar
   driver->Tap("tgCostume");
   driver->Wait(0.2f);
   EXPECT_EQ(TextOf("objConfirmedCard"), "Costumes this box may give|Parade Jacket Rilla|20.00 %");
+
+  // The league box is named by the player's league, which may have no name.
+  GameData::Get().championshipLeague = 99;
+  Open("LEAGUEBOX");
+  EXPECT_TRUE(Shows("uiBoxAnimation") && !Shows("sprNormalBox"));
+  EXPECT_EQ(FindVisible("sprBoxBackgrounds").at(0)->GetComponent<Image>()->SpriteName(), "ProbInfo_Bg_Navy");
+  EXPECT_EQ(TextOf("UIPopupProbabilityInfo/lblTitle"), " odds");
 
   popup->Close();
   Open("NOSUCHBOX");
