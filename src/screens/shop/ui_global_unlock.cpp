@@ -51,8 +51,8 @@ void PlayUnlockSound() {
 }  // namespace
 
 DEFINE_COMPONENT(UIGlobalUnLock) {
-  FIELDS(lblTitle, objBadge, objNew, objCrystal, objLvUp, objPlatform_Sprites, platformAnimator, uiTexture,
-         uiCostumeRarity);
+  FIELDS(lblTitle, objBadge, objNew, objCrystal, lblCrystalCount, objLvUp, objPlatform_Sprites, platformAnimator,
+         uiTexture, uiCostumeRarity);
   FIELDS(objCostume, lblCostumeName, lblScoreBonusText, lblScoreBonusDesc, lblCostumeHelp, lblCostumeLvUp, bonusLine);
   FIELDS(objEquipment, objEquipmentObjectAwaken, objEquipmentObjectLevel, objEquipmentObjectValue,
          objEquipmentObjectName, lblEquipmentObjectAwaken, lblEquipmentObjectLevel, lblEquipmentObjectValue,
@@ -120,7 +120,7 @@ void UIGlobalUnLock::OpenCostumeFromReward(const OpenBoxResultData& result) {
   const CostumeKind kind = result.isNew              ? CostumeKind::New
                            : result.isCostumeLevelUp ? CostumeKind::LevelUp
                                                      : CostumeKind::Crystal;
-  OpenCostume({*costume, kind, result.isCrystal}, false);
+  OpenCostume({*costume, kind, result.isCrystal, result.crystalCount}, false);
 }
 
 void UIGlobalUnLock::OpenNewObject(const std::string& objectID, Callback<> onClose) {
@@ -192,6 +192,8 @@ void UIGlobalUnLock::ShowCostume(const WaitingCostume& entry) {
     lblTitle->SetText(TextDataManager::GetText("POPUP_UNLOCK_COSTUME_CRYSTAL_TITLE"));
     objNew->SetActive(false);
     objCrystal->SetActive(true);
+    lblCrystalCount->SetActive(entry.crystalCount > 0);
+    lblCrystalCount->SetText(Format("x{0}", entry.crystalCount));
   }
   StartPlatformAnimation(costume.id);
 }

@@ -52,8 +52,9 @@ class UIGlobalUnLock final : public UIGlobalBase {
   struct WaitingCostume {
     CostumeData costume;
     CostumeKind kind;
-    // Its cards became crystals.
+    // Its cards became so many crystals.
     bool isCrystal = false;
+    int crystalCount = 0;
   };
 
   void OpenCostume(const WaitingCostume& entry, bool isQueue);
@@ -72,6 +73,8 @@ class UIGlobalUnLock final : public UIGlobalBase {
 
   Ref<Label> lblTitle;
   Ref<Node> objBadge, objNew, objCrystal, objLvUp;
+  // How many crystals the cards became.
+  Ref<Label> lblCrystalCount;
   std::vector<Ref<Image>> objPlatform_Sprites;
   Ref<Animator> platformAnimator;
   Ref<TextureImage> uiTexture;
