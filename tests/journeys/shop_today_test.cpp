@@ -9,6 +9,7 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
+#include "screens/shop/ui_shop_today_product.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
 
@@ -53,7 +54,7 @@ class TodayJourney : public Journey {
 
   static inline const std::vector<std::pair<std::string, P_Price>> kProducts{
       {"1", {.price = "FREE", .product = "GOLD:300"}},
-      {"2", {.price = "GOLD:1000", .product = "CHARACTER:C003*5", .text = "30%"}},
+      {"2", {.price = "GOLD:1000", .product = "CHAR:C003*5", .text = "30%"}},
       {"3", {.price = "SOLD_OUT", .product = "RUBY:10"}},
   };
 };
@@ -91,10 +92,9 @@ TEST_F(TodayJourney, TilesStartFaceDownAndStayTurnedAcrossARestart) {
 }
 
 TEST_F(TodayJourney, APricedProductAsksFirstAndAPieceThatIsFullCannotBeBought) {
-  std::vector<std::pair<std::string, P_Price>> products = kProducts;
   GameData::Get().gold = 5000;
-  SetProducts(products);
-  ShowPage();
+  SetProducts(kProducts);
+  const Ref<UIShopToday> page = ShowPage();
   const int first = GameData::Get().GetAdData(AdvertisementData::eAdType::TODAY) ? 1 : 0;
   TapOn(Tile(first + 1) + "/btnFlip", 0.8f);
   driver->Expect(Tile(first + 1) + "/lblPrice", "1,000");
@@ -103,6 +103,15 @@ TEST_F(TodayJourney, APricedProductAsksFirstAndAPieceThatIsFullCannotBeBought) {
   Play("until UISystemPopup");
   EXPECT_TRUE(Shows("UISystemPopup/btnCancel"));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
+
+  // The equipment page's tile, for a piece that holds all the cards it can take.
+  GameOptions::SetTodayProductConfirm(UIShopTodayProduct::kEquipmentIndex, true);
+  PriceData full = PriceData::FromServer("TODAYEQUIPMENT", {.price = "CRYSTAL:30", .product = "EQUIPMENT:C001_ACC1*1"});
+  full.isPurchase = false;
+  page->GetNode().GetComponentInChildren<UIShopTodayProduct>()->RefreshData(UIShopTodayProduct::kEquipmentIndex, full);
+  Play("wait 0.2");
+  driver->Expect("uiProducts/lblNoPurchase", GetText("UI_SHOP_PRICE_NOT_PURCHASE"));
+  EXPECT_FALSE(Shows("uiProducts/btnPurchase"));
 }
 
 TEST_F(TodayJourney, TheAdvertisementTileShowsAHouseAdAndThenSoldOut) {
