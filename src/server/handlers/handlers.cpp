@@ -11,6 +11,7 @@ CommandTable GameCommands() {
   AddCouponCommands(commands);
   AddInitCommands(commands);
   AddPlatformCommands(commands);
+  AddShopCommands(commands);
   AddSocialCommands(commands);
   AddTeamCommands(commands);
 

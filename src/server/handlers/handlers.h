@@ -15,6 +15,7 @@ void AddClockCommands(CommandTable& commands);
 void AddCouponCommands(CommandTable& commands);
 void AddInitCommands(CommandTable& commands);
 void AddPlatformCommands(CommandTable& commands);
+void AddShopCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);
 void AddTeamCommands(CommandTable& commands);
 

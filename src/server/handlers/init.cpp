@@ -6,6 +6,7 @@
 #include "server/game/game_content.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
+#include "server/game/shop_prices.h"
 #include "server/game/today_specials.h"
 #include "server/handlers/handlers.h"
 #include "web/records/sign_in_records.h"
@@ -64,6 +65,10 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   answer.linkPlatforms = call.account.LinkedPlatforms();
   AddBanners(call, request.lang, answer);
   collection.Report(call, answer);
+
+  // The shop.
+  AddPriceSections(call, purse, answer);
+
   purse.Settle(answer);
   return answer;
 }
