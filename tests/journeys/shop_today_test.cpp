@@ -1,5 +1,7 @@
 #include "screens/shop/ui_shop_today.h"
 
+#include <algorithm>
+
 #include "app/game_options.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
@@ -11,6 +13,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_today_product.h"
 #include "support/journey.h"
+#include "web/state/deadline.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
@@ -58,6 +61,60 @@ class TodayJourney : public Journey {
       {"3", {.price = "SOLD_OUT", .product = "RUBY:10"}},
   };
 };
+
+// Against the server's own products of the day: a gift and cards for free, then cards for a price.
+TEST_F(TodayJourney, FreeIsTakenAtOnceAPriceAfterOKAndTheNextDayDealsAfresh) {
+  ShowPage();
+  const std::vector<PriceData> products = GameData::Get().GetShopTodayProductPriceDatas();
+  ASSERT_GE(products.size(), 4u);
+  const int first = products.front().isAd ? 1 : 0;
+  ASSERT_TRUE(products[first].isFree);
+  const int priced = static_cast<int>(
+      std::ranges::find_if(products,
+                           [](const PriceData& price) { return !price.isAd && !price.isFree && !price.isSoldOut; }) -
+      products.begin());
+  ASSERT_LT(priced, std::ssize(products));
+
+  TapOn(Tile(first) + "/btnFlip");
+  TapOn(Tile(first) + "/btnPurchase", 1);
+  EXPECT_FALSE(Shows("UISystemPopup/btnCancel"));
+  driver->Expect(Tile(first) + "/lblSoldOut", "SOLD OUT");
+  EXPECT_FALSE(Shows(Tile(first) + "/btnPurchase"));
+
+  const PriceData price = products[priced];
+  const auto balance = [&] {
+    return price.priceType == "GOLD"   ? GameData::Get().gold
+           : price.priceType == "RUBY" ? GameData::Get().ruby
+                                       : GameData::Get().crystal;
+  };
+  const int before = balance();
+  TapOn(Tile(priced) + "/btnFlip", 0.8f);
+  TapOn(Tile(priced) + "/btnPurchase");
+  Play("until UISystemPopup/btnCancel\n tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 1");
+  driver->Expect(Tile(priced) + "/lblSoldOut", "SOLD OUT");
+  EXPECT_EQ(balance(), before - price.priceValue);
+
+  // The server's next day: every tile is dealt again, face down.
+  Launch(std::chrono::hours(24));
+  Enter();
+  ShowPage();
+  for (const int position : {first, priced}) {
+    driver->Expect(Tile(position) + "/lblTitle", GetText("UI_SHOP_TODAY_PRODUCT"));
+    EXPECT_TRUE(Shows(Tile(position) + "/btnFlip"));
+  }
+  EXPECT_TRUE(GameData::Get().GetShopTodayProductPriceDatas()[first].isFree);
+}
+
+// When the day's deadline passes while the page is shown, it has the server deal again and turns every tile down.
+TEST_F(TodayJourney, APassedDeadlineRenewsTheProductsWhileThePageIsShown) {
+  ShowPage();
+  TapOn(Tile(1) + "/btnFlip");
+  EXPECT_FALSE(Shows(Tile(1) + "/btnFlip"));
+  GameData::Get().todayProductLeftSec = DeadlineIn(1);
+  Play("wait 2.5");
+  EXPECT_TRUE(Shows(Tile(1) + "/btnFlip"));
+  EXPECT_GT(SecondsUntil(GameData::Get().todayProductLeftSec), 1);
+}
 
 TEST_F(TodayJourney, TilesStartFaceDownAndStayTurnedAcrossARestart) {
   SetProducts(kProducts);
