@@ -1,5 +1,8 @@
 #include "resources/tables/championship_rows.h"
 
+#include <algorithm>
+
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "resources/tables/parsing.h"
@@ -89,6 +92,21 @@ ChampionshipBoxData ChampionshipBoxData::Read(TableRow& row) {
 
 bool ChampionshipBoxData::IsOpenable(int league, DateTime boxTime, DateTime now) {
   return league >= 1 && now - boxTime >= std::chrono::seconds(MINIMUM_TIME);
+}
+
+ChampionshipBoxData::Contents ChampionshipBoxData::ContentsAfter(int64_t seconds) const {
+  const int filled = static_cast<int>(std::clamp<int64_t>(seconds, 0, MAXIMUM_TIME));
+  // In single precision, as the figures have always been worked out.
+  const int periods = FloorToInt(static_cast<float>(filled) * 0.1f / 60.0f);
+  const int addedGold = CeilToInt(static_cast<float>(periods) * addGold);
+  // Halves round up here.
+  const auto roundHalfUp = [](float value) { return ToInt(value + 0.5f); };
+  return {
+      .periods = periods,
+      .gold = baseGold + addedGold,
+      .cards = baseCard + CeilToInt(static_cast<float>(periods) * addCard),
+      .adGold = roundHalfUp(static_cast<float>(baseGold) * 0.5f) + roundHalfUp(static_cast<float>(addedGold) * 0.1f),
+  };
 }
 
 int ChampionshipBgData::GetTileCodeRandomOne() const {

@@ -63,8 +63,19 @@ struct ChampionshipBoxData {
   static constexpr int MINIMUM_TIME = 7200;
   static constexpr int MAXIMUM_TIME = 259200;
 
+  // What the box holds after filling for so many seconds. The popup shows these figures and the server pays them.
+  struct Contents {
+    int periods = 0;  // Whole ten minutes.
+    int gold = 0;
+    int cards = 0;
+    int adGold = 0;  // Paid on top when the box is opened by watching an advertisement.
+  };
+
   static ChampionshipBoxData Read(TableRow& row);
   static bool IsOpenable(int league, DateTime boxTime, DateTime now);
+
+  // Seconds beyond MAXIMUM_TIME count as MAXIMUM_TIME.
+  Contents ContentsAfter(int64_t seconds) const;
 
   int baseCard = 0;
   int baseGold = 0;

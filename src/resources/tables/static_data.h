@@ -41,6 +41,7 @@ class StaticData {
 
   // --- Costumes ---
   const CostumeDetailData* GetCostumeDetailData(std::string_view id) const { return costumeDetailDataDic.Find(id); }
+  const Keyed<CostumeDetailData>& GetCostumeDetailDataDic() const { return costumeDetailDataDic; }
   int GetCostumeLevelUpPriceDataCount(int rarity) const;
   const PriceData* GetCostumeLevelUpPriceData(int rarity, int level) const;
   const std::string* GetCostumeCollectionObject(std::string_view id) const { return costumeCollectionDataDic.Find(id); }

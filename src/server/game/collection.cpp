@@ -21,8 +21,6 @@ constexpr Place kPlaces[] = {{'C', &P_PlaySetting::character},
                              {'P', &P_PlaySetting::pet},
                              {'K', &P_PlaySetting::capsule}};
 
-std::string ObjectOf(const std::string& costumeId) { return costumeId.substr(0, costumeId.find('_')); }
-
 // The screens that send teams wait for an answer behind a cover.
 [[noreturn]] void RefuseTeam() { throw Refusal("TEXT_SERVER_BAD_TEAM", Refusal::Then::Restart); }
 
@@ -45,18 +43,34 @@ Collection Starters(const ServerTables& tables) {
   return collection;
 }
 
-// PENDING: camp (further costumes, and equipment)
-P_ObjBase Payload(const std::string& id, const Holding& holding) {
-  const std::string open = holding.level > 0 ? "OPEN" : "LOCK";
+std::string_view OpenOrLocked(bool isOpen) { return isOpen ? "OPEN" : "LOCK"; }
+
+// PENDING: camp (costumes chosen for the teams)
+P_ObjBase Payload(Call& call, const std::string& id, const Holding& holding) {
+  std::vector<P_Costume> costumes;
+  for (const std::string& costume : CostumesOf(call, id)) {
+    const bool isBase = costume == BaseCostumeOf(id);
+    const int* level = holding.costumes.Find(costume);
+    const bool isOpen = isBase ? holding.level > 0 : level != nullptr;
+    costumes.push_back({.id = costume, .open = std::string(OpenOrLocked(isOpen)), .level = level ? *level : 0});
+  }
+  std::vector<P_Equipment> pieces;
+  for (const std::string& piece : PiecesOf(id)) {
+    const int cards = holding.equipment.ValueOr(piece);
+    pieces.push_back({.id = piece, .open = std::string(OpenOrLocked(cards > 0)), .count = cards});
+  }
   return {
-      .open = open,
+      .open = std::string(OpenOrLocked(holding.level > 0)),
       .level = holding.level,
       .objCount = holding.cards,
       .awakenCount = holding.awakenCount,
-      .costume = std::vector<P_Costume>{{.id = BaseCostumeOf(id), .open = open}},
+      .costume = std::move(costumes),
+      .equipment = std::move(pieces),
       .selectCostume = std::vector<std::string>(Collection::kTeamCount, BaseCostumeOf(id)),
   };
 }
+
+int CardsOf(const auto* row) { return row ? row->requireCardCount : 0; }
 
 }  // namespace
 
@@ -110,13 +124,57 @@ std::string Collection::Describe(const P_PlaySetting& team) const {
 void Collection::Report(Call& call, ToC_PACKETBASE& answer) const {
   const auto list = [&](char kind, auto& payloads) {
     for (const ObjectRow& object : call.content.Own().objects) {
-      if (object.id.starts_with(kind)) payloads.Add(object.id, {Payload(object.id, holdings.ValueOr(object.id))});
+      if (object.id.starts_with(kind)) payloads.Add(object.id, {Payload(call, object.id, holdings.ValueOr(object.id))});
     }
   };
   list('C', answer.C_CharacterDatas.emplace());
   list('R', answer.C_RideDatas.emplace());
   list('P', answer.C_PetDatas.emplace());
   list('K', answer.C_CapsuleDatas.emplace());
+}
+
+int Collection::CardRoom(Call& call, const std::string& objectId) const {
+  const StaticData& tables = call.content.Shared();
+  const Holding holding = holdings.ValueOr(objectId);
+  // Level n of the table is the step from level n; the last level has none.
+  int64_t needed = holding.level > 0 ? 0 : kUnlockCards;
+  for (int level = std::max(holding.level, 1); level < tables.GetObjectLevelUpDataCount(); ++level) {
+    needed += CardsOf(tables.GetObjectLevelUpData(level));
+  }
+  for (int awakening = std::max(holding.awakenCount, 0); awakening < tables.GetObjectAwakenDataCount(); ++awakening) {
+    needed += CardsOf(tables.GetObjectAwakenData(awakening));
+  }
+  return static_cast<int>(std::clamp<int64_t>(needed - holding.cards, 0, INT32_MAX));
+}
+
+int Collection::NextNeed(Call& call, const std::string& objectId) const {
+  const StaticData& tables = call.content.Shared();
+  const Holding holding = holdings.ValueOr(objectId);
+  if (holding.level == 0) return kUnlockCards;
+  const ObjectAwakenData* awakening = tables.GetObjectAwakenData(holding.awakenCount);
+  if (awakening && holding.level >= awakening->requireLevel) return awakening->requireCardCount;
+  return CardsOf(tables.GetObjectLevelUpData(holding.level));
+}
+
+int Collection::CostumeLevel(const std::string& costumeId) const {
+  const Holding* holding = holdings.Find(ObjectOf(costumeId));
+  return holding ? holding->costumes.ValueOr(costumeId) : 0;
+}
+
+std::vector<std::string> CostumesOf(Call& call, const std::string& objectId) {
+  std::vector<std::string> costumes{BaseCostumeOf(objectId)};
+  const std::string prefix = objectId + '_';
+  for (const auto& [id, row] : call.content.Shared().GetCostumeDetailDataDic()) {
+    if (id.starts_with(prefix) && id != costumes.front()) costumes.push_back(id);
+  }
+  return costumes;
+}
+
+std::vector<std::string> PiecesOf(const std::string& objectId) {
+  std::vector<std::string> pieces;
+  for (int number = 1; number <= kPiecesPerObject; ++number)
+    pieces.push_back(fmt::format("{}_ACC{}", objectId, number));
+  return pieces;
 }
 
 }  // namespace tambrel::server

@@ -14,8 +14,17 @@ struct Holding {
   int level = 0;  // 0 while it is locked.
   int cards = 0;
   int awakenCount = 0;
-  JSON_FIELDS(level, cards, awakenCount);
+  // The costumes won besides the one that it comes in, by id, with their levels.
+  TextMap<int> costumes;
+  // Cards of its pieces of equipment, by id; a piece holds up to kPieceCards.
+  TextMap<int> equipment;
+  JSON_FIELDS(level, cards, awakenCount, costumes, equipment);
 };
+
+// Cards of a locked object that unlock it, and the most that one piece of equipment takes.
+inline constexpr int kUnlockCards = 10;
+inline constexpr int kPieceCards = 10;
+inline constexpr int kPiecesPerObject = 5;
 
 // The objects that the player owns, and the teams made of them. A team names its members by costume.
 struct Collection {
@@ -34,8 +43,15 @@ struct Collection {
   // As profiles show it: "C001_C1:3:0,R001_C1:1:0", with level and awakenings.
   std::string Describe(const P_PlaySetting& team) const;
 
-  // Every object of the game, locked ones too.
+  // Every object of the game, locked ones too, with every costume and piece of equipment that it has.
   void Report(Call& call, ToC_PACKETBASE& answer) const;
+
+  // The cards that the object can still use: what its unlocking, levels and awakenings take, less what it holds.
+  int CardRoom(Call& call, const std::string& objectId) const;
+  // The cards that its next step takes: kUnlockCards while it is locked, then a level's or an awakening's.
+  int NextNeed(Call& call, const std::string& objectId) const;
+  // Whether the player owns it, and its level once owned: 0 while not owned.
+  int CostumeLevel(const std::string& costumeId) const;
 
   TextMap<Holding> holdings;
   std::vector<P_PlaySetting> teams;
@@ -45,5 +61,13 @@ struct Collection {
 
 // The costume that an object comes in.
 inline std::string BaseCostumeOf(const std::string& objectId) { return objectId + "_C1"; }
+
+// The object that a costume or a piece of equipment belongs to: "C001" of "C001_C2" and of "C001_ACC3".
+inline std::string ObjectOf(const std::string& id) { return id.substr(0, id.find('_')); }
+
+// Every costume of the object that the costume table lists, the one that it comes in first.
+std::vector<std::string> CostumesOf(Call& call, const std::string& objectId);
+// Its pieces of equipment: "C001_ACC1" to "C001_ACC5".
+std::vector<std::string> PiecesOf(const std::string& objectId);
 
 }  // namespace tambrel::server

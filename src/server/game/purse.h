@@ -29,20 +29,23 @@ class Purse {
   void AddRunGold(int64_t amount);
   // Refuses the command when there is not enough.
   void Spend(std::string_view currency, int amount);
+  bool CanSpend(std::string_view currency, int amount) const { return amount >= 0 && amount <= Balance(currency); }
 
   // Saves, and tells the client every balance, so that it also catches up with an answer that it lost.
   void Settle(ToC_PACKETBASE& answer);
 
- private:
-  // What is stored.
+  // What is stored. A new account holds a few crystals and one ticket of each box.
   struct Wallet {
     static constexpr std::string_view kDocumentName = "wallet";
-    TextMap<int> balances{{"GOLD", 1000}, {"RUBY", 30}, {"SPECIALTICKET", 5}};
+    TextMap<int> balances{{"GOLD", 1000},        {"RUBY", 30},         {"SPECIALTICKET", 5},
+                          {"CRYSTAL", 100},      {"BESTBOXTICKET", 1}, {"HIGHESTBOXTICKET", 1},
+                          {"EQUIPMENTTICKET", 1}};
     int goldDay = 0;
     int goldEarned = 0;
     JSON_FIELDS(balances, goldDay, goldEarned);
   };
 
+ private:
   // Answers by how much the balance really rose.
   int Deposit(std::string_view currency, int64_t amount);
   void PayLevelsAbove(int level);

@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "server/game/game_content.h"
 #include "server/game/purse.h"
+#include "server/game/shop_prices.h"
 #include "server/handlers/handlers.h"
 #include "web/records/shop_records.h"
 
@@ -32,6 +33,8 @@ ToC_COUPON_REWARD RedeemCoupon(Call& call, const ToS_COUPON_REWARD& request) {
   answer.C_PopupList = std::vector<P_Popup>{{.text = "TEXT_SERVER_COUPON_PAID", .button = "TEXT_COMMON_OK"}};
   Purse purse(call);
   purse.AddReward(coupon->reward);
+  // Tickets change what the boxes cost.
+  AddPriceSections(call, purse, answer);
   purse.Settle(answer);
   return answer;
 }

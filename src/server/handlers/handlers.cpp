@@ -12,8 +12,12 @@ CommandTable GameCommands() {
   AddInitCommands(commands);
   AddOfferCommands(commands);
   AddPlatformCommands(commands);
+  AddShopCommands(commands);
   AddSocialCommands(commands);
   AddTeamCommands(commands);
+
+  // The league's box.
+  AddLeagueBoxCommands(commands);
   return commands;
 }
 

@@ -16,7 +16,11 @@ void AddCouponCommands(CommandTable& commands);
 void AddInitCommands(CommandTable& commands);
 void AddOfferCommands(CommandTable& commands);
 void AddPlatformCommands(CommandTable& commands);
+void AddShopCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);
 void AddTeamCommands(CommandTable& commands);
+
+// The league's box.
+void AddLeagueBoxCommands(CommandTable& commands);
 
 }  // namespace tambrel::server

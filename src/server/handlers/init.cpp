@@ -7,6 +7,7 @@
 #include "server/game/offers.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
+#include "server/game/shop_prices.h"
 #include "server/game/today_specials.h"
 #include "server/handlers/handlers.h"
 #include "web/records/sign_in_records.h"
@@ -66,6 +67,10 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   AddBanners(call, request.lang, answer);
   collection.Report(call, answer);
 
+  // The shop.
+  AddPriceSections(call, purse, answer);
+
+  // The shop's offers.
   Offers offers = Offers::Of(call);
   offers.language = request.lang;
   offers.Report(call, purse, answer);
