@@ -246,7 +246,7 @@ TEST_F(OffersTest, TheWeeklyRewardStartsWithOneFreeTrialAndThenPaysADayADay) {
   Send("EVT_WEEKLYREWARD", "1");
   EXPECT_EQ(state.changed_Ruby, 20);
   EXPECT_EQ(Event<WeeklyRewardEventData>("EVT_WEEKLYREWARD")->receiveDay, 1);
-  for (const std::string value : {"1", "2", "0", "+2", " 2", ""}) {
+  for (const std::string value : {"1", "2", "0", "02", "+2", " 2", ""}) {
     ExpectRefused("EVT_WEEKLYREWARD", value, "TEXT_SERVER_OFFER_REFUSED");
   }
 
