@@ -163,6 +163,8 @@ TEST_F(ShopOffersJourney, TheWeeklyPackageIsTriedThenReceivedADayADay) {
   EXPECT_TRUE(Shows("lblComplete"));
   EXPECT_FALSE(Shows("btnReward"));
   EXPECT_EQ(TextOf("lblDay"), "Day 2");
+  // Day 2 pays two things; the third slot stands empty.
+  EXPECT_EQ(FindVisible("lblRewards").size(), 2u);
 
   Leave();
   Launch(std::chrono::hours(24));
