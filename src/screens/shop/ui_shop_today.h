@@ -1,16 +1,43 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tambrel {
 
-// The day's cards, turned over one by one.
+class Label;
+class ScrollView;
+class UICustomGrid;
+class UIShopTodayProduct;
+
+// The day's products, each on a tile that the player turns over once. The page has the server deal new ones when the
+// day's deadline passes.
 class UIShopToday : public Component {
   COMPONENT(UIShopToday, Component);
 
  public:
-  // PENDING: shop
-  void RefreshData(bool /*isInit*/) {}
+  // `isInit` after the panel has opened or changed page: the row is laid out again and scrolled back.
+  void RefreshData(bool isInit);
+  void RefreshTodayCard();
+  void StartCheckTodayProductReset();
+  void InitTodayProducts();
+
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  void OnRenewed();
+  void OnRenewedAfterPause();
+  Task CheckTodayProductResetProcess();
+  Task InitTodayProductsProcess();
+
+  Ref<Label> lblDesc;
+  Ref<ScrollView> uiScrollView;
+  Ref<UICustomGrid> uiCustomGrid;
+  std::vector<Ref<UIShopTodayProduct>> uiProducts;
+  bool isInit = false;
+  TaskSlot checkReset{this};
+  TaskSlot initProducts{this};
 };
 
 }  // namespace tambrel

@@ -16,6 +16,7 @@ class UICampPanel : public UIPanelBase {
   };
   ScrollOption CurScrollOption() const { return {}; }
   void Open(const std::string& /*option*/) {}
+  void RefreshDatasAfterTradeCard() {}
 };
 
 }  // namespace tambrel

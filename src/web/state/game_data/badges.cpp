@@ -45,7 +45,8 @@ bool GameData::IsShowShopBadge() const {
 
 int GameData::GetTodayCardFreeCount() const {
   const auto offer = GetAdData(AdvertisementData::eAdType::TODAY);
-  return CountInviting(shopTodayProductPriceDataDic, 0) + (offer && !offer->receive ? 1 : 0);
+  // The tiles remember being turned by their position, and the offer, when there is one, stands first.
+  return CountInviting(shopTodayProductPriceDataDic, offer ? 1 : 0) + (offer && !offer->receive ? 1 : 0);
 }
 
 int GameData::GetTodayEquipmentCount() const {

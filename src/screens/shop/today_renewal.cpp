@@ -1,0 +1,33 @@
+#include "screens/shop/today_renewal.h"
+
+#include <chrono>
+
+#include "app/game_options.h"
+#include "screens/lobby/lobby.h"
+#include "web/state/deadline.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+
+bool IsTodayProductDeadlinePassed() { return SecondsUntil(GameData::Get().todayProductLeftSec) <= 0; }
+
+void RenewTodayProducts(Callback<> onRenewed) {
+  WebServer::Instance()->SendInitTodayCard([onRenewed] {
+    WebServer::Instance()->SendRefreshTermRecordData(
+        [onRenewed] {
+          // The day of the server's calendar, not the device's.
+          const auto day = std::chrono::floor<std::chrono::days>(GameData::Get().GetNowDateTime());
+          GameOptions::SetTodayProductCheckDay(
+              static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day(day).day())));
+          onRenewed();
+        },
+        {});
+  });
+}
+
+void RefreshShopTabs() {
+  if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->RefreshMenuDatas();
+}
+
+}  // namespace tambrel

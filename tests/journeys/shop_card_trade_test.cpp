@@ -1,0 +1,135 @@
+#include "screens/shop/ui_popup_card_trade.h"
+
+#include "drive/sight.h"
+#include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "resources/text_data_manager.h"
+#include "screens/shop/ui_popup_challenge_shop.h"
+#include "screens/shop/ui_popup_not_enough_card.h"
+#include "support/journey.h"
+#include "ui/widgets/ui_util.h"
+#include "web/state/game_data.h"
+#include "web/state/object_base_data.h"
+
+namespace tambrel {
+namespace {
+
+constexpr int kPrice = 5;
+
+// The popups as the camp opens them, for objects of the signed-in player.
+class CardTradeJourney : public Journey {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover");
+    GameData& data = GameData::Get();
+    if (!data.cardPurchasePriceData) data.cardPurchasePriceData = PriceData::Of("CRYSTAL", kPrice);
+  }
+  static int Price() { return GameData::Get().cardPurchasePriceData->priceValue; }
+  static std::shared_ptr<ObjectBaseData> Object(bool isOpen) {
+    for (const auto& object : GameData::Get().characterDataList) {
+      if (object->isOpen == isOpen) return object;
+    }
+    return nullptr;
+  }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  static std::string TextOf(std::string_view node) {
+    const auto found = FindVisible(node);
+    return found.empty() ? std::string() : Join(TextsIn(*found.front()), "\n");
+  }
+};
+
+TEST_F(CardTradeJourney, ALockedObjectIsOfferedWhatItStillNeedsToUnlock) {
+  const auto locked = Object(false);
+  ASSERT_TRUE(locked);
+  locked->cardCount = 7;
+  GameData::Get().crystal = 50 * Price();
+  UIPopupCardTrade::Instance()->Open(locked);
+  Play("until UIPopupCardTrade");
+  driver->Expect("lblTradeCardCount", "3");
+  driver->Expect("lblExp", "10/10");
+  driver->Expect("lblPurchasePrice", std::to_string(3 * Price()));
+
+  // More than it needs snaps back to what it needs.
+  Play("tap btnIncrease2\n wait 0.2");
+  driver->Expect("lblTradeCardCount", "3");
+  Play("tap btnDecrease2\n wait 0.2");
+  driver->Expect("lblTradeCardCount", "0");
+  EXPECT_FALSE(Shows("UIPopupCardTrade/btnPurchase"));
+  driver->Expect("lblExp", "7/10");
+
+  Play("tap btnIncrease\n tap btnIncrease\n tap btnIncrease\n tap btnIncrease\n wait 0.2");
+  driver->Expect("lblTradeCardCount", "3");
+  Play("tap UIPopupCardTrade/btnPurchase\n until UISystemPopup");
+  EXPECT_TRUE(Contains(TextOf("UISystemPopup/lblText"), std::to_string(3 * Price())));
+  EXPECT_TRUE(Contains(TextOf("UISystemPopup/lblText"), UIUtil::GetObjectNameText(locked->id)));
+  Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
+}
+
+TEST_F(CardTradeJourney, HoldingPlusSpeedsUpAndStopsAtTheNeed) {
+  const auto open = Object(true);
+  ASSERT_TRUE(open);
+  open->cardCount = 0;
+  const int need = open->GetRequireCardCount();
+  GameData::Get().crystal = 0;
+  UIPopupCardTrade::Instance()->Open(open);
+  Play("until UIPopupCardTrade");
+  driver->Expect("lblTradeCardCount", "0");
+
+  GameData::Get().crystal = 1000 * need * Price();
+  Play("press btnIncrease\n wait 0.5");
+  const int early = std::stoi(TextOf("lblTradeCardCount"));
+  EXPECT_GT(early, 1);
+  Play("wait 6\n release");
+  driver->Expect("lblTradeCardCount", std::to_string(need));
+  driver->Expect("lblExp", Format("{0}/{0}", need));
+}
+
+TEST_F(CardTradeJourney, TooFewCrystalsShowTheMessageAndSendNothing) {
+  const auto locked = Object(false);
+  ASSERT_TRUE(locked);
+  locked->cardCount = 2;
+  GameData::Get().crystal = 3 * Price();
+  UIPopupCardTrade::Instance()->Open(locked);
+  Play("until UIPopupCardTrade");
+  driver->Expect("lblTradeCardCount", "3");
+
+  // A step past what the crystals pay for is cut back, with the message.
+  Play("tap btnIncrease\n until UISystemPopup");
+  driver->Expect("UISystemPopup/lblText", TextDataManager::GetText("POPUP_CARD_TRADE_NOT_ENOUGH_CRYSTAL"));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+  driver->Expect("lblTradeCardCount", "3");
+
+  // Crystals spent elsewhere meanwhile: the message again, and no confirmation.
+  GameData::Get().crystal = Price() - 1;
+  Play("tap UIPopupCardTrade/btnPurchase\n until UISystemPopup");
+  driver->Expect("UISystemPopup/lblText", TextDataManager::GetText("POPUP_CARD_TRADE_NOT_ENOUGH_CRYSTAL"));
+  EXPECT_FALSE(Shows("UISystemPopup/btnCancel"));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n key back\n gone UIPopupCardTrade");
+}
+
+TEST_F(CardTradeJourney, NotEnoughCardsLeadsToTheTradeOfTheSameObject) {
+  const auto first = Object(false);
+  const auto second = Object(true);
+  UIPopupNotEnoughCard::Instance()->Open("First", first);
+  UIPopupNotEnoughCard::Instance()->Open("Second", second);
+  Play("until UIPopupNotEnoughCard");
+  driver->Expect("UIPopupNotEnoughCard/lblText", "Second");
+  Play("tap UIPopupNotEnoughCard/btnPurchase\n gone UIPopupNotEnoughCard\n until UIPopupCardTrade");
+  driver->Expect("UIPopupCardTrade/lblName", UIUtil::GetObjectNameText(second->id));
+  Play("key back\n gone UIPopupCardTrade");
+}
+
+TEST_F(CardTradeJourney, TheChallengeShopShowsTheKeysHeld) {
+  GameData::Get().challengekey = 7;
+  UIPopupChallengeShop::Instance()->Open();
+  Play("until UIPopupChallengeShop");
+  driver->Expect("lblKey", "7");
+  GameData::Get().challengekey = 4;
+  UIPopupChallengeShop::Instance()->RefreshAfterPurchase();
+  driver->Expect("lblKey", "4");
+  Play("key back\n gone UIPopupChallengeShop");
+}
+
+}  // namespace
+}  // namespace tambrel

@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <numeric>
+
+#include "engine/platform/temporary_folder.h"
+#include "resources/game_tables.h"
+#include "resources/tables/championship_rows.h"
+#include "server/game/calendar.h"
+#include "server/local_server.h"
+#include "support/faulty_wire.h"
+#include "web/scripted_session.h"
+#include "web/state/open_box_result_data.h"
+#include "web/state/server_clock.h"
+
+namespace tambrel::server {
+namespace {
+
+using testing::ElementsAre;
+
+// The real client, through a wire that can lose an answer, against the real server on a clock that the test moves.
+class LeagueBoxTest : public testing::Test {
+ protected:
+  static constexpr int kLeague = 4;
+
+  LeagueBoxTest() {
+    web.SendAuth([&] { web.SendInit({}, {}, {}); }, {});
+    client.Settle(2);
+    web.SendRequestChangeNickName("Tester", "C002_C1", {});
+    const P_PlaySetting team = state.CurPlaySetting().GetPlaySetting();
+    web.SendPlayGame(team, 0, "NORMAL", 1, {}, {});
+    web.SendFinishGame(false, Tables().GetChampionshipCutLineScore(kLeague), 0, 0, 60, team, {}, {}, {}, {});
+    // The first term record after the run places the player, and the box begins to fill.
+    web.SendRefreshTermRecordData({}, {});
+    client.Settle(4);
+    filledSince = now;
+  }
+
+  ServerSettings Settings() {
+    return {.dataFolder = folder.GetPath(), .clock = [this] { return std::chrono::system_clock::from_time_t(now); }};
+  }
+
+  // The gold, and the cards of the results, that an opening paid.
+  struct Paid {
+    int gold = 0;
+    int cards = 0;
+  };
+  Paid Open(int adView) {
+    const int gold = state.gold;
+    web.SendOpenChampionshipBox(adView, {});
+    client.Settle(2);
+    int cards = 0;
+    for (const auto& result : state.openBoxResultDatas) cards += result->acquireCount;
+    return {state.gold - gold, cards};
+  }
+  ChampionshipBoxData::Contents After(int64_t seconds) const {
+    return Tables().GetChampionshipBoxData(state.championshipLeague)->ContentsAfter(seconds);
+  }
+
+  std::atomic<int64_t> now = 20'000 * kDay + 3 * kHour;
+  int64_t filledSince = 0;
+  TemporaryFolder folder;
+  LocalServer server{Settings()};
+  FaultyWire wire{server.Address()};
+  BareClient client{wire.Address()};
+  WebServer& web = *client.web;
+  GameData& state = client.state;
+};
+
+TEST_F(LeagueBoxTest, OpensAfterTwoHoursAndPaysWhatThePopupShows) {
+  ASSERT_EQ(state.championshipLeague, kLeague);
+  EXPECT_EQ(state.championshipBoxTime, ServerDateTime(filledSince));
+
+  now += ChampionshipBoxData::MINIMUM_TIME - 1;
+  const Paid early = Open(0);
+  EXPECT_THAT(client.screen.shown, ElementsAre("popup TEXT_SERVER_BOX_NOT_READY"));
+  EXPECT_EQ(early.gold, 0);
+
+  // 3 h 25 min: twenty whole periods of ten minutes.
+  now += 3 * kHour + 25 * 60 + 1 - (ChampionshipBoxData::MINIMUM_TIME - 1);
+  const ChampionshipBoxData::Contents shown = After(now - filledSince);
+  EXPECT_EQ(shown.periods, 20);
+  const Paid paid = Open(0);
+  EXPECT_EQ(paid.gold, shown.gold);
+  EXPECT_EQ(paid.cards, shown.cards);
+  EXPECT_GE(state.openBoxResultDatas.size(), 1u);
+  EXPECT_LE(state.openBoxResultDatas.size(), 10u);
+  // Filling starts again, and the same box cannot be opened twice.
+  EXPECT_EQ(state.championshipBoxTime, ServerDateTime(now));
+  EXPECT_EQ(Open(0).gold, 0);
+}
+
+TEST_F(LeagueBoxTest, StopsFillingAtSeventyTwoHoursAndTheVideoAddsItsGold) {
+  now += 100 * kHour;
+  const ChampionshipBoxData::Contents full = After(ChampionshipBoxData::MAXIMUM_TIME);
+  EXPECT_EQ(full.periods, 432);
+  const Paid paid = Open(1);
+  EXPECT_EQ(paid.gold, full.gold + full.adGold);
+  EXPECT_EQ(paid.cards, full.cards);
+}
+
+TEST_F(LeagueBoxTest, ALostAnswerIsPaidOnce) {
+  // Within the term, whose end would pay too.
+  now += 2 * kHour + 30 * 60;
+  const int gold = state.gold;
+  const int expected = After(now - filledSince).gold;
+  wire.Break("ToS_OPEN_CHAMPIONSHIP_BOX", WireFault::Dropped);
+  web.SendOpenChampionshipBox(0, {});
+  client.Settle(2);
+  EXPECT_EQ(state.gold, gold);
+  wire.Heal();
+  // The player is told, and tries again under the same number.
+  web.SendOpenChampionshipBox(0, {});
+  client.Settle(2);
+  EXPECT_EQ(state.gold, gold + expected);
+  EXPECT_EQ(wire.Served("ToS_OPEN_CHAMPIONSHIP_BOX"), 2);
+  web.SendRefreshTermRecordData({}, {});
+  client.Settle(2);
+  EXPECT_EQ(state.gold, gold + expected);
+}
+
+}  // namespace
+}  // namespace tambrel::server
