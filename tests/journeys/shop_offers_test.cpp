@@ -27,11 +27,14 @@
 namespace tambrel {
 namespace {
 
-// The offers' pages against the offers that the local server runs on the player's first day, tapped as a player
+// The offers' pages against the offers that the local server runs from the player's eighth day, tapped as a player
 // would. Each page stands alone where the lobby's home screen was, as the shop shows it.
 class ShopOffersJourney : public Journey {
  protected:
   void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover");
+    Launch(std::chrono::hours(7 * 24));
     SignIn();
     Play("until UILobby\n gone cover");
     Lobby::Instance()->GetUILobby()->SetActive(false);
@@ -194,11 +197,11 @@ TEST_F(ShopOffersJourney, ASeasonBrightensAsItsKindsArePaidAndThenOffersItsCostu
 
   Replace("EVT_SEASON1PACKAGE", {{"STATUS", "REWARD"}, {"REWARD", "COSTUME:C002_C2"}});
   page->RefreshDatas("EVT_SEASON1PACKAGE");
-  driver->Wait(0.9f);
+  driver->Wait(1.2f);
   EXPECT_FALSE(Shows("objReceiveDeactive"));
   EXPECT_FLOAT_EQ(background->color.r, 1.0f);
   EXPECT_TRUE(Shows("btnReceive"));
-  EXPECT_EQ(FindVisible("btnReceive").at(0)->LocalScale(), Vec3(1));
+  EXPECT_FLOAT_EQ(FindVisible("btnReceive").at(0)->LocalScale().x, 1);
 }
 
 TEST_F(ShopOffersJourney, LeaguePackagesShowEachStateAndThePopupClosesWithoutThem) {

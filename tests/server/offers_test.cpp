@@ -24,10 +24,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // The shop's offers as the real client receives them from the real server, on a clock that the test moves. The
-// account's first day is the day of the first sign-in.
+// account's first day is the day of the first sign-in; the offers begin on its eighth.
 class OffersTest : public testing::Test {
  protected:
-  OffersTest() { SignIn(); }
+  static constexpr int kOpening = 8;
+
+  OffersTest() {
+    SignIn();
+    GoToDay(kOpening);
+  }
 
   ServerSettings Settings(int port) {
     return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
@@ -104,22 +109,22 @@ TEST_F(OffersTest, TheCalendarRunsTheOffersAndWithdrawsEachOnceWhenItEnds) {
   EXPECT_EQ(SecondsUntil(Event<ImagePackageEventData>("EVT_IMAGEPACKAGE_1")->leftSec),
             SecondsLeftOfDay(now) + 2 * kDay);
 
-  GoToDay(4);
-  EXPECT_EQ(Event<ImagePackageEventData>("EVT_IMAGEPACKAGE_1"), nullptr);
   GoToDay(11);
+  EXPECT_EQ(Event<ImagePackageEventData>("EVT_IMAGEPACKAGE_1"), nullptr);
+  GoToDay(18);
   EXPECT_THAT(running(), ElementsAre("EVT_CHAMPIONPACKAGE", "EVT_RANKUPBONUS", "EVT_SEASON2PACKAGE", "EVT_SELECTBOX",
                                      "EVT_SPECIALBOX", "EVT_WEEKLYREWARD"));
 
-  // The last days of the round hold none; each ended offer was withdrawn by name once, and is not named again.
-  GoToDay(22);
+  // The first week of the next round holds none; each ended offer was withdrawn by name once, and is not named again.
+  GoToDay(29);
   EXPECT_THAT(running(), IsEmpty());
   EXPECT_TRUE(state.eventDataDic.Find("EVT_RANKUPBONUS"));
-  EXPECT_TRUE(state.eventDataDic.Find("EVT_IMAGEPACKAGE_1") == nullptr) << "it was withdrawn on day 4";
+  EXPECT_TRUE(state.eventDataDic.Find("EVT_IMAGEPACKAGE_1") == nullptr) << "it was withdrawn on day 11";
   SignIn();
   EXPECT_TRUE(state.eventDataDic.Find("EVT_RANKUPBONUS") == nullptr);
 
   // The round comes again, afresh.
-  GoToDay(29);
+  GoToDay(36);
   EXPECT_THAT(running(), ElementsAre("EVT_CHAMPIONPACKAGE", "EVT_COSTUMEBOX", "EVT_IMAGEPACKAGE_1", "EVT_RANKUPBONUS",
                                      "EVT_SEASON1PACKAGE", "EVT_SELECTBOX", "EVT_WEEKLYREWARD"));
 }
@@ -250,7 +255,7 @@ TEST_F(OffersTest, TheWeeklyRewardStartsWithOneFreeTrialAndThenPaysADayADay) {
     ExpectRefused("EVT_WEEKLYREWARD", value, "TEXT_SERVER_OFFER_REFUSED");
   }
 
-  GoToDay(2);
+  GoToDay(9);
   weekly = Event<WeeklyRewardEventData>("EVT_WEEKLYREWARD");
   EXPECT_EQ(weekly->currentDay, 2);
   EXPECT_EQ(weekly->receiveDay, 1);
@@ -268,7 +273,7 @@ TEST_F(OffersTest, ASeasonPaysOneKindADayAndThenItsCostume) {
 
   const int ruby = state.ruby;
   const int crystal = state.crystal;
-  GoToDay(2);
+  GoToDay(9);
   EXPECT_THAT(client.screen.TakeShown(), ElementsAre("queued TEXT_SERVER_SEASON_PACKAGE_PAID"));
   season = Event<CostumePackageEventData>("EVT_SEASON1PACKAGE");
   EXPECT_EQ(season->packageStatusDic.Find("CHAR"), nullptr);
@@ -277,7 +282,7 @@ TEST_F(OffersTest, ASeasonPaysOneKindADayAndThenItsCostume) {
   EXPECT_EQ(state.crystal, crystal + 10);
 
   // Away for days: the packages of those days come together.
-  GoToDay(6);
+  GoToDay(13);
   season = Event<CostumePackageEventData>("EVT_SEASON1PACKAGE");
   EXPECT_TRUE(season->packageStatusDic.empty());
   EXPECT_TRUE(season->possibleReward);
