@@ -6,7 +6,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_probability_info.h"
+#include "screens/shop/ui_shop_panel.h"
 #include "support/player_state.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/window_fixture.h"
@@ -222,6 +224,48 @@ TEST_F(Odds, EveryShopBoxShowsItsPictureNameAndTheFiguresOfItsRow) {
     EXPECT_EQ(Selected(), firstTab);
     EXPECT_EQ(TextOf("uiObjectGrid"), summary);
   }
+}
+
+// Against the local server: the shop's info buttons open the odds of their own boxes.
+class OddsJourney : public Journey {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover\n tap btnShop\n until UIShopPanel");
+  }
+  void ShowPage(const std::string& page, const std::string& until) {
+    Lobby::Instance()->GetUIShopPanel()->Open(page);
+    Play("until " + until + "\n wait 0.3");
+  }
+  static std::string Disclosed(const std::string& infoButton) {
+    return "tap " + infoButton + "\n until UIPopupProbabilityInfo\n wait 0.2";
+  }
+};
+
+TEST_F(OddsJourney, EachBoxsInfoButtonOpensItsOwnOddsOnItsFirstTab) {
+  ShowPage("CARD", "UIShopCard");
+  const struct {
+    const char* button;
+    const char* title;
+    const char* firstTab;
+  } cases[] = {
+      {"cardProducts[1]/btnInfo", "Card Pack odds", "tgCard"},
+      {"cardProducts[2]/btnInfo", "Fine Box odds", "tgCard"},
+      {"cardProducts[3]/btnInfo", "Royal Box odds", "tgCard"},
+  };
+  for (const auto& [button, title, firstTab] : cases) {
+    SCOPED_TRACE(button);
+    Play(Disclosed(button));
+    driver->Expect("UIPopupProbabilityInfo/lblTitle", title);
+    EXPECT_TRUE(driver->CanTap(std::string(firstTab)));
+    EXPECT_FALSE(FindVisible(std::string(firstTab) + "/goOn").empty());
+    Play("key back\n gone UIPopupProbabilityInfo");
+  }
+  ShowPage("EQUIPMENT", "UIShopEquipment");
+  Play(Disclosed("UIShopEquipment/btnInfo"));
+  driver->Expect("UIPopupProbabilityInfo/lblTitle", "Gear Box odds");
+  EXPECT_FALSE(FindVisible("tgEquipment/goOn").empty());
+  EXPECT_TRUE(FindVisible("tgCard").empty());
 }
 
 }  // namespace

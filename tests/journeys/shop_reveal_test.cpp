@@ -158,6 +158,11 @@ TEST_F(Reveal, EquipmentLightsItsSlotAndCentresTheRowOfItsOwner) {
   EXPECT_EQ(FindVisible("effUnLockEquip").at(0)->LocalPosition(), Vec3(0, -216, 0));
   CloseByTap();
   EXPECT_FALSE(reveal->IsActivated());
+
+  // An id without its piece's part names the object itself.
+  reveal->OpenNewEquipment(EquipmentData({.id = "C001", .open = "OPEN", .count = 1}), false);
+  driver->Wait(0.2f);
+  EXPECT_EQ(TextOf("infoRow").substr(0, 8), "2|Lv.12|");
 }
 
 TEST_F(Reveal, AToastKeepsClearOfWhatTheRevealSays) {
