@@ -71,16 +71,12 @@ TEST_F(LobbyJourney, UnbuiltScreensSaySoAndLeaveTheHomeScreenUsable) {
     Play(steps + "\n expect UIGlobalNotice Not open yet. Coming soon!\n gone UIGlobalNotice");
     EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Lobby) << steps;
   };
-  for (const std::string button : {"btnCamp", "btnShop", "btnGuild", "btnRuby", "btnGold", "btnInbox", "btnMission",
-                                   "btnProfile", "uiEpisodeButton/btnBase", "uiSpecialButton/btnBase"}) {
+  for (const std::string button : {"btnCamp", "btnGuild", "btnInbox", "btnMission", "btnProfile",
+                                   "uiEpisodeButton/btnBase", "uiSpecialButton/btnBase"}) {
     expectNotice("tap " + button);
   }
   Play("tap btnMenu");
   for (const std::string entry : {"btnFriend", "btnEvent", "btnTop100", "btnPractice"}) expectNotice("tap " + entry);
-
-  GameData::Get().targetMenu = "SHOP:RUBY";
-  SceneManager::Instance()->LoadLobbyScene();
-  expectNotice("gone UILobby\n until UILobby");
 }
 
 TEST_F(LobbyJourney, ActionTextsOpenScreensAndOnlyWebAddresses) {

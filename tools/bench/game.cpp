@@ -16,7 +16,9 @@
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/run.h"
+#include "drive/sight.h"
 #include "drive/sign_in.h"
+#include "engine/input/key.h"
 #include "stage/game_play.h"
 
 namespace tambrel {
@@ -77,6 +79,19 @@ struct FrameLog {
   std::vector<double> drawCalls;
 };
 
+// From the tap on the home screen's shop button to the end of the first frame that shows the shop's first page, the
+// price request included; then back home.
+std::optional<double> TimeFirstShopOpening(Driver& game) {
+  game.Until("UILobby/btnShop");
+  const Clock::time_point start = Clock::now();
+  game.Tap("UILobby/btnShop");
+  if (!game.StepUntil([] { return !FindVisible("UIShopCard").empty(); }, 10)) return std::nullopt;
+  const double opening = Milliseconds(Clock::now() - start);
+  game.PressKey(Key::Escape);
+  game.UntilGone("UIShopPanel");
+  return opening;
+}
+
 bool IsRunReady() {
   const Ref<GamePlay> run = GamePlay::Instance();
   return run && run->isGameStarted;
@@ -102,6 +117,7 @@ void MeasureGame() {
   driver = &game;
   game.StartGame();
   SignInToLobby(game);
+  const std::optional<double> shopOpening = TimeFirstShopOpening(game);
 
   // On the simulated clock, a fade or a timed wait costs only the work of its frames; the server's answers are waited
   // for in real time, as a player waits for them.
@@ -116,6 +132,7 @@ void MeasureGame() {
   Print("draw_calls_median", Median(log.drawCalls));
   Print("allocations_per_frame_median", Median(log.allocations));
   Print("stage_load_ms", stageLoad);
+  Print("shop_first_open_ms", shopOpening);
 
   game.GetApplication().SetRasterising(true);
   Autoplay(game, kRasterWarmUpSeconds);

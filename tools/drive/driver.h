@@ -77,6 +77,8 @@ class Driver {
   void UntilGone(std::string_view node, float seconds = kDefaultPatience);
   // `what` completes the sentence "waited in vain for …".
   void Until(const std::function<bool()>& condition, std::string_view what, float seconds = kDefaultPatience);
+  // The same, saying only whether the condition came true in time.
+  bool StepUntil(const std::function<bool()>& condition, float seconds);
 
   // --- Touching ---
 
@@ -117,7 +119,6 @@ class Driver {
 
   std::string StartLocalServer();
   void WaitForNetwork();
-  bool StepUntil(const std::function<bool()>& condition, float seconds);
   void Touch(PointerEvent::Type type, const Finger& finger);
 
   DriverOptions options;

@@ -1,15 +1,26 @@
 #pragma once
 
-#include "engine/scene/world_state.h"
+#include "ui/windows/ui_popup_base.h"
+#include "ui/windows/window_instance.h"
 
 namespace tambrel {
 
-// Offers the package that pays out as the player climbs the leagues.
-class UIPopupChampionshipPackage {
+class Label;
+class UIShopChampionshipPackage;
+
+// Offers the packages that open as the player climbs the leagues, outside the shop.
+class UIPopupChampionshipPackage final : public UIPopupBase {
+  COMPONENT(UIPopupChampionshipPackage, UIPopupBase);
+
  public:
-  // PENDING: package offers
-  static UIPopupChampionshipPackage* Instance() { return &WorldState<UIPopupChampionshipPackage>(); }
-  void Open() {}
+  static Ref<UIPopupChampionshipPackage> Instance() { return WindowInstance<UIPopupChampionshipPackage>(); }
+
+  // Closes again at once when the packages are not on offer.
+  void Open();
+
+ private:
+  Ref<UIShopChampionshipPackage> uiShopChampionshipPackage;
+  Ref<Label> lblTitle;
 };
 
 }  // namespace tambrel

@@ -3,16 +3,30 @@
 #include <string>
 
 #include "engine/scene/callback.h"
-#include "engine/scene/world_state.h"
+#include "ui/windows/ui_popup_base.h"
+#include "ui/windows/window_instance.h"
 
 namespace tambrel {
 
-// Asks before the week's reward is taken.
-class UIPopupWeeklyRewardConfirm {
+class Label;
+
+// Asks before the week's package is tried.
+class UIPopupWeeklyRewardConfirm final : public UIPopupBase {
+  COMPONENT(UIPopupWeeklyRewardConfirm, UIPopupBase);
+
  public:
-  // PENDING: shop
-  static UIPopupWeeklyRewardConfirm* Instance() { return &WorldState<UIPopupWeeklyRewardConfirm>(); }
-  void Open(const std::string& /*text*/, Callback<> /*onOk*/) {}
+  static Ref<UIPopupWeeklyRewardConfirm> Instance() { return WindowInstance<UIPopupWeeklyRewardConfirm>(); }
+
+  // `text` is a text key. OK runs the callback, after the popup has closed.
+  void Open(const std::string& text, Callback<> onOk);
+  void OnStart() override;
+
+ private:
+  void OnClickOk();
+
+  Ref<Label> lblTitle, lblText, lblOk;
+  Ref<UICustomButton> btnOk;
+  Callback<> onConfirm;
 };
 
 }  // namespace tambrel

@@ -1,7 +1,18 @@
 #include "screens/shop/ui_shop_card.h"
 
+#include "screens/shop/ui_shop_card_product.h"
+#include "web/state/game_data.h"
+
 namespace tambrel {
 
-DEFINE_COMPONENT(UIShopCard) {}
+DEFINE_COMPONENT(UIShopCard) { FIELDS(cardProducts); }
+
+void UIShopCard::RefreshData() {
+  const std::vector<PriceData> prices = GameData::Get().GetShopCardPackagePriceDatas();
+  for (size_t i = 0; i < cardProducts.size(); ++i) {
+    cardProducts[i]->SetActive(i < prices.size());
+    if (i < prices.size()) cardProducts[i]->RefreshData(&prices[i]);
+  }
+}
 
 }  // namespace tambrel

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 
 namespace tambrel {
+
+class UIShopCardProduct;
 
 // The shop's page of card boxes.
 class UIShopCard : public Component {
   COMPONENT(UIShopCard, Component);
 
  public:
-  // PENDING: shop
-  void RefreshData() {}
+  void RefreshData();
+
+  std::vector<Ref<UIShopCardProduct>> cardProducts;
 };
 
 }  // namespace tambrel

@@ -4,13 +4,27 @@
 
 namespace tambrel {
 
-// The shop's page of equipment boxes and the day's piece of equipment.
+class UIShopCardProduct;
+
+// The shop's page of the equipment box and the day's piece of equipment.
 class UIShopEquipment : public Component {
   COMPONENT(UIShopEquipment, Component);
 
  public:
-  // PENDING: shop
-  void RefreshData() {}
+  void RefreshData();
+
+  void OnApplicationPause(bool paused) override;
+
+  Ref<UIShopCardProduct> uiIShopCardProduct;
+
+ private:
+  void InitTodayProducts();
+  void StartCheckTodayProductReset() { checkingReset.Restart(CheckTodayProductResetProcess()); }
+  Task CheckTodayProductResetProcess();
+  void RefreshTodayCard();
+  void OnRenewed();
+
+  TaskSlot checkingReset{this};
 };
 
 }  // namespace tambrel

@@ -1,7 +1,56 @@
 #include "screens/shop/ui_shop_image_package.h"
 
+#include "engine/base/log.h"
+#include "engine/base/untrusted.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/texture_image.h"
+#include "resources/resource_manager.h"
+#include "resources/text_data_manager.h"
+#include "ui/widgets/ui_photo_downloader.h"
+#include "web/state/game_data.h"
+#include "web/state/offer_events.h"
+
 namespace tambrel {
 
-DEFINE_COMPONENT(UIShopImagePackage) {}
+DEFINE_COMPONENT(UIShopImagePackage) { FIELDS(uiTexture, uiPhoto, lblRemainCount, lblRemainCountText); }
+
+void UIShopImagePackage::RefreshData(const std::string& imagePackageKey) {
+  lblRemainCountText->SetText(TextDataManager::GetText("UI_SHOP_IMAGE_PACKAGE_POSSIBLE"));
+  const GameData& state = GameData::Get();
+  const std::shared_ptr<EventData>* entry = state.eventDataDic.Find(imagePackageKey);
+  if (!entry || !*entry) return;
+  data = std::dynamic_pointer_cast<ImagePackageEventData>(*entry);
+  if (!data) return;
+
+  if (!data->imgURL.empty()) ShowPicture(data->imgURL);
+  lblRemainCount->SetText(TextDataManager::GetText("UI_SHOP_IMAGE_PACKAGE_COUNT", data->purchaseCount));
+}
+
+// The server names a picture by a web address, which is downloaded, or by the name of a built-in one. Anything else
+// is neither, and is not looked for.
+void UIShopImagePackage::ShowPicture(const std::string& imgURL) {
+  if (imgURL.starts_with("http://") || imgURL.starts_with("https://")) {
+    if (IsWebAddress(imgURL)) {
+      uiPhoto->Init(imgURL, {}, {});
+    } else {
+      Log::Warning("An offer's picture has a bad address: {}", imgURL);
+    }
+    return;
+  }
+  if (!IsPlainId(imgURL)) {
+    Log::Warning("An offer's picture has a bad name: {}", imgURL);
+    return;
+  }
+  const auto picture = ResourceManager::Instance()->GetLoadingImage(imgURL);
+  uiTexture->texture = picture;
+  if (picture) uiTexture->SetSize(picture->Size());
+}
+
+void UIShopImagePackage::OnDestroy() {
+  data.reset();
+  uiTexture = {};
+  uiPhoto = {};
+  lblRemainCount = lblRemainCountText = {};
+}
 
 }  // namespace tambrel

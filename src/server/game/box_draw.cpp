@@ -47,7 +47,10 @@ std::optional<size_t> PickWeighted(const std::vector<double>& weights, RandomSou
   return std::nullopt;
 }
 
-bool Chance(double fraction, RandomSource& random) { return random.Value() < fraction; }
+// The source's values reach 1, so a sure thing is not left to them.
+bool Chance(double fraction, RandomSource& random) {
+  return fraction >= 1 || (fraction > 0 && random.Value() < fraction);
+}
 
 // What one box can draw from.
 class Pools {
@@ -186,8 +189,9 @@ class Gains {
     }
     TextMap<int>& costumes = collection.holdings[ObjectOf(id)].costumes;
     int* level = costumes.Find(id);
+    // A costume is had at level 0; each level up to the number of its rarity's level-up rows comes with a duplicate.
     if (!level) {
-      costumes[id] = 1;
+      costumes[id] = 0;
       return {fmt::format("{}@{}*1=1#NEW", number, id)};
     }
     if (*level < call.content.Shared().GetCostumeLevelUpPriceDataCount(row->rarity)) {

@@ -156,11 +156,6 @@ int Collection::NextNeed(Call& call, const std::string& objectId) const {
   return CardsOf(tables.GetObjectLevelUpData(holding.level));
 }
 
-int Collection::CostumeLevel(const std::string& costumeId) const {
-  const Holding* holding = holdings.Find(ObjectOf(costumeId));
-  return holding ? holding->costumes.ValueOr(costumeId) : 0;
-}
-
 std::vector<std::string> CostumesOf(Call& call, const std::string& objectId) {
   std::vector<std::string> costumes{BaseCostumeOf(objectId)};
   const std::string prefix = objectId + '_';

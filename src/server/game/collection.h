@@ -50,8 +50,6 @@ struct Collection {
   int CardRoom(Call& call, const std::string& objectId) const;
   // The cards that its next step takes: kUnlockCards while it is locked, then a level's or an awakening's.
   int NextNeed(Call& call, const std::string& objectId) const;
-  // Whether the player owns it, and its level once owned: 0 while not owned.
-  int CostumeLevel(const std::string& costumeId) const;
 
   TextMap<Holding> holdings;
   std::vector<P_PlaySetting> teams;

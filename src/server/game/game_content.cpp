@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/archive.h"
+#include "engine/base/strings.h"
+#include "resources/tables/text_pairs.h"
 
 namespace tambrel::server {
 namespace {
@@ -22,6 +24,27 @@ auto ReadRows(const Archive& archive, std::string_view table, Read read) {
   return rows;
 }
 
+// The settings "GOLD=20000,30000;RUBY=100" by key. The days must lie in the showing, and the tabs' order in 1 to 1000.
+OfferRow ReadOffer(TableRow& row) {
+  OfferRow offer{.event = row.Text("EVENT"),
+                 .from = row.StrictInt("FROM"),
+                 .to = row.StrictInt("TO"),
+                 .every = row.StrictInt("EVERY"),
+                 .order = row.StrictInt("ORDER"),
+                 .text = row.Text("TEXT"),
+                 .textJapanese = row.Text("TEXT_JA")};
+  for (const std::string& setting : row.List("SETTINGS", ';')) {
+    const auto pair = SplitPair(setting, '=');
+    if (!pair) throw TableError(offer.event + ": a setting without '=': " + setting);
+    offer.settings.Add(std::string(Trim(pair->key)), std::string(Trim(setting.substr(setting.find('=') + 1))));
+  }
+  if (offer.from < 1 || offer.to < offer.from || (offer.every > 0 && offer.to > offer.every)) {
+    throw TableError(offer.event + ": its days do not fit its showing");
+  }
+  if (offer.order < 1 || offer.order > 1000) throw TableError(offer.event + ": an order outside 1 to 1000");
+  return offer;
+}
+
 ServerTables ReadServerTables(const Archive& archive) {
   return {
       ReadRows(archive, "object", [](TableRow& row) { return ObjectRow{row.Text("ID"), row.Text("STARTER") == "Y"}; }),
@@ -32,6 +55,7 @@ ServerTables ReadServerTables(const Archive& archive) {
                  return BannerRow{row.Text("PICTURE"), row.Text("PICTURE_JA"), row.Text("ICON"), row.Text("TEXT"),
                                   row.Text("ACTION")};
                }),
+      ReadRows(archive, "offer", ReadOffer),
   };
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resources/tables/static_data.h"
+#include "server/game/offers.h"
 #include "server/server_settings.h"
 
 namespace tambrel::server {
@@ -41,6 +42,7 @@ struct ServerTables {
   std::vector<RivalRow> rivals;
   std::vector<CouponRow> coupons;
   std::vector<BannerRow> banners;
+  std::vector<OfferRow> offers;
 };
 
 // The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "resources/tables/box_codes.h"
 #include "server/game/box_draw.h"
 #include "server/game/today_products.h"
 
@@ -41,6 +42,9 @@ constexpr Box kBoxes[] = {
     {"SHOP_PRODUCT", "RUBYBOX3000", "RUBY:300", "HIGHESTBOXTICKET"},
     {"EQUIPMENT", "EQUIPMENT5", "RUBY:100", "EQUIPMENTTICKET"},
 };
+
+static_assert(std::ranges::all_of(kBoxes, [](const Box& box) { return IsShopBoxCode(box.id); }),
+              "every box that the shop sells has a row in the box table");
 
 TextMap<P_Price> Listed(std::span<const Product> products) {
   TextMap<P_Price> prices;

@@ -10,6 +10,7 @@ CommandTable GameCommands() {
   AddClockCommands(commands);
   AddCouponCommands(commands);
   AddInitCommands(commands);
+  AddOfferCommands(commands);
   AddPlatformCommands(commands);
   AddShopCommands(commands);
   AddSocialCommands(commands);

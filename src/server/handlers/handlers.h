@@ -14,6 +14,7 @@ void AddChampionshipCommands(CommandTable& commands);
 void AddClockCommands(CommandTable& commands);
 void AddCouponCommands(CommandTable& commands);
 void AddInitCommands(CommandTable& commands);
+void AddOfferCommands(CommandTable& commands);
 void AddPlatformCommands(CommandTable& commands);
 void AddShopCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);

@@ -4,6 +4,7 @@
 #include "server/game/collection.h"
 #include "server/game/deletion.h"
 #include "server/game/game_content.h"
+#include "server/game/offers.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
@@ -68,6 +69,10 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
 
   // The shop.
   AddPriceSections(call, purse, answer);
+
+  Offers offers = Offers::Of(call);
+  offers.language = request.lang;
+  offers.Report(call, purse, answer);
 
   purse.Settle(answer);
   return answer;

@@ -143,7 +143,9 @@ ToC_PURCHASE_CARD PurchaseCard(Call& call, const ToS_PURCHASE_CARD& request) {
     const std::vector<ObjectRow>& objects = call.content.Own().objects;
     if (std::ranges::count(objects, request.obj, &ObjectRow::id) == 0) throw Declined{"TEXT_SERVER_SHOP_NO_PRODUCT"};
     Collection collection = Collection::Of(call);
-    const int room = collection.NextNeed(call, request.obj) - collection.holdings.ValueOr(request.obj).cards;
+    // Never more than the object can still use, which would be paid back in crystals at a loss.
+    const int room = std::min(collection.NextNeed(call, request.obj) - collection.holdings.ValueOr(request.obj).cards,
+                              collection.CardRoom(call, request.obj));
     if (request.purchaseCount < 1 || request.purchaseCount > room) throw Declined{"TEXT_SERVER_SHOP_CARDS_NOT_NEEDED"};
     const P_Price price{.price = fmt::format("CRYSTAL:{}", int64_t{request.purchaseCount} * kCardCrystals)};
     Purse purse(call);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/game_options.h"
 #include "engine/base/math.h"
 #include "web/state/daily_reward_events.h"
@@ -57,12 +59,14 @@ int GameData::GetRankUpBonusEventReceptibleCount() const {
   constexpr int kRowsPerPage = RankUpBonusEventData::CONTENT_COUNT_PER_PAGE;
   const auto event = GetEventData<RankUpBonusEventData>(EventData::EVT_RANKUPBONUS);
   if (!event || event->rewardPage < 1) return 0;
-  // The last page never shows a badge.
-  const int64_t pageEnd = int64_t{event->rewardPage} * kRowsPerPage;
-  if (pageEnd >= std::ssize(event->rankUpBonuses)) return 0;
+  // A part-filled last page counts as well as a full one.
+  const int64_t rows = std::ssize(event->rankUpBonuses);
+  const int64_t pageStart = (int64_t{event->rewardPage} - 1) * kRowsPerPage;
+  if (pageStart >= rows) return 0;
+  const int64_t pageEnd = std::min(pageStart + kRowsPerPage, rows);
 
   int count = 0;
-  for (int64_t row = pageEnd - kRowsPerPage; row < pageEnd; ++row) {
+  for (int64_t row = pageStart; row < pageEnd; ++row) {
     if (level < event->rankUpBonuses[row].rank) continue;
     if (row >= event->goldIndex) ++count;
     if (row >= event->rubyIndex) ++count;

@@ -1,0 +1,35 @@
+#include "screens/shop/shop_product.h"
+
+#include "app/util.h"
+#include "engine/base/format.h"
+#include "resources/tables/parsing.h"
+#include "resources/tables/price_data.h"
+#include "resources/tables/text_pairs.h"
+#include "screens/lobby/lobby.h"
+#include "ui/effects/ui_effect.h"
+#include "ui/widgets/ui_util.h"
+
+namespace tambrel::ShopProduct {
+
+int AmountOf(std::string_view product) {
+  if (product.find(':') == std::string_view::npos) return 0;
+  return Util::ParseInt(ValueAfter(product, ':'));
+}
+
+std::string AmountText(int amount) { return Format("x{0}", Util::GetCommaString(amount)); }
+
+std::string PriceIcon(const PriceData& price) { return UIUtil::GetCurrencyIconSpriteName(price.priceType, false); }
+
+std::string PriceText(const PriceData& price) { return Util::GetCommaString(price.priceValue); }
+
+void StartEffects(std::initializer_list<Ref<UIEffect>> effects) {
+  for (const Ref<UIEffect>& effect : effects) {
+    if (effect) effect->StartEffect(false);
+  }
+}
+
+void RefreshLobby() {
+  if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->RefreshMenuDatas();
+}
+
+}  // namespace tambrel::ShopProduct

@@ -1,0 +1,98 @@
+// The popup in which a box is kicked open.
+
+#include <gmock/gmock.h>
+
+#include "engine/input/key.h"
+#include "engine/render/camera.h"
+#include "screens/lobby/lobby.h"
+#include "screens/shop/ui_popup_open_box.h"
+#include "support/journey.h"
+#include "web/state/game_data.h"
+#include "web/state/open_box_result_data.h"
+
+namespace tambrel {
+namespace {
+
+class BoxJourney : public Journey {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover");
+  }
+
+  // As an answer that gave these amounts leaves the store.
+  static void Gained(int gold, int ruby, int crystal) {
+    GameData& data = GameData::Get();
+    data.ClearChangedDatas();
+    data.gold += gold;
+    data.ruby += ruby;
+    data.crystal += crystal;
+    data.changed_Gold = gold;
+    data.changed_Ruby = ruby;
+    data.changed_Crystal = crystal;
+    data.isChangedCurrency = gold > 0 || ruby > 0 || crystal > 0;
+  }
+
+  static std::vector<std::shared_ptr<OpenBoxResultData>> CardsWithCrystals(int crystals) {
+    auto result = std::make_shared<OpenBoxResultData>();
+    result->crystalCount = crystals;
+    return {result};
+  }
+
+  static Ref<UIPopupOpenBox> Popup() { return UIPopupOpenBox::Instance(); }
+  static float CameraSize() { return Popup()->GetCamera()->orthographicSize; }
+};
+
+TEST_F(BoxJourney, TheBoxDropsTakesItsKicksZoomsAndSlidesAway) {
+  Gained(1000, 0, 0);
+  Popup()->Open(BoxType::Shop, GameData::Get().openBoxResultDatas, nullptr);
+  EXPECT_TRUE(GameData::Get().openBoxResultDatas.empty());
+  Play("expect lblBoxName Fine Box");
+  EXPECT_FALSE(driver->CanTap("btnBox")) << "no kick while it falls";
+  Play("until btnBox\n expect lblTap Tap the box!");
+  EXPECT_FLOAT_EQ(CameraSize(), UIPopupOpenBox::CAMERA_NORMAL_ORTHOGRAPHIC_SIZE);
+
+  const auto kicks = Popup()->GetKickCoinDatas();
+  ASSERT_GE(kicks.size(), 1u);
+  ASSERT_LE(kicks.size(), 3u);
+  int total = 0;
+  for (const KickCoinData& kick : kicks) total += kick.amount;
+  EXPECT_EQ(total, 1000);
+
+  // The back key cannot cut the staging short.
+  Play("key back\n wait 0.2");
+  EXPECT_TRUE(Popup()->IsActivated());
+  for (size_t kick = 1; kick < kicks.size(); ++kick) Play("tap btnBox\n wait 0.3");
+  // The last kick: the camera pulls back, pauses, and zooms in as the box opens.
+  Play("tap btnBox\n wait 0.53");
+  EXPECT_FLOAT_EQ(CameraSize(), 1);
+  Play("wait 0.45");
+  EXPECT_FLOAT_EQ(CameraSize(), UIPopupOpenBox::CAMERA_ZOOM_ORTHOGRAPHIC_SIZE);
+  EXPECT_FALSE(driver->CanTap("btnBox"));
+  Play("wait 1.3");
+  EXPECT_FLOAT_EQ(Popup()->GetNode().LocalPosition().y, -3200);
+}
+
+TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
+  // Crystals for spare cards are no kick of the box's own.
+  Gained(0, 0, 30);
+  Popup()->Open(BoxType::Shop2, CardsWithCrystals(30), nullptr);
+  EXPECT_FALSE(Popup()->IsActivated());
+
+  Gained(500, 40, 35);
+  Popup()->Open(BoxType::Equipment, CardsWithCrystals(30), nullptr);
+  Play("until btnBox");
+  std::vector<std::string> kinds;
+  for (const KickCoinData& kick : Popup()->GetKickCoinDatas()) kinds.push_back(kick.type);
+  EXPECT_THAT(kinds, testing::ElementsAre("GOLD", "RUBY", "CRYSTAL"));
+  EXPECT_EQ(Popup()->GetKickCoinDatas()[2].amount, 5);
+  Play("expect lblBoxName Gear Box");
+
+  // Taps after the last kick do nothing more.
+  for (int tap = 0; tap < 5; ++tap) Play("tap btnBox\n wait 0.05");
+  Play("wait 3");
+  EXPECT_FLOAT_EQ(Popup()->GetNode().LocalPosition().y, -3200);
+}
+
+}  // namespace
+}  // namespace tambrel
