@@ -6,6 +6,7 @@
 #include "drive/sight.h"
 #include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
+#include "screens/shop/ui_popup_championship_box.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -37,7 +38,8 @@ class ChampionshipJourney : public Journey {
     Launch(absence);
     SignIn();
     Play("wait 1");
-    if (Shows("UIPopupChampionshipBox")) Play("key back\n gone UIPopupChampionshipBox");
+    // Other windows may stand over it.
+    if (Shows("UIPopupChampionshipBox")) UIPopupChampionshipBox::Instance()->Close();
   }
 
   // Ends in the lobby, with the placement seen.
