@@ -78,6 +78,8 @@ TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
   Gained(0, 0, 30);
   Popup()->Open(BoxType::Shop2, CardsWithCrystals(30), nullptr);
   EXPECT_FALSE(Popup()->IsActivated());
+  // Its cards are dealt at once, and put away before the next box.
+  Play("until btnAllSkip 12\n tap btnAllSkip\n until btnClose 5\n tap btnClose\n gone UIGlobalOpenCard 2");
 
   Gained(500, 40, 35);
   Popup()->Open(BoxType::Equipment, CardsWithCrystals(30), nullptr);

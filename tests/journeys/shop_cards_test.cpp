@@ -16,7 +16,9 @@
 #include "screens/shop/ui_global_open_card_result.h"
 #include "support/journey.h"
 #include "support/run_fixture.h"
+#include "ui/effects/ui_effect.h"
 #include "web/state/game_data.h"
+#include "web/state/object_base_data.h"
 #include "web/state/open_box_result_data.h"
 
 namespace tambrel {
@@ -249,6 +251,55 @@ TEST_F(CardTableJourney, MalformedResultTextsAreTurnedAndClosedLikeAnyOther) {
   Deal({"", "@", "junk", "1@*=", "2@C002*x=y#CRYSTAL", "3@Q999*5=5#NEW", "4@C002*-5=-9#CRYSTAL*-3"});
   UntilSkipShows();
   Play("tap btnAllSkip\n until btnClose 5\n key back\n gone UIGlobalOpenCard 1");
+}
+
+TEST_F(CardTableJourney, ACostumeHoldsTheTapsUntilItsBadgeAndOneWithoutAFlagLetsThemGo) {
+  Deal({"1@C001_C1*1=1#LVUP", "2@R002*3=3", "3@C002_C1*1=1"});
+  UntilSkipShows();
+  TapCard(0);
+  driver->Wait(1);
+  EXPECT_TRUE(Table()->IsBtnClickLock());
+  TapCard(1);
+  EXPECT_FALSE(Card(1)->IsFlipped());
+  driver->Until("UIGlobalUnLock", 3);
+  EXPECT_FALSE(Table()->IsBtnClickLock());
+  EXPECT_TRUE(Card(0)->objPlatform->IsActiveSelf());
+  EXPECT_EQ(Card(0)->platforms[0]->SpriteName(), "UIPopupCardOpen_Image_Platform_CLv_S02");
+  EXPECT_TRUE(Card(0)->objCostumeLevelUp->IsActiveSelf());
+  Play("key back\n gone UIGlobalUnLock 3");
+
+  TapCard(2);
+  driver->Wait(3);
+  EXPECT_FALSE(Table()->IsBtnClickLock());
+  EXPECT_FALSE(Shows("UIGlobalUnLock"));
+  TapCard(1);
+  EXPECT_TRUE(Card(1)->IsFlipped());
+}
+
+TEST_F(CardTableJourney, NewCostumesTurnedTogetherAreRevealedOneAfterAnother) {
+  Deal({"1@C001_C1*1=1#NEW", "2@C002_C1*1=1#NEW", "3@C003_C1*1=1#NEW"});
+  UntilSkipShows();
+  Play("tap btnAllSkip\n until UIGlobalUnLock 5");
+  for (int reveal = 0; reveal < 3; ++reveal) {
+    Play("wait 1.5");
+    ASSERT_TRUE(Shows("UIGlobalUnLock")) << "reveal " << reveal;
+    Play("key back\n wait 0.5");
+  }
+  Play("gone UIGlobalUnLock 3\n until btnClose 3");
+}
+
+TEST_F(CardTableJourney, APieceFillsItsGaugeFromWhatItHeld) {
+  GameData::Get().GetObjectData("C002")->equipmentDatas = {
+      EquipmentData(P_Equipment{.id = "C002_ACC1", .open = "OPEN", .count = 8})};
+  Deal({"1@C002_ACC1*1=9"});
+  UntilSkipShows();
+  TapCard(0);
+  driver->Wait(0.2f);
+  EXPECT_NEAR(Card(0)->uiCard->sprEquipmentGauge->fillAmount, 0.38f, 0.01f);
+  EXPECT_EQ(Card(0)->gaugeEff->GetNode().LocalPosition(), Vec3(-22, -70, 0));
+  driver->Wait(0.6f);
+  EXPECT_EQ(Card(0)->uiCard->sprEquipmentGauge->fillAmount, 1);
+  Play("until btnClose 3");
 }
 
 // As the stage's sky deals a run's rewards.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/allocations.h"
+#include "bench/card_table.h"
 #include "bench/game_steps.h"
 #include "bench/server_process.h"
 #include "drive/autoplay.h"
@@ -159,6 +160,8 @@ void MeasureGame() {
   }
   Print("peak_rss_mb", MemoryLine("VmHWM"));
   Print("rss_growth_mb", growth);
+
+  MeasureCardTable(game);
 }
 
 }  // namespace tambrel

@@ -110,7 +110,6 @@ void UICard::RefreshCardName() {
   if (!objectData) return;
   lblName->outlineWidth = 0;
   lblName->overflow = Overflow::Resize;
-  lblName->SetSize(Vec2(Widget::kNatural));
   lblName->SetText(UIUtil::GetObjectNameText(objectData->id));
 }
 
@@ -165,7 +164,6 @@ void UICard::RefreshCardEquipmentInfo(const std::string& id) {
     sprEquipmentGaugeBg->SetActive(true);
     sprEquipmentGaugeBg->color = Color::Black();
     sprEquipmentGaugeBg->SetSprite("Common_Icon_Lock07");
-    sprEquipmentGaugeBg->SetSize(Vec2(Widget::kNatural));
     return;
   }
 
@@ -184,12 +182,10 @@ void UICard::RefreshCardEquipmentInfo(const std::string& id) {
   }
   sprEquipmentGaugeBg->color = Color::White();
   sprEquipmentGaugeBg->SetSprite(Format("Common_Bg_Equipment_{0}", awake + 2));
-  sprEquipmentGaugeBg->SetSize(Vec2(Widget::kNatural));
 
   if (equipment->count >= 1) {
     sprEquipmentGauge->SetActive(true);
     sprEquipmentGauge->SetSprite(Format("Common_Gauge_Equipment_{0}", equipment->count));
-    sprEquipmentGauge->SetSize(Vec2(Widget::kNatural));
   }
 }
 

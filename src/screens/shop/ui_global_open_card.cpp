@@ -212,6 +212,7 @@ void UIGlobalOpenCard::OpenRound(bool isFadeIn) {
   if (isFadeIn) {
     appear.Restart(AppearProcess());
     effect.Restart(EffectProcess());
+    prepareCards.Restart(PrepareCardsProcess());
   } else {
     animatedAlpha->alpha = 1;
     OnCompleteAppearUI();
@@ -268,6 +269,16 @@ Task UIGlobalOpenCard::EffectProcess() {
   if (zoom) PlayCardTableSound("SFX_GATCHA_1");
 }
 
+Task UIGlobalOpenCard::PrepareCardsProcess() {
+  // The faces and their pictures are costly to make all in one frame.
+  for (size_t index = 0; index < resultDatas.size(); ++index) {
+    CloneCardResults(index + 1);
+    co_await NextFrame();
+    uiCardResults[index]->Init(*resultDatas[index]);
+    co_await NextFrame();
+  }
+}
+
 void UIGlobalOpenCard::OnCompleteAppearUI() {
   const Callback<> done = onCompleteOpenPopup;
   done();
@@ -277,6 +288,7 @@ void UIGlobalOpenCard::OnCompleteAppearUI() {
 // ---- Dealing
 
 Task UIGlobalOpenCard::CreateCardsProcess() {
+  prepareCards.Stop();
   isBtnClickLock = true;
   CloneCardResults(resultDatas.size());
   co_await NextFrame();

@@ -95,6 +95,8 @@ class UIGlobalOpenCard final : public UIGlobalBase {
   void PlaySelectUpVoice();
 
   Task AppearProcess();
+  // One card a frame, while the screen fades in.
+  Task PrepareCardsProcess();
   Task EffectProcess();
   void OnCompleteAppearUI();
   Task CreateCardsProcess();
@@ -130,6 +132,7 @@ class UIGlobalOpenCard final : public UIGlobalBase {
   TaskSlot createCards{this};
   TaskSlot flipAll{this};
   TaskSlot appear{this};
+  TaskSlot prepareCards{this};
   TaskSlot effect{this};
   TaskSlot cameraRotation{this};
   TaskSlot spinCards{this};

@@ -14,6 +14,7 @@
 #include "engine/widgets/texture_image.h"
 #include "screens/shop/card_table_sound.h"
 #include "screens/shop/ui_card.h"
+#include "screens/shop/ui_costume_rarity.h"
 #include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_global_unlock.h"
 #include "ui/effects/ui_effect.h"
@@ -317,7 +318,10 @@ Task UIGlobalOpenCardResult::PlatformProcess() {
   grow(1 + kPlatformLength);
   if (!isNamed) SetPlatformName();
 
-  if (result.isCostume) uiCostumeRarity->SetActive(true);
+  if (result.isCostume) {
+    uiCostumeRarity->SetActive(true);
+    uiCostumeRarity->Reposition(result.id);
+  }
   const bool hasBadge = StartFirstBadge();
   costumeEff->StartEffect(false);
   // A costume that came with no flag would otherwise leave the other cards locked.

@@ -12,6 +12,7 @@ class Animator;
 class Image;
 class Label;
 class UICard;
+class UICostumeRarity;
 class UICustomButton;
 class UIEffect;
 class UIGlobalOpenCard;
@@ -69,7 +70,7 @@ class UIGlobalOpenCardResult final : public Component {
   Ref<Node> objPlatform;
   std::vector<Ref<Image>> platforms;
   Ref<Label> lblPlatformName;
-  Ref<Node> uiCostumeRarity;
+  Ref<UICostumeRarity> uiCostumeRarity;
 
  private:
   void ResetEffects();

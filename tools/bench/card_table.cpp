@@ -1,0 +1,64 @@
+#include "bench/card_table.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "bench/allocations.h"
+#include "bench/game_steps.h"
+#include "drive/driver.h"
+#include "drive/sight.h"
+#include "screens/shop/ui_global_open_card.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// One result of each of ten objects, as a box's answer lists them.
+const std::vector<std::string> kTenResults{"1@C001*5=6", "2@C002*3=3", "3@C003*2=2", "4@R001*4=5", "5@R002*2=2",
+                                           "6@R003*1=1", "7@P001*6=7", "8@P002*1=1", "9@K001*3=4", "10@K002*1=1"};
+// The deal ends with the skip button; past it the table stands still.
+constexpr int kMostFrames = 60 * 12;
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, values.size() * 99 / 100)];
+}
+
+}  // namespace
+
+void MeasureCardTable(Driver& driver) {
+  GameData& data = GameData::Get();
+  data.ParseOpenBoxResultDatas(kTenResults, false);
+  UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, true, {});
+
+  std::vector<double> milliseconds;
+  std::vector<double> allocations;
+  for (int frame = 0; frame < kMostFrames && FindVisible("btnAllSkip").empty(); ++frame) {
+    const auto start = Clock::now();
+    const uint64_t allocationsAtStart = AllocationsOnThisThread();
+    driver.Step();
+    const uint64_t made = AllocationsOnThisThread() - allocationsAtStart;
+    milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    allocations.push_back(static_cast<double>(made));
+  }
+  Print("card_table_frame_cpu_ms_median", Median(milliseconds));
+  Print("card_table_frame_cpu_ms_p99", Percentile99(milliseconds));
+  Print("card_table_allocations_per_frame_median", Median(allocations));
+
+  driver.Tap("btnAllSkip");
+  driver.Until("btnClose", 5);
+  driver.Wait(1);
+  driver.Tap("btnClose");
+  driver.UntilGone("UIGlobalOpenCard", 5);
+}
+
+}  // namespace tambrel
