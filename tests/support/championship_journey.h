@@ -6,6 +6,7 @@
 #include "drive/sight.h"
 #include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
+#include "screens/shop/ui_popup_championship_box.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -31,17 +32,28 @@ class ChampionshipJourney : public Journey {
     driver->Until([&] { return isDone; }, "the run to be counted");
   }
 
+  // A box that can be opened greets a player who comes back, once a day; it is closed here, and opened by the lobby's
+  // box when a journey wants it.
   void ComeBackAfter(TimeSpan absence) {
     Launch(absence);
     SignIn();
+    Play("wait 1");
+    // Other windows may stand over it.
+    if (Shows("UIPopupChampionshipBox")) UIPopupChampionshipBox::Instance()->Close();
   }
 
   // Ends in the lobby, with the placement seen.
+  // A placement from the fourth league up offers the league packages, which are on sale in a new account's first weeks.
   void JoinLeague(int league) {
     SignIn();
     ReportRunReaching(league);
     ComeBackAfter({});
-    Play("until uiLeague/btnClose\n tap uiLeague/btnClose\n gone UIPopupLastLeague");
+    Play("until uiLeague/btnClose");
+    if (league >= 4) {
+      Play("until UIPopupChampionshipPackage/btnClose\n tap UIPopupChampionshipPackage/btnClose");
+      Play("gone UIPopupChampionshipPackage");
+    }
+    Play("tap uiLeague/btnClose\n gone UIPopupLastLeague");
   }
 
   // Takes the rewards, and any rank that they bring, until the results offer their next page.
