@@ -17,6 +17,7 @@
 #include "web/state/banner_data.h"
 #include "web/state/deadline.h"
 #include "web/state/game_user_data.h"
+#include "web/state/offer_events.h"
 #include "web/state/server_clock.h"
 
 namespace tambrel::server {
@@ -279,6 +280,30 @@ TEST_F(GameCommandsTest, LeaguesRiseWithTheScoreAndFallOneStepAtATime) {
     EXPECT_EQ(state.championshipLastLeagueType, step.result);
     EXPECT_EQ(state.championshipLeague, step.league);
   }
+}
+
+// The result's screen offers the league packages at once, so the answer that places the player or changes the league
+// brings the packages that the new league opens.
+TEST_F(GameCommandsTest, ALeagueReachedOpensItsPackagesInTheAnswerThatTellsOfIt) {
+  const auto locked = [&](const char* key) {
+    const auto packages = state.GetEventData<ChampionshipPackageEventData>("EVT_CHAMPIONPACKAGE");
+    if (!packages || !packages->championshipPackages.Find(key))
+      throw std::runtime_error("no package " + std::string(key));
+    return packages->championshipPackages.Find(key)->isLocked;
+  };
+  EXPECT_TRUE(locked("BRONZE_PRD"));
+
+  Run(Line(5));
+  Refresh();
+  ASSERT_EQ(state.championshipLeague, 5);
+  EXPECT_FALSE(locked("BRONZE_PRD"));
+  EXPECT_TRUE(locked("SILVER_PRD"));
+
+  Run(Line(12));
+  EndTerm();
+  ASSERT_EQ(state.championshipLastLeagueType, "PROMOTION");
+  EXPECT_FALSE(locked("SILVER_PRD"));
+  EXPECT_TRUE(locked("GOLD_PRD"));
 }
 
 TEST_F(GameCommandsTest, EveryoneInTheLeagueHasAProfile) {

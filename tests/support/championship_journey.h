@@ -43,11 +43,17 @@ class ChampionshipJourney : public Journey {
   }
 
   // Ends in the lobby, with the placement seen.
+  // A placement from the fourth league up offers the league packages, which are on sale in a new account's first weeks.
   void JoinLeague(int league) {
     SignIn();
     ReportRunReaching(league);
     ComeBackAfter({});
-    Play("until uiLeague/btnClose\n tap uiLeague/btnClose\n gone UIPopupLastLeague");
+    Play("until uiLeague/btnClose");
+    if (league >= 4) {
+      Play("until UIPopupChampionshipPackage/btnClose\n tap UIPopupChampionshipPackage/btnClose");
+      Play("gone UIPopupChampionshipPackage");
+    }
+    Play("tap uiLeague/btnClose\n gone UIPopupLastLeague");
   }
 
   // Takes the rewards, and any rank that they bring, until the results offer their next page.

@@ -4,6 +4,7 @@
 #include "server/game/career.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
+#include "server/game/offers.h"
 #include "server/game/purse.h"
 #include "server/game/today_specials.h"
 #include "server/handlers/handlers.h"
@@ -89,6 +90,9 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
     answer.lastTermScore = verdict->finished.score;
     answer.lastTermGrade = static_cast<ChampionShipGrade>(verdict->finished.league);
     answer.lastTermLeagueDatas = career.Standings(call, purse, verdict->finished);
+    // A new league may open league packages, which the result's screen offers straight away.
+    Offers offers = Offers::Of(call);
+    offers.Report(call, purse, answer);
   }
   purse.Settle(answer);
   return answer;
