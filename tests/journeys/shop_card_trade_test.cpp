@@ -14,16 +14,13 @@
 namespace tambrel {
 namespace {
 
-constexpr int kPrice = 5;
-
 // The popups as the camp opens them, for objects of the signed-in player.
 class CardTradeJourney : public Journey {
  protected:
   void SetUp() override {
     SignIn();
     Play("until UILobby\n gone cover");
-    GameData& data = GameData::Get();
-    if (!data.cardPurchasePriceData) data.cardPurchasePriceData = PriceData::Of("CRYSTAL", kPrice);
+    ASSERT_TRUE(GameData::Get().cardPurchasePriceData);
   }
   static int Price() { return GameData::Get().cardPurchasePriceData->priceValue; }
   static std::shared_ptr<ObjectBaseData> Object(bool isOpen) {
@@ -40,16 +37,25 @@ class CardTradeJourney : public Journey {
 };
 
 TEST_F(CardTradeJourney, ALockedObjectIsOfferedWhatItStillNeedsToUnlock) {
-  const auto locked = Object(false);
-  ASSERT_TRUE(locked);
-  locked->cardCount = 7;
-  GameData::Get().crystal = 50 * Price();
-  UIPopupCardTrade::Instance()->Open(locked);
+  const std::string id = Object(false)->id;
+  const int crystals = GameData::Get().crystal;
+  ASSERT_GE(crystals, 10 * Price());
+
+  // Seven cards first: the count opens at the ten that unlocking takes, and is stepped down.
+  UIPopupCardTrade::Instance()->Open(GameData::Get().GetObjectData(id));
+  Play("until UIPopupCardTrade");
+  driver->Expect("lblTradeCardCount", "10");
+  Play("tap btnDecrease\n tap btnDecrease\n tap btnDecrease\n wait 0.2");
+  driver->Expect("lblTradeCardCount", "7");
+  Play("tap UIPopupCardTrade/btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UIPopupCardTrade 5");
+  EXPECT_EQ(GameData::Get().GetObjectData(id)->cardCount, 7);
+  EXPECT_EQ(GameData::Get().crystal, crystals - 7 * Price());
+
+  UIPopupCardTrade::Instance()->Open(GameData::Get().GetObjectData(id));
   Play("until UIPopupCardTrade");
   driver->Expect("lblTradeCardCount", "3");
   driver->Expect("lblExp", "10/10");
   driver->Expect("lblPurchasePrice", std::to_string(3 * Price()));
-
   // More than it needs snaps back to what it needs.
   Play("tap btnIncrease2\n wait 0.2");
   driver->Expect("lblTradeCardCount", "3");
@@ -57,13 +63,15 @@ TEST_F(CardTradeJourney, ALockedObjectIsOfferedWhatItStillNeedsToUnlock) {
   driver->Expect("lblTradeCardCount", "0");
   EXPECT_FALSE(Shows("UIPopupCardTrade/btnPurchase"));
   driver->Expect("lblExp", "7/10");
-
   Play("tap btnIncrease\n tap btnIncrease\n tap btnIncrease\n tap btnIncrease\n wait 0.2");
   driver->Expect("lblTradeCardCount", "3");
+
   Play("tap UIPopupCardTrade/btnPurchase\n until UISystemPopup");
   EXPECT_TRUE(Contains(TextOf("UISystemPopup/lblText"), std::to_string(3 * Price())));
-  EXPECT_TRUE(Contains(TextOf("UISystemPopup/lblText"), UIUtil::GetObjectNameText(locked->id)));
-  Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
+  EXPECT_TRUE(Contains(TextOf("UISystemPopup/lblText"), UIUtil::GetObjectNameText(id)));
+  Play("tap UISystemPopup/btnOK\n gone UIPopupCardTrade 5");
+  EXPECT_EQ(GameData::Get().GetObjectData(id)->cardCount, 10);
+  EXPECT_EQ(GameData::Get().crystal, crystals - 10 * Price());
 }
 
 TEST_F(CardTradeJourney, HoldingPlusSpeedsUpAndStopsAtTheNeed) {

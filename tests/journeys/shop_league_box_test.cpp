@@ -22,12 +22,7 @@ class LeagueBoxJourney : public ChampionshipJourney {
     UIPopupChampionshipBox::Instance()->Open(kLeague);
     Play("until UIPopupChampionshipBox");
   }
-  // The lobby may have shown it on arrival already, as it does once a day for a box that can be opened.
-  void OpenFromLobby() {
-    Play("wait 1");
-    if (!Shows("UIPopupChampionshipBox")) Play("tap uiLobbyBox/btnBox");
-    Play("until UIPopupChampionshipBox\n wait 0.5");
-  }
+  void OpenFromLobby() { Play("tap uiLobbyBox/btnBox\n until UIPopupChampionshipBox\n wait 0.5"); }
 
   static int Amount(std::string_view node) {
     const std::string text = TextOf(node);

@@ -2,10 +2,15 @@
 
 #include "app/util.h"
 #include "engine/widgets/box_collider.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
+#include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_probability_info.h"
+#include "screens/shop/ui_shop_panel.h"
 #include "support/player_state.h"
+#include "ui/overlays/ui_global_notice.h"
 #include "ui/window_fixture.h"
 #include "web/state/select_box_event_data.h"
 
@@ -23,6 +28,7 @@ const std::vector<std::string> kBoxes = {
     "SHOP|LV3|7|0|0|0|0|0|0|0||||",
     "SHOP|STRANGER|1|0|0|0|0|0|0|0|||X001#3;C002#1|Z001_C2#0.1;C001_C1#0.2",
     "SHOP|PICKED500|0|0|0|0|0|0|0|0||||",
+    "CHAMPIONSHIP|LEAGUEBOX|20|0|0|0|0|500|0|0||||",
 };
 const std::vector<std::string> kKinds = {"CHARCARD|40", "RIDECARD|30", "PETCARD|20", "CAPSULECARD|10"};
 
@@ -130,11 +136,33 @@ TEST_F(Odds, ABossBoxIsTheRowOfItsLevelAndAnUnknownBoxOrAShortKindTableDoesNoHar
   driver->Wait(0.2f);
   EXPECT_EQ(TextOf("objConfirmedCard"), "Costumes this box may give|Parade Jacket Rilla|20.00 %");
 
+  // The league box is named by the player's league, which may have no name.
+  GameData::Get().championshipLeague = 99;
+  Open("LEAGUEBOX");
+  EXPECT_TRUE(Shows("uiBoxAnimation") && !Shows("sprNormalBox"));
+  EXPECT_EQ(FindVisible("sprBoxBackgrounds").at(0)->GetComponent<Image>()->SpriteName(), "ProbInfo_Bg_Navy");
+  EXPECT_EQ(TextOf("UIPopupProbabilityInfo/lblTitle"), " odds");
+
   popup->Close();
   Open("NOSUCHBOX");
   EXPECT_FALSE(popup->IsActivated());
   Open("EQUIPONLY");
   EXPECT_EQ(TextOf("objEquipment"), "Odds by kind|A runner's equipment|70 %|A ride's equipment|30 %");
+}
+
+TEST_F(Odds, AToastKeepsClearOfTheListAndTheSummary) {
+  SignInSamplePlayer({{"boxinfo", kBoxes}, {"objcardprob", kKinds}});
+  Open("ALLTHREE");
+  UIGlobalNotice::Instance()->Open("The prices have changed.");
+  driver->Wait(0.8f);
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    driver->Wait(0.1f);
+    for (const char* part : {"uiObjectGrid", "uiScrollView", "tgCard", "btnClose"}) {
+      EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice").Overlaps(ScreenAreaOf(std::string("UIPopupProbabilityInfo/") + part)))
+          << part << " at " << width;
+    }
+  }
 }
 
 TEST_F(Odds, ASelectBoxPutsItsObjectFirstAndDisclosesTheCostumeOfEachOffer) {
@@ -160,6 +188,84 @@ TEST_F(Odds, ASelectBoxPutsItsObjectFirstAndDisclosesTheCostumeOfEachOffer) {
   driver->Wait(0.2f);
   EXPECT_EQ(TextOf("objConfirmedCard"), "Costumes this box may give|Toadstool Cap Pim|12.50 %");
   EXPECT_EQ(TextOf("uiObjectGrid"), "x500|12.5 %");
+}
+
+// The shop's own rows, as its info buttons open them.
+TEST_F(Odds, EveryShopBoxShowsItsPictureNameAndTheFiguresOfItsRow) {
+  SignInSamplePlayer();
+  const struct {
+    const char* box;
+    const char* sprite;
+    const char* background;
+    const char* nameKey;
+    const char* firstTab;
+    const char* summary;
+  } cases[] = {
+      {"CARDPACK", "Icon_Shop_Cardpack_01", "ProbInfo_Bg_Navy", "UI_SHOP_CARD_PRODUCT_TITLE_CARDPACK", "tgCard", "x10"},
+      {"RUBYBOX", "Icon_Shop_Box_01", "ProbInfo_Bg_Blue", "UI_SHOP_CARD_PRODUCT_TITLE_RUBYBOX", "tgCard",
+       "x30|10 %|14 ~ 26|2100 ~ 3900"},
+      {"RUBYBOX3000", "Icon_Shop_Box_03", "ProbInfo_Bg_Purple", "UI_SHOP_CARD_PRODUCT_TITLE_RUBYBOX3000", "tgCard",
+       "x500|30 %|35 ~ 65|7000 ~ 13000"},
+      {"EQUIPMENT5", "Icon_Shop_Equipment_Box_01", "ProbInfo_Bg_Purple", "UI_SHOP_CARD_PRODUCT_TITLE_EQUIPMENT5",
+       "tgEquipment", "x5|7 ~ 13"},
+      {"COSTUMEBOX", "Icon_Shop_CostumeBox_01", "ProbInfo_Bg_Purple", "UI_SHOP_COSTUME_BOX_TITLE", "tgCard",
+       "x30|100 %|1400 ~ 2600"},
+      {"SPECIALBOX", "Icon_Shop_CostumeBox_01", "ProbInfo_Bg_Purple", "UI_SHOP_TAB_SPECIAL_BOX", "tgCard",
+       "x50|100 %|50 %|21 ~ 39|3500 ~ 6500"},
+  };
+  for (const auto& [box, sprite, background, nameKey, firstTab, summary] : cases) {
+    SCOPED_TRACE(box);
+    Open(box);
+    EXPECT_EQ(Find<Image>("sprNormalBox")->SpriteName(), sprite);
+    const auto backgrounds = FindVisible("sprBoxBackgrounds");
+    ASSERT_EQ(backgrounds.size(), 1);
+    EXPECT_EQ(backgrounds[0]->GetComponent<Image>()->SpriteName(), background);
+    EXPECT_EQ(TextOf("UIPopupProbabilityInfo/lblTitle"), TextDataManager::GetText(nameKey) + " odds");
+    EXPECT_EQ(Selected(), firstTab);
+    EXPECT_EQ(TextOf("uiObjectGrid"), summary);
+  }
+}
+
+// Against the local server: the shop's info buttons open the odds of their own boxes.
+class OddsJourney : public Journey {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover\n tap btnShop\n until UIShopPanel");
+  }
+  void ShowPage(const std::string& page, const std::string& until) {
+    Lobby::Instance()->GetUIShopPanel()->Open(page);
+    Play("until " + until + "\n wait 0.3");
+  }
+  static std::string Disclosed(const std::string& infoButton) {
+    return "tap " + infoButton + "\n until UIPopupProbabilityInfo\n wait 0.2";
+  }
+};
+
+TEST_F(OddsJourney, EachBoxsInfoButtonOpensItsOwnOddsOnItsFirstTab) {
+  ShowPage("CARD", "UIShopCard");
+  const struct {
+    const char* button;
+    const char* title;
+    const char* firstTab;
+  } cases[] = {
+      {"cardProducts[1]/btnInfo", "Card Pack odds", "tgCard"},
+      {"cardProducts[2]/btnInfo", "Fine Box odds", "tgCard"},
+      {"cardProducts[3]/btnInfo", "Royal Box odds", "tgCard"},
+  };
+  for (const auto& [button, title, firstTab] : cases) {
+    SCOPED_TRACE(button);
+    Play(Disclosed(button));
+    driver->Expect("UIPopupProbabilityInfo/lblTitle", title);
+    EXPECT_TRUE(driver->CanTap(std::string(firstTab)));
+    EXPECT_FALSE(FindVisible(std::string(firstTab) + "/goOn").empty());
+    Play("key back\n gone UIPopupProbabilityInfo");
+  }
+  ShowPage("EQUIPMENT", "UIShopEquipment");
+  Play(Disclosed("UIShopEquipment/btnInfo"));
+  driver->Expect("UIPopupProbabilityInfo/lblTitle", "Gear Box odds");
+  EXPECT_FALSE(FindVisible("tgEquipment/goOn").empty());
+  EXPECT_TRUE(FindVisible("tgCard").empty());
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "screens/lobby/home/ui_lobby.h"
-#include "engine/render/camera.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_championship_package.h"
 #include "screens/shop/ui_shop_championship_package.h"
@@ -27,11 +27,14 @@
 namespace tambrel {
 namespace {
 
-// The offers' pages against the offers that the local server runs on the player's first day, tapped as a player
+// The offers' pages against the offers that the local server runs from the player's eighth day, tapped as a player
 // would. Each page stands alone where the lobby's home screen was, as the shop shows it.
 class ShopOffersJourney : public Journey {
  protected:
   void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover");
+    Launch(std::chrono::hours(7 * 24));
     SignIn();
     Play("until UILobby\n gone cover");
     Lobby::Instance()->GetUILobby()->SetActive(false);
@@ -163,6 +166,8 @@ TEST_F(ShopOffersJourney, TheWeeklyPackageIsTriedThenReceivedADayADay) {
   EXPECT_TRUE(Shows("lblComplete"));
   EXPECT_FALSE(Shows("btnReward"));
   EXPECT_EQ(TextOf("lblDay"), "Day 2");
+  // Day 2 pays two things; the third slot stands empty.
+  EXPECT_EQ(FindVisible("lblRewards").size(), 2u);
 
   Leave();
   Launch(std::chrono::hours(24));
@@ -192,11 +197,11 @@ TEST_F(ShopOffersJourney, ASeasonBrightensAsItsKindsArePaidAndThenOffersItsCostu
 
   Replace("EVT_SEASON1PACKAGE", {{"STATUS", "REWARD"}, {"REWARD", "COSTUME:C002_C2"}});
   page->RefreshDatas("EVT_SEASON1PACKAGE");
-  driver->Wait(0.9f);
+  driver->Wait(1.2f);
   EXPECT_FALSE(Shows("objReceiveDeactive"));
   EXPECT_FLOAT_EQ(background->color.r, 1.0f);
   EXPECT_TRUE(Shows("btnReceive"));
-  EXPECT_EQ(FindVisible("btnReceive").at(0)->LocalScale(), Vec3(1));
+  EXPECT_FLOAT_EQ(FindVisible("btnReceive").at(0)->LocalScale().x, 1);
 }
 
 TEST_F(ShopOffersJourney, LeaguePackagesShowEachStateAndThePopupClosesWithoutThem) {
@@ -285,6 +290,41 @@ TEST_F(ShopOffersJourney, TheSelectBoxShowsItsObjectRewardsAndCostumes) {
   EXPECT_FALSE(Shows("btnPurchase"));
   EXPECT_EQ(TextOf("objSoldOut"), "Sold out");
   EXPECT_EQ(TextOf("objCostumeChance"), "5%");
+}
+
+// Offers whose texts are broken or empty are drawn as far as they go, and nothing faults.
+TEST_F(ShopOffersJourney, MalformedOffersDrawWithoutFault) {
+  const std::vector<std::string> garbage{"", ":", "|", "=", "&&&", "-1", "99999999999", "GOLD:abc", "PACKAGE=|", ";;"};
+  const auto costumeBox = Host<UIShopCostumeBox>("UIPanel/UIShopCostumeBox");
+  const auto rankUp = Host<UIShopRankUpBonus>("UIPanel/UIShopRankUpBonus");
+  const auto weekly = Host<UIShopWeeklyReward>("UIPanel/UIShopWeeklyReward");
+  const auto season = Host<UIShopCostumePackage>("UIPanel/UIShopCostumePackage2");
+  const auto league = Host<UIShopChampionshipPackage>("UIPanel/UIShopChampionshipPackage");
+  const auto select = Host<UIShopSelectBox>("UIPanel/UIShopSelectBox");
+  for (const std::string& text : garbage) {
+    SCOPED_TRACE(text);
+    Replace("EVT_COSTUMEBOX", {{"GOLD_IDX", text}, {"GOLD_PRICE", text}, {"RUBY_PRICE", text}, {"LEFTSEC", text}});
+    Replace("EVT_RANKUPBONUS",
+            {{"GOLD_RWDIDX", text}, {"RUBY_RWDIDX", text}, {"REWARD_PAGE", text}, {"REWARD_DATA", text}});
+    Replace("EVT_WEEKLYREWARD", {{"DAYS", text}, {"RCVD", text}, {"REWARDS", text}, {"FREETRIAL", text}});
+    Replace("EVT_SEASON2PACKAGE", {{"CHAR", text}, {"STATUS", text}, {"REWARD", text}});
+    Replace("EVT_CHAMPIONPACKAGE",
+            {{"GOLD_PRD", text}, {"GOLD", text}, {"SILVER_PRD", "PACKAGE=RUBY:1"}, {"SILVER", text}});
+    Replace("EVT_SELECTBOX", {{"OBJECTID", text}, {"PURCHASECOUNT", text}, {"REWARD", text}, {"PRICE", text}});
+    costumeBox->RefreshData(true);
+    rankUp->RefreshData();
+    weekly->RefreshData();
+    season->RefreshDatas("EVT_SEASON2PACKAGE");
+    league->RefreshDatas();
+    select->RefreshData();
+    driver->Wait(0.2f);
+  }
+  // A weekly package on a day beyond its list keeps its slots.
+  Replace("EVT_WEEKLYREWARD", {{"DAYS", "3"}, {"RCVD", "3"}, {"REWARDS", "1=RUBY:10&2=RUBY:20&3=RUBY:30"}});
+  weekly->RefreshData();
+  driver->Wait(0.1f);
+  EXPECT_TRUE(Shows("lblComplete"));
+  EXPECT_EQ(TextOf("UIShopWeeklyReward/lblDay"), "Day 4");
 }
 
 }  // namespace

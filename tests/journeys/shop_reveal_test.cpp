@@ -5,6 +5,7 @@
 #include "screens/shop/ui_costume_rarity.h"
 #include "screens/shop/ui_global_unlock.h"
 #include "support/player_state.h"
+#include "ui/overlays/ui_global_notice.h"
 #include "ui/window_fixture.h"
 #include "web/state/open_box_result_data.h"
 
@@ -81,6 +82,7 @@ TEST_F(Reveal, CrystalsFromACostumeAreToldInTheirOwnRevealNeverOverAnother) {
   driver->Wait(1.2f);
   EXPECT_EQ(Shown(), "Turned into crystals|Cabin Stripes Marlo");
   EXPECT_TRUE(Shows("objCrystal") && !Shows("objNew") && !Shows("objLvUp"));
+  EXPECT_EQ(TextOf("lblCrystalCount"), "x12");
   CloseByTap();
   EXPECT_FALSE(reveal->IsActivated());
 }
@@ -156,6 +158,32 @@ TEST_F(Reveal, EquipmentLightsItsSlotAndCentresTheRowOfItsOwner) {
   EXPECT_EQ(FindVisible("effUnLockEquip").at(0)->LocalPosition(), Vec3(0, -216, 0));
   CloseByTap();
   EXPECT_FALSE(reveal->IsActivated());
+
+  // An id without its piece's part names the object itself.
+  reveal->OpenNewEquipment(EquipmentData({.id = "C001", .open = "OPEN", .count = 1}), false);
+  driver->Wait(0.2f);
+  EXPECT_EQ(TextOf("infoRow").substr(0, 8), "2|Lv.12|");
+}
+
+TEST_F(Reveal, AToastKeepsClearOfWhatTheRevealSays) {
+  const Ref<UIGlobalUnLock> reveal = UIGlobalUnLock::Instance();
+  const auto noticeDuring = [&](const char* what, std::initializer_list<const char*> parts) {
+    UIGlobalNotice::Instance()->Open("A costume collection can be received in the Camp.");
+    driver->Wait(0.8f);
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      driver->Wait(0.1f);
+      for (const char* part : parts) {
+        EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice").Overlaps(ScreenAreaOf(std::string("UIGlobalUnLock/") + part)))
+            << what << ": " << part << " at " << width;
+      }
+    }
+    reveal->Close();
+  };
+  reveal->OpenNewCostume(Costume("C001_C1"), false);
+  noticeDuring("costume", {"lblCostumeName", "lblScoreBonusText", "lblCostumeHelp", "btnClose", "uiTexture"});
+  reveal->OpenNewObject("P004", {});
+  noticeDuring("object", {"lblObjectName", "lblObjectDesc", "uiShareScreenShot", "btnClose"});
 }
 
 TEST_F(Reveal, RarityStarsStandSideBySideAroundTheMiddle) {

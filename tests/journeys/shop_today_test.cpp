@@ -1,5 +1,7 @@
 #include "screens/shop/ui_shop_today.h"
 
+#include <algorithm>
+
 #include "app/game_options.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
@@ -9,7 +11,9 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
+#include "screens/shop/ui_shop_today_product.h"
 #include "support/journey.h"
+#include "web/state/deadline.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
@@ -53,10 +57,64 @@ class TodayJourney : public Journey {
 
   static inline const std::vector<std::pair<std::string, P_Price>> kProducts{
       {"1", {.price = "FREE", .product = "GOLD:300"}},
-      {"2", {.price = "GOLD:1000", .product = "CHARACTER:C003*5", .text = "30%"}},
+      {"2", {.price = "GOLD:1000", .product = "CHAR:C003*5", .text = "30%"}},
       {"3", {.price = "SOLD_OUT", .product = "RUBY:10"}},
   };
 };
+
+// Against the server's own products of the day: a gift and cards for free, then cards for a price.
+TEST_F(TodayJourney, FreeIsTakenAtOnceAPriceAfterOKAndTheNextDayDealsAfresh) {
+  ShowPage();
+  const std::vector<PriceData> products = GameData::Get().GetShopTodayProductPriceDatas();
+  ASSERT_GE(products.size(), 4u);
+  const int first = products.front().isAd ? 1 : 0;
+  ASSERT_TRUE(products[first].isFree);
+  const int priced = static_cast<int>(
+      std::ranges::find_if(products,
+                           [](const PriceData& price) { return !price.isAd && !price.isFree && !price.isSoldOut; }) -
+      products.begin());
+  ASSERT_LT(priced, std::ssize(products));
+
+  TapOn(Tile(first) + "/btnFlip");
+  TapOn(Tile(first) + "/btnPurchase", 1);
+  EXPECT_FALSE(Shows("UISystemPopup/btnCancel"));
+  driver->Expect(Tile(first) + "/lblSoldOut", "SOLD OUT");
+  EXPECT_FALSE(Shows(Tile(first) + "/btnPurchase"));
+
+  const PriceData price = products[priced];
+  const auto balance = [&] {
+    return price.priceType == "GOLD"   ? GameData::Get().gold
+           : price.priceType == "RUBY" ? GameData::Get().ruby
+                                       : GameData::Get().crystal;
+  };
+  const int before = balance();
+  TapOn(Tile(priced) + "/btnFlip", 0.8f);
+  TapOn(Tile(priced) + "/btnPurchase");
+  Play("until UISystemPopup/btnCancel\n tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 1");
+  driver->Expect(Tile(priced) + "/lblSoldOut", "SOLD OUT");
+  EXPECT_EQ(balance(), before - price.priceValue);
+
+  // The server's next day: every tile is dealt again, face down.
+  Launch(std::chrono::hours(24));
+  Enter();
+  ShowPage();
+  for (const int position : {first, priced}) {
+    driver->Expect(Tile(position) + "/lblTitle", GetText("UI_SHOP_TODAY_PRODUCT"));
+    EXPECT_TRUE(Shows(Tile(position) + "/btnFlip"));
+  }
+  EXPECT_TRUE(GameData::Get().GetShopTodayProductPriceDatas()[first].isFree);
+}
+
+// When the day's deadline passes while the page is shown, it has the server deal again and turns every tile down.
+TEST_F(TodayJourney, APassedDeadlineRenewsTheProductsWhileThePageIsShown) {
+  ShowPage();
+  TapOn(Tile(1) + "/btnFlip");
+  EXPECT_FALSE(Shows(Tile(1) + "/btnFlip"));
+  GameData::Get().todayProductLeftSec = DeadlineIn(1);
+  Play("wait 2.5");
+  EXPECT_TRUE(Shows(Tile(1) + "/btnFlip"));
+  EXPECT_GT(SecondsUntil(GameData::Get().todayProductLeftSec), 1);
+}
 
 TEST_F(TodayJourney, TilesStartFaceDownAndStayTurnedAcrossARestart) {
   SetProducts(kProducts);
@@ -91,10 +149,9 @@ TEST_F(TodayJourney, TilesStartFaceDownAndStayTurnedAcrossARestart) {
 }
 
 TEST_F(TodayJourney, APricedProductAsksFirstAndAPieceThatIsFullCannotBeBought) {
-  std::vector<std::pair<std::string, P_Price>> products = kProducts;
   GameData::Get().gold = 5000;
-  SetProducts(products);
-  ShowPage();
+  SetProducts(kProducts);
+  const Ref<UIShopToday> page = ShowPage();
   const int first = GameData::Get().GetAdData(AdvertisementData::eAdType::TODAY) ? 1 : 0;
   TapOn(Tile(first + 1) + "/btnFlip", 0.8f);
   driver->Expect(Tile(first + 1) + "/lblPrice", "1,000");
@@ -103,6 +160,15 @@ TEST_F(TodayJourney, APricedProductAsksFirstAndAPieceThatIsFullCannotBeBought) {
   Play("until UISystemPopup");
   EXPECT_TRUE(Shows("UISystemPopup/btnCancel"));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
+
+  // The equipment page's tile, for a piece that holds all the cards it can take.
+  GameOptions::SetTodayProductConfirm(UIShopTodayProduct::kEquipmentIndex, true);
+  PriceData full = PriceData::FromServer("TODAYEQUIPMENT", {.price = "CRYSTAL:30", .product = "EQUIPMENT:C001_ACC1*1"});
+  full.isPurchase = false;
+  page->GetNode().GetComponentInChildren<UIShopTodayProduct>()->RefreshData(UIShopTodayProduct::kEquipmentIndex, full);
+  Play("wait 0.2");
+  driver->Expect("uiProducts/lblNoPurchase", GetText("UI_SHOP_PRICE_NOT_PURCHASE"));
+  EXPECT_FALSE(Shows("uiProducts/btnPurchase"));
 }
 
 TEST_F(TodayJourney, TheAdvertisementTileShowsAHouseAdAndThenSoldOut) {

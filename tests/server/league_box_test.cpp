@@ -51,7 +51,7 @@ class LeagueBoxTest : public testing::Test {
     web.SendOpenChampionshipBox(adView, {});
     client.Settle(2);
     int cards = 0;
-    for (const auto& result : state.openBoxResultDatas) cards += result->acquireCount;
+    for (const auto& result : state.openBoxResultDatas) cards += result->isCostume ? 0 : result->acquireCount;
     return {state.gold - gold, cards};
   }
   ChampionshipBoxData::Contents After(int64_t seconds) const {

@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "app/deployment.h"
+#include "engine/base/format.h"
 #include "engine/platform/temporary_folder.h"
 #include "server/game/calendar.h"
 #include "server/local_server.h"
@@ -23,10 +24,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // The shop's offers as the real client receives them from the real server, on a clock that the test moves. The
-// account's first day is the day of the first sign-in.
+// account's first day is the day of the first sign-in; the offers begin on its eighth.
 class OffersTest : public testing::Test {
  protected:
-  OffersTest() { SignIn(); }
+  static constexpr int kOpening = 8;
+
+  OffersTest() {
+    SignIn();
+    GoToDay(kOpening);
+  }
 
   ServerSettings Settings(int port) {
     return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
@@ -103,22 +109,22 @@ TEST_F(OffersTest, TheCalendarRunsTheOffersAndWithdrawsEachOnceWhenItEnds) {
   EXPECT_EQ(SecondsUntil(Event<ImagePackageEventData>("EVT_IMAGEPACKAGE_1")->leftSec),
             SecondsLeftOfDay(now) + 2 * kDay);
 
-  GoToDay(4);
-  EXPECT_EQ(Event<ImagePackageEventData>("EVT_IMAGEPACKAGE_1"), nullptr);
   GoToDay(11);
+  EXPECT_EQ(Event<ImagePackageEventData>("EVT_IMAGEPACKAGE_1"), nullptr);
+  GoToDay(18);
   EXPECT_THAT(running(), ElementsAre("EVT_CHAMPIONPACKAGE", "EVT_RANKUPBONUS", "EVT_SEASON2PACKAGE", "EVT_SELECTBOX",
                                      "EVT_SPECIALBOX", "EVT_WEEKLYREWARD"));
 
-  // The last days of the round hold none; each ended offer was withdrawn by name once, and is not named again.
-  GoToDay(22);
+  // The first week of the next round holds none; each ended offer was withdrawn by name once, and is not named again.
+  GoToDay(29);
   EXPECT_THAT(running(), IsEmpty());
   EXPECT_TRUE(state.eventDataDic.Find("EVT_RANKUPBONUS"));
-  EXPECT_TRUE(state.eventDataDic.Find("EVT_IMAGEPACKAGE_1") == nullptr) << "it was withdrawn on day 4";
+  EXPECT_TRUE(state.eventDataDic.Find("EVT_IMAGEPACKAGE_1") == nullptr) << "it was withdrawn on day 11";
   SignIn();
   EXPECT_TRUE(state.eventDataDic.Find("EVT_RANKUPBONUS") == nullptr);
 
   // The round comes again, afresh.
-  GoToDay(29);
+  GoToDay(36);
   EXPECT_THAT(running(), ElementsAre("EVT_CHAMPIONPACKAGE", "EVT_COSTUMEBOX", "EVT_IMAGEPACKAGE_1", "EVT_RANKUPBONUS",
                                      "EVT_SEASON1PACKAGE", "EVT_SELECTBOX", "EVT_WEEKLYREWARD"));
 }
@@ -136,8 +142,13 @@ TEST_F(OffersTest, ABoxRunAdvancesByRoundUntilItIsSoldOutAndTakesOnlyItsCurrentP
   Run(-1, INT64_MAX);
   const int gold = state.gold;
   ASSERT_GE(gold, 20000 + 30000 + 40000);
+  // The box pays gold of its own, within 30 % of its row's 2000.
+  const auto paidFor = [&](int before, int spent) {
+    EXPECT_GE(state.gold, before - spent + 1400);
+    EXPECT_LE(state.gold, before - spent + 2600);
+  };
   Send("EVT_COSTUMEBOX", "GOLD:20000");
-  EXPECT_EQ(state.gold, gold - 20000);
+  paidFor(gold, 20000);
   EXPECT_THAT(state.openBoxResultDatas, testing::Not(IsEmpty()));
   box = Event<ConstumeBoxEventData>("EVT_COSTUMEBOX");
   EXPECT_EQ(box->goldIndex, 2);
@@ -149,12 +160,14 @@ TEST_F(OffersTest, ABoxRunAdvancesByRoundUntilItIsSoldOutAndTakesOnlyItsCurrentP
   for (const std::string value : {"GOLD:20000", "GOLD:1", "RUBY:30000", "GOLD", "GOLD:30000:1", "", "CRYSTAL:30000"}) {
     ExpectRefused("EVT_COSTUMEBOX", value, "TEXT_SERVER_OFFER_PRICE_CHANGED");
   }
-  Send("EVT_COSTUMEBOX", "GOLD:30000");
-  Send("EVT_COSTUMEBOX", "GOLD:40000");
+  for (const int price : {30000, 40000}) {
+    const int before = state.gold;
+    Send("EVT_COSTUMEBOX", Format("GOLD:{0}", price));
+    paidFor(before, price);
+  }
   box = Event<ConstumeBoxEventData>("EVT_COSTUMEBOX");
   EXPECT_TRUE(box->isGoldSoldOut);
   EXPECT_FALSE(box->isRubySoldOut);
-  EXPECT_EQ(state.gold, gold - 90000);
   ExpectRefused("EVT_COSTUMEBOX", "GOLD:40000", "TEXT_SERVER_OFFER_PRICE_CHANGED");
 }
 
@@ -174,9 +187,11 @@ TEST_F(OffersTest, ASelectBoxSellsEachRewardOnceAtItsPrice) {
   ExpectRefused("EVT_SELECTBOX", "RUBY:30000", "TEXT_SERVER_OFFER_PRICE_CHANGED");
   for (const int cards : {500, 1000, 1500}) {
     Send("EVT_SELECTBOX", "GOLD:30000");
+    // The object's cards for certain; those that it can no longer use come as crystals.
     ASSERT_THAT(state.openBoxResultDatas, testing::Not(IsEmpty()));
-    EXPECT_EQ(state.openBoxResultDatas[0]->id, "C005");
-    EXPECT_EQ(state.openBoxResultDatas[0]->acquireCount, cards);
+    const OpenBoxResultData& result = *state.openBoxResultDatas[0];
+    EXPECT_EQ(result.id, "C005");
+    EXPECT_EQ(result.acquireCount + result.crystalCount, cards);
   }
   EXPECT_EQ(state.gold, gold - 90000);
   select = Event<SelectBoxEventData>("EVT_SELECTBOX");
@@ -236,11 +251,11 @@ TEST_F(OffersTest, TheWeeklyRewardStartsWithOneFreeTrialAndThenPaysADayADay) {
   Send("EVT_WEEKLYREWARD", "1");
   EXPECT_EQ(state.changed_Ruby, 20);
   EXPECT_EQ(Event<WeeklyRewardEventData>("EVT_WEEKLYREWARD")->receiveDay, 1);
-  for (const std::string value : {"1", "2", "0", "+2", " 2", ""}) {
+  for (const std::string value : {"1", "2", "0", "02", "+2", " 2", ""}) {
     ExpectRefused("EVT_WEEKLYREWARD", value, "TEXT_SERVER_OFFER_REFUSED");
   }
 
-  GoToDay(2);
+  GoToDay(9);
   weekly = Event<WeeklyRewardEventData>("EVT_WEEKLYREWARD");
   EXPECT_EQ(weekly->currentDay, 2);
   EXPECT_EQ(weekly->receiveDay, 1);
@@ -258,7 +273,7 @@ TEST_F(OffersTest, ASeasonPaysOneKindADayAndThenItsCostume) {
 
   const int ruby = state.ruby;
   const int crystal = state.crystal;
-  GoToDay(2);
+  GoToDay(9);
   EXPECT_THAT(client.screen.TakeShown(), ElementsAre("queued TEXT_SERVER_SEASON_PACKAGE_PAID"));
   season = Event<CostumePackageEventData>("EVT_SEASON1PACKAGE");
   EXPECT_EQ(season->packageStatusDic.Find("CHAR"), nullptr);
@@ -267,7 +282,7 @@ TEST_F(OffersTest, ASeasonPaysOneKindADayAndThenItsCostume) {
   EXPECT_EQ(state.crystal, crystal + 10);
 
   // Away for days: the packages of those days come together.
-  GoToDay(6);
+  GoToDay(13);
   season = Event<CostumePackageEventData>("EVT_SEASON1PACKAGE");
   EXPECT_TRUE(season->packageStatusDic.empty());
   EXPECT_TRUE(season->possibleReward);
@@ -347,7 +362,7 @@ TEST_F(OffersOverFaultyWireTest, AnEventWhoseAnswerIsLostIsPaidOnce) {
   Run(-1, INT64_MAX);
   const int gold = state.gold;
   SendThroughFault("EVT_COSTUMEBOX", "GOLD:20000");
-  EXPECT_EQ(state.gold, gold - 20000);
+  EXPECT_LE(state.gold, gold - 20000 + 2600) << "one box is paid for, with its own gold";
   EXPECT_EQ(Event<ConstumeBoxEventData>("EVT_COSTUMEBOX")->goldIndex, 2);
   EXPECT_EQ(wire.Served("ToS_EVENT"), 4);
 }

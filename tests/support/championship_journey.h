@@ -31,9 +31,13 @@ class ChampionshipJourney : public Journey {
     driver->Until([&] { return isDone; }, "the run to be counted");
   }
 
+  // A box that can be opened greets a player who comes back, once a day; it is closed here, and opened by the lobby's
+  // box when a journey wants it.
   void ComeBackAfter(TimeSpan absence) {
     Launch(absence);
     SignIn();
+    Play("wait 1");
+    if (Shows("UIPopupChampionshipBox")) Play("key back\n gone UIPopupChampionshipBox");
   }
 
   // Ends in the lobby, with the placement seen.

@@ -34,9 +34,16 @@ constexpr Attribute kAttributes[] = {{3, GL_FLOAT, offsetof(PackedVertex, world)
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+// Writes into the buffer's storage, which only grows: storage made anew for each pass, as a buffer of a new size
+// would be, costs the driver an allocation and the revalidation of the vertex state each time.
 template <class T>
-void Upload(GLenum buffer, std::span<const T> data) {
-  glBufferData(buffer, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_STREAM_DRAW);
+void Upload(GLenum buffer, std::span<const T> data, size_t& capacity) {
+  const size_t bytes = data.size_bytes();
+  if (bytes > capacity) {
+    capacity = std::max(bytes, 2 * capacity);
+    glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), data.data());
 }
 
 ShaderVariant VariantOf(const Batch& batch) {
@@ -61,6 +68,10 @@ float Area(const Triangle& corners) {
   const Vec2 b = corners[2] - corners[0];
   return std::abs(a.x * b.y - a.y * b.x) * 0.5f;
 }
+
+// Copies of the screen for full-screen effects are given back once no effect has been drawn for this many frames. Made
+// again, they cost no decoding, only their memory, which is that of the screen twice over.
+constexpr int kFramesToKeepCopies = 60;
 
 void Clear(Color color) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -100,10 +111,13 @@ class GlDevice::Context {
   GLuint effectVertexArray = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
+  size_t vertexCapacity = 0;
+  size_t indexCapacity = 0;
   GlTextures textures;
   std::map<ShaderVariant, std::unique_ptr<GlProgram>> programs;
   TexturePtr frameCopy;
   TexturePtr behindCopy;
+  int framesWithoutCopies = 0;
 
   glm::ivec2 screenSize;
   float time = 0;
@@ -144,6 +158,10 @@ void GlDevice::Context::BeginFrame(glm::ivec2 size, float frameTime) {
   screenSize = size;
   time = frameTime;
   textures.BeginFrame();
+  if (++framesWithoutCopies > kFramesToKeepCopies) {
+    frameCopy.reset();
+    behindCopy.reset();
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   Clear(Color::Black());
 }
@@ -167,8 +185,8 @@ void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
   if (!list.Batches().empty()) {
     SetBlending(true);
     glBindVertexArray(vertexArray);
-    Upload(GL_ARRAY_BUFFER, list.Vertices());
-    Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
+    Upload(GL_ARRAY_BUFFER, list.Vertices(), vertexCapacity);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices(), indexCapacity);
     for (const Batch& batch : list.Batches()) DrawBatch(batch, list, pass.target);
   }
   for (const ShaderUse& effect : pass.effects) DrawEffect(effect, pass.target != nullptr);
@@ -262,6 +280,7 @@ void GlDevice::Context::SetBlending(bool on) {
 }
 
 void GlDevice::Context::CopyViewport(TexturePtr& copy) {
+  framesWithoutCopies = 0;
   if (!copy || copy->Size() != Vec2(viewSize)) copy = Texture::Target(viewSize.x, viewSize.y);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textures.Framebuffer(*copy));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);

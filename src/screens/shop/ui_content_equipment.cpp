@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
+#include "screens/lobby/camp/ui_global_equipment_info.h"
 #include "ui/widgets/ui_custom_button.h"
 
 namespace tambrel {
@@ -76,6 +77,8 @@ void UIContentEquipment::StartScaleing() {
   tweenScale->PlayForward();
 }
 
-void UIContentEquipment::OnClickInfo() {}
+void UIContentEquipment::OnClickInfo() {
+  if (equipmentData) UIGlobalEquipmentInfo::Instance()->Open(*equipmentData, isActivePurchaseBtn);
+}
 
 }  // namespace tambrel

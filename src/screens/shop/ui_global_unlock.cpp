@@ -34,10 +34,9 @@ constexpr char kEquipmentClip[] = "GlobalUnlock_Equipment";
 constexpr float kEquipmentEffectY = -216;
 
 // The decorations around the platform, by the kind of reveal. The platform itself is sprite 0.
-constexpr int kDecorationCount = 9;
-const std::vector<int> kNewCostumeDecorations = {1, 2, 3, 4, 5};
-const std::vector<int> kLevelUpDecorations = {6, 7};
-const std::vector<int> kEquipmentDecorations = {8, 9};
+constexpr int kNewCostumeDecorations[] = {1, 2, 3, 4, 5};
+constexpr int kLevelUpDecorations[] = {6, 7};
+constexpr int kEquipmentDecorations[] = {8, 9};
 
 std::string ObjectIdOfEquipment(const std::string& equipmentID) { return equipmentID.substr(0, equipmentID.find('_')); }
 
@@ -52,8 +51,8 @@ void PlayUnlockSound() {
 }  // namespace
 
 DEFINE_COMPONENT(UIGlobalUnLock) {
-  FIELDS(lblTitle, objBadge, objNew, objCrystal, objLvUp, objPlatform_Sprites, platformAnimator, uiTexture,
-         uiCostumeRarity);
+  FIELDS(lblTitle, objBadge, objNew, objCrystal, lblCrystalCount, objLvUp, objPlatform_Sprites, platformAnimator,
+         uiTexture, uiCostumeRarity);
   FIELDS(objCostume, lblCostumeName, lblScoreBonusText, lblScoreBonusDesc, lblCostumeHelp, lblCostumeLvUp, bonusLine);
   FIELDS(objEquipment, objEquipmentObjectAwaken, objEquipmentObjectLevel, objEquipmentObjectValue,
          objEquipmentObjectName, lblEquipmentObjectAwaken, lblEquipmentObjectLevel, lblEquipmentObjectValue,
@@ -121,7 +120,7 @@ void UIGlobalUnLock::OpenCostumeFromReward(const OpenBoxResultData& result) {
   const CostumeKind kind = result.isNew              ? CostumeKind::New
                            : result.isCostumeLevelUp ? CostumeKind::LevelUp
                                                      : CostumeKind::Crystal;
-  OpenCostume({*costume, kind, result.isCrystal}, false);
+  OpenCostume({*costume, kind, result.isCrystal, result.crystalCount}, false);
 }
 
 void UIGlobalUnLock::OpenNewObject(const std::string& objectID, Callback<> onClose) {
@@ -183,7 +182,8 @@ void UIGlobalUnLock::ShowCostume(const WaitingCostume& entry) {
                                                                  : "POPUP_UNLOCK_COSTUME_CRYSTAL_HELP"));
       lblCostumeHelp->color = Util::HexToColor("FFFFFF");
       // Arrows only for a level that went up.
-      SetPlatform("Popup_Unlock_Image_Platform_CostumeLv", isLevelUp ? kLevelUpDecorations : std::vector<int>());
+      SetPlatform("Popup_Unlock_Image_Platform_CostumeLv",
+                  isLevelUp ? std::span<const int>(kLevelUpDecorations) : std::span<const int>());
       break;
     }
   }
@@ -192,6 +192,8 @@ void UIGlobalUnLock::ShowCostume(const WaitingCostume& entry) {
     lblTitle->SetText(TextDataManager::GetText("POPUP_UNLOCK_COSTUME_CRYSTAL_TITLE"));
     objNew->SetActive(false);
     objCrystal->SetActive(true);
+    lblCrystalCount->SetActive(entry.crystalCount > 0);
+    lblCrystalCount->SetText(Format("x{0}", entry.crystalCount));
   }
   StartPlatformAnimation(costume.id);
 }
@@ -250,13 +252,12 @@ void UIGlobalUnLock::RefreshEquipmentInfo(const std::string& objectID, const std
   objEquipmentObjectName->SetLocalPosition(Vec3(valueX + valueWidth + 3, 0, 0));
 }
 
-void UIGlobalUnLock::SetPlatform(const std::string& sprite, std::vector<int> shownDecorations) {
+void UIGlobalUnLock::SetPlatform(const std::string& sprite, std::span<const int> shownDecorations) {
   objPlatform_Sprites[0]->SetSprite(sprite);
   objPlatform_Sprites[0]->SetActive(true);
   for (size_t i = 1; i < objPlatform_Sprites.size(); ++i) {
-    const bool isShown = std::ranges::find(shownDecorations, static_cast<int>(i)) != shownDecorations.end() ||
-                         (i > kDecorationCount && shownDecorations == kNewCostumeDecorations);
-    objPlatform_Sprites[i]->SetActive(isShown);
+    objPlatform_Sprites[i]->SetActive(std::ranges::find(shownDecorations, static_cast<int>(i)) !=
+                                      shownDecorations.end());
   }
 }
 

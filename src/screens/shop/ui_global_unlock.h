@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,8 +52,9 @@ class UIGlobalUnLock final : public UIGlobalBase {
   struct WaitingCostume {
     CostumeData costume;
     CostumeKind kind;
-    // Its cards became crystals.
+    // Its cards became so many crystals.
     bool isCrystal = false;
+    int crystalCount = 0;
   };
 
   void OpenCostume(const WaitingCostume& entry, bool isQueue);
@@ -63,7 +65,7 @@ class UIGlobalUnLock final : public UIGlobalBase {
   void ShowCostume(const WaitingCostume& entry);
   bool ShowEquipment(const EquipmentData& equipmentData);
   void RefreshEquipmentInfo(const std::string& objectID, const std::string& costumeID);
-  void SetPlatform(const std::string& sprite, std::vector<int> shownDecorations);
+  void SetPlatform(const std::string& sprite, std::span<const int> shownDecorations);
   void SetPicture(const std::string& id);
   void StartPlatformAnimation(const std::string& collectionID);
   Task AnimateBadge();
@@ -71,6 +73,8 @@ class UIGlobalUnLock final : public UIGlobalBase {
 
   Ref<Label> lblTitle;
   Ref<Node> objBadge, objNew, objCrystal, objLvUp;
+  // How many crystals the cards became.
+  Ref<Label> lblCrystalCount;
   std::vector<Ref<Image>> objPlatform_Sprites;
   Ref<Animator> platformAnimator;
   Ref<TextureImage> uiTexture;

@@ -86,6 +86,13 @@ std::string ObjectLineName(const std::string& id) {
 
 std::string Percent(float value) { return Format("{0:f2} %", value); }
 
+// A name of a family of texts by a code or a league, which may have none for a code that the texts do not know.
+std::string NameOf(const std::string& key) {
+  if (TextDataManager::HasText(key)) return TextDataManager::GetText(key);
+  Log::Warning("No name {} for a box", key);
+  return {};
+}
+
 // Rounded to two decimals, and written without trailing zeros.
 float RoundToHundredths(float value) { return static_cast<float>(MathDatas::RoundToInt(value * 100)) / 100; }
 
@@ -359,14 +366,13 @@ void UIPopupProbabilityInfo::RefreshObject() {
     sprEventBox->SetActive(true);
     sprEventBox->SetSprite(MissionEventData::GetRewardBoxSpriteName(code));
     showBackground(BOX_COLOR::YELLOW);
-    boxName = TextDataManager::GetText(Format("POPUP_EVENT_MISSION_REWARD_BOX_NAME_{0}", code));
+    boxName = NameOf(Format("POPUP_EVENT_MISSION_REWARD_BOX_NAME_{0}", code));
   } else if (type == "CHAMPIONSHIP") {
     uiBoxAnimation->SetActive(true);
     uiBoxAnimation->Init(BoxType::Championship);
     uiBoxAnimation->SetSortingOrder(5);
     showBackground(BOX_COLOR::NAVY);
-    boxName = TextDataManager::GetText(
-        Format("POPUP_OPEN_BOX_CHAMPIONSHIP_BOX_NAME_{0}", GameData::Get().championshipLeague));
+    boxName = NameOf(Format("POPUP_OPEN_BOX_CHAMPIONSHIP_BOX_NAME_{0}", GameData::Get().championshipLeague));
   } else if (type == "BOSS") {
     sprBossBox->SetActive(true);
     sprBossBox->SetSprite(Format("Icon_Boss_Box_{0}", bossLevel));

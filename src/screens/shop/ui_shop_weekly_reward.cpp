@@ -1,5 +1,7 @@
 #include "screens/shop/ui_shop_weekly_reward.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -112,13 +114,20 @@ void UIShopWeeklyReward::RefreshRewards() {
     return;
   }
   rewardData = data->rewards[data->receiveDay];
-  for (size_t slot = 0; slot < rewardData->rewardTypes.size() && slot < rewardData->rewardCounts.size(); ++slot) {
+  const size_t count = std::min(rewardData->rewardTypes.size(), rewardData->rewardCounts.size());
+  for (size_t slot = 0; slot < count; ++slot)
     SetSlot(slot, rewardData->rewardTypes[slot], rewardData->rewardCounts[slot]);
+  // A day of fewer rewards than slots leaves the rest empty, rather than showing what another row paid.
+  for (size_t slot = count; slot < sprRewardIcons.size() && slot < lblRewards.size(); ++slot) {
+    sprRewardIcons[slot]->SetActive(false);
+    lblRewards[slot]->SetActive(false);
   }
 }
 
 void UIShopWeeklyReward::SetSlot(size_t slot, const std::string& type, int count) {
   if (slot >= sprRewardIcons.size() || slot >= lblRewards.size()) return;
+  sprRewardIcons[slot]->SetActive(true);
+  lblRewards[slot]->SetActive(true);
   sprRewardIcons[slot]->SetSprite(UIUtil::GetCurrencyIconSpriteName(type, true));
   lblRewards[slot]->SetText(Format("x{0}", count));
 }

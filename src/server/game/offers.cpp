@@ -100,9 +100,10 @@ std::vector<std::string_view> SeasonKinds(const OfferRow& row) {
   return kinds;
 }
 
-// Only digits, and within range.
+// The decimal text of a number as the client writes it: digits only, no leading zero, and within range.
 std::optional<int> StrictNumber(std::string_view text) {
-  if (text.empty() || text.size() > 6 || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+  const bool isDigits = std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  if (text.empty() || text.size() > 6 || !isDigits || (text.size() > 1 && text[0] == '0')) {
     return std::nullopt;
   }
   return Util::ParseInt(text);

@@ -70,6 +70,7 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   // The shop.
   AddPriceSections(call, purse, answer);
 
+  // The shop's offers.
   Offers offers = Offers::Of(call);
   offers.language = request.lang;
   offers.Report(call, purse, answer);

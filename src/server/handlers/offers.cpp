@@ -1,6 +1,7 @@
 #include "server/game/offers.h"
 #include "server/game/collection.h"
 #include "server/game/purse.h"
+#include "server/game/shop_prices.h"
 #include "server/handlers/handlers.h"
 #include "web/records/shop_records.h"
 
@@ -14,6 +15,7 @@ ToC_EVENT ActOnEvent(Call& call, const ToS_EVENT& request) {
   ToC_EVENT answer{.eventId = request.eventId, .eventVal = request.eventVal};
   offers.Act(call, purse, request, answer.reward.emplace());
   if (!answer.reward->empty()) Collection::Of(call).Report(call, answer);
+  AddPriceSections(call, purse, answer);
   offers.Report(call, purse, answer);
   purse.Settle(answer);
   return answer;

@@ -8,6 +8,7 @@
 #include "server/game/calendar.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
+#include "server/game/offers.h"
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
 #include "server/game/today_products.h"
@@ -166,6 +167,11 @@ ToC_REFRESH_PRICEDATA RefreshPrices(Call& call, const ToS_REFRESH_PRICEDATA&) {
   // Nothing is sold for money, so every ruby is free.
   ToC_REFRESH_PRICEDATA answer{.freeRuby = purse.Balance("RUBY"), .paidRuby = 0};
   AddPriceSections(call, purse, answer);
+
+  // The shop's offers.
+  Offers offers = Offers::Of(call);
+  offers.Report(call, purse, answer);
+
   purse.Settle(answer);
   return answer;
 }

@@ -61,10 +61,16 @@ std::vector<DownloadAudio> AudioListsOfRun() {
   return lists;
 }
 
-// The item pages go to the driver behind the loading screen at the size that the items on the stage need, so that the
-// first items of a run are not decoded in its middle. The larger pages of the HUD are left to their first draw: held
-// from the start they would raise the run's memory by a fifth of its budget, and many runs never show them.
-void PrepareRunPictures() { Uploads::PrepareCollection("Items", Uploads::Sizes::Quarter); }
+// The pages that the run shows only once it is under way go to the driver behind the loading screen, at the sizes its
+// draws need, so that none is decoded in the middle of a run: the items on the stage are small, while the portraits of
+// the notice bar, the HUD's gauges and pop-ups and the run's effects are shown both large and small.
+void PrepareRunPictures() {
+  using Uploads::Sizes;
+  Uploads::PrepareCollection("Effects", Sizes::WholeAndSmaller);
+  Uploads::PreparePageOf("Items", "Notice_P001", Sizes::WholeAndSmaller);
+  Uploads::PrepareCollection("Items", Sizes::Quarter);
+  Uploads::PrepareCollection("Hud", Sizes::WholeAndSmaller);
+}
 
 int BonusShieldCount() {
   if (GamePlay::IsChampionShip()) return GameData::Get().IsTodaySpecialBonus() ? 1 : 0;

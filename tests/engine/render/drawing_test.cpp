@@ -240,6 +240,11 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   Draw();
   EXPECT_TRUE(Shows(-32, 0, kWhite));
   EXPECT_EQ(smallDecodes, 2);
+  // Read again whole, it keeps its smaller sizes.
+  quad->size = Vec2(12);
+  Draw();
+  EXPECT_TRUE(Shows(0, 0, 0x404040));
+  EXPECT_EQ(smallDecodes, 2);
 
   // One that is gone before its turn is passed over.
   int unusedDecodes = 0;
@@ -417,6 +422,12 @@ TEST_F(Drawing, AnEffectSeesTheFrameAndWhatWasBehindItsCamera) {
   effect->SetEnabled(false);
   Draw();
   EXPECT_TRUE(Shows(-16, -16, kWhite));
+  // Long after, its copies of the screen are given back, and made anew when it is on again.
+  for (int frame = 0; frame < 90; ++frame) Draw();
+  effect->SetEnabled(true);
+  Draw();
+  EXPECT_TRUE(Shows(-16, -16, kBlue));
+  EXPECT_TRUE(Shows(-16, 16, 0x00FFFF));
 }
 
 TEST_F(Drawing, ABrokenShaderIsReportedOnceWithItsLineAndTheRestIsDrawn) {

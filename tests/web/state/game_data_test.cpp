@@ -160,7 +160,10 @@ TEST_F(GameDataTest, TodaysProductsInviteUntilTurnedOverOrTaken) {
   state.RemoveData(eAdType::TODAY);
   EXPECT_EQ(state.GetShopTodayProductPriceDatas().at(0).product, "GOLD:2");
   EXPECT_EQ(state.GetTodayCardFreeCount(), 4);
+  // The tiles are remembered by their place, behind the offer of the advertisement: C, the fourth, is still face down.
   for (const int index : {0, 1, 2}) GameOptions::SetTodayProductConfirm(index, true);
+  EXPECT_EQ(state.GetTodayCardFreeCount(), 3);
+  GameOptions::SetTodayProductConfirm(3, true);
   EXPECT_EQ(state.GetTodayCardFreeCount(), 2);
   EXPECT_TRUE(state.IsShowShopBadge());
 }

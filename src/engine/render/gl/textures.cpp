@@ -90,14 +90,18 @@ bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
   Texture& bound = texture ? *texture : *white;
-  Copy& copy = BindCopy(bound, levels, finestLevel);
-  if (const int levelCount = LevelCount(bound, levels); copy.levelCount < levelCount) {
-    AddLevels(bound, copy, levelCount);
+  Copy* copy = &BindCopy(bound, levels, finestLevel);
+  if (copy->levelCount < LevelCount(bound, levels)) {
+    // Decoded again with room for the smaller sizes. Copying the old storage into the new one would hold a large page
+    // twice over for a moment, which is what sets the peak of a session.
+    const int firstLevel = copy->firstLevel;
+    bound.deviceCopy.reset();
+    copy = &BindCopy(bound, Levels::All, firstLevel);
   }
-  if (std::exchange(copy.levels, levels) != levels) {
+  if (std::exchange(copy->levels, levels) != levels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == Levels::All ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
-  return texture ? copy.opaque : true;
+  return texture ? copy->opaque : true;
 }
 
 uint32_t GlTextures::Framebuffer(Texture& target) {
@@ -116,14 +120,15 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
   if (copy && !copy->contextLife.expired() && copy->firstLevel <= firstLevel) {
     glBindTexture(GL_TEXTURE_2D, copy->name);
   } else {
+    // Held from a smaller size, or with the smaller sizes before, it is drawn small, so it has them at once.
+    const bool drawnSmall = firstLevel > 0 || (copy && copy->levelCount > 1);
     texture.deviceCopy = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.deviceCopy.get());
     copy->contextLife = contextLife;
     glGenTextures(1, &copy->name);
     glBindTexture(GL_TEXTURE_2D, copy->name);
-    // Held from a smaller size, it is drawn small, so it has the smaller ones at once.
     copy->firstLevel = firstLevel;
-    copy->levelCount = LevelCount(texture, firstLevel > 0 ? Levels::All : levels);
+    copy->levelCount = LevelCount(texture, drawnSmall ? Levels::All : levels);
     copy->opaque = Allocate(texture, copy->levelCount, firstLevel);
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
@@ -182,30 +187,6 @@ bool GlTextures::Allocate(const Texture& texture, int levelCount, int firstLevel
   });
   if (levelCount - firstLevel > 1) glGenerateMipmap(GL_TEXTURE_2D);
   return opaque;
-}
-
-// Moves the largest level into new storage that has room for the smaller ones, and makes them.
-void GlTextures::AddLevels(const Texture& texture, Copy& copy, int levelCount) {
-  GLint reading = 0;
-  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-  GLuint source = 0;
-  glGenFramebuffers(1, &source);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
-  GLuint larger = 0;
-  glGenTextures(1, &larger);
-  glBindTexture(GL_TEXTURE_2D, larger);
-  glTexStorage2D(GL_TEXTURE_2D, levelCount, GL_RGBA8, texture.width, texture.height);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, texture.width, texture.height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-  glDeleteFramebuffers(1, &source);
-  glDeleteTextures(1, &copy.name);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  copy.name = larger;
-  copy.levelCount = levelCount;
-  copy.levels.reset();
-  copy.wrap.reset();
-  ApplyWrap(texture, copy);
 }
 
 void GlTextures::UploadChanges(Texture& texture) {

@@ -17,7 +17,7 @@ class GlTextures {
 
   // Binds the texture to the unit, uploading what the context does not have yet. Null is plain white. A fixed picture
   // is held from the size of finestLevel (0 whole, 1 half, 2 quarter) down, and only once some draw needs a larger
-  // size is it decoded again from its file with that size too, before that draw.
+  // size, or one held whole is first shown small, is it decoded again from its file with those sizes, before that draw.
   // Says whether every texel is known to be opaque.
   bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0);
   // The framebuffer that draws into a target texture.
@@ -31,7 +31,6 @@ class GlTextures {
   Copy& BindCopy(Texture& texture, Levels levels = Levels::Largest, int finestLevel = 0);
   // Says whether every texel is opaque; an updatable texture may change, so it never is.
   static bool Allocate(const Texture& texture, int levelCount, int firstLevel);
-  static void AddLevels(const Texture& texture, Copy& copy, int levelCount);
   static void ApplyWrap(const Texture& texture, Copy& copy);
   static void UploadChanges(Texture& texture);
 
