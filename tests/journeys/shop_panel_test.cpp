@@ -30,17 +30,13 @@ namespace {
 using testing::ElementsAre;
 using ShopType = UIShopPanel::ShopType;
 
-// On the last days of the offers' round, when none runs.
+// In an account's first week, when no offer runs.
 class ShopJourney : public Journey {
  protected:
   void SetUp() override {
     SignIn();
-    Launch(std::chrono::days(kQuietDay - 1));
-    SignIn();
     Play("until UILobby\n gone cover");
   }
-
-  static constexpr int kQuietDay = 22;
 
   static GameData& Data() { return GameData::Get(); }
   static Ref<UIShopPanel> Panel() { return Lobby::Instance()->GetUIShopPanel(); }
@@ -121,16 +117,18 @@ TEST_F(ShopTab, SetUpNamesPlacesAndColoursTheTab) {
   EXPECT_TRUE(tab->goOn->IsActiveSelf());
 }
 
-// On an account's first day the server runs most of its offers.
-class ShopFirstDayJourney : public Journey {
+// On the eighth day of an account the server runs most of its offers.
+class ShopOfferDaysJourney : public Journey {
  protected:
   void SetUp() override {
+    SignIn();
+    Launch(std::chrono::days(7));
     SignIn();
     Play("until UILobby\n gone cover");
   }
 };
 
-TEST_F(ShopFirstDayJourney, TheServersOffersStandByTheirOrdersMarkedUntilSeen) {
+TEST_F(ShopOfferDaysJourney, TheServersOffersStandByTheirOrdersMarkedUntilSeen) {
   Play("tap btnShop\n until UIShopPanel\n wait 0.1");
   const Ref<UIShopPanel> panel = Lobby::Instance()->GetUIShopPanel();
   const auto names = [&] {
@@ -336,8 +334,9 @@ TEST_F(ShopJourney, TwoTicketsBuyTheBestBoxAtOnceAndThenItsPriceAsks) {
     // The box gave gold of its own: it is kicked open, and the card screen takes over.
     Play("until UIPopupOpenBox/btnBox");
     while (driver->CanTap("btnBox")) Play("tap btnBox\n wait 0.3");
-    Play("wait 2.5");
-    UIPopupOpenBox::Instance()->OnCompleteOpenCardPopup();
+    // The card screen takes over; once its cards are turned, its close button closes it, and the box with it.
+    Play("until UIGlobalOpenCard/btnAllSkip\n tap btnAllSkip\n tap UIGlobalOpenCard/btnClose");
+    Play("gone UIGlobalOpenCard\n gone UIPopupOpenBox");
   };
   OpenShop();
   for (const int left : {2, 1}) {
