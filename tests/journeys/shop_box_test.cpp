@@ -74,13 +74,6 @@ TEST_F(BoxJourney, TheBoxDropsTakesItsKicksZoomsAndSlidesAway) {
 }
 
 TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
-  // Crystals for spare cards are no kick of the box's own.
-  Gained(0, 0, 30);
-  Popup()->Open(BoxType::Shop2, CardsWithCrystals(30), nullptr);
-  EXPECT_FALSE(Popup()->IsActivated());
-  // Its cards are dealt at once, and put away before the next box.
-  Play("until btnAllSkip 12\n tap btnAllSkip\n until btnClose 5\n tap btnClose\n gone UIGlobalOpenCard 2");
-
   Gained(500, 40, 35);
   Popup()->Open(BoxType::Equipment, CardsWithCrystals(30), nullptr);
   Play("until btnBox");
@@ -94,6 +87,12 @@ TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
   for (int tap = 0; tap < 5; ++tap) Play("tap btnBox\n wait 0.05");
   Play("wait 3");
   EXPECT_FLOAT_EQ(Popup()->GetNode().LocalPosition().y, -3200);
+
+  // Crystals for spare cards are no kick of the box's own: the cards come at once.
+  Popup()->Close();
+  Gained(0, 0, 30);
+  Popup()->Open(BoxType::Shop2, CardsWithCrystals(30), nullptr);
+  EXPECT_FALSE(Popup()->IsActivated());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game_options.h"
 #include "app/scene_manager.h"
 #include "app/util.h"
 #include "drive/sight.h"
@@ -29,6 +30,7 @@ namespace {
 using testing::ElementsAre;
 using ShopType = UIShopPanel::ShopType;
 
+// In an account's first week, when no offer runs.
 class ShopJourney : public Journey {
  protected:
   void SetUp() override {
@@ -115,6 +117,43 @@ TEST_F(ShopTab, SetUpNamesPlacesAndColoursTheTab) {
   EXPECT_TRUE(tab->goOn->IsActiveSelf());
 }
 
+// On the eighth day of an account the server runs most of its offers.
+class ShopOfferDaysJourney : public Journey {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Launch(std::chrono::days(7));
+    SignIn();
+    Play("until UILobby\n gone cover");
+  }
+};
+
+TEST_F(ShopOfferDaysJourney, TheServersOffersStandByTheirOrdersMarkedUntilSeen) {
+  Play("tap btnShop\n until UIShopPanel\n wait 0.1");
+  const Ref<UIShopPanel> panel = Lobby::Instance()->GetUIShopPanel();
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (const Ref<Node>& tab : panel->uiCustomGrid->GetChildList()) {
+      shown.push_back(tab->FindChild("lblName")->GetComponent<Label>()->Text());
+    }
+    return shown;
+  };
+  EXPECT_THAT(names(),
+              ElementsAre("Select box", "Rank-up Bonus", "Weekly Gifts", "Season Pack 1", "Welcome pack",
+                          "League Packs", "Card Boxes", "Equipment", "Today's Cards", "Costume Box", "Rubies", "Gold"));
+  // The highest tab opens, and its event counts as seen; the others are marked, unless they show a count.
+  EXPECT_EQ(panel->GetShopType(), ShopType::SELECTBOX);
+  const auto badge = [&](int tab) {
+    const Ref<Node> node = panel->uiCustomGrid->GetChildList().at(tab)->FindChild("objBadge");
+    return node->IsActiveSelf() ? node->FindChild("lblBadge")->GetComponent<Label>()->Text() : "";
+  };
+  EXPECT_EQ(badge(0), "");
+  EXPECT_EQ(badge(9), "N");
+  EXPECT_EQ(badge(4), "N");
+  EXPECT_EQ(badge(6), std::to_string(GameData::Get().GetCardPackageFreeCount()));
+  EXPECT_TRUE(GameOptions::IsConfirmedEvent(EventData::EVT_SELECTBOX));
+}
+
 TEST_F(ShopJourney, WithoutOffersTheFixedTabsShowAndTheCardPageOpens) {
   OpenShop();
   EXPECT_THAT(TabNames(), ElementsAre("Card Boxes", "Equipment", "Today's Cards", "Rubies", "Gold"));
@@ -171,7 +210,8 @@ TEST_F(ShopJourney, OffersPlaceTheirTabsAndAnEndedOneReopensTheHighestTab) {
   Panel()->Open("COSTUMEBOX");
   Play("wait 0.1");
   EXPECT_EQ(Panel()->GetShopType(), ShopType::COSTUMEBOX);
-  Play("wait 3");
+  // The countdown ends once the deadline's second has passed.
+  Play("wait 4.5");
   EXPECT_EQ(Panel()->GetShopType(), ShopType::CARD);
   EXPECT_THAT(TabNames(), ElementsAre("Card Boxes", "Equipment", "Today's Cards", "Rubies", "Gold"));
 }
@@ -294,8 +334,9 @@ TEST_F(ShopJourney, TwoTicketsBuyTheBestBoxAtOnceAndThenItsPriceAsks) {
     // The box gave gold of its own: it is kicked open, and the card screen takes over.
     Play("until UIPopupOpenBox/btnBox");
     while (driver->CanTap("btnBox")) Play("tap btnBox\n wait 0.3");
-    Play("wait 2.5");
-    UIPopupOpenBox::Instance()->OnCompleteOpenCardPopup();
+    // The card screen takes over; once its cards are turned, its close button closes it, and the box with it.
+    Play("until UIGlobalOpenCard/btnAllSkip\n tap btnAllSkip\n tap UIGlobalOpenCard/btnClose");
+    Play("gone UIGlobalOpenCard\n gone UIPopupOpenBox");
   };
   OpenShop();
   for (const int left : {2, 1}) {

@@ -1,29 +1,20 @@
 #include "screens/shop/ui_shop_equipment.h"
 
-#include "app/game_options.h"
-#include "screens/lobby/lobby.h"
+#include "screens/shop/today_renewal.h"
 #include "screens/shop/ui_shop_card_product.h"
-#include "screens/shop/ui_shop_panel.h"
-#include "web/state/deadline.h"
+#include "screens/shop/ui_shop_today_product.h"
 #include "web/state/game_data.h"
-#include "web/state/server_clock.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
-namespace {
 
-bool IsTodayOver() { return SecondsUntil(GameData::Get().todayProductLeftSec) <= 0; }
-
-void RefreshShopTabs() {
-  if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->GetUIShopPanel()->RefreshTabs();
+DEFINE_COMPONENT(UIShopEquipment) {
+  FIELDS(uiIShopCardProduct);
+  OPTIONAL_FIELDS(uiShopTodayProduct);
 }
 
-}  // namespace
-
-DEFINE_COMPONENT(UIShopEquipment) { FIELDS(uiIShopCardProduct); }
-
 void UIShopEquipment::RefreshData() {
-  if (IsTodayOver()) {
+  if (IsTodayProductDeadlinePassed()) {
     RefreshTodayCard();
   } else {
     StartCheckTodayProductReset();
@@ -35,22 +26,20 @@ void UIShopEquipment::RefreshData() {
 }
 
 void UIShopEquipment::InitTodayProducts() {
-  // PENDING: shop (the day's piece of equipment is a tile of the today page, shown here under the index 100)
+  if (!uiShopTodayProduct) return;
+  const std::vector<PriceData> pieces = GameData::Get().GetShopTodayEquipmentProductPriceDatas();
+  if (pieces.empty()) return uiShopTodayProduct->Disable();
+  uiShopTodayProduct->RefreshData(UIShopTodayProduct::kEquipmentIndex, pieces.front());
 }
 
 Task UIShopEquipment::CheckTodayProductResetProcess() {
-  while (!IsTodayOver()) co_await Seconds(1);
+  while (!IsTodayProductDeadlinePassed()) co_await Seconds(1);
   RefreshTodayCard();
 }
 
-// PENDING: shop (the day's renewal is one routine with the today page's, which replaces this one)
-void UIShopEquipment::RefreshTodayCard() {
-  WebServer::Instance()->SendInitTodayCard(
-      {this, [this] { WebServer::Instance()->SendRefreshTermRecordData({this, &UIShopEquipment::OnRenewed}, {}); }});
-}
+void UIShopEquipment::RefreshTodayCard() { RenewTodayProducts({this, &UIShopEquipment::OnRenewed}); }
 
 void UIShopEquipment::OnRenewed() {
-  GameOptions::SetTodayProductCheckDay(DayOfMonth(GameData::Get().GetNowDateTime()));
   RefreshShopTabs();
   StartCheckTodayProductReset();
   InitTodayProducts();
@@ -58,11 +47,8 @@ void UIShopEquipment::OnRenewed() {
 
 void UIShopEquipment::OnApplicationPause(bool paused) {
   if (paused || !IsActiveInHierarchy()) return;
-  WebServer::Instance()->SendInitTodayCard({this, [this] {
-                                              RefreshShopTabs();
-                                              StartCheckTodayProductReset();
-                                              InitTodayProducts();
-                                            }});
+  // The day may have turned while the game was away, whatever the deadline says.
+  WebServer::Instance()->SendInitTodayCard({this, &UIShopEquipment::OnRenewed});
 }
 
 }  // namespace tambrel

@@ -5,6 +5,7 @@
 namespace tambrel {
 
 class UIShopCardProduct;
+class UIShopTodayProduct;
 
 // The shop's page of the equipment box and the day's piece of equipment.
 class UIShopEquipment : public Component {
@@ -15,6 +16,8 @@ class UIShopEquipment : public Component {
 
   void OnApplicationPause(bool paused) override;
 
+  // The day's piece, on a tile of the today page's kind.
+  Ref<UIShopTodayProduct> uiShopTodayProduct;
   Ref<UIShopCardProduct> uiIShopCardProduct;
 
  private:

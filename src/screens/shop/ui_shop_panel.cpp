@@ -8,7 +8,6 @@
 #include "app/game_options.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/templates/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "resources/render_texture_manager.h"
@@ -407,10 +406,6 @@ template <class Page>
 Ref<Page> UIShopPanel::PageOf(ShopType type, const char* templatePath) {
   Ref<Node>& page = pages[Index(type)];
   if (!page) {
-    if (!Templates::Exists(templatePath)) {
-      Log::Warning("The shop has no page {0} yet", templatePath);
-      return {};
-    }
     const Ref<Page> made = ResourceManager::LoadResource<Page>(templatePath);
     if (!made) return {};
     page = &made->GetNode();

@@ -105,7 +105,7 @@ class UIShopPanel final : public UIPanelBase {
 
   void RefreshUI(bool isInit);
   void DisableAllUI();
-  // The page of the type, made on first use; empty when its template is not there.
+  // The page of the type, made on first use; empty when its template fails to load.
   template <class Page>
   Ref<Page> PageOf(ShopType type, const char* templatePath);
 
