@@ -2,6 +2,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/render/camera_effect.h"
+#include "engine/render/frame.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
@@ -251,6 +252,14 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   Uploads::Prepare(CountedStripes(unusedDecodes), Uploads::Sizes::Whole);
   Draw();
   EXPECT_EQ(unusedDecodes, 0);
+
+  // One asked for before a frame that is not rasterised is forgotten.
+  int forgottenDecodes = 0;
+  const TexturePtr forgotten = CountedStripes(forgottenDecodes);
+  Uploads::Prepare(forgotten, Uploads::Sizes::Whole);
+  DrawFrame(nullptr);
+  Draw();
+  EXPECT_EQ(forgottenDecodes, 0);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.
