@@ -241,11 +241,11 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   Draw();
   EXPECT_TRUE(Shows(-32, 0, kWhite));
   EXPECT_EQ(smallDecodes, 2);
-  // Read again whole, it keeps its smaller sizes.
+  // Held whole, it is read once more with its smaller sizes when it shrinks again.
   quad->size = Vec2(12);
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
-  EXPECT_EQ(smallDecodes, 2);
+  EXPECT_EQ(smallDecodes, 3);
 
   // One that is gone before its turn is passed over.
   int unusedDecodes = 0;
