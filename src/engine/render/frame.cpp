@@ -8,6 +8,7 @@
 #include "engine/render/gl_device.h"
 #include "engine/render/pass.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/uploads.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_state.h"
@@ -66,7 +67,11 @@ FrameStats DrawFrame(GlDevice* device) {
   WorldState<RenderQueue>().Refresh();
 
   FrameStats stats;
-  if (device) device->BeginFrame(Screen::Width(), Screen::Height(), Time::Now());
+  if (device) {
+    device->BeginFrame(Screen::Width(), Screen::Height(), Time::Now());
+  } else {
+    Uploads::Forget();
+  }
   // Targets first, so that the screen shows this frame's pictures.
   for (const bool toTarget : {true, false}) {
     for (const Ref<Camera>& camera : buffers.cameras) {

@@ -42,6 +42,8 @@ void PreparePageOf(std::string_view collectionName, std::string_view spriteName,
   if (sprite) PreparePage(*collection, sprite->page, sizes);
 }
 
+void Forget() { WorldState<Queue>().clear(); }
+
 std::optional<std::pair<TexturePtr, Sizes>> TakeNext() {
   Queue& queue = WorldState<Queue>();
   while (!queue.empty()) {

@@ -27,6 +27,10 @@ void PrepareCollection(std::string_view collectionName, Sizes sizes);
 // Prepares the page that holds that sprite of the collection. Nothing for an unknown one.
 void PreparePageOf(std::string_view collectionName, std::string_view spriteName, Sizes sizes);
 
+// For a frame that is not rasterised: forgets what waits to be prepared. A world that rasterises no frames would
+// otherwise decode it on the first ones it does, long after the screen that asked for it, which may never show it.
+void Forget();
+
 // For the device: the next picture to prepare that still exists, and its sizes.
 std::optional<std::pair<TexturePtr, Sizes>> TakeNext();
 

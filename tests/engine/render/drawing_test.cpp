@@ -2,6 +2,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/render/camera_effect.h"
+#include "engine/render/frame.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
@@ -240,17 +241,25 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   Draw();
   EXPECT_TRUE(Shows(-32, 0, kWhite));
   EXPECT_EQ(smallDecodes, 2);
-  // Read again whole, it keeps its smaller sizes.
+  // Held whole, it is read once more with its smaller sizes when it shrinks again.
   quad->size = Vec2(12);
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
-  EXPECT_EQ(smallDecodes, 2);
+  EXPECT_EQ(smallDecodes, 3);
 
   // One that is gone before its turn is passed over.
   int unusedDecodes = 0;
   Uploads::Prepare(CountedStripes(unusedDecodes), Uploads::Sizes::Whole);
   Draw();
   EXPECT_EQ(unusedDecodes, 0);
+
+  // One asked for before a frame that is not rasterised is forgotten.
+  int forgottenDecodes = 0;
+  const TexturePtr forgotten = CountedStripes(forgottenDecodes);
+  Uploads::Prepare(forgotten, Uploads::Sizes::Whole);
+  DrawFrame(nullptr);
+  Draw();
+  EXPECT_EQ(forgottenDecodes, 0);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.

@@ -120,15 +120,14 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
   if (copy && !copy->contextLife.expired() && copy->firstLevel <= firstLevel) {
     glBindTexture(GL_TEXTURE_2D, copy->name);
   } else {
-    // Held from a smaller size, or with the smaller sizes before, it is drawn small, so it has them at once.
-    const bool drawnSmall = firstLevel > 0 || (copy && copy->levelCount > 1);
     texture.deviceCopy = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.deviceCopy.get());
     copy->contextLife = contextLife;
     glGenTextures(1, &copy->name);
     glBindTexture(GL_TEXTURE_2D, copy->name);
+    // Held from a smaller size, it is drawn small, so it has the smaller ones at once.
     copy->firstLevel = firstLevel;
-    copy->levelCount = LevelCount(texture, drawnSmall ? Levels::All : levels);
+    copy->levelCount = LevelCount(texture, firstLevel > 0 ? Levels::All : levels);
     copy->opaque = Allocate(texture, copy->levelCount, firstLevel);
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
