@@ -291,6 +291,9 @@ TEST_F(GameCommandsTest, ALeagueReachedOpensItsPackagesInTheAnswerThatTellsOfIt)
       throw std::runtime_error("no package " + std::string(key));
     return packages->championshipPackages.Find(key)->isLocked;
   };
+  // The packages are on sale from the account's eighth day.
+  now += 7 * kDay;
+  SignIn();
   EXPECT_TRUE(locked("BRONZE_PRD"));
 
   Run(Line(5));

@@ -43,15 +43,15 @@ class ChampionshipJourney : public Journey {
   }
 
   // Ends in the lobby, with the placement seen.
-  // A placement from the fourth league up offers the league packages, which are on sale in a new account's first weeks.
+  // A placement from the fourth league up offers the league packages while they are on sale.
   void JoinLeague(int league) {
     SignIn();
     ReportRunReaching(league);
     ComeBackAfter({});
     Play("until uiLeague/btnClose");
-    if (league >= 4) {
-      Play("until UIPopupChampionshipPackage/btnClose\n tap UIPopupChampionshipPackage/btnClose");
-      Play("gone UIPopupChampionshipPackage");
+    Play("wait 0.5");
+    if (Shows("UIPopupChampionshipPackage")) {
+      Play("tap UIPopupChampionshipPackage/btnClose\n gone UIPopupChampionshipPackage");
     }
     Play("tap uiLeague/btnClose\n gone UIPopupLastLeague");
   }
