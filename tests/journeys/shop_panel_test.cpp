@@ -11,9 +11,11 @@
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "screens/shop/ui_shop_panel.h"
+#include "screens/shop/ui_shop_today_product.h"
 #include "support/essentials.h"
 #include "support/journey.h"
 #include "ui/widgets/ui_custom_grid.h"
@@ -28,6 +30,7 @@ namespace tambrel {
 namespace {
 
 using testing::ElementsAre;
+using TextDataManager::GetText;
 using ShopType = UIShopPanel::ShopType;
 
 // In an account's first week, when no offer runs.
@@ -260,13 +263,24 @@ TEST_F(ShopJourney, EveryOfferPlacesItsTabByItsOrder) {
   EXPECT_EQ(Panel()->GetShopType(), ShopType::IMAGEPACKAGE);
 }
 
-TEST_F(ShopJourney, TheEquipmentPageRenewsTheDayWhenItEnds) {
+// The day's piece lies face down beside the equipment box, stays turned, and is dealt face down again the next day.
+TEST_F(ShopJourney, TheEquipmentPageShowsTheDaysPieceAndRenewsTheDayWhenItEnds) {
   OpenShop();
   Play("tap 925_UIShopTab\n wait 0.1");
+  ASSERT_FALSE(Data().GetShopTodayEquipmentProductPriceDatas().empty());
+  driver->Expect("uiShopTodayProduct/lblTitle", GetText("UI_SHOP_TODAY_PRODUCT"));
+  Play("tap uiShopTodayProduct/btnFlip\n wait 0.8");
+  EXPECT_TRUE(GameOptions::IsConfirmedTodayProduct(UIShopTodayProduct::kEquipmentIndex));
+  EXPECT_TRUE(FindVisible("uiShopTodayProduct/btnFlip").empty());
+  EXPECT_FALSE(FindVisible("uiShopTodayProduct/btnPurchase").empty() &&
+               FindVisible("uiShopTodayProduct/lblNoPurchase").empty());
+
   Data().todayProductLeftSec = DeadlineIn(1);
   Panel()->RefreshPanel();
   Play("wait 2");
   EXPECT_GT(SecondsUntil(Data().todayProductLeftSec), 60);
+  EXPECT_FALSE(GameOptions::IsConfirmedTodayProduct(UIShopTodayProduct::kEquipmentIndex));
+  EXPECT_FALSE(FindVisible("uiShopTodayProduct/btnFlip").empty());
 }
 
 TEST_F(ShopJourney, ADeadlineOneSecondAheadStillShowsItsTab) {
