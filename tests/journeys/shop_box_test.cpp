@@ -5,6 +5,7 @@
 #include "engine/input/key.h"
 #include "engine/render/camera.h"
 #include "screens/lobby/lobby.h"
+#include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
@@ -75,8 +76,14 @@ TEST_F(BoxJourney, TheBoxDropsTakesItsKicksZoomsAndSlidesAway) {
 
 TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
   Gained(500, 40, 35);
-  Popup()->Open(BoxType::Equipment, CardsWithCrystals(30), nullptr);
+  const auto results = CardsWithCrystals(30);
+  Popup()->Open(BoxType::Equipment, results, nullptr);
   Play("until btnBox");
+  // The card faces were drawn as the box fell, before the card screen opens.
+  const Ref<UIGlobalOpenCard> cards = InstanceSlot<UIGlobalOpenCard>();
+  ASSERT_TRUE(cards);
+  EXPECT_FALSE(cards->IsActiveInHierarchy());
+  EXPECT_GE(cards->uiCardResults.size(), static_cast<size_t>(UIGlobalOpenCard::MAX_CARD_COUNT));
   std::vector<std::string> kinds;
   for (const KickCoinData& kick : Popup()->GetKickCoinDatas()) kinds.push_back(kick.type);
   EXPECT_THAT(kinds, testing::ElementsAre("GOLD", "RUBY", "CRYSTAL"));

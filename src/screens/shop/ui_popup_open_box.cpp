@@ -119,6 +119,9 @@ void UIPopupOpenBox::Open(BoxType boxType, const std::vector<std::shared_ptr<Ope
   beforeGold = data.gold - data.changed_Gold;
   beforeCrystal = data.crystal - data.changed_Crystal;
 
+  // The card faces are drawn now, so that they are ready when the box opens.
+  UIGlobalOpenCard::Instance()->Init(resultDatas);
+
   kickCoinDatas = MakeKickCoinDatas(data.changed_Gold, data.changed_Ruby, crystalFromBox);
   totalStep = static_cast<int>(kickCoinDatas.size());
   kickStep = 0;
