@@ -4,6 +4,7 @@
 
 #include "app/game_options.h"
 #include "screens/lobby/lobby.h"
+#include "screens/shop/ui_shop_panel.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -27,7 +28,8 @@ void RenewTodayProducts(Callback<> onRenewed) {
 }
 
 void RefreshShopTabs() {
-  if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->RefreshMenuDatas();
+  // The pages that call this lie inside the panel, so the lobby already holds it.
+  if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->GetUIShopPanel()->RefreshTabs();
 }
 
 }  // namespace tambrel
