@@ -1,6 +1,5 @@
 #include "bench/card_table.h"
 
-#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -22,16 +21,6 @@ const std::vector<std::string> kTenResults{"1@C001*5=6", "2@C002*3=3", "3@C003*2
                                            "6@R003*1=1", "7@P001*6=7", "8@P002*1=1", "9@K001*3=4", "10@K002*1=1"};
 // The deal ends with the skip button; past it the table stands still.
 constexpr int kMostFrames = 60 * 12;
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
-double Percentile99(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[std::min(values.size() - 1, values.size() * 99 / 100)];
-}
 
 }  // namespace
 

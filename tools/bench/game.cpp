@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -39,16 +38,6 @@ constexpr int kRounds = 20;
 constexpr int kFirstRoundWeighed = 3;
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
-double Percentile99(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[std::min(values.size() - 1, values.size() * 99 / 100)];
-}
 
 // What each of the game's frames took, on the game's own thread.
 struct FrameLog {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -25,6 +26,18 @@ std::optional<double> MemoryLine(std::string_view name) {
     if (fields >> kilobytes) return kilobytes / 1024;
   }
   return std::nullopt;
+}
+
+std::optional<double> Median(std::vector<double> values) {
+  if (values.empty()) return std::nullopt;
+  std::ranges::sort(values);
+  return values[values.size() / 2];
+}
+
+std::optional<double> Percentile99(std::vector<double> values) {
+  if (values.empty()) return std::nullopt;
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, values.size() * 99 / 100)];
 }
 
 void Print(std::string_view name, std::optional<double> value) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/server_process.h"
 
@@ -18,6 +19,10 @@ inline constexpr char kShortCourse[] = R"(
 
 // A line of /proc/self/status, in megabytes.
 std::optional<double> MemoryLine(std::string_view name);
+
+// The middle of the values, and the value that 99 in 100 do not pass; none of either without values.
+std::optional<double> Median(std::vector<double> values);
+std::optional<double> Percentile99(std::vector<double> values);
 
 // Prints "name value", or "name none" for a figure that could not be taken.
 void Print(std::string_view name, std::optional<double> value);
