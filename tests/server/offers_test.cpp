@@ -56,17 +56,25 @@ class OffersTest : public testing::Test {
     web.SendEvent(request, [this] { ++completed; }, false);
     client.Settle();
   }
-  // Refused, with the popup, and nothing paid.
+  // Refused, with the popup, and nothing paid. The answer brings the offer, the prices and the balances as they
+  // stand, so the client's stale copies, dropped here, come back.
   void ExpectRefused(const std::string& eventId, const std::string& value, const std::string& text) {
     const int gold = state.gold;
     const int ruby = state.ruby;
     const int before = completed;
+    const bool isRunning = state.GetEventData<EventData>(eventId) != nullptr;
+    state.ParseEventData({{eventId, std::nullopt}});
+    state.goldPriceDataDic.clear();
+    state.gold = state.ruby = -1;
+    client.screen.TakeShown();
     Send(eventId, value);
-    EXPECT_EQ(completed, before) << eventId << " " << value;
+    EXPECT_EQ(completed, before + 1) << eventId << " " << value;
+    EXPECT_EQ(state.GetEventData<EventData>(eventId) != nullptr, isRunning) << eventId << " " << value;
+    EXPECT_FALSE(state.goldPriceDataDic.empty()) << eventId << " " << value;
     std::vector<std::string> popups;
     std::ranges::copy_if(client.screen.TakeShown(), std::back_inserter(popups),
-                         [](const std::string& shown) { return shown.starts_with("popup "); });
-    EXPECT_THAT(popups, ElementsAre("popup " + text)) << eventId << " " << value;
+                         [](const std::string& shown) { return shown.starts_with("queued "); });
+    EXPECT_THAT(popups, ElementsAre("queued " + text)) << eventId << " " << value;
     EXPECT_EQ(state.gold, gold);
     EXPECT_EQ(state.ruby, ruby);
   }
@@ -160,6 +168,7 @@ TEST_F(OffersTest, ABoxRunAdvancesByRoundUntilItIsSoldOutAndTakesOnlyItsCurrentP
   for (const std::string value : {"GOLD:20000", "GOLD:1", "RUBY:30000", "GOLD", "GOLD:30000:1", "", "CRYSTAL:30000"}) {
     ExpectRefused("EVT_COSTUMEBOX", value, "TEXT_SERVER_OFFER_PRICE_CHANGED");
   }
+  EXPECT_EQ(Event<ConstumeBoxEventData>("EVT_COSTUMEBOX")->goldPrice, 30000);
   for (const int price : {30000, 40000}) {
     const int before = state.gold;
     Send("EVT_COSTUMEBOX", Format("GOLD:{0}", price));

@@ -132,7 +132,14 @@ void UIShopCostumePackage::OnClickReceive() {
                                    true);
 }
 
-void UIShopCostumePackage::OnCompleteSendEvent() { rewarding.Restart(RewardProcess()); }
+void UIShopCostumePackage::OnCompleteSendEvent() {
+  // A refused claim pays nothing: the page shows the packages as they stand.
+  if (GameData::Get().openBoxResultDatas.empty()) {
+    Lobby::Instance()->RefreshMenuDatas();
+    return;
+  }
+  rewarding.Restart(RewardProcess());
+}
 
 Task UIShopCostumePackage::RewardProcess() {
   btnReceive->SetActive(false);

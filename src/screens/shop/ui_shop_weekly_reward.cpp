@@ -139,7 +139,10 @@ void UIShopWeeklyReward::OnClickReward() {
 }
 
 void UIShopWeeklyReward::OnCompleteSendEvent() {
-  if (rewardData) UIGlobalCurrency::Instance()->OpenCustomReward({}, rewardData->rewards);
+  // A refused claim brings the package back as it stands, with no further day received.
+  const auto now = GameData::Get().GetEventData<WeeklyRewardEventData>(EventData::EVT_WEEKLYREWARD);
+  const bool isReceived = data && now && now->receiveDay > data->receiveDay;
+  if (rewardData && isReceived) UIGlobalCurrency::Instance()->OpenCustomReward({}, rewardData->rewards);
   Lobby::Instance()->RefreshMenuDatas();
 }
 
