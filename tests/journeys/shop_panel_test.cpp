@@ -344,26 +344,35 @@ TEST_F(ShopJourney, TwoTicketsBuyTheBestBoxAtOnceAndThenItsPriceAsks) {
   Play("tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCoupon\n tap inputCoupon\n type WELCOME");
   Play("tap btnSubmit\n tap UISystemPopup/btnOK\n key back\n key back\n key back\n gone UIPopupMenu");
   ASSERT_EQ(Data().bestboxticket, 2);
-  const auto kickOpen = [this] {
+  // `again`: what the card screen's buy-again button shows, at the price that the shop asks after the purchase;
+  // empty when the player cannot pay it.
+  const auto kickOpen = [this](const std::string& again) {
     // The box gave gold of its own: it is kicked open, and the card screen takes over.
     Play("until UIPopupOpenBox/btnBox");
     while (driver->CanTap("btnBox")) Play("tap btnBox\n wait 0.3");
     // The card screen takes over; once its cards are turned, its close button closes it, and the box with it.
-    Play("until UIGlobalOpenCard/btnAllSkip\n tap btnAllSkip\n tap UIGlobalOpenCard/btnClose");
-    Play("gone UIGlobalOpenCard\n gone UIPopupOpenBox");
+    Play("until UIGlobalOpenCard/btnAllSkip\n tap btnAllSkip\n until UIGlobalOpenCard/btnClose 3");
+    if (again.empty()) {
+      EXPECT_TRUE(FindVisible("UIGlobalOpenCard/btnPurchase").empty());
+    } else {
+      Play("expect UIGlobalOpenCard/" + again);
+    }
+    Play("tap UIGlobalOpenCard/btnClose\n gone UIGlobalOpenCard\n gone UIPopupOpenBox");
   };
   OpenShop();
   for (const int left : {2, 1}) {
     Play(Format("expect cardProducts[2]/lblTitle Fine Box\n expect cardProducts[2]/lblFree Free x{0}", left));
     Play("tap cardProducts[2]/btnPurchase");
-    kickOpen();
+    // The last ticket spent, buying again asks for rubies.
+    kickOpen(left > 1 ? Format("lblFree Free x{0}", left - 1) : std::string("lblPrice 50"));
     EXPECT_EQ(Data().bestboxticket, left - 1);
   }
   // Without a ticket the box is priced in rubies, and asks first.
   const int ruby = Data().ruby;
   Play("expect cardProducts[2]/lblPrice 50\n tap cardProducts[2]/btnPurchase");
   Play("expect UISystemPopup/lblText Buy the Fine Box for 50 Rubies?\n tap UISystemPopup/btnOK");
-  kickOpen();
+  ASSERT_LT(ruby, 100);
+  kickOpen("");
   EXPECT_EQ(Data().ruby, ruby - 50);
 }
 

@@ -127,11 +127,12 @@ void UIShopCardProduct::PurchaseProduct() {
 }
 
 void UIShopCardProduct::OnCompletePurchase() {
-  // The refresh fills the tile with the new prices; the box that was bought is this one.
+  // The refresh fills the tile with the prices that the shop asks now, which buying again pays: once the last ticket
+  // is spent, the box's price in rubies. The box that was bought is the one from before.
   const std::optional<PriceData> bought = priceData;
   ShopProduct::RefreshLobby();
   const auto& results = GameData::Get().openBoxResultDatas;
-  const PriceData* again = bought ? &*bought : nullptr;
+  const PriceData* again = bought && priceData && priceData->id == bought->id ? &*priceData : nullptr;
   if (const TicketBox* box = bought ? TicketBoxOf(bought->id) : nullptr) {
     UIPopupOpenBox::Instance()->Open(box->box, results, again);
   } else {
