@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "screens/shop/ui_costume_rarity.h"
@@ -158,11 +160,41 @@ TEST_F(Reveal, EquipmentLightsItsSlotAndCentresTheRowOfItsOwner) {
   EXPECT_EQ(FindVisible("effUnLockEquip").at(0)->LocalPosition(), Vec3(0, -216, 0));
   CloseByTap();
   EXPECT_FALSE(reveal->IsActivated());
+  // Asked for with nothing showing, it opens nothing and holds back no later reveal.
+  reveal->OpenNewEquipment(EquipmentData({.id = "X001_ACC1", .open = "OPEN", .count = 1}), false);
+  EXPECT_FALSE(reveal->IsActivated());
+  reveal->OpenNewCostume(Costume("C001_C1"), false);
+  driver->Wait(0.2f);
+  EXPECT_EQ(Shown(), "New costume!|Parade Jacket Rilla");
+  CloseByTap();
+  EXPECT_FALSE(reveal->IsActivated());
 
   // An id without its piece's part names the object itself.
   reveal->OpenNewEquipment(EquipmentData({.id = "C001", .open = "OPEN", .count = 1}), false);
   driver->Wait(0.2f);
   EXPECT_EQ(TextOf("infoRow").substr(0, 8), "2|Lv.12|");
+}
+
+TEST_F(Reveal, CostumesAndObjectsTellOfACollectionThatCanBeReceivedAndEquipmentDoesNot) {
+  // The content has no collections yet: two of Rilla's, the second reached.
+  store = &SignInSamplePlayer({{"costumecollection", {"X1|C001", "X2|C001"}}});
+  store->ParseCostumeCollectionDatas({{"X1", {.goal = 2}}, {"X2", {.reward = "RUBY:5", .prog = 3, .goal = 3}}});
+  ASSERT_FALSE(store->GetCostumeCollectionDatas("C001").empty());
+  const Ref<UIGlobalUnLock> reveal = UIGlobalUnLock::Instance();
+  const auto tells = [&](const std::function<void()>& open) {
+    UIGlobalNotice::Instance()->Close();
+    open();
+    driver->Wait(0.2f);
+    const bool told = UIGlobalNotice::Instance()->IsActivated();
+    reveal->Close();
+    return told;
+  };
+  EXPECT_FALSE(
+      tells([&] { reveal->OpenNewEquipment(EquipmentData({.id = "C001_ACC2", .open = "OPEN", .count = 3}), false); }));
+  EXPECT_FALSE(tells(
+      [&] { reveal->OpenLevelUpEquipment(EquipmentData({.id = "C001_ACC2", .open = "OPEN", .count = 4}), false); }));
+  EXPECT_TRUE(tells([&] { reveal->OpenNewCostume(Costume("C001_C1"), false); }));
+  EXPECT_TRUE(tells([&] { reveal->OpenNewObject("C001", {}); }));
 }
 
 TEST_F(Reveal, AToastKeepsClearOfWhatTheRevealSays) {

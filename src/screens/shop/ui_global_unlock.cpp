@@ -95,17 +95,23 @@ void UIGlobalUnLock::OpenCostume(const WaitingCostume& entry, bool isQueue) {
   ShowCostume(entry);
 }
 
-bool UIGlobalUnLock::OpenEquipment(const EquipmentData& equipmentData, bool isQueue, std::deque<EquipmentData>& queue) {
+void UIGlobalUnLock::OpenEquipment(const EquipmentData& equipmentData, bool isQueue, std::deque<EquipmentData>& queue) {
+  // Equipment of no object has nothing to show: it opens nothing, and holds back no later reveal.
+  const std::string objectID = ObjectIdOfEquipment(equipmentData.id);
+  if (!GameData::Get().GetObjectData(objectID)) {
+    Log::Warning("No object {} for the equipment {}", objectID, equipmentData.id);
+    return;
+  }
   Base::Open();
   if (!isQueue && isOpened) {
     queue.push_back(equipmentData);
-    return true;
+    return;
   }
   Init();
   isOpened = true;
   isCostume = false;
   isEquipment = true;
-  return ShowEquipment(equipmentData);
+  ShowEquipment(equipmentData);
 }
 
 void UIGlobalUnLock::OpenCostumeFromReward(const OpenBoxResultData& result) {
@@ -139,7 +145,8 @@ void UIGlobalUnLock::OpenNewObject(const std::string& objectID, Callback<> onClo
   lblObjectName->fontStyle = TextDataManager::IsJapanese() ? FontStyle::Italic : FontStyle::Normal;
   lblObjectDesc->SetText(TextDataManager::GetText(Format("POPUP_UNLOCK_OBJECT_DESC_{0}", objectID)));
   SetPlatform("Popup_Unlock_Image_Platform", {});
-  StartPlatformAnimation(objectID);
+  StartPlatformAnimation();
+  GameData::Get().CheckReceptibleCostumeCollection(objectID);
 }
 
 void UIGlobalUnLock::Init() {
@@ -195,16 +202,13 @@ void UIGlobalUnLock::ShowCostume(const WaitingCostume& entry) {
     lblCrystalCount->SetActive(entry.crystalCount > 0);
     lblCrystalCount->SetText(Format("x{0}", entry.crystalCount));
   }
-  StartPlatformAnimation(costume.id);
+  StartPlatformAnimation();
+  GameData::Get().CheckReceptibleCostumeCollection(costume.id);
 }
 
-bool UIGlobalUnLock::ShowEquipment(const EquipmentData& equipmentData) {
+void UIGlobalUnLock::ShowEquipment(const EquipmentData& equipmentData) {
   const std::string objectID = ObjectIdOfEquipment(equipmentData.id);
   const std::shared_ptr<ObjectBaseData> object = GameData::Get().GetObjectData(objectID);
-  if (!object) {
-    Log::Warning("No object {} for the equipment {}", objectID, equipmentData.id);
-    return false;
-  }
   objEquipment->SetActive(true);
   effUnLockEquip->Init();
   effUnLockEquipLoop->Init();
@@ -213,7 +217,7 @@ bool UIGlobalUnLock::ShowEquipment(const EquipmentData& equipmentData) {
   lblTitle->SetText(TextDataManager::GetText("POPUP_UNLOCK_EQUIPMENT_TITLE"));
   RefreshEquipmentInfo(objectID, costumeID);
   SetPlatform("Popup_Unlock_Image_Platform_Acc", kEquipmentDecorations);
-  StartPlatformAnimation(equipmentData.id);
+  StartPlatformAnimation();
 
   for (size_t i = 0; i < uiContentEquipmentList.size(); ++i) {
     if (uiContentEquipmentList[i]->IsActiveSelf() && uiContentEquipmentList[i]->GetEqupmentID() == equipmentData.id) {
@@ -221,7 +225,6 @@ bool UIGlobalUnLock::ShowEquipment(const EquipmentData& equipmentData) {
     }
   }
   equipmentTask.Restart(AnimateEquipment());
-  return true;
 }
 
 void UIGlobalUnLock::RefreshEquipmentInfo(const std::string& objectID, const std::string& costumeID) {
@@ -266,11 +269,10 @@ void UIGlobalUnLock::SetPicture(const std::string& id) {
   uiTexture->texture = views ? views->GetRenderTexture(id, "POPUP_UNLOCK", false, false) : nullptr;
 }
 
-void UIGlobalUnLock::StartPlatformAnimation(const std::string& collectionID) {
+void UIGlobalUnLock::StartPlatformAnimation() {
   PlayUnlockSound();
   platformAnimator->Play(kPlatformClip);
   badgeTask.Restart(AnimateBadge());
-  GameData::Get().CheckReceptibleCostumeCollection(collectionID);
 }
 
 Task UIGlobalUnLock::AnimateBadge() {
@@ -324,11 +326,8 @@ bool UIGlobalUnLock::OpenNextInQueue() {
     if (queue->empty()) continue;
     const EquipmentData entry = queue->front();
     queue->pop_front();
-    if (!OpenEquipment(entry, true, *queue)) {
-      // Nothing to show for it: the window goes on to the next.
-      Base::Close();
-      isOpened = false;
-    }
+    // One with nothing to show leaves the window closed, and the next is taken.
+    OpenEquipment(entry, true, *queue);
     return true;
   }
   return false;

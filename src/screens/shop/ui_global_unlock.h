@@ -58,16 +58,16 @@ class UIGlobalUnLock final : public UIGlobalBase {
   };
 
   void OpenCostume(const WaitingCostume& entry, bool isQueue);
-  bool OpenEquipment(const EquipmentData& equipmentData, bool isQueue, std::deque<EquipmentData>& queue);
-  // False when the next entry could not be shown; it is dropped then.
+  void OpenEquipment(const EquipmentData& equipmentData, bool isQueue, std::deque<EquipmentData>& queue);
+  // Takes the oldest waiting reveal; false when none waits.
   bool OpenNextInQueue();
   void Init();
   void ShowCostume(const WaitingCostume& entry);
-  bool ShowEquipment(const EquipmentData& equipmentData);
+  void ShowEquipment(const EquipmentData& equipmentData);
   void RefreshEquipmentInfo(const std::string& objectID, const std::string& costumeID);
   void SetPlatform(const std::string& sprite, std::span<const int> shownDecorations);
   void SetPicture(const std::string& id);
-  void StartPlatformAnimation(const std::string& collectionID);
+  void StartPlatformAnimation();
   Task AnimateBadge();
   Task AnimateEquipment();
 
