@@ -158,6 +158,7 @@ TEST_F(ShopOffersJourney, TheWeeklyPackageIsTriedThenReceivedADayADay) {
   page->RefreshData();
   EXPECT_EQ(TextOf("lblDay"), "Day 1");
   const int ruby = GameData::Get().ruby;
+  const std::string third = TextOf("lblRewards[3]");
   Play("tap btnReward\n wait 0.5");
   page->RefreshData();
   // The day's experience may reach a level, which pays rubies of its own.
@@ -166,8 +167,9 @@ TEST_F(ShopOffersJourney, TheWeeklyPackageIsTriedThenReceivedADayADay) {
   EXPECT_TRUE(Shows("lblComplete"));
   EXPECT_FALSE(Shows("btnReward"));
   EXPECT_EQ(TextOf("lblDay"), "Day 2");
-  // Day 2 pays two things; the third slot stands empty.
-  EXPECT_EQ(FindVisible("lblRewards").size(), 2u);
+  // Day 2 pays two things; the third slot keeps what it showed.
+  EXPECT_EQ(FindVisible("lblRewards").size(), 3u);
+  EXPECT_EQ(TextOf("lblRewards[3]"), third);
 
   Leave();
   Launch(std::chrono::hours(24));

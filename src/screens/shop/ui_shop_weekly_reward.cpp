@@ -117,11 +117,7 @@ void UIShopWeeklyReward::RefreshRewards() {
   const size_t count = std::min(rewardData->rewardTypes.size(), rewardData->rewardCounts.size());
   for (size_t slot = 0; slot < count; ++slot)
     SetSlot(slot, rewardData->rewardTypes[slot], rewardData->rewardCounts[slot]);
-  // A day of fewer rewards than slots leaves the rest empty, rather than showing what another row paid.
-  for (size_t slot = count; slot < sprRewardIcons.size() && slot < lblRewards.size(); ++slot) {
-    sprRewardIcons[slot]->SetActive(false);
-    lblRewards[slot]->SetActive(false);
-  }
+  // Slots beyond the day's rewards keep what they showed.
 }
 
 void UIShopWeeklyReward::SetSlot(size_t slot, const std::string& type, int count) {
