@@ -28,6 +28,7 @@ const std::vector<std::string> kBoxes = {
     "SHOP|LV3|7|0|0|0|0|0|0|0||||",
     "SHOP|STRANGER|1|0|0|0|0|0|0|0|||X001#3;C002#1|Z001_C2#0.1;C001_C1#0.2",
     "SHOP|PICKED500|0|0|0|0|0|0|0|0||||",
+    "SHOP|RUBYBOX3000|500|0|0|0|0|0|0|0||||",
     "CHAMPIONSHIP|LEAGUEBOX|20|0|0|0|0|500|0|0||||",
 };
 const std::vector<std::string> kKinds = {"CHARCARD|40", "RIDECARD|30", "PETCARD|20", "CAPSULECARD|10"};
@@ -129,8 +130,13 @@ TEST_F(Odds, ABossBoxIsTheRowOfItsLevelAndAnUnknownBoxOrAShortKindTableDoesNoHar
   EXPECT_EQ(FindVisible("objDetailedProbability/row").size(), 16);
   popup->Close();
 
-  // What a row names but nobody holds is left out.
+  // What a row names but nobody holds is left out. A box that the popup does not know shows the template's picture,
+  // whichever box came before.
+  Open("RUBYBOX3000");
+  EXPECT_EQ(Find<Image>("sprNormalBox")->SpriteName(), "Icon_Shop_Box_03");
+  popup->Close();
   Open("STRANGER");
+  EXPECT_EQ(Find<Image>("sprNormalBox")->SpriteName(), "ProbInfo_Box");
   EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Marlo Card|x1");
   driver->Tap("tgCostume");
   driver->Wait(0.2f);

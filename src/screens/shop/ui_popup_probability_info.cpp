@@ -354,6 +354,8 @@ void UIPopupProbabilityInfo::RefreshObject() {
   uiBoxAnimation->SetActive(false);
   for (const Ref<Image>& background : sprBoxBackgrounds) background->SetActive(false);
   sprNormalBox->SetSize(kSquare);
+  // Taken before any box sets its own: a box that the table does not list shows the template's.
+  if (!templateBoxSprite) templateBoxSprite = sprNormalBox->SpriteName();
 
   const auto showBackground = [this](BOX_COLOR color) {
     const size_t index = static_cast<size_t>(color);
@@ -380,6 +382,7 @@ void UIPopupProbabilityInfo::RefreshObject() {
     boxName = TextDataManager::GetText("UI_BOSS_REWARD_BOX_NAME", bossLevel);
   } else {
     sprNormalBox->SetActive(true);
+    sprNormalBox->SetSprite(*templateBoxSprite);
     for (const ShopBox& box : kShopBoxes) {
       if (box.code != code) continue;
       sprNormalBox->SetSprite(box.sprite);

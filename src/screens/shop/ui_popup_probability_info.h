@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,7 @@ class UIPopupProbabilityInfo final : public UIPopupBase {
   std::string objectId;
   int objectCount = 0;
   int bossLevel = 0;
+  std::optional<std::string> templateBoxSprite;
 };
 
 }  // namespace tambrel
