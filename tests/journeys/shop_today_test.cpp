@@ -8,6 +8,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/templates/templates.h"
+#include "engine/widgets/image.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
@@ -182,6 +183,8 @@ TEST_F(TodayJourney, TheAdvertisementTileShowsAHouseAdAndThenSoldOut) {
   Play("until UIPopupAD/btnClose\n gone uiMovie/lblText 0\n tap UIPopupAD/btnClose\n wait 1");
   driver->Expect(Tile(0) + "/lblSoldOut", "SOLD OUT");
   EXPECT_GT(GameData::Get().ruby, ruby);
+  // The rubies' icon greys only when the product that the tile reads says that it is sold out.
+  EXPECT_FALSE(FindVisible(Tile(0) + "/sprCurrency").at(0)->GetComponent<Image>()->IsGrey());
 }
 
 }  // namespace

@@ -326,7 +326,6 @@ void UIShopTodayProduct::OnCompletePurchase() {
 }
 
 void UIShopTodayProduct::ShowCurrencyGift() {
-  if (objCurrency->IsActiveSelf()) sprCurrency->SetGrey(priceData.isSoldOut || IsAdOffer());
   RefreshLobby();
   if (GameData::Get().isChangedCurrency) UIGlobalCurrency::Instance()->Open();
 }
