@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "app/audio/audio_manager.h"
+#include "app/system_popup_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/key.h"
 #include "engine/render/camera.h"
 #include "screens/lobby/lobby.h"
@@ -42,6 +45,13 @@ class BoxJourney : public Journey {
 
   static Ref<UIPopupOpenBox> Popup() { return UIPopupOpenBox::Instance(); }
   static float CameraSize() { return Popup()->GetCamera()->orthographicSize; }
+  // Whether the system's player, rather than a screen's, is playing the sound.
+  static bool SystemPlays(std::string_view sound) {
+    for (const Ref<AudioSource>& player : SystemPopupManager::Instance()->audioManager->soundSource) {
+      if (player->IsPlaying() && player->Clip().Name() == sound) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(BoxJourney, TheBoxDropsTakesItsKicksZoomsAndSlidesAway) {
@@ -65,10 +75,13 @@ TEST_F(BoxJourney, TheBoxDropsTakesItsKicksZoomsAndSlidesAway) {
   EXPECT_TRUE(Popup()->IsActivated());
   for (size_t kick = 1; kick < kicks.size(); ++kick) Play("tap btnBox\n wait 0.3");
   // The last kick: the camera pulls back, pauses, and zooms in as the box opens.
-  Play("tap btnBox\n wait 0.53");
+  Play("tap btnBox\n wait 0.05");
+  EXPECT_TRUE(SystemPlays("SFX_BOX_KICK"));
+  Play("wait 0.48");
   EXPECT_FLOAT_EQ(CameraSize(), 1);
   Play("wait 0.45");
   EXPECT_FLOAT_EQ(CameraSize(), UIPopupOpenBox::CAMERA_ZOOM_ORTHOGRAPHIC_SIZE);
+  EXPECT_TRUE(SystemPlays("SFX_EFFECT_CARDOPEN"));
   EXPECT_FALSE(driver->CanTap("btnBox"));
   Play("wait 1.3");
   EXPECT_FLOAT_EQ(Popup()->GetNode().LocalPosition().y, -3200);

@@ -74,11 +74,8 @@ constexpr MissionBox kMissionBoxes[] = {
 constexpr int kFirstPreviewSortingOrder = 2;
 constexpr float kSlideDistance = -3200;
 
-// The shop's sounds are the lobby's; a box opened elsewhere is heard through the system's.
-void PlaySound(std::string_view name) {
-  const Ref<Lobby> lobby = Lobby::Instance();
-  (lobby ? lobby->audioManager : SystemPopupManager::Instance()->audioManager)->PlaySound(name);
-}
+// The kicks and the opening are heard through the system's player, wherever the box is opened.
+void PlaySound(std::string_view name) { SystemPopupManager::Instance()->audioManager->PlaySound(name); }
 
 }  // namespace
 
