@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/audio_manager.h"
+#include "app/system_popup_manager.h"
 #include "drive/sight.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
@@ -58,6 +61,13 @@ class CardTableJourney : public Journey {
   }
 
   void TapCard(size_t index) { driver->Tap("btnFlip[" + std::to_string(index + 1) + "]"); }
+  // Whether the system's player is playing the sound.
+  static bool SystemPlays(std::string_view sound) {
+    for (const Ref<AudioSource>& player : SystemPopupManager::Instance()->audioManager->soundSource) {
+      if (player->IsPlaying() && player->Clip().Name() == sound) return true;
+    }
+    return false;
+  }
   static Vec3 PlaceOf(std::string_view node) { return FindVisible(node).at(0)->LocalPosition(); }
 };
 
@@ -158,6 +168,30 @@ TEST_F(CardTableJourney, OnlyFourResultsOfFiveHundredCardsZoomAndSpinTwiceRound)
     EXPECT_EQ(spins, c.spins) << c.texts.size() << " results";
     EXPECT_EQ(zoomedAtCentre, c.spins > 0);
     EXPECT_EQ(Card(3 % c.texts.size())->GetNode().LocalPosition().z, 500);
+    Play("tap btnAllSkip\n until btnClose 5\n key back\n gone UIGlobalOpenCard 1");
+  }
+}
+
+TEST_F(CardTableJourney, OnlyARareCardIsHeardAsItZooms) {
+  const struct {
+    std::vector<std::string> texts;
+    const char* sound;
+    bool isHeard;
+  } cases[] = {
+      {{"1@C002*200=200", "2@R002*100=100", "3@P002*100=100", "4@K002*100=100"}, "SFX_UI_CARD_CHAR", true},
+      {{"1@P002*200=200", "2@K002*100=100", "3@P003*100=100", "4@K003*100=100"}, "SFX_UI_CARD_NORMAL", false},
+  };
+  for (const auto& [texts, sound, isHeard] : cases) {
+    Deal(texts);
+    // Listened to while the first card grows at the middle; the cards sound again as they land.
+    bool heard = false;
+    for (int frame = 0; frame < 60 * 12 && !Shows("btnAllSkip"); ++frame) {
+      driver->Step();
+      const Node& first = Card(0)->GetNode();
+      const bool isZooming = first.LocalPosition() == Vec3(0, 0, 500) && first.LocalScale().x < 1;
+      heard = heard || (isZooming && SystemPlays(sound));
+    }
+    EXPECT_EQ(heard, isHeard) << sound;
     Play("tap btnAllSkip\n until btnClose 5\n key back\n gone UIGlobalOpenCard 1");
   }
 }

@@ -457,7 +457,7 @@ Task UIGlobalOpenCardResult::ZoomProcess() {
   Node& node = GetNode();
   node.SetLocalPosition(0, 0, 500);
   node.SetLocalEuler(Vec3(0));
-  StartRareEffect();
+  if (resultData && resultData->IsRareCard()) StartRareEffect();
   for (const float start = Time::Now(); Since(start) < totalSec; co_await NextFrame()) {
     node.SetLocalScale(Vec3(easeOutBack(Since(start), 0, 1, 1, totalSec)));
   }
