@@ -383,6 +383,16 @@ TEST_F(ShopJourney, TheEquipmentBoxOpensThroughItsOwnCommand) {
   EXPECT_EQ(Data().equipmentboxticket, 0);
 }
 
+TEST_F(ShopJourney, EquipmentTilesWithoutAPriceKeepWhatTheyShowed) {
+  OpenShop();
+  Play("tap 925_UIShopTab\n wait 0.1\n expect uiIShopCardProduct/lblFree Free x1");
+  GivePrices({{"EQUIPMENT", {}}, {"TODAYEQUIPMENT", {}}});
+  ASSERT_TRUE(Data().GetShopEquipmentPackagePriceDatas().empty());
+  Panel()->RefreshPanel();
+  Play("wait 0.2\n expect uiIShopCardProduct/lblFree Free x1");
+  driver->Expect("uiShopTodayProduct/lblTitle", GetText("UI_SHOP_TODAY_PRODUCT"));
+}
+
 TEST_F(ShopJourney, RubyTilesShowTheirMarks) {
   GivePrices(
       {{"RUBY",

@@ -20,15 +20,15 @@ void UIShopEquipment::RefreshData() {
     StartCheckTodayProductReset();
     InitTodayProducts();
   }
+  // Without a price a tile keeps what it showed.
   const std::vector<PriceData> boxes = GameData::Get().GetShopEquipmentPackagePriceDatas();
-  uiIShopCardProduct->SetActive(!boxes.empty());
   if (!boxes.empty()) uiIShopCardProduct->RefreshData(&boxes.front());
 }
 
 void UIShopEquipment::InitTodayProducts() {
   if (!uiShopTodayProduct) return;
   const std::vector<PriceData> pieces = GameData::Get().GetShopTodayEquipmentProductPriceDatas();
-  if (pieces.empty()) return uiShopTodayProduct->Disable();
+  if (pieces.empty()) return;
   uiShopTodayProduct->RefreshData(UIShopTodayProduct::kEquipmentIndex, pieces.front());
 }
 
