@@ -38,6 +38,7 @@ constexpr StepColours kStepColours[] = {
 constexpr StepColours kOtherStep{"000000", "000000", "000000"};
 constexpr float kTimeGap = 10;
 constexpr float kTimeY = 27;
+constexpr int kBoxSortingOrder = 5;
 
 }  // namespace
 
@@ -107,8 +108,9 @@ void UIPopupChampionshipBox::ShowBox(int step) {
     const std::string name = Format("{0:D2}", skin);
     if (skelAni->HasSkin(name)) skelAni->SetSkin(name);
   }
-  // Just above the floor it stands on, and below the popup's texts.
-  skelAni->DrawBeside(sprBackground2, 1);
+  // In the floor's queue, at its own sorting order.
+  skelAni->DrawBeside(sprBackground2, 1, false);
+  skelAni->sortingOrder = kBoxSortingOrder;
 }
 
 Ref<Skeleton> UIPopupChampionshipBox::GetBoxSkelAnimation(const std::string& boxId) {
