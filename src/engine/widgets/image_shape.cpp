@@ -30,8 +30,9 @@ Piece Flipped(const ImageShape& shape, const Rect& area, const Rect& uv) {
 
 Vertex VertexAt(const ImageShape& shape, const Piece& piece, Vec2 point) {
   const Vec2 across = (point - piece.area.min) / piece.area.Size();
+  const Vec2 inArea = (point - shape.area.min) / shape.area.Size();
   return {Vec3(point, 0), glm::mix(piece.uvLow, piece.uvHigh, across),
-          Lerp(shape.bottom, shape.top, (point.y - shape.area.min.y) / shape.area.Height())};
+          Lerp(shape.bottom, shape.top, inArea.y) * Lerp(shape.left, shape.right, inArea.x)};
 }
 
 // What a linear fill leaves of the area.

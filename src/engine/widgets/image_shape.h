@@ -36,6 +36,9 @@ struct ImageShape {
   float fillSweep = 360;
   Color top;
   Color bottom;
+  // Multiply that, from the left to the right.
+  Color left;
+  Color right;
 };
 
 }  // namespace tambrel

@@ -4,7 +4,7 @@ namespace tambrel {
 
 DEFINE_COMPONENT(PictureWidget) {
   FIELDS(mode, borderScale, keepAspect, flip, fill, fillAmount, fillInverted, fillStart, fillSweep, gradientTop,
-         gradientBottom, grey);
+         gradientBottom, gradientLeft, gradientRight, grey);
 }
 
 void PictureWidget::SetGrey(bool value) {
@@ -38,7 +38,9 @@ ImageShape PictureWidget::Shape(Color tint) const {
           .fillStart = fillStart,
           .fillSweep = fillSweep,
           .top = tint * gradientTop,
-          .bottom = tint * gradientBottom};
+          .bottom = tint * gradientBottom,
+          .left = gradientLeft,
+          .right = gradientRight};
 }
 
 }  // namespace tambrel

@@ -25,9 +25,11 @@ class PictureWidget : public Widget {
   bool fillInverted = false;
   float fillStart = 0;    // Of a radial fill: degrees clockwise from the top.
   float fillSweep = 360;  // Of a radial fill: degrees when it is full.
-  // They multiply the colour.
+  // They multiply the colour: from the top to the bottom, and from the left to the right.
   Color gradientTop;
   Color gradientBottom;
+  Color gradientLeft;
+  Color gradientRight;
   // The part of the area that the picture is squeezed into, in fractions of it. Sliders set it.
   Rect drawnPart{{0, 0}, {1, 1}};
 

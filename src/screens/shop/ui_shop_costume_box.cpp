@@ -76,12 +76,12 @@ void UIShopCostumeBox::RefreshData(bool costumeBox) {
   lblTitle->SetText(TextDataManager::GetText(look.titleKey));
   if (isCostumeBox) {
     sprTitle->color = Color::FromRgb(0x944cff);
-    sprTitle->gradientTop = sprTitle->gradientBottom = Color::White();
+    sprTitle->gradientLeft = sprTitle->gradientRight = Color::White();
   } else {
-    // The ribbon's two reds, from its top to its bottom.
+    // The ribbon's two reds, from its left to its right.
     sprTitle->color = Color::White();
-    sprTitle->gradientTop = Color::FromRgb(0xff3784);
-    sprTitle->gradientBottom = Color::FromRgb(0xff2e57);
+    sprTitle->gradientLeft = Color::FromRgb(0xff3784);
+    sprTitle->gradientRight = Color::FromRgb(0xff2e57);
   }
   lblDesc->SetText(TextDataManager::GetText("UI_SHOP_COSTUME_BOX_DESC3"));
   RefreshOffers();

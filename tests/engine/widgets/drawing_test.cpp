@@ -37,6 +37,18 @@ TEST_F(WidgetDrawing, LaysASpriteOverItsArea) {
   }
 }
 
+TEST_F(WidgetDrawing, GradientsRunAcrossAndDownAndMultiply) {
+  Show(
+      "<image collection='Test' sprite='white' size='48' gradientLeft='FF0000' gradientRight='0000FF' "
+      "gradientBottom='000000'/>");
+  Draw();
+  EXPECT_TRUE(Shows(-23, 22, 0xFF0000, 20));
+  EXPECT_TRUE(Shows(22, 22, 0x0000FF, 20));
+  EXPECT_TRUE(Shows(-1, 22, 0x800080, 20));
+  EXPECT_TRUE(Shows(-23, -23, 0x000000, 20));
+  EXPECT_TRUE(Shows(22, -23, 0x000000, 20));
+}
+
 TEST_F(WidgetDrawing, AnEffectStaysBesideItsWidgetAsOthersComeAndGo) {
   const auto shown = Show(R"(<image name="early" collection="Test" sprite="white" size="8" active="false"/>
                              <image name="plate" collection="Test" sprite="white" size="60" color="FF0000"/>
