@@ -1,17 +1,13 @@
 #include "screens/shop/ui_popup_challenge_shop.h"
 
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/modes/ui_challenge_shop_product.h"
 #include "ui/widgets/captions.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
 
-DEFINE_COMPONENT(UIPopupChallengeShop) {
-  FIELDS(lblTitle, lblDesc, lblKey, uiProducts);
-  OPTIONAL_FIELDS(lblNoProduct);
-}
+DEFINE_COMPONENT(UIPopupChallengeShop) { FIELDS(lblTitle, lblDesc, lblKey, uiProducts); }
 
 void UIPopupChallengeShop::Open() {
   Base::Open();
@@ -23,10 +19,6 @@ void UIPopupChallengeShop::Open() {
     const bool hasPrice = index < prices.size();
     uiProducts[index]->SetActive(hasPrice);
     if (hasPrice) uiProducts[index]->RefreshData(prices[index]);
-  }
-  if (lblNoProduct) {
-    lblNoProduct->SetText(TextDataManager::GetText("POPUP_CHALLENGE_SHOP_EMPTY"));
-    lblNoProduct->SetActive(prices.empty() && !uiProducts.empty());
   }
 }
 

@@ -25,8 +25,6 @@ class UIPopupChallengeShop final : public UIPopupBase {
   Ref<Label> lblTitle;
   Ref<Label> lblDesc;
   Ref<Label> lblKey;
-  // Says so when there is nothing on sale.
-  Ref<Label> lblNoProduct;
   std::vector<Ref<UIChallengeShopProduct>> uiProducts;
 };
 

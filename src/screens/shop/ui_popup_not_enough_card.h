@@ -24,7 +24,6 @@ class UIPopupNotEnoughCard final : public UIPopupBase {
   void OnClickShop();
   void OnClickPurchase();
 
-  Ref<Label> lblTitle;
   Ref<Label> lblText;
   Ref<UICustomButton> btnShop;
   Ref<UICustomButton> btnPurchase;
