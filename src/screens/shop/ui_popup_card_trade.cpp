@@ -300,13 +300,13 @@ Task UIPopupCardTrade::PurchaseEffect() {
   }
   uiEffectCard3->GetNode().SetLocalPosition({kCardEndX, kCardStart.y, 0});
   uiEffectCard3->StartEffect(false);
-  // The cards fly into the gauge that they fill.
+  // The cards fly to where the popup showed their gauge: the camp's card icon, where they belong, is not there yet.
   const Vec3 start = uiEffectCard3->GetNode().WorldPosition();
-  const Vec3 target = sldExp->GetNode().WorldPosition();
+  const Vec3 target(Vec2(sldExp->GetNode().WorldPosition()), 0);
   for (const Interval span(0.5f); span.IsRunning(); co_await NextFrame()) {
     const float rate = MathDatas::easeIn(span.Elapsed(), 0, 1, 1, 0.5f);
     uiEffectCard3->GetNode().SetWorldPosition(
-        {start.x + (target.x - start.x) * rate, start.y + (target.y - start.y) * rate, start.z});
+        {start.x + (target.x - start.x) * rate, start.y + (target.y - start.y) * rate, 0});
   }
   uiEffectCard3->GetNode().SetWorldPosition(target);
   uiEffectCard4->GetNode().SetWorldPosition(target);
