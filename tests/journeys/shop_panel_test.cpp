@@ -274,6 +274,16 @@ TEST_F(ShopJourney, TheEquipmentPageShowsTheDaysPieceAndRenewsTheDayWhenItEnds) 
   EXPECT_TRUE(FindVisible("uiShopTodayProduct/btnFlip").empty());
   EXPECT_FALSE(FindVisible("uiShopTodayProduct/btnPurchase").empty() &&
                FindVisible("uiShopTodayProduct/lblNoPurchase").empty());
+  // The turned card leaves its count, and the line that names the piece's owner, to be read.
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    Play("wait 0.1");
+    const Rect card = ScreenAreaOf("uiShopTodayProduct/uiCard");
+    EXPECT_FALSE(ScreenAreaOf("uiShopTodayProduct/btnEquipmentInfo")
+                     .Overlaps(ScreenAreaOf("uiShopTodayProduct/lblAcquireCount")))
+        << width;
+    EXPECT_FALSE(ScreenAreaOf("uiShopTodayProduct/lblDesc").Overlaps(card)) << width;
+  }
 
   Data().todayProductLeftSec = DeadlineIn(1);
   Panel()->RefreshPanel();
