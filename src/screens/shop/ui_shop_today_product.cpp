@@ -305,27 +305,18 @@ void UIShopTodayProduct::OnCompletePurchase() {
            if (!offer) return;
            priceData = PriceData::ForAd(offer->reward);
            isCard = Contains(priceData.product, "*");
-           if (isCard) {
-             RefreshButton();
-             gauge.Restart(RefreshCardExpProcess());
-           } else {
-             RefreshButton();
-             ShowCurrencyGift();
-           }
+           ShowPurchased();
          }},
         {this, [](const P_Popup&) {}});
     return;
   }
-  if (isCard) {
-    RefreshButton();
-    gauge.Restart(RefreshCardExpProcess());
-  } else {
-    RefreshButton();
-    ShowCurrencyGift();
-  }
+  ShowPurchased();
 }
 
-void UIShopTodayProduct::ShowCurrencyGift() {
+void UIShopTodayProduct::ShowPurchased() {
+  RefreshButton();
+  if (isCard) return gauge.Restart(RefreshCardExpProcess());
+  // A gift: the balances that it changed.
   RefreshLobby();
   if (GameData::Get().isChangedCurrency) UIGlobalCurrency::Instance()->Open();
 }

@@ -49,7 +49,8 @@ class UIShopTodayProduct final : public Component {
   void RewardAd();
   void OnCompletePurchase();
   void OnCompletePurchaseEquipment();
-  void ShowCurrencyGift();
+  // The product just bought: a card's gauge counts up, a gift's balances show.
+  void ShowPurchased();
   Task RefreshCardExpProcess();
   Task RefreshEquipmentGaugeProcess();
   void OnClickEquipmentInfo();
