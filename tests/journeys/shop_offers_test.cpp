@@ -14,6 +14,7 @@
 #include "screens/shop/ui_shop_costume_box.h"
 #include "screens/shop/ui_shop_costume_package.h"
 #include "screens/shop/ui_shop_image_package.h"
+#include "screens/shop/ui_shop_panel.h"
 #include "screens/shop/ui_shop_rank_up_bonus.h"
 #include "screens/shop/ui_shop_select_box.h"
 #include "screens/shop/ui_shop_weekly_reward.h"
@@ -99,6 +100,29 @@ TEST_F(ShopOffersJourney, CostumeBoxRunsStandSideBySideAndALoneRunIsCentred) {
   // The special box is not on the first day: its page keeps what it showed, and its buttons send nothing.
   page->RefreshData(false);
   EXPECT_TRUE(Shows("objSoldOut"));
+}
+
+// The page showed a round that the server has not reached: the refusal brings the round on sale, and the page shows it.
+TEST_F(ShopOffersJourney, ARefusedBoxLeavesThePageShowingTheRoundOnSale) {
+  const Ref<Lobby> lobby = Lobby::Instance();
+  lobby->RefreshMenuState(Lobby::MenuState::Shop);
+  lobby->GetUIShopPanel()->Open("COSTUMEBOX");
+  Play("until UIShopCostumeBox/btnGold\n wait 0.3\n expect UIShopCostumeBox/btnGold/btnText 20,000");
+  const int gold = GameData::Get().gold;
+  Replace("EVT_COSTUMEBOX", {{"GOLD_IDX", "2"},
+                             {"GOLD_PRICE", "GOLD:30000"},
+                             {"RUBY_IDX", "1"},
+                             {"RUBY_PRICE", "RUBY:150"},
+                             {"LEFTSEC", "600"}});
+  GameData::Get().gold = 100'000;
+  lobby->GetUIShopPanel()->RefreshPanel();
+  Play("wait 0.2\n expect UIShopCostumeBox/btnGold/btnText 30,000\n tap UIShopCostumeBox/btnGold");
+  Play("until UISystemPopup/btnOK\n tap UISystemPopup/btnOK\n wait 0.5");
+  driver->Expect("UISystemPopup/lblText", "The price has changed.\nPlease look again.");
+  Play("tap UISystemPopup/btnOK\n wait 0.5");
+  Play("expect UIShopCostumeBox/btnGold/btnText 20,000\n expect lblGoldIndex Round 1");
+  EXPECT_EQ(GameData::Get().gold, gold);
+  EXPECT_FALSE(Shows("UIGlobalOpenCard"));
 }
 
 TEST_F(ShopOffersJourney, RankUpRowsAreReceivedAfterTheirEffectOnceAndPaged) {
