@@ -51,12 +51,14 @@ std::vector<Term> PlayableTerms(Call& call) {
   std::vector<Term> terms;
   for (const ChallengeTermRow& row : call.content.Own().challengeCalendar) {
     Term term{&row, call.content.Shared().GetChallengeData(row.type), MissionsOf(call, row.type)};
+    const bool isSound = std::ranges::all_of(term.missions, &ChallengeMissionRow::IsSound);
     const bool rises = std::ranges::adjacent_find(term.missions, [](const auto* earlier, const auto* later) {
-                         return later->goal <= earlier->goal;
+                         return later->Goal() <= earlier->Goal();
                        }) == term.missions.end();
-    if (!term.detail || term.missions.size() != kChallengeMissions || !rises) {
-      Log::Error("server: the challenge {} is left out: {} row, {} missions of {}{}", row.type,
-                 term.detail ? "a" : "no", term.missions.size(), kChallengeMissions, rises ? "" : ", goals not rising");
+    if (!term.detail || term.missions.size() != kChallengeMissions || !isSound || !rises) {
+      Log::Error("server: the challenge {} is left out: {} row, {} missions of {}{}{}", row.type,
+                 term.detail ? "a" : "no", term.missions.size(), kChallengeMissions,
+                 isSound ? "" : ", not all of them sound", rises ? "" : ", goals not rising");
       continue;
     }
     terms.push_back(std::move(term));
@@ -95,18 +97,20 @@ ChallengeTermRow ChallengeTermRow::Read(TableRow& row) {
 }
 
 ChallengeMissionRow ChallengeMissionRow::Read(TableRow& row) {
-  ChallengeMissionRow mission{.type = row.Text("TYPE"), .goal = row.Long("GOAL"), .reward = row.Text("REWARD")};
-  const std::vector<std::string> rewards = Split(mission.reward, ',');
-  const bool isSound =
-      rewards.size() == 2 && std::ranges::all_of(rewards, [](const std::string& reward) {
-        const std::optional<TextPair> pair = SplitPair(reward, ':');
-        return pair && std::ranges::count(kRewardKinds, pair->key) > 0 && ParseNumber<int>(pair->value).value_or(0) > 0;
-      });
-  if (!isSound)
-    throw TableError(fmt::format("{}: a reward that is not two of kind:n: {}", mission.type, mission.reward));
-  if (mission.goal < 0) throw TableError(fmt::format("{}: a goal below 0", mission.type));
-  return mission;
+  return {.type = row.Text("TYPE"), .goalText = row.Text("GOAL"), .reward = row.Text("REWARD")};
 }
+
+bool ChallengeMissionRow::IsSound() const {
+  const std::vector<std::string> rewards = Split(reward, ',');
+  return ParseNumber<int64_t>(goalText).value_or(-1) >= 0 && rewards.size() == 2 &&
+         std::ranges::all_of(rewards, [](const std::string& one) {
+           const std::vector<std::string> pieces = Split(one, ':');
+           return pieces.size() == 2 && std::ranges::count(kRewardKinds, pieces[0]) > 0 &&
+                  ParseNumber<int>(pieces[1]).value_or(0) > 0;
+         });
+}
+
+int64_t ChallengeMissionRow::Goal() const { return ParseNumber<int64_t>(goalText).value_or(0); }
 
 struct Challenges::Current {
   Term term;
@@ -152,7 +156,7 @@ std::optional<P_ChallengeInfoData> Challenges::Info(Call& call) {
                            .challengeLeftSec = std::max<int64_t>(current->endsAt - call.now, 1)};
   const std::vector<const ChallengeMissionRow*>& missions = current->term.missions;
   for (size_t index = 0; index < missions.size(); ++index) {
-    info.mission->push_back({.mission = fmt::format("{}:{}", current->term.detail->contents, missions[index]->goal),
+    info.mission->push_back({.mission = fmt::format("{}:{}", current->term.detail->contents, missions[index]->Goal()),
                              .reward = missions[index]->reward,
                              .complete = (met >> index & 1) != 0});
   }
@@ -180,7 +184,7 @@ void Challenges::Finish(Call& call, Purse& purse, const ToS_FINISH_CHALLENGE& re
     const std::vector<const ChallengeMissionRow*>& missions = current->term.missions;
     for (size_t index = 0; index < missions.size(); ++index) {
       const int bit = 1 << index;
-      if ((met & bit) != 0 || !MeetsGoal(counter, value, missions[index]->goal, request.isClear)) continue;
+      if ((met & bit) != 0 || !MeetsGoal(counter, value, missions[index]->Goal(), request.isClear)) continue;
       met |= bit;
       purse.AddReward(missions[index]->reward);
     }

@@ -15,7 +15,7 @@ namespace tambrel::server {
 
 // One challenge of the calendar, which runs them in its order, each for so many server days, and then again.
 struct ChallengeTermRow {
-  // Throws TableError for days below 1.
+  // Throws TableError for days below 1, which would leave the calendar standing still.
   static ChallengeTermRow Read(TableRow& row);
 
   std::string type;  // The key of its row in the shared challenge table.
@@ -24,12 +24,14 @@ struct ChallengeTermRow {
 
 // One of a challenge's missions, which pays two rewards the first time that it is met.
 struct ChallengeMissionRow {
-  // Throws TableError for a goal that is no whole number, or a reward that is not two of "GOLD:n", "RUBY:n",
-  // "CHALLENGEKEY:n" and "CRYSTAL:n".
   static ChallengeMissionRow Read(TableRow& row);
+  // A goal of a whole number, 0 or more, and a reward of two of "GOLD:n", "RUBY:n", "CHALLENGEKEY:n" and
+  // "CRYSTAL:n". A challenge with a mission that is not is left out of the calendar, and said so.
+  bool IsSound() const;
+  int64_t Goal() const;
 
   std::string type;
-  int64_t goal = 0;
+  std::string goalText;
   std::string reward;
 };
 

@@ -15,12 +15,28 @@ namespace tambrel::server {
 namespace {
 
 constexpr std::string_view kKeys = "CHALLENGEKEY";
-constexpr std::string_view kBoxKind = "BOX";
+constexpr std::string_view kBoxKind = "BOX:";
+// What the shop may pay besides cards and boxes.
+constexpr std::string_view kCurrencies[] = {"SPECIALTICKET", "GOLD", "RUBY", "CRYSTAL"};
+
+// Those that can be sold, in the table's order.
+std::vector<const ChallengeShopRow*> OnSale(Call& call) {
+  std::vector<const ChallengeShopRow*> rows;
+  for (const ChallengeShopRow& row : call.content.Own().challengeShop) {
+    if (row.IsSound()) {
+      rows.push_back(&row);
+    } else {
+      Log::Error("server: the challenge shop's {} is left out: {} for {}", row.id, row.gives, row.price);
+    }
+  }
+  return rows;
+}
 
 const ChallengeShopRow* Find(Call& call, std::string_view id) {
-  const std::vector<ChallengeShopRow>& rows = call.content.Own().challengeShop;
-  const auto row = std::ranges::find(rows, id, &ChallengeShopRow::id);
-  return row == rows.end() ? nullptr : &*row;
+  for (const ChallengeShopRow* row : OnSale(call)) {
+    if (row->id == id) return row;
+  }
+  return nullptr;
 }
 
 // Cards of each entry, "C004*10", as box results.
@@ -42,33 +58,28 @@ std::vector<std::string> GiveCards(Call& call, Purse& purse, std::string_view gi
 }  // namespace
 
 ChallengeShopRow ChallengeShopRow::Read(TableRow& row) {
-  ChallengeShopRow product{
-      .id = row.Text("ID"), .price = row.Text("PRICE"), .product = row.Text("PRODUCT"), .gives = row.Text("GIVES")};
-  const std::optional<TextPair> price = SplitPair(product.price, ':');
-  if (!price || price->key != kKeys || ParseNumber<int>(price->value).value_or(0) < 1) {
-    throw TableError(fmt::format("{}: its price is not a number of challenge keys: {}", product.id, product.price));
-  }
-  const std::vector<std::string> entries = Split(product.gives, ',');
-  const bool isBox = product.gives.starts_with(fmt::format("{}:", kBoxKind)) && entries.size() == 1;
-  const bool isCurrency = std::ranges::all_of(entries, [](const std::string& entry) {
-    const auto pair = SplitPair(entry, ':');
-    return pair && ParseNumber<int>(pair->value).value_or(0) > 0;
+  return {.id = row.Text("ID"), .price = row.Text("PRICE"), .product = row.Text("PRODUCT"), .gives = row.Text("GIVES")};
+}
+
+bool ChallengeShopRow::IsSound() const {
+  const std::vector<std::string> price = Split(this->price, ':');
+  if (price.size() != 2 || price[0] != kKeys || ParseNumber<int>(price[1]).value_or(0) < 1) return false;
+  const std::vector<std::string> entries = Split(gives, ',');
+  const auto isPair = [](const std::string& entry, char separator) {
+    const std::vector<std::string> pieces = Split(entry, separator);
+    return pieces.size() == 2 && !pieces[0].empty() && ParseNumber<int>(pieces[1]).value_or(0) > 0;
+  };
+  const bool isBox = entries.size() == 1 && gives.starts_with(kBoxKind) && gives.size() > kBoxKind.size();
+  const bool isCurrencies = std::ranges::all_of(entries, [&](const std::string& entry) {
+    return isPair(entry, ':') && std::ranges::count(kCurrencies, Split(entry, ':')[0]) > 0;
   });
-  const bool isBundle = std::ranges::all_of(entries, [](const std::string& entry) {
-    const auto pair = SplitPair(entry, '*');
-    return pair && !pair->key.empty() && ParseNumber<int>(pair->value).value_or(0) > 0;
-  });
-  if (product.gives.empty() || !(isBox || isCurrency || isBundle)) {
-    throw TableError(fmt::format("{}: it gives nothing that can be paid: {}", product.id, product.gives));
-  }
-  return product;
+  const bool isCards = std::ranges::all_of(entries, [&](const std::string& entry) { return isPair(entry, '*'); });
+  return !gives.empty() && (isBox || isCurrencies || isCards);
 }
 
 void AddChallengeShopSection(Call& call, ToC_PACKETBASE& answer) {
   TextMap<P_Price> section;
-  for (const ChallengeShopRow& row : call.content.Own().challengeShop) {
-    section.Add(row.id, {.price = row.price, .product = row.product});
-  }
+  for (const ChallengeShopRow* row : OnSale(call)) section.Add(row->id, {.price = row->price, .product = row->product});
   if (!answer.C_PriceDatas) answer.C_PriceDatas.emplace();
   (*answer.C_PriceDatas)[std::string(kChallengeShopSection)] = std::move(section);
 }
@@ -81,7 +92,7 @@ ChallengeSale SellChallengeProduct(Call& call, Purse& purse, std::string_view id
   if (!purse.CanSpend(kKeys, price)) return {.refusal = "TEXT_SERVER_SHOP_CANNOT_AFFORD"};
 
   if (row->gives.starts_with(kBoxKind)) {
-    const std::string code = ValueAfter(row->gives, ':');
+    const std::string code = row->gives.substr(kBoxKind.size());
     const BoxInfoData* box = call.content.Shared().GetBoxInfoData(code);
     if (!box) {
       Log::Error("server: the box {} has no row", code);

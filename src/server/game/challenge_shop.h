@@ -15,8 +15,9 @@ namespace tambrel::server {
 // count; `gives` what is paid: currencies ("SPECIALTICKET:5"), cards of objects or pieces ("C004*10,R004*10", a
 // bundle), or a box by its row of the box table ("BOX:CHALLENGEBOX100").
 struct ChallengeShopRow {
-  // Throws TableError for a price in anything but challenge keys, or nothing to give.
   static ChallengeShopRow Read(TableRow& row);
+  // A price of challenge keys, and something to give. A product that is not is neither shown nor sold, and said so.
+  bool IsSound() const;
 
   std::string id;
   std::string price;

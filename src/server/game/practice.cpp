@@ -40,11 +40,13 @@ std::vector<const PracticeMissionRow*> MissionsOf(Call& call, std::string_view s
   return missions;
 }
 
-// A stage is played only with a row of the table and its three missions.
+// A stage is played only with a row of the table, in one of the lists, and with its three sound missions.
 bool IsPlayable(Call& call, std::string_view stage) {
-  const size_t missions = MissionsOf(call, stage).size();
-  if (missions != kPracticeMissions) {
-    Log::Error("server: the practice stage {} has {} missions of {}", stage, missions, kPracticeMissions);
+  const std::vector<const PracticeMissionRow*> missions = MissionsOf(call, stage);
+  const bool isSound = std::ranges::all_of(missions, &PracticeMissionRow::IsSound);
+  if (missions.size() != kPracticeMissions || !isSound) {
+    Log::Error("server: the practice stage {} is left out: {} missions of {}{}", stage, missions.size(),
+               kPracticeMissions, isSound ? "" : ", not all of them sound");
     return false;
   }
   return call.content.Shared().GetPracticeData(stage) != nullptr && !PracticeListOf(stage).empty();
@@ -53,15 +55,16 @@ bool IsPlayable(Call& call, std::string_view stage) {
 }  // namespace
 
 PracticeMissionRow PracticeMissionRow::Read(TableRow& row) {
-  PracticeMissionRow mission{.stage = row.Text("STAGE"), .goal = row.Long("GOAL"), .reward = row.Text("REWARD")};
-  const std::optional<TextPair> reward = SplitPair(mission.reward, ':');
-  const bool isKnownKind = reward && (reward->key == "GOLD" || reward->key == "RUBY");
-  if (!isKnownKind || ParseNumber<int>(reward->value).value_or(0) < 1 || Contains(reward->value, ",")) {
-    throw TableError(fmt::format("{}: a reward that is not GOLD:n or RUBY:n: {}", mission.stage, mission.reward));
-  }
-  if (mission.goal < 0) throw TableError(fmt::format("{}: a goal below 0", mission.stage));
-  return mission;
+  return {.stage = row.Text("STAGE"), .goalText = row.Text("GOAL"), .reward = row.Text("REWARD")};
 }
+
+bool PracticeMissionRow::IsSound() const {
+  const std::vector<std::string> pieces = Split(reward, ':');
+  return ParseNumber<int64_t>(goalText).value_or(-1) >= 0 && pieces.size() == 2 &&
+         (pieces[0] == "GOLD" || pieces[0] == "RUBY") && ParseNumber<int>(pieces[1]).value_or(0) > 0;
+}
+
+int64_t PracticeMissionRow::Goal() const { return ParseNumber<int64_t>(goalText).value_or(0); }
 
 bool MeetsGoal(std::string_view counter, int64_t value, int64_t goal, bool isClear) {
   if (std::ranges::count(kLessIsBetter, counter) > 0) return isClear && value <= goal;
@@ -91,7 +94,7 @@ TextMap<P_PracticeStages> Practice::Lists(Call& call) const {
     const int stageMet = met.ValueOr(row.id);
     const std::vector<const PracticeMissionRow*> missions = MissionsOf(call, row.id);
     for (size_t index = 0; index < missions.size(); ++index) {
-      stage.mission->push_back({.mission = fmt::format("{}:{}", row.contents, missions[index]->goal),
+      stage.mission->push_back({.mission = fmt::format("{}:{}", row.contents, missions[index]->Goal()),
                                 .reward = missions[index]->reward,
                                 .complete = (stageMet >> index & 1) != 0});
     }
@@ -125,7 +128,7 @@ void Practice::Finish(Call& call, Purse& purse, const ToS_FINISH_PRACTICE& reque
     const std::vector<const PracticeMissionRow*> missions = MissionsOf(call, request.stageId);
     for (size_t index = 0; index < missions.size(); ++index) {
       const int bit = 1 << index;
-      if ((stageMet & bit) != 0 || !MeetsGoal(row->contents, value, missions[index]->goal, request.isClear)) continue;
+      if ((stageMet & bit) != 0 || !MeetsGoal(row->contents, value, missions[index]->Goal(), request.isClear)) continue;
       stageMet |= bit;
       purse.AddReward(missions[index]->reward);
     }

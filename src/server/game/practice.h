@@ -15,12 +15,15 @@ namespace tambrel::server {
 // One mission of a practice stage, from the server's table: the stage's counter is to reach the goal, or for the
 // counters of which less is better to stay at or under it.
 struct PracticeMissionRow {
-  // Throws TableError for a goal that is no whole number, or a reward other than "GOLD:n" or "RUBY:n".
   static PracticeMissionRow Read(TableRow& row);
+  // A goal of a whole number, 0 or more, and a reward of "GOLD:n" or "RUBY:n". A stage with a mission that is not is
+  // left out, and said so, so that the others can still be played.
+  bool IsSound() const;
 
   std::string stage;
-  int64_t goal = 0;
+  std::string goalText;
   std::string reward;
+  int64_t Goal() const;
 };
 
 // Every mission of a practice stage has this many; of a challenge, kChallengeMissions.
