@@ -431,6 +431,22 @@ TEST_F(SpecialModesTest, TheChallengeShopSellsForItsOwnPriceInKeys) {
   }));
 }
 
+// As the driver's account step leaves them: the missions marked met are not paid again.
+TEST_F(SpecialModesTest, MissionsMarkedMetAreShownSoAndNotPaidAgain) {
+  Furnish("level=25 challenge=CHALLENGE03:11 practice=PA04:101");
+  ASSERT_TRUE(state().challengeData);
+  EXPECT_EQ(state().challengeData->challengeType, "CHALLENGE03");
+  EXPECT_EQ(ChallengeMet(), "yynnn");
+  EXPECT_EQ(StageMet("PA04"), "yny");
+
+  const Held start = Balances();
+  PlayPractice("PA04", Team("C004_C1"));
+  FinishPractice("PA04", {{{"COIN", 30}}});
+  EXPECT_EQ(StageMet("PA04"), "yyy");
+  EXPECT_EQ(Balances().gold, start.gold + 600);
+  EXPECT_EQ(Balances().ruby, start.ruby);
+}
+
 class SpecialModesBehindAFaultyWire : public SpecialModesTest {
  protected:
   SpecialModesBehindAFaultyWire() : SpecialModesTest(true) {}
