@@ -15,6 +15,7 @@
 #include "server/game/game_content.h"
 #include "server/local_server.h"
 #include "support/faulty_wire.h"
+#include "support/journey.h"
 #include "web/scripted_session.h"
 #include "web/state/deadline.h"
 #include "web/state/open_box_result_data.h"
@@ -575,6 +576,30 @@ TEST_F(SpecialModesWithNoContent, EmptyListsAnswerEveryCommand) {
   AskSpecialModes();
   EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_CHALLENGE_OVER", "popup TEXT_SERVER_NO_SUCH_STAGE"));
   EXPECT_EQ(Balances(), start);
+}
+
+// The driver's step, through the game's own sign-in; a second sign-in keeps what the game has made of the account.
+using AccountStep = Journey;
+TEST_F(AccountStep, SetsUpThePlayerBeforeSignInOnly) {
+  Launch();
+  Play("account level=25 tickets=1 refill=90 keys=40 gold=12345 own=C005 lock=C004 ad=no");
+  SignIn();
+  const GameData& player = GameData::Get();
+  EXPECT_EQ(player.level, 25);
+  EXPECT_EQ(player.specialTicket, 1);
+  EXPECT_THAT(SecondsUntil(player.nextSpecialTicketTime), testing::AllOf(testing::Gt(80), testing::Le(90)));
+  EXPECT_EQ(player.challengekey, 40);
+  EXPECT_EQ(player.gold, 12345);
+  EXPECT_TRUE(player.GetCharacterData("C005")->isOpen);
+  EXPECT_FALSE(player.GetCharacterData("C004")->isOpen);
+  EXPECT_EQ(player.GetAdData(AdvertisementData::eAdType::SPECIAL), nullptr);
+
+  Launch();
+  SignIn();
+  EXPECT_EQ(GameData::Get().specialTicket, 1);
+  EXPECT_EQ(GameData::Get().level, 25);
+  EXPECT_THROW(Play("account level=x"), StepFailure);
+  EXPECT_THROW(Play("account colour=red"), StepFailure);
 }
 
 }  // namespace
