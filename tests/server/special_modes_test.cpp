@@ -301,7 +301,7 @@ TEST_F(SpecialModesTest, APracticeStartIsRefusedForAnUnknownStageOrAnotherTeamAn
   EXPECT_THAT(Popups(), IsEmpty());
 }
 
-// CHALLENGE01 is on COIN, every slot free, with goals 30, 60, 100, 150 and 200; CHALLENGE02 on HIT, C005 forced.
+// CHALLENGE01 is on COIN, every slot free, with goals 20, 35, 50, 65 and 80; CHALLENGE02 on HIT, C005 forced.
 TEST_F(SpecialModesTest, AChallengeIsRefusedWithAPopupAndNothingSpent) {
   struct Case {
     std::string account;
@@ -340,14 +340,14 @@ TEST_F(SpecialModesTest, AChallengeRunSpendsATicketAndItsFinishPaysNewMissionsOn
   EXPECT_EQ(info.challengeType, "CHALLENGE01");
   ASSERT_EQ(info.missionDatas.size(), 5u);
   EXPECT_EQ(info.missionDatas[0].id, "COIN");
-  EXPECT_EQ(info.missionDatas[0].goal, 30);
+  EXPECT_EQ(info.missionDatas[0].goal, 20);
   EXPECT_EQ(info.missionDatas[0].reward, "GOLD:1000,CHALLENGEKEY:5");
   EXPECT_THAT(SecondsUntil(info.challengeLeftSec), testing::AllOf(testing::Ge(1), testing::Le(2 * kDay)));
 
   const Held start = Balances();
   PlayChallenge("CHALLENGE01", Team("C001_C1", "R001_C1", "P001_C1", "K001_C1"));
   EXPECT_EQ(Balances().tickets, start.tickets - 1);
-  FinishChallenge("CHALLENGE01", {{{"COIN", 60}}});
+  FinishChallenge("CHALLENGE01", {{{"COIN", 49}}});
   EXPECT_EQ(ChallengeMet(), "yynnn");
   EXPECT_EQ(Balances(), (Held{start.gold + 3000, start.ruby, start.crystal, start.keys + 10, start.tickets - 1}));
   FinishChallenge("CHALLENGE01", {{{"COIN", 200}}});
