@@ -582,7 +582,7 @@ TEST_F(SpecialModesWithNoContent, EmptyListsAnswerEveryCommand) {
 using AccountStep = Journey;
 TEST_F(AccountStep, SetsUpThePlayerBeforeSignInOnly) {
   Launch();
-  Play("account level=25 tickets=1 refill=90 keys=40 gold=12345 own=C005 lock=C004 ad=no");
+  Play("account level=25 tickets=1 refill=90 keys=40 gold=12345 own=C005 lock=C002 ad=no");
   SignIn();
   const GameData& player = GameData::Get();
   EXPECT_EQ(player.level, 25);
@@ -591,7 +591,9 @@ TEST_F(AccountStep, SetsUpThePlayerBeforeSignInOnly) {
   EXPECT_EQ(player.challengekey, 40);
   EXPECT_EQ(player.gold, 12345);
   EXPECT_TRUE(player.GetCharacterData("C005")->isOpen);
-  EXPECT_FALSE(player.GetCharacterData("C004")->isOpen);
+  EXPECT_FALSE(player.GetCharacterData("C002")->isOpen);
+  ASSERT_EQ(player.playSettingList.size(), 3u);
+  for (const PlaySetting& team : player.playSettingList) EXPECT_NE(team.character, "C002_C1");
   EXPECT_EQ(player.GetAdData(AdvertisementData::eAdType::SPECIAL), nullptr);
 
   Launch();

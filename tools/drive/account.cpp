@@ -63,6 +63,15 @@ Edit SetOwned(std::vector<std::string> ids, bool isOwned) {
         holding = {};
       }
     }
+    // A team keeps no locked member: another of its kind that is owned takes the place.
+    for (P_PlaySetting& team : collection.teams) {
+      for (std::string* member : {&team.character, &team.ride, &team.pet, &team.capsule, &team.relayChar}) {
+        const std::string object = server::ObjectOf(*member);
+        if (member->empty() || collection.holdings.ValueOr(object).level > 0) continue;
+        const std::vector<std::string> others = collection.Owned(object.front());
+        *member = others.empty() ? std::string() : server::BaseCostumeOf(others.front());
+      }
+    }
     call.account.Save(collection);
   };
 }

@@ -68,7 +68,7 @@ std::vector<Term> PlayableTerms(Call& call) {
 
 int64_t StartOfDay(int day) { return int64_t{day} * kDay - kZoneOffset; }
 
-void Refuse(std::string_view textKey) { throw Refusal(textKey, Refusal::Then::Continue); }
+[[noreturn]] void Refuse(std::string_view textKey) { throw Refusal(textKey, Refusal::Then::Continue); }
 
 void CheckTeam(Call& call, const ChallengeDetailData& row, const P_PlaySetting& team) {
   const Collection collection = Collection::Of(call);
