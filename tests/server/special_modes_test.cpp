@@ -193,11 +193,14 @@ TEST_F(SpecialModesTest, TicketsComeBackEveryHalfHourUpToFiveWhilePurchasesMayPa
   Tick();
   EXPECT_EQ(state().specialTicket, 5);
 
+  web().SendAdReward(AdvertisementData::eAdType::SPECIAL, {});
+  client->Settle();
+  EXPECT_EQ(state().specialTicket, 6);
   Buy("SLOT2", PriceOf("SLOT2"));
-  EXPECT_EQ(state().specialTicket, 10);
+  EXPECT_EQ(state().specialTicket, 11);
   Pass(2 * kHour);
   AskSpecialModes();
-  EXPECT_EQ(state().specialTicket, 10);
+  EXPECT_EQ(state().specialTicket, 11);
 
   // A run spent at five starts the half hour then.
   Furnish("tickets=5");
