@@ -144,7 +144,7 @@ TEST_F(ShopTest, GoldIsSoldForRubiesOnlyAtThePriceShown) {
                              {"GOLD", "GOLD06", "RUBY:500", "TEXT_SERVER_SHOP_CANNOT_AFFORD"},
                              {"RUBY", "RUBY01", "", "TEXT_SERVER_SHOP_NOT_FOR_SALE"},
                              {"SHOP_PRODUCT", "RUBYBOX", "RUBY:50", "TEXT_SERVER_SHOP_PRICE_CHANGED"},
-                             {"CHALLENGEKEY_PRODUCT", "KEY1", "GOLD:1", "TEXT_SERVER_SHOP_NOT_FOR_SALE"}}) {
+                             {"CHALLENGEKEY_PRODUCT", "KEY1", "GOLD:1", "TEXT_SERVER_SHOP_NO_PRODUCT"}}) {
     Buy(wrong.section, wrong.id, wrong.price);
     EXPECT_THAT(Popups(), ElementsAre("queued " + wrong.popup)) << wrong.id << " at " << wrong.price;
     EXPECT_EQ(Held(), before) << wrong.id;

@@ -10,8 +10,10 @@
 #include "resources/tables/text_pairs.h"
 #include "server/game/ad_offers.h"
 #include "server/game/calendar.h"
+#include "server/game/challenge.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
+#include "server/game/practice.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 
@@ -61,6 +63,15 @@ Edit SetOwned(std::vector<std::string> ids, bool isOwned) {
         holding = {};
       }
     }
+    // A team keeps no locked member: another of its kind that is owned takes the place.
+    for (P_PlaySetting& team : collection.teams) {
+      for (std::string* member : {&team.character, &team.ride, &team.pet, &team.capsule, &team.relayChar}) {
+        const std::string object = server::ObjectOf(*member);
+        if (member->empty() || collection.holdings.ValueOr(object).level > 0) continue;
+        const std::vector<std::string> others = collection.Owned(object.front());
+        *member = others.empty() ? std::string() : server::BaseCostumeOf(others.front());
+      }
+    }
     call.account.Save(collection);
   };
 }
@@ -71,6 +82,45 @@ Edit SetTicketAdvertisement(bool isOffered) {
     std::erase(offers.takenTypes, kTicketAdvertisement);
     if (!isOffered) offers.takenTypes.push_back(kTicketAdvertisement);
     call.account.Save(offers);
+  };
+}
+
+// "110": the first two missions met, one digit each.
+int MetMissions(std::string_view name, std::string_view digits, size_t most) {
+  if (digits.size() > most || digits.find_first_not_of("01") != std::string_view::npos) {
+    throw StepFailure(fmt::format("{} marks its missions met with up to {} digits of 1 or 0", name, most));
+  }
+  int met = 0;
+  for (size_t index = 0; index < digits.size(); ++index) met |= (digits[index] == '1' ? 1 : 0) << index;
+  return met;
+}
+
+// "CHALLENGE02" or "CHALLENGE02:10100", with the missions met.
+Edit SetChallenge(std::string_view name, std::string_view value) {
+  const std::vector<std::string> parts = Split(value, ':');
+  const std::string type = parts.front();
+  const int met = MetMissions(name, parts.size() > 1 ? std::string_view(parts[1]) : "", server::kChallengeMissions);
+  return [type, met](Call& call) {
+    server::Challenges::Start(call, type);
+    server::Challenges challenges = call.account.Load<server::Challenges>();
+    challenges.Info(call);
+    challenges.met = met;
+    call.account.Save(challenges);
+  };
+}
+
+// "PA04:110,PB01:111", the missions met on each stage.
+Edit SetPractice(std::string_view name, std::string_view value) {
+  std::vector<std::pair<std::string, int>> stages;
+  for (const std::string& stage : Split(value, ',')) {
+    const std::optional<TextPair> pair = SplitPair(stage, ':');
+    if (!pair) throw StepFailure(fmt::format("{} is written like PA04:110", name));
+    stages.emplace_back(pair->key, MetMissions(name, pair->value, server::kPracticeMissions));
+  }
+  return [stages](Call& call) {
+    server::Practice practice = call.account.Load<server::Practice>();
+    for (const auto& [stage, met] : stages) practice.met[stage] = met;
+    call.account.Save(practice);
   };
 }
 
@@ -87,6 +137,8 @@ constexpr Setting kSettings[] = {
     {"keys", [](std::string_view n, std::string_view v) { return SetBalance("CHALLENGEKEY", Number(n, v)); }},
     {"own", [](std::string_view, std::string_view v) { return SetOwned(Split(v, ','), true); }},
     {"lock", [](std::string_view, std::string_view v) { return SetOwned(Split(v, ','), false); }},
+    {"challenge", SetChallenge},
+    {"practice", SetPractice},
     {"ad",
      [](std::string_view n, std::string_view v) {
        if (v != "yes" && v != "no") throw StepFailure(fmt::format("{} is yes or no", n));
