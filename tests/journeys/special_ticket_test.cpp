@@ -1,7 +1,6 @@
 #include "screens/modes/ui_start_ticket.h"
 
 #include "drive/sight.h"
-#include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/templates/templates.h"
 #include "resources/text_data_manager.h"
@@ -19,10 +18,8 @@ using TextDataManager::GetText;
 // The start ticket on the lobby's screen, as a mode's panel holds it, over the tickets of the last answer.
 class StartTicketJourney : public Journey {
  protected:
-  void SetUp() override {
-    SignIn();
-    Play("until UILobby\n gone cover");
-  }
+  void SetUp() override { Enter("tickets=5"); }
+  void Enter(const std::string& account) { Play("account " + account + "\n signin\n until UILobby\n gone cover"); }
 
   // `refillIn` seconds to the next ticket; `isOffered` keeps the server's video offer, or drops it.
   Ref<UIStartTicket> ShowTicket(int tickets, int refillIn, bool isOffered) {
@@ -60,6 +57,8 @@ TEST_F(StartTicketJourney, NoTicketAndNoOfferRefusesTheStartWithAPopup) {
 
 // The server's offer of a ticket for a video: a house advertisement, and then the ticket it gave.
 TEST_F(StartTicketJourney, NoTicketWithTheOfferShowsOnlyTheFreeChargeWhichBringsOne) {
+  Launch();
+  Enter("tickets=0 ad=yes");
   ASSERT_TRUE(GameData::Get().GetAdData(AdvertisementData::eAdType::SPECIAL));
   ShowTicket(0, 1200, true);
   EXPECT_FALSE(Shows("StartTicket/btnStart"));
@@ -67,10 +66,8 @@ TEST_F(StartTicketJourney, NoTicketWithTheOfferShowsOnlyTheFreeChargeWhichBrings
   Play("tap StartTicket/btnAd\n until UIPopupAD/btnClose\n gone uiMovie/lblText 0\n tap UIPopupAD/btnClose\n wait 1");
   Play("gone UIPopupAD\n until StartTicket/btnStart");
   EXPECT_FALSE(GameData::Get().GetAdData(AdvertisementData::eAdType::SPECIAL));
-  // The server's count, one more than it held.
-  const int tickets = GameData::Get().specialTicket;
-  EXPECT_GE(tickets, 1);
-  driver->Expect("StartTicket/lblTicket", Format("{0}/5", tickets));
+  EXPECT_EQ(GameData::Get().specialTicket, 1);
+  driver->Expect("StartTicket/lblTicket", "1/5");
   EXPECT_FALSE(Shows("StartTicket/btnAd"));
   EXPECT_EQ(starts, 0);
 }
