@@ -151,6 +151,32 @@ TEST_F(GuideJourney, TheBoxStoresGuidesOffAndStartsClear) {
   EXPECT_FALSE(GameOptions::IsVideoGuidePopupOn());
 }
 
+// A second start moves the window's end on; the first start's task, ending earlier, leaves it open.
+TEST_F(GuideJourney, AGuideWindowLastsUntilTheLaterOfTwoStartsHasRunOut) {
+  StartPractice(true);
+  const Ref<VideoGuideManager> guides = VideoGuideManager::Instance();
+  // The course's fireball would stop the clock.
+  guides->SetVideoGuideObjectCheck("G_FBALL");
+  const std::string id = "G_CHARSKILL008";
+  guides->StartVideoGuideObjectCheck(id, 3);
+  EXPECT_TRUE(guides->IsVideoGuideObjectsCheck(id));
+  Play("wait 1");
+  guides->StartVideoGuideObjectCheck(id, 3);
+  Play("wait 2.5");
+  EXPECT_TRUE(guides->IsVideoGuideObjectsCheck(id));
+  Play("wait 0.7");
+  EXPECT_FALSE(guides->IsVideoGuideObjectsCheck(id));
+  // Once seen, a start opens nothing.
+  guides->SetVideoGuideObjectCheck(id);
+  guides->StartVideoGuideObjectCheck(id, 3);
+  EXPECT_FALSE(guides->IsVideoGuideObjectsCheck(id));
+  // The reset forgets only the run's own guides.
+  guides->SetVideoGuideObjectCheck("G_PONG");
+  VideoGuideManager::DeleteAllGuideObjectKeys();
+  EXPECT_FALSE(VideoGuideManager::IsSeen("G_PONG"));
+  EXPECT_TRUE(VideoGuideManager::IsSeen(id));
+}
+
 struct FocusCase {
   const char* id;
   float circle;
