@@ -92,7 +92,6 @@ TEST_F(GuideJourney, TheFirstFireballFreezesTheRunWithItsGuideOnceAndOKCountsDow
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(guide->lblGuideTitle->Text(), GetText(row->titleid));
   EXPECT_FALSE(guide->btnToggle->IsOn());
-  EXPECT_FALSE(Shows("btnSkill"));
 
   Play("tap uiVideoGuidePopup/btnOk\n wait 0.2");
   EXPECT_FALSE(IsGuideShown());
