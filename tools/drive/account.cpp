@@ -10,6 +10,7 @@
 #include "resources/tables/text_pairs.h"
 #include "server/game/ad_offers.h"
 #include "server/game/calendar.h"
+#include "server/game/challenge.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
 #include "server/game/purse.h"
@@ -87,6 +88,10 @@ constexpr Setting kSettings[] = {
     {"keys", [](std::string_view n, std::string_view v) { return SetBalance("CHALLENGEKEY", Number(n, v)); }},
     {"own", [](std::string_view, std::string_view v) { return SetOwned(Split(v, ','), true); }},
     {"lock", [](std::string_view, std::string_view v) { return SetOwned(Split(v, ','), false); }},
+    {"challenge",
+     [](std::string_view, std::string_view v) {
+       return Edit([type = std::string(v)](Call& call) { server::Challenges::Start(call, type); });
+     }},
     {"ad",
      [](std::string_view n, std::string_view v) {
        if (v != "yes" && v != "no") throw StepFailure(fmt::format("{} is yes or no", n));

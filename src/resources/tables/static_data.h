@@ -70,7 +70,9 @@ class StaticData {
   }
   const Keyed<EpisodeStageDetailData>& GetEpisodeStageDataDic() const { return episodeStageDic; }
   const EpisodeStageDetailData* GetEpisodeStageData(std::string_view id) const { return episodeStageDic.Find(id); }
+  const Keyed<PracticeDetailData>& GetPracticeDataDic() const { return practiceDataDic; }
   const PracticeDetailData* GetPracticeData(std::string_view id) const { return practiceDataDic.Find(id); }
+  const Keyed<ChallengeDetailData>& GetChallengeDataDic() const { return challengeDataDic; }
   const ChallengeDetailData* GetChallengeData(std::string_view id) const { return challengeDataDic.Find(id); }
   const ChallengeDetailData* GetChallengeDetailData(std::string_view id) const;
   const BossDetailData* GetBossDetailData(std::string_view id) const;

@@ -56,6 +56,12 @@ ServerTables ReadServerTables(const Archive& archive) {
                                   row.Text("ACTION")};
                }),
       ReadRows(archive, "offer", ReadOffer),
+
+      // Practice, challenges and the challenge shop.
+      ReadRows(archive, "practicemission", PracticeMissionRow::Read),
+      ReadRows(archive, "challengecalendar", ChallengeTermRow::Read),
+      ReadRows(archive, "challengemission", ChallengeMissionRow::Read),
+      ReadRows(archive, "challengeshop", ChallengeShopRow::Read),
   };
 }
 

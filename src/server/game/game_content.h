@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "resources/tables/static_data.h"
+#include "server/game/challenge.h"
+#include "server/game/challenge_shop.h"
 #include "server/game/offers.h"
+#include "server/game/practice.h"
 #include "server/server_settings.h"
 
 namespace tambrel::server {
@@ -43,6 +46,12 @@ struct ServerTables {
   std::vector<CouponRow> coupons;
   std::vector<BannerRow> banners;
   std::vector<OfferRow> offers;
+
+  // Practice, challenges and the challenge shop.
+  std::vector<PracticeMissionRow> practiceMissions;
+  std::vector<ChallengeTermRow> challengeCalendar;
+  std::vector<ChallengeMissionRow> challengeMissions;
+  std::vector<ChallengeShopRow> challengeShop;
 };
 
 // The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.

@@ -4,6 +4,7 @@
 
 #include "resources/tables/box_codes.h"
 #include "server/game/box_draw.h"
+#include "server/game/challenge_shop.h"
 #include "server/game/today_products.h"
 
 namespace tambrel::server {
@@ -82,6 +83,9 @@ TextMap<TextMap<P_Price>> Sections(Call& call, const Purse& purse) {
 void AddPriceSections(Call& call, const Purse& purse, ToC_PACKETBASE& answer) {
   if (!answer.C_PriceDatas) answer.C_PriceDatas.emplace();
   for (auto& [name, section] : Sections(call, purse)) (*answer.C_PriceDatas)[name] = std::move(section);
+
+  // The challenge shop.
+  AddChallengeShopSection(call, answer);
 }
 
 std::optional<P_Price> CurrentPrice(Call& call, const Purse& purse, std::string_view section, std::string_view id) {

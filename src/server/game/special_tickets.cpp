@@ -22,7 +22,7 @@ int SpecialTickets::SecondsToNext() const {
 }
 
 void SpecialTickets::SpendOne() {
-  if (Count() < 1) throw Refusal("TEXT_NOT_ENOUGH_SPECIAL_TICKET", Refusal::Then::Continue);
+  if (Count() < 1) throw Refusal("TEXT_SERVER_NO_SPECIAL_TICKET", Refusal::Then::Continue);
   purse.Spend(kTicket, 1);
   CatchUp();
 }

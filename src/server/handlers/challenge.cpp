@@ -1,3 +1,5 @@
+#include "server/game/challenge.h"
+
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 #include "server/handlers/handlers.h"
@@ -18,6 +20,34 @@ ToC_SPECIAL_MODE_DATAS SpecialModes(Call& call, const ToS_SPECIAL_MODE_DATAS&) {
   Purse purse(call);
   const SpecialTickets tickets(call, purse);
   ToC_SPECIAL_MODE_DATAS answer{.specialTicket = tickets.Count()};
+
+  // Challenges.
+  answer.challengeInfo = call.account.Load<Challenges>().Info(call);
+
+  purse.Settle(answer);
+  return answer;
+}
+
+ToC_PLAY_CHALLENGE PlayChallenge(Call& call, const ToS_PLAY_CHALLENGE& request) {
+  Purse purse(call);
+  Challenges challenges = call.account.Load<Challenges>();
+  challenges.Open(call, purse, request);
+  const SpecialTickets tickets(call, purse);
+  ToC_PLAY_CHALLENGE answer{.challengeId = request.challengeId,
+                            .playSetting = request.playSetting,
+                            .specialTicket = tickets.Count(),
+                            .specialTicketLeftSec = tickets.SecondsToNext()};
+  purse.Settle(answer);
+  return answer;
+}
+
+// A finish of a run that has been paid, or was never opened, is answered all the same: the result is waiting for it.
+ToC_FINISH_CHALLENGE FinishChallenge(Call& call, const ToS_FINISH_CHALLENGE& request) {
+  Purse purse(call);
+  Challenges challenges = call.account.Load<Challenges>();
+  challenges.Finish(call, purse, request);
+  ToC_FINISH_CHALLENGE answer{
+      .challengeId = request.challengeId, .playResult = TextMap<std::string>{}, .challengeInfo = challenges.Info(call)};
   purse.Settle(answer);
   return answer;
 }
@@ -27,6 +57,8 @@ ToC_SPECIAL_MODE_DATAS SpecialModes(Call& call, const ToS_SPECIAL_MODE_DATAS&) {
 void AddChallengeCommands(CommandTable& commands) {
   commands.Add(TickTickets);
   commands.Add(SpecialModes);
+  commands.Add(PlayChallenge);
+  commands.Add(FinishChallenge);
 }
 
 }  // namespace tambrel::server

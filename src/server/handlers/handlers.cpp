@@ -19,8 +19,9 @@ CommandTable GameCommands() {
   // The league's box.
   AddLeagueBoxCommands(commands);
 
-  // Special tickets, challenges and the challenge shop.
+  // Special tickets, practice, challenges and the challenge shop.
   AddChallengeCommands(commands);
+  AddPracticeCommands(commands);
   return commands;
 }
 

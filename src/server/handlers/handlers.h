@@ -23,7 +23,8 @@ void AddTeamCommands(CommandTable& commands);
 // The league's box.
 void AddLeagueBoxCommands(CommandTable& commands);
 
-// Special tickets, challenges and the challenge shop.
+// Special tickets, practice, challenges and the challenge shop.
 void AddChallengeCommands(CommandTable& commands);
+void AddPracticeCommands(CommandTable& commands);
 
 }  // namespace tambrel::server

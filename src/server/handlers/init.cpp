@@ -1,10 +1,12 @@
 #include "server/asset_files.h"
 #include "server/game/calendar.h"
 #include "server/game/career.h"
+#include "server/game/challenge.h"
 #include "server/game/collection.h"
 #include "server/game/deletion.h"
 #include "server/game/game_content.h"
 #include "server/game/offers.h"
+#include "server/game/practice.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
@@ -68,6 +70,10 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   answer.linkPlatforms = call.account.LinkedPlatforms();
   AddBanners(call, request.lang, answer);
   collection.Report(call, answer);
+
+  // Practice and challenges.
+  answer.practiceStageInfo = call.account.Load<Practice>().Lists(call);
+  answer.challengeInfo = call.account.Load<Challenges>().Info(call);
 
   // The shop.
   AddPriceSections(call, purse, answer);

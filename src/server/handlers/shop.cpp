@@ -6,6 +6,7 @@
 #include "resources/tables/text_pairs.h"
 #include "server/game/box_draw.h"
 #include "server/game/calendar.h"
+#include "server/game/challenge_shop.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
 #include "server/game/offers.h"
@@ -97,6 +98,14 @@ std::vector<std::string> BuyToday(Call& call, Purse& purse, const ToS_PURCHASE_P
 std::vector<std::string> Buy(Call& call, Purse& purse, const ToS_PURCHASE_PRODUCT& request) {
   const std::string& section = request.productType;
   if (section == "TODAYCARD" || section == TodayProducts::kEquipmentId) return BuyToday(call, purse, request);
+
+  // The challenge shop.
+  if (section == kChallengeShopSection) {
+    ChallengeSale sale = SellChallengeProduct(call, purse, request.productId, request.price);
+    if (!sale.refusal.empty()) throw Declined{sale.refusal};
+    return std::move(sale.results);
+  }
+
   if (section != "GOLD" && section != "SHOP_PRODUCT" && section != "EQUIPMENT") {
     throw Declined{"TEXT_SERVER_SHOP_NOT_FOR_SALE"};
   }

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "resources/tables/table_row.h"
+#include "server/command_table.h"
+#include "server/game/purse.h"
+#include "web/records/mode_payloads.h"
+#include "web/records/run_records.h"
+
+namespace tambrel::server {
+
+// One challenge of the calendar, which runs them in its order, each for so many server days, and then again.
+struct ChallengeTermRow {
+  // Throws TableError for days below 1.
+  static ChallengeTermRow Read(TableRow& row);
+
+  std::string type;  // The key of its row in the shared challenge table.
+  int days = 0;
+};
+
+// One of a challenge's missions, which pays two rewards the first time that it is met.
+struct ChallengeMissionRow {
+  // Throws TableError for a goal that is no whole number, or a reward that is not two of "GOLD:n", "RUBY:n",
+  // "CHALLENGEKEY:n" and "CRYSTAL:n".
+  static ChallengeMissionRow Read(TableRow& row);
+
+  std::string type;
+  int64_t goal = 0;
+  std::string reward;
+};
+
+inline constexpr size_t kChallengeMissions = 5;
+
+// The least level at which challenges are played.
+inline constexpr int kChallengeLevel = 25;
+
+// The challenge of the day and the player's part in it. Each account follows the calendar from the day of its first
+// look, from its first challenge.
+struct Challenges {
+  static constexpr std::string_view kDocumentName = "challenges";
+
+  // The current challenge, its missions and the seconds left of it (1 or more). None when the calendar has no
+  // challenge that can be played.
+  std::optional<P_ChallengeInfoData> Info(Call& call);
+  // Refuses the run, with nothing spent, below kChallengeLevel, for another challenge than the current one, with no
+  // ticket, or with a member that the player does not own or a forced slot that holds another object. Else spends a
+  // ticket and opens the run; an earlier one still open is given up.
+  void Open(Call& call, Purse& purse, const ToS_PLAY_CHALLENGE& request);
+  // Pays the missions first met by the open run of the current challenge, and closes it; any other finish pays
+  // nothing.
+  void Finish(Call& call, Purse& purse, const ToS_FINISH_CHALLENGE& request);
+
+  // Makes `type` the current challenge from today, as a new account's first.
+  static void Start(Call& call, std::string_view type);
+
+  // The day from which the account follows the calendar, and the challenge that it began with there.
+  int firstDay = 0;
+  int firstTerm = 0;
+  // Of the challenge with this id, the missions met, one bit each.
+  std::string id;
+  int met = 0;
+  // The challenge whose run is under way.
+  std::string openId;
+  JSON_FIELDS(firstDay, firstTerm, id, met, openId);
+
+ private:
+  struct Current;
+  std::optional<Current> Find(Call& call);
+};
+
+}  // namespace tambrel::server
