@@ -56,6 +56,10 @@ class MissionBox : public Journey {
     SignIn();
     GameData& player = GameData::Get();
     P_PracticeStage record{.stageId = id, .mission = missions};
+    // In place of the record that the server sent.
+    for (auto* stages : {&player.hurdlePracticeDatas, &player.characterPracticeDatas, &player.patternPracticeDatas}) {
+      std::erase_if(*stages, [&](const auto& stage) { return stage->id == id; });
+    }
     player.patternPracticeDatas.push_back(std::make_shared<PracticeData>(record));
     PracticeDetailData row = *Tables().GetPracticeData(id);
     if (!contents.empty()) row.contents = contents;
@@ -168,7 +172,8 @@ TEST_F(MissionBox, ALandingLimitGoesOutOnceOnTheSecondLanding) {
     Jump();
     StepUntil([&] { return Stage().counters.landingCount >= landing; }, "a landing");
     driver->Step();
-    EXPECT_EQ(Stars().size(), landing <= 1 ? 3u : 2u) << "after landing " << landing;
+    EXPECT_EQ(Stars().size(), landing <= 1 ? 3u : 2u)
+        << "after landing " << landing << " of " << Stage().counters.landingCount << " from " << start;
   }
   EXPECT_EQ(out.starts, 1);
   EXPECT_EQ(GoalColors().at(0), kGrey);
