@@ -132,6 +132,7 @@ void UIResultPractice::Open() {
   lblClose->SetText(GetText("UI_POPUP_TITLE_GOOUTGAME"));
   lblStartGame->SetText(GetText("TEXT_COMMON_START"));
   lblDailyGold->SetText(GameData::Get().GetDailyGoldText());
+  lblDailyGold->SetActive(!lblDailyGold->PlainText().empty());
 
   effectIndex = practiceDetailData->missionEffectIndex;
   sprMission->SetSprite(practiceDetailData->missionIcon);
