@@ -21,23 +21,25 @@ class ChallengeRun : public ModeRunJourney {
 };
 
 // A challenge's box shows five goals; a sixth mission finds no star and is left out.
-TEST_F(ChallengeRun, TheBoxPulsesAtEachHitAndAHitLimitGoesOutOnTheHitPastIt) {
-  GiveChallengeRecord("CHALLENGE02", {Mission("HIT:1"), Mission("HIT:3"), Mission("HIT:4"), Mission("HIT:5"),
+TEST_F(ChallengeRun, TheBoxPulsesAtEachHitAndAHitLimitOfTwoGoesOutOnTheThirdHit) {
+  GiveChallengeRecord("CHALLENGE02", {Mission("HIT:2"), Mission("HIT:3"), Mission("HIT:4"), Mission("HIT:5"),
                                       Mission("HIT:6"), Mission("HIT:7")});
   PlayChallenge(R"(
     a = STK DIR=U THM=0
-    1 |        a                        a                                               |
-    0 |=====================================================================================|)",
+    1 |        a                        a                        a                                |
+    0 |==============================================================================================|)",
                 false);
+  // As a strong team would, the runner starts with lives to spare.
+  Stage().LocalRunner().AddPower(200);
   driver->Until(box);
   EXPECT_EQ(FindVisible(box).at(0)->LocalPosition(), Vec3(-265, 312.4f, 0));
   ASSERT_EQ(Stars().size(), 5u);
   const Node& icon = *FindVisible(box + "/sprMissionIcon").at(0);
-  for (int hit = 1; hit <= 2; ++hit) {
+  for (int hit = 1; hit <= 3; ++hit) {
     StepUntil([&] { return Stage().counters.playerHitCount >= hit; }, "a hit");
     driver->Step();
     EXPECT_GT(icon.LocalScale().x, 1.1f) << "the icon swells at hit " << hit;
-    EXPECT_EQ(Stars().size(), hit < 2 ? 5u : 4u) << "after hit " << hit;
+    EXPECT_EQ(Stars().size(), hit < 3 ? 5u : 4u) << "after hit " << hit;
   }
   EXPECT_EQ(out.starts, 1);
   driver->Wait(0.3f);
