@@ -90,11 +90,10 @@ TEST_F(ChallengeRun, NewClearsInTheSecondAndFourthRowsComeHalfASecondApartAndAdd
   EXPECT_NEAR(cleared[1], 0.5f, 0.04f);
   EXPECT_NEAR(cleared[3], 1.0f, 0.04f);
   EXPECT_EQ(cleared[4], -1);
-  // The amounts add up piece by piece, whatever their kinds (2,000 gold and 10 crystals; 5 and 10 keys), under the
-  // icons of the last new clear.
-  EXPECT_EQ(Text("UIResultChallenge/lblRewardCount01"), "x2010");
+  // The amounts add up piece by piece (2,000 and 4,000 gold; 5 and 10 keys), under the icons of the last new clear.
+  EXPECT_EQ(Text("UIResultChallenge/lblRewardCount01"), "x6000");
   EXPECT_EQ(Text("UIResultChallenge/lblRewardCount02"), "x15");
-  EXPECT_EQ(Sprite("UIResultChallenge/sprRewardIcon01"), "Icon_Crystal");
+  EXPECT_EQ(Sprite("UIResultChallenge/sprRewardIcon01"), "Icon_Gold");
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePa
   PlayPractice("PA04", kTwentyCoins);
   driver->Until("UIResultPractice", 60);
   EXPECT_FALSE(Shows("btnPause"));
-  EXPECT_EQ(GameData::Get().gold, gold + 1500) << "the first two missions pay";
+  EXPECT_EQ(GameData::Get().gold, gold + 900) << "the first two missions pay";
 
   // The rows' stars fill from the end of the appearance, a fifth of a second apart; the third was not met.
   std::vector<float> filled(3, -1);
@@ -83,7 +83,7 @@ TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePa
   EXPECT_EQ(Text("UIResultPractice/lblMissionValue"), "x20");
   EXPECT_NEAR(filled[1] - filled[0], 0.2f, 0.04f);
   EXPECT_FALSE(Shows("uiMissions[3]/sprStarComplete"));
-  EXPECT_THAT(rewards, testing::ElementsAre("x500", "x1,000", "x5"));
+  EXPECT_THAT(rewards, testing::ElementsAre("x300", "x600", "x3"));
   // The rewards of the two met missions have been handed over.
   EXPECT_FALSE(Shows("uiMissions[1]/lblReward"));
   EXPECT_TRUE(Shows("uiMissions[3]/lblReward"));
@@ -103,7 +103,7 @@ TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePa
       "the next run", 30);
   PlayPractice("PA04", kTwentyCoins);
   driver->Until("UIResultPractice/btnStartGame", 60);
-  EXPECT_EQ(GameData::Get().gold, gold + 1500);
+  EXPECT_EQ(GameData::Get().gold, gold + 900);
 }
 
 TEST_F(PracticeRun, TheResultLeadsBackByItsButtonAndTheBackKey) {
