@@ -78,9 +78,9 @@ void UIChallengeShopProduct::OnClickPurchase() {
   }
   const char* key =
       IsTicket() ? "UI_CHALLENGE_SHOP_TICKET_PURCHASE_CONFIRM" : "UI_CHALLENGE_SHOP_PRODUCT_PURCHASE_CONFIRM";
-  UISystemPopup::Instance()->Open(TextDataManager::GetText(key, Util::GetCommaString(priceData->priceValue),
-                                                           NameOf(*priceData)),
-                                  {}, {this, &UIChallengeShopProduct::Purchase}, "SFX_COMMON_BUY");
+  UISystemPopup::Instance()->Open(
+      TextDataManager::GetText(key, Util::GetCommaString(priceData->priceValue), NameOf(*priceData)), {},
+      {this, &UIChallengeShopProduct::Purchase}, "SFX_COMMON_BUY");
 }
 
 void UIChallengeShopProduct::Purchase() {
@@ -104,8 +104,8 @@ void UIChallengeShopProduct::OnClickInfo() {
   if (!priceData) return;
   if (priceData->id == kBoxSlot) return UIPopupProbabilityInfo::Instance()->Open(kBoxId);
   UIPopupTooltip::Instance()->Open(TextDataManager::GetText("UI_CHALLENGE_SHOP_TOOLTIP_" + priceData->id),
-                                   UIPopupTooltip::ArrowType::BottomRight,
-                                   GetNode().LocalPosition() + kTooltipOffset, kTooltipSeconds);
+                                   UIPopupTooltip::ArrowType::BottomRight, GetNode().LocalPosition() + kTooltipOffset,
+                                   kTooltipSeconds);
 }
 
 }  // namespace tambrel

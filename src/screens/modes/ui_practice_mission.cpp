@@ -19,7 +19,9 @@ constexpr float kRewardRight = 164;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIPracticeMission) { FIELDS(sprDot, lblText, objReward, sprReward, lblReward, objComplete, lblComplete); }
+DEFINE_COMPONENT(UIPracticeMission) {
+  FIELDS(sprDot, lblText, objReward, sprReward, lblReward, objComplete, lblComplete);
+}
 
 void UIPracticeMission::RefreshData(const PracticeMissionData& mission, const PracticeDetailData& row) {
   const Color color = Color::FromRgb(mission.isComplete ? kDoneColor : kOpenColor);

@@ -25,7 +25,9 @@ constexpr TabLook kOn{0xFFFFFF, true, 0xFFDE00, 0xFF, 0x000000, 0x33};
 constexpr TabLook kOff{0x4F5463, false, 0x27B565, 0xFF, 0xC5CCE9, 0xFF};
 constexpr Color kNameShadow = Color::FromBytes(0x1E, 0x7F, 0x45, 0x7F);
 
-Color WithAlpha(uint32_t rgb, uint8_t alpha) { return Color::FromBytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255, alpha); }
+Color WithAlpha(uint32_t rgb, uint8_t alpha) {
+  return Color::FromBytes(rgb >> 16 & 255, rgb >> 8 & 255, rgb & 255, alpha);
+}
 
 }  // namespace
 
@@ -58,8 +60,8 @@ void UIPracticeTab::SetToggle(bool on) {
   lblName->shadowColor = kNameShadow;
   const int earned = practiceData ? practiceData->GetAcquireMissionStars() : 0;
   for (int i = 0; i < std::ssize(sprStars); ++i) {
-    sprStars[i]->color = i < earned ? WithAlpha(look.starEarned, look.starEarnedAlpha)
-                                    : WithAlpha(look.starOpen, look.starOpenAlpha);
+    sprStars[i]->color =
+        i < earned ? WithAlpha(look.starEarned, look.starEarnedAlpha) : WithAlpha(look.starOpen, look.starOpenAlpha);
   }
 }
 

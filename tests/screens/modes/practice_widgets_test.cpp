@@ -18,7 +18,8 @@ class PracticeWidgets : public EssentialsTest {};
 std::shared_ptr<PracticeData> Stage(std::vector<bool> done) {
   P_PracticeStage record{.stageId = "PA01"};
   std::vector<P_StageMission> missions;
-  for (const bool complete : done) missions.push_back({.mission = "COIN:10", .reward = "GOLD:100", .complete = complete});
+  for (const bool complete : done)
+    missions.push_back({.mission = "COIN:10", .reward = "GOLD:100", .complete = complete});
   record.mission = missions;
   return std::make_shared<PracticeData>(record);
 }
