@@ -15,6 +15,7 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_challenge_setting.h"
+#include "screens/modes/ui_start_ticket.h"
 #include "screens/shop/ui_popup_challenge_shop.h"
 #include "stage/game_start_manager.h"
 #include "ui/widgets/captions.h"
@@ -58,7 +59,8 @@ Ref<T> Part(const Node& mission, std::string_view path) {
 
 DEFINE_COMPONENT(UIChallengePanel) {
   FIELDS(objChallengeKey, lblTitle, lblChallenge, lblDesc, lblChallengeKey, lblTip, sprChallenge, sprClearList,
-         sprClearBigList, uiTimer, uiChallengeSetting, btnChallengeShop, lblChallengeShop, lblWaitLeftTime);
+         sprClearBigList, uiTimer, uiStartTicket, uiChallengeSetting, btnChallengeShop, lblChallengeShop,
+         lblWaitLeftTime);
 }
 
 void UIChallengePanel::OnStart() {
@@ -88,6 +90,7 @@ void UIChallengePanel::RefreshPanel() {
                {lblWaitLeftTime, "UI_BOSS_WAIT_LEFT_TIME"}});
   uiTimer->Init(static_cast<int>(challengeData ? challengeData->challengeLeftSec : 0),
                 {this, &UIChallengePanel::OnTimeUp});
+  uiStartTicket->Init([this] { return CheckStart(); }, {this, &UIChallengePanel::StartChallenge});
 }
 
 void UIChallengePanel::RefreshMissions() {
@@ -133,9 +136,9 @@ void UIChallengePanel::OnTimeUp() {
 bool UIChallengePanel::CheckStart() {
   const PlaySetting& team = uiChallengeSetting->GetPlaySetting();
   const GameData& data = GameData::Get();
-  const std::array<std::shared_ptr<ObjectBaseData>, 4> members{
-      data.GetCharacterData(team.character), data.GetRideData(team.ride), data.GetPetData(team.pet),
-      data.GetCapsuleData(team.capsule)};
+  const std::array<std::shared_ptr<ObjectBaseData>, 4> members{data.GetCharacterData(team.character),
+                                                               data.GetRideData(team.ride), data.GetPetData(team.pet),
+                                                               data.GetCapsuleData(team.capsule)};
   for (const auto& member : members) {
     if (!member || member->isOpen) continue;
     campTarget = member->id;

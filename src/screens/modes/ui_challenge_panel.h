@@ -12,6 +12,7 @@ class Image;
 class Label;
 class UIChallengeSetting;
 class UISplitTimer;
+class UIStartTicket;
 struct ChallengeData;
 struct ChallengeDetailData;
 
@@ -45,6 +46,7 @@ class UIChallengePanel : public UIPanelBase {
   std::vector<Ref<Image>> sprClearList;
   std::vector<Ref<Node>> sprClearBigList;
   Ref<UISplitTimer> uiTimer;
+  Ref<UIStartTicket> uiStartTicket;
   Ref<UIChallengeSetting> uiChallengeSetting;
   Ref<UICustomButton> btnChallengeShop;
   Ref<Label> lblChallengeShop;
