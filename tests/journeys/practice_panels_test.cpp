@@ -18,6 +18,9 @@ namespace {
 
 using State = Lobby::MenuState;
 
+// A swipe is a drag that ends within half a second; the driver's finger rests a moment before it lifts.
+constexpr float kSwipeSeconds = 0.2f;
+
 class PracticeJourney : public Journey {
  protected:
   void OpenMenu() {
@@ -35,9 +38,9 @@ class PracticeJourney : public Journey {
     return found.empty() ? "" : found.front()->GetComponent<Label>()->Text();
   }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
-  // Drags across the middle of the screen, clear of the panel's own controls.
+  // A quick drag across the foot of the screen, clear of the panel's own controls.
   void Swipe(float dx) {
-    driver->Drag({640 - dx / 2, 300}, {640 + dx / 2, 300});
+    driver->Drag({640 - dx / 2, 704}, {640 + dx / 2, 704}, kSwipeSeconds);
     driver->Wait(0.8f);
   }
 };
@@ -72,7 +75,8 @@ TEST_F(PracticeJourney, DragsGoHurdleCharacterPatternAndBack) {
     EXPECT_TRUE(FindVisible("uiPracticeTabs").front()->GetComponent<UICustomToggle>()->IsOn()) << title;
   };
   expectList(State::PracticeHurdle, "Hurdles");
-  Play("tap UIPracticeTab: 2\n wait 0.2");
+  driver->Tap("UIPracticeTab: 2");
+  driver->Wait(0.2f);
   Swipe(-400);
   expectList(State::PracticeCharacter, "Characters");
   Swipe(-400);
@@ -80,21 +84,20 @@ TEST_F(PracticeJourney, DragsGoHurdleCharacterPatternAndBack) {
   // The last list has nothing further on.
   Swipe(-400);
   expectList(State::PracticePattern, "Patterns");
-  Swipe(400);
-  expectList(State::PracticeCharacter, "Characters");
-
-  // A drag while the blocks are still moving does nothing.
-  driver->Drag({440, 300}, {840, 300});
-  driver->Drag({440, 300}, {840, 300});
+  // A drag while the blocks are still moving does nothing: two quick ones go back one list.
+  driver->Drag({440, 704}, {840, 704}, kSwipeSeconds);
+  driver->Drag({440, 704}, {840, 704}, kSwipeSeconds);
   driver->Wait(0.8f);
+  expectList(State::PracticeCharacter, "Characters");
+  Swipe(400);
   expectList(State::PracticeHurdle, "Hurdles");
 }
 
 TEST_F(PracticeJourney, TheCoachSpeaksAfterTwoSecondsThenEveryFive) {
   OpenMenu();
   OpenList("uiPracticeHurdle");
-  // The list has been open for 0.6 s.
-  Play("wait 1.2");
+  // The coach came with the list, half-way through the curtain, 1.1 s ago.
+  Play("wait 0.7");
   EXPECT_FALSE(Shows("objSpeechBubble"));
   Play("wait 0.4");
   driver->Expect("objSpeechBubble", TextDataManager::GetText("PRACTICE_STAGE_NPC_PA01_1"));
@@ -121,8 +124,8 @@ TEST_F(PracticeJourney, StartRunsTheStageWithItsOwnTeamBehindTheYellowCubes) {
   const auto* color = SceneManager::Instance()->loadingShaderEffect->shaderValues.Find("_TransitionColor");
   ASSERT_TRUE(color);
   EXPECT_EQ(color->value, Vec4(0.9f, 0.9f, 0.25f, 1));
-  // PB03 is the third character's stage: the loading screen shows that runner, not the player's own.
-  Play("until normalLoadingBG/C003_C1\n until GamePlay");
+  // PB03 is the third character's stage, on the ride that suits it, whatever the player's own team.
+  Play("until GamePlay\n until players/C003_C1\n until rideSrc/R001_C1");
   EXPECT_EQ(GamePlayData::Get().practiceID, "PB03");
 }
 
