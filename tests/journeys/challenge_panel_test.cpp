@@ -20,11 +20,11 @@ namespace {
 
 class ChallengeJourney : public Journey {
  protected:
-  // The account as the driver sets it up, and then the panel as the hub's challenge button opens it.
+  // The account as the driver sets it up, and then the panel through the hub's challenge card.
   void OpenPanel(const std::string& account) {
     Play("account " + account + "\n signin\n until UILobby\n gone cover");
-    Lobby::Instance()->GoChallenge();
-    Play("until UIChallengePanel\n wait 0.6");
+    Play("tap uiSpecialButton/btnBase\n until UISpecialPanel\n wait 1.5\n tap uiChallenge/btnSelect");
+    Play("until UIChallengePanel\n gone UIPopupSpecialLoading\n wait 0.3");
   }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
   static const PlaySetting& Team() {
@@ -45,6 +45,7 @@ class ChallengeJourney : public Journey {
 
 TEST_F(ChallengeJourney, BelowItsLevelTheChallengeStaysClosedWithANotice) {
   Play("account level=24\n signin\n until UILobby\n gone cover");
+  // As the hub and a drag from the boss panel ask for it.
   Lobby::Instance()->GoChallenge();
   Play("until UIGlobalNotice");
   driver->Expect("UIGlobalNotice", TextDataManager::GetText("SYSTEM_NOTICE_FAIL_GOTO_CHALLENGE"));
