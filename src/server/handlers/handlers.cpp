@@ -18,6 +18,9 @@ CommandTable GameCommands() {
 
   // The league's box.
   AddLeagueBoxCommands(commands);
+
+  // The thema run.
+  AddThemaRunCommands(commands);
   return commands;
 }
 

@@ -23,4 +23,7 @@ void AddTeamCommands(CommandTable& commands);
 // The league's box.
 void AddLeagueBoxCommands(CommandTable& commands);
 
+// The thema run.
+void AddThemaRunCommands(CommandTable& commands);
+
 }  // namespace tambrel::server
