@@ -19,6 +19,9 @@ CommandTable GameCommands() {
   // The league's box.
   AddLeagueBoxCommands(commands);
 
+  // Special tickets, challenges and the challenge shop.
+  AddChallengeCommands(commands);
+
   // The thema run.
   AddThemaRunCommands(commands);
   return commands;

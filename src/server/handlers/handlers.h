@@ -23,6 +23,9 @@ void AddTeamCommands(CommandTable& commands);
 // The league's box.
 void AddLeagueBoxCommands(CommandTable& commands);
 
+// Special tickets, challenges and the challenge shop.
+void AddChallengeCommands(CommandTable& commands);
+
 // The thema run.
 void AddThemaRunCommands(CommandTable& commands);
 
