@@ -109,9 +109,12 @@ TEST_F(ThemaRunTest, RefusedStartsAreToldAndOpenNothing) {
     PlaySetting team;
     const char* popup;
   } const cases[] = {
-      {23, 1, kStarters, "popup TEXT_SERVER_THEMA_PREPARING"}, {10, 0, kStarters, "popup TEXT_SERVER_STAGE_LOCKED"},
-      {10, 9, kStarters, "popup TEXT_SERVER_STAGE_LOCKED"},    {10, 1, otherUnowned, "popup TEXT_SERVER_BAD_TEAM"},
+      {10, 0, kStarters, "popup TEXT_SERVER_STAGE_LOCKED"},
+      {10, 9, kStarters, "popup TEXT_SERVER_STAGE_LOCKED"},
+      {10, 1, otherUnowned, "popup TEXT_SERVER_BAD_TEAM"},
       {10, 1, otherCostume, "popup TEXT_SERVER_BAD_TEAM"},
+      // The server's clock only goes forwards, so this comes last.
+      {23, 1, kStarters, "popup TEXT_SERVER_THEMA_PREPARING"},
   };
   for (const Case& refused : cases) {
     SCOPED_TRACE(refused.popup);
