@@ -167,7 +167,7 @@ Task UIPopupThemaHistory::FillProcess() {
   while (std::ssize(histories) < count) {
     const Ref<Node> copy = historySrc->GetNode().Clone(historySrc->GetNode().Parent(), false);
     copy->ResetLocalPose();
-    copy->SetName(Format("history: {0}", static_cast<int>(histories.size())));
+    copy->SetName("history");
     histories.push_back(copy->GetComponent<UIContentThemaHistory>());
   }
   co_await NextFrame();

@@ -30,7 +30,8 @@ namespace {
 
 constexpr int kPooledRows = 15;
 constexpr float kListWidth = 490;
-constexpr float kListHeight = 425;
+// Below the thema and the best of the day, down to the foot of the board.
+constexpr float kListHeight = 380;
 constexpr float kListY = -89;
 constexpr char kGuideUrl[] = "GUIDEURL_THEMERUN_1";
 
