@@ -320,13 +320,24 @@ void UIResultThemaRun::RequestRun() {
   const int stage = data.themaRunSeletedStage;
   const PlaySetting team = data.themaRunPlaySetting;
   const int themaCode = themaRunInfoData ? themaRunInfoData->themaCode : 1;
-  const auto start = [stage, themaCode, team] {
+  const auto start = [this, stage, themaCode, team] {
+    awaitingRefusal.Stop();
     GameStartManager::Instance()->StartThemaRunGame(stage, themaCode, team);
   };
   WebServer::Instance()->SendPlayGameThemaRun(stage + 1, team, {this, start}, {this, &Self::OnErrorPlay});
+  awaitingRefusal.Restart(UncoverAfterRefusal());
+}
+
+// The server's refusal comes as its own popup, without the error callback.
+Task UIResultThemaRun::UncoverAfterRefusal() {
+  co_await Until([] { return UISystemPopup::Instance()->IsActiveInHierarchy(); });
+  co_await Until([] { return !UISystemPopup::Instance()->IsActiveInHierarchy(); });
+  isBtnClick = false;
+  SceneManager::Instance()->HideCubeTransition();
 }
 
 void UIResultThemaRun::OnErrorPlay(const P_Popup& error) {
+  awaitingRefusal.Stop();
   isBtnClick = false;
   UISystemPopup::Instance()->Open(error.text, [] { SceneManager::Instance()->HideCubeTransition(); });
 }

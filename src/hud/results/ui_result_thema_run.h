@@ -56,6 +56,7 @@ class UIResultThemaRun final : public UIResultBase {
   void OnClickThemaRunPlay();
   void RequestRun();
   void OnErrorPlay(const P_Popup& error);
+  Task UncoverAfterRefusal();
 
   Ref<Label> lblTitle, lblScoreText, lblGoldText, lblRankingText, lblPridictionRanking, lblCloseText, lblStartText;
   Ref<Label> lblRanking, lblBonusGoldRate, lblBest, lblBestScoreMark;
@@ -88,6 +89,7 @@ class UIResultThemaRun final : public UIResultBase {
   TaskSlot appearing{this};
   TaskSlot counting{this};
   TaskSlot spinning{this};
+  TaskSlot awaitingRefusal{this};
 };
 
 }  // namespace tambrel

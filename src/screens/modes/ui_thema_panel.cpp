@@ -226,14 +226,25 @@ void UIThemaPanel::OnCompleteChampionshipCubeTransition() {
   WebServer::Instance()->SendPlayGameThemaRun(uiStageWarp->selectedStage() + 1, uiThemaSetting->GetPlaySetting(),
                                               {this, &UIThemaPanel::OnCompleteSendPlayGame},
                                               {this, &UIThemaPanel::OnErrorSendPlayGame});
+  awaitingRefusal.Restart(UncoverAfterRefusal());
+}
+
+// The server's refusal comes as its own popup, without the error callback: once that has been closed, the panel takes
+// taps again.
+Task UIThemaPanel::UncoverAfterRefusal() {
+  co_await Until([] { return UISystemPopup::Instance()->IsActiveInHierarchy(); });
+  co_await Until([] { return !UISystemPopup::Instance()->IsActiveInHierarchy(); });
+  HideLoading();
 }
 
 void UIThemaPanel::OnCompleteSendPlayGame() {
+  awaitingRefusal.Stop();
   GameStartManager::Instance()->StartThemaRunGame(uiStageWarp->selectedStage(), themaInfoData->themaCode,
                                                   uiThemaSetting->GetPlaySetting());
 }
 
 void UIThemaPanel::OnErrorSendPlayGame(const P_Popup& error) {
+  awaitingRefusal.Stop();
   UISystemPopup::Instance()->Open(error.text, {this, &UIThemaPanel::HideLoading});
 }
 

@@ -51,6 +51,7 @@ class UIThemaPanel final : public UIPanelBase {
  private:
   void OnClickStart();
   void OnCompleteTimer();
+  Task UncoverAfterRefusal();
   Task RefreshRankingContentsProcess();
   void OnRefreshContent(int itemIndex, int dataIndex);
 
@@ -74,6 +75,7 @@ class UIThemaPanel final : public UIPanelBase {
   Ref<ScrollBar> uiScrollBar;
   std::vector<Ref<UIContentChampionshipFriend>> uiChampFriends;
   TaskSlot fillingRows{this};
+  TaskSlot awaitingRefusal{this};
 
   Ref<UICustomButton> btnHelp, btnHistory;
   Ref<Node> objHistoryBadge;
