@@ -7,6 +7,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
 #include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_thema_panel.h"
@@ -60,8 +61,10 @@ void UIContentThemaHistory::RefreshData(std::shared_ptr<ThemaRunHistoryData> his
   SetActive(true);
   lblTitle->SetText(historyData->GetTitle());
   uiTimerAgo->RefreshAgoTimeOnce(historyData->time);
-  // It follows the end of the title.
-  uiTimerAgo->GetNode().SetLocalPosition(lblTitle->Width() + kTitleLeft + 5, 30.9f);
+  // It follows the end of the title; the pill is placed by its middle.
+  const Ref<Widget> pill = uiTimerAgo->GetComponent<Widget>();
+  const float halfPill = pill ? pill->Width() / 2 : 0;
+  uiTimerAgo->GetNode().SetLocalPosition(lblTitle->Width() + kTitleLeft + 5 + halfPill, 30.9f);
   sprThemaIcon->SetSprite(historyData->GetThemaIconSpriteName());
 
   const RowLook& look = isReceptible ? kReceivable : kReceived;
@@ -120,7 +123,9 @@ void UIContentThemaHistory::OnReceived() {
   if (!row) return;
   std::vector<std::string> rewards;
   const std::vector<int> amounts = TableAmounts(*row);
-  for (size_t kind = 0; kind < amounts.size(); ++kind) {
+  // The guild's share is paid to guild members only, so nobody else is shown it.
+  const size_t paidKinds = data.guildData ? amounts.size() : 2;
+  for (size_t kind = 0; kind < paidKinds; ++kind) {
     rewards.push_back(std::string(kRewardKinds[kind]) + ":" + std::to_string(amounts[kind]));
   }
   UIGlobalCurrency::Instance()->OpenCustomReward({}, rewards);

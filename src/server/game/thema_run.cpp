@@ -72,15 +72,17 @@ ThemaRun ThemaRun::Of(Call& call) {
 }
 
 void ThemaRun::CloseDay(Call& call) {
-  if (best > 0) {
-    const ThemaRunDay finished{day};
-    const int rank = PlaceOf(call, finished, best);
-    records.push_back({.day = day, .score = best, .rank = rank, .reward = RewardFor(call, rank)});
-  }
+  if (best > 0) AddFinishedDay(call, day, best, ThemaRunDay{day}.EndsAt());
   day = ThemaRunDay::Of(call.now).number;
   league = std::max(call.account.Load<Career>().term.league, 1);
   best = 0;
   team.clear();
+}
+
+void ThemaRun::AddFinishedDay(Call& call, int finishedDay, int64_t score, int64_t endedAt) {
+  const int rank = PlaceOf(call, ThemaRunDay{finishedDay}, score);
+  records.push_back(
+      {.day = finishedDay, .score = score, .rank = rank, .reward = RewardFor(call, rank), .endedAt = endedAt});
 }
 
 void ThemaRun::Open(Call& call, int startStage, const P_PlaySetting& member) {
@@ -173,7 +175,7 @@ std::vector<P_ThemeRunHistory> ThemaRun::History(Call& call) const {
         .rank = record->rank,
         // The client takes a term with nothing to pay for one that has been paid.
         .reward = record->isReceived ? "" : record->reward,
-        .themeRunPastSec = std::max<int64_t>(call.now - of.EndsAt(), 0),
+        .themeRunPastSec = std::max<int64_t>(call.now - record->endedAt, 0),
     });
   }
   return listed;

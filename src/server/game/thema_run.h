@@ -48,7 +48,8 @@ struct ThemaRunRecord {
   int rank = 0;
   std::string reward;  // "EXP:500,GOLD:2000"; empty when nothing is paid for the place.
   bool isReceived = false;
-  JSON_FIELDS(day, score, rank, reward, isReceived);
+  int64_t endedAt = 0;  // Unix seconds.
+  JSON_FIELDS(day, score, rank, reward, isReceived, endedAt);
 };
 
 // The player's part in the thema run.
@@ -72,6 +73,9 @@ struct ThemaRun {
   // The player and the rivals, as far as they have come.
   TextMap<P_TRLeagueData> League(Call& call) const;
   std::vector<P_ThemeRunHistory> History(Call& call) const;
+
+  // Puts a day that ended then into the history, placed and paid as a day that the player ran.
+  void AddFinishedDay(Call& call, int finishedDay, int64_t score, int64_t endedAt);
 
   // The place of a score among that day's rivals once runs have stopped counting.
   static int PlaceOf(Call& call, const ThemaRunDay& day, int64_t score);
