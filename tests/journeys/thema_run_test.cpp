@@ -4,6 +4,7 @@
 
 #include "app/game_options.h"
 #include "app/util.h"
+#include "drive/account.h"
 #include "drive/sight.h"
 #include "resources/game_tables.h"
 #include "resources/tables/championship_rows.h"
@@ -117,6 +118,20 @@ TEST_F(ThemaRun, PastDaysWaitInTheHistoryUntilCollected) {
   EXPECT_FALSE(Data().themaRunHistoryDatas[0]->isReceptible);
   driver->Expect("history[1]/btnReceive", "Collected");
   driver->Expect("history[1]/rewardLabels[2]", "x" + std::to_string(row->gold));
+}
+
+TEST_F(ThemaRun, TheHistoryListsTheLatestDayFirst) {
+  Launch();
+  AccountPreset past;
+  past.Set("themas=100:30000,5:20000,3600:25000");
+  driver->FurnishAccount(past);
+  SignIn();
+  OpenPanel();
+  Play("expect objHistoryBadge 3\n tap btnHistory\n until UIPopupThemaHistory\n wait 0.5");
+  driver->Expect("history[1]/uiTimerAgo", "Just now");
+  driver->Expect("history[2]/uiTimerAgo", "1m ago");
+  driver->Expect("history[3]/uiTimerAgo", "1h 0m ago");
+  driver->Expect("history[2]/lblBestScore", "30,000");
 }
 
 TEST_F(ThemaRun, APlayedRunEndsInItsResultAndALeaveGoesBackToThePanel) {
