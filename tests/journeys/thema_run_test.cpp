@@ -134,6 +134,20 @@ TEST_F(ThemaRun, TheHistoryListsTheLatestDayFirst) {
   driver->Expect("history[2]/lblBestScore", "30,000");
 }
 
+TEST_F(ThemaRun, AtTenInTheEveningThePanelTurnsToPreparing) {
+  SignIn();
+  ReportRun(20'000);
+  // The journey's clock stands at noon on the server's calendar.
+  ComeBackAfter(10h + 30min);
+  OpenPanel();
+  Play("until objPrepare\n expect lblCalculate Places are final. Next thema in");
+  EXPECT_FALSE(Shows("btnStart"));
+  EXPECT_EQ(Data().themaRunInfoData->state, "PREPARE");
+  // The day's ranking stays to be seen.
+  Play("until objRankingScroll");
+  driver->Expect("lblBestScore", "20,000");
+}
+
 TEST_F(ThemaRun, APlayedRunEndsInItsResultAndALeaveGoesBackToThePanel) {
   SignIn();
   OpenPanel();
