@@ -1,15 +1,11 @@
 // The HUD's parts that are only declared so far.
 #include "hud/results/ui_result_experience.h"
-#include "hud/results/ui_result_thema_run.h"
 #include "hud/ui_game_open_box.h"
 #include "hud/ui_speechbubble.h"
 #include "hud/ui_tutorial.h"
 #include "screens/championship/ui_game_waiting_info.h"
 
 namespace tambrel {
-
-// PENDING: thema runs
-DEFINE_COMPONENT(UIResultThemaRun) {}
 
 // PENDING: trial runs
 DEFINE_COMPONENT(UIResultExperience) {}

@@ -36,6 +36,7 @@ void UIGamePlayChamp::LoadResult() {
     result = uiResultChamp = LoadHudPart<UIResultChampionship>("UIResult/UIResultChampionship", layer);
   } else {
     result = uiResultThemaRun = LoadHudPart<UIResultThemaRun>("UIResult/UIResultThemaRun", layer);
+    uiResultThemaRun->KeepBestScore();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "server/game/practice.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
+#include "server/game/thema_run.h"
 
 namespace tambrel {
 namespace {
@@ -124,6 +125,25 @@ Edit SetPractice(std::string_view name, std::string_view value) {
   };
 }
 
+// Past days of the thema run, the latest first, each "SECONDS:SCORE": it ended so many seconds ago with that best.
+Edit SetThemaHistory(std::string_view value) {
+  std::vector<std::pair<int64_t, int64_t>> days;
+  for (const std::string& day : Split(value, ',')) {
+    const std::optional<TextPair> pair = SplitPair(day, ':');
+    if (!pair) throw StepFailure("themas takes SECONDS:SCORE,...");
+    days.emplace_back(Number("themas", pair->key), Number("themas", pair->value));
+  }
+  return [days](Call& call) {
+    server::ThemaRun run = server::ThemaRun::Of(call);
+    // Days before today, each with an id of its own.
+    for (int back = std::ssize(days); back >= 1; --back) {
+      const auto& [seconds, score] = days[back - 1];
+      run.AddFinishedDay(call, run.day - back, score, call.now - seconds);
+    }
+    call.account.Save(run);
+  };
+}
+
 struct Setting {
   std::string_view name;
   Edit (*make)(std::string_view name, std::string_view value);
@@ -139,6 +159,7 @@ constexpr Setting kSettings[] = {
     {"lock", [](std::string_view, std::string_view v) { return SetOwned(Split(v, ','), false); }},
     {"challenge", SetChallenge},
     {"practice", SetPractice},
+    {"themas", [](std::string_view, std::string_view v) { return SetThemaHistory(v); }},
     {"ad",
      [](std::string_view n, std::string_view v) {
        if (v != "yes" && v != "no") throw StepFailure(fmt::format("{} is yes or no", n));

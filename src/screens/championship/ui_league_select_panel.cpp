@@ -2,6 +2,7 @@
 
 #include "app/math_datas.h"
 #include "screens/championship/ui_league_champ.h"
+#include "screens/championship/ui_league_thema.h"
 #include "ui/interval.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_widget_align_helper.h"
@@ -33,7 +34,10 @@ void UILeagueSelectPanel::Open(bool isAnimation) {
   for (const Ref<Label>& label : lblComingSoon3) SetCaptions({{label, "UI_SPECIAL_COMING_SOON3"}});
   uiAlign->Reposition();
   uiChamp->RefreshData();
-  if (uiThema) uiThema->SetActive(false);
+  if (uiThema) {
+    uiThema->RefreshData();
+    uiThema->SetActive(false);
+  }
   if (isAnimation) {
     appearing.Restart(AppearProcess());
   } else {

@@ -7,6 +7,7 @@
 namespace tambrel {
 
 class UILeagueChamp;
+class UILeagueThema;
 class UIWidgetAlignHelper;
 
 // The choice among leagues: the championship's card, between two places for modes that are still to come.
@@ -28,7 +29,7 @@ class UILeagueSelectPanel final : public UIPanelBase {
   Ref<UIWidgetAlignHelper> uiAlign;
   Ref<UILeagueChamp> uiChamp;
   // The thema run's card, which stays hidden.
-  Ref<Node> uiThema;
+  Ref<UILeagueThema> uiThema;
   Ref<Node> objComingSoon, objComingSoon2;
   // Each place has one of each.
   std::vector<Ref<Label>> lblComingSoon, lblComingSoon2, lblComingSoon3;

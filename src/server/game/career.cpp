@@ -9,6 +9,9 @@
 namespace tambrel::server {
 namespace {
 
+constexpr int kExpPerRun = 30;
+constexpr int kExpPerLeague = 10;
+
 // Until a newcomer is placed, the score so far decides whom they run against.
 int LeagueOf(Call& call, const Term& term) {
   return term.league > 0 ? term.league : call.content.Shared().GetChampionshipLeague(term.score);
@@ -39,6 +42,11 @@ int NextLeague(Call& call, const Term& term) {
 std::string TierResult(int from, int to) { return to > from ? "PROMOTION" : to < from ? "DEMOTION" : "KEEPING"; }
 
 }  // namespace
+
+int RunExperience(Call& call, int64_t score) {
+  const int league = call.content.Shared().GetChampionshipLeague(score);
+  return league > 0 ? kExpPerRun + kExpPerLeague * league : 0;
+}
 
 void Career::RecordRun(int64_t score, const std::string& team) {
   seasonBest = std::max(seasonBest, score);

@@ -32,6 +32,10 @@ struct Verdict {
   Term finished;
 };
 
+// What a run pays in experience: it goes by the league that its score reaches, so the cut lines alone set the scale of
+// scores.
+int RunExperience(Call& call, int64_t score);
+
 // The player's way through the leagues. Each account has terms of its own, against computer rivals.
 struct Career {
   static constexpr std::string_view kDocumentName = "career";

@@ -26,9 +26,9 @@ constexpr int kLowestRealLine = 2;
 constexpr float kSlowestStart = 0.7f;
 constexpr int kRunsPerTerm = 6;
 
-std::vector<RivalRow> DrawRivals(std::vector<RivalRow> pool, RandomSource& random) {
+std::vector<RivalRow> DrawRivals(std::vector<RivalRow> pool, size_t count, RandomSource& random) {
   std::vector<RivalRow> drawn;
-  while (!pool.empty() && drawn.size() < kRivalCount) {
+  while (!pool.empty() && drawn.size() < count) {
     const auto chosen = pool.begin() + random.Range(0, static_cast<int>(pool.size()));
     drawn.push_back(*chosen);
     pool.erase(chosen);
@@ -68,15 +68,21 @@ std::vector<std::string> DealFaces(const ServerTables& tables, RandomSource& ran
 }  // namespace
 
 TextMap<P_LeagueData> RivalsOf(Call& call, int termNumber, int league, double progress) {
+  return RivalsOf(call, SeedOf(call.account.Id(), termNumber, league), fmt::format("RIVAL{}_", league), kRivalCount,
+                  league, progress);
+}
+
+TextMap<P_LeagueData> RivalsOf(Call& call, uint32_t seed, std::string_view idPrefix, size_t count, int league,
+                               double progress) {
   const ServerTables& tables = call.content.Own();
   const int64_t cutLine = call.content.Shared().GetChampionshipCutLineScore(std::max(league, kLowestRealLine));
-  RandomSource random(SeedOf(call.account.Id(), termNumber, league));
+  RandomSource random(seed);
 
   const std::vector<std::string> faces = DealFaces(tables, random);
   TextMap<P_LeagueData> rivals;
-  for (const RivalRow& row : DrawRivals(tables.rivals, random)) {
+  for (const RivalRow& row : DrawRivals(tables.rivals, count, random)) {
     // Evenly spread, so that there is always somebody just ahead.
-    const double strength = (static_cast<double>(rivals.size()) + random.Value()) / kRivalCount;
+    const double strength = (static_cast<double>(rivals.size()) + random.Value()) / static_cast<double>(count);
     P_LeagueData rival{.nickname = row.nickname, .termClass = static_cast<ChampionShipGrade>(league)};
     rival.termScore = DrawScore(cutLine, strength, progress, random);
     rival.rank = league + random.Range(1, 6);
@@ -85,7 +91,7 @@ TextMap<P_LeagueData> RivalsOf(Call& call, int termNumber, int league, double pr
     for (const char kind : {'R', 'P', 'K'}) {
       rival.termOptions += fmt::format(",{}:{}:0", DrawStarter(tables, kind, random), league);
     }
-    rivals.Add(fmt::format("RIVAL{}_{}", league, rivals.size() + 1), std::move(rival));
+    rivals.Add(fmt::format("{}{}", idPrefix, rivals.size() + 1), std::move(rival));
   }
   return rivals;
 }

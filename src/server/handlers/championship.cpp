@@ -6,21 +6,13 @@
 #include "server/game/game_content.h"
 #include "server/game/offers.h"
 #include "server/game/purse.h"
+#include "server/game/thema_run.h"
 #include "server/game/today_specials.h"
 #include "server/handlers/handlers.h"
 #include "web/records/run_records.h"
 
 namespace tambrel::server {
 namespace {
-
-// A run's experience goes by the league that its score reaches, so the cut lines alone set the scale of scores.
-constexpr int kExpPerRun = 30;
-constexpr int kExpPerLeague = 10;
-
-int ExpFor(Call& call, int64_t score) {
-  const int league = call.content.Shared().GetChampionshipLeague(score);
-  return league > 0 ? kExpPerRun + kExpPerLeague * league : 0;
-}
 
 ToC_PLAY_GAME PlayGame(Call& call, const ToS_PLAY_GAME& request) {
   if (!request.playSetting || request.stage < 1) throw MalformedRequest();
@@ -58,7 +50,7 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
     call.account.Save(career);
     purse.AddRunGold(request.playGold);
     purse.AddRunGold(request.bonusGold);
-    purse.Add("EXP", ExpFor(call, request.playScore));
+    purse.Add("EXP", RunExperience(call, request.playScore));
   }
 
   answer.todayGainGold = purse.GoldEarnedToday();
@@ -94,6 +86,12 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
     Offers offers = Offers::Of(call);
     offers.Report(call, purse, answer);
   }
+
+  // The thema run's day.
+  const ThemaRun themaRun = ThemaRun::Of(call);
+  call.account.Save(themaRun);
+  ReportThemaRun(call, themaRun, answer);
+
   purse.Settle(answer);
   return answer;
 }

@@ -22,6 +22,9 @@ CommandTable GameCommands() {
   // Special tickets, practice, challenges and the challenge shop.
   AddChallengeCommands(commands);
   AddPracticeCommands(commands);
+
+  // The thema run.
+  AddThemaRunCommands(commands);
   return commands;
 }
 

@@ -27,4 +27,7 @@ void AddLeagueBoxCommands(CommandTable& commands);
 void AddChallengeCommands(CommandTable& commands);
 void AddPracticeCommands(CommandTable& commands);
 
+// The thema run.
+void AddThemaRunCommands(CommandTable& commands);
+
 }  // namespace tambrel::server

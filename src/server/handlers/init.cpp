@@ -25,6 +25,10 @@ TextMap<std::string> InitOptions(Call& call, const Profile& profile) {
       {"USERPIC", profile.picture},
       {"NOTICEPOPUP", "NONE"},
       {"CSPLAY", std::to_string(call.account.Load<Career>().playCount)},
+
+      // The thema run's guide.
+      {"GUIDEURL_THEMERUN_1",
+       std::string(call.address).append(kAssetFolder).append(kAssetVersion).append("/Pages/thema.html")},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "server/game/career.h"
 #include "server/game/purse.h"
 #include "server/game/rivals.h"
+#include "server/game/thema_run.h"
 #include "server/handlers/handlers.h"
 #include "web/records/social_records.h"
 
@@ -18,6 +19,10 @@ ToC_USERINFO_DETAIL UserDetail(Call& call, const ToS_USERINFO_DETAIL& request) {
   TextMap<P_LeagueData> known = career.Standings(call, purse, career.term);
   known.Add(std::to_string(call.account.Id()), career.Entry(call, purse, career.term));
   for (const auto& [id, champion] : Champions(call, career)) known.Add(id, champion);
+
+  // The thema run's rivals of today.
+  const ThemaRunDay today = ThemaRunDay::Of(call.now);
+  for (const auto& [id, rival] : ThemaRun::RivalsOn(call, today, today.Progress(call.now))) known.Add(id, rival);
 
   const P_LeagueData* user = known.Find(request.reqUserId);
   if (!user) throw Refusal("TEXT_SERVER_UNKNOWN_PLAYER", Refusal::Then::Continue);

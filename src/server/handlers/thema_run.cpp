@@ -1,0 +1,63 @@
+#include "server/game/thema_run.h"
+
+#include "server/game/career.h"
+#include "server/game/purse.h"
+#include "server/handlers/handlers.h"
+#include "web/records/run_records.h"
+
+namespace tambrel::server {
+namespace {
+
+// A play while an earlier run is open is taken: a run left from the pause sends no finish.
+ToC_PLAY_THEME_RUN_GAME PlayThemaRun(Call& call, const ToS_PLAY_THEME_RUN_GAME& request) {
+  if (!request.playSetting) throw MalformedRequest();
+  ThemaRun run = ThemaRun::Of(call);
+  run.Open(call, request.startStage, *request.playSetting);
+  call.account.Save(run);
+  return {.playerSetting = request.playSetting, .playOptions = request.playOptions};
+}
+
+// A run that has been paid already is answered all the same: the client is waiting to show its result.
+ToC_FINISH_THEME_RUN_GAME FinishThemaRun(Call& call, const ToS_FINISH_THEME_RUN_GAME& request) {
+  ThemaRun run = ThemaRun::Of(call);
+  Purse purse(call);
+  if (run.Finish(call, request.playScore)) {
+    purse.AddRunGold(request.playGold);
+    purse.AddRunGold(request.bonusGold);
+    purse.Add("EXP", RunExperience(call, request.playScore));
+  }
+  call.account.Save(run);
+
+  ToC_FINISH_THEME_RUN_GAME answer;
+  ReportThemaRun(call, run, answer);
+  purse.Settle(answer);
+  return answer;
+}
+
+ToC_THEME_RUN_HISTORY ThemaRunHistory(Call& call, const ToS_THEME_RUN_HISTORY&) {
+  const ThemaRun run = ThemaRun::Of(call);
+  call.account.Save(run);
+  return {.themeRunHistory = run.History(call)};
+}
+
+ToC_RECEIVE_THEME_RUN_REWARD ReceiveThemaRunReward(Call& call, const ToS_RECEIVE_THEME_RUN_REWARD& request) {
+  ThemaRun run = ThemaRun::Of(call);
+  Purse purse(call);
+  const std::string reward = run.Receive(purse, request.themeRunId);
+  call.account.Save(run);
+
+  ToC_RECEIVE_THEME_RUN_REWARD answer{.result = Split(reward, ',')};
+  purse.Settle(answer);
+  return answer;
+}
+
+}  // namespace
+
+void AddThemaRunCommands(CommandTable& commands) {
+  commands.Add(PlayThemaRun);
+  commands.Add(FinishThemaRun);
+  commands.Add(ThemaRunHistory);
+  commands.Add(ReceiveThemaRunReward);
+}
+
+}  // namespace tambrel::server
