@@ -21,19 +21,25 @@ const std::vector<std::string> kTenResults{"1@C001*5=6", "2@C002*3=3", "3@C003*2
                                            "6@R003*1=1", "7@P001*6=7", "8@P002*1=1", "9@K001*3=4", "10@K002*1=1"};
 // The deal ends with the skip button; past it the table stands still.
 constexpr int kMostFrames = 60 * 12;
+constexpr float kSettleSeconds = 2;
 
 }  // namespace
 
 void MeasureCardTable(Driver& driver) {
+  // A box is opened from the shop: the lobby is out from behind its loading screen, and whatever a run's end brought
+  // over it has been closed.
+  ClearLobby(driver);
+  driver.Wait(kSettleSeconds);
   GameData& data = GameData::Get();
   data.ParseOpenBoxResultDatas(kTenResults, false);
-  UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, true, {});
 
   std::vector<double> milliseconds;
   std::vector<double> allocations;
   for (int frame = 0; frame < kMostFrames && FindVisible("btnAllSkip").empty(); ++frame) {
     const auto start = Clock::now();
     const uint64_t allocationsAtStart = AllocationsOnThisThread();
+    // The table opens in the frame of the answer that brought the cards, and that frame counts as the table's first.
+    if (frame == 0) UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, true, {});
     driver.Step();
     const uint64_t made = AllocationsOnThisThread() - allocationsAtStart;
     milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
