@@ -58,6 +58,16 @@ class CommandTable {
     };
   }
 
+  // Hands each call of one command to `first` before its handler. The test driver sets up accounts so.
+  void Precede(std::string_view requestName, std::function<void(Call&)> first) {
+    const auto found = handlers.find(requestName);
+    if (found == handlers.end()) return;
+    found->second = [first = std::move(first), handler = found->second](Call& call, std::string_view json) {
+      first(call);
+      return handler(call, json);
+    };
+  }
+
   const Handler* Find(std::string_view requestName) const {
     const auto found = handlers.find(requestName);
     return found == handlers.end() ? nullptr : &found->second;

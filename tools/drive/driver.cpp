@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "drive/essentials.h"
 #include "drive/sight.h"
@@ -14,7 +15,9 @@
 #include "engine/platform/http.h"
 #include "engine/platform/tcp.h"
 #include "engine/scene/time.h"
+#include "server/handlers/handlers.h"
 #include "server/local_server.h"
+#include "web/records/sign_in_records.h"
 
 namespace tambrel {
 namespace {
@@ -51,6 +54,11 @@ Driver::Driver(DriverOptions chosen)
 
 Driver::~Driver() = default;
 
+struct Driver::PendingAccount {
+  std::mutex lock;
+  std::optional<AccountPreset> preset;
+};
+
 void Driver::StartGame() {
   if (options.launch.serverAddress.empty()) options.launch.serverAddress = StartLocalServer();
   tambrel::StartGame(options.launch);
@@ -66,9 +74,23 @@ void Driver::StartEssentials() {
 
 std::string Driver::StartLocalServer() {
   serverTime = Time::UtcNow();
+  pendingAccount = std::make_shared<PendingAccount>();
+  // Before the sign-in's first reading of the account.
+  server::CommandTable commands = server::GameCommands();
+  commands.Precede(WebCommand<ToS_INIT>::kRequestName, [pending = pendingAccount](server::Call& call) {
+    const std::scoped_lock lock(pending->lock);
+    if (pending->preset) std::exchange(pending->preset, std::nullopt)->WriteInto(call);
+  });
   localServer = std::make_unique<server::LocalServer>(
-      server::ServerSettings{.dataFolder = Folders::Data() / "server", .clock = [this] { return serverTime.load(); }});
+      server::ServerSettings{.dataFolder = Folders::Data() / "server", .clock = [this] { return serverTime.load(); }},
+      std::move(commands));
   return localServer->Address();
+}
+
+void Driver::FurnishAccount(AccountPreset preset) {
+  if (!pendingAccount) throw StepFailure("only the driver's own server keeps accounts that it can set up");
+  const std::scoped_lock lock(pendingAccount->lock);
+  pendingAccount->preset = std::move(preset);
 }
 
 void Driver::Show(std::string_view templatePath) {

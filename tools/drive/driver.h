@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "drive/account.h"
 #include "drive/showcase.h"
 #include "engine/application.h"
 #include "engine/assets/picture.h"
@@ -64,6 +65,9 @@ class Driver {
   void StartEssentials();
   // Puts one template alone on a backdrop. If the game is running, its scene is hidden.
   void Show(std::string_view templatePath);
+  // Sets up the player's account in the driver's own server when the player next signs in. Throws StepFailure with
+  // another server.
+  void FurnishAccount(AccountPreset preset);
   // None of those has been done yet.
   bool IsBlank() const { return !gameStarted && !showcase; }
   // Plays a skeleton's animation or a clip: in what is being shown, or else in the given node.
@@ -126,6 +130,9 @@ class Driver {
   SimulatedDevice& device;
   std::atomic<DateTime> serverTime;
   std::unique_ptr<server::LocalServer> localServer;
+  // Read on the server's threads.
+  struct PendingAccount;
+  std::shared_ptr<PendingAccount> pendingAccount;
   std::optional<Showcase> showcase;
   std::vector<Finger> fingers;
   bool gameStarted = false;

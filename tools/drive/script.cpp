@@ -114,6 +114,12 @@ void Run(Context& c) {
   StartRun(c.driver, plan);
 }
 
+void FurnishAccount(Context& c) {
+  AccountPreset preset;
+  while (!c.arguments.IsEmpty()) preset.Set(c.arguments.Word());
+  c.driver.FurnishAccount(std::move(preset));
+}
+
 void Resize(Context& c) {
   const std::vector<std::string> sides = Split(c.arguments.Word(), 'x');
   const auto side = [&](size_t index) { return index < sides.size() ? ParseNumber<int>(sides[index]) : std::nullopt; };
@@ -147,6 +153,8 @@ constexpr StepKind kSteps[] = {
     {"expect", "NODE TEXT", "fail unless a label on or below the node shows the text", Expect},
     {"tree", "[NODE]", "print the visible nodes and their texts",
      [](Context& c) { c.output << DescribeTree(c.arguments.OptionalWord()) << std::flush; }},
+    {"account", "NAME=VALUE...", "set up the player's account for the next signin: account level=25 tickets=0 keys=40",
+     FurnishAccount},
     {"signin", "", "tap through the title to the lobby", [](Context& c) { SignInToLobby(c.driver); }},
     {"run", "[CODE | NAME=VALUE]...", "start a championship run: run C003 R001 stage=4 world=2 level=30 course=FILE",
      Run},

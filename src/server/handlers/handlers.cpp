@@ -18,6 +18,9 @@ CommandTable GameCommands() {
 
   // The league's box.
   AddLeagueBoxCommands(commands);
+
+  // Special tickets, challenges and the challenge shop.
+  AddChallengeCommands(commands);
   return commands;
 }
 

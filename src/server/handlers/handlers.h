@@ -23,4 +23,7 @@ void AddTeamCommands(CommandTable& commands);
 // The league's box.
 void AddLeagueBoxCommands(CommandTable& commands);
 
+// Special tickets, challenges and the challenge shop.
+void AddChallengeCommands(CommandTable& commands);
+
 }  // namespace tambrel::server

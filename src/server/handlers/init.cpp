@@ -8,6 +8,7 @@
 #include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
+#include "server/game/special_tickets.h"
 #include "server/game/today_specials.h"
 #include "server/handlers/handlers.h"
 #include "web/records/sign_in_records.h"
@@ -49,12 +50,13 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
 
   const Collection collection = Collection::Of(call);
   Purse purse(call);
+  const SpecialTickets tickets(call, purse);
   ToC_INIT answer{
       .playSetting = collection.teams,
       .selectPlaySetting = collection.selectedTeam,
       .todayCardLeftSec = SecondsLeftOfDay(call.now),
-      .specialTicket = purse.Balance("SPECIALTICKET"),
-      .specialTicketLeftSec = static_cast<int>(SecondsLeftOfDay(call.now)),
+      .specialTicket = tickets.Count(),
+      .specialTicketLeftSec = tickets.SecondsToNext(),
       .completedTutorials = profile.completedTutorials,
       .initOptions = InitOptions(call, profile),
       .todaySpecials = TodaySpecials::Of(call).sides,
