@@ -91,8 +91,8 @@ TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
   Gained(500, 40, 35);
   const auto results = CardsWithCrystals(30);
   Popup()->Open(BoxType::Equipment, results, nullptr);
-  Play("until btnBox");
-  // The card faces were drawn as the box fell, before the card screen opens.
+  driver->Until([this] { return driver->CanTap("UIPopupOpenBox/btnBox"); }, "the box to land");
+  // The card faces were drawn as the box fell, a card a frame, before the card screen opens.
   const Ref<UIGlobalOpenCard> cards = InstanceSlot<UIGlobalOpenCard>();
   ASSERT_TRUE(cards);
   EXPECT_FALSE(cards->IsActiveInHierarchy());

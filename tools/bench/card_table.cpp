@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "screens/shop/ui_global_open_card.h"
+#include "screens/shop/ui_popup_open_box.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
@@ -21,23 +22,46 @@ const std::vector<std::string> kTenResults{"1@C001*5=6", "2@C002*3=3", "3@C003*2
                                            "6@R003*1=1", "7@P001*6=7", "8@P002*1=1", "9@K001*3=4", "10@K002*1=1"};
 // The deal ends with the skip button; past it the table stands still.
 constexpr int kMostFrames = 60 * 12;
+constexpr float kSettleSeconds = 2;
+constexpr int kBoxGold = 300;
+
+bool IsTableOpen() {
+  const Ref<UIGlobalOpenCard> table = InstanceSlot<UIGlobalOpenCard>();
+  return table && table->IsActiveInHierarchy();
+}
 
 }  // namespace
 
 void MeasureCardTable(Driver& driver) {
+  // A box is opened from the shop: the lobby is out from behind its loading screen, and whatever a run's end brought
+  // over it has been closed.
+  ClearLobby(driver);
+  driver.Wait(kSettleSeconds);
   GameData& data = GameData::Get();
   data.ParseOpenBoxResultDatas(kTenResults, false);
-  UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, true, {});
+  // The box's own gold is kicked out of it before the cards are dealt.
+  data.isChangedCurrency = true;
+  data.changed_Gold = kBoxGold;
+  data.gold += kBoxGold;
+  UIPopupOpenBox::Instance()->Open(BoxType::Shop, data.openBoxResultDatas, nullptr);
 
+  // From the frame in which the box hands over to the table, whose first frame it is.
   std::vector<double> milliseconds;
   std::vector<double> allocations;
-  for (int frame = 0; frame < kMostFrames && FindVisible("btnAllSkip").empty(); ++frame) {
+  for (int frame = 0, staged = 0; frame < kMostFrames && FindVisible("btnAllSkip").empty();) {
+    if (!IsTableOpen() && ++staged > kMostFrames) throw StepFailure("the box never dealt its cards");
+    if (!IsTableOpen() && driver.CanTap("btnBox")) {
+      driver.Tap("btnBox");
+      continue;
+    }
     const auto start = Clock::now();
     const uint64_t allocationsAtStart = AllocationsOnThisThread();
     driver.Step();
     const uint64_t made = AllocationsOnThisThread() - allocationsAtStart;
+    if (!IsTableOpen()) continue;
     milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     allocations.push_back(static_cast<double>(made));
+    ++frame;
   }
   Print("card_table_frame_cpu_ms_median", Median(milliseconds));
   Print("card_table_frame_cpu_ms_p99", Percentile99(milliseconds));

@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "drive/driver.h"
+#include "engine/input/key.h"
 #include "engine/platform/frame_pacer.h"
 
 namespace tambrel {
 namespace {
 
 constexpr float kResultPatience = 60;
+constexpr float kLobbyPatience = 60;
+// A player waits this long for what covers the lobby to settle before pressing back.
+constexpr int kFramesBeforeBack = 30;
 
 }  // namespace
 
@@ -62,6 +66,17 @@ void BackToLobby(Driver& driver) {
   collectUntilClear();
   driver.Tap("UIResultChampionship/btnClose");
   driver.Until("Lobby");
+}
+
+void ClearLobby(Driver& game) {
+  for (int frame = 1; !game.CanTap("btnMenu"); ++frame) {
+    if (frame > kLobbyPatience * kFramesPerSecond) throw StepFailure("the lobby's menu never came clear");
+    if (frame % kFramesBeforeBack == 0) {
+      game.PressKey(Key::Escape);
+    } else {
+      game.Step();
+    }
+  }
 }
 
 }  // namespace tambrel

@@ -30,4 +30,7 @@ void Print(std::string_view name, std::optional<double> value);
 // Through the result, and past any reward or rank that it brings.
 void BackToLobby(Driver& driver);
 
+// Closes, as a player would with the back key, what a run's end may leave over the lobby: league results, rewards.
+void ClearLobby(Driver& game);
+
 }  // namespace tambrel

@@ -36,8 +36,6 @@ constexpr int kOtherWorlds[] = {2, 3, 4, 5, 6};
 constexpr float kSecondsOnEachScreen = 1;
 // The cube transition that covers the lobby before the run is asked for, as the design times it.
 constexpr double kCoverSeconds = 2;
-// A player waits this long for what covers the lobby to settle before pressing back.
-constexpr int kFramesBeforeBack = 30;
 
 // What the player sees from the championship's Start until the runner answers a tap. The design times the transitions,
 // the loading screen's stay over the finished stage and the opening; the rest is the game's own work.
@@ -131,18 +129,6 @@ class Handover {
   Clock::time_point lastFrameEnd;
   std::array<Spent, std::size(kPhaseNames)> spentIn{};
 };
-
-// Closes, as a player would with the back key, what a run's end may leave over the lobby: league results, rewards.
-void ClearLobby(Driver& game) {
-  for (int frame = 1; !game.CanTap("btnMenu"); ++frame) {
-    if (frame > kControlPatience * kFramesPerSecond) throw StepFailure("the lobby's menu never came clear");
-    if (frame % kFramesBeforeBack == 0) {
-      game.PressKey(Key::Escape);
-    } else {
-      game.Step();
-    }
-  }
-}
 
 void OpenOptions(Driver& game) {
   ClearLobby(game);

@@ -128,11 +128,15 @@ void UIGlobalOpenCard::CloneCardResults(size_t count) {
   }
 }
 
-void UIGlobalOpenCard::Init(const ResultList& results) {
+Task UIGlobalOpenCard::InitProcess(ResultList results) {
   InitEffects();
-  CloneCardResults(MAX_CARD_COUNT);
-  for (size_t index = 0; index < uiCardResults.size() && index < results.size(); ++index) {
-    if (results[index]) uiCardResults[index]->Init(*results[index]);
+  for (size_t index = 0; index < static_cast<size_t>(MAX_CARD_COUNT); ++index) {
+    CloneCardResults(index + 1);
+    co_await NextFrame();
+    if (index < results.size() && index < uiCardResults.size() && results[index]) {
+      uiCardResults[index]->Init(*results[index]);
+    }
+    co_await NextFrame();
   }
 }
 

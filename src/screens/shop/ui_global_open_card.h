@@ -42,8 +42,9 @@ class UIGlobalOpenCard final : public UIGlobalBase {
   // Where card i of n results lies, n from 1 to 10.
   static Vec3 CardPosition(int count, int index);
 
-  // Renders the card pictures ahead of the opening.
-  void Init(const ResultList& resultDatas);
+  // Makes the cards and renders their pictures ahead of the opening, a card a frame, so that no frame of the staging
+  // that runs it stalls. The staging owns the task, since the screen's own tasks wait while it is closed.
+  Task InitProcess(ResultList resultDatas);
   // The price may be null, which offers no buying again. An empty list opens nothing; more than ten are dealt in
   // rounds of ten.
   void Open(const ResultList& resultDatas, const PriceData* priceData, bool isFadeIn, Callback<> onCompleteOpenPopup);

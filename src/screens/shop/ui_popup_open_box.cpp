@@ -116,8 +116,8 @@ void UIPopupOpenBox::Open(BoxType boxType, const std::vector<std::shared_ptr<Ope
   beforeGold = data.gold - data.changed_Gold;
   beforeCrystal = data.crystal - data.changed_Crystal;
 
-  // The card faces are drawn now, so that they are ready when the box opens.
-  UIGlobalOpenCard::Instance()->Init(resultDatas);
+  // The card faces are drawn as the box falls, so that they are ready when it opens.
+  preparingCards.Restart(UIGlobalOpenCard::Instance()->InitProcess(resultDatas));
 
   kickCoinDatas = MakeKickCoinDatas(data.changed_Gold, data.changed_Ruby, crystalFromBox);
   totalStep = static_cast<int>(kickCoinDatas.size());
@@ -166,6 +166,7 @@ void UIPopupOpenBox::SetLook(BoxType boxType) {
 
 void UIPopupOpenBox::Close() {
   Base::Close();
+  preparingCards.Stop();
   for (const Ref<UIBounceCoinMaker>& maker : coinMakers) maker->Disable();
 }
 
@@ -242,6 +243,8 @@ Task UIPopupOpenBox::FullOpenProcess() {
     GetNode().SetLocalPosition({0, easeInOut(span.Elapsed(), 0, kSlideDistance, 1, TOTAL_MOVE_SEC), 0});
   }
   GetNode().SetLocalPosition({0, kSlideDistance, 0});
+  // The card screen makes whatever is still missing while it fades in.
+  preparingCards.Stop();
   UIGlobalOpenCard::Instance()->Open(resultDatas, priceData ? &*priceData : nullptr, true,
                                      {this, &UIPopupOpenBox::OnCompleteOpenCardPopup});
 }

@@ -96,6 +96,7 @@ class UIPopupOpenBox final : public UIPopupBase {
   TaskSlot makingCoins{this};
   TaskSlot staging{this};
   TaskSlot opening{this};
+  TaskSlot preparingCards{this};
 };
 
 }  // namespace tambrel
