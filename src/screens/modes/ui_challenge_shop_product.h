@@ -1,19 +1,43 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "resources/tables/price_data.h"
-#include "screens/lobby/not_open_yet.h"
 
 namespace tambrel {
+
+class Image;
+class Label;
+class UICustomButton;
+class UIEffect;
 
 // One product of the challenge shop, bought with challenge keys.
 class UIChallengeShopProduct : public Component {
   COMPONENT(UIChallengeShopProduct, Component);
 
  public:
-  // PENDING: challenges
-  void RefreshData(const PriceData& /*priceData*/) {}
-  void OnClickPurchase() { ShowNotOpenYet(); }
+  void RefreshData(const PriceData& price);
+  void OnClickPurchase();
+
+  void OnStart() override;
+
+  Ref<UICustomButton> btnPurchase;
+  Ref<Image> sprProduct;
+  Ref<Label> lblName;
+  Ref<Label> lblPrice;
+  Ref<UICustomButton> btnInfo;
+  Ref<UIEffect> uiEffectBackground;
+  Ref<UIEffect> uiEffectProduct;
+  Ref<Label> lblTicket;
+
+ private:
+  bool IsTicket() const;
+  void Purchase();
+  void OnCompletePurchase();
+  void OnClickInfo();
+
+  std::optional<PriceData> priceData;
 };
 
 }  // namespace tambrel

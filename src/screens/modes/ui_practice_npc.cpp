@@ -1,0 +1,52 @@
+#include "screens/modes/ui_practice_npc.h"
+
+#include <utility>
+
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+#include "ui/previews/shop_previews.h"
+#include "ui/previews/voices.h"
+#include "ui/widgets/ui_util.h"
+
+namespace tambrel {
+namespace {
+
+constexpr float kSilenceSec = 2;
+constexpr float kTextSec = 5;
+
+}  // namespace
+
+DEFINE_COMPONENT(UIPracticeNpc) {
+  FIELDS(npc, objSpeechBubble, lblNpcText);
+  OPTIONAL_FIELDS(lblNpcName);
+}
+
+void UIPracticeNpc::Init(std::vector<std::string> texts, bool withSound) {
+  SetActive(true);
+  npcTexts = std::move(texts);
+  npc->LoadPreview("NPC_1");
+  if (withSound) PlayLobbyVoice("NPC01_IDLE");
+  npcTextIndex = 0;
+  objSpeechBubble->SetActive(false);
+  ShowText();
+  if (lblNpcName) lblNpcName->SetText(UIUtil::GetObjectNameText("NPC"));
+  RefreshNpcText();
+}
+
+void UIPracticeNpc::ShowText() {
+  const bool has = npcTextIndex < std::ssize(npcTexts) && !npcTexts[npcTextIndex].empty();
+  lblNpcText->SetText(has ? TextDataManager::GetText(npcTexts[npcTextIndex]) : "");
+}
+
+Task UIPracticeNpc::RefreshNpcTextProcess() {
+  co_await Seconds(kSilenceSec);
+  objSpeechBubble->SetActive(true);
+  ShowText();
+  while (true) {
+    co_await Seconds(kTextSec);
+    if (!npcTexts.empty()) npcTextIndex = (npcTextIndex + 1) % static_cast<int>(npcTexts.size());
+    ShowText();
+  }
+}
+
+}  // namespace tambrel

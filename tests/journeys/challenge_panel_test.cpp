@@ -1,0 +1,157 @@
+// The challenge panel, its team and start, and the key shop, against the local server.
+
+#include "app/game_options.h"
+#include "app/scene_manager.h"
+#include "drive/sight.h"
+#include "engine/templates/templates.h"
+#include "objects/game_shader_effect.h"
+#include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
+#include "screens/modes/ui_challenge_setting.h"
+#include "screens/shop/ui_popup_open_box.h"
+#include "support/journey.h"
+#include "ui/widgets/ui_util.h"
+#include "web/state/game_data.h"
+#include "web/state/object_base_data.h"
+#include "web/state/practice_data.h"
+
+namespace tambrel {
+namespace {
+
+class ChallengeJourney : public Journey {
+ protected:
+  // The account as the driver sets it up, and then the panel as the hub's challenge button opens it.
+  void OpenPanel(const std::string& account) {
+    Play("account " + account + "\n signin\n until UILobby\n gone cover");
+    Lobby::Instance()->GoChallenge();
+    Play("until UIChallengePanel\n wait 0.6");
+  }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  static const PlaySetting& Team() {
+    return FindVisible("uiChallengeSetting").front()->GetComponent<UIChallengeSetting>()->GetPlaySetting();
+  }
+  // Opens a place's list and picks its button at that index, counting from 0.
+  void Choose(int tab, int index) {
+    Play("tap tabs[" + std::to_string(tab) + "]\n wait 0.4");
+    driver->Tap("UIQuickSettingButton: " + std::to_string(index));
+    Play("gone btnCover");
+  }
+  static int ButtonsShown() {
+    int shown = 0;
+    for (int i = 0; i < 40; ++i) shown += Shows("UIQuickSettingButton: " + std::to_string(i));
+    return shown;
+  }
+};
+
+TEST_F(ChallengeJourney, BelowItsLevelTheChallengeStaysClosedWithANotice) {
+  Play("account level=24\n signin\n until UILobby\n gone cover");
+  Lobby::Instance()->GoChallenge();
+  Play("until UIGlobalNotice");
+  driver->Expect("UIGlobalNotice", TextDataManager::GetText("SYSTEM_NOTICE_FAIL_GOTO_CHALLENGE"));
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Lobby);
+  EXPECT_FALSE(Shows("UIChallengePanel"));
+}
+
+TEST_F(ChallengeJourney, ThePanelShowsTheMissionsTheirRewardsAndTheKeys) {
+  OpenPanel("level=25 keys=40 challenge=CHALLENGE01");
+  driver->Expect("lblChallenge", TextDataManager::GetText("CHALLENGE_TITLE_CHALLENGE01"));
+  driver->Expect("lblChallengeKey", "40");
+  const auto missions = FindVisible("sprClearBigList");
+  ASSERT_EQ(missions.size(), 5);
+  // Nothing met yet: each row shows its goal and its two rewards, and no clear mark.
+  EXPECT_EQ(Join(TextsIn(*missions[0]), "|"), "1|Collect 30 coins|x1000|x5");
+  EXPECT_EQ(Join(TextsIn(*missions[4]), "|"), "5|Collect 200 coins|x10|x20");
+  EXPECT_FALSE(Shows("sprClearList"));
+  EXPECT_TRUE(Shows("uiTimer"));
+  Play("key back\n until UISpecialPanel");
+}
+
+TEST_F(ChallengeJourney, AFreeCharacterStartsAsTheTeamsAndThenKeepsThePick) {
+  OpenPanel("level=25 challenge=CHALLENGE01");
+  const std::string teams = GameData::Get().CurPlaySetting().character;
+  EXPECT_EQ(Team().character, teams);
+  // Every character is offered.
+  Play("tap tabs[1]\n wait 0.4");
+  EXPECT_EQ(ButtonsShown(), std::ssize(GameData::Get().characterDataList));
+  driver->Tap("UIQuickSettingButton: 1");
+  Play("gone btnCover");
+  const std::string picked = Team().character;
+  EXPECT_NE(picked, teams);
+
+  Lobby::Instance()->GoLobby();
+  Play("wait 0.3");
+  Lobby::Instance()->GoChallenge();
+  Play("until UIChallengePanel\n wait 0.6");
+  EXPECT_EQ(Team().character, picked);
+  // The team of the championship is left as it was.
+  EXPECT_EQ(GameData::Get().CurPlaySetting().character, teams);
+}
+
+TEST_F(ChallengeJourney, AForcedCharacterListsOnlyItsCostumes) {
+  OpenPanel("level=25 own=C005 challenge=CHALLENGE02");
+  EXPECT_EQ(Team().character.substr(0, 5), "C005_");
+  Play("tap tabs[1]\n wait 0.4");
+  EXPECT_EQ(ButtonsShown(), std::ssize(GameData::Get().GetCharacterData("C005")->costumeDatas));
+  driver->Tap("UIQuickSettingButton: 0");
+  Play("gone btnCover");
+  EXPECT_EQ(Team().character.substr(0, 5), "C005_");
+}
+
+TEST_F(ChallengeJourney, AForcedObjectThatIsNotOwnedLeadsToTheCampInsteadOfStarting) {
+  OpenPanel("level=25 tickets=3 lock=C005 challenge=CHALLENGE02");
+  Play("tap btnStart\n until UISystemPopup");
+  driver->Expect("UISystemPopup", TextDataManager::GetText("UI_BOSS_OBJECT_LOCKED", UIUtil::GetObjectNameText("C005")));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+  // OK goes to the camp; until the camp is built, the lobby says that it is not open yet.
+  if (Templates::Exists("UIPanel/UICampPanel")) {
+    Play("until UICampPanel");
+    EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Camp);
+  } else {
+    Play("until UIGlobalNotice");
+    driver->Expect("UIGlobalNotice", TextDataManager::GetText("UI_LOBBY_NOT_OPEN_YET"));
+  }
+  // No ticket was spent.
+  EXPECT_EQ(GameData::Get().specialTicket, 3);
+}
+
+TEST_F(ChallengeJourney, StartSpendsATicketAndRunsBehindThePurpleCubes) {
+  OpenPanel("level=25 tickets=3 challenge=CHALLENGE01");
+  Play("tap btnStart\n wait 1");
+  const auto* color = SceneManager::Instance()->loadingShaderEffect->shaderValues.Find("_TransitionColor");
+  ASSERT_TRUE(color);
+  EXPECT_EQ(color->value, Vec4(0.886f, 0.439f, 1, 1));
+  EXPECT_EQ(GameData::Get().specialTicket, 2);
+  Play("until GamePlay");
+}
+
+TEST_F(ChallengeJourney, TooFewKeysAreRefusedAndTheShopPaysTicketsAndBoxes) {
+  OpenPanel("level=25 keys=115 challenge=CHALLENGE01");
+  Play("tap btnChallengeShop\n until UIPopupChallengeShop\n wait 0.4");
+  driver->Expect("uiProducts[1]/lblPrice", "10");
+  driver->Expect("uiProducts[2]/lblTicket", "x5");
+
+  // The box costs 100 keys: bought first, it opens the box popup.
+  Play("tap uiProducts[5]/btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n until UIPopupOpenBox");
+  EXPECT_EQ(GameData::Get().challengekey, 15);
+  UIPopupOpenBox::Instance()->Close();
+  Play("gone UIPopupOpenBox");
+
+  // A ticket ends in the currency overlay.
+  const int tickets = GameData::Get().specialTicket;
+  Play("tap uiProducts[1]/btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n until UIGlobalCurrency");
+  EXPECT_EQ(GameData::Get().specialTicket, tickets + 1);
+  EXPECT_EQ(GameData::Get().challengekey, 5);
+  driver->Expect("UIPopupChallengeShop/lblKey", "5");
+  Play("gone UIGlobalCurrency 10");
+
+  // Five keys buy nothing: the shop says so and asks the server nothing.
+  Play("tap uiProducts[1]/btnPurchase\n until UISystemPopup");
+  driver->Expect("UISystemPopup", TextDataManager::GetText("TEXT_NOT_ENOUGH_CHALLENGE_KEY"));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
+  EXPECT_EQ(GameData::Get().challengekey, 5);
+  EXPECT_EQ(GameData::Get().specialTicket, tickets + 1);
+  EXPECT_FALSE(Shows("UIGlobalCurrency"));
+}
+
+}  // namespace
+}  // namespace tambrel
