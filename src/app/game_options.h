@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -89,8 +90,10 @@ int GetExperienceThema(std::string_view id);
 void SetExperienceThema(std::string_view id, int thema);
 int GetExperienceStartStage(std::string_view id);
 void SetExperienceStartStage(std::string_view id, int stage);
-// The guides are switched off, whatever is stored.
-inline bool IsVideoGuidePopupOn() { return false; }
+// The guides are switched off, whatever is stored. Everything that asks reads this one answer, which a test may
+// give in the game's place; an empty source gives the game's answer again.
+bool IsVideoGuidePopupOn();
+void ReplaceVideoGuidePopupSource(std::function<bool()> source);
 bool HasVideoGuidePopupSetting();
 void SetVideoGuidePopup(bool isOn);
 

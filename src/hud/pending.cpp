@@ -2,10 +2,8 @@
 #include "hud/results/ui_result_experience.h"
 #include "hud/results/ui_result_thema_run.h"
 #include "hud/ui_game_open_box.h"
-#include "hud/ui_guide_popup.h"
 #include "hud/ui_speechbubble.h"
 #include "hud/ui_tutorial.h"
-#include "hud/ui_video_guide_popup.h"
 #include "screens/championship/ui_game_waiting_info.h"
 
 namespace tambrel {
@@ -24,12 +22,6 @@ DEFINE_COMPONENT(UIGameOpenBox) {}
 
 // PENDING: tutorials
 DEFINE_COMPONENT(UITutorial) {}
-
-// PENDING: guides
-DEFINE_COMPONENT(UIGuidePopup) {}
-
-// PENDING: video guides
-DEFINE_COMPONENT(UIVideoGuidePopup) {}
 
 // PENDING: speech bubbles
 DEFINE_COMPONENT(UISpeechbubble) {}

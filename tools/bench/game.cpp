@@ -13,6 +13,7 @@
 #include "bench/card_table.h"
 #include "bench/game_steps.h"
 #include "bench/server_process.h"
+#include "bench/special_hub.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
 #include "drive/run.h"
@@ -151,6 +152,7 @@ void MeasureGame() {
   Print("rss_growth_mb", growth);
 
   MeasureCardTable(game);
+  MeasureSpecialHub(game);
 }
 
 }  // namespace tambrel

@@ -36,6 +36,10 @@ const Setting kVideoGuide{"VIDEOGUIDEPOPUP"};
 
 constexpr std::string_view kReviewPassword = "REVIEW_PW";
 
+struct VideoGuideSource {
+  std::function<bool()> answer;
+};
+
 // The performance level and the language are asked for many times a frame, so the store is read only once for each.
 struct Memory {
   std::optional<int> performanceLevel;
@@ -158,6 +162,13 @@ int GetExperienceThema(std::string_view id) { return kExperienceThema.For(id).In
 void SetExperienceThema(std::string_view id, int thema) { kExperienceThema.For(id).Set(thema); }
 int GetExperienceStartStage(std::string_view id) { return kExperienceStartStage.For(id).Int(); }
 void SetExperienceStartStage(std::string_view id, int stage) { kExperienceStartStage.For(id).Set(stage); }
+bool IsVideoGuidePopupOn() {
+  const std::function<bool()>& source = WorldState<VideoGuideSource>().answer;
+  return source ? source() : false;
+}
+void ReplaceVideoGuidePopupSource(std::function<bool()> source) {
+  WorldState<VideoGuideSource>().answer = std::move(source);
+}
 bool HasVideoGuidePopupSetting() { return kVideoGuide.Exists(); }
 void SetVideoGuidePopup(bool isOn) { kVideoGuide.Set(isOn); }
 

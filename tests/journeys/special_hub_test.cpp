@@ -1,0 +1,168 @@
+#include "screens/modes/ui_special_panel.h"
+
+#include "app/game_options.h"
+#include "drive/sight.h"
+#include "engine/animation/animator.h"
+#include "engine/base/format.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
+#include "screens/modes/ui_popup_special_loading.h"
+#include "screens/modes/ui_special_button.h"
+#include "support/journey.h"
+#include "web/state/deadline.h"
+#include "web/state/game_data.h"
+#include "web/state/practice_data.h"
+
+namespace tambrel {
+namespace {
+
+using TextDataManager::GetText;
+
+// The hub, reached from the home screen's special button as a player reaches it.
+class SpecialHubJourney : public Journey {
+ protected:
+  void Enter(const std::string& account) {
+    Play("account " + account + "\n signin\n until UILobby\n gone cover");
+    OpenHub();
+  }
+  Ref<UISpecialPanel> OpenHub(float wait = 4) {
+    Play(Format("tap uiSpecialButton/btnBase\n until UISpecialPanel\n wait {0}", wait));
+    return Lobby::Instance()->GetUISpecialPanel();
+  }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  static bool IsLocked(const UISpecialButtonBase& button) { return button.objLock->IsActiveInHierarchy(); }
+};
+
+TEST_F(SpecialHubJourney, BelowRankFiveTheTicketsGiveWayToTheDescriptionAndEveryCardIsLocked) {
+  Enter("level=4 tickets=3 ad=yes");
+  const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
+  EXPECT_FALSE(Shows("UISpecialPanel/objTicket"));
+  EXPECT_FALSE(Shows("UISpecialPanel/btnAd"));
+  driver->Expect("UISpecialPanel/lblDesc", GetText("UI_SPECIAL_TICKET_DESC"));
+  EXPECT_FLOAT_EQ(hub->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundWideWidth);
+  struct Card {
+    UISpecialButtonBase* button;
+    const char* level;
+    float fill;
+  };
+  for (const Card& card : {Card{hub->uiBattle.Get(), "5", 4.0f / 5}, Card{hub->uiBoss.Get(), "15", 4.0f / 15},
+                           Card{hub->uiChallenge.Get(), "25", 4.0f / 25}}) {
+    SCOPED_TRACE(card.level);
+    EXPECT_TRUE(IsLocked(*card.button));
+    EXPECT_EQ(card.button->lblLockLevel->Text(), card.level);
+    EXPECT_FLOAT_EQ(card.button->sprLockGauge->fillAmount, card.fill);
+    EXPECT_TRUE(card.button->animator->HasClip("UISpecialButton_Lock"));
+  }
+  // A locked card still leads on, to the lobby's refusal.
+  Play("tap uiBattle/btnSelect\n until UISystemPopup");
+  driver->Expect("UISystemPopup", GetText("SYSTEM_POPUP_NOT_BATTLE_DATA"));
+}
+
+TEST_F(SpecialHubJourney, TheBattleIsReleasedOnceAtRankFiveAndStaysOpenAfterARestart) {
+  Enter("level=5 tickets=5");
+  const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
+  EXPECT_TRUE(GameOptions::IsConfirmedSpecialUlockAnimation("BATTLE"));
+  EXPECT_FALSE(GameOptions::IsConfirmedSpecialUlockAnimation("BOSS"));
+  EXPECT_FALSE(IsLocked(*hub->uiBattle));
+  EXPECT_TRUE(IsLocked(*hub->uiBoss));
+  EXPECT_TRUE(IsLocked(*hub->uiChallenge));
+  // The release ends by turning the card over once more.
+  EXPECT_FALSE(hub->uiBattle->sprFlipCover->IsActiveInHierarchy());
+  EXPECT_FLOAT_EQ(hub->uiBattle->GetNode().LocalScale().x, 1);
+
+  Launch();
+  Play("signin\n until UILobby\n gone cover");
+  const Ref<UISpecialPanel> again = OpenHub(0.1f);
+  Play("tap btnSkip\n wait 0.2");
+  EXPECT_FALSE(IsLocked(*again->uiBattle));
+  EXPECT_FALSE(Shows("uiBattle/objRelease"));
+  Play("wait 1.5");
+  EXPECT_FALSE(again->uiBattle->sprFlipCover->IsActiveInHierarchy());
+}
+
+// Where the tickets stand, by how many are held and whether a video would bring one.
+TEST_F(SpecialHubJourney, TheTicketBarMakesRoomForTheRefillOnlyWhileOneIsMissingAndOnOffer) {
+  Enter("level=25 tickets=5 ad=yes");
+  const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
+  EXPECT_EQ(hub->lblTicket->Text(), "[FFFFFF]5[-][60677D]/5[-]");
+  EXPECT_FALSE(Shows("UISpecialPanel/btnAd"));
+  EXPECT_FALSE(Shows("UISpecialPanel/uiTimerTicket"));
+  EXPECT_EQ(hub->objTicket->LocalPosition(), Vec3(0));
+  EXPECT_FLOAT_EQ(hub->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundWidth);
+
+  Launch();
+  Play("account tickets=3 refill=600 ad=yes\n signin\n until UILobby\n gone cover");
+  const Ref<UISpecialPanel> short3 = OpenHub();
+  EXPECT_TRUE(Shows("UISpecialPanel/btnAd"));
+  EXPECT_TRUE(Shows("UISpecialPanel/uiTimerTicket"));
+  EXPECT_EQ(short3->objTicket->LocalPosition(), Vec3(-133, 0, 0));
+  EXPECT_FLOAT_EQ(short3->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundWideWidth);
+
+  // The video's ticket: the offer is used, and the bar closes up again.
+  Play(
+      "tap UISpecialPanel/btnAd\n until UIPopupAD/btnClose\n gone uiMovie/lblText 0\n tap UIPopupAD/btnClose\n wait 1");
+  Play("gone UIPopupAD\n wait 0.5");
+  EXPECT_EQ(GameData::Get().specialTicket, 4);
+  EXPECT_EQ(short3->lblTicket->Text(), "[FFFFFF]4[-][60677D]/5[-]");
+  EXPECT_FALSE(Shows("UISpecialPanel/btnAd"));
+  EXPECT_EQ(short3->objTicket->LocalPosition(), Vec3(0));
+}
+
+TEST_F(SpecialHubJourney, ATapDrawsTheCurtainAtTheCardAndTheModeOpensBehindIt) {
+  Enter("level=24 tickets=5");
+  Play("tap uiChallenge/btnSelect\n until UIPopupSpecialLoading\n wait 0.2");
+  const Ref<UIPopupSpecialLoading> curtain = UIPopupSpecialLoading::Instance();
+  EXPECT_EQ(curtain->sprCurtains.front()->GetNode().LocalPosition(), Vec3(350, 0, 0));
+  // The back key cannot lift it.
+  Play("key back\n wait 0.1");
+  EXPECT_TRUE(Shows("UIPopupSpecialLoading"));
+  Play("gone UIPopupSpecialLoading 3");
+  // Below the challenge's rank the lobby refuses, and the hub stays.
+  driver->Expect("UIGlobalNotice", GetText("SYSTEM_NOTICE_FAIL_GOTO_CHALLENGE"));
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Special);
+}
+
+// The challenge's steps light for the missions done; a challenge the tables do not know shows no picture. When its
+// countdown ends, the hub asks the server again and draws what it says.
+TEST_F(SpecialHubJourney, TheChallengeCardLightsItsDoneStepsAndRedrawsWhenItsTimeIsUp) {
+  Enter("level=25 tickets=5");
+  const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
+  auto challenge = std::make_shared<ChallengeData>();
+  challenge->challengeType = "NO_SUCH_CHALLENGE";
+  for (const bool done : {false, true, false}) {
+    challenge->missionDatas.emplace_back(P_StageMission{});
+    challenge->missionDatas.back().isComplete = done;
+  }
+  challenge->challengeLeftSec = DeadlineIn(2);
+  GameData::Get().challengeData = challenge;
+  hub->RefreshPanel();
+  Play("wait 0.1");
+  const auto& steps = hub->uiChallenge->ClearStepList;
+  ASSERT_EQ(steps.size(), 5u);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_EQ(steps[i]->color, *Color::FromHex(i == 1 ? "ff82da" : "dfe4ee")) << i;
+  }
+  EXPECT_FALSE(Shows("uiChallenge/objMission"));
+  EXPECT_FALSE(Shows("uiChallenge/objAllClear"));
+
+  // The count on show is not the server's; the answer to the hub's question after the countdown is.
+  GameData::Get().specialTicket = 1;
+  hub->RefreshTicket();
+  Play("wait 3");
+  EXPECT_EQ(GameData::Get().specialTicket, 5);
+  EXPECT_EQ(hub->lblTicket->Text(), "[FFFFFF]5[-][60677D]/5[-]");
+}
+
+TEST(SpecialHubBossBar, IsAsWideAsWhatIsLeftAndEmptyForABossWithNoHP) {
+  struct Case {
+    int maxHP, damaged, width;
+  };
+  for (const Case& c : {Case{1000, 250, 176}, Case{1000, 0, 234}, Case{1000, 1000, 0}, Case{0, 0, 0}, Case{0, 5, 0}}) {
+    EXPECT_EQ(UISpecialButtonBoss::HPBarWidth(c.maxHP, c.damaged), c.width) << c.maxHP << " " << c.damaged;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
