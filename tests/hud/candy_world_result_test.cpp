@@ -56,7 +56,8 @@ TEST_F(CandyWorldResult, APracticeRunLeavesTheCandyWorldWithoutAResult) {
   player.GetObjectData("R008")->isOpen = true;
   PlaySetting team = player.CurPlaySetting();
   team.ride = "R008_C1";
-  GameStartManager::Instance()->StartPracticeGame({.id = "PB1", .background = "BG2_1", .tile = 2}, team);
+  GameStartManager::Instance()->StartPracticeGame(
+      {.id = "PB01", .background = "BG2_1", .tile = 2, .middleMap = "G_CALC_A"}, team);
   // Long enough to run on well past the stretch.
   GamePlayData::Get().readyMapData = BuildCourse("r = RIDE CODE=R008\n2 |r|\n0 |" + std::string(900, '=') + "|");
   driver->Until([] { return GamePlay::Instance() && Runner().IsCandyWorld(); }, "the candy world", 30);
