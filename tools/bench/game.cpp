@@ -153,8 +153,8 @@ void MeasureGame() {
   Print("rss_growth_mb", growth);
 
   MeasureCardTable(game);
-  MeasureSpecialHub(game);
   MeasurePracticeList(game);
+  MeasureSpecialHub(game);
 }
 
 }  // namespace tambrel
