@@ -1,13 +1,31 @@
 #pragma once
 
+#include "engine/scene/ref.h"
 #include "hud/mode_hud.h"
 
 namespace tambrel {
 
-// The HUD of a challenge. The root does not open its start banner.
-class UIGamePlayChallenge : public ModeHud {
+class UIGameStart;
+class UIMissionBox;
+class UIResultChallenge;
+
+// The HUD of a challenge: the challenge's mission box and its result. The root opens no start banner for it.
+class UIGamePlayChallenge final : public ModeHud {
  public:
-  // PENDING: challenges
+  void Init() override;
+  void Refresh() override;
+  void ShowUIGamePlay() override { ShowChallengeUI(); }
+  void HideUIGamePlay() override { HideChallengeUI(); }
+  void ShowGameResult() override { ShowChallengeResult(); }
+  void HideGameResult() override;
+
+  void ShowChallengeUI();
+  void HideChallengeUI();
+  void ShowChallengeResult();
+
+  Ref<UIMissionBox> uiChallengInfo;
+  Ref<UIResultChallenge> uiChallengeResult;
+  Ref<UIGameStart> uiGameStart;
 };
 
 }  // namespace tambrel

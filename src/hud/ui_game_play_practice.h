@@ -1,13 +1,32 @@
 #pragma once
 
+#include "engine/scene/ref.h"
 #include "hud/mode_hud.h"
 
 namespace tambrel {
 
-// The HUD of a practice run.
-class UIGamePlayPractice : public ModeHud {
+class UIGameStart;
+class UIMissionBox;
+class UIResultPractice;
+
+// The HUD of a practice run: the stage's mission box, its start banner and its result.
+class UIGamePlayPractice final : public ModeHud {
  public:
-  // PENDING: practice
+  void Init() override;
+  void Refresh() override;
+  void ShowGameStart() override;
+  void ShowUIGamePlay() override { ShowPracticeUI(); }
+  // The box hid itself when it was set up.
+  void HideUIGamePlay() override {}
+  void ShowGameResult() override { ShowPracticeResult(); }
+  void HideGameResult() override;
+
+  void ShowPracticeUI();
+  void ShowPracticeResult();
+
+  Ref<UIMissionBox> uiPracticeInfo;
+  Ref<UIResultPractice> uiPracticeResult;
+  Ref<UIGameStart> uiGameStart;
 };
 
 }  // namespace tambrel

@@ -20,10 +20,9 @@ void UIResultBase::Close() {
   EssentialObjectManager::Instance()->SetHighPerformanceResolutionMode_GamePlay();
 }
 
-void UIResultBase::Refresh3DCamearasFOV() {
-  constexpr float kFieldOfView = 60;
+void UIResultBase::Refresh3DCamearasFOV(float fieldOfView) {
   for (const Ref<Camera>& camera : result3DCameras) {
-    camera->fieldOfView = kFieldOfView * EssentialObjectManager::GetUiScaleFromDefaultRate();
+    camera->fieldOfView = fieldOfView * EssentialObjectManager::GetUiScaleFromDefaultRate();
   }
 }
 

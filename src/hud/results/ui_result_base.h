@@ -17,7 +17,8 @@ class UIResultBase : public Component {
   void Close();
 
   // The cameras that draw models inside the screen. They are switched off while a popup lies over it.
-  void Refresh3DCamearasFOV();
+  // At this field of view for the reference screen, widened as the UI is scaled.
+  void Refresh3DCamearasFOV(float fieldOfView = 60);
   void CameraOff3D() { Set3DCamerasEnabled(false); }
   void CameraOn3D() { Set3DCamerasEnabled(true); }
 
