@@ -360,7 +360,7 @@ TEST_F(SpecialModesTest, AChallengeRunSpendsATicketAndItsFinishPaysNewMissionsOn
   FinishChallenge("CHALLENGE01", {{{"COIN", 200}}});
   EXPECT_EQ(ChallengeMet(), "yyyyy");
   EXPECT_EQ(Balances(),
-            (Held{start.gold + 3000, start.ruby + 15, start.crystal + 10, start.keys + 50, start.tickets - 2}));
+            (Held{start.gold + 15000, start.ruby, start.crystal, start.keys + 50, start.tickets - 2}));
   state().challengeData.reset();
   AskSpecialModes();
   EXPECT_EQ(ChallengeMet(), "yyyyy");
