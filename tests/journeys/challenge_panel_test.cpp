@@ -4,6 +4,7 @@
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/templates/templates.h"
+#include "engine/widgets/image.h"
 #include "objects/game_shader_effect.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
@@ -20,13 +21,19 @@ namespace {
 
 class ChallengeJourney : public Journey {
  protected:
-  // The account as the driver sets it up, and then the panel as the hub's challenge button opens it.
+  // The account as the driver sets it up, and then the panel through the hub's challenge card.
   void OpenPanel(const std::string& account) {
     Play("account " + account + "\n signin\n until UILobby\n gone cover");
-    Lobby::Instance()->GoChallenge();
-    Play("until UIChallengePanel\n wait 0.6");
+    Play("tap uiSpecialButton/btnBase\n until UISpecialPanel\n wait 1.5\n tap uiChallenge/btnSelect");
+    Play("until UIChallengePanel\n gone UIPopupSpecialLoading\n wait 0.3");
   }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  // The line of the current challenge's mission, which counts from 0, with the server's goal.
+  static std::string LineOf(int mission) {
+    const ChallengeData& challenge = *GameData::Get().challengeData;
+    return TextDataManager::GetText("CHALLENGE_COUNT_" + challenge.challengeType,
+                                    challenge.missionDatas.at(mission).goal);
+  }
   static const PlaySetting& Team() {
     return FindVisible("uiChallengeSetting").front()->GetComponent<UIChallengeSetting>()->GetPlaySetting();
   }
@@ -45,6 +52,7 @@ class ChallengeJourney : public Journey {
 
 TEST_F(ChallengeJourney, BelowItsLevelTheChallengeStaysClosedWithANotice) {
   Play("account level=24\n signin\n until UILobby\n gone cover");
+  // As the hub and a drag from the boss panel ask for it.
   Lobby::Instance()->GoChallenge();
   Play("until UIGlobalNotice");
   driver->Expect("UIGlobalNotice", TextDataManager::GetText("SYSTEM_NOTICE_FAIL_GOTO_CHALLENGE"));
@@ -59,11 +67,35 @@ TEST_F(ChallengeJourney, ThePanelShowsTheMissionsTheirRewardsAndTheKeys) {
   const auto missions = FindVisible("sprClearBigList");
   ASSERT_EQ(missions.size(), 5);
   // Nothing met yet: each row shows its goal and its two rewards, and no clear mark.
-  EXPECT_EQ(Join(TextsIn(*missions[0]), "|"), "1|Collect 30 coins|x1000|x5");
-  EXPECT_EQ(Join(TextsIn(*missions[4]), "|"), "5|Collect 200 coins|x10|x20");
+  EXPECT_EQ(Join(TextsIn(*missions[0]), "|"), "1|" + LineOf(0) + "|x1000|x5");
+  EXPECT_EQ(Join(TextsIn(*missions[4]), "|"), "5|" + LineOf(4) + "|x10|x20");
   EXPECT_FALSE(Shows("sprClearList"));
   EXPECT_TRUE(Shows("uiTimer"));
   Play("key back\n until UISpecialPanel");
+}
+
+TEST_F(ChallengeJourney, MalformedRewardsAndASixthMissionBreakNothing) {
+  OpenPanel("level=25 challenge=CHALLENGE01");
+  // As an answer with such texts leaves the challenge.
+  std::vector<PracticeMissionData>& missions = GameData::Get().challengeData->missionDatas;
+  missions[1].reward = "BOGUS";
+  missions[2].reward = "TOKEN:7,GOLD:lots";
+  missions.push_back(missions[0]);
+  Lobby::Instance()->RefreshMenuDatas();
+  Play("wait 0.2");
+  const auto rows = FindVisible("sprClearBigList");
+  ASSERT_EQ(rows.size(), 5);
+  // A piece that is not a kind and a number shows x0; an unknown kind keeps the icon of the row before.
+  EXPECT_EQ(Join(TextsIn(*rows[1]), "|"), "2|" + LineOf(1) + "|x0|x0");
+  EXPECT_EQ(Join(TextsIn(*rows[2]), "|"), "3|" + LineOf(2) + "|x7|x0");
+  const auto icon = [&](int row, int reward) {
+    return rows[row]
+        ->FindChild("Normal/Reward" + std::to_string(reward) + "/sprIcon")
+        ->GetComponent<Image>()
+        ->SpriteName();
+  };
+  EXPECT_EQ(icon(2, 1), icon(0, 1));
+  EXPECT_EQ(icon(2, 2), "Icon_Gold");
 }
 
 TEST_F(ChallengeJourney, AFreeCharacterStartsAsTheTeamsAndThenKeepsThePick) {
