@@ -2,7 +2,13 @@
 #include "app/util.h"
 #include "drive/sight.h"
 #include "engine/widgets/label.h"
+#include "hud/hud_parts.h"
+#include "hud/ui_game_play_common.h"
+#include "resources/tables/stage_rows.h"
+#include "stage/game_play_data.h"
+#include "stage/game_start_manager.h"
 #include "support/run_fixture.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -40,6 +46,27 @@ TEST_F(CandyWorldResult, SumsUpTheStretchAndHandsItsTotalToTheScore) {
   driver->UntilGone("UIGameCandyWorldResult", 2);
   // The run's score took the stretch's total over.
   EXPECT_GE(Score(), score.GetTotalCandyWorldScore_ThisStage());
+}
+
+// A practice run shows no score panel, so there is nothing for the result to sum up: the stretch ends, and the run goes
+// on, without it.
+TEST_F(CandyWorldResult, APracticeRunLeavesTheCandyWorldWithoutAResult) {
+  SignIn();
+  GameData& player = GameData::Get();
+  player.GetObjectData("R008")->isOpen = true;
+  PlaySetting team = player.CurPlaySetting();
+  team.ride = "R008_C1";
+  GameStartManager::Instance()->StartPracticeGame(
+      {.id = "PB01", .background = "BG2_1", .tile = 2, .middleMap = "G_CALC_A"}, team);
+  // Long enough to run on well past the stretch.
+  GamePlayData::Get().readyMapData = BuildCourse("r = RIDE CODE=R008\n2 |r|\n0 |" + std::string(900, '=') + "|");
+  driver->Until([] { return GamePlay::Instance() && Runner().IsCandyWorld(); }, "the candy world", 30);
+  ASSERT_FALSE(CommonHud()->scoreInfo);
+
+  driver->Until([] { return !Runner().IsCandyWorld(); }, "the candy world's end", 60);
+  driver->Wait(4);
+  EXPECT_TRUE(FindVisible("UIGameCandyWorldResult").empty());
+  EXPECT_FALSE(Stage().IsGameEndProcessing());
 }
 
 }  // namespace

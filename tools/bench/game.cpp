@@ -12,6 +12,7 @@
 #include "bench/allocations.h"
 #include "bench/card_table.h"
 #include "bench/game_steps.h"
+#include "bench/practice_list.h"
 #include "bench/server_process.h"
 #include "bench/special_hub.h"
 #include "drive/autoplay.h"
@@ -152,6 +153,7 @@ void MeasureGame() {
   Print("rss_growth_mb", growth);
 
   MeasureCardTable(game);
+  MeasurePracticeList(game);
   MeasureSpecialHub(game);
 }
 

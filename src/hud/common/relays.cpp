@@ -40,7 +40,9 @@ void UIGamePlayCommon::StartCandyWorld(float seconds) {
 void UIGamePlayCommon::EndCandyWorld() {
   if (miniMap) miniMap->EndCandyWorld();
   if (uiSkill) uiSkill->EndCandyWorld();
-  if (candyWorldResult) candyWorldResult->ShowResult();
+  // The result sums up what the score panel counted, and hands the total back to it: a run without that panel
+  // (practice, challenge, episode) has nothing to sum up.
+  if (candyWorldResult && scoreInfo) candyWorldResult->ShowResult();
 }
 
 void UIGamePlayCommon::Damage() { damageEffect->StartEffect(); }
