@@ -359,8 +359,7 @@ TEST_F(SpecialModesTest, AChallengeRunSpendsATicketAndItsFinishPaysNewMissionsOn
   PlayChallenge("CHALLENGE01", Team("C001_C1"));
   FinishChallenge("CHALLENGE01", {{{"COIN", 200}}});
   EXPECT_EQ(ChallengeMet(), "yyyyy");
-  EXPECT_EQ(Balances(),
-            (Held{start.gold + 15000, start.ruby, start.crystal, start.keys + 50, start.tickets - 2}));
+  EXPECT_EQ(Balances(), (Held{start.gold + 15000, start.ruby, start.crystal, start.keys + 50, start.tickets - 2}));
   state().challengeData.reset();
   AskSpecialModes();
   EXPECT_EQ(ChallengeMet(), "yyyyy");
