@@ -29,25 +29,10 @@ Ref<VideoPlayer> PlayingMovie() {
   return nullptr;
 }
 
-// A long play may cross the term's end, whose results come up over the home screen: they are closed as a player would.
-void ClearHomeScreen(Driver& driver) {
-  for (int frame = 0; !driver.CanTap("btnMenu"); ++frame) {
-    if (frame > kMoviePatience * 60) return driver.Tap("btnMenu");
-    if (!FindVisible("UIPopupLastLeague").empty()) {
-      driver.PressKey(Key::Escape);
-      driver.Wait(1);
-    } else if (driver.CanTap("btnCollect")) {
-      driver.Tap("btnCollect");
-    } else {
-      driver.Step();
-    }
-  }
-}
-
 }  // namespace
 
 void MeasurePracticeList(Driver& driver) {
-  ClearHomeScreen(driver);
+  ClearLobby(driver);
   driver.Tap("btnMenu");
   driver.Tap("btnPractice");
   driver.Until("UIPracticePanel");
