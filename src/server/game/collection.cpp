@@ -10,17 +10,6 @@
 namespace tambrel::server {
 namespace {
 
-// One place in a team, and the kind of object that fills it.
-struct Place {
-  char kind;
-  std::string P_PlaySetting::* member;
-};
-
-constexpr Place kPlaces[] = {{'C', &P_PlaySetting::character},
-                             {'R', &P_PlaySetting::ride},
-                             {'P', &P_PlaySetting::pet},
-                             {'K', &P_PlaySetting::capsule}};
-
 // The screens that send teams wait for an answer behind a cover.
 [[noreturn]] void RefuseTeam() { throw Refusal("TEXT_SERVER_BAD_TEAM", Refusal::Then::Restart); }
 
@@ -34,7 +23,7 @@ Collection Starters(const ServerTables& tables) {
     if (object.isStarter) collection.holdings[object.id].level = 1;
   }
   collection.teams.resize(Collection::kTeamCount);
-  for (const auto& [kind, member] : kPlaces) {
+  for (const auto& [kind, member] : kTeamPlaces) {
     const std::vector<std::string> owned = collection.Owned(kind);
     for (size_t slot = 0; slot < collection.teams.size() && !owned.empty(); ++slot) {
       collection.teams[slot].*member = BaseCostumeOf(owned[slot % owned.size()]);
@@ -90,7 +79,7 @@ std::vector<std::string> Collection::Owned(char kind) const {
 }
 
 bool Collection::CanField(const P_PlaySetting& team) const {
-  return !team.character.empty() && std::ranges::all_of(kPlaces, [&](const Place& place) {
+  return !team.character.empty() && std::ranges::all_of(kTeamPlaces, [&](const TeamPlace& place) {
     const std::string& costume = team.*place.member;
     const std::string object = ObjectOf(costume);
     return costume.empty() ||
@@ -113,7 +102,7 @@ void Collection::SelectTeam(int slot) {
 
 std::string Collection::Describe(const P_PlaySetting& team) const {
   std::vector<std::string> entries;
-  for (const Place& place : kPlaces) {
+  for (const TeamPlace& place : kTeamPlaces) {
     const std::string& costume = team.*place.member;
     const Holding holding = holdings.ValueOr(ObjectOf(costume));
     if (!costume.empty()) entries.push_back(fmt::format("{}:{}:{}", costume, holding.level, holding.awakenCount));

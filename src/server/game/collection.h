@@ -21,6 +21,17 @@ struct Holding {
   JSON_FIELDS(level, cards, awakenCount, costumes, equipment);
 };
 
+// One place in a team, and the kind of object that fills it.
+struct TeamPlace {
+  char kind;
+  std::string P_PlaySetting::* member;
+};
+
+inline constexpr TeamPlace kTeamPlaces[] = {{'C', &P_PlaySetting::character},
+                                            {'R', &P_PlaySetting::ride},
+                                            {'P', &P_PlaySetting::pet},
+                                            {'K', &P_PlaySetting::capsule}};
+
 // Cards of a locked object that unlock it, and the most that one piece of equipment takes.
 inline constexpr int kUnlockCards = 10;
 inline constexpr int kPieceCards = 10;

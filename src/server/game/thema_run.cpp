@@ -26,22 +26,13 @@ constexpr uint32_t kThemaSeed = 0x7E3A;
 
 std::string OwnId(Call& call) { return std::to_string(call.account.Id()); }
 
-struct Place {
-  char kind;
-  std::string P_PlaySetting::* member;
-};
-constexpr Place kPlaces[] = {{'C', &P_PlaySetting::character},
-                             {'R', &P_PlaySetting::ride},
-                             {'P', &P_PlaySetting::pet},
-                             {'K', &P_PlaySetting::capsule}};
-
 // The thema's own character and ride may run unowned, in the costume that they come in.
 bool IsThemaOwn(const std::string& costume, char kind, int themaCode) {
   return (kind == 'C' || kind == 'R') && costume == fmt::format("{}{:03}_C1", kind, themaCode);
 }
 
 bool CanField(const Collection& collection, const P_PlaySetting& team, int themaCode) {
-  return !team.character.empty() && std::ranges::all_of(kPlaces, [&](const Place& place) {
+  return !team.character.empty() && std::ranges::all_of(kTeamPlaces, [&](const TeamPlace& place) {
     const std::string& costume = team.*place.member;
     const std::string object = ObjectOf(costume);
     if (costume.empty() || IsThemaOwn(costume, place.kind, themaCode)) return true;
