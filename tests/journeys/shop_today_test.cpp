@@ -197,7 +197,7 @@ TEST_F(TodayJourney, ARefusedPurchaseRunsNoGauge) {
 
 // The day may turn while the confirmation is open: OK buys what it named.
 TEST_F(TodayJourney, OKBuysTheProductThatWasConfirmed) {
-  const Ref<UIShopToday> page = ShowPage();
+  ShowPage();
   const std::vector<PriceData> products = GameData::Get().GetShopTodayProductPriceDatas();
   const int priced = static_cast<int>(
       std::ranges::find_if(products,
