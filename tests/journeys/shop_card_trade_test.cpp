@@ -74,6 +74,26 @@ TEST_F(CardTradeJourney, ALockedObjectIsOfferedWhatItStillNeedsToUnlock) {
   EXPECT_EQ(GameData::Get().crystal, crystals - 10 * Price());
 }
 
+TEST_F(CardTradeJourney, ARefusedTradeLeavesThePopupAsItWas) {
+  const std::string id = Object(false)->id;
+  const int crystals = GameData::Get().crystal;
+  const int price = Price();
+  // The shop's price has moved since the popup read it: the server turns the trade down with its popup.
+  GameData::Get().cardPurchasePriceData->priceValue = price + 1;
+  UIPopupCardTrade::Instance()->Open(GameData::Get().GetObjectData(id));
+  Play("until UIPopupCardTrade");
+  Play(
+      "tap UIPopupCardTrade/btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n wait 0.5\n until "
+      "UISystemPopup");
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 2");
+  EXPECT_TRUE(Shows("UIPopupCardTrade/objUI"));
+  EXPECT_TRUE(Shows("UIPopupCardTrade/btnPurchase"));
+  EXPECT_EQ(GameData::Get().GetObjectData(id)->cardCount, 0);
+  EXPECT_EQ(GameData::Get().crystal, crystals);
+  EXPECT_EQ(Price(), price);
+  Play("key back\n gone UIPopupCardTrade");
+}
+
 TEST_F(CardTradeJourney, HoldingPlusSpeedsUpAndStopsAtTheNeed) {
   const auto open = Object(true);
   ASSERT_TRUE(open);

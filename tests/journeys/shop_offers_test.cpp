@@ -10,6 +10,7 @@
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_championship_package.h"
+#include "screens/shop/ui_popup_open_box.h"
 #include "screens/shop/ui_shop_championship_package.h"
 #include "screens/shop/ui_shop_costume_box.h"
 #include "screens/shop/ui_shop_costume_package.h"
@@ -123,6 +124,8 @@ TEST_F(ShopOffersJourney, ARefusedBoxLeavesThePageShowingTheRoundOnSale) {
   Play("expect UIShopCostumeBox/btnGold/btnText 20,000\n expect lblGoldIndex Round 1");
   EXPECT_EQ(GameData::Get().gold, gold);
   EXPECT_FALSE(Shows("UIGlobalOpenCard"));
+  // No box was opened for it, so the lobby was never switched to the box's view.
+  EXPECT_FALSE(InstanceSlot<UIPopupOpenBox>());
 }
 
 TEST_F(ShopOffersJourney, RankUpRowsAreReceivedAfterTheirEffectOnceAndPaged) {

@@ -172,6 +172,56 @@ TEST_F(TodayJourney, APricedProductAsksFirstAndAPieceThatIsFullCannotBeBought) {
   EXPECT_FALSE(Shows("uiProducts/btnPurchase"));
 }
 
+// A purchase that the server turns down shows its popup over the tile, and the tile's cards do not run up.
+TEST_F(TodayJourney, ARefusedPurchaseRunsNoGauge) {
+  GameData::Get().gold = 5000;
+  // Products that the server never dealt: it refuses the one bought, and sends the day's own.
+  SetProducts(kProducts);
+  ShowPage();
+  const int first = GameData::Get().GetAdData(AdvertisementData::eAdType::TODAY) ? 1 : 0;
+  const std::string exp = Tile(first + 1) + "/lblExp";
+  TapOn(Tile(first + 1) + "/btnFlip", 0.8f);
+  const auto held = FindVisible(exp);
+  ASSERT_FALSE(held.empty());
+  const std::string before = Join(TextsIn(*held.front()), "");
+  TapOn(Tile(first + 1) + "/btnPurchase");
+  Play("until UISystemPopup/btnCancel\n tap UISystemPopup/btnOK");
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 40; ++frame) {
+    driver->Wait(0.02f);
+    for (const auto& label : FindVisible(exp)) seen.push_back(Join(TextsIn(*label), ""));
+  }
+  for (const std::string& text : seen) EXPECT_EQ(text, before);
+  EXPECT_TRUE(Shows("UISystemPopup"));
+}
+
+// The day may turn while the confirmation is open: OK buys what it named.
+TEST_F(TodayJourney, OKBuysTheProductThatWasConfirmed) {
+  ShowPage();
+  const std::vector<PriceData> products = GameData::Get().GetShopTodayProductPriceDatas();
+  const int priced = static_cast<int>(
+      std::ranges::find_if(products,
+                           [](const PriceData& price) { return !price.isAd && !price.isFree && !price.isSoldOut; }) -
+      products.begin());
+  ASSERT_LT(priced, std::ssize(products));
+  const PriceData price = products[priced];
+  const auto balance = [&] {
+    return price.priceType == "GOLD"   ? GameData::Get().gold
+           : price.priceType == "RUBY" ? GameData::Get().ruby
+                                       : GameData::Get().crystal;
+  };
+  const int before = balance();
+  TapOn(Tile(priced) + "/btnFlip", 0.8f);
+  TapOn(Tile(priced) + "/btnPurchase");
+  Play("until UISystemPopup/btnCancel");
+  // Under the popup the tile turns to a product that the server does not sell.
+  const auto tile = FindVisible(Tile(priced)).front()->GetComponent<UIShopTodayProduct>();
+  tile->RefreshData(priced, PriceData::FromServer("TODAYCARD", {.price = "GOLD:1", .product = "CHAR:C003*1"}));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 1");
+  EXPECT_EQ(balance(), before - price.priceValue);
+  EXPECT_TRUE(GameData::Get().GetShopTodayProductPriceDatas()[priced].isSoldOut);
+}
+
 TEST_F(TodayJourney, TheAdvertisementTileShowsAHouseAdAndThenSoldOut) {
   SetProducts(kProducts);
   ShowPage();

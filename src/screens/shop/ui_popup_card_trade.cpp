@@ -268,11 +268,20 @@ void UIPopupCardTrade::OnClickPurchase() {
 
 void UIPopupCardTrade::Purchase() {
   const int64_t total = int64_t{nowTradeCount} * CardPrice();
+  sentCards = objData->cardCount;
+  sentOpen = objData->isOpen;
   WebServer::Instance()->SendPurchaseCard(objData->id, "CRYSTAL:" + std::to_string(total), nowTradeCount,
                                           {this, &UIPopupCardTrade::OnPurchased});
 }
 
 void UIPopupCardTrade::OnPurchased() {
+  // A refused trade comes back with its popup and the balances as they stand: nothing was paid, so the popup stays.
+  const std::shared_ptr<ObjectBaseData> now = GameData::Get().GetObjectData(objData->id);
+  const bool isBought = now && (now->cardCount != sentCards || now->isOpen != sentOpen);
+  if (!isBought) {
+    if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->RefreshMenuDatas();
+    return;
+  }
   if (const Ref<Lobby> lobby = Lobby::Instance()) {
     lobby->RefreshMenuDatas();
     if (lobby->uiCampPanel) lobby->uiCampPanel->RefreshDatasAfterTradeCard();

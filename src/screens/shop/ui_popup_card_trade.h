@@ -47,6 +47,9 @@ class UIPopupCardTrade final : public UIPopupBase {
   void OnClickPurchase();
   void Purchase();
   void OnPurchased();
+  // The object's cards when the purchase went out: a trade always brings cards, a refused one none.
+  int sentCards = 0;
+  bool sentOpen = false;
   Task PurchaseEffect();
   void OnClickSkip();
 

@@ -92,20 +92,29 @@ void UIPopupOpenBox::OnStart() {
 
 void UIPopupOpenBox::Open(BoxType boxType, const std::vector<std::shared_ptr<OpenBoxResultData>>& results,
                           const PriceData* price) {
+  GameData& data = GameData::Get();
+  int fromCards = 0;
+  for (const auto& result : results) fromCards += result->crystalCount;
+  const bool showsCurrency = data.isChangedCurrency &&
+                             (data.changed_Gold > 0 || data.changed_Ruby > 0 || data.changed_Crystal - fromCards > 0);
+  // Nothing to show: the lobby stays as it is.
+  if (results.empty() && !showsCurrency) {
+    data.openBoxResultDatas.clear();
+    return;
+  }
+
   Base::Open();
   EssentialObjectManager::Instance()->SetHighPerformanceResolutionMode_LobbyPopup();
   GetNode().SetLocalPosition(Vec3(0));
 
   resultDatas = results;
   priceData = price ? std::optional(*price) : std::nullopt;
-  GameData& data = GameData::Get();
   data.openBoxResultDatas.clear();
 
-  crystalFromCard = 0;
-  for (const auto& result : resultDatas) crystalFromCard += result->crystalCount;
+  crystalFromCard = fromCards;
   crystalFromBox = data.changed_Crystal - crystalFromCard;
 
-  if (!data.isChangedCurrency || (data.changed_Gold < 1 && data.changed_Ruby < 1 && crystalFromBox < 1)) {
+  if (!showsCurrency) {
     Close();
     UIGlobalOpenCard::Instance()->Open(resultDatas, priceData ? &*priceData : nullptr, false, {});
     return;

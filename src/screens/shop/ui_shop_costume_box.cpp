@@ -175,6 +175,8 @@ void UIShopCostumeBox::SendPurchase(bool isGold) {
 
 void UIShopCostumeBox::OnCompleteSendEvent() {
   Lobby::Instance()->RefreshMenuDatas();
+  // A refused purchase brings no box.
+  if (GameData::Get().openBoxResultDatas.empty()) return;
   UIPopupOpenBox::Instance()->Open(BoxType::Shop, GameData::Get().openBoxResultDatas, nullptr);
 }
 

@@ -361,6 +361,8 @@ void UIShopSelectBox::SendPurchase() {
 }
 
 void UIShopSelectBox::OnCompleteSendEvent() {
+  // A refused purchase brings no box: the page shows the offer as it stands.
+  if (GameData::Get().openBoxResultDatas.empty()) return RefreshShopPanel();
   UIPopupOpenBox::Instance()->Open(BoxType::Special, GameData::Get().openBoxResultDatas, nullptr);
   CallAfter(kRefreshPanelDelay, {this, &UIShopSelectBox::RefreshShopPanel});
 }

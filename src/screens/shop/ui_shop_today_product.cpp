@@ -264,6 +264,8 @@ void UIShopTodayProduct::OnClickPurchase() {
     return;
   }
   if (!GameData::Get().IsEnoughPrice(priceData, false)) return;
+  confirmedData = priceData;
+  confirmedType = productType;
   if (priceData.isFree) {
     PurchaseProduct();
   } else {
@@ -279,9 +281,9 @@ void UIShopTodayProduct::OnClickPurchase() {
 }
 
 void UIShopTodayProduct::PurchaseProduct() {
-  const bool isEquipment = productType == "EQUIPMENT";
+  const bool isEquipment = confirmedType == "EQUIPMENT";
   WebServer::Instance()->SendPurchaseProduct(
-      isEquipment ? "TODAYEQUIPMENT" : "TODAYCARD", priceData.id, priceData.priceData,
+      isEquipment ? "TODAYEQUIPMENT" : "TODAYCARD", confirmedData.id, confirmedData.priceData,
       isEquipment ? OnCompleteRequest{this, &UIShopTodayProduct::OnCompletePurchaseEquipment}
                   : OnCompleteRequest{this, &UIShopTodayProduct::OnCompletePurchase});
 }
@@ -296,6 +298,12 @@ void UIShopTodayProduct::OnCompletePurchase() {
   const std::vector<PriceData> products = GameData::Get().GetShopTodayProductPriceDatas();
   // A purchase leaves the list as long as it was; should it not, the tile keeps the product it showed.
   if (index >= 0 && index < std::ssize(products)) priceData = products[index];
+  // A refused purchase brings the tile as it stands and no cards: the tile shows that, with no gauge.
+  if (!wasAd && isCard && GameData::Get().openBoxResultDatas.empty()) {
+    RefreshButton();
+    RefreshLobby();
+    return;
+  }
 
   if (wasAd) {
     WebServer::Instance()->SendRefreshTermRecordData(
@@ -325,6 +333,11 @@ void UIShopTodayProduct::OnCompletePurchaseEquipment() {
   const std::vector<PriceData> products = GameData::Get().GetShopTodayEquipmentProductPriceDatas();
   if (!products.empty()) priceData = products.front();
   RefreshButton();
+  // A refused purchase brings the piece as it stands and no result: no gauge step.
+  if (GameData::Get().openBoxResultDatas.empty()) {
+    RefreshLobby();
+    return;
+  }
   gauge.Restart(RefreshEquipmentGaugeProcess());
 }
 

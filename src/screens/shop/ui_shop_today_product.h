@@ -87,6 +87,9 @@ class UIShopTodayProduct final : public Component {
   Ref<UIEffect> gaugeStartEff;
 
   PriceData priceData;
+  // The product that the confirmation named, which OK buys even if the tile has turned to another meanwhile.
+  PriceData confirmedData;
+  std::string confirmedType;
   int index = 0;
   bool isCard = false;
   std::string cardID;
