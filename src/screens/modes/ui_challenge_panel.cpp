@@ -88,8 +88,10 @@ void UIChallengePanel::RefreshPanel() {
   SetCaptions({{lblTitle, "UI_TITLE_CHALLENGE"},
                {lblChallengeShop, "UI_CHALLENGE_SHOP"},
                {lblWaitLeftTime, "UI_BOSS_WAIT_LEFT_TIME"}});
-  uiTimer->Init(static_cast<int>(challengeData ? challengeData->challengeLeftSec : 0),
-                {this, &UIChallengePanel::OnTimeUp});
+  // Without a challenge there is nothing to count down to, and a countdown at 0 would ask the server again and again.
+  uiTimer->SetActive(challengeData != nullptr);
+  if (challengeData)
+    uiTimer->Init(static_cast<int>(challengeData->challengeLeftSec), {this, &UIChallengePanel::OnTimeUp});
   uiStartTicket->Init([this] { return CheckStart(); }, {this, &UIChallengePanel::StartChallenge});
 }
 
