@@ -100,6 +100,15 @@ TEST_F(ThemaRun, ARefusedStartLeavesThePanelWorking) {
   Play("gone UISystemPopup\n gone uiNormalLoading 5\n tap btnHistory\n until UIPopupThemaHistory");
 }
 
+TEST_F(ThemaRun, TheBackKeyClosesThePickListBeforeThePanel) {
+  SignIn();
+  OpenPanel();
+  Play("tap tabs[1]\n until btnCover\n key back\n gone btnCover\n wait 0.3");
+  EXPECT_TRUE(Shows("UIThemaPanel"));
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Thema);
+  Play("key back\n gone UIThemaPanel");
+}
+
 // A start whose answer is lost twice on its way back.
 class ThemaRunOverFaultyWire : public TitleJourney {
  protected:
