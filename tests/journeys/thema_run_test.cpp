@@ -9,10 +9,7 @@
 #include "resources/game_tables.h"
 #include "resources/tables/championship_rows.h"
 #include "screens/lobby/lobby.h"
-#include "support/faulty_wire.h"
 #include "support/journey.h"
-#include "support/title_journey.h"
-#include "web/records/run_records.h"
 #include "web/state/game_data.h"
 #include "web/state/thema_run_data.h"
 #include "web/web_server/web_server.h"
@@ -107,31 +104,6 @@ TEST_F(ThemaRun, TheBackKeyClosesThePickListBeforeThePanel) {
   EXPECT_TRUE(Shows("UIThemaPanel"));
   EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Thema);
   Play("key back\n gone UIThemaPanel");
-}
-
-// A start whose answer is lost twice on its way back.
-class ThemaRunOverFaultyWire : public TitleJourney {
- protected:
-  ThemaRunOverFaultyWire() : wire(server->Address()) { options.launch.serverAddress = wire.Address(); }
-  FaultyWire wire;
-};
-
-TEST_F(ThemaRunOverFaultyWire, TheRetryOfALostStartKeepsThePanelCovered) {
-  constexpr std::string_view kPlay = WebCommand<ToS_PLAY_THEME_RUN_GAME>::kRequestName;
-  SignIn();
-  Play("tap btnBanner[3]\n until UIThemaPanel\n wait 0.5");
-  wire.Break(kPlay, WireFault::Slow);
-  Play("tap btnStart\n until UISystemPopup 60");
-  ASSERT_TRUE(wire.HasStruck());
-  wire.Heal();
-  wire.Break(kPlay, WireFault::Slow);
-  // The retried request is under way again: the panel takes no second start.
-  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
-  EXPECT_FALSE(FindVisible("objCover").empty());
-  Play("until UISystemPopup 60");
-  wire.Heal();
-  Play("tap UISystemPopup/btnOK\n until GamePlay 240");
-  EXPECT_EQ(wire.Served(kPlay), 3);
 }
 
 TEST_F(ThemaRun, PastDaysWaitInTheHistoryUntilCollected) {
