@@ -98,6 +98,28 @@ TEST_F(ChallengeJourney, MalformedRewardsAndASixthMissionBreakNothing) {
   EXPECT_EQ(icon(2, 2), "Icon_Gold");
 }
 
+TEST_F(ChallengeJourney, WithoutAChallengeThePanelCountsNothingDownAndAsksNothing) {
+  OpenPanel("level=25 challenge=CHALLENGE01");
+  // As an answer without a playable challenge leaves it.
+  GameData::Get().challengeData = nullptr;
+  Lobby::Instance()->RefreshMenuDatas();
+  Play("wait 1.5");
+  EXPECT_FALSE(Shows("uiTimer"));
+  // A countdown that ended at once would have fetched the server's challenge back.
+  EXPECT_FALSE(GameData::Get().challengeData);
+}
+
+TEST_F(ChallengeJourney, AChallengeWithoutARowIsRefusedAndTheTicketKeepsItsCount) {
+  OpenPanel("level=25 tickets=3 challenge=CHALLENGE01");
+  GameData::Get().challengeData->challengeType = "CHALLENGE99";
+  Play("tap btnStart\n until UISystemPopup");
+  driver->Expect("UISystemPopup", TextDataManager::GetSystemText("TEXT_SERVER_CHALLENGE_OVER"));
+  driver->Expect("uiStartTicket/lblTicket", "3/5");
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.3");
+  EXPECT_EQ(GameData::Get().specialTicket, 3);
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Challenge);
+}
+
 TEST_F(ChallengeJourney, AFreeCharacterStartsAsTheTeamsAndThenKeepsThePick) {
   OpenPanel("level=25 challenge=CHALLENGE01");
   const std::string teams = GameData::Get().CurPlaySetting().character;

@@ -155,6 +155,20 @@ TEST_F(SpecialHubJourney, TheChallengeCardLightsItsDoneStepsAndRedrawsWhenItsTim
   EXPECT_EQ(hub->lblTicket->Text(), "[FFFFFF]5[-][60677D]/5[-]");
 }
 
+// A card drawn with a deadline that has already passed reads 0 and asks the server once for the present challenge.
+TEST_F(SpecialHubJourney, AChallengeCardPastItsDeadlineFetchesOnce) {
+  Enter("level=25 tickets=5");
+  const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
+  auto stale = std::make_shared<ChallengeData>(*GameData::Get().challengeData);
+  stale->challengeType = "NO_SUCH_CHALLENGE";
+  stale->challengeLeftSec = DeadlineIn(-5);
+  GameData::Get().challengeData = stale;
+  hub->RefreshPanel();
+  Play("wait 1");
+  ASSERT_TRUE(GameData::Get().challengeData);
+  EXPECT_NE(GameData::Get().challengeData->challengeType, "NO_SUCH_CHALLENGE");
+}
+
 TEST(SpecialHubBossBar, IsAsWideAsWhatIsLeftAndEmptyForABossWithNoHP) {
   struct Case {
     int maxHP, damaged, width;

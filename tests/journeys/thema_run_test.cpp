@@ -8,6 +8,7 @@
 #include "drive/sight.h"
 #include "resources/game_tables.h"
 #include "resources/tables/championship_rows.h"
+#include "screens/lobby/lobby.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
 #include "web/state/thema_run_data.h"
@@ -94,6 +95,15 @@ TEST_F(ThemaRun, ARefusedStartLeavesThePanelWorking) {
       "tap btnStart\n until UISystemPopup 5\n expect UISystemPopup That team cannot be used.\n tap "
       "UISystemPopup/btnOK");
   Play("gone UISystemPopup\n gone uiNormalLoading 5\n tap btnHistory\n until UIPopupThemaHistory");
+}
+
+TEST_F(ThemaRun, TheBackKeyClosesThePickListBeforeThePanel) {
+  SignIn();
+  OpenPanel();
+  Play("tap tabs[1]\n until btnCover\n key back\n gone btnCover\n wait 0.3");
+  EXPECT_TRUE(Shows("UIThemaPanel"));
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Thema);
+  Play("key back\n gone UIThemaPanel");
 }
 
 TEST_F(ThemaRun, PastDaysWaitInTheHistoryUntilCollected) {

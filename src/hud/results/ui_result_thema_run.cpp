@@ -328,9 +328,10 @@ void UIResultThemaRun::RequestRun() {
   awaitingRefusal.Restart(UncoverAfterRefusal());
 }
 
-// The server's refusal comes as its own popup, without the error callback.
+// The server's refusal comes as its own popup, without the error callback; a lost answer's retry popup is not one.
 Task UIResultThemaRun::UncoverAfterRefusal() {
-  co_await Until([] { return UISystemPopup::Instance()->IsActiveInHierarchy(); });
+  const int refusals = WebServer::Instance()->RefusalCount();
+  co_await Until([refusals] { return WebServer::Instance()->RefusalCount() != refusals; });
   co_await Until([] { return !UISystemPopup::Instance()->IsActiveInHierarchy(); });
   isBtnClick = false;
   SceneManager::Instance()->HideCubeTransition();

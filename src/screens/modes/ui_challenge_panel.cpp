@@ -88,8 +88,10 @@ void UIChallengePanel::RefreshPanel() {
   SetCaptions({{lblTitle, "UI_TITLE_CHALLENGE"},
                {lblChallengeShop, "UI_CHALLENGE_SHOP"},
                {lblWaitLeftTime, "UI_BOSS_WAIT_LEFT_TIME"}});
-  uiTimer->Init(static_cast<int>(challengeData ? challengeData->challengeLeftSec : 0),
-                {this, &UIChallengePanel::OnTimeUp});
+  // Without a challenge there is nothing to count down to, and a countdown at 0 would ask the server again and again.
+  uiTimer->SetActive(challengeData != nullptr);
+  if (challengeData)
+    uiTimer->Init(static_cast<int>(challengeData->challengeLeftSec), {this, &UIChallengePanel::OnTimeUp});
   uiStartTicket->Init([this] { return CheckStart(); }, {this, &UIChallengePanel::StartChallenge});
 }
 
@@ -150,9 +152,14 @@ bool UIChallengePanel::CheckStart() {
 }
 
 void UIChallengePanel::StartChallenge() {
-  // The launcher lays the run out from the row: without one nothing is sent, so no ticket is spent on it.
+  // The launcher lays the run out from the row: without one the start is refused and nothing is sent, so no ticket
+  // is spent on it, and the ticket shows its count again.
   const ChallengeDetailData* row = challengeData ? Tables().GetChallengeData(challengeData->challengeType) : nullptr;
-  if (!row) return;
+  if (!row) {
+    uiStartTicket->RefreshData();
+    UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("TEXT_SERVER_CHALLENGE_OVER"), {});
+    return;
+  }
   const PlaySetting team = uiChallengeSetting->GetPlaySetting();
   const auto launch = [row, team] {
     SceneManager& scenes = *SceneManager::Instance();
@@ -160,7 +167,10 @@ void UIChallengePanel::StartChallenge() {
     scenes.ShowCubeTransition({[row, team] { GameStartManager::Instance()->StartChallengeGame(*row, team); }},
                               TransitionColorType::PUPPLE);
   };
-  const auto refused = [](const P_Popup& error) { WebServer::Instance()->OpenServerPopup(error); };
+  const auto refused = [this](const P_Popup& error) {
+    uiStartTicket->RefreshData();
+    WebServer::Instance()->OpenServerPopup(error);
+  };
   WebServer::Instance()->SendPlayChallenge(row->id, team, {this, launch}, {this, refused});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -99,6 +100,8 @@ class UISpecialButtonBase : public Component {
 
   OnCompleteFlip onCompleteFlip;
   TaskSlot flip{this};
+  // The passed deadline that a fetch has been asked for, so that an answer that still holds it asks no more.
+  std::optional<int> fetchedDeadline;
 };
 
 class UISpecialButtonBattle final : public UISpecialButtonBase {

@@ -67,11 +67,15 @@ void UISpecialButtonBase::SetState(bool isRunning, std::string_view text, std::s
 }
 
 void UISpecialButtonBase::StartCountdown(int deadline) {
-  // A deadline that has passed reads 0 and asks for nothing, or every answer would ask again.
+  // A deadline that has passed reads 0 and asks once for fresh data; an answer that still holds it asks no more.
   if (SecondsUntil(deadline) <= 0) {
     uiTimer->StopTimer();
     uiTimer->RefreshTimeOnce(deadline);
     OnUpdateTimer();
+    if (fetchedDeadline != deadline) {
+      fetchedDeadline = deadline;
+      OnCompleteTimer();
+    }
     return;
   }
   uiTimer->Init(deadline, {this, &UISpecialButtonBase::OnCompleteTimer}, {this, &UISpecialButtonBase::OnUpdateTimer});

@@ -230,9 +230,10 @@ void UIThemaPanel::OnCompleteChampionshipCubeTransition() {
 }
 
 // The server's refusal comes as its own popup, without the error callback: once that has been closed, the panel takes
-// taps again.
+// taps again. Any other popup, such as the retry of a lost answer, leaves it covered while the request goes on.
 Task UIThemaPanel::UncoverAfterRefusal() {
-  co_await Until([] { return UISystemPopup::Instance()->IsActiveInHierarchy(); });
+  const int refusals = WebServer::Instance()->RefusalCount();
+  co_await Until([refusals] { return WebServer::Instance()->RefusalCount() != refusals; });
   co_await Until([] { return !UISystemPopup::Instance()->IsActiveInHierarchy(); });
   HideLoading();
 }

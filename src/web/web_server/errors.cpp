@@ -20,6 +20,7 @@ void WebServer::ServerError(const std::string& cmd, const std::optional<P_Popup>
     isWebServerError = true;
     WebFrontEnd::Current().OpenMessage(popup->text, {this, &WebServer::Restart});
   } else if (code == ErrCode::WEBSERVER_ERROR) {
+    ++refusalCount;
     OpenServerPopup(popup);
     if (Contains(popup->button, "RESTART")) isWebServerError = true;
   } else if (const OnErrorRequest onError = std::exchange(onErrorRequestDic[cmd], {})) {

@@ -56,6 +56,9 @@ class WebServer final : public Component {
 
   // Set by a failure that ends the sign-in. Nothing is sent from then until ResetLogin.
   bool IsWebServerError() const { return isWebServerError; }
+  // How many refusals have come with a popup of their own, without the request's error callback. A screen that waits
+  // for the answer to its request tells a refusal from a lost answer's retry popup by it.
+  int RefusalCount() const { return refusalCount; }
   void OpenServerPopup(const std::optional<P_Popup>& popup);
   void Restart();
 
@@ -278,6 +281,7 @@ class WebServer final : public Component {
   StringMap<OnErrorRequest> onErrorRequestDic;
   OnCompleteRequest onAuthRefused;
   bool isWebServerError = false;
+  int refusalCount = 0;
 
   std::string clientVersion;
   std::string buildVersion;
