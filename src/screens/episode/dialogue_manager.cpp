@@ -101,7 +101,7 @@ void DialogueManager::LoadDialoguePanel() {
   // The dialogue cameras draw the speakers at the size the screen shows them.
   const float uiScale = EssentialObjectManager::GetUiScaleFromDefaultRate();
   for (const Ref<Camera>& cam : dialogueCams) {
-    if (cam && uiScale > 0) cam->orthographicSize = cam->orthographicSize / uiScale;
+    if (cam && uiScale > 0) cam->orthographicSize = 1 / uiScale;
   }
   dialoguePanel->Init();
   panelNode.SetActive(true);
@@ -562,6 +562,10 @@ void DialogueManager::CleanUpDialogue() {
   }
   dialogueBoxs.clear();
   dBox = {};
+  // The cameras would otherwise keep the last pictures alive.
+  for (const Ref<Camera>& cam : dialogueCams) {
+    if (cam) cam->target = nullptr;
+  }
   for (const Ref<Node>& effect : effectObjs) {
     if (effect) effect->DestroyNow();
   }
