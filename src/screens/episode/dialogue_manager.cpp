@@ -165,6 +165,9 @@ void DialogueManager::SetDialogue(const std::string& newDialogueId, DialogueType
       cam->target = nullptr;
     }
     previewGroup.SetLocalScale(Vec3(kTutorialPreviewScale));
+    for (const Ref<Image>& band : {panel.spr_BackGround_Top, panel.spr_BackGround_Bottom}) {
+      if (band) band->GetNode().SetActive(true);
+    }
     for (const auto& [effect, band] : {std::pair{panel.bgTopEff, panel.spr_BackGround_Top},
                                        std::pair{panel.bgBottomEff, panel.spr_BackGround_Bottom}}) {
       if (!effect) continue;
@@ -214,6 +217,9 @@ void DialogueManager::SetDialogue(const std::string& newDialogueId, DialogueType
     }
     if (const Ref<Camera> cam = dialogueCams.at(0)) cam->depth = 0;
     previewGroup.SetLocalScale(Vec3(1));
+    for (const Ref<Image>& band : {panel.spr_BackGround_Top, panel.spr_BackGround_Bottom}) {
+      if (band) band->GetNode().SetActive(false);
+    }
     if (panel.objTutorialBackGround) panel.objTutorialBackGround->SetActive(false);
     if (panel.objTutiralCamera) panel.objTutiralCamera->SetActive(false);
     panel.dialogueBoxs->SetParent(panel.GetNode());
