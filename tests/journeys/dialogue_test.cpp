@@ -4,12 +4,20 @@
 
 #include "app/game_options.h"
 #include "drive/sight.h"
-#include "engine/input/keys.h"
+#include "engine/input/key.h"
 #include "engine/widgets/label.h"
+#include "resources/game_tables.h"
+#include "resources/text_data_manager.h"
+#include "runner/player.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_dialogue_panel.h"
+#include "stage/game_play.h"
+#include "stage/game_start_manager.h"
 #include "support/journey.h"
 #include "support/player_state.h"
+#include "web/state/game_data.h"
+#include "web/state/play_setting.h"
+#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {
@@ -46,10 +54,10 @@ class DialogueJourney : public Journey {
     LoadRealTables({{"textscript", rows}});
   }
 
-  static Ref<DialogueManager> Player() { return DialogueManager::Instance(); }
+  static Ref<DialogueManager> Dialogue() { return DialogueManager::Instance(); }
   void Start(const std::string& id, float endDelay = 0) {
     ended = 0;
-    Player()->SetDialogue(id, DialogueManager::DialogueType::INTRO, "C001", "", 1, [this] { ++ended; }, endDelay);
+    Dialogue()->SetDialogue(id, DialogueManager::DialogueType::INTRO, "C001", "", 1, [this] { ++ended; }, endDelay);
   }
   // The last screens of a dialogue go to a folder when one is named.
   void Shot(const std::string& name) {
@@ -61,7 +69,7 @@ class DialogueJourney : public Journey {
 
 TEST_F(DialogueJourney, AutoLinesPlayThroughAndTheCallbackWaitsForTheEndDelay) {
   Start("T_AUTO", 0.25f);
-  EXPECT_TRUE(Player()->IsDialoguing());
+  EXPECT_TRUE(Dialogue()->IsDialoguing());
   // The opening: 0.55 s of the window and 0.3 s before the first line, which shows beside the player.
   Play("wait 0.6");
   EXPECT_TRUE(FindVisible("dialogueBox/body").empty());
@@ -74,7 +82,7 @@ TEST_F(DialogueJourney, AutoLinesPlayThroughAndTheCallbackWaitsForTheEndDelay) {
   Play("wait 2.3");
   EXPECT_EQ(ended, 0);
   Play("wait 0.45");
-  EXPECT_FALSE(Player()->IsDialoguing());
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
   EXPECT_EQ(ended, 0);
   Play("wait 0.3");
   EXPECT_EQ(ended, 1);
@@ -84,14 +92,14 @@ TEST_F(DialogueJourney, ALineThatIsNotAutoWaitsForATapAndSkipEndsAtOnce) {
   Start("T_TAP");
   // The first line's box closes after its second, and the next waits.
   Play("wait 2");
-  EXPECT_EQ(Player()->GetDataIndex(), 1);
+  EXPECT_EQ(Dialogue()->GetDataIndex(), 1);
   EXPECT_TRUE(FindVisible("dialogueBox/body").empty());
   Play("tap btnNext\n wait 0.1");
   EXPECT_EQ(FindVisible("dialogueBox/body").size(), 1u);
   Play("wait 0.6");
-  EXPECT_EQ(Player()->GetDataIndex(), 2);
+  EXPECT_EQ(Dialogue()->GetDataIndex(), 2);
   Play("tap btnSkip\n wait 0.7");
-  EXPECT_FALSE(Player()->IsDialoguing());
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
   EXPECT_EQ(ended, 1);
 }
 
@@ -112,7 +120,7 @@ TEST_F(DialogueJourney, TheSixthLineReusesTheFirstBox) {
 TEST_F(DialogueJourney, ADialogueWithoutLinesEndsAtOnceAndCallsBack) {
   Start("T_NONE");
   Play("wait 0.7");
-  EXPECT_FALSE(Player()->IsDialoguing());
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
   EXPECT_EQ(ended, 1);
 }
 
@@ -121,7 +129,7 @@ TEST_F(DialogueJourney, TypeBOpensEachSpeakersWindowAndATapSnapsItOpen) {
   Play("wait 0.95");
   Shot("lobby_type_b_opening");
   Play("wait 0.8");
-  const Ref<UIDialoguePanel> panel = Player()->dialoguePanel;
+  const Ref<UIDialoguePanel> panel = Dialogue()->dialoguePanel;
   EXPECT_EQ(panel->dialogueTexturePanel->GetNode().LocalEuler().z, -15);
   EXPECT_EQ(panel->dialogueTexturePanel->size.x, 520);
   Play("tap btnNext\n wait 0.05");
@@ -133,9 +141,9 @@ TEST_F(DialogueJourney, TypeBOpensEachSpeakersWindowAndATapSnapsItOpen) {
 TEST_F(DialogueJourney, CleaningUpAtASceneChangeEndsTheDialogue) {
   Start("T_TAP");
   Play("wait 1.2");
-  Player()->CleanUpDialogue();
-  EXPECT_FALSE(Player()->IsDialoguing());
-  EXPECT_FALSE(Player()->dialoguePanel);
+  Dialogue()->CleanUpDialogue();
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_FALSE(Dialogue()->dialoguePanel);
   // A new dialogue builds the screen again.
   Start("T_AUTO");
   Play("wait 1");
@@ -155,6 +163,99 @@ TEST_F(DialogueJourney, JapaneseAndBothWidths) {
     }
   }
   GameOptions::SetLanguageOption(1);
+}
+
+}  // namespace
+}  // namespace tambrel
+
+namespace tambrel {
+namespace {
+
+// The real dialogues of the story, over the lobby and over a run.
+class StoryDialogueJourney : public Journey {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  static Ref<DialogueManager> Dialogue() { return DialogueManager::Instance(); }
+  static bool IsOnScreen() {
+    const Ref<DialogueManager> dialogue = Dialogue();
+    return dialogue && dialogue->IsDialoguing() && dialogue->mainCam->IsEnabled();
+  }
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("TAMBREL_DIALOGUE_SHOTS")) driver->Shot(Path(folder) / (name + ".png"));
+  }
+
+  // As the title starts a new player's first run.
+  void StartFirstStage() {
+    PlaySetting team;
+    team.character = "C001_C1";
+    bool isStarted = false;
+    WebServer::Instance()->SendPlayEpisodeGame("1_1_1", 0, team.GetPlaySetting(), [&isStarted] { isStarted = true; },
+                                               {});
+    driver->Until([&isStarted] { return isStarted; }, "the stage's start");
+    const EpisodeStageDetailData& stage = *Tables().GetEpisodeStageData("1_1_1");
+    GameData::Get().lastPlayedEpisodeDataStartScriptID = stage.scriptStartgame;
+    GameData::Get().lastPlayedEpisodeDataEndScriptID = stage.scriptEndgame;
+    GameStartManager::Instance()->StartEpisodeModeGame(stage, team);
+    driver->Until([] { return GamePlay::Instance() && Dialogue() && Dialogue()->IsDialoguing(); }, "the start dialogue",
+                  30);
+  }
+};
+
+// One dialogue of each layout, in both languages and at both widths.
+TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
+  struct Case {
+    const char* id;
+    const char* layout;
+  };
+  for (const auto& [id, layout] : {Case{"DLG_1_1_2_START", "a"}, Case{"DLG_1_1_2_OUT", "b"}, Case{"DLG_1_1_4_OUT", "c"},
+                                   Case{"DLG_1_2_1_START", "d"}}) {
+    for (const int language : {1, 0}) {
+      GameOptions::SetLanguageOption(language);
+      for (const int width : {1280, 1560}) {
+        driver->Resize({width, 720});
+        Dialogue()->SetDialogue(id, DialogueManager::DialogueType::INTRO, "C001", "", 1);
+        driver->Until([] { return !FindVisible("dialogueBox/body").empty(); }, "the first line", 6);
+        const TextScriptData first = Tables().GetTextScriptDatas(id).at(0);
+        driver->Expect("dialogueBox/lblText", TextDataManager::GetText(first.text));
+        Play("wait 0.8");
+        Shot(fmt::format("lobby_{}_{}_{}", layout, language == 0 ? "ja" : "en", width));
+        Play("tap btnSkip\n wait 0.7");
+        EXPECT_FALSE(Dialogue()->IsDialoguing()) << id;
+      }
+    }
+  }
+  GameOptions::SetLanguageOption(1);
+}
+
+TEST_F(StoryDialogueJourney, TheRunWaitsForItsStartDialogueAndSetsOffAsItCloses) {
+  StartFirstStage();
+  const Player& runner = GamePlay::Instance()->LocalRunner();
+  Play("wait 2");
+  EXPECT_FALSE(Dialogue()->mainCam->IsEnabled());
+  driver->Until(IsOnScreen, "the dialogue on screen", 3);
+  Play("wait 1.5");
+  EXPECT_TRUE(runner.IsOpeningStatus());
+  Shot("run_start_dialogue");
+  // The back key does nothing while the dialogue runs.
+  driver->PressKey(Key::Escape);
+  Play("wait 0.3");
+  EXPECT_TRUE(Dialogue()->IsDialoguing());
+  Play("tap btnSkip\n wait 0.7");
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_FALSE(runner.IsOpeningStatus());
+}
+
+// Starting again during the start dialogue leaves none behind in the new scene: its own dialogue plays and the run
+// sets off.
+TEST_F(StoryDialogueJourney, ARestartDuringTheStartDialogueLeavesTheNextSceneFree) {
+  StartFirstStage();
+  driver->Until(IsOnScreen, "the dialogue on screen", 5);
+  StartFirstStage();
+  driver->Until(IsOnScreen, "the dialogue on screen", 5);
+  Play("wait 1.5\n tap btnSkip\n wait 0.7");
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_FALSE(GamePlay::Instance()->LocalRunner().IsOpeningStatus());
 }
 
 }  // namespace
