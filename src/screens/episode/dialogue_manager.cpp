@@ -101,7 +101,7 @@ void DialogueManager::LoadDialoguePanel() {
   // The dialogue cameras draw the speakers at the size the screen shows them.
   const float uiScale = EssentialObjectManager::GetUiScaleFromDefaultRate();
   for (const Ref<Camera>& cam : dialogueCams) {
-    if (cam && uiScale > 0) cam->orthographicSize = cam->orthographicSize / uiScale;
+    if (cam && uiScale > 0) cam->orthographicSize = 1 / uiScale;
   }
   dialoguePanel->Init();
   panelNode.SetActive(true);
@@ -165,6 +165,9 @@ void DialogueManager::SetDialogue(const std::string& newDialogueId, DialogueType
       cam->target = nullptr;
     }
     previewGroup.SetLocalScale(Vec3(kTutorialPreviewScale));
+    for (const Ref<Image>& band : {panel.spr_BackGround_Top, panel.spr_BackGround_Bottom}) {
+      if (band) band->GetNode().SetActive(true);
+    }
     for (const auto& [effect, band] : {std::pair{panel.bgTopEff, panel.spr_BackGround_Top},
                                        std::pair{panel.bgBottomEff, panel.spr_BackGround_Bottom}}) {
       if (!effect) continue;
@@ -214,6 +217,9 @@ void DialogueManager::SetDialogue(const std::string& newDialogueId, DialogueType
     }
     if (const Ref<Camera> cam = dialogueCams.at(0)) cam->depth = 0;
     previewGroup.SetLocalScale(Vec3(1));
+    for (const Ref<Image>& band : {panel.spr_BackGround_Top, panel.spr_BackGround_Bottom}) {
+      if (band) band->GetNode().SetActive(false);
+    }
     if (panel.objTutorialBackGround) panel.objTutorialBackGround->SetActive(false);
     if (panel.objTutiralCamera) panel.objTutiralCamera->SetActive(false);
     panel.dialogueBoxs->SetParent(panel.GetNode());
@@ -562,6 +568,10 @@ void DialogueManager::CleanUpDialogue() {
   }
   dialogueBoxs.clear();
   dBox = {};
+  // The cameras would otherwise keep the last pictures alive.
+  for (const Ref<Camera>& cam : dialogueCams) {
+    if (cam) cam->target = nullptr;
+  }
   for (const Ref<Node>& effect : effectObjs) {
     if (effect) effect->DestroyNow();
   }
