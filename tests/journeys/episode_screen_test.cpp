@@ -4,6 +4,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "screens/episode/ui_content_episode.h"
 #include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/episode/ui_episode_chapter_tab.h"
@@ -95,12 +96,15 @@ TEST_F(EpisodeScreenJourney, BackFoldsTheOpenEpisodeThenLeavesButWaitsForTheExpa
   Play("wait 1.1");
   EXPECT_FLOAT_EQ(Chapter()->GetNode().LocalPosition().x, 0);
   EXPECT_EQ(Chapter()->selectedEpisode, 1);
-  EXPECT_FALSE(Shows("uiEpisodes[1]/lblTitle"));
+  EXPECT_FLOAT_EQ(Panel()->uiEpisodes[0]->GetNode().LocalPosition().x, -600);
+  EXPECT_FLOAT_EQ(Panel()->uiEpisodes[1]->GetNode().LocalPosition().x, -93);
+  EXPECT_FLOAT_EQ(Panel()->uiEpisodes[2]->GetNode().LocalPosition().x, 1000);
 
   Play("key back\n wait 0.5");
   EXPECT_FALSE(Panel()->IsSelectedEpisode());
   EXPECT_EQ(MenuState(), State::Episode);
   EXPECT_FLOAT_EQ(Chapter()->GetNode().LocalPosition().x, -850);
+  EXPECT_FLOAT_EQ(Panel()->uiEpisodes[0]->GetNode().LocalPosition().x, 0);
   Play("key back\n until UILobby\n wait 0.5");
   EXPECT_EQ(MenuState(), State::Lobby);
 }
