@@ -194,5 +194,17 @@ TEST_F(EpisodeChapterJourney, ASecondTapOnStartWhileTheStartIsUnderWayIsIgnored)
   Play("until GamePlay");
 }
 
+TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
+  OpenChapter(1);
+  const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
+  // The client believes the third stage open; the server knows better.
+  Data().GetEpisodeStageData("1_1_3")->isLock = false;
+  view->RefreshChapter(0, 2);
+  Play("wait 0.2\n tap btnStart\n until UISystemPopup");
+  EXPECT_FALSE(view->IsStarting());
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n tap btnStart\n until UISystemPopup");
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Episode);
+}
+
 }  // namespace
 }  // namespace tambrel
