@@ -19,7 +19,10 @@ constexpr std::array<std::pair<std::string_view, size_t>, 8> kAtlasOfCharacter{
 
 }  // namespace
 
-DEFINE_COMPONENT(UIGameEpisodeFinish) { FIELDS(lblEpisodeStage, sprEpisodeCharacter, characterAtlasList); }
+DEFINE_COMPONENT(UIGameEpisodeFinish) {
+  FIELDS(lblEpisodeStage, sprEpisodeCharacter, characterAtlasList);
+  EVENTS(FinishAnimation);
+}
 
 void UIGameEpisodeFinish::Init() {
   const GamePlayData& play = GamePlayData::Get();

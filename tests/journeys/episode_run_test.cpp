@@ -80,10 +80,10 @@ constexpr char kThirtyCoins[] = R"(
 TEST_F(EpisodeRun, AHitLimitCountsDownAndFailsAtTheThirdHitWhileACoinGoalClearsOnceWithOneSound) {
   SignIn();
   UseShotLanguage();
-  std::string course = "\n    a = STK DIR=U THM=0\n    4 |   " + std::string(110, 'o') + std::string(60, ' ') + "|\n";
-  course += "    1 |" + std::string(130, ' ') + "a" + std::string(16, ' ') + "a" + std::string(16, ' ') + "a" +
+  std::string course = "\n    a = STK DIR=U THM=0\n    4 |   " + std::string(110, 'o') + std::string(112, ' ') + "|\n";
+  course += "    1 |" + std::string(130, ' ') + "a" + std::string(40, ' ') + "a" + std::string(40, ' ') + "a" +
             std::string(12, ' ') + "|\n";
-  course += "    0 |" + std::string(177, '=') + "|";
+  course += "    0 |" + std::string(225, '=') + "|";
   PlayEpisode("1_1_3", course, false);
   Stage().LocalRunner().AddPower(200);
   driver->Until(kPanel);
@@ -121,9 +121,8 @@ TEST_F(EpisodeRun, AHitLimitCountsDownAndFailsAtTheThirdHitWhileACoinGoalClearsO
   EXPECT_EQ(lit.starts, 1) << "a failed limit makes no sound";
 }
 
-// 1_1_1's coin goal: paid once, shown done at once on the replay, and the replay asked for once however often it is
-// tapped.
-TEST_F(EpisodeRun, TheResultAnimatesItsRowsThenOffersAReplayThatStartsOnceAndShowsTheMissionDone) {
+// 1_1_1's coin goal, met on the run: the banner, then the result's stamp, and no replay once every mission is done.
+TEST_F(EpisodeRun, TheBannerNamesTheChapterAndTheResultStampsTheMissionDoneAndPaysItOnce) {
   SignIn();
   UseShotLanguage();
   GameOptions::ResetEpisodeRestartCount();
@@ -146,38 +145,53 @@ TEST_F(EpisodeRun, TheResultAnimatesItsRowsThenOffersAReplayThatStartsOnceAndSho
   // Past its last line the character keeps to it.
   EXPECT_EQ(UIResultEpisode::NpcLine(Tables().GetEpisodeStageData("1_1_1")->npcText, 5),
             TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_1_3"));
+  float stamped = -1;
+  driver->Until(
+      [&] {
+        if (stamped < 0 && Shows(std::string(kResult) + "/sprIconComplete")) stamped = Now();
+        return Shows(std::string(kResult) + "/btnClose");
+      },
+      "the buttons");
+  EXPECT_GE(stamped, opened);
+  EXPECT_EQ(clear.starts, 1);
   EXPECT_THAT(FindVisible(std::string(kResult) + "/uiMissions"), testing::SizeIs(1));
   // Two restarts so far: the third start brings one shield.
   EXPECT_THAT(FindVisible(std::string(kResult) + "/objBonusShieldArr"), testing::SizeIs(1));
   EXPECT_EQ(FindVisible(std::string(kResult) + "/sprBonusShieldBackground").at(0)->GetComponent<Image>()->Width(), 272);
 
-  float stamped = -1;
-  driver->Until(
-      [&] {
-        if (stamped < 0 && Shows(std::string(kResult) + "/sprIconComplete")) stamped = Now();
-        return Shows(std::string(kResult) + "/btnStartGame");
-      },
-      "the buttons");
-  EXPECT_GE(stamped, opened);
-  EXPECT_TRUE(Shows(std::string(kResult) + "/btnClose"));
-  EXPECT_EQ(clear.starts, 1);
   Shot("episode_result");
 
-  const int restarts = GameOptions::GetEpisodeRestartCount();
+  // Every mission is done: nothing is left to replay for.
+  EXPECT_FALSE(Shows(std::string(kResult) + "/btnStartGame"));
+  EXPECT_EQ(FindVisible(std::string(kResult) + "/btnClose").at(0)->LocalPosition(), Vec3(0, -231, 0));
+}
+
+constexpr char kNoCoins[] = R"(
+    1 |                 E          |
+    0 |============================|)";
+
+// A second tap while the replay is being asked for would count a second restart.
+TEST_F(EpisodeRun, AReplayIsAskedForOnceHoweverOftenItIsTappedAndStartsTheStageAgain) {
+  SignIn();
+  UseShotLanguage();
+  GameOptions::ResetEpisodeRestartCount();
+  PlayEpisode("1_1_1", kNoCoins);
+  driver->Until(std::string(kResult) + "/btnStartGame", 60);
+  EXPECT_EQ(Text(std::string(kResult) + "/lblNPCText"), TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_1_1"));
+  EXPECT_FALSE(Shows(std::string(kResult) + "/objBonusShield"));
+  EXPECT_FALSE(Shows(std::string(kResult) + "/sprIconComplete"));
+  Shot("episode_result_open");
+
   const GamePlay* earlier = GamePlay::Instance().Get();
   const Vec2 start = driver->Aim("btnStartGame");
   driver->Tap(start);
   driver->Tap(start);
-  EXPECT_EQ(GameOptions::GetEpisodeRestartCount(), restarts + 1) << "a second tap while the start runs is ignored";
-  GamePlayData::Get().readyMapData = BuildCourse(kThirtyCoins);
+  EXPECT_EQ(GameOptions::GetEpisodeRestartCount(), 1);
+  EXPECT_EQ(GameData::Get().lastPlayedEpisodeDataStartScriptID, "RESTART");
+  ASSERT_TRUE(GamePlayData::Get().readyMapData);
+  GamePlayData::Get().readyMapData = BuildCourse(kNoCoins);
   WaitForRun(earlier);
-  driver->Until(kPanel);
-  lit.starts = 0;
-  driver->Step();
-  lit.Look();
-  EXPECT_THAT(FindVisible(std::string(kPanel) + "/objClear"), testing::SizeIs(1)) << "done before this run";
-  EXPECT_TRUE(FindVisible(std::string(kPanel) + "/objMission").empty());
-  EXPECT_EQ(lit.starts, 0);
+  EXPECT_EQ(GamePlayData::Get().episodeID, "1_1_1");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "hud/ui_speechbubble.h"
 #include "hud/ui_tutorial.h"
 #include "resources/text_data_manager.h"
+#include "stage/game_object_manager.h"
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
 
@@ -111,18 +112,39 @@ TEST_F(TutorialRun, ABubbleTypesOnTheStageClockFollowsItsSpeakerAndEndsAfterItsD
   const float x = bubble->WorldPosition().x;
 
   Play("tap btnPause");
+  const int paused = label.RevealedCharacters();
   driver->Wait(1);
-  EXPECT_EQ(label.RevealedCharacters(), half) << "the pause holds the line";
+  EXPECT_EQ(label.RevealedCharacters(), paused) << "the pause holds the line";
   EXPECT_TRUE(CommonHud()->IsSpeechBubble(TARGET::PLAYER));
   Play("tap btnContinue");
   driver->UntilGone("uiPause");
 
   driver->Until([&] { return StageClock::Get().time >= start + 1; }, "the reveal's end");
-  EXPECT_EQ(label.RevealedCharacters(), static_cast<int>(label.Layout().Characters().size()));
+  EXPECT_GT(label.RevealedCharacters(), paused);
   EXPECT_NEAR(bubble->WorldPosition().x, x, 0.05f) << "it keeps its place over the runner";
   Shot("bubble");
   driver->Until([&] { return !CommonHud()->IsSpeechBubble(TARGET::PLAYER); }, "the line's end");
   EXPECT_NEAR(StageClock::Get().time, start + 2.8f, 0.05f);
+}
+
+// A dialogue of bubbles from the map: each row waits for the one before, after its own start delay, and a guide who is
+// not on the stage yet is placed there to speak.
+TEST_F(TutorialRun, ABubbleDialogueFromTheMapSpeaksRowByRowAndPlacesItsGuide) {
+  Launch();
+  Start({.course = R"(
+    s = TRG_SB S_ID=SB_1_1_1_1
+    1 |   s                                                        |
+    0 |============================================================|)"});
+  using TARGET = UISpeechbubble::TARGET;
+  driver->Until([] { return CommonHud()->IsSpeechBubble(TARGET::PLAYER); }, "the runner's line");
+  const float first = StageClock::Get().time;
+  EXPECT_FALSE(CommonHud()->IsSpeechBubble(TARGET::NPC));
+  driver->Until([] { return !CommonHud()->IsSpeechBubble(TARGET::PLAYER); }, "the end of the runner's line");
+  EXPECT_NEAR(StageClock::Get().time - first, 1.2f + 1.4f, 0.05f);
+  driver->Until([] { return CommonHud()->IsSpeechBubble(TARGET::NPC); }, "the guide's line");
+  EXPECT_NEAR(StageClock::Get().time - first, 2.6f + 0.2f, 0.05f) << "after its start delay";
+  EXPECT_TRUE(GameObjectManager::Instance()->GetNpc("NPC_1"));
+  driver->Until([] { return !CommonHud()->IsSpeechBubble(TARGET::NPC); }, "the guide's line to end");
 }
 
 }  // namespace

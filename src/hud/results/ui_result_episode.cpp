@@ -46,6 +46,7 @@ constexpr Color kDoneInk = Color::FromRgb(0x00aeef);
 constexpr float kShieldWidth = 50;
 constexpr float kShieldPlateWidth = 222;
 constexpr float kButtonsY = -231;
+constexpr float kRewardIconHalf = 20;
 
 std::string StageId() { return GamePlayData::Get().episodeID; }
 
@@ -66,9 +67,10 @@ void UIResultEpisodeMission::RefreshData(const std::string& mission, const std::
   if (const std::vector<std::string> parts = Split(missionReward, ':'); parts.size() >= 2) {
     sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(parts[0], false));
     lblReward->SetText("x" + parts[1]);
-    const Vec3 at = lblReward->GetNode().LocalPosition();
-    sprReward->GetNode().SetLocalPosition(at.x - lblReward->Width(), 0);
-    uiEffectReward->GetNode().SetLocalPosition(at.x - lblReward->Width(), 0);
+    // The icon stands just before the amount, however long it is.
+    const float left = lblReward->GetNode().LocalPosition().x - lblReward->Width();
+    sprReward->GetNode().SetLocalPosition(left, 0);
+    uiEffectReward->GetNode().SetLocalPosition(uiPanelReward->GetNode().LocalPosition().x + left - kRewardIconHalf, 0);
     uiEffectReward->Init();
   }
   sprIcon->color = kOpenInk;
