@@ -34,15 +34,18 @@ class LessonRun : public ModeRunJourney {
     driver->Resize(options.size);
   }
 
-  // Starts the stage on its own maps, booked with the server as the story screen's start would.
-  void PlayStage(const std::string& id) {
+  // Starts the stage on its own maps, booked with the server as the story screen's start would, or for a stage that
+  // a new player has not opened yet, without it.
+  void PlayStage(const std::string& id, bool isBooked = true) {
     const EpisodeStageDetailData row = *Tables().GetEpisodeStageData(id);
     PlaySetting team;
     team.character = row.character + "_C1";
-    const auto isAnswered = std::make_shared<bool>(false);
-    WebServer::Instance()->SendPlayEpisodeGame(id, static_cast<int>(row.GetStageType()), team.GetPlaySetting(),
-                                               [isAnswered] { *isAnswered = true; }, {});
-    driver->Until([&] { return *isAnswered; }, "the server's answer");
+    if (isBooked) {
+      const auto isAnswered = std::make_shared<bool>(false);
+      WebServer::Instance()->SendPlayEpisodeGame(id, static_cast<int>(row.GetStageType()), team.GetPlaySetting(),
+                                                 [isAnswered] { *isAnswered = true; }, {});
+      driver->Until([&] { return *isAnswered; }, "the server's answer");
+    }
     const GamePlay* earlier = GamePlay::Instance().Get();
     GameStartManager::Instance()->StartEpisodeModeGame(row, team);
     driver->Until(
@@ -142,11 +145,11 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
 
 TEST_F(LessonRun, TheFirstRunWithASkillButtonStopsForItAndTheSkillSetsItGoing) {
   SignIn();
-  PlayStage("1_1_3");
+  PlayStage("1_1_3", false);
   ReadOnUntil(IsFrozen, "the skill hint");
   EXPECT_EQ(Tutorial().GetTutorialConditionCode(), "SKILL");
   Shot("lesson_skill");
-  driver->Tap("btnSkill");
+  driver->Tap("btnTouchSkill");
   driver->Until([] { return Time::Scale() == 1; }, "the run to go on");
   EXPECT_FALSE(Tutorial().IsTutorialPlaying());
 }
