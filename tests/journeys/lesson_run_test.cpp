@@ -2,6 +2,7 @@
 // answer sets it going, its guide and the runner speak on the way, and the run reaches its finish; 1_1_3 stops for
 // the skill button.
 
+#include "app/game_options.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "hud/hud_parts.h"
@@ -32,6 +33,13 @@ class LessonRun : public ModeRunJourney {
       driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
     }
     driver->Resize(options.size);
+  }
+
+  // Signs in, in the language of the shots: TAMBREL_ART_LANGUAGE "ja" or "en".
+  void SignInForShots() {
+    SignIn();
+    const char* language = std::getenv("TAMBREL_ART_LANGUAGE");
+    if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
   }
 
   // Starts the stage on its own maps, booked with the server as the story screen's start would, or for a stage that
@@ -89,7 +97,7 @@ class LessonRun : public ModeRunJourney {
 };
 
 TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish) {
-  SignIn();
+  SignInForShots();
   PlayStage("1_1_1");
 
   // The runner speaks as it sets off.
@@ -144,7 +152,7 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
 }
 
 TEST_F(LessonRun, TheFirstRunWithASkillButtonStopsForItAndTheSkillSetsItGoing) {
-  SignIn();
+  SignInForShots();
   PlayStage("1_1_3", false);
   ReadOnUntil(IsFrozen, "the skill hint");
   EXPECT_EQ(Tutorial().GetTutorialConditionCode(), "SKILL");
