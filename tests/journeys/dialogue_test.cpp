@@ -3,9 +3,12 @@
 #include <cstdlib>
 
 #include "app/game_options.h"
+#include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/input/key.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
@@ -32,24 +35,25 @@ std::string Line(std::string_view id, int sequence, std::string_view type, int s
 
 constexpr char kTwo[] = "PLAYER#front_idle#L\nNPC_1#idle#R";
 
-// Dialogues played in the lobby as the chapter view and the event curtain play them.
+// Dialogues played in the lobby as the chapter view and the event curtain play them. The lines are the test's own,
+// under the ids of the story's dialogues, whose titles they borrow.
 class DialogueJourney : public Journey {
  protected:
   void SetUp() override {
     SignIn();
     std::vector<std::string> rows = {
-        Line("T_AUTO", 1, "A", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
-        Line("T_AUTO", 2, "A", 1, kTwo, "0.2", "NPC_1", "UI_DIALOGUE_SKIP", "1", "AUTO"),
-        Line("T_TAP", 1, "A", 0, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
-        Line("T_TAP", 2, "A", 0, kTwo, "0", "NPC_1", "UI_DIALOGUE_SKIP", "0.5", ""),
-        Line("T_TAP", 3, "A", 0, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "0.5", ""),
-        Line("T_B", 1, "B", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
-        Line("T_B", 2, "B", 1, kTwo, "0", "NPC_1", "UI_DIALOGUE_SKIP", "1", "AUTO"),
-        Line("T_B", 3, "B", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_1_START", 1, "A", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_1_START", 2, "A", 1, kTwo, "0.2", "NPC_1", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_2_START", 1, "A", 0, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_2_START", 2, "A", 0, kTwo, "0", "NPC_1", "UI_DIALOGUE_SKIP", "0.5", ""),
+        Line("DLG_1_1_2_START", 3, "A", 0, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "0.5", ""),
+        Line("DLG_1_1_2_OUT", 1, "B", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_2_OUT", 2, "B", 1, kTwo, "0", "NPC_1", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_2_OUT", 3, "B", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
     };
     for (int sequence = 1; sequence <= 6; ++sequence) {
-      rows.push_back(Line("T_SIX", sequence, "A", 1, kTwo, "0", sequence % 2 ? "PLAYER" : "NPC_1", "UI_DIALOGUE_SKIP",
-                          "0.3", "AUTO"));
+      rows.push_back(Line("DLG_1_1_3_START", sequence, "A", 1, kTwo, "0", sequence % 2 ? "PLAYER" : "NPC_1",
+                          "UI_DIALOGUE_SKIP", sequence == 1 ? "1" : "0.3", "AUTO"));
     }
     LoadRealTables({{"textscript", rows}});
   }
@@ -68,7 +72,7 @@ class DialogueJourney : public Journey {
 };
 
 TEST_F(DialogueJourney, AutoLinesPlayThroughAndTheCallbackWaitsForTheEndDelay) {
-  Start("T_AUTO", 0.25f);
+  Start("DLG_1_1_1_START", 0.25f);
   EXPECT_TRUE(Dialogue()->IsDialoguing());
   // The opening: 0.55 s of the window and 0.3 s before the first line, which shows beside the player.
   Play("wait 0.6");
@@ -89,7 +93,7 @@ TEST_F(DialogueJourney, AutoLinesPlayThroughAndTheCallbackWaitsForTheEndDelay) {
 }
 
 TEST_F(DialogueJourney, ALineThatIsNotAutoWaitsForATapAndSkipEndsAtOnce) {
-  Start("T_TAP");
+  Start("DLG_1_1_2_START");
   // The first line's box closes after its second, and the next waits.
   Play("wait 2");
   EXPECT_EQ(Dialogue()->GetDataIndex(), 1);
@@ -104,7 +108,7 @@ TEST_F(DialogueJourney, ALineThatIsNotAutoWaitsForATapAndSkipEndsAtOnce) {
 }
 
 TEST_F(DialogueJourney, TheSixthLineReusesTheFirstBox) {
-  Start("T_SIX");
+  Start("DLG_1_1_3_START");
   std::vector<Ref<Node>> boxes;
   // The first line lasts a second, for the cover; each later one 0.3 s.
   for (const char* wait : {"wait 1", "wait 1", "wait 0.3", "wait 0.3", "wait 0.3", "wait 0.3"}) {
@@ -118,14 +122,14 @@ TEST_F(DialogueJourney, TheSixthLineReusesTheFirstBox) {
 }
 
 TEST_F(DialogueJourney, ADialogueWithoutLinesEndsAtOnceAndCallsBack) {
-  Start("T_NONE");
+  Start("DLG_NONE");
   Play("wait 0.7");
   EXPECT_FALSE(Dialogue()->IsDialoguing());
   EXPECT_EQ(ended, 1);
 }
 
 TEST_F(DialogueJourney, TypeBOpensEachSpeakersWindowAndATapSnapsItOpen) {
-  Start("T_B");
+  Start("DLG_1_1_2_OUT");
   Play("wait 0.95");
   Shot("lobby_type_b_opening");
   Play("wait 0.8");
@@ -139,13 +143,13 @@ TEST_F(DialogueJourney, TypeBOpensEachSpeakersWindowAndATapSnapsItOpen) {
 
 // A scene change in mid-dialogue leaves no dialogue behind: the next scene's back key works.
 TEST_F(DialogueJourney, CleaningUpAtASceneChangeEndsTheDialogue) {
-  Start("T_TAP");
+  Start("DLG_1_1_2_START");
   Play("wait 1.2");
   Dialogue()->CleanUpDialogue();
   EXPECT_FALSE(Dialogue()->IsDialoguing());
   EXPECT_FALSE(Dialogue()->dialoguePanel);
   // A new dialogue builds the screen again.
-  Start("T_AUTO");
+  Start("DLG_1_1_1_START");
   Play("wait 1");
   EXPECT_EQ(FindVisible("dialogueBox/body").size(), 1u);
 }
@@ -155,7 +159,7 @@ TEST_F(DialogueJourney, JapaneseAndBothWidths) {
     GameOptions::SetLanguageOption(language);
     for (const int width : {1280, 1560}) {
       driver->Resize({width, 720});
-      Start("T_AUTO");
+      Start("DLG_1_1_1_START");
       Play("wait 1.1");
       driver->Expect("dialogueBox/lblText", language == 0 ? "スキップ" : "Skip");
       Shot(fmt::format("lobby_{}_{}", language == 0 ? "ja" : "en", width));
@@ -185,8 +189,8 @@ class StoryDialogueJourney : public Journey {
     if (const char* folder = std::getenv("TAMBREL_DIALOGUE_SHOTS")) driver->Shot(Path(folder) / (name + ".png"));
   }
 
-  // As the title starts a new player's first run.
-  void StartFirstStage() {
+  // As the title starts a new player's first run; a restart, as the pause's restart does, skips the start dialogue.
+  void StartFirstStage(bool isRestart = false) {
     PlaySetting team;
     team.character = "C001_C1";
     bool isStarted = false;
@@ -194,11 +198,12 @@ class StoryDialogueJourney : public Journey {
                                                {});
     driver->Until([&isStarted] { return isStarted; }, "the stage's start");
     const EpisodeStageDetailData& stage = *Tables().GetEpisodeStageData("1_1_1");
-    GameData::Get().lastPlayedEpisodeDataStartScriptID = stage.scriptStartgame;
+    GameData::Get().lastPlayedEpisodeDataStartScriptID = isRestart ? "RESTART" : stage.scriptStartgame;
     GameData::Get().lastPlayedEpisodeDataEndScriptID = stage.scriptEndgame;
+    const Ref<GamePlay> before = GamePlay::Instance();
     GameStartManager::Instance()->StartEpisodeModeGame(stage, team);
-    driver->Until([] { return GamePlay::Instance() && Dialogue() && Dialogue()->IsDialoguing(); }, "the start dialogue",
-                  30);
+    driver->Until([&before] { return GamePlay::Instance() && GamePlay::Instance() != before && Dialogue(); },
+                  "the stage", 30);
   }
 };
 
@@ -230,6 +235,7 @@ TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
 
 TEST_F(StoryDialogueJourney, TheRunWaitsForItsStartDialogueAndSetsOffAsItCloses) {
   StartFirstStage();
+  driver->Until([] { return Dialogue()->IsDialoguing(); }, "the start dialogue", 10);
   const Player& runner = GamePlay::Instance()->LocalRunner();
   Play("wait 2");
   EXPECT_FALSE(Dialogue()->mainCam->IsEnabled());
@@ -237,25 +243,29 @@ TEST_F(StoryDialogueJourney, TheRunWaitsForItsStartDialogueAndSetsOffAsItCloses)
   Play("wait 1.5");
   EXPECT_TRUE(runner.IsOpeningStatus());
   Shot("run_start_dialogue");
-  // The back key does nothing while the dialogue runs.
+  // The back key opens no pause while the dialogue runs.
   driver->PressKey(Key::Escape);
   Play("wait 0.3");
+  EXPECT_FALSE(GamePlay::IsPause());
   EXPECT_TRUE(Dialogue()->IsDialoguing());
   Play("tap btnSkip\n wait 0.7");
   EXPECT_FALSE(Dialogue()->IsDialoguing());
   EXPECT_FALSE(runner.IsOpeningStatus());
 }
 
-// Starting again during the start dialogue leaves none behind in the new scene: its own dialogue plays and the run
-// sets off.
+// A restart during the start dialogue leaves none behind: in the new scene the run sets off and the back key pauses.
 TEST_F(StoryDialogueJourney, ARestartDuringTheStartDialogueLeavesTheNextSceneFree) {
   StartFirstStage();
-  driver->Until(IsOnScreen, "the dialogue on screen", 5);
-  StartFirstStage();
-  driver->Until(IsOnScreen, "the dialogue on screen", 5);
-  Play("wait 1.5\n tap btnSkip\n wait 0.7");
+  driver->Until(IsOnScreen, "the dialogue on screen", 10);
+  StartFirstStage(true);
   EXPECT_FALSE(Dialogue()->IsDialoguing());
-  EXPECT_FALSE(GamePlay::Instance()->LocalRunner().IsOpeningStatus());
+  driver->Until([] { return !GamePlay::Instance()->LocalRunner().IsOpeningStatus(); }, "the run to set off", 10);
+  // The loading screen takes the back key until it has gone.
+  driver->Until([] { return !SceneManager::Instance()->IsLoading() && !FindVisible("btnPause").empty(); },
+                "the pause button", 20);
+  driver->PressKey(Key::Escape);
+  Play("wait 0.3");
+  EXPECT_TRUE(GamePlay::IsPause());
 }
 
 }  // namespace

@@ -3,19 +3,19 @@
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
-#include "resources/tables/price_data.h"
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
+#include "resources/tables/price_data.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/episode/ui_episode_chapter_reward.h"
-#include "screens/episode/ui_episode_unlock.h"
-#include "screens/shop/ui_global_open_card.h"
-#include "ui/widgets/ui_custom_button.h"
 #include "screens/episode/ui_episode_panel.h"
+#include "screens/episode/ui_episode_unlock.h"
 #include "screens/lobby/lobby.h"
+#include "screens/shop/ui_global_open_card.h"
 #include "support/journey.h"
+#include "ui/widgets/ui_custom_button.h"
 #include "web/state/episode_data.h"
 #include "web/state/game_data.h"
 
@@ -42,7 +42,9 @@ class EpisodeChapterJourney : public Journey {
     }
   }
   static GameData& Data() { return GameData::Get(); }
-  static std::shared_ptr<EpisodeChapterData> ChapterRecord(int index) { return Data().GetEpisodeChapterDatas(0)[index]; }
+  static std::shared_ptr<EpisodeChapterData> ChapterRecord(int index) {
+    return Data().GetEpisodeChapterDatas(0)[index];
+  }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
   static std::string TextOf(std::string_view node) {
     const auto found = FindVisible(node);
@@ -115,10 +117,10 @@ TEST_F(EpisodeChapterJourney, AnEarnedRewardTurnsItsCardsOverAndAnUnearnedOneExp
 }
 
 TEST_F(EpisodeChapterJourney, AStoryStageIsToldInTheLobbyAndPaysItsExperienceOnce) {
-  OpenChapter(1);
+  // Past the first run: the story stage after it is the one to play.
+  OpenChapter(1, "story=1_1_2");
   const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
   ASSERT_TRUE(Data().GetEpisodeStageData("1_1_1")->isClear);
-  view->SelectStage(1, false);
   ASSERT_EQ(view->nowStageData->id, "1_1_2");
   const int exp = Data().exp;
   const int level = Data().level;

@@ -1,9 +1,11 @@
 // The story screen: the curtain before it, the row of episodes, the chapter view and its preselections.
 
+#include "app/game_options.h"
 #include "drive/sight.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "screens/episode/ui_content_episode.h"
 #include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/episode/ui_episode_chapter_tab.h"
@@ -95,12 +97,15 @@ TEST_F(EpisodeScreenJourney, BackFoldsTheOpenEpisodeThenLeavesButWaitsForTheExpa
   Play("wait 1.1");
   EXPECT_FLOAT_EQ(Chapter()->GetNode().LocalPosition().x, 0);
   EXPECT_EQ(Chapter()->selectedEpisode, 1);
-  EXPECT_FALSE(Shows("uiEpisodes[1]/lblTitle"));
+  EXPECT_FLOAT_EQ(Panel()->uiEpisodes[0]->GetNode().LocalPosition().x, -600);
+  EXPECT_FLOAT_EQ(Panel()->uiEpisodes[1]->GetNode().LocalPosition().x, -93);
+  EXPECT_FLOAT_EQ(Panel()->uiEpisodes[2]->GetNode().LocalPosition().x, 1000);
 
   Play("key back\n wait 0.5");
   EXPECT_FALSE(Panel()->IsSelectedEpisode());
   EXPECT_EQ(MenuState(), State::Episode);
   EXPECT_FLOAT_EQ(Chapter()->GetNode().LocalPosition().x, -850);
+  EXPECT_FLOAT_EQ(Panel()->uiEpisodes[0]->GetNode().LocalPosition().x, 0);
   Play("key back\n until UILobby\n wait 0.5");
   EXPECT_EQ(MenuState(), State::Lobby);
 }
@@ -203,6 +208,38 @@ TEST_F(EpisodeScreenJourney, ACleredStagePreselectsTheNextOneToClearOrTheNextCha
   Play("wait 2");
   EXPECT_EQ(Chapter()->selectedChapter, 1);
   EXPECT_TRUE(Shows("uiEpisodeUnlock"));
+
+  // Stage ids are compared by their chapter, not by their length: after 1_1_9 comes 1_1_10 of the same chapter.
+  data.episodeStageDataDic.clear();
+  for (int n = 1; n <= 10; ++n) {
+    const auto stage = std::make_shared<EpisodeStageData>("1_1_" + std::to_string(n));
+    stage->isLock = false;
+    stage->isClear = n < 10;
+    data.episodeStageDataDic.Add(stage->id, stage);
+  }
+  EXPECT_EQ(preselection("CLEAR@1_1_9"), (std::array{0, 0, 9}));
+}
+
+TEST_F(EpisodeScreenJourney, TheStoryGuideComesOnceWhenTheFirstRunLeadsToTheStoryStage) {
+  SignIn();
+  Play("until UILobby\n gone cover");
+  GameData& data = GameData::Get();
+  data.GetEpisodeChapterDatas(0)[0]->isLock = false;
+  data.GetEpisodeStageData("1_1_1")->isLock = false;
+  data.GetEpisodeStageData("1_1_1")->isClear = true;
+  data.GetEpisodeStageData("1_1_2")->isLock = false;
+  ASSERT_TRUE(GameOptions::IsShowBeginnerGuideEpisode());
+
+  Lobby::Instance()->ExecuteSystemAction("EPISODE:CLEAR@1_1_1", "");
+  Play("until UIEpisodePanel\n until UIGlobalNotice");
+  EXPECT_EQ(Chapter()->nowStageData->id, "1_1_2");
+  EXPECT_FALSE(GameOptions::IsShowBeginnerGuideEpisode());
+  Play("gone UIGlobalNotice\n key back\n wait 0.5\n key back\n until UILobby\n wait 0.5");
+
+  Lobby::Instance()->ExecuteSystemAction("EPISODE:CLEAR@1_1_1", "");
+  Play("until UIEpisodePanel\n wait 2");
+  EXPECT_EQ(Chapter()->nowStageData->id, "1_1_2");
+  EXPECT_FALSE(Shows("UIGlobalNotice"));
 }
 
 }  // namespace

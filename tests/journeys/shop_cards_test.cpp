@@ -270,7 +270,10 @@ TEST_F(CardTableJourney, NoResultsOpenNothingAndMoreThanTenAreDealtInRounds) {
 
   std::vector<std::string> texts;
   for (int n = 1; n <= 11; ++n) texts.push_back(Format("{0}@C00{1}*1=1", n, 1 + n % 8));
-  Deal(texts);
+  // The caller hears once that the screen is up, however many rounds follow.
+  int appeared = 0;
+  GameData::Get().ParseOpenBoxResultDatas(texts, false);
+  Table()->Open(GameData::Get().openBoxResultDatas, nullptr, true, {[&] { ++appeared; }});
   UntilSkipShows();
   EXPECT_EQ(std::ranges::count_if(Table()->uiCardResults, [](const auto& card) { return card->IsActiveSelf(); }), 10);
   Play("tap btnAllSkip\n wait 2");
@@ -279,6 +282,7 @@ TEST_F(CardTableJourney, NoResultsOpenNothingAndMoreThanTenAreDealtInRounds) {
   EXPECT_EQ(std::ranges::count_if(Table()->uiCardResults, [](const auto& card) { return card->IsActiveSelf(); }), 1);
   EXPECT_EQ(Card(0)->GetNode().LocalPosition(), Vec3(0, 0, 500));
   Play("tap btnAllSkip\n until btnClose 3\n key back\n gone UIGlobalOpenCard 1");
+  EXPECT_EQ(appeared, 1);
 }
 
 TEST_F(CardTableJourney, MalformedResultTextsAreTurnedAndClosedLikeAnyOther) {

@@ -84,7 +84,6 @@ TEST_F(Reveal, CrystalsFromACostumeAreToldInTheirOwnRevealNeverOverAnother) {
   driver->Wait(1.2f);
   EXPECT_EQ(Shown(), "Turned into crystals|Cabin Stripes Marlo");
   EXPECT_TRUE(Shows("objCrystal") && !Shows("objNew") && !Shows("objLvUp"));
-  EXPECT_EQ(TextOf("lblCrystalCount"), "x12");
   CloseByTap();
   EXPECT_FALSE(reveal->IsActivated());
 }

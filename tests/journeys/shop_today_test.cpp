@@ -212,6 +212,21 @@ TEST_F(TodayJourney, OKBuysTheProductThatWasConfirmed) {
   };
   const int before = balance();
   TapOn(Tile(priced) + "/btnFlip", 0.8f);
+
+  // The day turns under the question, and the server lists another product at that place and price: OK buys nothing,
+  // and says so.
+  TapOn(Tile(priced) + "/btnPurchase");
+  Play("until UISystemPopup/btnCancel");
+  const TextMap<PriceData> listed = GameData::Get().shopTodayProductPriceDataDic;
+  SetProducts({{price.id, {.price = price.priceData, .product = "CHAR:C004*1"}}});
+  Play("tap UISystemPopup/btnOK\n wait 0.5");
+  driver->Expect("UISystemPopup/lblText", GetText("UI_SHOP_TODAY_RENEWED"));
+  EXPECT_EQ(balance(), before);
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+  std::vector<std::pair<std::string, P_Price>> again;
+  for (const auto& [id, product] : listed) again.push_back({id, {product.priceData, product.product, product.text}});
+  SetProducts(again);
+
   TapOn(Tile(priced) + "/btnPurchase");
   Play("until UISystemPopup/btnCancel");
   // Under the popup the tile turns to a product that the server does not sell.

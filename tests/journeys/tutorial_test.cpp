@@ -1,8 +1,11 @@
 // The hints that a run's tutorial triggers lay over it, and the speakers' bubbles, on drawn courses.
 
 #include "app/game_options.h"
+#include "drive/sight.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_speechbubble.h"
 #include "hud/ui_tutorial.h"

@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 
 #include "app/deployment.h"
+#include "engine/assets/archive.h"
+#include "engine/base/files.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
 #include "engine/platform/temporary_folder.h"
 #include "server/game/calendar.h"
+#include "server/game/offers.h"
 #include "server/local_server.h"
 #include "support/faulty_wire.h"
 #include "web/records/shop_records.h"
@@ -35,9 +40,33 @@ class OffersTest : public testing::Test {
   }
 
   ServerSettings Settings(int port) {
-    return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
-              return std::chrono::system_clock::from_time_t(now);
-            }};
+    ServerSettings settings{.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
+                              return std::chrono::system_clock::from_time_t(now);
+                            }};
+    if (!ownContent.empty()) settings.ownContent = ownContent;
+    return settings;
+  }
+  // Restarts the server with the shipped content but for a calendar of its own, whose rows are the cells under the
+  // header of the shipped one.
+  void UseCalendar(const std::vector<std::vector<std::string>>& rows) {
+    std::string table = R"({"name":["EVENT","FROM","TO","EVERY","ORDER","TEXT","TEXT_JA","SETTINGS"])";
+    for (size_t row = 0; row < rows.size(); ++row) {
+      std::vector<std::string> cells;
+      for (const std::string& cell : rows[row]) cells.push_back(fmt::format("\"{}\"", cell));
+      table += fmt::format(",\n\"{}\":[{}]", row + 1, Join(cells, ","));
+    }
+    table += "}";
+    const auto shipped = Archive::Open(ShareFolder() / "server.zip");
+    std::vector<ArchiveEntry> entries;
+    for (const std::string& name : shipped->Names()) {
+      entries.push_back({name, name == "data_offer_client.txt" ? table : *shipped->Read(name)});
+    }
+    ownContent = folder.GetPath() / "server.zip";
+    ASSERT_TRUE(WriteFile(ownContent, Archive::Write(entries)));
+    const int port = server->Port();
+    server.reset();
+    server.emplace(Settings(port));
+    SignIn();
   }
   void SignIn() {
     web.ResetLogin();
@@ -92,6 +121,7 @@ class OffersTest : public testing::Test {
   static constexpr int64_t kFirstNoon = 20'000 * kDay + 3 * kHour;
   std::atomic<int64_t> now = kFirstNoon;
   TemporaryFolder folder;
+  Path ownContent;
   std::optional<LocalServer> server{std::in_place, Settings(0)};
   BareClient client{server->Address()};
   WebServer& web = *client.web;
@@ -339,6 +369,54 @@ TEST_F(OffersTest, LeaguePackagesOpenAtTheirLeagueAndExpire) {
   ExpectRefused("EVT_IMAGEPACKAGE_1", "", "TEXT_SERVER_OFFER_ENDED");
   ExpectRefused("EVT_SPECIALBOX", "GOLD:30000", "TEXT_SERVER_OFFER_ENDED");
   ExpectRefused("EVT_NOTHING", "", "TEXT_SERVER_OFFER_ENDED");
+}
+
+// The confirmed costume of a select box's purchase falls at the chance that its reward names, and a rank-up bonus whose
+// rows do not fill pages of five is left out while the other offers run.
+TEST_F(OffersTest, ASelectBoxGivesItsCostumeAtItsChanceAndAFaultyRankUpBonusIsLeftOut) {
+  constexpr int kPurchases = 100;
+  constexpr double kChance = 0.5;
+  std::vector<std::string> rewards(kPurchases, fmt::format("CARD:C005*500,COSTUME:C005_C2^{}", kChance));
+  UseCalendar({{"EVT_SELECTBOX", "1", "28", "0", "500", "Select box", "Select box",
+                "OBJECT=C005 ; PRICE=GOLD:1 ; REWARD=" + Join(rewards, " & ")},
+               {"EVT_RANKUPBONUS", "1", "28", "0", "120", "", "",
+                "ROWS=1:1000:5 & 2:1500:5 & 3:2000:10 & 4:2500:10 & 5:3000:15 & 6:3500:15 & 8:4000:20"}});
+  EXPECT_EQ(Event<RankUpBonusEventData>("EVT_RANKUPBONUS"), nullptr);
+  ASSERT_NE(Event<SelectBoxEventData>("EVT_SELECTBOX"), nullptr);
+
+  int costumes = 0;
+  for (int purchase = 0; purchase < kPurchases; ++purchase) {
+    Send("EVT_SELECTBOX", "GOLD:1");
+    for (const auto& result : state.openBoxResultDatas) {
+      if (result->isCostume) {
+        EXPECT_EQ(result->id, "C005_C2");
+        ++costumes;
+      }
+    }
+  }
+  EXPECT_EQ(Event<SelectBoxEventData>("EVT_SELECTBOX")->purchaseCount, 0);
+  EXPECT_NEAR(costumes, kPurchases * kChance, 4.5 * std::sqrt(kPurchases * kChance * (1 - kChance)));
+}
+
+TEST(OfferRows, ARankUpBonusRunsOnlyOnWholePagesOfWellFormedRows) {
+  const std::string page = "1:1000:5 & 2:1500:5 & 3:2000:10 & 4:2500:10 & 5:3000:15";
+  struct Case {
+    std::string rows;
+    bool runs;
+  };
+  for (const Case& c : {Case{page, true},
+                        {page + " & " + page, true},
+                        {"", false},
+                        {"1:1000:5", false},
+                        {"1:1000:5 & 2:x:5 & 3:2000:10 & 4:2500:10 & 5:3000:15", false},
+                        {"1:1000 & 2:1500:5 & 3:2000:10 & 4:2500:10 & 5:3000:15", false},
+                        {"1:1000:5:1 & 2:1500:5 & 3:2000:10 & 4:2500:10 & 5:3000:15", false}}) {
+    OfferRow row{.event = "EVT_RANKUPBONUS"};
+    row.settings.Add("ROWS", c.rows);
+    EXPECT_EQ(OfferFault(row).empty(), c.runs) << c.rows;
+  }
+  OfferRow other{.event = "EVT_WEEKLYREWARD"};
+  EXPECT_EQ(OfferFault(other), "");
 }
 
 // The client between a cut answer and its retry: the retry comes under the same number and gets the stored answer.

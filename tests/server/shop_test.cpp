@@ -206,6 +206,23 @@ TEST_F(ShopTest, TheHighestBoxGivesFiveHundredCardsInFourOrMoreResults) {
   }
 }
 
+// A box's gold, rubies and crystals stay within what the odds popup shows, v - 0.3v ~ v + 0.3v, whatever the figure.
+TEST(BoxCurrency, StaysWithinTheRangeThatIsShown) {
+  struct Case {
+    int figure, least, most;
+  };
+  for (const Case& c : {Case{0, 0, 0},
+                        {-5, 0, 0},
+                        {1, 1, 1},
+                        {5, 4, 6},
+                        {10, 7, 13},
+                        {15, 11, 19},
+                        {3000, 2100, 3900},
+                        {2'000'000'000, 1'400'000'000, INT32_MAX}}) {
+    EXPECT_EQ(CurrencyRange(c.figure), std::make_pair(c.least, c.most)) << c.figure;
+  }
+}
+
 // Opens each shop box many times and counts what it gave against what the odds popup discloses from the same tables
 // and the same lists.
 TEST_F(ShopTest, EachShopBoxGivesWhatItsOddsDisclose) {
@@ -214,6 +231,7 @@ TEST_F(ShopTest, EachShopBoxGivesWhatItsOddsDisclose) {
     std::map<std::string, double> cards;  // As drawn, including those paid as crystals.
     double total = 0;
     int costumes = 0;
+    std::map<std::string, int> costumeIds;
   };
   const auto open = [&](const std::string& code, int times) {
     Tally tally;
@@ -234,6 +252,7 @@ TEST_F(ShopTest, EachShopBoxGivesWhatItsOddsDisclose) {
         crystalsFromCards += result->crystalCount;
         if (result->isCostume) {
           ++tally.costumes;
+          ++tally.costumeIds[result->id];
           continue;
         }
         const double drawn = result->acquireCount + result->crystalCount / kCrystalsPerSpareCard;
@@ -241,8 +260,9 @@ TEST_F(ShopTest, EachShopBoxGivesWhatItsOddsDisclose) {
         tally.total += drawn;
       }
       const int boxCrystals = state().crystal - crystalsBefore - crystalsFromCards;
+      // Within the range that the popup shows, v - 0.3v ~ v + 0.3v, whole numbers only.
       EXPECT_THAT(boxCrystals,
-                  testing::AllOf(testing::Ge(std::floor(row.crystal * 0.7)), testing::Le(std::ceil(row.crystal * 1.3))))
+                  testing::AllOf(testing::Ge(std::ceil(row.crystal * 0.7)), testing::Le(std::floor(row.crystal * 1.3))))
           << code;
     }
     return tally;
@@ -276,9 +296,15 @@ TEST_F(ShopTest, EachShopBoxGivesWhatItsOddsDisclose) {
     int times;
     double cardsPerDraw;
   };
-  for (const Box& box : {Box{"CARDPACK", 100, 1}, {"RUBYBOX", 40, 30.0 / 9}}) {
+  // Which costume falls, over both boxes that give one: its disclosed share, counted by the shares' groups (the
+  // weights come in a few sizes), so that an even draw over the costumes is told from the weighted one.
+  std::map<std::string, int> costumes;
+  int costumeCount = 0;
+  for (const Box& box : {Box{"CARDPACK", 100, 1}, {"RUBYBOX", 40, 30.0 / 9}, {"RUBYBOX3000", 300, 500.0 / 9}}) {
     const BoxInfoData& row = *Tables().GetBoxInfoData(box.code);
     const Tally tally = open(box.code, box.times);
+    for (const auto& [id, count] : tally.costumeIds) costumes[id] += count;
+    costumeCount += tally.costumes;
     EXPECT_EQ(tally.total, box.times * row.GetObjectCardCount()) << box.code;
     expectShares(tally, BoxOdds::Cards(), box.code, box.cardsPerDraw, kindOf);
     expectShares(tally, BoxOdds::Cards(), box.code, box.cardsPerDraw, objectOf);
@@ -287,6 +313,27 @@ TEST_F(ShopTest, EachShopBoxGivesWhatItsOddsDisclose) {
                 4.5 * std::sqrt(box.times * chance * (1 - chance)) + 0.5)
         << box.code;
   }
+  std::map<std::string, std::string> shareOf;
+  std::map<std::string, double> shares;
+  for (const ProbInfoData& line : BoxOdds::Costumes()) {
+    shareOf[line.objectName] = fmt::format("{:.1f}", line.objectValue);
+    shares[shareOf[line.objectName]] += line.objectValue / 100;
+  }
+  ASSERT_GE(shares.size(), 2u);
+  ASSERT_GE(costumeCount, 80);
+  std::map<std::string, double> counted;
+  for (const auto& [id, count] : costumes) {
+    ASSERT_TRUE(shareOf.contains(id)) << "a costume that the popup does not list: " << id;
+    counted[shareOf[id]] += count;
+  }
+  double misfit = 0;
+  for (const auto& [group, share] : shares) {
+    const double expected = costumeCount * share;
+    misfit += (counted[group] - expected) * (counted[group] - expected) / expected;
+  }
+  const double freedom = static_cast<double>(shares.size()) - 1;
+  EXPECT_LT(misfit, freedom + 6 * std::sqrt(2 * freedom)) << costumeCount << " costumes";
+
   const Tally pieces = open("EQUIPMENT5", 60);
   EXPECT_EQ(pieces.total, 60 * Tables().GetBoxInfoData("EQUIPMENT5")->equipment2);
   expectShares(pieces, BoxOdds::Equipment(), "EQUIPMENT5", 1, kindOf);
@@ -354,11 +401,27 @@ TEST_F(ShopTest, TodaysProductsAreTakenOnceAndRenewedTheNextDay) {
   SignIn();
   EXPECT_TRUE(state().shopTodayProductPriceDataDic.Find(first.id)->isSoldOut);
 
+  // Asked for before the day turned and confirmed after: a product of yesterday's, or the day's piece, whose price
+  // happens to be today's too, is not sold.
+  const PriceData piece = *state().shopTodayEquipmentPriceDataDic.Find("TODAYEQUIPMENT");
+  const PriceData last = products.back();
   now += SecondsLeftOfDay(now);
+  const Balances yesterday = Held();
+  Buy("TODAYEQUIPMENT", piece.id, piece.priceData);
+  EXPECT_THAT(Popups(), ElementsAre("queued TEXT_SERVER_SHOP_NO_PRODUCT"));
+  EXPECT_EQ(Held(), yesterday);
+  EXPECT_EQ(state().shopTodayProductPriceDataDic.Find(first.id), nullptr) << "today's products were sent";
+  for (const auto& [id, product] : state().shopTodayProductPriceDataDic) {
+    EXPECT_FALSE(product.isSoldOut) << id;
+    EXPECT_NE(id, last.id);
+  }
+  Buy("TODAYCARD", last.id, last.priceData);
+  EXPECT_THAT(Popups(), ElementsAre("queued TEXT_SERVER_SHOP_NO_PRODUCT"));
+  EXPECT_EQ(Held(), yesterday);
+
   web().SendInitTodayCard({});
   client->Settle();
   EXPECT_NEAR(SecondsUntil(state().todayProductLeftSec), kDay, 2);
-  EXPECT_FALSE(state().shopTodayProductPriceDataDic.Find(first.id)->isSoldOut);
 }
 
 TEST_F(ShopTest, TodaysPieceIsRefusedOnceItHoldsTenCards) {

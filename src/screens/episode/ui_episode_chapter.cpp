@@ -42,6 +42,7 @@ constexpr float kStageStep = 155;
 constexpr float kDifficultyGap = 15;
 constexpr float kDifficultyY = -16;
 constexpr float kDifficultyPlatePadding = 30;
+constexpr float kDifficultyPlateAlpha = 0.22f;
 
 struct Difficulty {
   std::string_view name;
@@ -72,7 +73,7 @@ Ref<Row> CloneOf(const Ref<Row>& first, Vec3 at) {
 }  // namespace
 
 DEFINE_COMPONENT(UIEpisodeChapter) {
-  FIELDS(lblChapter, lblChapterSub, lblChpterDifficulty, sprChpterDifficulty, uiEpisodeUnlock, objChapterInfo,
+  FIELDS(objBody, lblChapter, lblChapterSub, lblChpterDifficulty, sprChpterDifficulty, uiEpisodeUnlock, objChapterInfo,
          uiScrollViewStage, uiEpisodeStages, objDummy, lblChapterReward, uiChapterReward, lblStageDesc, objActor,
          lblActor, uiChapterActors, objMission, lblMission, uiEpisodeMissions, objBoss, lblBoss, sprBoss, lblLevel,
          lblBossDesc, uiEpisodeTabs, objStartButton, btnStart, lblStart, lblDailyGold, uiTweenerStartButton);
@@ -93,6 +94,7 @@ void UIEpisodeChapter::OnCreate() {
 void UIEpisodeChapter::Init() {
   StopImmediate();
   GetNode().SetLocalPosition(kHiddenPos);
+  objBody->SetActive(false);
   objStartButton->SetActive(false);
   for (const Ref<UIEpisodeChapterTab>& tab : uiEpisodeTabs) tab->SetActive(false);
   StopRewardEffects();
@@ -108,6 +110,7 @@ void UIEpisodeChapter::Init() {
 
 void UIEpisodeChapter::ShowChapter(int episodeIndex, int chapterIndex, int stageIndex) {
   selectedEpisode = episodeIndex;
+  objBody->SetActive(true);
   chapterDatas = GameData::Get().GetEpisodeChapterDatas(episodeIndex);
   tabBuilding.Restart(BuildTabs());
   selectedChapter = -1;
@@ -146,8 +149,10 @@ void UIEpisodeChapter::HideChapter() {
   for (const Ref<UIEpisodeChapterTab>& tab : uiEpisodeTabs) tab->SetActive(false);
   StopRewardEffects();
   objStartButton->Move({0, 0, 0}, {kStartButtonTravel, 0, 0}, kStartButtonSeconds, MathDatas::EASING::OUT, 1);
-  Move(kShownPos, kHiddenPos, kSlideSeconds, MathDatas::EASING::OUT, 1,
-       {this, [this] { objStartButton->SetActive(false); }});
+  Move(kShownPos, kHiddenPos, kSlideSeconds, MathDatas::EASING::OUT, 1, {this, [this] {
+                                                                           objStartButton->SetActive(false);
+                                                                           objBody->SetActive(false);
+                                                                         }});
   PlayLobbySound("SFX_UI_EPISODE_CHAPTER_CLOSE");
 }
 
@@ -217,7 +222,9 @@ void UIEpisodeChapter::RefreshChapter(int chapter, int stageIndex) {
   lblChpterDifficulty->SetText(std::string(difficulty.name));
   lblChpterDifficulty->color = Color::FromRgb(difficulty.color);
   sprChpterDifficulty->SetActive(true);
+  // A pale plate of the same colour, so that the word keeps its contrast.
   sprChpterDifficulty->color = Color::FromRgb(difficulty.color);
+  sprChpterDifficulty->SetAlpha(kDifficultyPlateAlpha);
   const float x = lblChapterSub->GetNode().LocalPosition().x + lblChapterSub->Width() + kDifficultyGap +
                   lblChpterDifficulty->Width() * 0.5f;
   lblChpterDifficulty->GetNode().SetLocalPosition(x, kDifficultyY);

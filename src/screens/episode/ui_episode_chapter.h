@@ -52,6 +52,7 @@ class UIEpisodeChapter final : public UIMovingPanel {
 
   void OnCreate() override;
 
+  Ref<Node> objBody;
   Ref<Label> lblChapter;
   Ref<Label> lblChapterSub;
   Ref<Label> lblChpterDifficulty;

@@ -8,12 +8,15 @@
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/node_space.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
+#include "screens/episode/ui_episode_panel.h"
 #include "screens/episode/ui_episode_total_reward.h"
+#include "screens/lobby/lobby.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_popup_tooltip.h"
@@ -26,9 +29,8 @@ namespace {
 constexpr Color kEarnedBackground = Color::FromRgb(0x20CFDC);
 constexpr Color kWaitingBackground = Color::FromRgb(0x989CA7);
 constexpr float kTooltipSeconds = 5;
-// The middle slot's bubble stands further left, so that its arrow still points at it.
-constexpr Vec3 kTooltipAt{280, -180, 0};
-constexpr Vec3 kMiddleTooltipAt{185, -180, 0};
+// The bubble's arrow points at the top of the slot that was tapped.
+constexpr Vec2 kTooltipPoint{0, 50};
 
 }  // namespace
 
@@ -90,9 +92,12 @@ void UIEpisodeChapterReward::OnClickReceive() {
     WebServer::Instance()->SendRequestEpisodeChapterReward(chapterData->id, index + 1, {this, refresh});
     return;
   }
+  const Ref<Lobby> lobby = Lobby::Instance();
+  const Node* screen = lobby && lobby->uiEpisodePanel ? &lobby->uiEpisodePanel->GetNode() : nullptr;
+  const Vec2 at = MapPoint(kTooltipPoint, &GetNode(), screen);
   UIPopupTooltip::Instance()->Open(
       TextDataManager::GetText("UI_EPISODE_CHAPTER_REWARD_TOOLTIP_" + std::to_string(index)),
-      UIPopupTooltip::ArrowType::BottomRight, index == 1 ? kMiddleTooltipAt : kTooltipAt, kTooltipSeconds);
+      UIPopupTooltip::ArrowType::BottomRight, {at.x, at.y, 0}, kTooltipSeconds);
 }
 
 }  // namespace tambrel

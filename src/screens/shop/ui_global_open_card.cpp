@@ -216,7 +216,6 @@ void UIGlobalOpenCard::OpenRound(bool isFadeIn) {
   if (isFadeIn) {
     appear.Restart(AppearProcess());
     effect.Restart(EffectProcess());
-    prepareCards.Restart(PrepareCardsProcess());
   } else {
     animatedAlpha->alpha = 1;
     OnCompleteAppearUI();
@@ -273,18 +272,9 @@ Task UIGlobalOpenCard::EffectProcess() {
   if (zoom) PlayCardTableSound("SFX_GATCHA_1");
 }
 
-Task UIGlobalOpenCard::PrepareCardsProcess() {
-  // The faces and their pictures are costly to make all in one frame.
-  for (size_t index = 0; index < resultDatas.size(); ++index) {
-    CloneCardResults(index + 1);
-    co_await NextFrame();
-    uiCardResults[index]->Init(*resultDatas[index]);
-    co_await NextFrame();
-  }
-}
-
 void UIGlobalOpenCard::OnCompleteAppearUI() {
-  const Callback<> done = onCompleteOpenPopup;
+  // The caller hears once that the screen is up, not again at each further round of ten.
+  const Callback<> done = std::exchange(onCompleteOpenPopup, {});
   done();
   createCards.Restart(CreateCardsProcess());
 }
@@ -292,7 +282,6 @@ void UIGlobalOpenCard::OnCompleteAppearUI() {
 // ---- Dealing
 
 Task UIGlobalOpenCard::CreateCardsProcess() {
-  prepareCards.Stop();
   isBtnClickLock = true;
   CloneCardResults(resultDatas.size());
   co_await NextFrame();
@@ -430,7 +419,6 @@ void UIGlobalOpenCard::CloseByEscape() {
   if (IsAllFlipCards()) return Close();
   isAutoFlip = true;
   btnAllSkip->SetActive(false);
-  flipAll.Stop();
   PlayCardTableSound("SFX_BOX_CARDONE");
   for (const Ref<UIGlobalOpenCardResult>& card : uiCardResults) {
     if (card->IsActiveSelf() && !card->IsFlipped()) card->StartFlip(true);

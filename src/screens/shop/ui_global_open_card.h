@@ -97,7 +97,6 @@ class UIGlobalOpenCard final : public UIGlobalBase {
 
   Task AppearProcess();
   // One card a frame, while the screen fades in.
-  Task PrepareCardsProcess();
   Task EffectProcess();
   void OnCompleteAppearUI();
   Task CreateCardsProcess();
@@ -133,7 +132,6 @@ class UIGlobalOpenCard final : public UIGlobalBase {
   TaskSlot createCards{this};
   TaskSlot flipAll{this};
   TaskSlot appear{this};
-  TaskSlot prepareCards{this};
   TaskSlot effect{this};
   TaskSlot cameraRotation{this};
   TaskSlot spinCards{this};

@@ -51,8 +51,8 @@ void PlayUnlockSound() {
 }  // namespace
 
 DEFINE_COMPONENT(UIGlobalUnLock) {
-  FIELDS(lblTitle, objBadge, objNew, objCrystal, lblCrystalCount, objLvUp, objPlatform_Sprites, platformAnimator,
-         uiTexture, uiCostumeRarity);
+  FIELDS(lblTitle, objBadge, objNew, objCrystal, objLvUp, objPlatform_Sprites, platformAnimator, uiTexture,
+         uiCostumeRarity);
   FIELDS(objCostume, lblCostumeName, lblScoreBonusText, lblScoreBonusDesc, lblCostumeHelp, lblCostumeLvUp, bonusLine);
   FIELDS(objEquipment, objEquipmentObjectAwaken, objEquipmentObjectLevel, objEquipmentObjectValue,
          objEquipmentObjectName, lblEquipmentObjectAwaken, lblEquipmentObjectLevel, lblEquipmentObjectValue,
@@ -126,7 +126,7 @@ void UIGlobalUnLock::OpenCostumeFromReward(const OpenBoxResultData& result) {
   const CostumeKind kind = result.isNew              ? CostumeKind::New
                            : result.isCostumeLevelUp ? CostumeKind::LevelUp
                                                      : CostumeKind::Crystal;
-  OpenCostume({*costume, kind, result.isCrystal, result.crystalCount}, false);
+  OpenCostume({*costume, kind, result.isCrystal}, false);
 }
 
 void UIGlobalUnLock::OpenNewObject(const std::string& objectID, Callback<> onClose) {
@@ -185,8 +185,7 @@ void UIGlobalUnLock::ShowCostume(const WaitingCostume& entry) {
       lblTitle->SetText(TextDataManager::GetText("POPUP_UNLOCK_COSTUME_LEVELUP_TITLE"));
       lblCostumeLvUp->SetText(std::to_string(costume.level));
       lblScoreBonusText->color = Util::HexToColor("EE9800");
-      lblCostumeHelp->SetText(TextDataManager::GetText(isLevelUp ? "POPUP_UNLOCK_COSTUME_LEVELUP_HELP"
-                                                                 : "POPUP_UNLOCK_COSTUME_CRYSTAL_HELP"));
+      lblCostumeHelp->SetText(isLevelUp ? TextDataManager::GetText("POPUP_UNLOCK_COSTUME_LEVELUP_HELP") : "");
       lblCostumeHelp->color = Util::HexToColor("FFFFFF");
       // Arrows only for a level that went up.
       SetPlatform("Popup_Unlock_Image_Platform_CostumeLv",
@@ -199,8 +198,6 @@ void UIGlobalUnLock::ShowCostume(const WaitingCostume& entry) {
     lblTitle->SetText(TextDataManager::GetText("POPUP_UNLOCK_COSTUME_CRYSTAL_TITLE"));
     objNew->SetActive(false);
     objCrystal->SetActive(true);
-    lblCrystalCount->SetActive(entry.crystalCount > 0);
-    lblCrystalCount->SetText(Format("x{0}", entry.crystalCount));
   }
   StartPlatformAnimation();
   GameData::Get().CheckReceptibleCostumeCollection(costume.id);

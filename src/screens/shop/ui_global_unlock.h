@@ -54,7 +54,6 @@ class UIGlobalUnLock final : public UIGlobalBase {
     CostumeKind kind;
     // Its cards became so many crystals.
     bool isCrystal = false;
-    int crystalCount = 0;
   };
 
   void OpenCostume(const WaitingCostume& entry, bool isQueue);
@@ -73,8 +72,6 @@ class UIGlobalUnLock final : public UIGlobalBase {
 
   Ref<Label> lblTitle;
   Ref<Node> objBadge, objNew, objCrystal, objLvUp;
-  // How many crystals the cards became.
-  Ref<Label> lblCrystalCount;
   std::vector<Ref<Image>> objPlatform_Sprites;
   Ref<Animator> platformAnimator;
   Ref<TextureImage> uiTexture;

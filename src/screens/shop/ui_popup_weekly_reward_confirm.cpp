@@ -9,12 +9,12 @@
 
 namespace tambrel {
 
-DEFINE_COMPONENT(UIPopupWeeklyRewardConfirm) { FIELDS(lblTitle, lblText, lblOk, btnOk); }
+DEFINE_COMPONENT(UIPopupWeeklyRewardConfirm) { FIELDS(lblText, lblOk, btnOk); }
 
 void UIPopupWeeklyRewardConfirm::Open(const std::string& text, Callback<> onOk) {
   Base::Open();
   onConfirm = std::move(onOk);
-  SetCaptions({{lblTitle, "UI_SHOP_WEEKLY_REWARD_TITLE"}, {lblOk, "TEXT_COMMON_OK"}});
+  SetCaptions({{lblOk, "TEXT_COMMON_OK"}});
   lblText->SetText(TextDataManager::GetText(text));
 }
 

@@ -24,7 +24,7 @@ class UIPopupWeeklyRewardConfirm final : public UIPopupBase {
  private:
   void OnClickOk();
 
-  Ref<Label> lblTitle, lblText, lblOk;
+  Ref<Label> lblText, lblOk;
   Ref<UICustomButton> btnOk;
   Callback<> onConfirm;
 };

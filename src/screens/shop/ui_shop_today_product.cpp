@@ -282,6 +282,15 @@ void UIShopTodayProduct::OnClickPurchase() {
 
 void UIShopTodayProduct::PurchaseProduct() {
   const bool isEquipment = confirmedType == "EQUIPMENT";
+  // The day can turn under the question and deal new products under the same place and price: what was asked about is
+  // bought only while the server still lists it.
+  const GameData& data = GameData::Get();
+  const PriceData* listed =
+      (isEquipment ? data.shopTodayEquipmentPriceDataDic : data.shopTodayProductPriceDataDic).Find(confirmedData.id);
+  if (!listed || listed->product != confirmedData.product || listed->priceData != confirmedData.priceData) {
+    UISystemPopup::Instance()->Open(GetText("UI_SHOP_TODAY_RENEWED"));
+    return;
+  }
   WebServer::Instance()->SendPurchaseProduct(
       isEquipment ? "TODAYEQUIPMENT" : "TODAYCARD", confirmedData.id, confirmedData.priceData,
       isEquipment ? OnCompleteRequest{this, &UIShopTodayProduct::OnCompletePurchaseEquipment}

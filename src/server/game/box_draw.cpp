@@ -21,7 +21,6 @@ namespace {
 // The kinds of object in the order of the card odds table's rows.
 constexpr std::array kKinds = {'C', 'R', 'P', 'K'};
 constexpr int kMostResults = 10;
-constexpr double kCurrencySpread = 0.3;
 
 // Counts the boxes that an account has opened, so that each draws from a sequence of its own.
 struct Luck {
@@ -227,12 +226,19 @@ int BundlesFor(const BoxInfoData& box) {
 }
 
 int Spread(int nominal, RandomSource& random) {
-  if (nominal <= 0) return 0;
-  const double share = 1 - kCurrencySpread + 2 * kCurrencySpread * random.Value();
-  return static_cast<int>(std::lround(nominal * share));
+  const auto [least, most] = CurrencyRange(nominal);
+  const int64_t span = int64_t{most} - least + 1;
+  return static_cast<int>(least + std::min(static_cast<int64_t>(random.Value() * static_cast<double>(span)), span - 1));
 }
 
 }  // namespace
+
+std::pair<int, int> CurrencyRange(int nominal) {
+  if (nominal <= 0) return {0, 0};
+  // Whole numbers inside the range, so that no bound is rounded outside what the odds popup shows.
+  const int64_t figure = nominal;
+  return {static_cast<int>((7 * figure + 9) / 10), static_cast<int>(std::min<int64_t>(13 * figure / 10, INT32_MAX))};
+}
 
 std::vector<std::string> OpenBox(Call& call, const BoxInfoData& box, Purse& purse) {
   Luck luck = call.account.Load<Luck>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "resources/tables/shop_rows.h"
@@ -29,6 +30,9 @@ std::vector<std::string> OpenBox(Call& call, const BoxInfoData& box, Purse& purs
 // Pays cards of an object or of a piece of equipment, or one costume, outside a box, and answers its result as above.
 // The collection is saved by the caller.
 std::string GiveOne(Call& call, Collection& collection, Purse& purse, const std::string& id, int cards);
+
+// The least and most gold, rubies or crystals that a box's figure can pay: the whole numbers within 30 % either way.
+std::pair<int, int> CurrencyRange(int nominal);
 
 // The crystals for each card that can no longer be used, and for a costume past its last level.
 inline constexpr int kCrystalsPerSpareCard = 1;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/archive.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "resources/tables/text_pairs.h"
 
@@ -45,6 +46,17 @@ OfferRow ReadOffer(TableRow& row) {
   return offer;
 }
 
+// A line of the calendar that cannot run is left out, and said so; the other offers run.
+std::vector<OfferRow> ReadOffers(const Archive& archive) {
+  std::vector<OfferRow> offers = ReadRows(archive, "offer", ReadOffer);
+  std::erase_if(offers, [](const OfferRow& offer) {
+    const std::string fault = OfferFault(offer);
+    if (!fault.empty()) Log::Error("server: the offer {} is left out: {}", offer.event, fault);
+    return !fault.empty();
+  });
+  return offers;
+}
+
 ServerTables ReadServerTables(const Archive& archive) {
   return {
       ReadRows(archive, "object", [](TableRow& row) { return ObjectRow{row.Text("ID"), row.Text("STARTER") == "Y"}; }),
@@ -55,7 +67,7 @@ ServerTables ReadServerTables(const Archive& archive) {
                  return BannerRow{row.Text("PICTURE"), row.Text("PICTURE_JA"), row.Text("ICON"), row.Text("TEXT"),
                                   row.Text("ACTION")};
                }),
-      ReadRows(archive, "offer", ReadOffer),
+      ReadOffers(archive),
 
       // Practice, challenges and the challenge shop.
       ReadRows(archive, "practicemission", PracticeMissionRow::Read),

@@ -71,14 +71,29 @@ struct RankRow {
   int ruby = 0;
 };
 
-// "5:1000:10" is rank 5, 1000 gold and 10 rubies.
+// The decimal text of a number as the client writes it: digits only, no leading zero, and within range.
+std::optional<int> StrictNumber(std::string_view text) {
+  const bool isDigits = std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  if (text.empty() || text.size() > 6 || !isDigits || (text.size() > 1 && text[0] == '0')) {
+    return std::nullopt;
+  }
+  return Util::ParseInt(text);
+}
+
+// "5:1000:10" is rank 5, 1000 gold and 10 rubies. The rows fill whole pages of five; a line that does not, or that
+// holds a row of another shape, has none (and is left out of the calendar when it is read).
 std::vector<RankRow> RankRows(const OfferRow& row) {
   std::vector<RankRow> rows;
   for (const std::string& entry : Entries(row, "ROWS")) {
     const std::vector<std::string> cells = Split(entry, ':');
-    if (cells.size() != 3) continue;
-    rows.push_back({Util::ParseInt(cells[0]), Util::ParseInt(cells[1]), Util::ParseInt(cells[2])});
+    std::optional<int> numbers[3];
+    if (cells.size() == 3) {
+      for (size_t cell = 0; cell < 3; ++cell) numbers[cell] = StrictNumber(Trim(cells[cell]));
+    }
+    if (!numbers[0] || !numbers[1] || !numbers[2]) return {};
+    rows.push_back({*numbers[0], *numbers[1], *numbers[2]});
   }
+  if (rows.size() % kRowsPerPage != 0) return {};
   return rows;
 }
 
@@ -98,15 +113,6 @@ std::vector<std::string_view> SeasonKinds(const OfferRow& row) {
     if (!row.settings.ValueOr(kind).empty()) kinds.push_back(kind);
   }
   return kinds;
-}
-
-// The decimal text of a number as the client writes it: digits only, no leading zero, and within range.
-std::optional<int> StrictNumber(std::string_view text) {
-  const bool isDigits = std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-  if (text.empty() || text.size() > 6 || !isDigits || (text.size() > 1 && text[0] == '0')) {
-    return std::nullopt;
-  }
-  return Util::ParseInt(text);
 }
 
 class Calendar {
@@ -337,6 +343,13 @@ void ReceiveSeason(Calendar& calendar, const Showing& showing, Purse& purse, std
 }
 
 }  // namespace
+
+std::string OfferFault(const OfferRow& row) {
+  if (row.event == "EVT_RANKUPBONUS" && RankRows(row).empty()) {
+    return "its rank-up rows are not whole pages of five rows of rank:gold:rubies";
+  }
+  return "";
+}
 
 Offers Offers::Of(Call& call) {
   Offers offers = call.account.Load<Offers>();

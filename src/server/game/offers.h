@@ -26,6 +26,9 @@ struct OfferRow {
   TextMap<std::string> settings;
 };
 
+// Why a line of the calendar cannot run, or empty when it can.
+std::string OfferFault(const OfferRow& row);
+
 // What the player has done with one showing of one offer.
 struct OfferProgress {
   std::string event;

@@ -40,15 +40,16 @@ constexpr size_t kFreeCardProducts = 1;
 
 int CountOf(const auto& list) { return static_cast<int>(std::size(list)); }
 
-std::string IdOf(size_t index) { return fmt::format("TODAY{}", index + 1); }
+// Of the day too, so that a purchase confirmed before the day turned never takes the next day's product of that place.
+std::string IdOf(int day, size_t index) { return fmt::format("TODAY{}_{}", day, index + 1); }
 
-std::vector<TodayProduct> DealCards(Call& call, const Collection& collection, RandomSource& random) {
+std::vector<TodayProduct> DealCards(Call& call, int day, const Collection& collection, RandomSource& random) {
   std::vector<std::string> objects;
   for (const ObjectRow& object : call.content.Own().objects) {
     if (collection.CardRoom(call, object.id) > 0) objects.push_back(object.id);
   }
   std::vector<TodayProduct> products{
-      {.id = IdOf(0), .price = "FREE", .product = std::string(kGifts[random.Range(0, CountOf(kGifts))])}};
+      {.id = IdOf(day, 0), .price = "FREE", .product = std::string(kGifts[random.Range(0, CountOf(kGifts))])}};
   while (products.size() < TodayProducts::kMostCards && !objects.empty()) {
     const size_t picked = random.Range(0, static_cast<int>(objects.size()));
     const std::string object = objects[picked];
@@ -57,7 +58,7 @@ std::vector<TodayProduct> DealCards(Call& call, const Collection& collection, Ra
     const bool isFree = products.size() <= kFreeCardProducts;
     const int most = isFree ? kMostFreeCards : kCardCounts[random.Range(0, CountOf(kCardCounts))];
     const int cards = std::clamp(most, 1, collection.CardRoom(call, object));
-    TodayProduct product{.id = IdOf(products.size()),
+    TodayProduct product{.id = IdOf(day, products.size()),
                          .product = fmt::format("{}:{}*{}", KindOf(object), object, cards)};
     if (isFree) {
       product.price = "FREE";
@@ -97,7 +98,8 @@ TodayProducts TodayProducts::Of(Call& call) {
   products = {.day = DayOf(call.now)};
   const Collection collection = Collection::Of(call);
   RandomSource random(SeedOf(call.account.Id(), products.day, kMostCards));
-  products.cards = DealCards(call, collection, random);
+  products.cards = DealCards(call, products.day, collection, random);
+  products.isDealtNow = true;
   products.equipment = DealPiece(collection, random);
   call.account.Save(products);
   return products;

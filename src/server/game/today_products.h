@@ -39,6 +39,8 @@ struct TodayProducts {
   int day = 0;
   std::vector<TodayProduct> cards;
   std::optional<TodayProduct> equipment;
+  // Dealt by this call: the player has not been shown them yet.
+  bool isDealtNow = false;
   JSON_FIELDS(day, cards, equipment);
 };
 

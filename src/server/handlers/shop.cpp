@@ -81,7 +81,8 @@ std::vector<std::string> Deliver(Call& call, Purse& purse, const TodayProduct& p
 
 std::vector<std::string> BuyToday(Call& call, Purse& purse, const ToS_PURCHASE_PRODUCT& request) {
   TodayProducts today = TodayProducts::Of(call);
-  TodayProduct* product = today.Find(request.productType, request.productId);
+  // A purchase that comes as the day's first call was chosen among yesterday's products, whatever its id and price.
+  TodayProduct* product = today.isDealtNow ? nullptr : today.Find(request.productType, request.productId);
   if (!product) throw Declined{"TEXT_SERVER_SHOP_NO_PRODUCT"};
   if (!product->isSold && Contains(product->product, "_ACC")) {
     const std::string piece = Split(ValueAfter(product->product, ':'), '*').front();
