@@ -149,6 +149,8 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
 
   ReadOnUntil([] { return Shows("UiGameEpisodeFinish/lblEpisodeStage"); }, "the finish");
   EXPECT_EQ(Stage().counters.playerHitCount, 0);
+  driver->Wait(0.5f);
+  Shot("lesson_banner");
 }
 
 TEST_F(LessonRun, TheFirstRunWithASkillButtonStopsForItAndTheSkillSetsItGoing) {
