@@ -1,5 +1,6 @@
 #include "bench/card_table.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -67,6 +68,26 @@ void MeasureCardTable(Driver& driver) {
   Print("card_table_frame_cpu_ms_p99", Percentile99(milliseconds));
   Print("card_table_allocations_per_frame_median", Median(allocations));
 
+  driver.Tap("btnAllSkip");
+  driver.Until("btnClose", 5);
+  driver.Wait(1);
+  driver.Tap("btnClose");
+  driver.UntilGone("UIGlobalOpenCard", 5);
+
+  // A card pack bought on its tile opens the table at once, without a fade or a box before it: the call, then the
+  // dearest of its first frames.
+  data.ParseOpenBoxResultDatas(kTenResults, false);
+  const auto opening = Clock::now();
+  UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, false, {});
+  Print("card_table_unfaded_open_ms", std::chrono::duration<double, std::milli>(Clock::now() - opening).count());
+  double dearest = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    const auto start = Clock::now();
+    driver.Step();
+    dearest = std::max(dearest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  Print("card_table_unfaded_first_frames_ms_max", dearest);
+  driver.Until("btnAllSkip", 12);
   driver.Tap("btnAllSkip");
   driver.Until("btnClose", 5);
   driver.Wait(1);
