@@ -1,8 +1,6 @@
 // The HUD's parts that are only declared so far.
 #include "hud/results/ui_result_experience.h"
 #include "hud/ui_game_open_box.h"
-#include "hud/ui_speechbubble.h"
-#include "hud/ui_tutorial.h"
 #include "screens/championship/ui_game_waiting_info.h"
 
 namespace tambrel {
@@ -15,11 +13,5 @@ DEFINE_COMPONENT(UIGameWaitingInfo) {}
 
 // PENDING: boss stages
 DEFINE_COMPONENT(UIGameOpenBox) {}
-
-// PENDING: tutorials
-DEFINE_COMPONENT(UITutorial) {}
-
-// PENDING: speech bubbles
-DEFINE_COMPONENT(UISpeechbubble) {}
 
 }  // namespace tambrel

@@ -1,32 +1,29 @@
 #pragma once
 
-#include "engine/scene/ref.h"
-#include "hud/mode_hud.h"
+#include "hud/mission_mode_hud.h"
 
 namespace tambrel {
 
-class UIGameStart;
-class UIMissionBox;
 class UIResultPractice;
 
 // The HUD of a practice run: the stage's mission box, its start banner and its result.
-class UIGamePlayPractice final : public ModeHud {
+class UIGamePlayPractice final : public MissionModeHud {
  public:
   void Init() override;
-  void Refresh() override;
+  void Refresh() override { RefreshBox(uiPracticeInfo); }
   void ShowGameStart() override;
   void ShowUIGamePlay() override { ShowPracticeUI(); }
-  // The box hid itself when it was set up.
-  void HideUIGamePlay() override {}
+  void HideUIGamePlay() override { HidePracticeUI(); }
   void ShowGameResult() override { ShowPracticeResult(); }
   void HideGameResult() override;
 
-  void ShowPracticeUI();
+  void ShowPracticeUI() { SetBoxShown(uiPracticeInfo, true); }
+  // The box hid itself when it was set up.
+  void HidePracticeUI() {}
   void ShowPracticeResult();
 
   Ref<UIMissionBox> uiPracticeInfo;
   Ref<UIResultPractice> uiPracticeResult;
-  Ref<UIGameStart> uiGameStart;
 };
 
 }  // namespace tambrel

@@ -1,13 +1,27 @@
 #pragma once
 
+#include "engine/scene/ref.h"
 #include "hud/mode_hud.h"
 
 namespace tambrel {
 
-// The HUD of a story stage.
-class UIGamePlayStory : public ModeHud {
+class UIGameStart;
+
+// The HUD of a story run that is neither a boss's nor a bonus stage: its start banner, and at its end the close-up on
+// the runner or, after a fall, the pause in its game-over form.
+class UIGamePlayStory final : public ModeHud {
  public:
-  // PENDING: boss stages
+  ~UIGamePlayStory() override { uiGameStart = nullptr; }
+
+  void Init() override;
+  void ShowGameStart() override;
+  void ShowGameResult() override;
+
+  Ref<UIGameStart> uiGameStart;
+
+ private:
+  // The close-up ends in the result step again; it plays once.
+  bool isEndCameraStarted = false;
 };
 
 }  // namespace tambrel

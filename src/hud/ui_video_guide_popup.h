@@ -23,8 +23,8 @@ class UIVideoGuidePopup final : public Component {
   COMPONENT(UIVideoGuidePopup, Component);
 
  public:
-  // The spotlight's offset is written in HUD units.
-  static constexpr float kHudUnitsPerWorldUnit = 320;
+  // The spotlight's offset is written in HUD units, 355 from the middle of the screen to its top.
+  static constexpr float kHudUnitsPerWorldUnit = 355;
   static constexpr float kArrowRightX = 12;
   static constexpr float kArrowLeftX = -10;
 

@@ -6,11 +6,17 @@
 #include "app/util.h"
 #include "drive/account.h"
 #include "drive/sight.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
 #include "resources/game_tables.h"
+#include "resources/resource_manager.h"
+#include "resources/text_data_manager.h"
 #include "resources/tables/championship_rows.h"
 #include "screens/lobby/lobby.h"
+#include "screens/modes/ui_content_theme.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
+#include "web/state/game_user_data.h"
 #include "web/state/thema_run_data.h"
 #include "web/web_server/web_server.h"
 
@@ -151,8 +157,11 @@ TEST_F(ThemaRun, AtTenInTheEveningThePanelTurnsToPreparing) {
   ComeBackAfter(10h + 30min);
   OpenPanel();
   Play("until objPrepare\n expect lblCalculate Places are final. Next thema in");
-  EXPECT_FALSE(Shows("btnStart"));
   EXPECT_EQ(Data().themaRunInfoData->state, "PREPARE");
+  // A start is refused until the next thema begins, and the panel takes taps again.
+  Play("tap btnStart\n until UISystemPopup 10");
+  driver->Expect("UISystemPopup", TextDataManager::GetSystemText("TEXT_SERVER_THEMA_PREPARING"));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n gone objCover 5");
   // The day's ranking stays to be seen.
   Play("until objRankingScroll");
   driver->Expect("lblBestScore", "20,000");
@@ -165,6 +174,45 @@ TEST_F(ThemaRun, APlayedRunEndsInItsResultAndALeaveGoesBackToThePanel) {
   // The first run of the day is a new best.
   EXPECT_TRUE(Shows("objBestScore"));
   Play("until btnStatGame\n tap btnClose\n until UIThemaPanel 30\n until objRankingScroll");
+}
+
+TEST_F(ThemaRun, AThemeRankingRowShowsThePlayerOnTheDaysThemaAndItsFaceLeadsToTheProfile) {
+  SignIn();
+  OpenPanel();
+  ASSERT_FALSE(Data().themaRunLeagueUserDatas.empty());
+  const ThemaRunLeagueUserData& rival = *Data().themaRunLeagueUserDatas.back();
+  Data().themeRunType = "GHOST";
+  const Ref<UIContentTheme> row = ResourceManager::LoadResource<UIContentTheme>("Thema/RankingRow");
+  row->GetNode().SetName("themeRow");
+  row->GetNode().SetParent(FindVisible("UIThemaPanel").front());
+  row->GetNode().SetLocalPosition(0, 0);
+  auto user = std::make_shared<GameUserData>(rival.userID, rival.nickname, rival.picture);
+  user->userLevel = 31;
+  user->themaScore = 1'234'567;
+
+  const auto colour = [](std::string_view node) { return FindVisible(node).front()->GetComponent<Image>()->color; };
+  struct Case {
+    int ranking;
+    const char* first;
+    const char* third;
+  };
+  for (const Case& c : {Case{3, "7bddf5", "adeffd"}, Case{4, "4cc6f3", "ffffff"}}) {
+    row->RefreshData(user, c.ranking);
+    Play("wait 0.1");
+    driver->Expect("themeRow/lblRanking", std::to_string(c.ranking));
+    EXPECT_EQ(colour("themeRow/sprBackground1"), Util::HexToColor(c.first)) << c.ranking;
+    EXPECT_EQ(colour("themeRow/sprBackground3"), Util::HexToColor(c.third)) << c.ranking;
+  }
+  driver->Expect("themeRow/lblLevel", "Rank.31");
+  driver->Expect("themeRow/lblNickname", rival.nickname);
+  driver->Expect("themeRow/lblScore", "1,234,567");
+  driver->Expect("themeRow/lblThemaName", "Ghost Run");
+
+  Play("tap themeRow/btnFace\n wait 0.5");
+  ASSERT_TRUE(Data().userDetailData);
+  EXPECT_EQ(Data().userDetailData->userID, rival.userID);
+  row->Disable();
+  EXPECT_TRUE(FindVisible("themeRow").empty());
 }
 
 }  // namespace

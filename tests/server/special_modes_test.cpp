@@ -202,6 +202,12 @@ TEST_F(SpecialModesTest, TicketsComeBackEveryHalfHourUpToFiveWhilePurchasesMayPa
   AskSpecialModes();
   EXPECT_EQ(state().specialTicket, 11);
 
+  // A purchase keeps the ticket that time has brought back meanwhile, and its answer tells it.
+  Furnish("tickets=3 refill=60");
+  Pass(60);
+  Buy("SLOT2", PriceOf("SLOT2"));
+  EXPECT_EQ(state().specialTicket, 9);
+
   // A run spent at five starts the half hour then.
   Furnish("tickets=5");
   PlayChallenge("CHALLENGE01", Team("C001_C1"));

@@ -11,6 +11,7 @@
 
 #include "bench/allocations.h"
 #include "bench/card_table.h"
+#include "bench/dialogue.h"
 #include "bench/game_steps.h"
 #include "bench/practice_list.h"
 #include "bench/server_process.h"
@@ -155,6 +156,8 @@ void MeasureGame() {
   MeasureCardTable(game);
   MeasurePracticeList(game);
   MeasureSpecialHub(game);
+  // Last, since it ends in a run.
+  MeasureDialogues(game);
 }
 
 }  // namespace tambrel

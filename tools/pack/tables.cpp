@@ -22,6 +22,28 @@ Cells HeaderCells(const CellLine& line) {
   return cells;
 }
 
+// A cell with a form of its own, which the game would refuse: "" when it is sound.
+struct CellCheck {
+  std::string_view table;
+  std::string_view column;
+  std::string (*problem)(const std::string& cell);
+};
+
+// A dialogue line's characters: one a line, each "id#animation#facing" with an optional fourth part.
+std::string CharacterLinesProblem(const std::string& cell) {
+  for (const std::string& line : Split(cell, '\n')) {
+    if (Split(line, '#').size() < 3) return fmt::format("the character \"{}\" needs id#animation#facing", line);
+  }
+  return "";
+}
+
+constexpr CellCheck kCellChecks[] = {{"textscript", "CHARS", CharacterLinesProblem}};
+
+// "\n" in a cell stands for a line break.
+std::string Unescaped(const std::string& cell) { return ReplaceAll(cell, "\\n", "\n"); }
+
+std::string TableName(const Source& source) { return std::filesystem::path(source.name).stem(); }
+
 // One table, as it is gathered.
 class Table {
  public:
@@ -68,7 +90,17 @@ class Table {
         source.Refuse(line.number, fmt::format("{} cells for {} columns", line.cells.size(), given.size()));
       }
       Cells& row = rows.emplace_back(defaults);
-      for (size_t i = 0; i < given.size(); ++i) row[given[i]] = line.cells[i];
+      for (size_t i = 0; i < given.size(); ++i) row[given[i]] = Unescaped(line.cells[i]);
+      Check(source, line.number, row);
+    }
+  }
+
+  void Check(const Source& source, int lineNumber, const Cells& row) const {
+    const std::string name = TableName(declaration);
+    for (const auto& [table, column, problem] : kCellChecks) {
+      const size_t index = std::ranges::find(columns, column) - columns.begin();
+      if (table != name || index == columns.size()) continue;
+      if (const std::string found = problem(row[index]); !found.empty()) source.Refuse(lineNumber, found);
     }
   }
 
@@ -89,8 +121,6 @@ class Table {
   Cells defaults;
   std::vector<Cells> rows;
 };
-
-std::string TableName(const Source& source) { return std::filesystem::path(source.name).stem(); }
 
 }  // namespace
 

@@ -1,7 +1,11 @@
 #include "engine/video/movie_decoder.h"
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -105,52 +109,176 @@ class Track {
   CoderHandle decoder;
 };
 
+// A picture that the worker has made, or the end of a turn through the movie.
+struct Decoded {
+  std::vector<uint8_t> pixels;
+  double seconds = 0;
+  int turn = 0;
+  bool isEnd = false;
+};
+
+// Decoded pictures wait here for their time: enough to ride out a slow picture, few enough to keep memory low.
+constexpr int kSlots = 3;
+
 }  // namespace
 
 struct MovieDecoder::State {
   std::string bytes;
+  int width = 0;
+  int height = 0;
+  double seconds = 0;
+
+  // The worker's alone.
   std::optional<Track> pictures;
   FrameHandle upcoming;
   ScalerHandle scaler;
-  std::vector<uint8_t> pixels;
+  int workerTurn = 0;
+
+  // Shared, under the mutex. The slots from `first` on, `count` of them, are ready in order; the worker fills the one
+  // after them without the lock, since nobody else reads it.
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::array<Decoded, kSlots> slots;
+  int first = 0;
+  int count = 0;
+  // A rewind in the middle of a turn asks the worker to start this one.
+  int wantedTurn = 0;
+  bool isStopping = false;
+  std::optional<std::string> problem;
+
+  // The caller's.
+  int turn = 0;
+  std::vector<uint8_t> shown;
+
+  std::thread worker;
+
+  void Work();
+  // Null after the last picture of a turn.
+  FrameHandle NextPicture();
+  void Convert(const AVFrame& frame, std::vector<uint8_t>& into);
 };
 
 MovieDecoder::MovieDecoder(std::string bytes) : state(std::make_unique<State>()) {
   av_log_set_level(AV_LOG_QUIET);
-  state->bytes = std::move(bytes);
-  Rewind();
-  Require(state->upcoming != nullptr, "it has no pictures");
-  Require(std::min(Width(), Height()) > 0 && std::max(Width(), Height()) <= kMaxSide, "it is too large");
-  Require(Seconds() > 0 && Seconds() <= kMaxSeconds, "it is too long");
-  state->pixels.resize(size_t{4} * Width() * Height() + kScalerSlack);
+  State& s = *state;
+  s.bytes = std::move(bytes);
+  const AVStream* stream = s.pictures.emplace(s.bytes, AVMEDIA_TYPE_VIDEO).Stream();
+  s.upcoming = stream ? s.pictures->Next() : nullptr;
+  Require(s.upcoming != nullptr, "it has no pictures");
+  s.width = stream->codecpar->width;
+  s.height = stream->codecpar->height;
+  s.seconds = s.pictures->SecondsOf(stream->duration);
+  Require(std::min(s.width, s.height) > 0 && std::max(s.width, s.height) <= kMaxSide, "it is too large");
+  Require(s.seconds > 0 && s.seconds <= kMaxSeconds, "it is too long");
+  const size_t size = size_t{4} * s.width * s.height + kScalerSlack;
+  s.shown.resize(size);
+  for (Decoded& slot : s.slots) slot.pixels.resize(size);
+  s.worker = std::thread([&s] { s.Work(); });
 }
 
-MovieDecoder::~MovieDecoder() = default;
+MovieDecoder::~MovieDecoder() {
+  {
+    const std::lock_guard lock(state->mutex);
+    state->isStopping = true;
+  }
+  state->changed.notify_all();
+  state->worker.join();
+}
 
-int MovieDecoder::Width() const { return state->pictures->Stream()->codecpar->width; }
-int MovieDecoder::Height() const { return state->pictures->Stream()->codecpar->height; }
-double MovieDecoder::Seconds() const { return state->pictures->SecondsOf(state->pictures->Stream()->duration); }
+int MovieDecoder::Width() const { return state->width; }
+int MovieDecoder::Height() const { return state->height; }
+double MovieDecoder::Seconds() const { return state->seconds; }
 
 void MovieDecoder::Rewind() {
-  Track& pictures = state->pictures.emplace(state->bytes, AVMEDIA_TYPE_VIDEO);
-  state->upcoming = pictures.Stream() ? pictures.Next() : nullptr;
+  {
+    const std::lock_guard lock(state->mutex);
+    state->wantedTurn = ++state->turn;
+  }
+  state->changed.notify_all();
 }
 
 std::span<const uint8_t> MovieDecoder::Advance(double seconds) {
-  FrameHandle due;
-  while (state->upcoming && state->pictures->SecondsOf(state->upcoming->best_effort_timestamp) <= seconds) {
-    due = std::exchange(state->upcoming, state->pictures->Next());
+  State& s = *state;
+  bool isNew = false;
+  {
+    std::unique_lock lock(s.mutex);
+    for (;;) {
+      s.changed.wait(lock, [&] { return s.count > 0 || s.problem; });
+      if (s.count == 0) throw MovieError(*s.problem);
+      Decoded& next = s.slots[s.first];
+      // Pictures of a turn that a rewind has left behind go unseen; the end of this one waits for the next rewind.
+      if (next.turn == s.turn && (next.isEnd || next.seconds > seconds)) break;
+      if (next.turn == s.turn) {
+        std::swap(s.shown, next.pixels);
+        isNew = true;
+      }
+      s.first = (s.first + 1) % kSlots;
+      --s.count;
+      s.changed.notify_all();
+    }
   }
-  if (!due) return {};
+  if (!isNew) return {};
+  return std::span(s.shown).first(s.shown.size() - kScalerSlack);
+}
 
-  state->scaler.reset(sws_getCachedContext(state->scaler.release(), due->width, due->height,
-                                           static_cast<AVPixelFormat>(due->format), Width(), Height(), AV_PIX_FMT_RGBA,
-                                           SWS_BILINEAR, nullptr, nullptr, nullptr));
-  Require(state->scaler != nullptr, "its pixels are of an unknown kind");
-  uint8_t* const planes[4] = {state->pixels.data()};
-  const int strides[4] = {4 * Width()};
-  sws_scale(state->scaler.get(), due->data, due->linesize, 0, due->height, planes, strides);
-  return std::span(state->pixels).first(state->pixels.size() - kScalerSlack);
+void MovieDecoder::State::Work() {
+  try {
+    for (;;) {
+      int slot = 0;
+      {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return isStopping || count < kSlots || wantedTurn > workerTurn; });
+        if (isStopping) return;
+        if (wantedTurn > workerTurn) {
+          workerTurn = wantedTurn;
+          pictures.reset();
+          upcoming.reset();
+        }
+        if (count == kSlots) continue;
+        slot = (first + count) % kSlots;
+      }
+      const FrameHandle frame = NextPicture();
+      Decoded& made = slots[slot];
+      made.turn = workerTurn;
+      made.isEnd = frame == nullptr;
+      if (frame) {
+        made.seconds = pictures->SecondsOf(frame->best_effort_timestamp);
+        Convert(*frame, made.pixels);
+      } else {
+        // Looping movies are the rule: the next turn is decoded before anyone asks for it.
+        ++workerTurn;
+        pictures.reset();
+      }
+      {
+        const std::lock_guard lock(mutex);
+        ++count;
+      }
+      changed.notify_all();
+    }
+  } catch (const MovieError& error) {
+    {
+      const std::lock_guard lock(mutex);
+      problem = error.what();
+    }
+    changed.notify_all();
+  }
+}
+
+FrameHandle MovieDecoder::State::NextPicture() {
+  if (upcoming) return std::move(upcoming);
+  if (!pictures) pictures.emplace(bytes, AVMEDIA_TYPE_VIDEO);
+  Require(pictures->Stream() != nullptr, "it has no pictures");
+  return pictures->Next();
+}
+
+void MovieDecoder::State::Convert(const AVFrame& frame, std::vector<uint8_t>& into) {
+  scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
+                                    static_cast<AVPixelFormat>(frame.format), width, height, AV_PIX_FMT_RGBA,
+                                    SWS_BILINEAR, nullptr, nullptr, nullptr));
+  Require(scaler != nullptr, "its pixels are of an unknown kind");
+  uint8_t* const planes[4] = {into.data()};
+  const int strides[4] = {4 * width};
+  sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes, strides);
 }
 
 std::shared_ptr<const SoundFile> MovieDecoder::DecodeSound() const {

@@ -16,6 +16,8 @@ class MovieError : public std::runtime_error {
 };
 
 // Reads an MP4 movie that is held in memory, whoever made it. Every operation may throw MovieError.
+// A thread of its own decodes a few pictures ahead and runs on into the next turn at the end, so that the caller's
+// frames only pick up pictures that are ready; the pictures and their times are the same as if it decoded in turn.
 class MovieDecoder {
  public:
   static constexpr size_t kMaxBytes = size_t{256} << 20;
@@ -31,9 +33,10 @@ class MovieDecoder {
   // The whole sound track; null for a silent movie.
   std::shared_ptr<const SoundFile> DecodeSound() const;
 
-  // Decodes on to that moment. Answers with its RGBA pixels, top row first, or with none while the last ones still
-  // hold.
+  // Moves on to that moment. Answers with its RGBA pixels, top row first, good until the next call, or with none
+  // while the last ones still hold. It waits only for a picture that is due and not yet decoded.
   std::span<const uint8_t> Advance(double seconds);
+  // Back to the first picture.
   void Rewind();
 
  private:

@@ -179,24 +179,22 @@ Task UIResultPractice::MissionCompleteAnimationProcess() {
 }
 
 void UIResultPractice::OnClickNext() {
-  if (isStarting) {
-    // The back key's handler serves once, and the start may yet fail.
-    InputManager::Instance()->SetOnEscapeMethod({this, &Self::OnClickNext});
-    return;
-  }
+  // A start that is still on its way is dropped: the player has chosen the lobby.
+  isLeaving = true;
   Close();
   SceneManager::Instance()->LoadLobbyScene();
 }
 
+// Each answer to a play request starts a run, so a second press before the first is answered would start two.
 void UIResultPractice::OnClickPlay() {
-  if (isStarting) return;
+  if (isStarting || isLeaving) return;
   isStarting = true;
   WebServer::Instance()->SendPlayPractice(GamePlayData::Get().practiceID, GameData::Get().practicePlaySetting,
                                           {this, &Self::OnCompletePlayPractice}, {this, &Self::OnErrorPlayPractice});
 }
 
 void UIResultPractice::OnCompletePlayPractice() {
-  if (practiceDetailData) {
+  if (practiceDetailData && !isLeaving) {
     GameStartManager::Instance()->StartPracticeGame(*practiceDetailData, GameData::Get().practicePlaySetting);
   }
 }

@@ -76,6 +76,8 @@ class UIResultPractice final : public UIResultBase {
   const PracticeDetailData* practiceDetailData = nullptr;
   // A start has been asked for and has not failed.
   bool isStarting = false;
+  // Close or the back key has been pressed.
+  bool isLeaving = false;
   TaskSlot completions{this};
 };
 

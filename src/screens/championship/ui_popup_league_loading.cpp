@@ -1,25 +1,7 @@
 #include "screens/championship/ui_popup_league_loading.h"
 
-#include <utility>
-
-#include "app/audio/audio_manager.h"
-#include "engine/animation/animator.h"
-#include "screens/lobby/lobby.h"
-
 namespace tambrel {
 
-DEFINE_COMPONENT(UIPopupLeagueLoading) {
-  FIELDS(loadingAnimation);
-  EVENTS(OnCompleteLoadingFadeIn, OnCompleteLoadingAnimation);
-}
-
-void UIPopupLeagueLoading::Open(Callback<> onCovered) {
-  Base::Open();
-  onCompleteFadeIn = std::move(onCovered);
-  loadingAnimation->SetActive(false);
-  loadingAnimation->SetActive(true);
-  loadingAnimation->Play();
-  Lobby::Instance()->audioManager->PlaySound("SFX_UI_CHAMP");
-}
+DEFINE_COMPONENT(UIPopupLeagueLoading) {}
 
 }  // namespace tambrel

@@ -1,28 +1,20 @@
 #pragma once
 
-#include "ui/windows/ui_popup_base.h"
+#include <utility>
+
+#include "ui/windows/ui_curtain_popup.h"
 
 namespace tambrel {
 
-class Animator;
-
-// The curtain that is drawn across the lobby while a league's screen takes its place. It closes by itself.
-class UIPopupLeagueLoading final : public UIPopupBase {
-  COMPONENT(UIPopupLeagueLoading, UIPopupBase);
+// The curtain that is drawn across the lobby while a league's screen takes its place.
+class UIPopupLeagueLoading final : public UICurtainPopup {
+  COMPONENT(UIPopupLeagueLoading, UICurtainPopup);
 
  public:
   static Ref<UIPopupLeagueLoading> Instance() { return WindowInstance<UIPopupLeagueLoading>(); }
 
   // The callback runs while the screen is covered.
-  void Open(Callback<> onCovered);
-  void CloseByEscape() override {}
-
- private:
-  void OnCompleteLoadingFadeIn() { onCompleteFadeIn(); }
-  void OnCompleteLoadingAnimation() { Close(); }
-
-  Ref<Animator> loadingAnimation;
-  Callback<> onCompleteFadeIn;
+  void Open(Callback<> onCovered) { OpenCurtain(std::move(onCovered), "SFX_UI_CHAMP"); }
 };
 
 }  // namespace tambrel

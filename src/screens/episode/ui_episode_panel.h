@@ -1,17 +1,66 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/windows/ui_panel_base.h"
 
 namespace tambrel {
 
-// The episode screen.
-class UIEpisodePanel : public UIPanelBase {
+class Label;
+class UIContentEpisode;
+class UIEpisodeChapter;
+
+// The lobby's story screen: a row of episodes, four at a time, paged by a swipe. Opening one folds the others aside and
+// slides in its chapters; back folds it again, and a second back leaves for the lobby.
+class UIEpisodePanel final : public UIPanelBase {
+  COMPONENT(UIEpisodePanel, UIPanelBase);
+
  public:
-  // PENDING: episodes
-  void Open(const std::string& /*option*/) {}
-  void GoBack() {}
+  // Empty, an episode, chapter or stage id to preselect, or "CLEAR@" and the id of a stage just cleared.
+  void Open(const std::string& option);
+  void GoBack();
+  void ExpandEpisodeUI(int episodeIndex, int chapterIndex, int stageIndex);
+  void FoldEpisodeUI();
+  bool IsSelectedEpisode() const { return isSelectedEpisode; }
+  // Presses and releases over the row.
+  void Press(bool isPress);
+  float GetRelativeValue() const;
+  // True pages to the right, showing the next episode.
+  void MoveEpisodeButtons(bool isRight);
+  void MoveEpisodeButtonsImmediate();
+  void RefreshEpisodesImmediate();
+  void SetAnimation(bool value) { isAnimation = value; }
+
+  void OnCreate() override;
+
+  Ref<Label> lblTitle;
+  Ref<UICustomButton> btnFold;
+  std::vector<Ref<UIContentEpisode>> uiEpisodes;
+  Ref<Node> objEpisodes;
+  Ref<UIEpisodeChapter> uiEpisodeChapter;
+  Ref<Node> objCover;
+
+  int totalEpisodeCount = 0;
+  bool isSelectedEpisode = false;
+  int selectedIndex = 0;
+  int initEpisodeIndex = -1;
+  int initEpisodeChapterIndex = -1;
+  int initEpisodeStageIndex = -1;
+  int firstEpisodeIndex = 0;
+  bool isAnimation = false;
+  float lastEventX = 0;
+
+ private:
+  void ReadOption(const std::string& option);
+  float ContainerX() const;
+  Task BuildRow();
+  Task PageRow();
+  Task FoldProcess();
+
+  TaskSlot rowBuilding{this};
+  TaskSlot paging{this};
+  TaskSlot folding{this};
 };
 
 }  // namespace tambrel

@@ -154,7 +154,8 @@ Task UIPracticeHurdlePanel::RefreshTabsProcess(bool reposition) {
     tab->SetToggle(i == nowTabIndex);
   }
   if (!reposition) co_return;
-  uiScrollView->contentPivot = nowTabIndex < count / 2 ? Pivot::Top : Pivot::Bottom;
+  // Half of an odd count lies between two tabs: the middle one of seven is in the upper half.
+  uiScrollView->contentPivot = 2 * nowTabIndex < count ? Pivot::Top : Pivot::Bottom;
   uiCustomGrid->Reposition();
   uiScrollView->ResetPosition();
 }

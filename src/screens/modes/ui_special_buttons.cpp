@@ -141,8 +141,8 @@ void UISpecialButtonBoss::RefreshData() {
       lblHP->SetText(Format("[C1C9DAFF][F50B7EFF]{0}[-]/{1}[-]", int64_t{boss.maxHP} - boss.damagedHP, boss.maxHP));
       sprHP->SetActive(true);
       sprHP->SetWidth(static_cast<float>(HPBarWidth(boss.maxHP, boss.damagedHP)));
-      sprHP->gradientTop = Hex("FE313FFF");
-      sprHP->gradientBottom = Hex("F50B7EFF");
+      sprHP->gradientLeft = Hex("FE313FFF");
+      sprHP->gradientRight = Hex("F50B7EFF");
     } else {
       lblHP->SetText(Format("[C1C9DAFF][7D879B]{0}[-]/{1}[-]", 0, boss.maxHP));
       sprHP->SetActive(false);

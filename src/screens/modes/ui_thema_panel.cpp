@@ -134,8 +134,6 @@ void UIThemaPanel::RefreshThema() {
   const bool isRunning = themaInfoData->state == "PROGRESS";
   objProgress->SetActive(isRunning);
   objPrepare->SetActive(!isRunning);
-  // Runs no longer count: the next thema's countdown stands where the start was.
-  btnStart->SetActive(isRunning);
   const Ref<UISplitTimer> timer = isRunning ? uiTimerBattleStart : uiTimerBattleReady;
   timer->Init(themaInfoData->leftSec, {this, &UIThemaPanel::OnCompleteTimer});
 

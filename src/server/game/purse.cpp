@@ -8,6 +8,7 @@
 #include "resources/tables/parsing.h"
 #include "server/game/calendar.h"
 #include "server/game/game_content.h"
+#include "server/game/special_tickets.h"
 
 namespace tambrel::server {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view kCurrencies[] = {"EXP",           "GOLD",          "RUBY",
                                             "CRYSTAL",       "BESTBOXTICKET", "HIGHESTBOXTICKET",
                                             "SPECIALTICKET", "CHALLENGEKEY",  "EQUIPMENTTICKET"};
+
+constexpr std::string_view kTicket = "SPECIALTICKET";
 
 // The client counts in 32 bits.
 constexpr int64_t kLargestBalance = 999'999'999;
@@ -35,6 +38,9 @@ int Purse::Level() const {
 }
 
 void Purse::Add(std::string_view currency, int64_t amount) {
+  if (currency == kTicket) {
+    const SpecialTickets upToDate(call, *this);
+  }
   const int levelBefore = Level();
   changes[std::string(currency)] += Deposit(currency, amount);
   PayLevelsAbove(levelBefore);
@@ -58,6 +64,7 @@ void Purse::Spend(std::string_view currency, int amount) {
 }
 
 void Purse::Settle(ToC_PACKETBASE& answer) {
+  const SpecialTickets upToDate(call, *this);
   call.account.Save(wallet);
   TextMap<std::string>& report = answer.C_PlayerDatas.emplace();
   for (const std::string_view currency : kCurrencies) {

@@ -21,8 +21,11 @@ class Purse {
   int Level() const;
   int GoldEarnedToday() const { return wallet.goldEarned; }
 
-  // Experience also pays the rewards of the levels that it reaches.
+  // Experience also pays the rewards of the levels that it reaches. Special tickets first take back what time has
+  // restored, so that a purchase does not swallow a refill that was due.
   void Add(std::string_view currency, int64_t amount);
+  // What time gives back: the answer shows the new balance, but not as a gain.
+  void Restore(std::string_view currency, int64_t amount) { Deposit(currency, amount); }
   // "GOLD:500,RUBY:10"
   void AddReward(std::string_view reward);
   // As much of it as the daily limit still allows.
@@ -31,7 +34,8 @@ class Purse {
   void Spend(std::string_view currency, int amount);
   bool CanSpend(std::string_view currency, int amount) const { return amount >= 0 && amount <= Balance(currency); }
 
-  // Saves, and tells the client every balance, so that it also catches up with an answer that it lost.
+  // Saves, and tells the client every balance, so that it also catches up with an answer that it lost. The special
+  // tickets are brought up to date first: every answer tells the count that the client would see on a look.
   void Settle(ToC_PACKETBASE& answer);
 
   // What is stored. A new account holds a few crystals and one ticket of each box.

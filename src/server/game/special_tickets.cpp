@@ -45,7 +45,7 @@ void SpecialTickets::CatchUp() {
   } else {
     const int64_t periods = (call.now - refill.since) / kRefillSeconds;
     const int64_t restored = std::min<int64_t>(periods, kRefillTo - Count());
-    purse.Add(kTicket, restored);
+    purse.Restore(kTicket, restored);
     refill.since = Count() >= kRefillTo ? 0 : refill.since + periods * kRefillSeconds;
   }
   if (refill.since != before.since) call.account.Save(refill);

@@ -25,6 +25,9 @@ CommandTable GameCommands() {
 
   // The thema run.
   AddThemaRunCommands(commands);
+
+  // The story's episodes.
+  AddEpisodeCommands(commands);
   return commands;
 }
 

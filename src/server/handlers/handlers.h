@@ -30,4 +30,7 @@ void AddPracticeCommands(CommandTable& commands);
 // The thema run.
 void AddThemaRunCommands(CommandTable& commands);
 
+// The story's episodes.
+void AddEpisodeCommands(CommandTable& commands);
+
 }  // namespace tambrel::server

@@ -4,6 +4,7 @@
 #include "server/game/challenge.h"
 #include "server/game/collection.h"
 #include "server/game/deletion.h"
+#include "server/game/episode.h"
 #include "server/game/game_content.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
@@ -86,6 +87,11 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   Offers offers = Offers::Of(call);
   offers.language = request.lang;
   offers.Report(call, purse, answer);
+
+  // The story: every chapter and stage opened.
+  const Episodes episodes = call.account.Load<Episodes>();
+  answer.epChapters = episodes.ChapterRecords();
+  answer.epStages = episodes.StageRecords(call);
 
   purse.Settle(answer);
   return answer;

@@ -19,6 +19,13 @@ TEST(PackTables, RowsFromEveryFeatureFillTheDeclaredColumns) {
   EXPECT_EQ(plan.assets.at("data_prices_client.txt").destination.kind, Destination::Kind::Server);
 }
 
+TEST(PackTables, ABackslashNInACellIsALineBreak) {
+  const Plan plan = SoundPlanOf({{"a/textscript.table", ": ID | CHARS"},
+                                 {"b/textscript.rows", ": ID | CHARS\nD1 | PLAYER#idle#R\\nNPC_1#idle#L#x"}});
+  EXPECT_EQ(plan.assets.at("data_textscript_client.txt").bytes,
+            "{\"name\":[\"ID\",\"CHARS\"],\n\"1\":[\"D1\",\"PLAYER#idle#R\\nNPC_1#idle#L#x\"]}\n");
+}
+
 TEST(PackTexts, EachLanguageGetsItsOwnTable) {
   const Plan plan = SoundPlanOf({{"a/a.texts", R"(HELLO | Hi,\nyou | やあ)"},
                                  {"b/b.texts", "BYE | Bye | またね"},
@@ -38,6 +45,10 @@ TEST(PackTables, RefusesBrokenTablesAndTextsWithFileAndLine) {
       {{{"a/t.table", ": A"}, {"b/t.rows", "#\n: B"}}, "b/t.rows:2", "no column \"B\""},
       {{{"a/t.table", ": A"}, {"b/t.rows", "1"}}, "b/t.rows:1", "columns first"},
       {{{"b/t.rows", ": A"}}, "b/t.rows:1", "t.table"},
+      {{{"a/textscript.table", ": ID | CHARS"}, {"b/textscript.rows", ": ID | CHARS\nD1 | PLAYER#idle#R\\nNPC_1#idle"}},
+       "b/textscript.rows:2",
+       "\"NPC_1#idle\" needs"},
+      {{{"a/textscript.table", ": ID | CHARS"}, {"b/textscript.rows", ": ID\n\nD1"}}, "b/textscript.rows:3", "needs"},
       {{{"a/a.texts", "\nKEY | English"}}, "a/a.texts:2", "Japanese"},
       {{{"a/a.texts", "KEY | English |"}}, "a/a.texts:1", "Japanese"},
       {{{"a/a.texts", "KEY | a | \x82\xa0"}}, "a/a.texts:1", "UTF-8"},

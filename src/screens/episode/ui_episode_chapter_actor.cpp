@@ -1,0 +1,41 @@
+#include "screens/episode/ui_episode_chapter_actor.h"
+
+#include <string>
+
+#include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/texture_image.h"
+#include "resources/resource_manager.h"
+#include "resources/text_data_manager.h"
+#include "ui/widgets/ui_util.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UIEpisodeChapterActor) { FIELDS(textureFace, sprNPC, sprBoss, lblName); }
+
+void UIEpisodeChapterActor::RefreshData(std::string_view code) {
+  textureFace->SetActive(false);
+  sprNPC->SetActive(false);
+  sprBoss->SetActive(false);
+  if (Contains(code, "NPC")) {
+    sprNPC->SetActive(true);
+    sprNPC->SetSprite(UIUtil::GetNpcFaceSpriteName(code));
+    lblName->SetText(UIUtil::GetNpcNameText(code));
+  } else if (code.size() == 1) {
+    sprBoss->SetActive(true);
+    sprBoss->SetSprite(Format("Icon_Boss_{0}", code));
+    lblName->SetText(TextDataManager::GetText(Format("TEXT_BOSS_NAME_{0}", code)));
+  } else {
+    // Every object has a portrait of its first costume only; one the player has not met yet is shown in grey.
+    const bool owned = GameData::Get().GetObjectData(code) != nullptr;
+    textureFace->SetActive(true);
+    textureFace->texture = ResourceManager::GetFaceImage(std::string(code) + "_C1");
+    textureFace->SetGrey(!owned);
+    lblName->SetText(UIUtil::GetObjectNameText(code));
+  }
+}
+
+}  // namespace tambrel

@@ -1,0 +1,30 @@
+#include "ui/windows/ui_curtain_popup.h"
+
+#include <utility>
+
+#include "app/audio/audio_manager.h"
+#include "engine/animation/animator.h"
+#include "screens/lobby/lobby.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UICurtainPopup) {
+  FIELDS(loadingAnimation);
+  EVENTS(OnCompleteLoadingFadeIn, OnCompleteLoadingAnimation);
+}
+
+void UICurtainPopup::OpenCurtain(Callback<> onCovered, std::string_view sound) {
+  Base::Open();
+  onCompleteFadeIn = std::move(onCovered);
+  loadingAnimation->SetActive(false);
+  loadingAnimation->SetActive(true);
+  loadingAnimation->Play();
+  Lobby::Instance()->audioManager->PlaySound(sound);
+}
+
+void UICurtainPopup::OnCompleteLoadingFadeIn() {
+  // Once: the next opening brings its own.
+  if (const Callback<> covered = std::exchange(onCompleteFadeIn, {})) covered();
+}
+
+}  // namespace tambrel

@@ -1,0 +1,272 @@
+#include "screens/episode/dialogue_manager.h"
+
+#include <cstdlib>
+
+#include "app/game_options.h"
+#include "app/scene_manager.h"
+#include "drive/sight.h"
+#include "engine/input/key.h"
+#include "engine/render/camera.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "resources/game_tables.h"
+#include "resources/text_data_manager.h"
+#include "runner/player.h"
+#include "screens/episode/ui_dialogue_box.h"
+#include "screens/episode/ui_dialogue_panel.h"
+#include "stage/game_play.h"
+#include "stage/game_start_manager.h"
+#include "support/journey.h"
+#include "support/player_state.h"
+#include "web/state/game_data.h"
+#include "web/state/play_setting.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+// The cells of a dialogue's line, in the table's order.
+std::string Line(std::string_view id, int sequence, std::string_view type, int subType, std::string_view chars,
+                 std::string_view delay, std::string_view speaker, std::string_view text, std::string_view time,
+                 std::string_view autoPlay) {
+  return fmt::format("{}|{}|{}|{}|{}|||{}|{}|{}||{}|{}||||||", id, sequence, type, subType, chars, delay, speaker, text,
+                     time, autoPlay);
+}
+
+constexpr char kTwo[] = "PLAYER#front_idle#L\nNPC_1#idle#R";
+
+// Dialogues played in the lobby as the chapter view and the event curtain play them. The lines are the test's own,
+// under the ids of the story's dialogues, whose titles they borrow.
+class DialogueJourney : public Journey {
+ protected:
+  void SetUp() override {
+    SignIn();
+    std::vector<std::string> rows = {
+        Line("DLG_1_1_1_START", 1, "A", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_1_START", 2, "A", 1, kTwo, "0.2", "NPC_1", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_2_START", 1, "A", 0, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_2_START", 2, "A", 0, kTwo, "0", "NPC_1", "UI_DIALOGUE_SKIP", "0.5", ""),
+        Line("DLG_1_1_2_START", 3, "A", 0, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "0.5", ""),
+        Line("DLG_1_1_2_OUT", 1, "B", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_2_OUT", 2, "B", 1, kTwo, "0", "NPC_1", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+        Line("DLG_1_1_2_OUT", 3, "B", 1, kTwo, "0", "PLAYER", "UI_DIALOGUE_SKIP", "1", "AUTO"),
+    };
+    for (int sequence = 1; sequence <= 6; ++sequence) {
+      rows.push_back(Line("DLG_1_1_3_START", sequence, "A", 1, kTwo, "0", sequence % 2 ? "PLAYER" : "NPC_1",
+                          "UI_DIALOGUE_SKIP", sequence == 1 ? "1" : "0.3", "AUTO"));
+    }
+    LoadRealTables({{"textscript", rows}});
+  }
+
+  static Ref<DialogueManager> Dialogue() { return DialogueManager::Instance(); }
+  void Start(const std::string& id, float endDelay = 0) {
+    ended = 0;
+    Dialogue()->SetDialogue(id, DialogueManager::DialogueType::INTRO, "C001", "", 1, [this] { ++ended; }, endDelay);
+  }
+  // The last screens of a dialogue go to a folder when one is named.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("TAMBREL_DIALOGUE_SHOTS")) driver->Shot(Path(folder) / (name + ".png"));
+  }
+
+  int ended = 0;
+};
+
+TEST_F(DialogueJourney, AutoLinesPlayThroughAndTheCallbackWaitsForTheEndDelay) {
+  Start("DLG_1_1_1_START", 0.25f);
+  EXPECT_TRUE(Dialogue()->IsDialoguing());
+  // The opening: 0.55 s of the window and 0.3 s before the first line, which shows beside the player.
+  Play("wait 0.6");
+  EXPECT_TRUE(FindVisible("dialogueBox/body").empty());
+  Play("wait 0.4");
+  const auto bodies = FindVisible("dialogueBox/body");
+  ASSERT_EQ(bodies.size(), 1u);
+  EXPECT_EQ(Vec2(bodies[0]->LocalPosition()), Vec2(317, 153));
+  Shot("lobby_type_a");
+  // The second line waits 0.2 s, then one more second; then 0.55 s of closing.
+  Play("wait 2.3");
+  EXPECT_EQ(ended, 0);
+  Play("wait 0.45");
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_EQ(ended, 0);
+  Play("wait 0.3");
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DialogueJourney, ALineThatIsNotAutoWaitsForATapAndSkipEndsAtOnce) {
+  Start("DLG_1_1_2_START");
+  // The first line's box closes after its second, and the next waits.
+  Play("wait 2");
+  EXPECT_EQ(Dialogue()->GetDataIndex(), 1);
+  EXPECT_TRUE(FindVisible("dialogueBox/body").empty());
+  Play("tap btnNext\n wait 0.1");
+  EXPECT_EQ(FindVisible("dialogueBox/body").size(), 1u);
+  Play("wait 0.6");
+  EXPECT_EQ(Dialogue()->GetDataIndex(), 2);
+  Play("tap btnSkip\n wait 0.7");
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DialogueJourney, TheSixthLineReusesTheFirstBox) {
+  Start("DLG_1_1_3_START");
+  std::vector<Ref<Node>> boxes;
+  // The first line lasts a second, for the cover; each later one 0.3 s.
+  for (const char* wait : {"wait 1", "wait 1", "wait 0.3", "wait 0.3", "wait 0.3", "wait 0.3"}) {
+    Play(wait);
+    const auto shown = FindVisible("dialogueBox");
+    ASSERT_EQ(shown.size(), 1u) << boxes.size();
+    boxes.push_back(shown[0]);
+  }
+  EXPECT_EQ(boxes[5], boxes[0]);
+  EXPECT_NE(boxes[1], boxes[0]);
+}
+
+TEST_F(DialogueJourney, ADialogueWithoutLinesEndsAtOnceAndCallsBack) {
+  Start("DLG_NONE");
+  Play("wait 0.7");
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST_F(DialogueJourney, TypeBOpensEachSpeakersWindowAndATapSnapsItOpen) {
+  Start("DLG_1_1_2_OUT");
+  Play("wait 0.95");
+  Shot("lobby_type_b_opening");
+  Play("wait 0.8");
+  const Ref<UIDialoguePanel> panel = Dialogue()->dialoguePanel;
+  EXPECT_EQ(panel->dialogueTexturePanel->GetNode().LocalEuler().z, -15);
+  EXPECT_EQ(panel->dialogueTexturePanel->size.x, 520);
+  Play("tap btnNext\n wait 0.05");
+  EXPECT_EQ(panel->dialogueTexturePanelSecond->size.x, 620);
+  Shot("lobby_type_b");
+}
+
+// A scene change in mid-dialogue leaves no dialogue behind: the next scene's back key works.
+TEST_F(DialogueJourney, CleaningUpAtASceneChangeEndsTheDialogue) {
+  Start("DLG_1_1_2_START");
+  Play("wait 1.2");
+  Dialogue()->CleanUpDialogue();
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_FALSE(Dialogue()->dialoguePanel);
+  // A new dialogue builds the screen again.
+  Start("DLG_1_1_1_START");
+  Play("wait 1");
+  EXPECT_EQ(FindVisible("dialogueBox/body").size(), 1u);
+}
+
+TEST_F(DialogueJourney, JapaneseAndBothWidths) {
+  for (const int language : {1, 0}) {
+    GameOptions::SetLanguageOption(language);
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      Start("DLG_1_1_1_START");
+      Play("wait 1.1");
+      driver->Expect("dialogueBox/lblText", language == 0 ? "スキップ" : "Skip");
+      Shot(fmt::format("lobby_{}_{}", language == 0 ? "ja" : "en", width));
+      Play("wait 3");
+    }
+  }
+  GameOptions::SetLanguageOption(1);
+}
+
+}  // namespace
+}  // namespace tambrel
+
+namespace tambrel {
+namespace {
+
+// The real dialogues of the story, over the lobby and over a run.
+class StoryDialogueJourney : public Journey {
+ protected:
+  void SetUp() override { SignIn(); }
+
+  static Ref<DialogueManager> Dialogue() { return DialogueManager::Instance(); }
+  static bool IsOnScreen() {
+    const Ref<DialogueManager> dialogue = Dialogue();
+    return dialogue && dialogue->IsDialoguing() && dialogue->mainCam->IsEnabled();
+  }
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("TAMBREL_DIALOGUE_SHOTS")) driver->Shot(Path(folder) / (name + ".png"));
+  }
+
+  // As the title starts a new player's first run; a restart, as the pause's restart does, skips the start dialogue.
+  void StartFirstStage(bool isRestart = false) {
+    PlaySetting team;
+    team.character = "C001_C1";
+    bool isStarted = false;
+    WebServer::Instance()->SendPlayEpisodeGame("1_1_1", 0, team.GetPlaySetting(), [&isStarted] { isStarted = true; },
+                                               {});
+    driver->Until([&isStarted] { return isStarted; }, "the stage's start");
+    const EpisodeStageDetailData& stage = *Tables().GetEpisodeStageData("1_1_1");
+    GameData::Get().lastPlayedEpisodeDataStartScriptID = isRestart ? "RESTART" : stage.scriptStartgame;
+    GameData::Get().lastPlayedEpisodeDataEndScriptID = stage.scriptEndgame;
+    const Ref<GamePlay> before = GamePlay::Instance();
+    GameStartManager::Instance()->StartEpisodeModeGame(stage, team);
+    driver->Until([&before] { return GamePlay::Instance() && GamePlay::Instance() != before && Dialogue(); },
+                  "the stage", 30);
+  }
+};
+
+// One dialogue of each layout, in both languages and at both widths.
+TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
+  struct Case {
+    const char* id;
+    const char* layout;
+  };
+  for (const auto& [id, layout] : {Case{"DLG_1_1_2_START", "a"}, Case{"DLG_1_1_2_OUT", "b"}, Case{"DLG_1_1_4_OUT", "c"},
+                                   Case{"DLG_1_2_1_START", "d"}}) {
+    for (const int language : {1, 0}) {
+      GameOptions::SetLanguageOption(language);
+      for (const int width : {1280, 1560}) {
+        driver->Resize({width, 720});
+        Dialogue()->SetDialogue(id, DialogueManager::DialogueType::INTRO, "C001", "", 1);
+        driver->Until([] { return !FindVisible("dialogueBox/body").empty(); }, "the first line", 6);
+        const TextScriptData first = Tables().GetTextScriptDatas(id).at(0);
+        driver->Expect("dialogueBox/lblText", TextDataManager::GetText(first.text));
+        Play("wait 0.8");
+        Shot(fmt::format("lobby_{}_{}_{}", layout, language == 0 ? "ja" : "en", width));
+        Play("tap btnSkip\n wait 0.7");
+        EXPECT_FALSE(Dialogue()->IsDialoguing()) << id;
+      }
+    }
+  }
+  GameOptions::SetLanguageOption(1);
+}
+
+TEST_F(StoryDialogueJourney, TheRunWaitsForItsStartDialogueAndSetsOffAsItCloses) {
+  StartFirstStage();
+  driver->Until([] { return Dialogue()->IsDialoguing(); }, "the start dialogue", 10);
+  const Player& runner = GamePlay::Instance()->LocalRunner();
+  Play("wait 2");
+  EXPECT_FALSE(Dialogue()->mainCam->IsEnabled());
+  driver->Until(IsOnScreen, "the dialogue on screen", 3);
+  Play("wait 1.5");
+  EXPECT_TRUE(runner.IsOpeningStatus());
+  Shot("run_start_dialogue");
+  // The back key opens no pause while the dialogue runs.
+  driver->PressKey(Key::Escape);
+  Play("wait 0.3");
+  EXPECT_FALSE(GamePlay::IsPause());
+  EXPECT_TRUE(Dialogue()->IsDialoguing());
+  Play("tap btnSkip\n wait 0.7");
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_FALSE(runner.IsOpeningStatus());
+}
+
+// A restart during the start dialogue leaves none behind: in the new scene the run sets off and the back key pauses.
+TEST_F(StoryDialogueJourney, ARestartDuringTheStartDialogueLeavesTheNextSceneFree) {
+  StartFirstStage();
+  driver->Until(IsOnScreen, "the dialogue on screen", 10);
+  StartFirstStage(true);
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  driver->Until([] { return !GamePlay::Instance()->LocalRunner().IsOpeningStatus(); }, "the run to set off", 10);
+  // The loading screen takes the back key until it has gone.
+  driver->Until([] { return !SceneManager::Instance()->IsLoading() && !FindVisible("btnPause").empty(); },
+                "the pause button", 20);
+  driver->PressKey(Key::Escape);
+  Play("wait 0.3");
+  EXPECT_TRUE(GamePlay::IsPause());
+}
+
+}  // namespace
+}  // namespace tambrel

@@ -1,0 +1,155 @@
+// Opening chapters, taking their rewards and starting their stages, against the local server.
+
+#include "drive/account.h"
+#include "drive/sight.h"
+#include "engine/base/format.h"
+#include "engine/widgets/label.h"
+#include "resources/game_tables.h"
+#include "resources/tables/price_data.h"
+#include "resources/tables/static_data.h"
+#include "resources/text_data_manager.h"
+#include "screens/episode/ui_episode_chapter.h"
+#include "screens/episode/ui_episode_chapter_reward.h"
+#include "screens/episode/ui_episode_panel.h"
+#include "screens/episode/ui_episode_unlock.h"
+#include "screens/lobby/lobby.h"
+#include "screens/shop/ui_global_open_card.h"
+#include "support/journey.h"
+#include "ui/widgets/ui_custom_button.h"
+#include "web/state/episode_data.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+class EpisodeChapterJourney : public Journey {
+ protected:
+  // Episode 1 open on its chapter `tab`, counted from 1, for a player whose account has those settings.
+  void OpenChapter(int tab, const std::string& settings = "") {
+    Launch();
+    if (!settings.empty()) {
+      AccountPreset preset;
+      for (const std::string_view setting : {settings}) preset.Set(setting);
+      driver->FurnishAccount(preset);
+    }
+    SignIn();
+    Play("until UILobby\n gone cover");
+    Lobby::Instance()->ExecuteSystemAction("EPISODE", "");
+    Play("until UIEpisodePanel\n wait 0.5\n tap uiEpisodes[1]/btnEpisode\n wait 1.6");
+    if (UIEpisodeChapter::Instance()->selectedChapter != tab - 1) {
+      driver->Tap("uiEpisodeTabs[" + std::to_string(tab) + "]");
+      driver->Wait(0.3f);
+    }
+  }
+  static GameData& Data() { return GameData::Get(); }
+  static std::shared_ptr<EpisodeChapterData> ChapterRecord(int index) {
+    return Data().GetEpisodeChapterDatas(0)[index];
+  }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  static std::string TextOf(std::string_view node) {
+    const auto found = FindVisible(node);
+    return found.empty() ? "" : found.front()->GetComponent<Label>()->PlainText();
+  }
+};
+
+TEST_F(EpisodeChapterJourney, AChapterAboveThePlayersLevelIsOfferedForItsPriceAfterAConfirmation) {
+  OpenChapter(3, "ruby=100");
+  const EpisodeChapterDetailData& row = *Tables().GetEpisodeChapterData("1_3");
+  ASSERT_FALSE(ChapterRecord(2)->IsUnlockFree());
+  const PriceData price = PriceData::FromText(row.unlockPrice);
+  EXPECT_EQ(TextOf("lblPurchaseRubyPrice"), "x" + std::to_string(price.priceValue));
+  EXPECT_FALSE(UIEpisodeChapter::Instance()->uiEpisodeUnlock->btnPurchaseFree->IsButtonEnabled());
+  EXPECT_NE(TextOf("lblPurchaseFreeDesc"), "");
+
+  Play("tap btnPurchaseRuby\n until UISystemPopup");
+  EXPECT_EQ(TextOf("UISystemPopup/lblText"),
+            Format(TextDataManager::GetText("UI_EPISODE_UNLOCK_PURCHASE_CONFIRM"), price.priceValue));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
+  EXPECT_FALSE(ChapterRecord(2)->isLock);
+  EXPECT_EQ(Data().ruby, 100 - price.priceValue);
+  // The view now shows the chapter itself at its first stage.
+  EXPECT_TRUE(Shows("objChapterInfo"));
+  EXPECT_FALSE(Shows("uiEpisodeUnlock"));
+  driver->Expect("uiEpisodeTabs[3]/lblChapter", "03");
+}
+
+TEST_F(EpisodeChapterJourney, TooFewRubiesShowTheShortfallAndOpenNothing) {
+  OpenChapter(3, "ruby=1");
+  Play("tap btnPurchaseRuby\n until UISystemPopup\n tap UISystemPopup/btnCancel\n gone UISystemPopup\n wait 0.3");
+  EXPECT_TRUE(ChapterRecord(2)->isLock);
+  EXPECT_EQ(Data().ruby, 1);
+  EXPECT_TRUE(Shows("uiEpisodeUnlock"));
+}
+
+TEST_F(EpisodeChapterJourney, AChapterWhoseConditionHoldsOpensFreeWithoutAQuestion) {
+  OpenChapter(2);
+  ASSERT_TRUE(ChapterRecord(1)->IsUnlockFree());
+  const int ruby = Data().ruby;
+  Play("tap btnPurchaseFree\n wait 0.5");
+  EXPECT_FALSE(Shows("UISystemPopup"));
+  EXPECT_FALSE(ChapterRecord(1)->isLock);
+  EXPECT_EQ(Data().ruby, ruby);
+  EXPECT_TRUE(Shows("objChapterInfo"));
+}
+
+TEST_F(EpisodeChapterJourney, AnEarnedRewardTurnsItsCardsOverAndAnUnearnedOneExplainsItself) {
+  OpenChapter(1);
+  // The first reward is earned by the chapter being open; the second waits for every stage to be cleared.
+  ASSERT_TRUE(ChapterRecord(0)->IsReceptibleReward(0));
+  ASSERT_FALSE(ChapterRecord(0)->IsReceptibleReward(1));
+  Play("tap uiChapterReward[2]/btnReceive\n until UIPopupTooltip");
+  driver->Expect("UIPopupTooltip/lblTooltip", TextDataManager::GetText("UI_EPISODE_CHAPTER_REWARD_TOOLTIP_1"));
+  Play("wait 4.5");
+  EXPECT_TRUE(Shows("UIPopupTooltip"));
+  Play("wait 0.7");
+  EXPECT_FALSE(Shows("UIPopupTooltip"));
+  EXPECT_FALSE(ChapterRecord(0)->IsChapterRewardComplete(1));
+
+  Play("tap uiChapterReward[1]/btnReceive\n until UIGlobalOpenCard");
+  EXPECT_TRUE(ChapterRecord(0)->IsChapterRewardComplete(0));
+  Data().openBoxResultDatas.clear();
+  UIGlobalOpenCard::Instance()->Close();
+  Play("gone UIGlobalOpenCard\n wait 0.3");
+  // Taken: the mark shows and a tap does nothing.
+  EXPECT_TRUE(Shows("uiChapterReward[1]/objComplete"));
+  EXPECT_FALSE(Shows("uiChapterReward[1]/objReward"));
+  EXPECT_FALSE(UIEpisodeChapter::Instance()->uiChapterReward[0]->btnReceive->IsButtonEnabled());
+}
+
+TEST_F(EpisodeChapterJourney, AStoryStageIsToldInTheLobbyAndPaysItsExperienceOnce) {
+  // Past the first run: the story stage after it is the one to play.
+  OpenChapter(1, "story=1_1_2");
+  const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
+  ASSERT_TRUE(Data().GetEpisodeStageData("1_1_1")->isClear);
+  ASSERT_EQ(view->nowStageData->id, "1_1_2");
+  const int exp = Data().exp;
+  const int level = Data().level;
+  Play("tap btnStart\n wait 1");
+  EXPECT_TRUE(Data().GetEpisodeStageData("1_1_2")->isClear);
+  EXPECT_TRUE(Data().exp > exp || Data().level > level);
+  // The view has moved on to the next stage, and no run began.
+  EXPECT_EQ(view->nowStageData->id, "1_1_3");
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Episode);
+
+  const int expAfter = Data().exp;
+  view->SelectStage(1, false);
+  Play("tap btnStart\n wait 1");
+  EXPECT_EQ(Data().exp, expAfter);
+}
+
+TEST_F(EpisodeChapterJourney, ASecondTapOnStartWhileTheStartIsUnderWayIsIgnored) {
+  OpenChapter(1);
+  const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
+  view->SelectStage(0, false);
+  view->OnClickStart();
+  EXPECT_TRUE(view->IsStarting());
+  const std::string stage = Data().lastPlayedEpisodeDataStartScriptID;
+  view->SelectStage(3, false);
+  view->OnClickStart();
+  // The second tap changed nothing: the first stage's scripts stand, and its run begins.
+  EXPECT_EQ(Data().lastPlayedEpisodeDataStartScriptID, stage);
+  Play("until GamePlay");
+}
+
+}  // namespace
+}  // namespace tambrel

@@ -1,0 +1,184 @@
+// Episode stages on drawn courses: the mission panel over the run, and the result that the local server's answer
+// brings, with its replay.
+
+#include <gmock/gmock.h>
+
+#include "app/game_options.h"
+#include "engine/widgets/picture_widget.h"
+#include "hud/results/ui_result_episode.h"
+#include "hud/ui_game_play_base.h"
+#include "journeys/mode_run_journey.h"
+#include "resources/text_data_manager.h"
+#include "web/state/episode_data.h"
+
+namespace tambrel {
+namespace {
+
+// With TAMBREL_HUD_SHOTS naming a folder, the screens of a journey are kept there at both widths, in the language
+// that TAMBREL_HUD_LANGUAGE names ("ja" or "en").
+inline void UseShotLanguage() {
+  const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
+  if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
+}
+
+constexpr char kPanel[] = "UIGameEpisodeInfo";
+constexpr char kResult[] = "UIResultEpisode";
+
+class EpisodeRun : public ModeRunJourney {
+ protected:
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("TAMBREL_HUD_SHOTS");
+    if (!folder) return;
+    const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      driver->Step();
+      driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
+    }
+  }
+  // The stage's own row and team on a drawn course; booked with the server as the story screen's start would.
+  void PlayEpisode(const std::string& id, std::string_view course, bool isBooked = true) {
+    EpisodeStageDetailData row = *Tables().GetEpisodeStageData(id);
+    PlaySetting team;
+    team.character = row.character + "_C1";
+    if (isBooked) {
+      const auto isAnswered = std::make_shared<bool>(false);
+      WebServer::Instance()->SendPlayEpisodeGame(id, static_cast<int>(row.GetStageType()), team.GetPlaySetting(),
+                                                 [isAnswered] { *isAnswered = true; }, {});
+      driver->Until([&] { return *isAnswered; }, "the server's answer");
+    }
+    row.startMapGroup = row.middleMapGroup = row.finishMapGroup = "G_Stage1_1";
+    const GamePlay* earlier = GamePlay::Instance().Get();
+    GameStartManager::Instance()->StartEpisodeModeGame(row, team);
+    ASSERT_TRUE(GamePlayData::Get().readyMapData) << "the launcher refused the run";
+    GamePlayData::Get().readyMapData = BuildCourse(course);
+    WaitForRun(earlier);
+  }
+
+  void WaitForRun(const GamePlay* earlier) {
+    driver->Until(
+        [&] {
+          const Ref<GamePlay> run = GamePlay::Instance();
+          return run && run.Get() != earlier && run->isGameStarted;
+        },
+        "the run to start");
+    const int start = Stage().LocalRunner().GetIndexX();
+    for (int frame = 0; frame < 300 && Stage().LocalRunner().GetIndexX() <= start + 1; ++frame) {
+      if (Shows("lblTapToStart")) return driver->Tap(Vec2(options.size) * Vec2{0.5f, 0.55f});
+      driver->Step();
+    }
+  }
+};
+
+// Thirty coins and then the finish, for 1_1_1's only mission.
+constexpr char kThirtyCoins[] = R"(
+    4 |      oooooooooooooooooooooooooooooooooooo                     |
+    1 |                                                    E          |
+    0 |===============================================================|)";
+
+// 1_1_3 counts hits down from three and coins up to a hundred.
+TEST_F(EpisodeRun, AHitLimitCountsDownAndFailsAtTheThirdHitWhileACoinGoalClearsOnceWithOneSound) {
+  SignIn();
+  UseShotLanguage();
+  std::string course = "\n    a = STK DIR=U THM=0\n    4 |   " + std::string(110, 'o') + std::string(60, ' ') + "|\n";
+  course += "    1 |" + std::string(130, ' ') + "a" + std::string(16, ' ') + "a" + std::string(16, ' ') + "a" +
+            std::string(12, ' ') + "|\n";
+  course += "    0 |" + std::string(177, '=') + "|";
+  PlayEpisode("1_1_3", course, false);
+  Stage().LocalRunner().AddPower(200);
+  driver->Until(kPanel);
+  EXPECT_EQ(FindVisible(kPanel).at(0)->LocalPosition(), Vec3(0, 320, 0));
+  const std::vector<Ref<Node>> values = FindVisible(std::string(kPanel) + "/lblMissionValue");
+  ASSERT_EQ(values.size(), 2u);
+  const auto value = [&](int slot) { return values[slot]->GetComponent<Label>()->PlainText(); };
+  EXPECT_EQ(value(0), "3");
+  EXPECT_EQ(value(1), "0");
+  EXPECT_THAT(FindVisible(std::string(kPanel) + "/lblMissionMaxValue"), testing::SizeIs(2));
+  EXPECT_EQ(Sprite(std::string(kPanel) + "/sprMissionIcon"), "Training_Mission_S_HIT");
+
+  StepUntil([&] { return Stage().counters.coinCount_inplay >= 50; }, "fifty coins");
+  EXPECT_EQ(value(1), std::to_string(Stage().counters.coinCount_inplay));
+  Shot("episode_panel");
+  StepUntil([&] { return Stage().counters.coinCount_inplay >= 100; }, "a hundred coins");
+  driver->Step();
+  EXPECT_EQ(lit.starts, 1);
+  EXPECT_THAT(FindVisible(std::string(kPanel) + "/objClear"), testing::SizeIs(1));
+  StepUntil([&] { return Stage().counters.coinCount_inplay >= 105; }, "more coins");
+  EXPECT_EQ(lit.starts, 1) << "a cleared goal is not refreshed again";
+
+  const Ref<Image> hitIcon = FindVisible(std::string(kPanel) + "/sprMissionIcon").at(0)->GetComponent<Image>();
+  for (int hit = 1; hit <= 3; ++hit) {
+    StepUntil([&] { return Stage().counters.playerHitCount >= hit; }, "a hit");
+    driver->Step();
+    if (hit < 3) {
+      EXPECT_EQ(value(0), std::to_string(3 - hit)) << "after hit " << hit;
+      EXPECT_FALSE(hitIcon->IsGrey());
+    }
+  }
+  EXPECT_TRUE(hitIcon->IsGrey());
+  EXPECT_EQ(value(0), "");
+  EXPECT_THAT(FindVisible(std::string(kPanel) + "/objFail"), testing::SizeIs(1));
+  EXPECT_EQ(lit.starts, 1) << "a failed limit makes no sound";
+}
+
+// 1_1_1's coin goal: paid once, shown done at once on the replay, and the replay asked for once however often it is
+// tapped.
+TEST_F(EpisodeRun, TheResultAnimatesItsRowsThenOffersAReplayThatStartsOnceAndShowsTheMissionDone) {
+  SignIn();
+  UseShotLanguage();
+  GameOptions::ResetEpisodeRestartCount();
+  GameOptions::AddEpisodeRestartCount();
+  GameOptions::AddEpisodeRestartCount();
+  const int gold = GameData::Get().gold;
+  PlayEpisode("1_1_1", kThirtyCoins);
+  driver->Until("UiGameEpisodeFinish/lblEpisodeStage", 60);
+  EXPECT_EQ(Text("UiGameEpisodeFinish/lblEpisodeStage"), "CHAPTER 1 - 1");
+  SoundCount clear{"SFX_UI_EPISODE_CLEAR"};
+  clear.Look();
+  driver->Wait(0.4f);
+  Shot("episode_banner");
+  driver->Until(kResult, 60);
+  const float opened = Now();
+  EXPECT_GE(GameData::Get().gold, gold + 300) << "the mission's reward";
+  ASSERT_TRUE(GameData::Get().GetEpisodeStageData("1_1_1")->IsMissionComplete(0));
+
+  EXPECT_EQ(Text(std::string(kResult) + "/lblNPCText"), TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_1_1"));
+  // Past its last line the character keeps to it.
+  EXPECT_EQ(UIResultEpisode::NpcLine(Tables().GetEpisodeStageData("1_1_1")->npcText, 5),
+            TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_1_3"));
+  EXPECT_THAT(FindVisible(std::string(kResult) + "/uiMissions"), testing::SizeIs(1));
+  // Two restarts so far: the third start brings one shield.
+  EXPECT_THAT(FindVisible(std::string(kResult) + "/objBonusShieldArr"), testing::SizeIs(1));
+  EXPECT_EQ(FindVisible(std::string(kResult) + "/sprBonusShieldBackground").at(0)->GetComponent<Image>()->Width(), 272);
+
+  float stamped = -1;
+  driver->Until(
+      [&] {
+        if (stamped < 0 && Shows(std::string(kResult) + "/sprIconComplete")) stamped = Now();
+        return Shows(std::string(kResult) + "/btnStartGame");
+      },
+      "the buttons");
+  EXPECT_GE(stamped, opened);
+  EXPECT_TRUE(Shows(std::string(kResult) + "/btnClose"));
+  EXPECT_EQ(clear.starts, 1);
+  Shot("episode_result");
+
+  const int restarts = GameOptions::GetEpisodeRestartCount();
+  const GamePlay* earlier = GamePlay::Instance().Get();
+  const Vec2 start = driver->Aim("btnStartGame");
+  driver->Tap(start);
+  driver->Tap(start);
+  EXPECT_EQ(GameOptions::GetEpisodeRestartCount(), restarts + 1) << "a second tap while the start runs is ignored";
+  GamePlayData::Get().readyMapData = BuildCourse(kThirtyCoins);
+  WaitForRun(earlier);
+  driver->Until(kPanel);
+  lit.starts = 0;
+  driver->Step();
+  lit.Look();
+  EXPECT_THAT(FindVisible(std::string(kPanel) + "/objClear"), testing::SizeIs(1)) << "done before this run";
+  EXPECT_TRUE(FindVisible(std::string(kPanel) + "/objMission").empty());
+  EXPECT_EQ(lit.starts, 0);
+}
+
+}  // namespace
+}  // namespace tambrel

@@ -1,0 +1,129 @@
+// The hints that a run's tutorial triggers lay over it, and the speakers' bubbles, on drawn courses.
+
+#include "app/game_options.h"
+#include "drive/sight.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "hud/hud_parts.h"
+#include "hud/ui_game_play_common.h"
+#include "hud/ui_speechbubble.h"
+#include "hud/ui_tutorial.h"
+#include "resources/text_data_manager.h"
+#include "stage/stage_clock.h"
+#include "support/run_fixture.h"
+
+namespace tambrel {
+namespace {
+
+// With TAMBREL_HUD_SHOTS naming a folder, the screens of a journey are kept there at both widths, in the language
+// that TAMBREL_HUD_LANGUAGE names ("ja" or "en").
+inline void UseShotLanguage() {
+  const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
+  if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
+}
+
+class TutorialRun : public RunTest {
+ protected:
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("TAMBREL_HUD_SHOTS");
+    if (!folder) return;
+    const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      driver->Step();
+      driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
+    }
+  }
+  static UITutorial& Tutorial() { return *CommonHud()->uiTutorial; }
+  static std::string Text(const std::string& label) {
+    return FindVisible(label).at(0)->GetComponent<Label>()->PlainText();
+  }
+};
+
+TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJump) {
+  Launch();
+  UseShotLanguage();
+  Start({.course = R"(
+    J = TRG_TUTO TEXTID=TEXT_TUTO_TRG_JUMP_1 CONDITION=JUMP STARTSEC=0 STOPSEC=0.5 JLOCK=Y
+    1 |   J                                        |
+    0 |============================================|)"});
+  driver->Until([] { return Time::Scale() < 1; }, "the slow-down");
+  EXPECT_FALSE(Tutorial().IsTutorialPlaying());
+  // The slow-down stops where the run stands still to the eye, rather than creeping on towards zero.
+  driver->Until([] { return Time::Scale() == 0; }, "the freeze");
+  EXPECT_TRUE(Tutorial().IsTutorialPlaying());
+  EXPECT_EQ(Text("UITutorial/lblTutorial_2"), TextDataManager::GetText("TEXT_TUTO_TRG_JUMP_2"));
+  EXPECT_EQ(FindVisible("UITutorial/sprTuto").at(0)->GetComponent<Image>()->SpriteName(), "Tutorial_Icon_Jump");
+  Shot("hint_jump");
+  const float frozenAt = StageClock::Get().time;
+  driver->Wait(1);
+  EXPECT_EQ(StageClock::Get().time, frozenAt) << "the run waits for the tap";
+
+  Jump(0.1f);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(Tutorial().IsTutorialPlaying());
+  EXPECT_TRUE(FindVisible("UITutorial").empty());
+  EXPECT_GT(Runner().GetJumpNum(), 0) << "the tap that ends the hint is the jump";
+}
+
+// A hint in words stays up without stopping the run until its own trigger comes again.
+TEST_F(TutorialRun, ATextHintWithAFaceShowsUntilItsSecondTriggerWithoutStoppingTheRun) {
+  Launch();
+  UseShotLanguage();
+  Start({.course = R"(
+    t = TRG_TUTO TEXTID=TEXT_TUTO_TRG_STAR_1 CONDITION=TEXT
+    1 |   t                t                       |
+    0 |============================================|)"});
+  driver->Until("UITutorial/lblTutorial_2");
+  EXPECT_EQ(Time::Scale(), 1);
+  const std::string line = TextDataManager::GetText("TEXT_TUTO_TRG_STAR_1");
+  EXPECT_EQ(Text("UITutorial/lblTutorial_2"), line.substr(line.find('|') + 1));
+  EXPECT_FALSE(FindVisible("UITutorial/uiFace").empty());
+  const auto& label = *FindVisible("UITutorial/lblTutorial_2").at(0)->GetComponent<Label>();
+  const auto& box = *FindVisible("UITutorial/labelBg").at(0)->GetComponent<Image>();
+  EXPECT_EQ(box.Width(), std::floor(label.Width() + 220)) << "room for the face";
+  EXPECT_EQ(box.Height(), 64);
+  Shot("hint_text");
+
+  RunTo(20);
+  driver->Step();
+  EXPECT_TRUE(FindVisible("UITutorial").empty());
+  EXPECT_FALSE(Tutorial().IsTutorialPlaying());
+}
+
+// A line types over its reveal time and stays its end delay more, on the run's clock: a pause holds it.
+TEST_F(TutorialRun, ABubbleTypesOnTheStageClockFollowsItsSpeakerAndEndsAfterItsDelay) {
+  Launch();
+  UseShotLanguage();
+  Start({.course = "0 |============================================================|"});
+  driver->Until("btnPause");
+  using TARGET = UISpeechbubble::TARGET;
+  CommonHud()->StartSpeechBubble(TARGET::PLAYER, "Here we go, all the way!", 0.8f, 2, 0);
+  EXPECT_TRUE(CommonHud()->IsSpeechBubble(TARGET::PLAYER));
+  const float start = StageClock::Get().time;
+  driver->Until([&] { return StageClock::Get().time >= start + 0.4f; }, "half the reveal");
+  const Ref<Node> bubble = FindVisible("speechBubble/label").at(0);
+  const auto& label = *bubble->GetComponent<Label>();
+  const int half = label.RevealedCharacters();
+  EXPECT_GT(half, 0);
+  EXPECT_LT(half, static_cast<int>(label.Layout().Characters().size()));
+  const float x = bubble->WorldPosition().x;
+
+  Play("tap btnPause");
+  driver->Wait(1);
+  EXPECT_EQ(label.RevealedCharacters(), half) << "the pause holds the line";
+  EXPECT_TRUE(CommonHud()->IsSpeechBubble(TARGET::PLAYER));
+  Play("tap btnContinue");
+  driver->UntilGone("uiPause");
+
+  driver->Until([&] { return StageClock::Get().time >= start + 1; }, "the reveal's end");
+  EXPECT_EQ(label.RevealedCharacters(), static_cast<int>(label.Layout().Characters().size()));
+  EXPECT_NEAR(bubble->WorldPosition().x, x, 0.05f) << "it keeps its place over the runner";
+  Shot("bubble");
+  driver->Until([&] { return !CommonHud()->IsSpeechBubble(TARGET::PLAYER); }, "the line's end");
+  EXPECT_NEAR(StageClock::Get().time, start + 2.8f, 0.05f);
+}
+
+}  // namespace
+}  // namespace tambrel
