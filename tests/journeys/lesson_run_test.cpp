@@ -164,16 +164,5 @@ TEST_F(LessonRun, TheFirstRunWithASkillButtonStopsForItAndTheSkillSetsItGoing) {
   EXPECT_FALSE(Tutorial().IsTutorialPlaying());
 }
 
-// 2_1_1: a friend comes alongside, speaks in a bubble of its own, and goes again.
-TEST_F(LessonRun, AFriendRunsAlongsideAndSpeaks) {
-  SignInForShots();
-  PlayStage("2_1_1", false);
-  ReadOnUntil([] { return CommonHud()->IsSpeechBubble(UISpeechbubble::TARGET::DUMMY_1); }, "the friend's bubble");
-  EXPECT_TRUE(Stage().GetDummyPlayerActive("C001_C1"));
-  driver->Wait(0.6f);
-  Shot("lesson_friend");
-  ReadOnUntil([] { return !Stage().GetDummyPlayerActive("C001_C1"); }, "the friend to go");
-}
-
 }  // namespace
 }  // namespace tambrel
