@@ -91,7 +91,8 @@ void PhotoDownloadManager::Finish(const PhotoDownloadObject& entry, const HttpRe
   std::optional<Picture> picture = Picture::Decode(request.Body());
   if (!picture) return entry.onErrorDownload();
   const std::string name = GetFileName(entry.url);
-  SaveLocalFile(name, *picture);
+  // Kept as it came: it decodes, and reading it back decodes either kind.
+  SaveLocalFile(name, request.Body());
   entry.onCompleteDownload(SavePhotoDatabase(name, entry.isFace, std::move(*picture)));
 }
 
@@ -107,9 +108,9 @@ std::optional<Picture> PhotoDownloadManager::LoadFromFile(const std::string& fil
   return picture;
 }
 
-void PhotoDownloadManager::SaveLocalFile(const std::string& fileName, const Picture& picture) {
+void PhotoDownloadManager::SaveLocalFile(const std::string& fileName, std::string_view bytes) {
   const Path file = GetPath() / fileName;
-  if (localFileList.contains(file) || !WriteFile(file, picture.EncodePng())) return;
+  if (localFileList.contains(file) || !WriteFile(file, bytes)) return;
   MarkUsed(file);
   localFileList.insert(file);
 }

@@ -56,7 +56,7 @@ class PhotoDownloadManager final : public Component {
   Task WorkThroughQueue();
   void Finish(const PhotoDownloadObject& entry, const HttpRequest& request);
   std::optional<Picture> LoadFromFile(const std::string& fileName);
-  void SaveLocalFile(const std::string& fileName, const Picture& picture);
+  void SaveLocalFile(const std::string& fileName, std::string_view bytes);
   // Answers with what the memory then holds under that name.
   std::shared_ptr<Texture> SavePhotoDatabase(const std::string& fileName, bool isFace, Picture picture);
 

@@ -8,6 +8,7 @@
 #include "resources/tables/price_data.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
+#include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/episode/ui_episode_chapter_reward.h"
 #include "screens/episode/ui_episode_panel.h"
@@ -18,6 +19,8 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/episode_data.h"
 #include "web/state/game_data.h"
+#include "web/state/play_setting.h"
+#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {
@@ -40,6 +43,34 @@ class EpisodeChapterJourney : public Journey {
       driver->Tap("uiEpisodeTabs[" + std::to_string(tab) + "]");
       driver->Wait(0.3f);
     }
+  }
+  // The start and the clear of a run, as the run itself would tell the server.
+  void ClearRun(const std::string& id) {
+    const int kind = static_cast<int>(Tables().GetEpisodeStageData(id)->GetStageType());
+    const auto answered = std::make_shared<int>(0);
+    const auto count = [answered] { ++*answered; };
+    PlaySetting team;
+    team.character = "C001_C1";
+    WebServer::Instance()->SendPlayEpisodeGame(id, kind, team.GetPlaySetting(), count, {});
+    driver->Until([&] { return *answered == 1; }, "the start's answer");
+    WebServer::Instance()->SendFinishEpisodeGame(id, true, kind, 60, 0, 0, {}, {}, count, {});
+    driver->Until([&] { return *answered == 2; }, "the finish's answer");
+  }
+  // Skips the dialogues that follow a start, and answers how many there were.
+  int SkipDialogues() {
+    int dialogues = 0;
+    bool was = false;
+    // Done once no dialogue has played for two seconds.
+    for (int frame = 0, idle = 0; frame < 60 * 60 && idle < 120; ++frame) {
+      const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+      const bool is = dialogue && dialogue->IsDialoguing();
+      if (is && !was) ++dialogues;
+      was = is;
+      idle = is ? 0 : idle + 1;
+      if (is && frame % 30 == 0 && driver->CanTap("btnSkip")) driver->Tap("btnSkip");
+      driver->Step();
+    }
+    return dialogues;
   }
   static GameData& Data() { return GameData::Get(); }
   static std::shared_ptr<EpisodeChapterData> ChapterRecord(int index) {
@@ -117,23 +148,35 @@ TEST_F(EpisodeChapterJourney, AnEarnedRewardTurnsItsCardsOverAndAnUnearnedOneExp
 }
 
 TEST_F(EpisodeChapterJourney, AStoryStageIsToldInTheLobbyAndPaysItsExperienceOnce) {
-  // Past the first run: the story stage after it is the one to play.
-  OpenChapter(1, "story=1_1_2");
+  // Past the first run, as its start and clear leave the account: the story stage after it is the one to play.
+  OpenChapter(1);
+  ClearRun("1_1_1");
+  Lobby::Instance()->GoLobby();
+  Play("wait 1");
+  Lobby::Instance()->ExecuteSystemAction("EPISODE:CLEAR@1_1_1", "");
+  Play("until UIEpisodePanel\n wait 2.5");
   const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
   ASSERT_TRUE(Data().GetEpisodeStageData("1_1_1")->isClear);
   ASSERT_EQ(view->nowStageData->id, "1_1_2");
   const int exp = Data().exp;
   const int level = Data().level;
-  Play("tap btnStart\n wait 1");
+  driver->Tap("btnStart");
+  // Its out-game dialogue and then its start dialogue, both in the lobby.
+  EXPECT_EQ(SkipDialogues(), 2);
+  Play("wait 1");
   EXPECT_TRUE(Data().GetEpisodeStageData("1_1_2")->isClear);
   EXPECT_TRUE(Data().exp > exp || Data().level > level);
   // The view has moved on to the next stage, and no run began.
   EXPECT_EQ(view->nowStageData->id, "1_1_3");
   EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Episode);
 
+  // The story's experience took the player up a level.
+  Play("tap UIGlobalLevelUp/btnCollect\n gone UIGlobalLevelUp\n wait 1");
   const int expAfter = Data().exp;
   view->SelectStage(1, false);
-  Play("tap btnStart\n wait 1");
+  driver->Tap("btnStart");
+  SkipDialogues();
+  Play("wait 1");
   EXPECT_EQ(Data().exp, expAfter);
 }
 
@@ -149,6 +192,18 @@ TEST_F(EpisodeChapterJourney, ASecondTapOnStartWhileTheStartIsUnderWayIsIgnored)
   // The second tap changed nothing: the first stage's scripts stand, and its run begins.
   EXPECT_EQ(Data().lastPlayedEpisodeDataStartScriptID, stage);
   Play("until GamePlay");
+}
+
+TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
+  OpenChapter(1);
+  const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
+  // The client believes the third stage open; the server knows better.
+  Data().GetEpisodeStageData("1_1_3")->isLock = false;
+  view->RefreshChapter(0, 2);
+  Play("wait 0.2\n tap btnStart\n until UISystemPopup");
+  EXPECT_FALSE(view->IsStarting());
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n tap btnStart\n until UISystemPopup");
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Episode);
 }
 
 }  // namespace

@@ -64,7 +64,11 @@ TEST_F(EpisodeScreenJourney, TheCurtainOpensTheScreenAfterASecondAndGoesAtOneAnd
   Play("wait 0.3");
   EXPECT_EQ(MenuState(), State::Episode);
   EXPECT_TRUE(Shows("UIPopupEpisodeLoading"));
-  Play("wait 0.5");
+  // Behind the curtain the row slides in for 0.35 s, under a cover that holds the touches meanwhile.
+  EXPECT_TRUE(Shows("UIEpisodePanel/objCover"));
+  Play("wait 0.3");
+  EXPECT_FALSE(Shows("UIEpisodePanel/objCover"));
+  Play("wait 0.2");
   EXPECT_FALSE(Shows("UIPopupEpisodeLoading"));
   driver->Expect("UIEpisodePanel/lblTitle", TextDataManager::GetText("UI_EPISODE_TITLE"));
 }

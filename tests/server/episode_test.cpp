@@ -261,7 +261,9 @@ TEST_F(EpisodeTest, StagesThatCannotBePlayedSoAreTurnedDown) {
            Case{
                "5_1_1", kMission, "",
                fmt::format("popup TEXT_SERVER_EPISODE_NEEDS_CHARACTER,TEXT_SERVER_CHARACTER_NAME_{}", fifth.character)},
-           Case{"5_1_1", kMission, fifth.character + "_C1", "popup TEXT_SERVER_BAD_TEAM"},
+           Case{
+               "5_1_1", kMission, fifth.character + "_C1",
+               fmt::format("popup TEXT_SERVER_EPISODE_NEEDS_CHARACTER,TEXT_SERVER_CHARACTER_NAME_{}", fifth.character)},
            Case{"1_1_1", kMission, "C002_C1", "popup TEXT_SERVER_BAD_TEAM"},
        }) {
     Start(c.stage, c.kind, c.character);

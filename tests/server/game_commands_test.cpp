@@ -95,7 +95,7 @@ TEST_F(GameCommandsTest, ANewAccountIsReadyForTheLobby) {
   EXPECT_EQ(answered, 8);
 
   EXPECT_EQ(state.level, 1);
-  EXPECT_TRUE(state.IsCompletedTutorial("TUTO_START"));
+  EXPECT_FALSE(state.IsCompletedTutorial("TUTO_START"));  // The first run is still ahead.
   EXPECT_EQ(state.characterDataList.size(), 8u);
   EXPECT_EQ(state.petDataList.size(), 15u);
   EXPECT_EQ(state.GetAllObjectsCostumeDatas().size(), 15u);

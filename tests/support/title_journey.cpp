@@ -11,7 +11,8 @@ TitleJourney::TitleJourney() {
   server.emplace(server::ServerSettings{.dataFolder = serverFolder.GetPath(),
                                         .bundleFolder = servedBundles,
                                         .clock = [now = options.calendar] { return now; },
-                                        .outsideVerifiers = outsideAccounts.Verifiers()});
+                                        .outsideVerifiers = outsideAccounts.Verifiers()},
+                 CommandsPastFirstRun());
   options.launch.serverAddress = server->Address();
 }
 

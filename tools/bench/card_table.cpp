@@ -1,5 +1,6 @@
 #include "bench/card_table.h"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ using Clock = std::chrono::steady_clock;
 // One result of each of ten objects, as a box's answer lists them.
 const std::vector<std::string> kTenResults{"1@C001*5=6", "2@C002*3=3", "3@C003*2=2", "4@R001*4=5", "5@R002*2=2",
                                            "6@R003*1=1", "7@P001*6=7", "8@P002*1=1", "9@K001*3=4", "10@K002*1=1"};
+// Ten others, whose pictures the table has not drawn yet.
+const std::vector<std::string> kTenOtherResults{"1@C004*5=6", "2@C005*3=3", "3@C006*2=2", "4@R004*4=5", "5@R005*2=2",
+                                                "6@R006*1=1", "7@P004*6=7", "8@P005*1=1", "9@K004*3=4", "10@K005*1=1"};
 // The deal ends with the skip button; past it the table stands still.
 constexpr int kMostFrames = 60 * 12;
 constexpr float kSettleSeconds = 2;
@@ -67,6 +71,26 @@ void MeasureCardTable(Driver& driver) {
   Print("card_table_frame_cpu_ms_p99", Percentile99(milliseconds));
   Print("card_table_allocations_per_frame_median", Median(allocations));
 
+  driver.Tap("btnAllSkip");
+  driver.Until("btnClose", 5);
+  driver.Wait(1);
+  driver.Tap("btnClose");
+  driver.UntilGone("UIGlobalOpenCard", 5);
+
+  // A card pack bought on its tile opens the table at once, without a fade or a box before it: the call, then the
+  // dearest of its first frames.
+  data.ParseOpenBoxResultDatas(kTenOtherResults, false);
+  const auto opening = Clock::now();
+  UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, false, {});
+  Print("card_table_unfaded_open_ms", std::chrono::duration<double, std::milli>(Clock::now() - opening).count());
+  double dearest = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    const auto start = Clock::now();
+    driver.Step();
+    dearest = std::max(dearest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  Print("card_table_unfaded_first_frames_ms_max", dearest);
+  driver.Until("btnAllSkip", 12);
   driver.Tap("btnAllSkip");
   driver.Until("btnClose", 5);
   driver.Wait(1);

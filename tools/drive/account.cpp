@@ -12,8 +12,10 @@
 #include "server/game/calendar.h"
 #include "server/game/challenge.h"
 #include "server/game/collection.h"
+#include "server/game/episode.h"
 #include "server/game/game_content.h"
 #include "server/game/practice.h"
+#include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 #include "server/game/thema_run.h"
@@ -144,6 +146,41 @@ Edit SetThemaHistory(std::string_view value) {
   };
 }
 
+// "TUTO_START,TUTO_CAMP": steps of the game that the player has been shown, as a restored account has them.
+Edit SetSteps(std::string_view value) {
+  const std::vector<std::string> steps = Split(value, ',');
+  return [steps](Call& call) {
+    server::Profile profile = call.account.Load<server::Profile>();
+    for (const std::string& step : steps) {
+      if (std::ranges::count(profile.completedTutorials, step) == 0) profile.completedTutorials.push_back(step);
+    }
+    call.account.Save(profile);
+  };
+}
+
+// "2_1_3" or "2_1_3:101": the story played up to that stage. Every stage before it in the tables is cleared, and
+// every chapter of those is open; the stage itself is open, with the missions marked done.
+Edit SetStory(std::string_view name, std::string_view value) {
+  const std::vector<std::string> parts = Split(value, ':');
+  const std::string last = parts.front();
+  const int done = MetMissions(name, parts.size() > 1 ? std::string_view(parts[1]) : "", 8);
+  return [last, done](Call& call) {
+    const auto& rows = call.content.Shared().GetEpisodeStageDataDic();
+    if (!rows.Find(last)) throw std::runtime_error(fmt::format("there is no episode stage {}", last));
+    server::Episodes episodes = call.account.Load<server::Episodes>();
+    for (const auto& [id, row] : rows) {
+      episodes.chapters[server::ChapterOfStage(id)];
+      server::OpenedStage& stage = episodes.stages[id];
+      if (id == last) {
+        stage.missionsDone = done;
+        break;
+      }
+      stage.isClear = true;
+    }
+    call.account.Save(episodes);
+  };
+}
+
 struct Setting {
   std::string_view name;
   Edit (*make)(std::string_view name, std::string_view value);
@@ -160,6 +197,8 @@ constexpr Setting kSettings[] = {
     {"challenge", SetChallenge},
     {"practice", SetPractice},
     {"themas", [](std::string_view, std::string_view v) { return SetThemaHistory(v); }},
+    {"steps", [](std::string_view, std::string_view v) { return SetSteps(v); }},
+    {"story", SetStory},
     {"ad",
      [](std::string_view n, std::string_view v) {
        if (v != "yes" && v != "no") throw StepFailure(fmt::format("{} is yes or no", n));

@@ -7,6 +7,7 @@
 
 #include "drive/essentials.h"
 #include "drive/sight.h"
+#include "drive/sign_in.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -57,6 +58,9 @@ Driver::~Driver() = default;
 struct Driver::PendingAccount {
   std::mutex lock;
   std::optional<AccountPreset> preset;
+  // A new player's first sign-in leads to the opening movie and the first run. Unless a script asks for them, the
+  // account has that step behind it, as a restored one does, and the title goes on to the lobby.
+  bool isPastFirstRun = true;
 };
 
 void Driver::StartGame() {
@@ -80,6 +84,7 @@ std::string Driver::StartLocalServer() {
   commands.Precede(WebCommand<ToS_INIT>::kRequestName, [pending = pendingAccount](server::Call& call) {
     const std::scoped_lock lock(pending->lock);
     if (pending->preset) std::exchange(pending->preset, std::nullopt)->WriteInto(call);
+    if (pending->isPastFirstRun) GiveFirstRunStep(call);
   });
   localServer = std::make_unique<server::LocalServer>(
       server::ServerSettings{.dataFolder = Folders::Data() / "server", .clock = [this] { return serverTime.load(); }},
@@ -91,6 +96,12 @@ void Driver::FurnishAccount(AccountPreset preset) {
   if (!pendingAccount) throw StepFailure("only the driver's own server keeps accounts that it can set up");
   const std::scoped_lock lock(pendingAccount->lock);
   pendingAccount->preset = std::move(preset);
+}
+
+void Driver::MeetFirstRun() {
+  if (!pendingAccount) throw StepFailure("only the driver's own server keeps accounts that it can set up");
+  const std::scoped_lock lock(pendingAccount->lock);
+  pendingAccount->isPastFirstRun = false;
 }
 
 void Driver::Show(std::string_view templatePath) {

@@ -68,6 +68,11 @@ class Driver {
   // Sets up the player's account in the driver's own server when the player next signs in. Throws StepFailure with
   // another server.
   void FurnishAccount(AccountPreset preset);
+  // The step of the game that the opening movie and the first run complete. The driver's own server marks every
+  // account with it, unless this is asked for: then a new player meets them. Throws StepFailure with another server.
+  static constexpr std::string_view kFirstRunStep = "TUTO_START";
+  void MeetFirstRun();
+  bool HasOwnServer() const { return pendingAccount != nullptr; }
   // None of those has been done yet.
   bool IsBlank() const { return !gameStarted && !showcase; }
   // Plays a skeleton's animation or a clip: in what is being shown, or else in the given node.

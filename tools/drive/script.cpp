@@ -120,6 +120,14 @@ void FurnishAccount(Context& c) {
   c.driver.FurnishAccount(std::move(preset));
 }
 
+// "signin new" meets the opening movie and the first run, as a new player does.
+void SignIn(Context& c) {
+  const std::string_view way = c.arguments.OptionalWord();
+  if (way.empty()) return SignInToLobby(c.driver);
+  if (way != "new") throw StepFailure("signin takes nothing, or new");
+  SignInToFirstRun(c.driver);
+}
+
 void Resize(Context& c) {
   const std::vector<std::string> sides = Split(c.arguments.Word(), 'x');
   const auto side = [&](size_t index) { return index < sides.size() ? ParseNumber<int>(sides[index]) : std::nullopt; };
@@ -155,7 +163,7 @@ constexpr StepKind kSteps[] = {
      [](Context& c) { c.output << DescribeTree(c.arguments.OptionalWord()) << std::flush; }},
     {"account", "NAME=VALUE...", "set up the player's account for the next signin: account level=25 tickets=0 keys=40",
      FurnishAccount},
-    {"signin", "", "tap through the title to the lobby", [](Context& c) { SignInToLobby(c.driver); }},
+    {"signin", "[new]", "tap through the title to the lobby; new: to the first run, past the opening movie", SignIn},
     {"run", "[CODE | NAME=VALUE]...", "start a championship run: run C003 R001 stage=4 world=2 level=30 course=FILE",
      Run},
     {"reach", "COLUMN", "wait until the runner has come so far",

@@ -1,5 +1,7 @@
 #include "drive/sign_in.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string_view>
 
@@ -8,6 +10,10 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
+#include "server/handlers/handlers.h"
+#include "web/records/sign_in_records.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {
@@ -35,6 +41,18 @@ std::optional<Vec2> NextTap() {
 
 }  // namespace
 
+void GiveFirstRunStep(server::Call& call) {
+  AccountPreset past;
+  past.Set(fmt::format("steps={}", Driver::kFirstRunStep));
+  past.WriteInto(call);
+}
+
+server::CommandTable CommandsPastFirstRun() {
+  server::CommandTable commands = server::GameCommands();
+  commands.Precede(WebCommand<ToS_INIT>::kRequestName, GiveFirstRunStep);
+  return commands;
+}
+
 void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnough) {
   for (int taps = 0; taps < kMostTaps; ++taps) {
     driver.Until([&] { return isFarEnough() || NextTap(); }, "the title to go on");
@@ -45,8 +63,23 @@ void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnoug
 }
 
 void SignInToLobby(Driver& driver) {
-  PressOnThroughTitle(driver, [] {
+  // Another server is told that the new player has the first run behind them while they choose a nickname, before
+  // the title decides where to go.
+  bool isPastFirstRun = driver.HasOwnServer();
+  PressOnThroughTitle(driver, [&] {
+    if (!isPastFirstRun && !FindVisible("UIGlobalNickName").empty()) {
+      isPastFirstRun = true;
+      const std::string step(Driver::kFirstRunStep);
+      if (!GameData::Get().IsCompletedTutorial(step)) WebServer::Instance()->SendTutorialClear(step, {});
+    }
     return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading();
+  });
+}
+
+void SignInToFirstRun(Driver& driver) {
+  driver.MeetFirstRun();
+  PressOnThroughTitle(driver, [] {
+    return SceneManager::GetSceneName() == SceneManager::GAME_PLAY && !SceneManager::Instance()->IsLoading();
   });
 }
 

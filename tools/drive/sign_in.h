@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "server/command_table.h"
+
 namespace tambrel {
 
 class Driver;
@@ -13,5 +15,15 @@ void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnoug
 // From a running game's splash or title to the lobby, with its loading screen gone: as a new player, or as the one
 // that the data folder holds.
 void SignInToLobby(Driver& driver);
+// As a new player, who meets the opening movie and then the first run: returns once that run has been built and its
+// loading screen is gone. Only with the driver's own server, and before the player has signed in.
+void SignInToFirstRun(Driver& driver);
+
+// Gives the account the step that the opening movie and the first run complete, as a restored account has it, so
+// that the title goes on to the lobby.
+void GiveFirstRunStep(server::Call& call);
+// The game's commands, with that step given at every sign-in: for a test's own server that players reach the lobby
+// of as new players.
+server::CommandTable CommandsPastFirstRun();
 
 }  // namespace tambrel

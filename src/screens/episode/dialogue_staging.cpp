@@ -257,8 +257,8 @@ void DialogueManager::StageTypeB() {
     LoadPreview(5, dialogueChars[1].id, dialogueChars[1].dir);
     LoadPreviewPos(5, first ? 845 : 905, first ? -170 : -130);
   }
-  dialogueTexturePanel->SetClipRegion({0, 0}, {0.01f, 800});
-  dialogueTexturePanelSecond->SetClipRegion({0, 0}, {0.01f, 800});
+  SetFirstWindowClip(0, 0, 0.01f, 800);
+  SetSecondWindowClip(0.01f);
   dialogueTexturePanel->GetNode().SetLocalPosition(first ? -280 : 240, 0);
   dialogueTexturePanelSecond->GetNode().SetLocalPosition(first ? 240 : -280, 0);
 }
@@ -269,6 +269,8 @@ void DialogueManager::StageTypeC() {
   if (GamePlay::Instance()) CreateNpcAt(0, 5, 5, true);
   tmpNpc = {};
   LoadPreview(6, dialogueChars[0].id, dialogueChars[0].dir);
+  // The small window looks at the middle of the wide one's band.
+  LoadPreviewPos(6, 0, -400);
 }
 
 void DialogueManager::StageTypeD() {

@@ -29,8 +29,11 @@ constexpr char kBoxId[] = "CHALLENGEBOX100";
 constexpr Vec3 kTooltipOffset{215, 55, 0};
 constexpr float kTooltipSeconds = 5;
 
-std::string NameOf(const PriceData& price) {
-  return TextDataManager::GetText("UI_CHALLENGE_SHOP_PRODUCT_NAME_" + price.id);
+// The card's name may break where a line should; inside a sentence it runs on.
+std::string NameOf(const PriceData& price, bool isInSentence = false) {
+  std::string name = TextDataManager::GetText("UI_CHALLENGE_SHOP_PRODUCT_NAME_" + price.id);
+  if (isInSentence) std::erase(name, '\n');
+  return name;
 }
 
 }  // namespace
@@ -79,7 +82,7 @@ void UIChallengeShopProduct::OnClickPurchase() {
   const char* key =
       IsTicket() ? "UI_CHALLENGE_SHOP_TICKET_PURCHASE_CONFIRM" : "UI_CHALLENGE_SHOP_PRODUCT_PURCHASE_CONFIRM";
   UISystemPopup::Instance()->Open(
-      TextDataManager::GetText(key, Util::GetCommaString(priceData->priceValue), NameOf(*priceData)), {},
+      TextDataManager::GetText(key, Util::GetCommaString(priceData->priceValue), NameOf(*priceData, true)), {},
       {this, &UIChallengeShopProduct::Purchase}, "SFX_COMMON_BUY");
 }
 

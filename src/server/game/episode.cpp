@@ -91,8 +91,9 @@ constexpr Slot kSlots[] = {{&EpisodeStageDetailData::character, &P_PlaySetting::
                            {&EpisodeStageDetailData::capsule, &P_PlaySetting::capsule}};
 
 void CheckTeam(Call& call, const EpisodeStageDetailData& row, const P_PlaySetting& team) {
-  // A forced character that the player lacks comes empty: the popup says whom the stage needs.
-  if (!row.character.empty() && team.character.empty()) {
+  // A forced character that the player lacks, whether it comes empty or in its basic costume: the popup says whom
+  // the stage needs.
+  if (!row.character.empty() && (team.character.empty() || !IsOwned(call, row.character))) {
     throw Refusal(fmt::format("TEXT_SERVER_EPISODE_NEEDS_CHARACTER,TEXT_SERVER_CHARACTER_NAME_{}", row.character),
                   Refusal::Then::Continue);
   }
