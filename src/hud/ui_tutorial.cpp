@@ -1,5 +1,6 @@
 #include "hud/ui_tutorial.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/time.h"
@@ -149,6 +150,23 @@ void UITutorial::LayOutJump() {
   lblTutorial_1->fontStyle = lblTutorial_2->fontStyle = FontStyle::BoldItalic;
   labelPos.x = 12;
   Place(labelBg->GetNode());
+  FitBesideIcon();
+}
+
+// A longer line, as in Japanese, would run under the icon: it moves right of it, and the box grows round both.
+void UITutorial::FitBesideIcon() {
+  constexpr float kGap = 12;
+  constexpr float kMargin = 28;
+  const float iconLeft = sprTuto->GetNode().LocalPosition().x - 0.5f * sprTuto->Width();
+  const float iconRight = iconLeft + sprTuto->Width();
+  Node& line = lblTutorial_2->GetNode();
+  const float lineLeft = line.LocalPosition().x - 0.5f * lblTutorial_2->Width();
+  if (lineLeft >= iconRight + kGap) return;
+  line.SetLocalPosition(iconRight + kGap + 0.5f * lblTutorial_2->Width(), line.LocalPosition().y);
+  const float left = iconLeft - kMargin;
+  const float right = iconRight + kGap + lblTutorial_2->Width() + kMargin;
+  labelBg->SetWidth(std::max(labelBg->Width(), right - left));
+  labelBg->GetNode().SetLocalPosition(0.5f * (left + right), labelBg->GetNode().LocalPosition().y);
 }
 
 void UITutorial::LayOutTouching() {

@@ -44,11 +44,11 @@ class TutorialRun : public RunTest {
 
 TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJump) {
   Launch();
-  UseShotLanguage();
   Start({.course = R"(
     J = TRG_TUTO TEXTID=TEXT_TUTO_TRG_JUMP_1 CONDITION=JUMP STARTSEC=0 STOPSEC=0.5 JLOCK=Y
     1 |   J                                        |
     0 |============================================|)"});
+  UseShotLanguage();
   driver->Until([] { return Time::Scale() < 1; }, "the slow-down");
   EXPECT_FALSE(Tutorial().IsTutorialPlaying());
   // The slow-down stops where the run stands still to the eye, rather than creeping on towards zero.
@@ -71,11 +71,11 @@ TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJu
 // A hint in words stays up without stopping the run until its own trigger comes again.
 TEST_F(TutorialRun, ATextHintWithAFaceShowsUntilItsSecondTriggerWithoutStoppingTheRun) {
   Launch();
-  UseShotLanguage();
   Start({.course = R"(
     t = TRG_TUTO TEXTID=TEXT_TUTO_TRG_STAR_1 CONDITION=TEXT
     1 |   t                t                       |
     0 |============================================|)"});
+  UseShotLanguage();
   driver->Until("UITutorial/lblTutorial_2");
   EXPECT_EQ(Time::Scale(), 1);
   const std::string line = TextDataManager::GetText("TEXT_TUTO_TRG_STAR_1");
@@ -96,8 +96,8 @@ TEST_F(TutorialRun, ATextHintWithAFaceShowsUntilItsSecondTriggerWithoutStoppingT
 // A line types over its reveal time and stays its end delay more, on the run's clock: a pause holds it.
 TEST_F(TutorialRun, ABubbleTypesOnTheStageClockFollowsItsSpeakerAndEndsAfterItsDelay) {
   Launch();
-  UseShotLanguage();
   Start({.course = "0 |============================================================|"});
+  UseShotLanguage();
   driver->Until("btnPause");
   using TARGET = UISpeechbubble::TARGET;
   CommonHud()->StartSpeechBubble(TARGET::PLAYER, "Here we go, all the way!", 0.8f, 2, 0);
