@@ -173,14 +173,20 @@ TEST_F(EpisodeChapterJourney, TheHeadingsAndTheSelectedStageKeepClearInBothLangu
   OpenChapter(1);
   for (const int language : {1, 0}) {
     GameOptions::SetLanguageOption(language);
-    const Ref<UIEpisodePanel> panel = Lobby::Instance()->uiEpisodePanel;
-    panel->GoBack();
-    Play("wait 0.5");
-    Lobby::Instance()->ExecuteSystemAction("EPISODE", "");
-    Play("until UIEpisodePanel\n wait 0.5\n tap uiEpisodes[1]/btnEpisode\n wait 1.6");
     for (const int width : {1280, 1560}) {
       driver->Resize({width, 720});
       const std::string suffix = Format("{0}_{1}", language == 0 ? "ja" : "en", width);
+      // Back to the lobby and in again, so that the screen is built in this language.
+      Lobby::Instance()->uiEpisodePanel->GoBack();
+      Play("wait 0.5");
+      Lobby::Instance()->uiEpisodePanel->GoBack();
+      Play("wait 0.5");
+      Lobby::Instance()->ExecuteSystemAction("EPISODE", "");
+      Play("until UIPopupEpisodeLoading\n wait 0.9");
+      Shot("curtain_" + suffix);
+      Play("until UIEpisodePanel\n wait 0.8");
+      Shot("row_" + suffix);
+      Play("tap uiEpisodes[1]/btnEpisode\n wait 1.6");
       for (const int tab : {1, 2, 3}) {
         driver->Tap("uiEpisodeTabs[" + std::to_string(tab) + "]");
         Play("wait 0.3");
@@ -206,8 +212,8 @@ TEST_F(EpisodeChapterJourney, TheHeadingsAndTheSelectedStageKeepClearInBothLangu
       Shot("tooltip_" + suffix);
       Play("wait 5.2");
     }
-    driver->Resize({1280, 720});
   }
+  driver->Resize({1280, 720});
   GameOptions::SetLanguageOption(1);
 }
 
