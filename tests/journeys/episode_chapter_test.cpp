@@ -1,14 +1,22 @@
 // Opening chapters, taking their rewards and starting their stages, against the local server.
 
+#include <cstdlib>
+
+#include "app/game_options.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/node_space.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_view.h"
 #include "resources/game_tables.h"
 #include "resources/tables/price_data.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/dialogue_manager.h"
+#include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/episode/ui_episode_chapter_reward.h"
 #include "screens/episode/ui_episode_panel.h"
@@ -75,6 +83,10 @@ class EpisodeChapterJourney : public Journey {
   static GameData& Data() { return GameData::Get(); }
   static std::shared_ptr<EpisodeChapterData> ChapterRecord(int index) {
     return Data().GetEpisodeChapterDatas(0)[index];
+  }
+  // With TAMBREL_EPISODE_SHOTS naming a folder, the screens of a journey are kept there.
+  void Shot(const std::string& name) {
+    if (const char* folder = std::getenv("TAMBREL_EPISODE_SHOTS")) driver->Shot(Path(folder) / (name + ".png"));
   }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
   static std::string TextOf(std::string_view node) {
@@ -204,6 +216,62 @@ TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
   EXPECT_FALSE(view->IsStarting());
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n tap btnStart\n until UISystemPopup");
   EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Episode);
+}
+
+}  // namespace
+}  // namespace tambrel
+
+namespace tambrel {
+namespace {
+
+// The difficulty plate keeps clear of the chapter's name, and the selected stage's frame of the row's clipped edges,
+// whatever the language and the width of the window.
+TEST_F(EpisodeChapterJourney, TheHeadingsAndTheSelectedStageKeepClearInBothLanguagesAndWidths) {
+  OpenChapter(1);
+  for (const int language : {1, 0}) {
+    GameOptions::SetLanguageOption(language);
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      const std::string suffix = Format("{0}_{1}", language == 0 ? "ja" : "en", width);
+      // Back to the lobby and in again, so that the screen is built in this language.
+      Lobby::Instance()->uiEpisodePanel->GoBack();
+      Play("wait 0.5");
+      Lobby::Instance()->uiEpisodePanel->GoBack();
+      Play("wait 0.5");
+      Lobby::Instance()->ExecuteSystemAction("EPISODE", "");
+      Play("until UIPopupEpisodeLoading\n wait 0.9");
+      Shot("curtain_" + suffix);
+      Play("until UIEpisodePanel\n wait 0.8");
+      Shot("row_" + suffix);
+      Play("tap uiEpisodes[1]/btnEpisode\n wait 1.6");
+      for (const int tab : {1, 2, 3}) {
+        driver->Tap("uiEpisodeTabs[" + std::to_string(tab) + "]");
+        Play("wait 0.3");
+        UIEpisodeChapter& view = *UIEpisodeChapter::Instance();
+        const auto title = DrawnArea(view.lblChapterSub->GetNode());
+        const auto plate = DrawnArea(view.sprChpterDifficulty->GetNode());
+        ASSERT_TRUE(title && plate);
+        EXPECT_GE(plate->min.x - title->max.x, 8) << "chapter " << tab << ", " << suffix;
+        Shot(Format("chapter_{0}_{1}", tab, suffix));
+      }
+      // The first chapter, open, with its first stage selected: the frame shows whole inside the row.
+      driver->Tap("uiEpisodeTabs[1]");
+      Play("wait 0.3\n tap uiEpisodeStages[1]/btnStage\n wait 0.4");
+      UIEpisodeChapter& view = *UIEpisodeChapter::Instance();
+      const Panel& clip = view.uiScrollViewStage->GetPanel();
+      const Rect shown = MapRect(clip.ClipRect(), &clip.GetNode(), nullptr);
+      const auto frame = DrawnArea(*view.uiEpisodeStages.front()->objSelected);
+      ASSERT_TRUE(frame);
+      EXPECT_GE(frame->min.x, shown.min.x + clip.softness.x) << suffix;
+      EXPECT_NE(view.lblStageDesc->PlainText().front(), ' ') << suffix;
+      Shot("first_stage_" + suffix);
+      Play("tap uiChapterReward[2]/btnReceive\n until UIPopupTooltip");
+      Shot("tooltip_" + suffix);
+      Play("wait 5.2");
+    }
+  }
+  driver->Resize({1280, 720});
+  GameOptions::SetLanguageOption(1);
 }
 
 }  // namespace

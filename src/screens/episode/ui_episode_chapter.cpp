@@ -225,8 +225,9 @@ void UIEpisodeChapter::RefreshChapter(int chapter, int stageIndex) {
   // A pale plate of the same colour, so that the word keeps its contrast.
   sprChpterDifficulty->color = Color::FromRgb(difficulty.color);
   sprChpterDifficulty->SetAlpha(kDifficultyPlateAlpha);
+  // The plate reaches half its padding beyond the word, so the gap is kept from the plate's edge, not the word's.
   const float x = lblChapterSub->GetNode().LocalPosition().x + lblChapterSub->Width() + kDifficultyGap +
-                  lblChpterDifficulty->Width() * 0.5f;
+                  kDifficultyPlatePadding * 0.5f + lblChpterDifficulty->Width() * 0.5f;
   lblChpterDifficulty->GetNode().SetLocalPosition(x, kDifficultyY);
   sprChpterDifficulty->GetNode().SetLocalPosition(x, kDifficultyY);
   sprChpterDifficulty->SetWidth(lblChpterDifficulty->Width() + kDifficultyPlatePadding);
@@ -291,7 +292,8 @@ void UIEpisodeChapter::SelectStage(int index, bool withEffect) {
   nowStageData = stageDatas[index];
   nowStageDetailData = Tables().GetEpisodeStageData(nowStageData->id);
   for (int j = 0; j < std::ssize(uiEpisodeStages); ++j) uiEpisodeStages[j]->SetToggle(j == index, withEffect);
-  lblStageDesc->SetText("  " + TextDataManager::GetText(Format("UI_EPISODE_CHAPTER_STAGE_DESC_{0}", nowStageData->id)));
+  // Flush with the headings below it: a leading blank would indent only the first of its two lines.
+  lblStageDesc->SetText(TextDataManager::GetText(Format("UI_EPISODE_CHAPTER_STAGE_DESC_{0}", nowStageData->id)));
 
   objActor->SetActive(false);
   objMission->SetActive(false);
