@@ -7,12 +7,16 @@
 #include "engine/widgets/label.h"
 #include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
+#include "hud/ui_game_play_story.h"
 #include "hud/ui_speechbubble.h"
 #include "hud/ui_tutorial.h"
 #include "resources/text_data_manager.h"
+#include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
+#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -91,6 +95,54 @@ TEST_F(TutorialRun, ATextHintWithAFaceShowsUntilItsSecondTriggerWithoutStoppingT
   driver->Step();
   EXPECT_TRUE(FindVisible("UITutorial").empty());
   EXPECT_FALSE(Tutorial().IsTutorialPlaying());
+}
+
+// A fall while the run waits on a held finger ends the lesson: the rest of the run can be paused again.
+TEST_F(TutorialRun, AFallDuringAHoldHintEndsItAndThePauseWorksAfterwards) {
+  Launch();
+  // A relay takes over after the fall, so the run goes on.
+  Start({.relay = "C003",
+         .course = fmt::format(R"(
+    H = TRG_TUTO TEXTID=TEXT_TUTO_TRG_RAINBOW_1 CONDITION=TOUCHING TYPE=HOLD
+    6 |{0}z        |
+    1 |   H        |
+    0 |{1}{0}{1}|)",
+                               std::string(56, ' '), std::string(16, '='))});
+  driver->Until([] { return Tutorial().IsTutorialPlaying() && Time::Scale() < 0.01f; }, "the hold hint");
+  EXPECT_FALSE(FindVisible("UITutorial/lblTutorial_2").empty()) << "let go, the hint shows";
+  Press();
+  driver->Until([] { return Runner().IsDying(); }, "the fall into the pit");
+  Release();
+  EXPECT_FALSE(Tutorial().IsTutorialPlaying());
+  EXPECT_EQ(Time::Scale(), 1);
+  driver->Until([] { return !Runner().IsDying(); }, "the relay");
+  driver->Step();
+  Play("tap btnPause");
+  EXPECT_FALSE(FindVisible("uiPause").empty()) << "the pause opens after the lesson's fall";
+  Play("tap btnContinue");
+}
+
+// Its end camera closes in on the runner once a run: a second result step, as the close-up's own end makes, leaves
+// the camera alone. A test run's close-up hands the camera back, so a second start would show.
+TEST_F(TutorialRun, TheStoryHudStartsTheCloseUpOnlyOncePerRun) {
+  Launch();
+  Start({.course = "0 |============================================================|"});
+  driver->Until("btnPause");
+  GameData::Get().SetTestPlay(true);
+  GamePlayData::Get().isEndSuccessed = true;
+  const GameCameraManager& camera = *Stage().cameraManager;
+  UIGamePlayStory story;
+  story.ShowGameResult();
+  driver->Until([&] { return camera.IsSomeTargetMode(); }, "the close-up");
+  driver->Until([&] { return !camera.IsSomeTargetMode(); }, "the camera handed back", 10);
+  story.ShowGameResult();
+  driver->Wait(0.5f);
+  EXPECT_FALSE(camera.IsSomeTargetMode()) << "no second close-up";
+
+  UIGamePlayStory nextRun;
+  nextRun.ShowGameResult();
+  driver->Until([&] { return camera.IsSomeTargetMode(); }, "the next run's close-up");
+  GameData::Get().SetTestPlay(false);
 }
 
 // A line types over its reveal time and stays its end delay more, on the run's clock: a pause holds it.
