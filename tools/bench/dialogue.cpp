@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bench/game_steps.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/render/camera.h"
 #include "resources/game_tables.h"
 #include "screens/episode/dialogue_manager.h"
@@ -28,6 +30,9 @@ constexpr char kFirstStage[] = "1_1_1";
 constexpr int kNormalStageType = 0;
 // The start dialogue waits 3 s for the stage to settle, and its lines take some seconds more.
 constexpr float kDialoguePatience = 30;
+constexpr float kTapEvery = 0.5f;
+// The longest of them, its taps waited for, takes about half a minute.
+constexpr float kTellingPatience = 120;
 
 bool IsDialogueOnScreen() {
   const Ref<DialogueManager> dialogue = DialogueManager::Instance();
@@ -39,10 +44,13 @@ void TellInLobby(Driver& driver, const char* dialogueId) {
   bool isOver = false;
   DialogueManager::Instance()->SetDialogue(dialogueId, DialogueManager::DialogueType::INTRO, "C001", "", 1,
                                            [&isOver] { isOver = true; });
+  float waited = 0;
   while (!isOver) {
-    driver.Wait(0.5f);
-    // Lines that wait for a tap get one.
-    if (IsDialogueOnScreen()) driver.Tap("btnNext");
+    if (waited > kTellingPatience) throw StepFailure(std::string("the dialogue ") + dialogueId + " never ended");
+    driver.Wait(kTapEvery);
+    waited += kTapEvery;
+    // A line that waits for a tap gets one once no box shows; a tap while a line counts would start it again.
+    if (IsDialogueOnScreen() && FindVisible("dialogueBox/body").empty()) driver.Tap("btnNext");
   }
 }
 
@@ -76,7 +84,11 @@ void MeasureDialogues(Driver& driver) {
     driver.Until(IsDialogueOnScreen, "the start dialogue", kDialoguePatience);
     // Drawn for real: the windows are render textures over a blurred stage.
     driver.GetApplication().SetRasterising(true);
+    // Its lines play by themselves; a line that waited for a tap would hold it past its patience.
     while (IsDialogueOnScreen()) {
+      if (std::ssize(milliseconds) > kDialoguePatience * kFramesPerSecond) {
+        throw StepFailure("the start dialogue never ended");
+      }
       const auto start = Clock::now();
       driver.Step();
       milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
