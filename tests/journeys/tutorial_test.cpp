@@ -3,9 +3,11 @@
 #include "app/game_options.h"
 #include "drive/sight.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/content_bounds.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "hud/hud_parts.h"
+#include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_play_story.h"
 #include "hud/ui_speechbubble.h"
@@ -41,6 +43,11 @@ class TutorialRun : public RunTest {
     }
   }
   static UITutorial& Tutorial() { return *CommonHud()->uiTutorial; }
+  // What a shown node and the shown parts below it cover, in the HUD's units.
+  static Rect Covered(const std::string& node) {
+    const std::optional<Rect> area = ContentBounds(*FindVisible(node).at(0), *UIGamePlayBase::Instance()->pnlDepth10);
+    return area.value_or(Rect{});
+  }
   static std::string Text(const std::string& label) {
     return FindVisible(label).at(0)->GetComponent<Label>()->PlainText();
   }
@@ -53,6 +60,8 @@ TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJu
     1 |   J                                        |
     0 |============================================|)"});
   UseShotLanguage();
+  // The runner says a line as the hint comes: the frozen run shows both whole.
+  CommonHud()->StartSpeechBubble(UISpeechbubble::TARGET::PLAYER, "Off I go! The path runs on to the hill.", 0.3f, 5, 0);
   driver->Until([] { return Time::Scale() < 1; }, "the slow-down");
   EXPECT_FALSE(Tutorial().IsTutorialPlaying());
   // The slow-down stops where the run stands still to the eye, rather than creeping on towards zero.
@@ -60,6 +69,11 @@ TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJu
   EXPECT_TRUE(Tutorial().IsTutorialPlaying());
   EXPECT_EQ(Text("UITutorial/lblTutorial_2"), TextDataManager::GetText("TEXT_TUTO_TRG_JUMP_2"));
   EXPECT_EQ(FindVisible("UITutorial/sprTuto").at(0)->GetComponent<Image>()->SpriteName(), "Tutorial_Icon_Jump");
+  driver->Step();
+  const Rect hint = Covered("UITutorial/hintPlace");
+  const Rect bubble = Covered("speechBubble/body");
+  EXPECT_FALSE(hint.Overlaps(bubble)) << "the hint stands clear of the bubble";
+  EXPECT_LT(hint.max.y, 300) << "and under the counters";
   Shot("hint_jump");
   const float frozenAt = StageClock::Get().time;
   driver->Wait(1);
