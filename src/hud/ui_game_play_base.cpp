@@ -1,5 +1,7 @@
 #include "hud/ui_game_play_base.h"
 
+#include <utility>
+
 #include "boss/ui_game_play_boss_a.h"
 #include "boss/ui_game_play_boss_b.h"
 #include "boss/ui_game_play_boss_c.h"
@@ -19,11 +21,21 @@
 #include "hud/ui_game_play_story.h"
 #include "hud/ui_game_skill.h"
 #include "hud/ui_guide_popup.h"
+#include "screens/episode/dialogue_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
+namespace {
+
+// The runner waits at the start line while a start dialogue plays, with the HUD hidden.
+bool IsHeldByDialogue() {
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  return dialogue && dialogue->IsDialoguing();
+}
+
+}  // namespace
 
 DEFINE_COMPONENT(UIGamePlayBase) {
   FIELDS(uiCommon, mainCamera, pnlUIRoot, pnlDepth10, pnlDepth11, pnlDepth30, pnlDepth31, pnlDepth32, pnlEffects,
@@ -77,21 +89,34 @@ void UIGamePlayBase::CreateNormalModeHud() {
 }
 
 void UIGamePlayBase::Refresh() {
+  if ((isShowHeld || isGameStartHeld) && !IsHeldByDialogue()) {
+    if (std::exchange(isShowHeld, false)) ShowUIGamePlay();
+    if (std::exchange(isGameStartHeld, false)) ShowGameStart();
+  }
   uiCommon->Refresh();
   if (modeHud) modeHud->Refresh();
 }
 
 void UIGamePlayBase::ShowGameStart() {
+  if (IsHeldByDialogue()) {
+    isGameStartHeld = true;
+    return;
+  }
   if (modeHud) modeHud->ShowGameStart();
 }
 
 void UIGamePlayBase::ShowUIGamePlay() {
+  if (IsHeldByDialogue()) {
+    isShowHeld = true;
+    return;
+  }
   uiCommon->ShowUIGamePlayCommon();
   if (uiChallenge && uiCommon->charInfo) uiCommon->charInfo->SetChallengeMode();
   if (modeHud) modeHud->ShowUIGamePlay();
 }
 
 void UIGamePlayBase::HideUIGamePlay() {
+  isShowHeld = false;
   uiCommon->HideUIGamePlayCommon();
   if (modeHud) modeHud->HideUIGamePlay();
 }

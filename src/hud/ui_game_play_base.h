@@ -85,6 +85,9 @@ class UIGamePlayBase final : public Component {
   void Create(std::shared_ptr<Hud>& hud);
 
   std::shared_ptr<ModeHud> modeHud;
+  // The start line was passed under a start dialogue: its HUD and banner come when the dialogue has closed.
+  bool isShowHeld = false;
+  bool isGameStartHeld = false;
 };
 
 }  // namespace tambrel

@@ -13,6 +13,8 @@
 #include "resources/tables/stage_rows.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/dialogue_manager.h"
+#include "ui/previews/ui_preview_dialogue.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -151,6 +153,37 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
   EXPECT_EQ(Stage().counters.playerHitCount, 0);
   driver->Wait(0.5f);
   Shot("lesson_banner");
+}
+
+// The runner waits at the start line under the start dialogue, with the HUD and the start banner held back until
+// it closes; the floating guide stands on no land of its own.
+TEST_F(LessonRun, TheStartDialogueHoldsTheHudBackUntilItClosesAndTheRunSetsOff) {
+  SignInForShots();
+  GameData::Get().lastPlayedEpisodeDataStartScriptID = Tables().GetEpisodeStageData("1_1_1")->scriptStartgame;
+  PlayStage("1_1_1");
+  const auto isOnScreen = [] {
+    const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+    return dialogue && dialogue->IsDialoguing() && !FindVisible("dialogueBox/body").empty();
+  };
+  driver->Until(isOnScreen, "the start dialogue's first line", 10);
+  driver->Wait(1);
+  EXPECT_TRUE(Stage().LocalRunner().IsOpeningStatus());
+  for (const char* held : {"UIGameCharacterInfo", "UIGameEpisodeInfo", "btnPause", "UIGameStart"}) {
+    EXPECT_FALSE(Shows(held)) << held << " waits for the dialogue";
+  }
+  int guides = 0;
+  for (const Ref<UIPreviewDialogue>& slot : DialogueManager::Instance()->uiPreview) {
+    if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC")) continue;
+    ++guides;
+    EXPECT_FALSE(slot->GetNode().FindChild("objTile")->IsActiveSelf()) << slot->id << " floats";
+  }
+  EXPECT_GT(guides, 0);
+  Shot("lesson_start_dialogue");
+
+  driver->Tap("btnSkip");
+  driver->Until([] { return !DialogueManager::Instance()->IsDialoguing(); }, "the dialogue to close");
+  driver->Until([] { return Shows("UIGameEpisodeInfo") && Shows("btnPause"); }, "the HUD", 3);
+  EXPECT_FALSE(Stage().LocalRunner().IsOpeningStatus());
 }
 
 TEST_F(LessonRun, TheFirstRunWithASkillButtonStopsForItAndTheSkillSetsItGoing) {
