@@ -213,5 +213,38 @@ TEST_F(TutorialRun, ABubbleDialogueFromTheMapSpeaksRowByRowAndPlacesItsGuide) {
   driver->Until([] { return !CommonHud()->IsSpeechBubble(TARGET::NPC); }, "the guide's line to end");
 }
 
+// A row's numbers, and what an unreadable one falls back to: no start delay, a whole line at once, a second's stay.
+TEST_F(TutorialRun, ARowOfABubbleTakesItsTimesFromItsNumbersAndFallsBackOnTheUnreadable) {
+  Launch();
+  Start({.course = "0 |============================================================|"});
+  driver->Until("btnPause");
+  struct Case {
+    const char* startDelay;
+    const char* textSpeed;
+    const char* endDelay;
+    float shownAfter;
+    float lasting;
+  };
+  for (const Case& c : {Case{"1.5", "0.8", "2", 1.5f, 2.8f}, Case{"soon", "fast", "long", 0, 1},
+                        Case{"", "0", "", 0, 1}, Case{"0", "0.5", "0", 0, 0.5f}}) {
+    TextBoxData row;
+    row.target = "PLAYER";
+    row.textId = "TEXT_SB_1_1_1_1_1";
+    row.startDelay = c.startDelay;
+    row.textSpeed = c.textSpeed;
+    row.endDelay = c.endDelay;
+    bool isOver = false;
+    UISpeechbubble& bubble = *CommonHud()->speechBubble.at(0);
+    const float start = StageClock::Get().time;
+    bubble.SetData(row, [&isOver] { isOver = true; });
+    driver->Until([&] { return bubble.IsBodyShown(); }, "the line", 5);
+    EXPECT_NEAR(StageClock::Get().time - start, c.shownAfter, 0.05f) << c.startDelay;
+    const float shown = StageClock::Get().time;
+    driver->Until([&] { return isOver; }, "the line's end", 5);
+    EXPECT_NEAR(StageClock::Get().time - shown, c.lasting, 0.05f) << c.textSpeed << " " << c.endDelay;
+    EXPECT_FALSE(bubble.IsBodyShown());
+  }
+}
+
 }  // namespace
 }  // namespace tambrel
