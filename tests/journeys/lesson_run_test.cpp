@@ -4,8 +4,10 @@
 
 #include "app/game_options.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/content_bounds.h"
 #include "engine/widgets/image.h"
 #include "hud/hud_parts.h"
+#include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_speechbubble.h"
 #include "hud/ui_tutorial.h"
@@ -88,6 +90,10 @@ class LessonRun : public ModeRunJourney {
   }
 
   static UITutorial& Tutorial() { return *CommonHud()->uiTutorial; }
+  // What a shown node covers, in the HUD's units.
+  static Rect Covered(const std::string& node) {
+    return ContentBounds(*FindVisible(node).at(0), *UIGamePlayBase::Instance()->pnlDepth10).value_or(Rect{});
+  }
   static bool IsFrozen() { return Time::Scale() == 0 && Tutorial().IsTutorialPlaying(); }
   static bool IsSpeaking() {
     const Ref<UIGamePlayCommon> hud = CommonHud();
@@ -104,6 +110,7 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
 
   // The runner speaks as it sets off.
   ReadOnUntil(IsSpeaking, "a bubble");
+  driver->Wait(0.8f);
   Shot("lesson_bubble");
 
   // The jump, twice: the run stops before the hole, and the tap that goes on is the jump over it.
@@ -191,6 +198,10 @@ TEST_F(LessonRun, TheFirstRunWithASkillButtonStopsForItAndTheSkillSetsItGoing) {
   PlayStage("1_1_3", false);
   ReadOnUntil(IsFrozen, "the skill hint");
   EXPECT_EQ(Tutorial().GetTutorialConditionCode(), "SKILL");
+  const Rect icon = Covered("UITutorial/sprSkill");
+  const Rect line = Covered("UITutorial/lblTutorial_1");
+  EXPECT_LT(icon.max.x, line.min.x) << "the skill's icon stands before the line";
+  EXPECT_NEAR(icon.Center().y, line.Center().y, 8) << "on its row";
   Shot("lesson_skill");
   driver->Tap("btnTouchSkill");
   driver->Until([] { return Time::Scale() == 1; }, "the run to go on");
