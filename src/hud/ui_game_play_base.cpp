@@ -9,6 +9,7 @@
 #include "boss/ui_game_play_boss_e.h"
 #include "boss/ui_game_play_boss_f.h"
 #include "engine/render/camera.h"
+#include "engine/scene/time.h"
 #include "hud/hud_space.h"
 #include "hud/ui_continuity_label.h"
 #include "hud/ui_game_character_info.h"
@@ -90,6 +91,7 @@ void UIGamePlayBase::CreateNormalModeHud() {
 
 void UIGamePlayBase::Refresh() {
   if ((isShowHeld || isGameStartHeld) && !IsHeldByDialogue()) {
+    GamePlay::Instance()->SetPauseTime(Time::RealNow() - heldSince);
     if (std::exchange(isShowHeld, false)) ShowUIGamePlay();
     if (std::exchange(isGameStartHeld, false)) ShowGameStart();
   }
@@ -99,7 +101,7 @@ void UIGamePlayBase::Refresh() {
 
 void UIGamePlayBase::ShowGameStart() {
   if (IsHeldByDialogue()) {
-    isGameStartHeld = true;
+    if (!std::exchange(isGameStartHeld, true) && !isShowHeld) heldSince = Time::RealNow();
     return;
   }
   if (modeHud) modeHud->ShowGameStart();
@@ -107,7 +109,7 @@ void UIGamePlayBase::ShowGameStart() {
 
 void UIGamePlayBase::ShowUIGamePlay() {
   if (IsHeldByDialogue()) {
-    isShowHeld = true;
+    if (!std::exchange(isShowHeld, true) && !isGameStartHeld) heldSince = Time::RealNow();
     return;
   }
   uiCommon->ShowUIGamePlayCommon();

@@ -162,8 +162,8 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
   Shot("lesson_banner");
 }
 
-// The runner waits at the start line under the start dialogue, with the HUD and the start banner held back until
-// it closes; the floating guide stands on no land of its own.
+// The runner waits at the start line under the start dialogue, with the HUD, the start banner and the play time held
+// back until it closes; the floating guide stands on no land of its own.
 TEST_F(LessonRun, TheStartDialogueHoldsTheHudBackUntilItClosesAndTheRunSetsOff) {
   SignInForShots();
   GameData::Get().lastPlayedEpisodeDataStartScriptID = Tables().GetEpisodeStageData("1_1_1")->scriptStartgame;
@@ -191,6 +191,7 @@ TEST_F(LessonRun, TheStartDialogueHoldsTheHudBackUntilItClosesAndTheRunSetsOff) 
   driver->Until([] { return !DialogueManager::Instance()->IsDialoguing(); }, "the dialogue to close");
   driver->Until([] { return Shows("UIGameEpisodeInfo") && Shows("btnPause"); }, "the HUD", 3);
   EXPECT_FALSE(Stage().LocalRunner().IsOpeningStatus());
+  EXPECT_LE(Stage().GetMissionValue("PLAYTIME"), 1) << "the play time counts from the dialogue's close";
 }
 
 TEST_F(LessonRun, TheFirstRunWithASkillButtonStopsForItAndTheSkillSetsItGoing) {
