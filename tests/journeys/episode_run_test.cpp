@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_options.h"
+#include "drive/account.h"
 #include "engine/widgets/picture_widget.h"
 #include "hud/results/ui_result_episode.h"
 #include "hud/ui_game_play_base.h"
@@ -78,13 +79,17 @@ constexpr char kThirtyCoins[] = R"(
 
 // 1_1_3 counts hits down from three and coins up to a hundred.
 TEST_F(EpisodeRun, AHitLimitCountsDownAndFailsAtTheThirdHitWhileACoinGoalClearsOnceWithOneSound) {
+  Launch();
+  AccountPreset story;
+  story.Set("story=1_1_3");
+  driver->FurnishAccount(story);
   SignIn();
   UseShotLanguage();
   std::string course = "\n    a = STK DIR=U THM=0\n    4 |   " + std::string(110, 'o') + std::string(112, ' ') + "|\n";
   course += "    1 |" + std::string(130, ' ') + "a" + std::string(40, ' ') + "a" + std::string(40, ' ') + "a" +
-            std::string(12, ' ') + "|\n";
+            std::string(6, ' ') + "E" + std::string(5, ' ') + "|\n";
   course += "    0 |" + std::string(225, '=') + "|";
-  PlayEpisode("1_1_3", course, false);
+  PlayEpisode("1_1_3", course);
   Stage().LocalRunner().AddPower(200);
   driver->Until(kPanel);
   EXPECT_EQ(FindVisible(kPanel).at(0)->LocalPosition(), Vec3(0, 320, 0));
@@ -119,6 +124,15 @@ TEST_F(EpisodeRun, AHitLimitCountsDownAndFailsAtTheThirdHitWhileACoinGoalClearsO
   EXPECT_EQ(value(0), "");
   EXPECT_THAT(FindVisible(std::string(kPanel) + "/objFail"), testing::SizeIs(1));
   EXPECT_EQ(lit.starts, 1) << "a failed limit makes no sound";
+
+  // At the result the goal met stamps its row, and the limit broken leaves its row open.
+  driver->Until(std::string(kResult) + "/btnStartGame", 60);
+  const std::vector<Ref<Node>> rows = FindVisible(std::string(kResult) + "/uiMissions");
+  ASSERT_EQ(rows.size(), 2u);
+  const auto isStamped = [](const Ref<Node>& row) { return row->FindDescendant("sprIconComplete")->IsActiveSelf(); };
+  EXPECT_FALSE(isStamped(rows[0])) << "three hits broke the limit";
+  EXPECT_TRUE(isStamped(rows[1])) << "a hundred coins";
+  Shot("episode_result_mixed");
 }
 
 // 1_1_1's coin goal, met on the run: the banner, then the result's stamp, and no replay once every mission is done.
