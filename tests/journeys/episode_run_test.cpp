@@ -208,5 +208,18 @@ TEST_F(EpisodeRun, AReplayIsAskedForOnceHoweverOftenItIsTappedAndStartsTheStageA
   EXPECT_EQ(GamePlayData::Get().episodeID, "1_1_1");
 }
 
+// A run that falls short of the finish ends in the same result, every mission open and the replay offered.
+TEST_F(EpisodeRun, ARunThatFallsShortOfTheFinishShowsItsMissionsOpenAndOffersTheReplay) {
+  SignIn();
+  UseShotLanguage();
+  PlayEpisode("1_1_1", R"(
+    0 |==========          ==========          ==========          ==========          |)");
+  driver->Until(std::string(kResult) + "/btnStartGame", 90);
+  EXPECT_FALSE(GamePlayData::Get().isEndSuccessed);
+  EXPECT_THAT(FindVisible(std::string(kResult) + "/uiMissions"), testing::SizeIs(1));
+  EXPECT_FALSE(Shows(std::string(kResult) + "/sprIconComplete"));
+  Shot("episode_result_failed");
+}
+
 }  // namespace
 }  // namespace tambrel
