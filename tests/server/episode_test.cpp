@@ -292,9 +292,14 @@ TEST_F(EpisodeTest, ChapterRewardsArePaidAsCardsOnceEachWhenEarned) {
   ASSERT_THAT(rewards, SizeIs(3));
   const auto cardsOf = [](const std::string& reward) { return SplitPair(ValueAfter(reward, ':'), '*')->key; };
 
+  // Of a chapter not open yet, of one that does not exist, and the two that the stages earn.
+  TakeReward("1_2", 1);
+  TakeReward("9_9", 1);
   TakeReward("1_1", 2);
   TakeReward("1_1", 3);
-  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_REWARD_NOT_EARNED", "popup TEXT_SERVER_REWARD_NOT_EARNED"));
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_REWARD_NOT_EARNED", "popup TEXT_SERVER_NO_SUCH_CHAPTER",
+                                    "popup TEXT_SERVER_REWARD_NOT_EARNED", "popup TEXT_SERVER_REWARD_NOT_EARNED"));
+  EXPECT_THAT(state().openBoxResultDatas, IsEmpty());
   TakeReward("1_1", 1);
   EXPECT_THAT(Popups(), IsEmpty());
   ASSERT_THAT(state().openBoxResultDatas, SizeIs(1));
