@@ -162,22 +162,24 @@ void UITutorial::LayOutJump() {
   lblTutorial_1->fontStyle = lblTutorial_2->fontStyle = FontStyle::BoldItalic;
   labelPos.x = 12;
   Place(labelBg->GetNode());
-  FitBesideIcon();
+  FitBesideIcon(false);
 }
 
-// A longer line, as in Japanese, would run under the icon: it moves right of it, and the box grows round both.
-void UITutorial::FitBesideIcon() {
+// A longer line, as in Japanese, would run under the icon: it moves right of it, and the box grows round both. A hint
+// whose box has no size of its own has its line beside the icon and the box drawn round both, not left as the last
+// hint had it.
+void UITutorial::FitBesideIcon(bool isBoxFitted) {
   constexpr float kGap = 12;
   constexpr float kMargin = 28;
   const float iconLeft = sprTuto->GetNode().LocalPosition().x - 0.5f * sprTuto->Width();
   const float iconRight = iconLeft + sprTuto->Width();
   Node& line = lblTutorial_2->GetNode();
   const float lineLeft = line.LocalPosition().x - 0.5f * lblTutorial_2->Width();
-  if (lineLeft >= iconRight + kGap) return;
+  if (lineLeft >= iconRight + kGap && !isBoxFitted) return;
   line.SetLocalPosition(iconRight + kGap + 0.5f * lblTutorial_2->Width(), line.LocalPosition().y);
   const float left = iconLeft - kMargin;
   const float right = iconRight + kGap + lblTutorial_2->Width() + kMargin;
-  labelBg->SetWidth(std::max(labelBg->Width(), right - left));
+  labelBg->SetWidth(isBoxFitted ? right - left : std::max(labelBg->Width(), right - left));
   labelBg->GetNode().SetLocalPosition(0.5f * (left + right), labelBg->GetNode().LocalPosition().y);
 }
 
@@ -200,6 +202,7 @@ void UITutorial::LayOutTouching() {
   lblTutorial_1->fontStyle = lblTutorial_2->fontStyle = FontStyle::BoldItalic;
   labelPos.x = 0;
   Place(labelBg->GetNode());
+  FitBesideIcon(true);
   labelBg->SetActive(false);
 }
 

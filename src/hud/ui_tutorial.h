@@ -46,7 +46,7 @@ class UITutorial : public Component {
   void LayOutJump();
   void LayOutTouching();
   void LayOutText(const std::string& textID);
-  void FitBesideIcon();
+  void FitBesideIcon(bool isBoxFitted);
   void PrepareSkill();
   void Place(Ref<Node> node) const;
   void RestoreRun();

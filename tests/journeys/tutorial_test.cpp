@@ -112,6 +112,11 @@ TEST_F(TutorialRun, AFallDuringAHoldHintEndsItAndThePauseWorksAfterwards) {
                                std::string(56, ' '), std::string(16, '='))});
   driver->Until([] { return Tutorial().IsTutorialPlaying() && Time::Scale() < 0.01f; }, "the hold hint");
   EXPECT_FALSE(FindVisible("UITutorial/lblTutorial_2").empty()) << "let go, the hint shows";
+  const Rect icon = Covered("UITutorial/sprTuto");
+  const Rect line = Covered("UITutorial/lblTutorial_2");
+  const Rect box = Covered("UITutorial/labelBg");
+  EXPECT_LT(icon.max.x, line.min.x) << "the line stands beside the hand";
+  EXPECT_TRUE(box.min.x <= icon.min.x && box.max.x >= line.max.x) << "in a box round both";
   Press();
   driver->Until([] { return Runner().IsDying(); }, "the fall into the pit");
   Release();
