@@ -18,11 +18,13 @@
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/base/fault.h"
+#include "engine/input/key.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/scene/screen.h"
 #include "runner/player.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
+#include "screens/lobby/lobby.h"
 #include "stage/game_play.h"
 #include "web/state/episode_data.h"
 
@@ -42,6 +44,9 @@ constexpr float kRasterSeconds = 4;
 // From the tap on start: the cover, the start request, the stage's making and its loading screen, and a dialogue.
 constexpr float kStartPatience = 60;
 constexpr float kResultPatience = 60;
+constexpr float kHomePatience = 60;
+// A player waits this long for a screen to settle before pressing back.
+constexpr int kFramesBeforeBack = 30;
 
 // The peak that /proc/self/status gives as VmHWM starts again from what is resident now.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -75,6 +80,20 @@ void UntilRunning(Driver& driver, const GamePlay* earlier) {
   }
 }
 
+// The lobby comes back to the mode's own screen: the back key leads home, as it would for a player.
+void ReturnHome(Driver& driver) {
+  for (int frame = 1;; ++frame) {
+    const Ref<Lobby> lobby = Lobby::Instance();
+    if (lobby && lobby->GetMenuState() == Lobby::MenuState::Lobby && driver.CanTap("btnMenu")) return;
+    if (frame > kHomePatience * kFramesPerSecond) throw StepFailure("the lobby never came home");
+    if (frame % kFramesBeforeBack == 0) {
+      driver.PressKey(Key::Escape);
+    } else {
+      driver.Step();
+    }
+  }
+}
+
 // Back to the lobby: by the pause's leave while the run is on, or else through its result.
 void LeaveRun(Driver& driver) {
   if (!IsRunEnding()) {
@@ -86,7 +105,7 @@ void LeaveRun(Driver& driver) {
     driver.Tap("btnClose");
   }
   driver.Until("Lobby");
-  ClearLobby(driver);
+  ReturnHome(driver);
 }
 
 // ---- From the home screen to each mode's start
@@ -157,7 +176,7 @@ constexpr Mode kModes[] = {
 // then rasterised; and the peak of resident memory from the tap on start.
 void MeasureRun(Driver& driver, FrameLog& log, const Mode& mode) {
   const auto line = [&](std::string_view figure) { return fmt::format("{}_{}", mode.name, figure); };
-  ClearLobby(driver);
+  ReturnHome(driver);
   mode.open(driver);
   ResetPeakMemory();
   const GamePlay* earlier = GamePlay::Instance().Get();
@@ -201,7 +220,7 @@ void MeasureModes() {
   game.StartGame();
   game.FurnishAccount(account);
   SignInToLobby(game);
-  for (const Mode& mode : kModes) Guarded(mode.name, [&] { MeasureRun(game, log, mode); });
+  for (const Mode& mode : kModes) MeasureRun(game, log, mode);
 }
 
 bool MeasureModesApart() {
