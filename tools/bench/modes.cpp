@@ -191,6 +191,7 @@ void MeasureRun(Driver& driver, FrameLog& log, const Mode& mode) {
   Print(line("frame_cpu_ms_median"), isStillRunning ? Median(log.milliseconds) : std::nullopt);
   Print(line("frame_cpu_ms_p99"), isStillRunning ? Percentile99(log.milliseconds) : std::nullopt);
   Print(line("allocations_per_frame_median"), isStillRunning ? Median(log.allocations) : std::nullopt);
+  Print(line("draw_calls_median"), isStillRunning ? Median(log.drawCalls) : std::nullopt);
 
   driver.GetApplication().SetRasterising(true);
   Autoplay(driver, kRasterWarmUpSeconds, IsRunEnding);
@@ -205,9 +206,8 @@ void MeasureRun(Driver& driver, FrameLog& log, const Mode& mode) {
   LeaveRun(driver);
 }
 
-}  // namespace
-
-void MeasureModes() {
+// Signs in and plays the mode's run once.
+void MeasureMode(const Mode& mode) {
   FrameLog log;
   Driver* driver = nullptr;
   DriverOptions options;
@@ -220,20 +220,26 @@ void MeasureModes() {
   game.StartGame();
   game.FurnishAccount(account);
   SignInToLobby(game);
-  for (const Mode& mode : kModes) MeasureRun(game, log, mode);
+  MeasureRun(game, log, mode);
 }
 
+}  // namespace
+
 bool MeasureModesApart() {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    Guarded("the modes' runs", MeasureModes);
+  bool isSound = true;
+  for (const Mode& mode : kModes) {
     std::fflush(stdout);
-    _exit(TakeFaults().empty() ? 0 : 1);
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+      Guarded(mode.name, [&] { MeasureMode(mode); });
+      std::fflush(stdout);
+      _exit(TakeFaults().empty() ? 0 : 1);
+    }
+    int status = 0;
+    isSound = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && isSound;
   }
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return isSound;
 }
 
 }  // namespace tambrel
