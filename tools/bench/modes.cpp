@@ -43,7 +43,6 @@ constexpr float kRasterWarmUpSeconds = 0.5f;
 constexpr float kRasterSeconds = 4;
 // From the tap on start: the cover, the start request, the stage's making and its loading screen, and a dialogue.
 constexpr float kStartPatience = 60;
-constexpr float kResultPatience = 60;
 constexpr float kHomePatience = 60;
 // A player waits this long for a screen to settle before pressing back.
 constexpr int kFramesBeforeBack = 30;
@@ -80,7 +79,7 @@ void UntilRunning(Driver& driver, const GamePlay* earlier) {
   }
 }
 
-// The lobby comes back to the mode's own screen: the back key leads home, as it would for a player.
+// What covers the home screen after the sign-in goes by the back key, as a player would close it.
 void ReturnHome(Driver& driver) {
   for (int frame = 1;; ++frame) {
     const Ref<Lobby> lobby = Lobby::Instance();
@@ -92,20 +91,6 @@ void ReturnHome(Driver& driver) {
       driver.Step();
     }
   }
-}
-
-// Back to the lobby: by the pause's leave while the run is on, or else through its result.
-void LeaveRun(Driver& driver) {
-  if (!IsRunEnding()) {
-    driver.Tap("btnPause");
-    driver.Tap("btnGotoMain");
-    driver.Tap("UIPopupGoOutGame/btnOk");
-  } else {
-    driver.Until("btnClose", kResultPatience);
-    driver.Tap("btnClose");
-  }
-  driver.Until("Lobby");
-  ReturnHome(driver);
 }
 
 // ---- From the home screen to each mode's start
@@ -202,8 +187,6 @@ void MeasureRun(Driver& driver, FrameLog& log, const Mode& mode) {
   driver.GetApplication().SetRasterising(false);
   Print(line("software_fps"), IsRunEnding() ? std::nullopt : log.FramesPerSecond());
   Print(line("peak_rss_mb"), MemoryLine("VmHWM"));
-
-  LeaveRun(driver);
 }
 
 // Signs in and plays the mode's run once.
