@@ -18,13 +18,11 @@
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/base/fault.h"
-#include "engine/input/key.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/scene/screen.h"
 #include "runner/player.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
-#include "screens/lobby/lobby.h"
 #include "stage/game_play.h"
 #include "web/state/episode_data.h"
 
@@ -43,9 +41,6 @@ constexpr float kRasterWarmUpSeconds = 0.5f;
 constexpr float kRasterSeconds = 4;
 // From the tap on start: the cover, the start request, the stage's making and its loading screen, and a dialogue.
 constexpr float kStartPatience = 60;
-constexpr float kHomePatience = 60;
-// A player waits this long for a screen to settle before pressing back.
-constexpr int kFramesBeforeBack = 30;
 
 // The peak that /proc/self/status gives as VmHWM starts again from what is resident now.
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -73,20 +68,6 @@ void UntilRunning(Driver& driver, const GamePlay* earlier) {
       driver.Tap("btnSkip");
     } else if (isAskingForTap) {
       driver.Tap(middle);
-    } else {
-      driver.Step();
-    }
-  }
-}
-
-// What covers the home screen after the sign-in goes by the back key, as a player would close it.
-void ReturnHome(Driver& driver) {
-  for (int frame = 1;; ++frame) {
-    const Ref<Lobby> lobby = Lobby::Instance();
-    if (lobby && lobby->GetMenuState() == Lobby::MenuState::Lobby && driver.CanTap("btnMenu")) return;
-    if (frame > kHomePatience * kFramesPerSecond) throw StepFailure("the lobby never came home");
-    if (frame % kFramesBeforeBack == 0) {
-      driver.PressKey(Key::Escape);
     } else {
       driver.Step();
     }
@@ -161,7 +142,7 @@ constexpr Mode kModes[] = {
 // then rasterised; and the peak of resident memory from the tap on start.
 void MeasureRun(Driver& driver, FrameLog& log, const Mode& mode) {
   const auto line = [&](std::string_view figure) { return fmt::format("{}_{}", mode.name, figure); };
-  ReturnHome(driver);
+  ClearLobby(driver);
   mode.open(driver);
   ResetPeakMemory();
   const GamePlay* earlier = GamePlay::Instance().Get();
