@@ -132,14 +132,15 @@ void UIDialoguePanel::SetPreview(const std::vector<Ref<Camera>>& cams, TextScrip
         event->DestroyNow();
       }
     } else {
-      SetUpStageBackground(ResourceManager::Instance()->GetGameBackground(bg, false), cam);
+      // The code goes first: the set-up treats some sceneries by it.
       bgCodeName = bg;
+      SetUpStageBackground(ResourceManager::Instance()->GetGameBackground(bg, false), cam);
     }
   } else if (!background) {
     if (IsGamePlayScene()) {
       const std::string& code = GamePlayData::Get().readyBgCode;
-      SetUpStageBackground(ResourceManager::Instance()->GetGameBackground(code, false), cam);
       bgCodeName = code;
+      SetUpStageBackground(ResourceManager::Instance()->GetGameBackground(code, false), cam);
     }
     Assets::Current().ReleaseUnused();
   }
