@@ -166,6 +166,9 @@ void UIDialoguePanel::SetUpStageBackground(Ref<GameBackground> loaded, Ref<Camer
   node.ResetLocalPose();
   node.SetLocalScale(2, 2 * node.LocalScale().y, 0);
   loaded->Init(false);
+  // The strip runs to the right of its start, and its copy after it; moved one length back, the two reach across the
+  // whole window on both sides of the speakers.
+  loaded->RefreshBackground(-loaded->GetBgDy());
   loaded->SetMaterial(blurMaterial);
   node.SetLayerRecursively(Layer::Named("UI"));
   node.SetActive(true);
