@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "app/audio/audio_manager.h"
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
 #include "resources/game_tables.h"
@@ -11,6 +12,7 @@
 #include "resources/tables/table_row.h"
 #include "resources/text_data_manager.h"
 #include "runner/character_animation/character_animation.h"
+#include "screens/lobby/lobby.h"
 #include "support/essentials.h"
 
 namespace tambrel {
@@ -113,6 +115,30 @@ TEST_F(CampContent, TheVeiledCharacterHasANameAndLooksButNoPlaceInTheLists) {
     looks->GetNode().Destroy();
   }
   driver->Wait(0.1f);
+}
+
+// The camp plays each object's voice on the lobby's own sounds when it comes to the front or gains a level, and a
+// click as the ring turns; what the lobby has not loaded is never heard.
+TEST_F(CampContent, TheLobbyHasEveryObjectsCampSounds) {
+  const std::set<std::string> objects = Objects();
+  driver.reset();
+  SignIn();
+  const AudioManager& sounds = *Lobby::Instance()->audioManager;
+  EXPECT_TRUE(sounds.HasSound("SFX_STAGE_SELECT"));
+  for (const std::string& object : objects) {
+    SCOPED_TRACE(object);
+    switch (object.front()) {
+      case 'C':
+        for (const char* suffix : {"_SELECT_1", "_SELECTUP_1", "_LEVELUP"})
+          EXPECT_TRUE(sounds.HasSound(object + suffix)) << suffix;
+        break;
+      case 'R':
+        for (const char* suffix : {"_SELECT", "_LEVELUP"}) EXPECT_TRUE(sounds.HasSound(object + suffix)) << suffix;
+        break;
+      case 'P': EXPECT_TRUE(sounds.HasSound(object + "_SOUND")); break;
+      default: EXPECT_TRUE(sounds.HasSound(object + "_SELECT")); break;
+    }
+  }
 }
 
 }  // namespace
