@@ -36,6 +36,7 @@ class StaticData {
   const ObjectAbilityData* GetObjectAbilityData(std::string_view id) const { return objectAbilityDataDic.Find(id); }
   const SkillDetailData* GetSkillDetailData(std::string_view id) const { return skillDetailDataDic.Find(id); }
   const ExperienceData* GetExperienceData(std::string_view id) const { return experienceDataDic.Find(id); }
+  const Keyed<ExperienceData>& GetExperienceDataDic() const { return experienceDataDic; }
   const TextList& GetComingSoonDatas() const { return comingSoonDatas; }
   const std::vector<UIAbilityGroupData>& GetUIAbilityGroupDatas() const { return uiAbilityGroupDatas; }
 
@@ -45,6 +46,7 @@ class StaticData {
   int GetCostumeLevelUpPriceDataCount(int rarity) const;
   const PriceData* GetCostumeLevelUpPriceData(int rarity, int level) const;
   const std::string* GetCostumeCollectionObject(std::string_view id) const { return costumeCollectionDataDic.Find(id); }
+  const Keyed<std::string>& GetCostumeCollectionDataDic() const { return costumeCollectionDataDic; }
 
   // --- Account, guild and friends ---
   const std::vector<AccountData>& GetAccountDatas() const { return accountDatas; }

@@ -74,6 +74,9 @@ ServerTables ReadServerTables(const Archive& archive) {
       ReadRows(archive, "challengecalendar", ChallengeTermRow::Read),
       ReadRows(archive, "challengemission", ChallengeMissionRow::Read),
       ReadRows(archive, "challengeshop", ChallengeShopRow::Read),
+
+      // The costume collections.
+      ReadRows(archive, "costumecollectiongoal", CostumeCollectionGoalRow::Read),
   };
 }
 

@@ -7,6 +7,7 @@
 #include "resources/tables/static_data.h"
 #include "server/game/challenge.h"
 #include "server/game/challenge_shop.h"
+#include "server/game/costumes.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
 #include "server/server_settings.h"
@@ -52,6 +53,9 @@ struct ServerTables {
   std::vector<ChallengeTermRow> challengeCalendar;
   std::vector<ChallengeMissionRow> challengeMissions;
   std::vector<ChallengeShopRow> challengeShop;
+
+  // The goals and rewards of the costume collections.
+  std::vector<CostumeCollectionGoalRow> costumeCollectionGoals;
 };
 
 // The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.
