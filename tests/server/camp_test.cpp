@@ -66,7 +66,9 @@ class CampTest : public testing::Test {
   // Sets up the account as the driver's step does, while the server is down, and signs in again.
   void Furnish(std::string_view settings) {
     AccountPreset preset;
-    for (const std::string& setting : Split(settings, ' ')) preset.Set(setting);
+    for (const std::string& setting : Split(settings, ' ')) {
+      if (!setting.empty()) preset.Set(setting);
+    }
     const int port = server->Port();
     server.reset();
     {
@@ -214,7 +216,7 @@ TEST_F(CampTest, AnObjectStepThatDoesNotFitIsRefusedAndSpendsNothing) {
       {"cards=C005:50", "C005", awaken("C005", AwakenPrice(0)), "TEXT_SERVER_CAMP_LOCKED"},
   };
   for (const Case& refused : cases) {
-    Furnish("gold=100000 " + refused.account);
+    Furnish("gold=100000 awaken=C001:0 " + refused.account);
     const Held before = Of(refused.object);
     refused.send(web());
     Settle();
@@ -311,7 +313,7 @@ TEST_F(CampTest, ACostumeCollectionPaysOnceWhenItsGoalIsMet) {
   EXPECT_TRUE(!Results().empty() || state().crystal > crystal) << "the reward paid nothing";
 
   const Held before = Of(object);
-  for (const std::string id : {first.id, std::string("NO_SUCH_COLLECTION")}) {
+  for (const std::string& id : {first.id, std::string("NO_SUCH_COLLECTION")}) {
     web().SendReceiveCostumeCollection(id, {});
     Settle();
     EXPECT_THAT(Popups(),
@@ -324,25 +326,25 @@ TEST_F(CampTest, ACostumeCollectionPaysOnceWhenItsGoalIsMet) {
 
 // The camp's visit sends every team with the costumes chosen for each; an object not listed keeps its choice.
 TEST_F(CampTest, TeamsWearTheCostumesThatTheCampChose) {
-  Furnish("costumes=C001_C2,R001_C2");
+  Furnish("costumes=C001_C2,R002_C2");
   using Lists = WebServer::TeamCostumes;
   std::vector<P_PlaySetting> teams;
   for (const PlaySetting& team : state().playSettingList) teams.push_back(team.GetPlaySetting());
   teams[1].character = "C001_C2";
-  web().SendChangePlaySetting(teams, 1, Lists{{}, {"C001_C2"}, {"C002_C1"}}, Lists{{"R001_C2"}}, {}, {}, {});
+  web().SendChangePlaySetting(teams, 1, Lists{{}, {"C001_C2"}, {"C002_C1"}}, Lists{{"R002_C2"}}, {}, {}, {});
   Settle();
   EXPECT_THAT(Popups(), IsEmpty());
   EXPECT_EQ(state().playSettingList[1].character, "C001_C2");
   EXPECT_EQ(state().GetObjectData("C001")->GetSelectedCostume(0), "C001_C1");
   EXPECT_EQ(state().GetObjectData("C001")->GetSelectedCostume(1), "C001_C2");
-  EXPECT_EQ(state().GetObjectData("R001")->GetSelectedCostume(0), "R001_C2");
+  EXPECT_EQ(state().GetObjectData("R002")->GetSelectedCostume(0), "R002_C2");
 
   // Nothing chosen this time: every choice stands, through a sign-in too.
-  web().SendChangePlaySetting(teams, 1, {}, Lists{{"R001_C1"}}, {}, {}, {});
+  web().SendChangePlaySetting(teams, 1, {}, Lists{{"R002_C1"}}, {}, {}, {});
   Settle();
   SignIn();
   EXPECT_EQ(state().GetObjectData("C001")->GetSelectedCostume(1), "C001_C2");
-  EXPECT_EQ(state().GetObjectData("R001")->GetSelectedCostume(0), "R001_C1");
+  EXPECT_EQ(state().GetObjectData("R002")->GetSelectedCostume(0), "R002_C1");
 
   struct Case {
     std::string member;
@@ -353,7 +355,7 @@ TEST_F(CampTest, TeamsWearTheCostumesThatTheCampChose) {
       {"C005_C1", {}},             // A locked object.
       {"Q001_C1", {}},             // No object at all.
       {"C001_C1", {{"C005_C1"}}},  // A choice for a locked object.
-      {"C001_C1", {{"R001_C2"}}},  // A ride's costume among the characters'.
+      {"C001_C1", {{"R002_C2"}}},  // A ride's costume among the characters'.
       {"C001_C1", {{"XYZ"}}},
       {"C001_C1", {{}, {}, {}, {"C001_C2"}}},  // A fourth team.
   };
@@ -363,6 +365,8 @@ TEST_F(CampTest, TeamsWearTheCostumesThatTheCampChose) {
     web().SendChangePlaySetting(wrong, 0, refused.characters, {}, {}, {}, {});
     Settle();
     EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_BAD_TEAM")) << refused.member;
+    // The popup leads back to the title.
+    SignIn();
   }
   SignIn();
   EXPECT_EQ(state().GetObjectData("C001")->GetSelectedCostume(1), "C001_C2");
@@ -455,31 +459,31 @@ TEST_F(CampBehindAFaultyWire, ALostAnswerToAPayingStepIsPaidOnce) {
     std::string account;
     std::string command;
     std::function<void(WebServer&)> send;
-    std::function<std::string(CampTest&)> look;  // What one payment leaves.
+    std::function<std::string()> look;  // What one payment leaves.
     std::string paidOnce;
   };
   const Case cases[] = {
       {"cards=C005:20", "ToS_UNLOCK_OBJECT",
        [](WebServer& web) { web.SendUnlockObject(ObjType::CHAR, "C005", "GOLD:1000", {}); },
-       [](CampTest& test) { return fmt::format("{}", test.Of("C005").cards); }, "10"},
+       [this] { return fmt::format("{}", Of("C005").cards); }, "10"},
       {"cards=C001:100", "ToS_OBJECT_LEVEL_UP",
        [](WebServer& web) { web.SendObjectLevelUp("C001", LevelUpPrice(1), {}); },
-       [](CampTest& test) { return fmt::format("{}", test.Of("C001").level); }, "2"},
+       [this] { return fmt::format("{}", Of("C001").level); }, "2"},
       {fmt::format("objlevel=C001:{} cards=C001:100", firstAwakening), "ToS_OBJECT_AWAKEN",
-       [](WebServer& web) { web.SendObjectAwaken("C001", AwakenPrice(0), {}); },
-       [](CampTest& test) { return test.Of("C001").costumes; }, "C001_C1:0,C001_C3:0"},
+       [](WebServer& web) { web.SendObjectAwaken("C001", AwakenPrice(0), {}); }, [this] { return Of("C001").costumes; },
+       "C001_C1:0,C001_C3:0"},
       {"", "ToS_OPEN_COSTUME", [&](WebServer& web) { web.SendOpenCostume(costume, price, {}); },
-       [&](CampTest& test) { return fmt::format("{}", test.Balance(costumePrice.priceType)); },
+       [&] { return fmt::format("{}", Balance(costumePrice.priceType)); },
        fmt::format("{}", 100'000 - costumePrice.priceValue)},
       {"costumes=C001_C2", "ToS_COSTUME_LEVEL_UP",
        [](WebServer& web) { web.SendCostumeLvUp("C001_C2", EnchantPrice("C001_C2", 0), 1, {}); },
-       [](CampTest& test) { return test.Of("C001").costumes; }, "C001_C1:0,C001_C2:1"},
+       [this] { return Of("C001").costumes; }, "C001_C1:0,C001_C2:1"},
       {"own=" + collected + " costumes=" + Join(costumes, ","), "ToS_RECEIVE_COSTUME_COLLECTION_REWARD",
        [&](WebServer& web) { web.SendReceiveCostumeCollection(collection, {}); },
-       [](CampTest& test) { return fmt::format("{}", test.state().gold); }, fmt::format("{}", 100'000 + rewardGold)},
+       [this] { return fmt::format("{}", state().gold); }, fmt::format("{}", 100'000 + rewardGold)},
       {"", "ToS_PLAY_EXPERIENCE",
        [&](WebServer& web) { web.SendPlayExperienceGame(team.GetPlaySetting(), 10, 1, {}, {}); },
-       [](CampTest& test) { return fmt::format("{}", test.state().experienceCount); }, "2"},
+       [this] { return fmt::format("{}", state().experienceCount); }, "2"},
   };
   for (const Case& step : cases) {
     Furnish("gold=100000 crystal=100000 ruby=100000 " + step.account);
@@ -492,11 +496,11 @@ TEST_F(CampBehindAFaultyWire, ALostAnswerToAPayingStepIsPaidOnce) {
     step.send(web());
     Settle();
     EXPECT_THAT(Popups(), IsEmpty()) << step.command;
-    const std::string once = step.look(*this);
+    const std::string once = step.look();
     EXPECT_EQ(once, step.paidOnce) << step.command;
     // Signed in again, the server's own record is the same.
     SignIn();
-    EXPECT_EQ(step.look(*this), once) << step.command;
+    EXPECT_EQ(step.look(), once) << step.command;
   }
 }
 
