@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 
 #include "drive/account.h"
 #include "engine/base/strings.h"
@@ -289,8 +290,9 @@ TEST_F(CampTest, ACostumeIsBoughtAndEnchantedOnlyAtItsPriceAndLevel) {
 // Progress counts the costumes that an owned object wears; a reward is received once.
 TEST_F(CampTest, ACostumeCollectionPaysOnceWhenItsGoalIsMet) {
   ASSERT_FALSE(state().costumeCollectionDataDic.empty());
-  const auto& [object, collections] = *state().costumeCollectionDataDic.begin();
-  const CostumeCollectionData first = collections.front();
+  // Copies: every sign-in replaces the client's records.
+  const std::string object = state().costumeCollectionDataDic.begin()->first;
+  const CostumeCollectionData first = state().costumeCollectionDataDic.begin()->second.front();
   EXPECT_EQ(first.progress, 1) << object << " wears the costume that it comes in";
   EXPECT_FALSE(first.isCompleted);
 
@@ -322,6 +324,30 @@ TEST_F(CampTest, ACostumeCollectionPaysOnceWhenItsGoalIsMet) {
   SignIn();
   EXPECT_EQ(Of(object), before);
   EXPECT_TRUE(state().GetCostumeCollectionDatas(object).front().isCompleted);
+}
+
+// What the driver's account step sets for the camp is what the client is told at sign-in.
+TEST_F(CampTest, TheAccountStepSetsCardsLevelsCostumesCollectionsAndTrials) {
+  Furnish(
+      "cards=C006:7 objlevel=C006:12 awaken=C006:2 equipment=C006_ACC2:4 costumes=C006_C2:1,C006_C3 "
+      "collections=C006_COLLECT2 trials=1");
+  EXPECT_EQ(Of("C006"), (Held{state().gold, state().crystal, 12, 7, 2, "C006_C1:0,C006_C2:1,C006_C3:0"}));
+  const auto& pieces = state().GetObjectData("C006")->equipmentDatas;
+  ASSERT_EQ(pieces.size(), 5u);
+  EXPECT_EQ(pieces[1].totalCount, 4);
+  EXPECT_TRUE(pieces[1].isOpen);
+  const auto collections = state().GetCostumeCollectionDatas("C006");
+  ASSERT_EQ(collections.size(), 2u);
+  EXPECT_EQ(collections[0].progress, 3);
+  EXPECT_TRUE(collections[0].IsReceptible());
+  EXPECT_TRUE(collections[1].isCompleted);
+  EXPECT_EQ(state().experienceCount, 1);
+
+  for (const char* wrong : {"cards=C099:1", "objlevel=C001:0", "equipment=C001_ACCX:1", "equipment=C001_ACC1:11",
+                            "costumes=C001_C1", "costumes=C001_C9", "collections=NONE"}) {
+    EXPECT_ANY_THROW(Furnish(wrong)) << wrong;
+    server.emplace(Settings(0));
+  }
 }
 
 // The camp's visit sends every team with the costumes chosen for each; an object not listed keeps its choice.
@@ -450,10 +476,8 @@ TEST_F(CampBehindAFaultyWire, ALostAnswerToAPayingStepIsPaidOnce) {
   // Every account below starts with 100000 of each currency.
   const PriceData costumePrice = PriceData::FromText(price);
   const std::string reward = state().costumeCollectionDataDic.begin()->second.front().reward;
-  int rewardGold = 0;
-  for (const auto& [currency, amount] : Util::StringToDictionary(reward)) {
-    if (currency == "GOLD") rewardGold += Util::ParseInt(amount);
-  }
+  std::map<std::string, int> rewarded{{"GOLD", 100'000}, {"CRYSTAL", 100'000}, {"RUBY", 100'000}};
+  for (const auto& [currency, amount] : Util::StringToDictionary(reward)) rewarded[currency] += Util::ParseInt(amount);
 
   struct Case {
     std::string account;
@@ -475,12 +499,13 @@ TEST_F(CampBehindAFaultyWire, ALostAnswerToAPayingStepIsPaidOnce) {
       {"", "ToS_OPEN_COSTUME", [&](WebServer& web) { web.SendOpenCostume(costume, price, {}); },
        [&] { return fmt::format("{}", Balance(costumePrice.priceType)); },
        fmt::format("{}", 100'000 - costumePrice.priceValue)},
-      {"costumes=C001_C2", "ToS_COSTUME_LEVEL_UP",
-       [](WebServer& web) { web.SendCostumeLvUp("C001_C2", EnchantPrice("C001_C2", 0), 1, {}); },
-       [this] { return Of("C001").costumes; }, "C001_C1:0,C001_C2:1"},
+      {"costumes=C004_C2", "ToS_COSTUME_LEVEL_UP",
+       [](WebServer& web) { web.SendCostumeLvUp("C004_C2", EnchantPrice("C004_C2", 0), 1, {}); },
+       [this] { return Of("C004").costumes; }, "C004_C1:0,C004_C2:1"},
       {"own=" + collected + " costumes=" + Join(costumes, ","), "ToS_RECEIVE_COSTUME_COLLECTION_REWARD",
        [&](WebServer& web) { web.SendReceiveCostumeCollection(collection, {}); },
-       [this] { return fmt::format("{}", state().gold); }, fmt::format("{}", 100'000 + rewardGold)},
+       [this] { return fmt::format("{} {} {}", state().gold, state().crystal, state().ruby); },
+       fmt::format("{} {} {}", rewarded["GOLD"], rewarded["CRYSTAL"], rewarded["RUBY"])},
       {"", "ToS_PLAY_EXPERIENCE",
        [&](WebServer& web) { web.SendPlayExperienceGame(team.GetPlaySetting(), 10, 1, {}, {}); },
        [this] { return fmt::format("{}", state().experienceCount); }, "2"},

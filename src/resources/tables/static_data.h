@@ -46,7 +46,6 @@ class StaticData {
   int GetCostumeLevelUpPriceDataCount(int rarity) const;
   const PriceData* GetCostumeLevelUpPriceData(int rarity, int level) const;
   const std::string* GetCostumeCollectionObject(std::string_view id) const { return costumeCollectionDataDic.Find(id); }
-  const Keyed<std::string>& GetCostumeCollectionDataDic() const { return costumeCollectionDataDic; }
 
   // --- Account, guild and friends ---
   const std::vector<AccountData>& GetAccountDatas() const { return accountDatas; }

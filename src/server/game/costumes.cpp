@@ -33,7 +33,7 @@ CostumeOfOwned OwnedCostume(Call& call, Collection& collection, const std::strin
 }
 
 const CostumeCollectionGoalRow* GoalOf(Call& call, std::string_view id) {
-  const auto& goals = call.content.Own().costumeCollectionGoals;
+  const auto& goals = call.content.CollectionGoals();
   const auto found = std::ranges::find(goals, id, &CostumeCollectionGoalRow::id);
   return found == goals.end() ? nullptr : &*found;
 }
@@ -54,9 +54,8 @@ std::string Numbered(const std::string& result, size_t number) {
 }  // namespace
 
 CostumeCollectionGoalRow CostumeCollectionGoalRow::Read(TableRow& row) {
-  CostumeCollectionGoalRow goal{.id = row.Text("ID"), .goal = row.StrictInt("GOAL"), .reward = row.Text("REWARD")};
-  if (goal.goal < 1) throw TableError(goal.id + ": a goal below 1");
-  return goal;
+  return {
+      .id = row.Text("ID"), .object = row.Text("OBJECT"), .goal = row.StrictInt("GOAL"), .reward = row.Text("REWARD")};
 }
 
 void OpenCostume(Call& call, Collection& collection, Purse& purse, const ToS_OPEN_COSTUME& request) {
@@ -80,27 +79,21 @@ void LevelUpCostume(Call& call, Collection& collection, Purse& purse, const ToS_
 
 TextMap<P_CostumeCollection> CostumeCollectionRecords(Call& call, const Collection& collection) {
   TextMap<P_CostumeCollection> records;
-  for (const auto& [id, object] : call.content.Shared().GetCostumeCollectionDataDic()) {
-    const CostumeCollectionGoalRow* goal = GoalOf(call, id);
-    if (!goal) {
-      Log::Error("server: the costume collection {} has no goal", id);
-      continue;
-    }
-    const bool isTaken = std::ranges::count(collection.takenCollections, id) > 0;
-    records.Add(id, {.reward = isTaken ? goal->reward + std::string(kTaken) : goal->reward,
-                     .prog = Progress(call, collection, object),
-                     .goal = goal->goal});
+  for (const CostumeCollectionGoalRow& row : call.content.CollectionGoals()) {
+    const bool isTaken = std::ranges::count(collection.takenCollections, row.id) > 0;
+    records.Add(row.id, {.reward = isTaken ? row.reward + std::string(kTaken) : row.reward,
+                         .prog = Progress(call, collection, row.object),
+                         .goal = row.goal});
   }
   return records;
 }
 
 std::vector<std::string> ReceiveCostumeCollection(Call& call, Collection& collection, Purse& purse,
                                                   const std::string& collectionId) {
-  const std::string* object = call.content.Shared().GetCostumeCollectionObject(collectionId);
   const CostumeCollectionGoalRow* goal = GoalOf(call, collectionId);
-  if (!object || !goal) RefuseCamp("TEXT_SERVER_CAMP_UNKNOWN");
+  if (!goal) RefuseCamp("TEXT_SERVER_CAMP_UNKNOWN");
   if (std::ranges::count(collection.takenCollections, collectionId) > 0) RefuseCamp("TEXT_SERVER_COLLECTION_TAKEN");
-  if (Progress(call, collection, *object) < goal->goal) RefuseCamp("TEXT_SERVER_COLLECTION_UNFINISHED");
+  if (Progress(call, collection, goal->object) < goal->goal) RefuseCamp("TEXT_SERVER_COLLECTION_UNFINISHED");
   collection.takenCollections.push_back(collectionId);
 
   std::vector<std::string> results;

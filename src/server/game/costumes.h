@@ -12,12 +12,13 @@
 
 namespace tambrel::server {
 
-// The server's half of a costume collection, whose object the shared table names: the costumes of that object to
-// hold, and what they earn, "GOLD:5000" or a costume "C001_C2", several parted by commas.
+// A costume collection: how many costumes of its object are to be worn, and what that earns once, currencies
+// ("CRYSTAL:40"), a costume ("C001_C2") or cards ("C001*5"), several parted by commas.
 struct CostumeCollectionGoalRow {
   static CostumeCollectionGoalRow Read(TableRow& row);
 
   std::string id;
+  std::string object;
   int goal = 0;
   std::string reward;
 };

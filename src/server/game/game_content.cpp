@@ -74,9 +74,6 @@ ServerTables ReadServerTables(const Archive& archive) {
       ReadRows(archive, "challengecalendar", ChallengeTermRow::Read),
       ReadRows(archive, "challengemission", ChallengeMissionRow::Read),
       ReadRows(archive, "challengeshop", ChallengeShopRow::Read),
-
-      // The costume collections.
-      ReadRows(archive, "costumecollectiongoal", CostumeCollectionGoalRow::Read),
   };
 }
 
@@ -96,6 +93,12 @@ const StaticData& GameContent::Shared() {
 const ServerTables& GameContent::Own() {
   if (!own) own = ReadServerTables(*Archive::Open(ownFile));
   return *own;
+}
+
+const std::vector<CostumeCollectionGoalRow>& GameContent::CollectionGoals() {
+  if (!collectionGoals)
+    collectionGoals = ReadRows(*Archive::Open(sharedFile), "costumecollection", CostumeCollectionGoalRow::Read);
+  return *collectionGoals;
 }
 
 }  // namespace tambrel::server

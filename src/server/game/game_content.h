@@ -53,9 +53,6 @@ struct ServerTables {
   std::vector<ChallengeTermRow> challengeCalendar;
   std::vector<ChallengeMissionRow> challengeMissions;
   std::vector<ChallengeShopRow> challengeShop;
-
-  // The goals and rewards of the costume collections.
-  std::vector<CostumeCollectionGoalRow> costumeCollectionGoals;
 };
 
 // The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.
@@ -66,12 +63,15 @@ class GameContent {
   // The very tables that the client downloads, so that what a screen promises is what is paid.
   const StaticData& Shared();
   const ServerTables& Own();
+  // What the costume collections ask and give, which the shared table holds after the columns that the client reads.
+  const std::vector<CostumeCollectionGoalRow>& CollectionGoals();
 
  private:
   Path sharedFile;
   Path ownFile;
   std::optional<StaticData> shared;
   std::optional<ServerTables> own;
+  std::optional<std::vector<CostumeCollectionGoalRow>> collectionGoals;
 };
 
 }  // namespace tambrel::server
