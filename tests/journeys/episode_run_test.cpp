@@ -9,6 +9,7 @@
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
 #include "resources/text_data_manager.h"
+#include "support/width_shots.h"
 #include "web/state/episode_data.h"
 
 namespace tambrel {
@@ -16,26 +17,14 @@ namespace {
 
 // With TAMBREL_HUD_SHOTS naming a folder, the screens of a journey are kept there at both widths, in the language
 // that TAMBREL_HUD_LANGUAGE names ("ja" or "en").
-inline void UseShotLanguage() {
-  const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
-  if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
-}
+inline void UseShotLanguage() { kHudShots.UseLanguage(); }
 
 constexpr char kPanel[] = "UIGameEpisodeInfo";
 constexpr char kResult[] = "UIResultEpisode";
 
 class EpisodeRun : public ModeRunJourney {
  protected:
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("TAMBREL_HUD_SHOTS");
-    if (!folder) return;
-    const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
-    for (const int width : {1280, 1560}) {
-      driver->Resize({width, 720});
-      driver->Step();
-      driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
-    }
-  }
+  void Shot(const std::string& name) { kHudShots.Take(*driver, name); }
   // The stage's own row and team on a drawn course; booked with the server as the story screen's start would.
   void PlayEpisode(const std::string& id, std::string_view course, bool isBooked = true) {
     EpisodeStageDetailData row = *Tables().GetEpisodeStageData(id);

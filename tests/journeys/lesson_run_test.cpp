@@ -2,7 +2,6 @@
 // answer sets it going, its guide and the runner speak on the way, and the run reaches its finish; 1_1_3 stops for
 // the skill button.
 
-#include "app/game_options.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "hud/hud_parts.h"
@@ -13,6 +12,7 @@
 #include "resources/tables/stage_rows.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/dialogue_manager.h"
+#include "support/width_shots.h"
 
 namespace tambrel {
 namespace {
@@ -24,22 +24,13 @@ class LessonRun : public ModeRunJourney {
  protected:
   // With TAMBREL_ART_SHOTS naming a folder, the screens are kept there at both widths.
   void Shot(const std::string& name) {
-    const char* folder = std::getenv("TAMBREL_ART_SHOTS");
-    if (!folder) return;
-    const char* language = std::getenv("TAMBREL_ART_LANGUAGE");
-    for (const int width : {1280, 1560}) {
-      driver->Resize({width, 720});
-      driver->Step();
-      driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
-    }
-    driver->Resize(options.size);
+    if (kArtShots.Take(*driver, name)) driver->Resize(options.size);
   }
 
   // Signs in, in the language of the shots: TAMBREL_ART_LANGUAGE "ja" or "en".
   void SignInForShots() {
     SignIn();
-    const char* language = std::getenv("TAMBREL_ART_LANGUAGE");
-    if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
+    kArtShots.UseLanguage();
   }
 
   // Starts the stage on its own maps, booked with the server as the story screen's start would, or for a stage that

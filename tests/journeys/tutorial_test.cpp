@@ -1,6 +1,5 @@
 // The hints that a run's tutorial triggers lay over it, and the speakers' bubbles, on drawn courses.
 
-#include "app/game_options.h"
 #include "drive/sight.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
@@ -16,6 +15,7 @@
 #include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
+#include "support/width_shots.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
@@ -23,23 +23,11 @@ namespace {
 
 // With TAMBREL_HUD_SHOTS naming a folder, the screens of a journey are kept there at both widths, in the language
 // that TAMBREL_HUD_LANGUAGE names ("ja" or "en").
-inline void UseShotLanguage() {
-  const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
-  if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
-}
+inline void UseShotLanguage() { kHudShots.UseLanguage(); }
 
 class TutorialRun : public RunTest {
  protected:
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("TAMBREL_HUD_SHOTS");
-    if (!folder) return;
-    const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
-    for (const int width : {1280, 1560}) {
-      driver->Resize({width, 720});
-      driver->Step();
-      driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
-    }
-  }
+  void Shot(const std::string& name) { kHudShots.Take(*driver, name); }
   static UITutorial& Tutorial() { return *CommonHud()->uiTutorial; }
   static std::string Text(const std::string& label) {
     return FindVisible(label).at(0)->GetComponent<Label>()->PlainText();
