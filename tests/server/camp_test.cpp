@@ -1,20 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <map>
 
 #include "drive/account.h"
 #include "engine/base/strings.h"
-#include "engine/platform/temporary_folder.h"
 #include "resources/game_tables.h"
 #include "resources/tables/parsing.h"
 #include "server/game/calendar.h"
 #include "server/game/game_content.h"
-#include "server/local_server.h"
 #include "support/faulty_wire.h"
-#include "web/scripted_session.h"
+#include "support/served_account.h"
 #include "web/state/open_box_result_data.h"
 
 namespace tambrel::server {
@@ -45,44 +42,18 @@ PlaySetting Team(std::string character, std::string ride, std::string pet, std::
 }
 
 // The real client against the real server, on a clock that the test moves.
-class CampTest : public testing::Test {
+class CampTest : public ServedAccount {
  protected:
-  explicit CampTest(bool isBehindAWire = false) {
-    if (isBehindAWire) wire.emplace(server->Address());
-    client.emplace(wire ? wire->Address() : server->Address());
-    SignIn();
-  }
+  explicit CampTest(bool isBehindAWire = false) { Connect(isBehindAWire); }
 
-  ServerSettings Settings(int port) {
-    return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
-              return std::chrono::system_clock::from_time_t(now);
-            }};
+  // Settings parted by spaces, any of them empty.
+  void Furnish(const std::vector<std::string>& settings) {
+    std::vector<std::string> given;
+    std::ranges::copy_if(settings, std::back_inserter(given),
+                         [](const std::string& setting) { return !setting.empty(); });
+    ServedAccount::Furnish(Join(given, " "));
   }
-  void SignIn() {
-    state().InitDatas();
-    web().ResetLogin();
-    web().SendAuth([&] { web().SendInit({}, {}, {}); }, {});
-    client->Settle(2);
-  }
-  // Sets up the account as the driver's step does, while the server is down, and signs in again.
-  void Furnish(std::string_view settings) {
-    AccountPreset preset;
-    for (const std::string& setting : Split(settings, ' ')) {
-      if (!setting.empty()) preset.Set(setting);
-    }
-    const int port = server->Port();
-    server.reset();
-    {
-      Database database(folder.GetPath() / "accounts.sqlite");
-      AccountStore accounts(database);
-      GameContent content(Settings(port));
-      const OutsideVerifiers verifiers;
-      Call call{Account(database, std::stoll(web().UserID())), accounts, content, now, "", verifiers};
-      preset.WriteInto(call);
-    }
-    server.emplace(Settings(port));
-    SignIn();
-  }
+  using ServedAccount::Furnish;
 
   Held Of(const std::string& id) {
     const auto object = state().GetObjectData(id);
@@ -108,7 +79,6 @@ class CampTest : public testing::Test {
     ADD_FAILURE() << "no balance " << currency;
     return 0;
   }
-  std::vector<std::string> Popups() { return client->screen.TakeShown(); }
   void Settle() { client->Settle(); }
 
   static std::string LevelUpPrice(int level) { return Tables().GetObjectLevelUpData(level)->priceData->priceData; }
@@ -126,15 +96,6 @@ class CampTest : public testing::Test {
     ADD_FAILURE() << "no costume of a starter is sold";
     return {};
   }
-
-  WebServer& web() { return *client->web; }
-  GameData& state() { return client->state; }
-
-  std::atomic<int64_t> now = 20'000 * kDay + 3 * kHour;
-  TemporaryFolder folder;
-  std::optional<LocalServer> server{std::in_place, Settings(0)};
-  std::optional<FaultyWire> wire;
-  std::optional<BareClient> client;
 };
 
 TEST_F(CampTest, AnObjectIsUnlockedLevelledAndAwakenedForItsCardsAndPrice) {
@@ -217,7 +178,7 @@ TEST_F(CampTest, AnObjectStepThatDoesNotFitIsRefusedAndSpendsNothing) {
       {"cards=C005:50", "C005", awaken("C005", AwakenPrice(0)), "TEXT_SERVER_CAMP_LOCKED"},
   };
   for (const Case& refused : cases) {
-    Furnish("gold=100000 awaken=C001:0 " + refused.account);
+    Furnish({"gold=100000 awaken=C001:0", refused.account});
     const Held before = Of(refused.object);
     refused.send(web());
     Settle();
@@ -511,7 +472,7 @@ TEST_F(CampBehindAFaultyWire, ALostAnswerToAPayingStepIsPaidOnce) {
        [this] { return fmt::format("{}", state().experienceCount); }, "2"},
   };
   for (const Case& step : cases) {
-    Furnish("gold=100000 crystal=100000 ruby=100000 " + step.account);
+    Furnish({"gold=100000 crystal=100000 ruby=100000", step.account});
     wire->Break(step.command, WireFault::Dropped);
     step.send(web());
     Settle();
