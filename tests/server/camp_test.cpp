@@ -222,6 +222,8 @@ TEST_F(CampTest, ACostumeIsBoughtAndEnchantedOnlyAtItsPriceAndLevel) {
       {"", [](WebServer& web) { web.SendOpenCostume("_C2", "GOLD:1", {}); }, "TEXT_SERVER_CAMP_UNKNOWN"},
       {"", [](WebServer& web) { web.SendOpenCostume("C001_C1", "", {}); }, "TEXT_SERVER_CAMP_UNKNOWN"},
       {"", [](WebServer& web) { web.SendOpenCostume("C001_C9", "GOLD:1", {}); }, "TEXT_SERVER_CAMP_UNKNOWN"},
+      // A costume that boxes give, and that has no price.
+      {"", [](WebServer& web) { web.SendOpenCostume("C001_C2", "GOLD:1", {}); }, "TEXT_SERVER_CAMP_NO_PRICE"},
       {"", [&](WebServer& web) { web.SendCostumeLvUp("C001_C2", EnchantPrice("C001_C2", 0), 1, {}); },
        "TEXT_SERVER_CAMP_COSTUME_LOCKED"},
       {"costumes=C005_C2", [&](WebServer& web) { web.SendCostumeLvUp("C005_C2", EnchantPrice("C005_C2", 0), 1, {}); },
