@@ -173,7 +173,8 @@ TEST_F(LessonRun, TheStartDialogueHoldsTheHudBackUntilItClosesAndTheRunSetsOff) 
   for (const Ref<UIPreviewDialogue>& slot : DialogueManager::Instance()->uiPreview) {
     if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC")) continue;
     ++guides;
-    EXPECT_FALSE(slot->GetNode().FindChild("objTile")->IsActiveSelf()) << slot->id << " floats";
+    const Ref<Node> tile = slot->GetNode().FindChild("objTile");
+    EXPECT_TRUE(!tile || !tile->IsActiveSelf()) << slot->id << " floats";
   }
   EXPECT_GT(guides, 0);
   Shot("lesson_start_dialogue");
