@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "resources/tables/price_data.h"
@@ -27,6 +28,9 @@ class UICampAbility final : public UICampDetailBase {
   static constexpr std::string_view ABILITY_DISABLE_COLOR = "565A6D";
 
   void RefreshData(std::shared_ptr<ObjectBaseData> data);
+  void RefreshPage(const std::shared_ptr<ObjectBaseData>& data, const std::string& /*selectedCostume*/) override {
+    RefreshData(data);
+  }
 
   void OnStart() override;
 

@@ -13,10 +13,6 @@ namespace tambrel {
 class BoxCollider;
 class Image;
 class Label;
-class UICampAbility;
-class UICampCostume;
-class UICampEquipment;
-class UICampInfo;
 class UICustomToggle;
 class UIEffect;
 struct ObjectBaseData;
@@ -51,7 +47,8 @@ class UICampDetail final : public Component {
   void OnPressDetector(bool pressed);
   void ChangePage(State page);
   void SlidePages(State from, State to);
-  UICampDetailBase* GetPage(State page) const;
+  Ref<UICampDetailBase> GetPage(State page) const;
+  void RefreshTabPlaces();
   void RefreshBadges();
 
   Ref<Label> lblObjecyType;
@@ -71,10 +68,11 @@ class UICampDetail final : public Component {
   Ref<Image> sprCostumeBadge;
   Ref<Image> sprEquipmentBadge;
   Ref<Node> objComingSoon;
-  Ref<UICampAbility> uiCampAbility;
-  Ref<UICampEquipment> uiCampEquipment;
-  Ref<UICampCostume> uiCampCostume;
-  Ref<UICampInfo> uiCampInfo;
+  // ABILITY, EQUIPMENT, COSTUME and INFO, each a UICampAbility, UICampEquipment, UICampCostume and UICampInfo.
+  Ref<UICampDetailBase> uiCampAbility;
+  Ref<UICampDetailBase> uiCampEquipment;
+  Ref<UICampDetailBase> uiCampCostume;
+  Ref<UICampDetailBase> uiCampInfo;
   Ref<BoxCollider> collider;
 
   State state = State::ABILITY;
