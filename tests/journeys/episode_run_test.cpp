@@ -178,6 +178,19 @@ TEST_F(EpisodeRun, TheBannerNamesTheChapterAndTheResultStampsTheMissionDoneAndPa
   EXPECT_EQ(FindVisible(std::string(kResult) + "/btnClose").at(0)->LocalPosition(), Vec3(0, -231, 0));
 }
 
+// In the wide window and in the two windows each guide floats in the middle band of what its camera draws, whole.
+void ExpectGuidesWhole(TextScriptData::Type layout, const std::string& what) {
+  if (layout == TextScriptData::Type::C) return;
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  for (const Ref<UIPreviewDialogue>& slot : dialogue->uiPreview) {
+    if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC") || !slot->GetCharAni()) continue;
+    const Ref<Camera> camera = dialogue->dialogueCams.at(layout == TextScriptData::Type::B ? 1 : 0);
+    const Vec3 middle = camera->WorldToViewport(slot->GetCharAni()->GetNode().WorldPosition());
+    EXPECT_TRUE(middle.x > 0.1f && middle.x < 0.9f && middle.y > 0.2f && middle.y < 0.8f)
+        << what << " " << slot->id << " at " << middle.x << ", " << middle.y;
+  }
+}
+
 // A dialogue over the run, its first line on screen.
 bool IsDialogueOnScreen() {
   const Ref<DialogueManager> dialogue = DialogueManager::Instance();
@@ -204,16 +217,7 @@ TEST_F(EpisodeRun, EachLayoutOfStartDialogueOpensOverTheWaitingRunner) {
     EXPECT_TRUE(Stage().LocalRunner().IsOpeningStatus()) << id;
     const TextScriptData first = Tables().GetTextScriptDatas(row.scriptStartgame).at(0);
     EXPECT_EQ(DialogueManager::Instance()->GetTextScriptType(), first.type) << id;
-    // In the wide window and in the two windows each guide floats in the middle band of what its camera draws, whole.
-    const Ref<DialogueManager> dialogue = DialogueManager::Instance();
-    for (const Ref<UIPreviewDialogue>& slot : dialogue->uiPreview) {
-      if (first.type == TextScriptData::Type::C) break;
-      if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC") || !slot->GetCharAni()) continue;
-      const Ref<Camera> camera = dialogue->dialogueCams.at(first.type == TextScriptData::Type::B ? 1 : 0);
-      const Vec3 middle = camera->WorldToViewport(slot->GetCharAni()->GetNode().WorldPosition());
-      EXPECT_TRUE(middle.x > 0.1f && middle.x < 0.9f && middle.y > 0.2f && middle.y < 0.8f)
-          << id << " " << slot->id << " at " << middle.x << ", " << middle.y;
-    }
+    ExpectGuidesWhole(first.type, id);
     Shot(std::string("episode_start_dialogue_") + id);
     driver->Tap("btnSkip");
     driver->Until([] { return !DialogueManager::Instance()->IsDialoguing(); }, "the dialogue to close");
@@ -244,6 +248,7 @@ TEST_F(EpisodeRun, TheClosingDialogueFollowsTheCloseUpAndTheResultFollowsIt) {
     const bool hasHouse = first.type == TextScriptData::Type::A && (first.subType == 3 || first.subType == 4) &&
                           std::ranges::any_of(first.chars, [](const TextCharInfo& who) { return who.id == "P001_C1"; });
     EXPECT_EQ(static_cast<bool>(dialogue->GetHouseEffect()), hasHouse) << id;
+    ExpectGuidesWhole(first.type, id);
     if (hasHouse) {
       EXPECT_TRUE(dialogue->GetHouseEffect()->GetNode().IsActiveInHierarchy());
       // The pet goes below the ordinary order for its house, and still before the scenery.
