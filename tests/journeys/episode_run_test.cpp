@@ -40,32 +40,11 @@ class EpisodeRun : public ModeRunJourney {
     EpisodeStageDetailData row = *Tables().GetEpisodeStageData(id);
     PlaySetting team;
     team.character = row.character + "_C1";
-    if (isBooked) {
-      const auto isAnswered = std::make_shared<bool>(false);
-      WebServer::Instance()->SendPlayEpisodeGame(id, static_cast<int>(row.GetStageType()), team.GetPlaySetting(),
-                                                 [isAnswered] { *isAnswered = true; }, {});
-      driver->Until([&] { return *isAnswered; }, "the server's answer");
-    }
+    if (isBooked) BookEpisodeStage(row, team);
     row.startMapGroup = row.middleMapGroup = row.finishMapGroup = "G_Stage1_1";
     const GamePlay* earlier = GamePlay::Instance().Get();
     GameStartManager::Instance()->StartEpisodeModeGame(row, team);
-    ASSERT_TRUE(GamePlayData::Get().readyMapData) << "the launcher refused the run";
-    GamePlayData::Get().readyMapData = BuildCourse(course);
-    WaitForRun(earlier);
-  }
-
-  void WaitForRun(const GamePlay* earlier) {
-    driver->Until(
-        [&] {
-          const Ref<GamePlay> run = GamePlay::Instance();
-          return run && run.Get() != earlier && run->isGameStarted;
-        },
-        "the run to start");
-    const int start = Stage().LocalRunner().GetIndexX();
-    for (int frame = 0; frame < 300 && Stage().LocalRunner().GetIndexX() <= start + 1; ++frame) {
-      if (Shows("lblTapToStart")) return driver->Tap(Vec2(options.size) * Vec2{0.5f, 0.55f});
-      driver->Step();
-    }
+    PlayCourse(course, earlier);
   }
 };
 
@@ -295,9 +274,7 @@ TEST_F(EpisodeRun, AReplayIsAskedForOnceHoweverOftenItIsTappedAndStartsTheStageA
   driver->Tap(start);
   EXPECT_EQ(GameOptions::GetEpisodeRestartCount(), 1);
   EXPECT_EQ(GameData::Get().lastPlayedEpisodeDataStartScriptID, "RESTART");
-  ASSERT_TRUE(GamePlayData::Get().readyMapData);
-  GamePlayData::Get().readyMapData = BuildCourse(kNoCoins);
-  WaitForRun(earlier);
+  PlayCourse(kNoCoins, earlier);
   EXPECT_EQ(GamePlayData::Get().episodeID, "1_1_1");
 }
 
