@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "drive/account.h"
+#include "drive/sight.h"
 #include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
@@ -14,6 +18,9 @@
 #include "screens/lobby/camp/ui_camp_equipment.h"
 #include "screens/lobby/camp/ui_camp_info.h"
 #include "screens/lobby/camp/ui_global_equipment_info.h"
+#include "screens/lobby/lobby.h"
+#include "screens/shop/ui_shop_panel.h"
+#include "support/journey.h"
 #include "support/player_state.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
@@ -324,6 +331,57 @@ TEST_F(InfoPage, AnObjectWithoutATrialRowHidesTheTrialButton) {
   EXPECT_FALSE(Shows("btnExperience"));
   page->RefreshData(nullptr);
   EXPECT_FALSE(Shows("btnExperience"));
+}
+
+// The pages over a signed-in lobby, against the driver's own server.
+class CampPagesJourney : public Journey {
+ protected:
+  void Enter(std::initializer_list<std::string_view> settings) {
+    Launch();
+    AccountPreset preset;
+    for (const std::string_view setting : settings) preset.Set(setting);
+    driver->FurnishAccount(preset);
+    SignIn();
+    Play("until UILobby\n gone cover");
+    Lobby::Instance()->uiLobby->SetActive(false);
+  }
+  template <class Page>
+  Ref<Page> ShowPage(std::string_view path) {
+    return Templates::Instantiate<Page>(path, Lobby::Instance()->lobbyMainCamera->GetNode());
+  }
+  static std::string TextOf(std::string_view node) { return Join(TextsIn(*FindVisible(node).at(0)), "|"); }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+};
+
+TEST_F(CampPagesJourney, APiecesWindowFromTheEquipmentPageLeadsToTheShopsEquipmentPage) {
+  Enter({"equipment=C001_ACC2:4", "steps=TUTO_SHOP"});
+  const Ref<UICampEquipment> page = ShowPage<UICampEquipment>("Camp/Pages/Equipment");
+  page->RefreshData(GameData::Get().GetObjectData("C001"));
+  Play("wait 0.2\n tap uiContentEquipmentList[2]/btnInfo\n until UIGlobalEquipmentInfo\n wait 0.4");
+  EXPECT_EQ(TextOf("UIGlobalEquipmentInfo/lblDesc2"),
+            "Cards to the next awakening: 2|Each awakening adds 1 to Rilla's equipment level.");
+  Play("tap UIGlobalEquipmentInfo/btnPurchase\n until UIShopPanel\n wait 0.5");
+  EXPECT_FALSE(Shows("UIGlobalEquipmentInfo"));
+  EXPECT_EQ(Lobby::Instance()->GetUIShopPanel()->GetShopType(), UIShopPanel::ShopType::EQUIPMENT);
+}
+
+TEST_F(CampPagesJourney, AReachedCollectionIsClaimedOnceAndThenShowsItsMark) {
+  // Her first costume and one more reach the first collection's goal of two.
+  Enter({"costumes=C001_C2"});
+  const int crystals = GameData::Get().crystal;
+  const Ref<UICampCostume> page = ShowPage<UICampCostume>("Camp/Pages/Costume");
+  page->RefreshData(GameData::Get().GetObjectData("C001"), "C001_C1");
+  Play("wait 0.2");
+  EXPECT_EQ(TextOf("uiCostumeCollections[1]/lblProgress"), "2 / 2");
+  Play("tap uiCostumeCollections[1]/btnReceive\n wait 0.5");
+  EXPECT_EQ(GameData::Get().crystal, crystals + 40);
+  const auto collections = GameData::Get().GetCostumeCollectionDatas("C001");
+  ASSERT_FALSE(collections.empty());
+  EXPECT_TRUE(collections[0].isCompleted);
+
+  page->RefreshData(GameData::Get().GetObjectData("C001"), "C001_C1");
+  EXPECT_EQ(FindVisible("objComplete").size(), 1);
+  EXPECT_FALSE(Shows("uiCostumeCollections[1]/btnReceive"));
 }
 
 }  // namespace
