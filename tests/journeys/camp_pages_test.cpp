@@ -18,6 +18,7 @@
 #include "screens/lobby/camp/ui_camp_equipment.h"
 #include "screens/lobby/camp/ui_camp_info.h"
 #include "screens/lobby/camp/ui_global_equipment_info.h"
+#include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_panel.h"
 #include "support/journey.h"
@@ -106,15 +107,21 @@ TEST_F(CampPages, EquipmentLevelsReadGreyUntilAPieceOpensAndTheTotalGlowsOnlyAbo
   }
 
   // Each value stands 10 right of its caption, on its own line.
-  const auto place = [](const char* caption, const char* value) {
-    const Ref<Label> text = Find<Label>(caption);
-    const Vec3 at = Find<Label>(value)->GetNode().LocalPosition();
-    return Vec2(at.x - (text->GetNode().LocalPosition().x + text->Size().x), at.y);
+  struct Place {
+    const char* caption;
+    const char* value;
+    float y;
   };
-  EXPECT_EQ(place("lblEquipmentOpenInfoText", "lblEquipmentOpenInfoValue"), Vec2(10, 57));
-  EXPECT_EQ(place("lblEquipmentAwakeInfoText", "lblEquipmentAwakeInfoValue"), Vec2(10, 26));
-  EXPECT_EQ(place("lblEquipmentBounsInfoText", "lblEquipmentBounsInfoValue"), Vec2(10, -6));
-  EXPECT_EQ(place("lblEquipmentAllText", "lblEquipmentAllValue"), Vec2(10, -56));
+  for (const Place& each : {Place{"lblEquipmentOpenInfoText", "lblEquipmentOpenInfoValue", 57},
+                            Place{"lblEquipmentAwakeInfoText", "lblEquipmentAwakeInfoValue", 26},
+                            Place{"lblEquipmentBounsInfoText", "lblEquipmentBounsInfoValue", -6},
+                            Place{"lblEquipmentAllText", "lblEquipmentAllValue", -56}}) {
+    SCOPED_TRACE(each.value);
+    const Ref<Label> caption = Find<Label>(each.caption);
+    const Vec3 at = Find<Label>(each.value)->GetNode().LocalPosition();
+    EXPECT_NEAR(at.x - (caption->GetNode().LocalPosition().x + caption->Size().x), 10, 1e-3);
+    EXPECT_EQ(at.y, each.y);
+  }
   Shot("camp_equipment");
 }
 
@@ -171,8 +178,9 @@ TEST_F(EquipmentWindow, TellsTheCardsStillNeededOrThatThePieceIsCompleteOrLocked
   EXPECT_FALSE(background->IsGrey());
   Shot("equipment_window_open");
 
+  // Two awakenings and one card of the four that the third takes.
   driver->Tap("UIGlobalEquipmentInfo/btnArrowRight");
-  EXPECT_THAT(Desc2(), testing::StartsWith("Cards to the next awakening: 2\n"));
+  EXPECT_THAT(Desc2(), testing::StartsWith("Cards to the next awakening: 3\n"));
   driver->Tap("UIGlobalEquipmentInfo/btnArrowRight");
   EXPECT_EQ(Desc2(), "Fully awakened: this piece is at its best!");
   driver->Tap("UIGlobalEquipmentInfo/btnArrowRight");
@@ -359,7 +367,7 @@ TEST_F(CampPagesJourney, APiecesWindowFromTheEquipmentPageLeadsToTheShopsEquipme
   page->RefreshData(GameData::Get().GetObjectData("C001"));
   Play("wait 0.2\n tap uiContentEquipmentList[2]/btnInfo\n until UIGlobalEquipmentInfo\n wait 0.4");
   EXPECT_EQ(TextOf("UIGlobalEquipmentInfo/lblDesc2"),
-            "Cards to the next awakening: 2|Each awakening adds 1 to Rilla's equipment level.");
+            "Cards to the next awakening: 2\nEach awakening adds 1 to Rilla's equipment level.");
   Play("tap UIGlobalEquipmentInfo/btnPurchase\n until UIShopPanel\n wait 0.5");
   EXPECT_FALSE(Shows("UIGlobalEquipmentInfo"));
   EXPECT_EQ(Lobby::Instance()->GetUIShopPanel()->GetShopType(), UIShopPanel::ShopType::EQUIPMENT);
