@@ -46,8 +46,8 @@ class CampPages : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
-    kCampShots.UseLanguage();
     store = &SignInSamplePlayer();
+    kCampShots.UseLanguage();
   }
 
   // Rilla, owned, with a piece of equipment for each count of cards collected, as the server counts them: 0 is
