@@ -392,5 +392,19 @@ TEST_F(CampPagesJourney, AReachedCollectionIsClaimedOnceAndThenShowsItsMark) {
   EXPECT_FALSE(Shows("uiCostumeCollections[1]/btnReceive"));
 }
 
+TEST_F(CampPagesJourney, TheTrialButtonOpensTheTrialOfThePagesOwnObject) {
+  // The trial opens at the level that its object has earned, so the level tells whose trial it is.
+  Enter({"objlevel=C002:12", "awaken=C002:1", "lock=C004"});
+  const Ref<UICampInfo> page = ShowPage<UICampInfo>("Camp/Pages/Info");
+  const auto levels = [] { return TextsIn(*FindVisible("UIPopupExperience/uiControllerLevel").at(0)); };
+  for (const auto& [id, first] : {std::pair{"C002", "20"}, std::pair{"C004", "10"}}) {
+    SCOPED_TRACE(id);
+    page->RefreshData(GameData::Get().GetObjectData(id));
+    Play("wait 0.2\n tap btnExperience\n until UIPopupExperience\n wait 0.6");
+    EXPECT_EQ(levels().at(0), first);
+    Play("tap UIPopupExperience/btnClose\n gone UIPopupExperience");
+  }
+}
+
 }  // namespace
 }  // namespace tambrel
