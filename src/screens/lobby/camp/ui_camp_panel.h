@@ -17,6 +17,8 @@ class UICampPanel : public UIPanelBase {
   ScrollOption CurScrollOption() const { return {}; }
   void Open(const std::string& /*option*/) {}
   void RefreshDatasAfterTradeCard() {}
+  std::string GetSavedCostume(const std::string& /*objID*/) const { return {}; }
+  void RefreshCostume(const std::string& /*costumeID*/) {}
 };
 
 }  // namespace tambrel
