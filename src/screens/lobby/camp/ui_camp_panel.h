@@ -17,6 +17,7 @@ class UICampPanel : public UIPanelBase {
   ScrollOption CurScrollOption() const { return {}; }
   void Open(const std::string& /*option*/) {}
   void RefreshDatasAfterTradeCard() {}
+  void RefreshDatasAfterPurchaseCostume(const std::string& /*costumeId*/, bool /*levelup*/) {}
 };
 
 }  // namespace tambrel
