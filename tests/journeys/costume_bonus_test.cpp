@@ -1,21 +1,26 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/util.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/panel.h"
+#include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/camp/ui_costume_bonus_select.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
 #include "screens/shop/ui_global_unlock.h"
+#include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "support/width_shots.h"
-#include "app/util.h"
-#include "engine/widgets/image.h"
-#include "resources/game_tables.h"
 #include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
@@ -57,7 +62,10 @@ class CostumeBonusJourney : public Journey {
     const auto costumes = GameData::Get().GetObjectData(object)->GetSortedCostumeDatas();
     const auto face = std::ranges::find(costumes, costumeID, &CostumeData::id) - costumes.begin();
     const std::string rowName = row == 0 ? "uiCostumeBonuses" : fmt::format("UIContentCostumeBonus: {}", row);
-    driver->Tap(fmt::format("{}/btnFace[{}]", rowName, face + 1));
+    const std::string button = fmt::format("{}/btnFace[{}]", rowName, face + 1);
+    // A row below the fold is scrolled into view, as a finger would.
+    for (int drag = 0; drag < 8 && !driver->CanTap(button); ++drag) driver->Drag({640, 560}, {640, 400});
+    driver->Tap(button);
     Play("wait 0.6");
     ASSERT_TRUE(Popup()->IsEnchantMenu());
     ASSERT_EQ(Popup()->GetCurrentCostumeId(), costumeID);
@@ -98,7 +106,7 @@ TEST_F(CostumeBonusJourney, FacesRowsAndTabsAddUpTheUnlockedCostumes) {
   // Another kind's tab shows its list; the rows of a shorter list are hidden, not left over.
   Play("tap tgCapsule\n wait 0.5");
   const size_t capsules = UIPopupCostumeBonus::ObjectsOf(UIPopupCostumeBonus::State::Capsule).size();
-  EXPECT_EQ(FindVisible("lblTotalBonusValue").size() + FindVisible("lblLock").size(), capsules);
+  EXPECT_EQ(FindVisible("uiScrollView/lblName").size(), capsules);
   Play("key back\n gone UIPopupCostumeBonus");
 }
 
@@ -109,8 +117,8 @@ TEST_F(CostumeBonusJourney, RowsRoundHalvesToEvenAndTabsRoundThemUp) {
   OpenList("R002");
   EXPECT_EQ(TextOf("UIContentCostumeBonus: 1/lblTotalBonusValue"), "+0.12%");
   driver->Expect("lblRideValue", "+0.13%");
-  // The face rounds halves up, as the tab does.
-  EXPECT_EQ(FaceText(1, 1), "+0.13%");
+  // The face rounds halves up, as the tab does. Its rowless siblings sort before it.
+  EXPECT_EQ(FaceText(1, 2), "+0.13%");
 }
 
 TEST_F(CostumeBonusJourney, EnchantingAsksWithTheCrystalPriceAndStaysOnThePage) {
@@ -156,7 +164,7 @@ TEST_F(CostumeBonusJourney, BuyingRevealsTheCostumeAndReturnsToItsKindsList) {
   EXPECT_TRUE(IsOpen("C002_C2"));
   EXPECT_EQ(GameData::Get().ruby, 200);
   EXPECT_FALSE(Popup()->IsEnchantMenu());
-  Play("wait 1\n key back\n gone UIGlobalUnLock\n wait 0.5");
+  Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock\n wait 0.5");
   EXPECT_EQ(FaceText(1, 1), "+4%");
   EXPECT_EQ(TextOf("UIContentCostumeBonus: 1/lblTotalBonusValue"), "+4%");
 }
@@ -190,6 +198,20 @@ TEST_F(CostumeBonusJourney, APageWithoutAStepSaysWhyAndOffersNoButton) {
   }
 }
 
+// A costume that comes from inviting friends is had by inviting them: its button leaves the popup for that.
+TEST_F(CostumeBonusJourney, AnInvitationCostumeOffersTheInviteButton) {
+  SignInWith({});
+  LoadRealTables({{"costume", {"C001_C2|EVENT_INVITE||0|||SCORE_BONUS:2|2"}}});
+  OpenList("C001");
+  TapFace("C001_C2");
+  EXPECT_EQ(ShownActions(), 1);
+  EXPECT_TRUE(Shows("btnInviteFriend"));
+  EXPECT_FALSE(Shows("objCondition"));
+  driver->Expect("lblImpossibleCurBonus", "+2");
+  Shot("info_invite");
+  Play("tap btnInviteFriend\n gone UIPopupCostumeBonus");
+}
+
 TEST_F(CostumeBonusJourney, RefusalsSpendNothingAndSayWhy) {
   SignInWith({"costumes=C002_C3:2", "crystal=10", "ruby=500"});
   // Too few crystals: the shortfall is told and nothing is asked or sent.
@@ -209,7 +231,7 @@ TEST_F(CostumeBonusJourney, RefusalsSpendNothingAndSayWhy) {
   Popup()->Open("C002_C3", true, false);
   Play("wait 0.3\n tap btnEnchant\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.3");
   Play("until UISystemPopup");
-  driver->Expect("UISystemPopup/lblText", GetText("TEXT_SERVER_CAMP_CHANGED"));
+  driver->Expect("UISystemPopup/lblText", TextDataManager::GetSystemText("TEXT_SERVER_CAMP_CHANGED"));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
   EXPECT_TRUE(Popup()->IsEnchantMenu());
 
@@ -220,7 +242,7 @@ TEST_F(CostumeBonusJourney, RefusalsSpendNothingAndSayWhy) {
   driver->Expect("lblPurchasePrice", "299");
   Play("tap btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.3");
   Play("until UISystemPopup");
-  driver->Expect("UISystemPopup/lblText", GetText("TEXT_SERVER_CAMP_PRICE_CHANGED"));
+  driver->Expect("UISystemPopup/lblText", TextDataManager::GetSystemText("TEXT_SERVER_CAMP_PRICE_CHANGED"));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
   EXPECT_FALSE(IsOpen("C002_C2"));
   EXPECT_EQ(GameData::Get().ruby, 500);
@@ -242,7 +264,12 @@ TEST_F(CostumeBonusJourney, TheStripSwitchesCostumesAndATabReturnsToTheList) {
   driver->Tap("uiCostumeBonusSelect/btnFace[3]");
   Play("wait 0.3");
   EXPECT_EQ(Popup()->GetCurrentCostumeId(), "C002_C3");
-  EXPECT_EQ(Popup()->GetNode().FindDescendant("uiCostumeBonusSelect")->GetComponent<UICostumeBonusSelect>()->GetSelectedIndex(), 2);
+  EXPECT_EQ(Popup()
+                ->GetNode()
+                .FindDescendant("uiCostumeBonusSelect")
+                ->GetComponent<UICostumeBonusSelect>()
+                ->GetSelectedIndex(),
+            2);
   driver->Expect("lblCostumeName", UIUtil::GetCostumeNameText("C002_C3"));
 
   Play("tap tgPet\n wait 0.6");
@@ -254,12 +281,71 @@ TEST_F(CostumeBonusJourney, TheStripSwitchesCostumesAndATabReturnsToTheList) {
   EXPECT_EQ(TextOf("uiCostumeBonuses/lblName"), UIUtil::GetObjectNameText("P001"));
 }
 
+class CostumeBonusBehindAFaultyWire : public CostumeBonusJourney {
+ protected:
+  CostumeBonusBehindAFaultyWire() {
+    options.relay = [this](const std::string& address) { return wire.emplace(address).Address(); };
+  }
+  // The game goes before the wire that its requests pass.
+  ~CostumeBonusBehindAFaultyWire() override { driver.reset(); }
+
+  std::optional<FaultyWire> wire;
+};
+
+// The player is told, taps again, and the server hands back its first answer: the step is paid once.
+TEST_F(CostumeBonusBehindAFaultyWire, ALostAnswerIsToldAndTheStepTakenAgainIsPaidOnce) {
+  SignInWith({"costumes=C002_C3:2", "crystal=1000", "ruby=500"});
+  const int enchantPrice = Tables().GetCostumeLevelUpPriceData(3, 2)->priceValue;
+  struct Case {
+    const char* command;
+    const char* costume;
+    const char* button;
+    std::function<std::string()> look;
+    std::string paidOnce;
+  };
+  const Case cases[] = {
+      {"ToS_COSTUME_LEVEL_UP", "C002_C3", "btnEnchant",
+       [] { return fmt::format("level {} crystal {}", Level("C002_C3"), GameData::Get().crystal); },
+       fmt::format("level 3 crystal {}", 1000 - enchantPrice)},
+      {"ToS_OPEN_COSTUME", "C002_C2", "btnPurchase",
+       [] { return fmt::format("open {} ruby {}", IsOpen("C002_C2"), GameData::Get().ruby); }, "open true ruby 200"},
+  };
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.command);
+    OpenList(step.costume);
+    TapFace(step.costume);
+    const std::string before = step.look();
+    wire->Break(step.command, WireFault::Dropped);
+    Play(fmt::format("tap {}\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup", step.button));
+    Play("until UISystemPopup");
+    driver->Expect("UISystemPopup/lblText", TextDataManager::GetSystemText("TEXT_WEBSERVER_FAILED_UNKNOWN"));
+    Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+    EXPECT_TRUE(wire->HasStruck());
+    // The answer never came: the page still offers the step, and nothing changed here.
+    EXPECT_EQ(step.look(), before);
+    EXPECT_TRUE(Popup()->IsEnchantMenu());
+    EXPECT_EQ(Popup()->GetCurrentCostumeId(), step.costume);
+
+    wire->Heal();
+    Play(fmt::format("tap {}\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5",
+                     step.button));
+    EXPECT_EQ(step.look(), step.paidOnce);
+    if (Shows("UIGlobalUnLock")) Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock");
+    Play("key back\n gone UIPopupCostumeBonus");
+  }
+  // Signed in again, the server's own record is the same.
+  Launch();
+  SignIn();
+  EXPECT_EQ(cases[0].look(), cases[0].paidOnce);
+  EXPECT_EQ(cases[1].look(), cases[1].paidOnce);
+}
+
 // An empty id opens the popup without a list; a letter of no kind opens the characters.
 TEST_F(CostumeBonusJourney, OddIdsOpenWithoutHarm) {
   SignInWith({});
   Popup()->Open("", false, true);
   Play("until UIPopupCostumeBonus\n wait 0.5");
-  EXPECT_EQ(FindVisible("lblTotalBonusValue").size(), 0u);
+  EXPECT_EQ(FindVisible("uiScrollView/lblName").size(), 0u);
   Popup()->Open("Q001", false, false);
   Play("wait 0.3");
   EXPECT_TRUE(Shows("lblCharacterValue"));

@@ -47,9 +47,7 @@ float CostumeBonusOf(const ObjectBaseData& object) {
   return sum;
 }
 
-std::string BonusTextHalfUp(float value) {
-  return PercentText(static_cast<float>(MathDatas::RoundToInt(value * 100)));
-}
+std::string BonusTextHalfUp(float value) { return PercentText(static_cast<float>(MathDatas::RoundToInt(value * 100))); }
 
 std::string BonusTextHalfEven(float value) { return PercentText(static_cast<float>(RoundToInt(value * 100))); }
 

@@ -148,7 +148,8 @@ void UIPopupCostumeBonus::Open(const std::string& objectID, bool bEnchantMode, b
   AnimationStart(bEnchantMode, bUseTween);
 }
 
-// A kind's total halves up; a row's halves to even (see UIContentCostumeBonus), so that the two may differ by a hundredth.
+// A kind's total halves up; a row's halves to even (see UIContentCostumeBonus), so that the two may differ by a
+// hundredth.
 void UIPopupCostumeBonus::RefreshTabTotals() {
   for (const State kind : kKinds) {
     float sum = 0;
@@ -265,8 +266,8 @@ void UIPopupCostumeBonus::SetCostumeInfoSetting() {
     } else if (costume->IsInviteFriendCostume()) {
       btnInviteFriend->SetActive(true);
     } else {
-      ShowCondition(GetText(priceData ? "POPUP_COSTUME_INFO_POSSIBLE_TO_PURCHASE"
-                                      : "POPUP_COSTUME_INFO_IMPOSSIBLE_TO_PURCHASE"));
+      ShowCondition(
+          GetText(priceData ? "POPUP_COSTUME_INFO_POSSIBLE_TO_PURCHASE" : "POPUP_COSTUME_INFO_IMPOSSIBLE_TO_PURCHASE"));
     }
     return;
   }
