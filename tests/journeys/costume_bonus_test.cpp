@@ -167,6 +167,8 @@ TEST_F(CostumeBonusJourney, BuyingRevealsTheCostumeAndReturnsToItsKindsList) {
   Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock\n wait 0.5");
   EXPECT_EQ(FaceText(1, 1), "+4%");
   EXPECT_EQ(TextOf("UIContentCostumeBonus: 1/lblTotalBonusValue"), "+4%");
+  // Her second costume completes a collection, whose toast goes first.
+  Play("wait 3\n key back\n gone UIPopupCostumeBonus");
 }
 
 // Each case of a costume's page that buys or enchants nothing: what it says, and that it offers no button.
@@ -302,13 +304,15 @@ TEST_F(CostumeBonusBehindAFaultyWire, ALostAnswerIsToldAndTheStepTakenAgainIsPai
     const char* button;
     std::function<std::string()> look;
     std::string paidOnce;
+    const char* afterwards;  // What the player closes before the popup.
   };
   const Case cases[] = {
       {"ToS_COSTUME_LEVEL_UP", "C002_C3", "btnEnchant",
        [] { return fmt::format("level {} crystal {}", Level("C002_C3"), GameData::Get().crystal); },
-       fmt::format("level 3 crystal {}", 1000 - enchantPrice)},
+       fmt::format("level 3 crystal {}", 1000 - enchantPrice), ""},
       {"ToS_OPEN_COSTUME", "C002_C2", "btnPurchase",
-       [] { return fmt::format("open {} ruby {}", IsOpen("C002_C2"), GameData::Get().ruby); }, "open true ruby 200"},
+       [] { return fmt::format("open {} ruby {}", IsOpen("C002_C2"), GameData::Get().ruby); }, "open true ruby 200",
+       "until UIGlobalUnLock\n wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock\n wait 3\n"},
   };
   for (const Case& step : cases) {
     SCOPED_TRACE(step.command);
@@ -330,8 +334,7 @@ TEST_F(CostumeBonusBehindAFaultyWire, ALostAnswerIsToldAndTheStepTakenAgainIsPai
     Play(fmt::format("tap {}\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5",
                      step.button));
     EXPECT_EQ(step.look(), step.paidOnce);
-    if (Shows("UIGlobalUnLock")) Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock");
-    Play("key back\n gone UIPopupCostumeBonus");
+    Play(step.afterwards + std::string("key back\n gone UIPopupCostumeBonus"));
   }
   // Signed in again, the server's own record is the same.
   Launch();
