@@ -19,6 +19,7 @@ class UICampPanel : public UIPanelBase {
   void RefreshDatasAfterTradeCard() {}
   std::string GetSavedCostume(const std::string& /*objID*/) const { return {}; }
   void RefreshCostume(const std::string& /*costumeID*/) {}
+  void RefreshDatasAfterPurchaseCostume(const std::string& /*costumeId*/, bool /*levelup*/) {}
 };
 
 }  // namespace tambrel
