@@ -6,6 +6,8 @@
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
 #include "resources/text_data_manager.h"
+#include "screens/lobby/camp/ui_camp_panel.h"
+#include "screens/lobby/lobby.h"
 #include "screens/modes/video_guide_manager.h"
 #include "support/run_fixture.h"
 #include "ui/widgets/ui_util.h"
@@ -39,8 +41,11 @@ TEST_F(GuidePopupJourney, OKGoesToTheObjectsCampWhateverTheKind) {
   EXPECT_EQ(popup->sprGuide->SpriteName(), "Icon_Camp_LevelUp_Big");
   Play("tap UIGuidePopup/btnOK");
   EXPECT_EQ(GameData::Get().targetMenu, "CAMP:R002");
-  // The lobby takes it up once it is there; the camp itself is not open yet.
-  Play("until UILobby 30");
+  // The lobby takes it up once it is there, and the camp opens on that ride.
+  Play("until UICampPanel 30");
+  const UICampPanel& camp = *Lobby::Instance()->uiCampPanel;
+  driver->Until([&] { return camp.GetCurObjData() && camp.GetCurObjData()->id == "R002"; }, "the camp at R002");
+  EXPECT_EQ(camp.GetState(), UICampPanel::State::RIDE);
 }
 
 // Without a kind it says only "wait", and closes.
