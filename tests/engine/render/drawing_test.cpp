@@ -7,6 +7,7 @@
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
 #include "engine/render/uploads.h"
+#include "engine/scene/scenes.h"
 
 namespace tambrel {
 namespace {
@@ -260,6 +261,36 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   DrawFrame(nullptr);
   Draw();
   EXPECT_EQ(forgottenDecodes, 0);
+}
+
+// The pages of a lobby's screens are not held on through a run: what a scene never drew gives back its copy when the
+// next one begins, and what it drew is kept.
+TEST_F(Drawing, APictureThatAWholeSceneLeftUndrawnIsDecodedAgainWhenShownLater) {
+  Assets::Current().MountFiles({{"Scenes/One.prefab", "<node/>"}, {"Scenes/Two.prefab", "<node/>"}});
+  camera->GetNode().KeepAcrossScenes();
+  int leftDecodes = 0;
+  int keptDecodes = 0;
+  const TexturePtr left = CountedStripes(leftDecodes);
+  const TexturePtr kept = CountedStripes(keptDecodes);
+  const Ref<Node> shown = Show(R"(<quad size="64"/>)");
+  shown->KeepAcrossScenes();
+  const Ref<Quad> quad = shown->GetComponentInChildren<Quad>();
+  quad->texture = left;
+  Draw();
+  Scenes::Load("One");
+  quad->texture = kept;
+  Draw();
+  Draw();
+  Scenes::Load("Two");
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_EQ(keptDecodes, 1);
+  quad->texture = left;
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_TRUE(Shows(-31, 0, kBlack));
+  EXPECT_EQ(leftDecodes, 2);
+  EXPECT_EQ(keptDecodes, 1);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.

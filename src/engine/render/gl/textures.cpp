@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <list>
 #include <optional>
 #include <span>
 #include <utility>
@@ -12,6 +13,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/uploads.h"
+#include "engine/scene/scenes.h"
 
 namespace tambrel {
 namespace {
@@ -66,10 +68,45 @@ TexturePtr MakeWhite() {
   return white;
 }
 
+// Process-wide, since contexts and textures outlive worlds. Only the thread that draws touches it.
+struct HeldEntry {
+  GlTextures::Held held;
+  Texture* texture = nullptr;
+};
+
+std::list<HeldEntry>& HeldList() {
+  static std::list<HeldEntry> held;
+  return held;
+}
+
+size_t& HeldSum() {
+  static size_t sum = 0;
+  return sum;
+}
+
+GlTextures::Held Describe(const Texture& texture, int levelCount, int firstLevel) {
+  GlTextures::Held held{.name = texture.Name(),
+                        .width = texture.Width(),
+                        .height = texture.Height(),
+                        .kind = texture.GetKind(),
+                        .format = texture.GetFormat(),
+                        .firstLevel = firstLevel,
+                        .levels = levelCount - firstLevel};
+  for (int level = firstLevel; level < levelCount; ++level) {
+    held.bytes += static_cast<size_t>(std::max(1, texture.Width() >> level)) * std::max(1, texture.Height() >> level) *
+                  texture.BytesPerPixel();
+  }
+  return held;
+}
+
 }  // namespace
 
 struct GlTextures::Copy final : Texture::DeviceCopy {
   ~Copy() override {
+    if (entry) {
+      HeldSum() -= (*entry)->held.bytes;
+      HeldList().erase(*entry);
+    }
     if (contextLife.expired()) return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &name);
@@ -84,7 +121,18 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   int levelCount = 1;
   int firstLevel = 0;
   bool opaque = false;
+  // The frame on which it was last bound.
+  uint64_t lastUse = 0;
+  std::optional<std::list<HeldEntry>::iterator> entry;
 };
+
+std::vector<GlTextures::Held> GlTextures::AllHeld() {
+  std::vector<Held> all;
+  for (const HeldEntry& entry : HeldList()) all.push_back(entry.held);
+  return all;
+}
+
+size_t GlTextures::HeldBytes() { return HeldSum(); }
 
 bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel) {
   glActiveTexture(GL_TEXTURE0 + unit);
@@ -129,9 +177,12 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
     copy->firstLevel = firstLevel;
     copy->levelCount = LevelCount(texture, firstLevel > 0 ? Levels::All : levels);
     copy->opaque = Allocate(texture, copy->levelCount, firstLevel);
+    copy->entry = HeldList().insert(HeldList().end(), {Describe(texture, copy->levelCount, firstLevel), &texture});
+    HeldSum() += (*copy->entry)->held.bytes;
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
+  copy->lastUse = frame;
   for (const auto& change : std::exchange(texture.putOffChanges, {})) change(texture);
   if (texture.firstChangedRow != texture.endChangedRow) UploadChanges(texture);
   ApplyWrap(texture, *copy);
@@ -139,6 +190,12 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
 }
 
 void GlTextures::BeginFrame() {
+  ++frame;
+  if (const int loads = Scenes::LoadCount(); loads != sceneLoads) {
+    sceneLoads = loads;
+    GiveBackUndrawn();
+    sceneStart = frame;
+  }
   if (const auto next = Uploads::TakeNext()) {
     const auto& [texture, sizes] = *next;
     GLint bound = 0;
@@ -149,6 +206,19 @@ void GlTextures::BeginFrame() {
          : sizes == Sizes::Half  ? 1
                                  : 0);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  }
+}
+
+// A picture that the scene which ended never drew is seldom what the next one draws: the pages of a lobby's screens
+// are not those of a run. Holding them on would add them to the next scene's own, and that sum sets the peak of a
+// session. One that the new scene draws after all is decoded again then, as at its first draw.
+void GlTextures::GiveBackUndrawn() {
+  for (auto entry = HeldList().begin(); entry != HeldList().end();) {
+    Texture& texture = *entry->texture;
+    ++entry;
+    const auto* copy = static_cast<const Copy*>(texture.deviceCopy.get());
+    if (texture.GetKind() != Texture::Kind::Fixed || !copy || copy->contextLife.lock() != contextLife) continue;
+    if (copy->lastUse < sceneStart) texture.ReleaseDeviceCopy();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -22,8 +24,25 @@ class GlTextures {
   bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
-  // Before each frame: hands the driver one picture that waits to be prepared.
+  // Before each frame: at a scene change, gives back the pictures that the scene which ended did not draw; then hands
+  // the driver one picture that waits to be prepared.
   void BeginFrame();
+
+  // A texture that some context holds, as the driver was asked to store it.
+  struct Held {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    Texture::Kind kind = Texture::Kind::Fixed;
+    Texture::Format format = Texture::Format::Rgba;
+    // The largest size held (0 whole, 1 half, 2 quarter) and how many sizes from it down.
+    int firstLevel = 0;
+    int levels = 1;
+    size_t bytes = 0;
+  };
+  // Everything held by every context, in the order it was stored; and the sum of their bytes.
+  static std::vector<Held> AllHeld();
+  static size_t HeldBytes();
 
  private:
   struct Copy;
@@ -33,9 +52,14 @@ class GlTextures {
   static bool Allocate(const Texture& texture, int levelCount, int firstLevel);
   static void ApplyWrap(const Texture& texture, Copy& copy);
   static void UploadChanges(Texture& texture);
+  void GiveBackUndrawn();
 
   std::shared_ptr<const bool> contextLife = std::make_shared<bool>();
   TexturePtr white;
+  // Counts the frames of this context, and the one on which the current scene began.
+  uint64_t frame = 0;
+  uint64_t sceneStart = 0;
+  int sceneLoads = 0;
 };
 
 }  // namespace tambrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace tambrel {
+
+// With TAMBREL_MEMORY_LOG set, writes to standard error, at each scene change and at each new high of the resident
+// memory, that memory beside what the driver holds in textures, and at a new high the largest of them. Otherwise it
+// does nothing.
+class MemoryLog {
+ public:
+  MemoryLog();
+
+  void AfterFrame();
+
+ private:
+  void Write(const char* why, double residentMb, bool withTextures) const;
+
+  bool isOn = false;
+  double highMb = 0;
+  std::string scene;
+  int frame = 0;
+};
+
+}  // namespace tambrel
