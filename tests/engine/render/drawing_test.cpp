@@ -293,6 +293,38 @@ TEST_F(Drawing, APictureThatAWholeSceneLeftUndrawnIsDecodedAgainWhenShownLater) 
   EXPECT_EQ(keptDecodes, 1);
 }
 
+// Within a scene, a picture left undrawn for two seconds makes room for the next one decoded; one prepared for a later
+// draw, or drawn of late, keeps its pixels.
+TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
+  int idleDecodes = 0;
+  int recentDecodes = 0;
+  int preparedDecodes = 0;
+  int newDecodes = 0;
+  const TexturePtr idle = CountedStripes(idleDecodes);
+  const TexturePtr recent = CountedStripes(recentDecodes);
+  const TexturePtr prepared = CountedStripes(preparedDecodes);
+  const Ref<Quad> quad = Show(R"(<quad size="64"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = idle;
+  Draw();
+  Uploads::Prepare(prepared, Uploads::Sizes::Whole);
+  quad->texture = nullptr;
+  for (int frame = 0; frame < 100; ++frame) Draw();
+  quad->texture = recent;
+  for (int frame = 0; frame < 30; ++frame) Draw();
+  quad->texture = CountedStripes(newDecodes);
+  Draw();
+  for (const TexturePtr& texture : {idle, recent, prepared}) {
+    quad->texture = texture;
+    Draw();
+    EXPECT_TRUE(Shows(-32, 0, kWhite));
+    EXPECT_TRUE(Shows(-31, 0, kBlack));
+  }
+  EXPECT_EQ(newDecodes, 1);
+  EXPECT_EQ(idleDecodes, 2);
+  EXPECT_EQ(recentDecodes, 1);
+  EXPECT_EQ(preparedDecodes, 1);
+}
+
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.
 TEST_F(Drawing, APictureThatBreaksOffIsDrawnTransparentThroughout) {
   Picture picture(4096, 128);

@@ -22,6 +22,9 @@ namespace {
 constexpr int kMaxLevels = std::bit_width(unsigned{Atlas::kPadding});
 static_assert(kMaxLevels == GlTextures::kSmallestLevel + 1);
 
+// Frames without a draw after which a picture's pixels give way to the next picture decoded.
+constexpr uint64_t kIdleFrames = 120;
+
 // Rows of a picture decoded and uploaded at a time, so that a large one never lies whole in memory.
 constexpr size_t kBandBytes = size_t{1} << 20;
 
@@ -121,8 +124,9 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   int levelCount = 1;
   int firstLevel = 0;
   bool opaque = false;
-  // The frame on which it was last bound.
+  // The frame on which it was last bound, and whether it was ever drawn rather than only prepared.
   uint64_t lastUse = 0;
+  bool isDrawn = false;
   std::optional<std::list<HeldEntry>::iterator> entry;
 };
 
@@ -168,6 +172,7 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
   if (copy && !copy->contextLife.expired() && copy->firstLevel <= firstLevel) {
     glBindTexture(GL_TEXTURE_2D, copy->name);
   } else {
+    if (texture.kind == Texture::Kind::Fixed) GiveBackIdle();
     texture.deviceCopy = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.deviceCopy.get());
     copy->contextLife = contextLife;
@@ -183,6 +188,7 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
   copy->lastUse = frame;
+  copy->isDrawn = copy->isDrawn || !isPreparing;
   for (const auto& change : std::exchange(texture.putOffChanges, {})) change(texture);
   if (texture.firstChangedRow != texture.endChangedRow) UploadChanges(texture);
   ApplyWrap(texture, *copy);
@@ -201,10 +207,12 @@ void GlTextures::BeginFrame() {
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     using Sizes = Uploads::Sizes;
+    isPreparing = true;
     Bind(texture.get(), 0, sizes == Sizes::Whole ? Levels::Largest : Levels::All,
          sizes == Sizes::Quarter ? kSmallestLevel
          : sizes == Sizes::Half  ? 1
                                  : 0);
+    isPreparing = false;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
   }
 }
@@ -219,6 +227,19 @@ void GlTextures::GiveBackUndrawn() {
     const auto* copy = static_cast<const Copy*>(texture.deviceCopy.get());
     if (texture.GetKind() != Texture::Kind::Fixed || !copy || copy->contextLife.lock() != contextLife) continue;
     if (copy->lastUse < sceneStart) texture.ReleaseDeviceCopy();
+  }
+}
+
+// Before a picture is decoded, those that have not been drawn for a while make room for it: a run's pages under the
+// screen of its result, or the loading screen's once it is gone. One that was prepared and not yet drawn waits for
+// its draw, and one that is drawn again is decoded again then.
+void GlTextures::GiveBackIdle() {
+  for (auto entry = HeldList().begin(); entry != HeldList().end();) {
+    Texture& texture = *entry->texture;
+    ++entry;
+    const auto* copy = static_cast<const Copy*>(texture.deviceCopy.get());
+    if (texture.GetKind() != Texture::Kind::Fixed || !copy || copy->contextLife.lock() != contextLife) continue;
+    if (copy->isDrawn && copy->lastUse + kIdleFrames < frame) texture.ReleaseDeviceCopy();
   }
 }
 

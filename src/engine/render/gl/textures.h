@@ -53,6 +53,7 @@ class GlTextures {
   static void ApplyWrap(const Texture& texture, Copy& copy);
   static void UploadChanges(Texture& texture);
   void GiveBackUndrawn();
+  void GiveBackIdle();
 
   std::shared_ptr<const bool> contextLife = std::make_shared<bool>();
   TexturePtr white;
@@ -60,6 +61,8 @@ class GlTextures {
   uint64_t frame = 0;
   uint64_t sceneStart = 0;
   int sceneLoads = 0;
+  // While a picture is handed over before anything draws it.
+  bool isPreparing = false;
 };
 
 }  // namespace tambrel
