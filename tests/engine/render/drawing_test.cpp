@@ -211,6 +211,19 @@ TexturePtr CountedStripes(int& decodes) {
                                    });
 }
 
+// Shown small by one batch and whole by a later one of the same pass, a page is decoded once, with all it needs.
+TEST_F(Drawing, APageThatOnePassShowsSmallAndWholeIsDecodedOnce) {
+  int decodes = 0;
+  const TexturePtr texture = CountedStripes(decodes);
+  const Ref<Node> shown = Show(R"(<quad size="12"/>
+                                  <quad size="64" sortingOrder="1" shaderValues="_DissolveAmount=0.001"/>)");
+  for (const Ref<Quad>& quad : shown->GetComponentsInChildren<Quad>()) quad->texture = texture;
+  Draw();
+  EXPECT_EQ(decodes, 1);
+  EXPECT_TRUE(Shows(-32, 20, kWhite));
+  EXPECT_TRUE(Shows(-31, 20, kBlack));
+}
+
 // Prepared, it is decoded on the next frame although nothing shows it, and never again, small or whole.
 TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   int decodes = 0;

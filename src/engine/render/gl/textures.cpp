@@ -138,12 +138,13 @@ std::vector<GlTextures::Held> GlTextures::AllHeld() {
 
 size_t GlTextures::HeldBytes() { return HeldSum(); }
 
-bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel) {
+bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel, Levels held) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
   Texture& bound = texture ? *texture : *white;
-  Copy* copy = &BindCopy(bound, levels, finestLevel);
-  if (copy->levelCount < LevelCount(bound, levels)) {
+  if (levels == Levels::All) held = Levels::All;
+  Copy* copy = &BindCopy(bound, held, finestLevel);
+  if (copy->levelCount < LevelCount(bound, held)) {
     // Decoded again with room for the smaller sizes. Copying the old storage into the new one would hold a large page
     // twice over for a moment, which is what sets the peak of a session.
     const int firstLevel = copy->firstLevel;

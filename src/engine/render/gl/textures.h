@@ -21,7 +21,9 @@ class GlTextures {
   // is held from the size of finestLevel (0 whole, 1 half, 2 quarter) down, and only once some draw needs a larger
   // size, or one held whole is first shown small, is it decoded again from its file with those sizes, before that draw.
   // Says whether every texel is known to be opaque.
-  bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0);
+  // `held` says what storage the texture needs for all the draws to come that read it, if that is more than these.
+  bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0,
+            Levels held = Levels::Largest);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
   // Before each frame: at a scene change, gives back the pictures that the scene which ended did not draw; then hands
