@@ -290,6 +290,7 @@ void GlDevice::Context::GatherNeeds(const DrawList& list) {
     const auto same = std::ranges::find(needs, batch.state.texture, &Needs::texture);
     if (same == needs.end()) {
       needs.push_back({batch.state.texture, reading});
+      textures.WillDraw(batch.state.texture);
     } else {
       same->reading.shrinks = same->reading.shrinks || reading.shrinks;
       same->reading.finestLevel = std::min(same->reading.finestLevel, reading.finestLevel);

@@ -336,6 +336,17 @@ TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   EXPECT_EQ(idleDecodes, 2);
   EXPECT_EQ(recentDecodes, 1);
   EXPECT_EQ(preparedDecodes, 1);
+
+  // One that the same frame draws after the new one is left be.
+  quad->texture = recent;
+  for (int frame = 0; frame < 125; ++frame) Draw();
+  int laterDecodes = 0;
+  const Ref<Quad> later = Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>();
+  later->texture = idle;
+  quad->texture = CountedStripes(laterDecodes);
+  Draw();
+  EXPECT_EQ(laterDecodes, 1);
+  EXPECT_EQ(idleDecodes, 2);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.

@@ -157,6 +157,11 @@ bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel
   return texture ? copy->opaque : true;
 }
 
+void GlTextures::WillDraw(const Texture* texture) {
+  auto* copy = texture ? static_cast<Copy*>(texture->deviceCopy.get()) : nullptr;
+  if (copy) copy->lastUse = frame;
+}
+
 uint32_t GlTextures::Framebuffer(Texture& target) {
   Copy& copy = BindCopy(target);
   if (copy.framebuffer == 0) {

@@ -24,6 +24,8 @@ class GlTextures {
   // `held` says what storage the texture needs for all the draws to come that read it, if that is more than these.
   bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0,
             Levels held = Levels::Largest);
+  // Says that the texture is about to be drawn in this frame, so that what is decoded before that draw leaves it be.
+  void WillDraw(const Texture* texture);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
   // Before each frame: at a scene change, gives back the pictures that the scene which ended did not draw; then hands
