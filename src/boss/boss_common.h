@@ -33,6 +33,9 @@ class BossCommon : public FieldCharacter {
   void StartBossDie() {}
   float GetBodyBoneWorldX() const { return GetX(); }
   float GetBodyBoneWorldY() const { return GetY(); }
+  // Where its speech bubble stands from its body bone, and whether the bubble opens to the right.
+  Vec2 GetSpeechPosition() const { return {}; }
+  bool IsSpeechRight() const { return false; }
 };
 
 }  // namespace tambrel

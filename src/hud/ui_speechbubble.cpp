@@ -8,6 +8,7 @@
 #include "app/font_manager.h"
 #include "boss/boss_common.h"
 #include "engine/animation/tween.h"
+#include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -84,8 +85,9 @@ Task UISpeechbubble::RelayProcess() {
     runner.SetDirection(row.charDir == "Y");
   }
   tmpTextSpeed = Util::ParseFloat(row.textSpeed);
-  // A row that leaves its end delay out keeps its line up for a second.
-  tmpEndDelay = row.endDelay.empty() ? 1 : Util::ParseFloat(row.endDelay);
+  // A row whose end delay is left out or unreadable keeps its line up for a second.
+  const std::optional<float> endDelay = ParseNumber<float>(Trim(row.endDelay));
+  tmpEndDelay = endDelay && std::isfinite(*endDelay) ? *endDelay : 1;
   body->SetActive(false);
   const std::string text = row.textId.empty() ? "" : TextDataManager::GetText(row.textId);
   if (text.empty()) {
@@ -110,6 +112,7 @@ void UISpeechbubble::StartAlert(const std::string& text, float seconds, float de
   SetActive(true);
   speaker = nullptr;
   speakingRunner = nullptr;
+  speakingBoss = nullptr;
   const Ref<GamePlay> stage = GamePlay::Instance();
   const Ref<GameObjectManager> objects = GameObjectManager::Instance();
   switch (type) {
@@ -127,7 +130,12 @@ void UISpeechbubble::StartAlert(const std::string& text, float seconds, float de
       break;
     }
     case TARGET::BOSS:
-      speaker = objects->GetBoss();
+      speakingBoss = objects->GetBoss();
+      speaker = speakingBoss;
+      if (speakingBoss) {
+        seePosition = speakingBoss->GetSpeechPosition();
+        isSeeRight = speakingBoss->IsSpeechRight();
+      }
       label->fontReference = FontManager::GetReferenceFont(fontType != 0 ? eRefFont::LangEB : eRefFont::AvenAndEB);
       label->fontStyle = fontType == 0 && TextDataManager::IsJapanese() ? FontStyle::Italic : FontStyle::Normal;
       if (isSeeRight && tweenScale) {
@@ -186,7 +194,11 @@ std::optional<Vec3> UISpeechbubble::Anchor() const {
   if (!speaker) return std::nullopt;
   const float size = GameCameraManager::Instance()->GetCameraSize();
   const Vec2 at{speaker->GetX(), speaker->GetY()};
-  if (type == TARGET::BOSS) return Vec3{at.x + seePosition.x, at.y + seePosition.y, kBubbleZ};
+  if (type == TARGET::BOSS) {
+    if (!speakingBoss) return std::nullopt;
+    return Vec3{speakingBoss->GetBodyBoneWorldX() + seePosition.x, speakingBoss->GetBodyBoneWorldY() + seePosition.y,
+                kBubbleZ};
+  }
   if (type == TARGET::NPC) return Vec3{at.x, at.y + (size - kBaseCameraSize) * kNpcDrop, kBubbleZ};
   if (!speakingRunner) return std::nullopt;
   const bool isRiding = speakingRunner->IsRide();

@@ -11,6 +11,7 @@
 
 namespace tambrel {
 
+class BossCommon;
 class Camera;
 class CharacterAnimation;
 class FieldObject;
@@ -81,6 +82,7 @@ class UISpeechbubble : public Component {
   std::string npcCode;
   Ref<FieldObject> speaker;
   Ref<Player> speakingRunner;
+  Ref<BossCommon> speakingBoss;
   float startTime = 0;
   float endTime = 0;
   TaskSlot relay{this};

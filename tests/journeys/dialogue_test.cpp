@@ -1,12 +1,17 @@
 #include "screens/episode/dialogue_manager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "app/audio/audio_manager.h"
 #include "app/game_options.h"
 #include "app/scene_manager.h"
 #include "drive/sight.h"
+#include "engine/animation/tween.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/key.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "resources/game_tables.h"
@@ -14,6 +19,7 @@
 #include "runner/player.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_dialogue_panel.h"
+#include "screens/lobby/lobby.h"
 #include "stage/game_play.h"
 #include "stage/game_start_manager.h"
 #include "support/journey.h"
@@ -141,6 +147,40 @@ TEST_F(DialogueJourney, TypeBOpensEachSpeakersWindowAndATapSnapsItOpen) {
   Shot("lobby_type_b");
 }
 
+// The tutorial's compact layout: its bands close in at once and open out at the end; the next dialogue has the usual
+// layout again.
+TEST_F(DialogueJourney, TheTutorialLayoutBringsItsBandsInAndTakesThemOutAgain) {
+  ended = 0;
+  Dialogue()->SetDialogue("DLG_1_1_1_START", DialogueManager::DialogueType::TUTORIAL, "C001", "", 1,
+                          [this] { ++ended; });
+  const Ref<UIDialoguePanel> panel = Dialogue()->dialoguePanel;
+  const Ref<Camera> camera = Dialogue()->dialogueCams.at(0);
+  EXPECT_TRUE(Dialogue()->mainCam->IsEnabled());
+  EXPECT_EQ(camera->depth, 95.1f);
+  EXPECT_FALSE(camera->target);
+  EXPECT_EQ(Dialogue()->previewTweenPos->GetNode().LocalScale().x, 0.55f);
+  EXPECT_EQ(panel->dialogueBoxs->Parent(), panel->objTutiralCamera);
+  const auto bands = [&panel] {
+    return std::pair{Vec2(panel->spr_BackGround_Top->GetNode().LocalPosition()),
+                     Vec2(panel->spr_BackGround_Bottom->GetNode().LocalPosition())};
+  };
+  Play("wait 0.6");
+  EXPECT_EQ(bands(), std::pair(Vec2(0, 175), Vec2(0, -175)));
+  Play("wait 0.4");
+  EXPECT_EQ(FindVisible("dialogueBox/body").size(), 1u);
+  Shot("lobby_tutorial");
+  Play("wait 0.6\n tap btnSkip\n wait 0.7");
+  EXPECT_EQ(bands(), std::pair(Vec2(0, -5), Vec2(0, 5)));
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_EQ(ended, 1);
+
+  Start("DLG_1_1_1_START");
+  EXPECT_EQ(panel->dialogueBoxs->Parent(), Ref<Node>(panel->GetNode()));
+  EXPECT_EQ(Dialogue()->previewTweenPos->GetNode().LocalScale().x, 1);
+  EXPECT_EQ(camera->depth, 0);
+  EXPECT_TRUE(camera->target);
+}
+
 // A scene change in mid-dialogue leaves no dialogue behind: the next scene's back key works.
 TEST_F(DialogueJourney, CleaningUpAtASceneChangeEndsTheDialogue) {
   Start("DLG_1_1_2_START");
@@ -233,6 +273,23 @@ TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
   GameOptions::SetLanguageOption(1);
 }
 
+// A pet or a ride that speaks over the lobby is heard with its own voice, from the sounds the lobby has loaded.
+TEST_F(StoryDialogueJourney, APetOrARideSpeaksOverTheLobbyWithItsVoice) {
+  struct Case {
+    const char* id;
+    const char* voice;
+  };
+  for (const auto& [id, voice] : {Case{"DLG_2_2_2_START", "P004_SOUND"}, Case{"DLG_1_2_2_OUT", "R002_SELECT"}}) {
+    Dialogue()->SetDialogue(id, DialogueManager::DialogueType::INTRO, "C002", "", 1);
+    driver->Until([] { return !FindVisible("dialogueBox/body").empty(); }, "the first line", 6);
+    const auto& players = Lobby::Instance()->audioManager->soundSource;
+    EXPECT_TRUE(std::ranges::any_of(players, [voice](const Ref<AudioSource>& player) {
+      return player->IsPlaying() && player->Clip().Name() == voice;
+    })) << id;
+    Play("tap btnSkip\n wait 0.7");
+  }
+}
+
 TEST_F(StoryDialogueJourney, TheRunWaitsForItsStartDialogueAndSetsOffAsItCloses) {
   StartFirstStage();
   driver->Until([] { return Dialogue()->IsDialoguing(); }, "the start dialogue", 10);
@@ -251,6 +308,25 @@ TEST_F(StoryDialogueJourney, TheRunWaitsForItsStartDialogueAndSetsOffAsItCloses)
   Play("tap btnSkip\n wait 0.7");
   EXPECT_FALSE(Dialogue()->IsDialoguing());
   EXPECT_FALSE(runner.IsOpeningStatus());
+}
+
+// In test mode a start dialogue opens at once, in place of the one the stage began, and holds the runner; the closing
+// leaves the run to the caller.
+TEST_F(StoryDialogueJourney, InTestModeAStartDialogueOpensAtOnceAndLeavesTheRunToTheCaller) {
+  StartFirstStage();
+  driver->Until([] { return Dialogue()->IsDialoguing(); }, "the start dialogue", 10);
+  ASSERT_FALSE(Dialogue()->mainCam->IsEnabled());
+  const Player& runner = GamePlay::Instance()->LocalRunner();
+  Dialogue()->SetDialogue("DLG_1_1_1_START", DialogueManager::DialogueType::START, "C001", "", 1, {}, 0, true);
+  EXPECT_TRUE(IsOnScreen());
+  EXPECT_TRUE(runner.IsHitStopTrigger());
+  // The opening's 0.85 s, then the first line's delay.
+  Play("wait 1.2");
+  EXPECT_EQ(FindVisible("dialogueBox/body").size(), 1u);
+  Shot("run_test_mode");
+  Play("wait 0.6\n tap btnSkip\n wait 0.7");
+  EXPECT_FALSE(Dialogue()->IsDialoguing());
+  EXPECT_TRUE(runner.IsOpeningStatus());
 }
 
 // A restart during the start dialogue leaves none behind: in the new scene the run sets off and the back key pauses.

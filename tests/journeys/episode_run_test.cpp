@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "app/game_options.h"
+#include "drive/account.h"
 #include "engine/widgets/picture_widget.h"
 #include "hud/results/ui_result_episode.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
 #include "resources/text_data_manager.h"
+#include "support/width_shots.h"
 #include "web/state/episode_data.h"
 
 namespace tambrel {
@@ -16,26 +18,14 @@ namespace {
 
 // With TAMBREL_HUD_SHOTS naming a folder, the screens of a journey are kept there at both widths, in the language
 // that TAMBREL_HUD_LANGUAGE names ("ja" or "en").
-inline void UseShotLanguage() {
-  const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
-  if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
-}
+inline void UseShotLanguage() { kHudShots.UseLanguage(); }
 
 constexpr char kPanel[] = "UIGameEpisodeInfo";
 constexpr char kResult[] = "UIResultEpisode";
 
 class EpisodeRun : public ModeRunJourney {
  protected:
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("TAMBREL_HUD_SHOTS");
-    if (!folder) return;
-    const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
-    for (const int width : {1280, 1560}) {
-      driver->Resize({width, 720});
-      driver->Step();
-      driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
-    }
-  }
+  void Shot(const std::string& name) { kHudShots.Take(*driver, name); }
   // The stage's own row and team on a drawn course; booked with the server as the story screen's start would.
   void PlayEpisode(const std::string& id, std::string_view course, bool isBooked = true) {
     EpisodeStageDetailData row = *Tables().GetEpisodeStageData(id);
@@ -78,13 +68,17 @@ constexpr char kThirtyCoins[] = R"(
 
 // 1_1_3 counts hits down from three and coins up to a hundred.
 TEST_F(EpisodeRun, AHitLimitCountsDownAndFailsAtTheThirdHitWhileACoinGoalClearsOnceWithOneSound) {
+  Launch();
+  AccountPreset story;
+  story.Set("story=1_1_3");
+  driver->FurnishAccount(story);
   SignIn();
   UseShotLanguage();
   std::string course = "\n    a = STK DIR=U THM=0\n    4 |   " + std::string(110, 'o') + std::string(112, ' ') + "|\n";
   course += "    1 |" + std::string(130, ' ') + "a" + std::string(40, ' ') + "a" + std::string(40, ' ') + "a" +
-            std::string(12, ' ') + "|\n";
+            std::string(6, ' ') + "E" + std::string(5, ' ') + "|\n";
   course += "    0 |" + std::string(225, '=') + "|";
-  PlayEpisode("1_1_3", course, false);
+  PlayEpisode("1_1_3", course);
   Stage().LocalRunner().AddPower(200);
   driver->Until(kPanel);
   EXPECT_EQ(FindVisible(kPanel).at(0)->LocalPosition(), Vec3(0, 320, 0));
@@ -119,6 +113,15 @@ TEST_F(EpisodeRun, AHitLimitCountsDownAndFailsAtTheThirdHitWhileACoinGoalClearsO
   EXPECT_EQ(value(0), "");
   EXPECT_THAT(FindVisible(std::string(kPanel) + "/objFail"), testing::SizeIs(1));
   EXPECT_EQ(lit.starts, 1) << "a failed limit makes no sound";
+
+  // At the result the goal met stamps its row, and the limit broken leaves its row open.
+  driver->Until(std::string(kResult) + "/btnStartGame", 60);
+  const std::vector<Ref<Node>> rows = FindVisible(std::string(kResult) + "/uiMissions");
+  ASSERT_EQ(rows.size(), 2u);
+  const auto isStamped = [](const Ref<Node>& row) { return row->FindDescendant("sprIconComplete")->IsActiveSelf(); };
+  EXPECT_FALSE(isStamped(rows[0])) << "three hits broke the limit";
+  EXPECT_TRUE(isStamped(rows[1])) << "a hundred coins";
+  Shot("episode_result_mixed");
 }
 
 // 1_1_1's coin goal, met on the run: the banner, then the result's stamp, and no replay once every mission is done.
@@ -192,6 +195,19 @@ TEST_F(EpisodeRun, AReplayIsAskedForOnceHoweverOftenItIsTappedAndStartsTheStageA
   GamePlayData::Get().readyMapData = BuildCourse(kNoCoins);
   WaitForRun(earlier);
   EXPECT_EQ(GamePlayData::Get().episodeID, "1_1_1");
+}
+
+// A run that falls short of the finish ends in the same result, every mission open and the replay offered.
+TEST_F(EpisodeRun, ARunThatFallsShortOfTheFinishShowsItsMissionsOpenAndOffersTheReplay) {
+  SignIn();
+  UseShotLanguage();
+  PlayEpisode("1_1_1", R"(
+    0 |==========          ==========          ==========          ==========          |)");
+  driver->Until(std::string(kResult) + "/btnStartGame", 90);
+  EXPECT_FALSE(GamePlayData::Get().isEndSuccessed);
+  EXPECT_THAT(FindVisible(std::string(kResult) + "/uiMissions"), testing::SizeIs(1));
+  EXPECT_FALSE(Shows(std::string(kResult) + "/sprIconComplete"));
+  Shot("episode_result_failed");
 }
 
 }  // namespace

@@ -92,6 +92,22 @@ TEST_F(EpisodeScreenJourney, ASwipeOfATenthOrMorePagesTheRowByOneEpisode) {
   EXPECT_FALSE(Panel()->IsSelectedEpisode());
 }
 
+// A wide window shows more of the row, out to its edge, and the part that it shows takes taps. While an episode is
+// open, the others waiting beside it stay out of sight and out of reach.
+TEST_F(EpisodeScreenJourney, AWideWindowShowsTheRowUpToItsEdgeAndNothingBesideAnOpenEpisode) {
+  options.size = {1560, 720};
+  OpenStory();
+  // The far half of the fifth card, against the window's right edge.
+  const Vec2 margin{1500, 350};
+  driver->Tap(margin);
+  driver->Wait(1.6f);
+  EXPECT_TRUE(Panel()->IsSelectedEpisode());
+  EXPECT_EQ(Panel()->selectedIndex, 4);
+  driver->Tap(margin);
+  driver->Wait(0.5f);
+  EXPECT_TRUE(Panel()->IsSelectedEpisode());
+}
+
 TEST_F(EpisodeScreenJourney, BackFoldsTheOpenEpisodeThenLeavesButWaitsForTheExpansion) {
   OpenStory();
   driver->Tap("uiEpisodes[2]/btnEpisode");

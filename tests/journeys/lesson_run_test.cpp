@@ -2,10 +2,11 @@
 // answer sets it going, its guide and the runner speak on the way, and the run reaches its finish; 1_1_3 stops for
 // the skill button.
 
-#include "app/game_options.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/content_bounds.h"
 #include "engine/widgets/image.h"
 #include "hud/hud_parts.h"
+#include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_speechbubble.h"
 #include "hud/ui_tutorial.h"
@@ -13,6 +14,9 @@
 #include "resources/tables/stage_rows.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/dialogue_manager.h"
+#include "support/width_shots.h"
+#include "ui/previews/ui_preview_dialogue.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -24,22 +28,13 @@ class LessonRun : public ModeRunJourney {
  protected:
   // With TAMBREL_ART_SHOTS naming a folder, the screens are kept there at both widths.
   void Shot(const std::string& name) {
-    const char* folder = std::getenv("TAMBREL_ART_SHOTS");
-    if (!folder) return;
-    const char* language = std::getenv("TAMBREL_ART_LANGUAGE");
-    for (const int width : {1280, 1560}) {
-      driver->Resize({width, 720});
-      driver->Step();
-      driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
-    }
-    driver->Resize(options.size);
+    if (kArtShots.Take(*driver, name)) driver->Resize(options.size);
   }
 
   // Signs in, in the language of the shots: TAMBREL_ART_LANGUAGE "ja" or "en".
   void SignInForShots() {
     SignIn();
-    const char* language = std::getenv("TAMBREL_ART_LANGUAGE");
-    if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
+    kArtShots.UseLanguage();
   }
 
   // Starts the stage on its own maps, booked with the server as the story screen's start would, or for a stage that
@@ -86,6 +81,10 @@ class LessonRun : public ModeRunJourney {
   }
 
   static UITutorial& Tutorial() { return *CommonHud()->uiTutorial; }
+  // What a shown node covers, in the HUD's units.
+  static Rect Covered(const std::string& node) {
+    return ContentBounds(*FindVisible(node).at(0), *UIGamePlayBase::Instance()->pnlDepth10).value_or(Rect{});
+  }
   static bool IsFrozen() { return Time::Scale() == 0 && Tutorial().IsTutorialPlaying(); }
   static bool IsSpeaking() {
     const Ref<UIGamePlayCommon> hud = CommonHud();
@@ -102,6 +101,7 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
 
   // The runner speaks as it sets off.
   ReadOnUntil(IsSpeaking, "a bubble");
+  driver->Wait(0.8f);
   Shot("lesson_bubble");
 
   // The jump, twice: the run stops before the hole, and the tap that goes on is the jump over it.
@@ -153,11 +153,48 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
   Shot("lesson_banner");
 }
 
+// The runner waits at the start line under the start dialogue, with the HUD, the start banner and the play time held
+// back until it closes; the floating guide stands on no land of its own.
+TEST_F(LessonRun, TheStartDialogueHoldsTheHudBackUntilItClosesAndTheRunSetsOff) {
+  SignInForShots();
+  GameData::Get().lastPlayedEpisodeDataStartScriptID = Tables().GetEpisodeStageData("1_1_1")->scriptStartgame;
+  PlayStage("1_1_1");
+  const auto isOnScreen = [] {
+    const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+    return dialogue && dialogue->IsDialoguing() && !FindVisible("dialogueBox/body").empty();
+  };
+  driver->Until(isOnScreen, "the start dialogue's first line", 10);
+  driver->Wait(1);
+  EXPECT_TRUE(Stage().LocalRunner().IsOpeningStatus());
+  for (const char* held : {"UIGameCharacterInfo", "UIGameEpisodeInfo", "btnPause", "UIGameStart"}) {
+    EXPECT_FALSE(Shows(held)) << held << " waits for the dialogue";
+  }
+  int guides = 0;
+  for (const Ref<UIPreviewDialogue>& slot : DialogueManager::Instance()->uiPreview) {
+    if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC")) continue;
+    ++guides;
+    const Ref<Node> tile = slot->GetNode().FindChild("objTile");
+    EXPECT_TRUE(!tile || !tile->IsActiveSelf()) << slot->id << " floats";
+  }
+  EXPECT_GT(guides, 0);
+  Shot("lesson_start_dialogue");
+
+  driver->Tap("btnSkip");
+  driver->Until([] { return !DialogueManager::Instance()->IsDialoguing(); }, "the dialogue to close");
+  driver->Until([] { return Shows("UIGameEpisodeInfo") && Shows("btnPause"); }, "the HUD", 3);
+  EXPECT_FALSE(Stage().LocalRunner().IsOpeningStatus());
+  EXPECT_LE(Stage().GetMissionValue("PLAYTIME"), 1) << "the play time counts from the dialogue's close";
+}
+
 TEST_F(LessonRun, TheFirstRunWithASkillButtonStopsForItAndTheSkillSetsItGoing) {
   SignInForShots();
   PlayStage("1_1_3", false);
   ReadOnUntil(IsFrozen, "the skill hint");
   EXPECT_EQ(Tutorial().GetTutorialConditionCode(), "SKILL");
+  const Rect icon = Covered("UITutorial/sprSkill");
+  const Rect line = Covered("UITutorial/lblTutorial_1");
+  EXPECT_LT(icon.max.x, line.min.x) << "the skill's icon stands before the line";
+  EXPECT_NEAR(icon.Center().y, line.Center().y, 8) << "on its row";
   Shot("lesson_skill");
   driver->Tap("btnTouchSkill");
   driver->Until([] { return Time::Scale() == 1; }, "the run to go on");

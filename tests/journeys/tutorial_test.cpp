@@ -1,11 +1,12 @@
 // The hints that a run's tutorial triggers lay over it, and the speakers' bubbles, on drawn courses.
 
-#include "app/game_options.h"
 #include "drive/sight.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/content_bounds.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "hud/hud_parts.h"
+#include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_play_story.h"
 #include "hud/ui_speechbubble.h"
@@ -16,6 +17,7 @@
 #include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
+#include "support/width_shots.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
@@ -23,24 +25,17 @@ namespace {
 
 // With TAMBREL_HUD_SHOTS naming a folder, the screens of a journey are kept there at both widths, in the language
 // that TAMBREL_HUD_LANGUAGE names ("ja" or "en").
-inline void UseShotLanguage() {
-  const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
-  if (language && std::string_view(language) == "ja") GameOptions::SetLanguageOption(0);
-}
+inline void UseShotLanguage() { kHudShots.UseLanguage(); }
 
 class TutorialRun : public RunTest {
  protected:
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("TAMBREL_HUD_SHOTS");
-    if (!folder) return;
-    const char* language = std::getenv("TAMBREL_HUD_LANGUAGE");
-    for (const int width : {1280, 1560}) {
-      driver->Resize({width, 720});
-      driver->Step();
-      driver->Shot(Path(folder) / fmt::format("{}_{}_{}.png", name, language ? language : "en", width));
-    }
-  }
+  void Shot(const std::string& name) { kHudShots.Take(*driver, name); }
   static UITutorial& Tutorial() { return *CommonHud()->uiTutorial; }
+  // What a shown node and the shown parts below it cover, in the HUD's units.
+  static Rect Covered(const std::string& node) {
+    const std::optional<Rect> area = ContentBounds(*FindVisible(node).at(0), *UIGamePlayBase::Instance()->pnlDepth10);
+    return area.value_or(Rect{});
+  }
   static std::string Text(const std::string& label) {
     return FindVisible(label).at(0)->GetComponent<Label>()->PlainText();
   }
@@ -53,6 +48,8 @@ TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJu
     1 |   J                                        |
     0 |============================================|)"});
   UseShotLanguage();
+  // The runner says a line as the hint comes: the frozen run shows both whole.
+  CommonHud()->StartSpeechBubble(UISpeechbubble::TARGET::PLAYER, "Off I go! The path runs on to the hill.", 0.3f, 5, 0);
   driver->Until([] { return Time::Scale() < 1; }, "the slow-down");
   EXPECT_FALSE(Tutorial().IsTutorialPlaying());
   // The slow-down stops where the run stands still to the eye, rather than creeping on towards zero.
@@ -60,6 +57,11 @@ TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJu
   EXPECT_TRUE(Tutorial().IsTutorialPlaying());
   EXPECT_EQ(Text("UITutorial/lblTutorial_2"), TextDataManager::GetText("TEXT_TUTO_TRG_JUMP_2"));
   EXPECT_EQ(FindVisible("UITutorial/sprTuto").at(0)->GetComponent<Image>()->SpriteName(), "Tutorial_Icon_Jump");
+  driver->Step();
+  const Rect hint = Covered("UITutorial/hintPlace");
+  const Rect bubble = Covered("speechBubble/body");
+  EXPECT_FALSE(hint.Overlaps(bubble)) << "the hint stands clear of the bubble";
+  EXPECT_LT(hint.max.y, 300) << "and under the counters";
   Shot("hint_jump");
   const float frozenAt = StageClock::Get().time;
   driver->Wait(1);
@@ -110,6 +112,11 @@ TEST_F(TutorialRun, AFallDuringAHoldHintEndsItAndThePauseWorksAfterwards) {
                                std::string(56, ' '), std::string(16, '='))});
   driver->Until([] { return Tutorial().IsTutorialPlaying() && Time::Scale() < 0.01f; }, "the hold hint");
   EXPECT_FALSE(FindVisible("UITutorial/lblTutorial_2").empty()) << "let go, the hint shows";
+  const Rect icon = Covered("UITutorial/sprTuto");
+  const Rect line = Covered("UITutorial/lblTutorial_2");
+  const Rect box = Covered("UITutorial/labelBg");
+  EXPECT_LT(icon.max.x, line.min.x) << "the line stands beside the hand";
+  EXPECT_TRUE(box.min.x <= icon.min.x && box.max.x >= line.max.x) << "in a box round both";
   Press();
   driver->Until([] { return Runner().IsDying(); }, "the fall into the pit");
   Release();
@@ -197,6 +204,39 @@ TEST_F(TutorialRun, ABubbleDialogueFromTheMapSpeaksRowByRowAndPlacesItsGuide) {
   EXPECT_NEAR(StageClock::Get().time - first, 2.6f + 0.2f, 0.05f) << "after its start delay";
   EXPECT_TRUE(GameObjectManager::Instance()->GetNpc("NPC_1"));
   driver->Until([] { return !CommonHud()->IsSpeechBubble(TARGET::NPC); }, "the guide's line to end");
+}
+
+// A row's numbers, and what an unreadable one falls back to: no start delay, a whole line at once, a second's stay.
+TEST_F(TutorialRun, ARowOfABubbleTakesItsTimesFromItsNumbersAndFallsBackOnTheUnreadable) {
+  Launch();
+  Start({.course = "0 |============================================================|"});
+  driver->Until("btnPause");
+  struct Case {
+    const char* startDelay;
+    const char* textSpeed;
+    const char* endDelay;
+    float shownAfter;
+    float lasting;
+  };
+  for (const Case& c : {Case{"1.5", "0.8", "2", 1.5f, 2.8f}, Case{"soon", "fast", "long", 0, 1},
+                        Case{"", "0", "", 0, 1}, Case{"0", "0.5", "0", 0, 0.5f}}) {
+    TextBoxData row;
+    row.target = "PLAYER";
+    row.textId = "TEXT_SB_1_1_1_1_1";
+    row.startDelay = c.startDelay;
+    row.textSpeed = c.textSpeed;
+    row.endDelay = c.endDelay;
+    bool isOver = false;
+    UISpeechbubble& bubble = *CommonHud()->speechBubble.at(0);
+    const float start = StageClock::Get().time;
+    bubble.SetData(row, [&isOver] { isOver = true; });
+    driver->Until([&] { return bubble.IsBodyShown(); }, "the line", 5);
+    EXPECT_NEAR(StageClock::Get().time - start, c.shownAfter, 0.05f) << c.startDelay;
+    const float shown = StageClock::Get().time;
+    driver->Until([&] { return isOver; }, "the line's end", 5);
+    EXPECT_NEAR(StageClock::Get().time - shown, c.lasting, 0.05f) << c.textSpeed << " " << c.endDelay;
+    EXPECT_FALSE(bubble.IsBodyShown());
+  }
 }
 
 }  // namespace

@@ -1,19 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-
-#include "drive/account.h"
 #include "engine/base/strings.h"
-#include "engine/platform/temporary_folder.h"
 #include "resources/game_tables.h"
 #include "resources/tables/text_pairs.h"
 #include "server/game/calendar.h"
 #include "server/game/episode.h"
-#include "server/game/game_content.h"
-#include "server/local_server.h"
 #include "support/faulty_wire.h"
-#include "web/scripted_session.h"
+#include "support/served_account.h"
 #include "web/state/episode_data.h"
 #include "web/state/open_box_result_data.h"
 
@@ -61,43 +55,9 @@ int MissionPay(const EpisodeStageDetailData& row, std::string_view currency) {
 }
 
 // The real client against the real server and the game's own tables, on a clock that the test moves.
-class EpisodeTest : public testing::Test {
+class EpisodeTest : public ServedAccount {
  protected:
-  explicit EpisodeTest(bool isBehindAWire = false) {
-    server.emplace(Settings(0));
-    if (isBehindAWire) wire.emplace(server->Address());
-    client.emplace(wire ? wire->Address() : server->Address());
-    SignIn();
-  }
-
-  ServerSettings Settings(int port) {
-    return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
-              return std::chrono::system_clock::from_time_t(now);
-            }};
-  }
-  void SignIn() {
-    state().InitDatas();
-    web().ResetLogin();
-    web().SendAuth([&] { web().SendInit({}, {}, {}); }, {});
-    client->Settle(2);
-  }
-  // Sets up the account as the driver's step does, while the server is down, and signs in again.
-  void Furnish(std::string_view settings) {
-    AccountPreset preset;
-    for (const std::string& setting : Split(settings, ' ')) preset.Set(setting);
-    const int port = server->Port();
-    server.reset();
-    {
-      Database database(folder.GetPath() / "accounts.sqlite");
-      AccountStore accounts(database);
-      GameContent content(Settings(port));
-      const OutsideVerifiers verifiers;
-      Call call{Account(database, std::stoll(web().UserID())), accounts, content, now, "", verifiers};
-      preset.WriteInto(call);
-    }
-    server.emplace(Settings(port));
-    SignIn();
-  }
+  explicit EpisodeTest(bool isBehindAWire = false) { Connect(isBehindAWire); }
 
   void Start(const std::string& stage, int kind, const std::string& character = "C001_C1") {
     P_PlaySetting team;
@@ -134,16 +94,6 @@ class EpisodeTest : public testing::Test {
     return done;
   }
   Held Balances() { return {state().gold, state().ruby, state().exp}; }
-  std::vector<std::string> Popups() { return client->screen.TakeShown(); }
-
-  WebServer& web() { return *client->web; }
-  GameData& state() { return client->state; }
-
-  std::atomic<int64_t> now = 20'000 * kDay + 3 * kHour;
-  TemporaryFolder folder;
-  std::optional<LocalServer> server;
-  std::optional<FaultyWire> wire;
-  std::optional<BareClient> client;
 };
 
 // A new account may play the first run and nothing else; the title's start of it goes through, without the step that
@@ -194,7 +144,15 @@ TEST_F(EpisodeTest, AMissionRunPaysItsMissionsOnceAndItsClearOpensTheNextStage) 
   EXPECT_FALSE(IsOpen("1_1_2"));
   EXPECT_EQ(Balances().gold, start.gold + 30);
 
+  // A restart starts the run again and pays nothing; the finish of another stage is turned down and leaves the run
+  // open, for the client that signs in again.
   Start("1_1_1", kMission);
+  Start("1_1_1", kMission);
+  EXPECT_THAT(Popups(), IsEmpty());
+  Finish("1_1_3", EveryMissionDone(StageRow("1_1_3")));
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_EPISODE_NO_RUN"));
+  EXPECT_EQ(Balances().gold, start.gold + 30);
+  SignIn();
   Finish("1_1_1", EveryMissionDone(row), true, 50);
   EXPECT_THAT(Popups(), IsEmpty());
   EXPECT_EQ(Done("1_1_1"), std::string(row.missions.size(), 'y'));
@@ -334,9 +292,14 @@ TEST_F(EpisodeTest, ChapterRewardsArePaidAsCardsOnceEachWhenEarned) {
   ASSERT_THAT(rewards, SizeIs(3));
   const auto cardsOf = [](const std::string& reward) { return SplitPair(ValueAfter(reward, ':'), '*')->key; };
 
+  // Of a chapter not open yet, of one that does not exist, and the two that the stages earn.
+  TakeReward("1_2", 1);
+  TakeReward("9_9", 1);
   TakeReward("1_1", 2);
   TakeReward("1_1", 3);
-  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_REWARD_NOT_EARNED", "popup TEXT_SERVER_REWARD_NOT_EARNED"));
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_REWARD_NOT_EARNED", "popup TEXT_SERVER_NO_SUCH_CHAPTER",
+                                    "popup TEXT_SERVER_REWARD_NOT_EARNED", "popup TEXT_SERVER_REWARD_NOT_EARNED"));
+  EXPECT_THAT(state().openBoxResultDatas, IsEmpty());
   TakeReward("1_1", 1);
   EXPECT_THAT(Popups(), IsEmpty());
   ASSERT_THAT(state().openBoxResultDatas, SizeIs(1));
@@ -386,6 +349,11 @@ TEST_F(EpisodeBehindAFaultyWire, ALostAnswerToAFinishAnOpeningOrARewardIsPaidOnc
   again("ToS_END_EPISODE_STAGE", WireFault::Dropped, [&] { Finish("1_1_1", EveryMissionDone(row), true, 40); });
   EXPECT_EQ(Balances().gold, start.gold + 40 + MissionPay(row, "GOLD"));
   EXPECT_TRUE(IsOpen("1_1_2"));
+
+  // A story stage pays by its start.
+  again("ToS_START_EPISODE_STAGE", WireFault::Cut, [&] { Start("1_1_2", kStory, ""); });
+  EXPECT_EQ(Balances().exp, start.exp + Episodes::kStoryExperience);
+  EXPECT_TRUE(IsOpen("1_1_3"));
 
   again("ToS_REWARD_CHAPTER", WireFault::Cut, [&] { TakeReward("1_1", 1); });
   EXPECT_THAT(state().openBoxResultDatas, SizeIs(1));

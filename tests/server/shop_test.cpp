@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cmath>
 #include <map>
 
 #include "engine/base/strings.h"
-#include "engine/platform/temporary_folder.h"
 #include "resources/game_tables.h"
 #include "resources/tables/parsing.h"
 #include "resources/tables/text_pairs.h"
@@ -15,9 +13,8 @@
 #include "server/game/collection.h"
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
-#include "server/local_server.h"
 #include "support/faulty_wire.h"
-#include "web/scripted_session.h"
+#include "support/served_account.h"
 #include "web/state/deadline.h"
 #include "web/state/open_box_result_data.h"
 #include "web/state/prob_info_data.h"
@@ -35,38 +32,10 @@ struct Balances {
 };
 
 // The real client against the real server, on a clock that the test moves.
-class ShopTest : public testing::Test {
+class ShopTest : public ServedAccount {
  protected:
-  explicit ShopTest(bool isBehindAWire = false) {
-    if (isBehindAWire) wire.emplace(server->Address());
-    client.emplace(wire ? wire->Address() : server->Address());
-    SignIn();
-  }
+  explicit ShopTest(bool isBehindAWire = false) { Connect(isBehindAWire); }
 
-  ServerSettings Settings(int port) {
-    return {.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
-              return std::chrono::system_clock::from_time_t(now);
-            }};
-  }
-  void SignIn() {
-    state().InitDatas();
-    web().ResetLogin();
-    web().SendAuth([&] { web().SendInit({}, {}, {}); }, {});
-    client->Settle(2);
-  }
-  // Changes the stored account while the server is down, as a long game would have left it.
-  template <class Edit>
-  void Furnish(const Edit& edit) {
-    const int port = server->Port();
-    server.reset();
-    {
-      Database database(folder.GetPath() / "accounts.sqlite");
-      Account account(database, std::stoll(web().UserID()));
-      edit(account);
-    }
-    server.emplace(Settings(port));
-    SignIn();
-  }
   void MakeRich() {
     Furnish([](Account& account) {
       Purse::Wallet wallet;
@@ -84,16 +53,6 @@ class ShopTest : public testing::Test {
     const GameData& s = state();
     return {s.gold, s.ruby, s.crystal, s.bestboxticket, s.highestboxTicket, s.equipmentboxticket};
   }
-  std::vector<std::string> Popups() { return client->screen.TakeShown(); }
-
-  WebServer& web() { return *client->web; }
-  GameData& state() { return client->state; }
-
-  std::atomic<int64_t> now = 20'000 * kDay + 3 * kHour;
-  TemporaryFolder folder;
-  std::optional<LocalServer> server{std::in_place, Settings(0)};
-  std::optional<FaultyWire> wire;
-  std::optional<BareClient> client;
 };
 
 TEST_F(ShopTest, ANewAccountIsShownEverySectionAndHoldsCrystalsAndTickets) {

@@ -1,22 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
 
-#include "drive/account.h"
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
-#include "engine/platform/temporary_folder.h"
 #include "resources/game_tables.h"
 #include "server/game/calendar.h"
 #include "server/game/challenge.h"
-#include "server/game/game_content.h"
-#include "server/local_server.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
-#include "web/scripted_session.h"
+#include "support/served_account.h"
 #include "web/state/deadline.h"
 #include "web/state/open_box_result_data.h"
 #include "web/state/practice_data.h"
@@ -61,7 +56,7 @@ std::string Packed(const ServerTable& table) {
 
 // The real client against the real server, on a clock that the test moves. The server may be given other tables of
 // its own content than the game's.
-class SpecialModesTest : public testing::Test {
+class SpecialModesTest : public ServedAccount {
  protected:
   explicit SpecialModesTest(bool isBehindAWire = false, std::map<std::string, ServerTable> ownTables = {}) {
     if (!ownTables.empty()) {
@@ -75,42 +70,9 @@ class SpecialModesTest : public testing::Test {
       ownContent = folder.GetPath() / "server.zip";
       EXPECT_TRUE(WriteFile(ownContent, Archive::Write(entries)));
     }
-    server.emplace(Settings(0));
-    if (isBehindAWire) wire.emplace(server->Address());
-    client.emplace(wire ? wire->Address() : server->Address());
-    SignIn();
+    Connect(isBehindAWire);
   }
 
-  ServerSettings Settings(int port) {
-    ServerSettings settings{.dataFolder = folder.GetPath(), .port = port, .clock = [this] {
-                              return std::chrono::system_clock::from_time_t(now);
-                            }};
-    if (!ownContent.empty()) settings.ownContent = ownContent;
-    return settings;
-  }
-  void SignIn() {
-    state().InitDatas();
-    web().ResetLogin();
-    web().SendAuth([&] { web().SendInit({}, {}, {}); }, {});
-    client->Settle(2);
-  }
-  // Sets up the account as the driver's step does, while the server is down, and signs in again.
-  void Furnish(std::string_view settings) {
-    AccountPreset preset;
-    for (const std::string& setting : Split(settings, ' ')) preset.Set(setting);
-    const int port = server->Port();
-    server.reset();
-    {
-      Database database(folder.GetPath() / "accounts.sqlite");
-      AccountStore accounts(database);
-      GameContent content(Settings(port));
-      const OutsideVerifiers verifiers;
-      Call call{Account(database, std::stoll(web().UserID())), accounts, content, now, "", verifiers};
-      preset.WriteInto(call);
-    }
-    server.emplace(Settings(port));
-    SignIn();
-  }
   void Pass(int64_t seconds) { now += seconds; }
 
   void Tick() {
@@ -161,17 +123,6 @@ class SpecialModesTest : public testing::Test {
     return practice ? Met(practice->missionDatas) : "none";
   }
   std::string ChallengeMet() { return state().challengeData ? Met(state().challengeData->missionDatas) : "none"; }
-  std::vector<std::string> Popups() { return client->screen.TakeShown(); }
-
-  WebServer& web() { return *client->web; }
-  GameData& state() { return client->state; }
-
-  std::atomic<int64_t> now = 20'000 * kDay + 3 * kHour;
-  TemporaryFolder folder;
-  Path ownContent;
-  std::optional<LocalServer> server;
-  std::optional<FaultyWire> wire;
-  std::optional<BareClient> client;
 };
 
 TEST_F(SpecialModesTest, TicketsComeBackEveryHalfHourUpToFiveWhilePurchasesMayPassIt) {

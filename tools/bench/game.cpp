@@ -7,11 +7,10 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <vector>
 
-#include "bench/allocations.h"
 #include "bench/card_table.h"
 #include "bench/dialogue.h"
+#include "bench/frame_log.h"
 #include "bench/game_steps.h"
 #include "bench/practice_list.h"
 #include "bench/server_process.h"
@@ -41,36 +40,6 @@ constexpr int kRounds = 20;
 constexpr int kFirstRoundWeighed = 3;
 
 double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
-
-// What each of the game's frames took, on the game's own thread.
-struct FrameLog {
-  void Begin() {
-    start = Clock::now();
-    allocationsAtStart = AllocationsOnThisThread();
-  }
-
-  void End(Driver& driver) {
-    if (!isRecording) return;
-    // Read before the log's own vectors grow.
-    const uint64_t made = AllocationsOnThisThread() - allocationsAtStart;
-    milliseconds.push_back(Milliseconds(Clock::now() - start));
-    allocations.push_back(static_cast<double>(made));
-    drawCalls.push_back(driver.GetApplication().LastFrameStats().drawCalls);
-  }
-
-  void Clear() {
-    milliseconds.clear();
-    allocations.clear();
-    drawCalls.clear();
-  }
-
-  bool isRecording = false;
-  Clock::time_point start;
-  uint64_t allocationsAtStart = 0;
-  std::vector<double> milliseconds;
-  std::vector<double> allocations;
-  std::vector<double> drawCalls;
-};
 
 // From the tap on the home screen's shop button to the end of the first frame that shows the shop's first page, the
 // price request included; then back home.
@@ -134,9 +103,7 @@ void MeasureGame() {
   Autoplay(game, kRasterSeconds);
   game.GetApplication().SetRasterising(false);
   log.isRecording = false;
-  double rasterMilliseconds = 0;
-  for (const double frame : log.milliseconds) rasterMilliseconds += frame;
-  Print("software_fps", 1000 * static_cast<double>(log.milliseconds.size()) / rasterMilliseconds);
+  Print("software_fps", log.FramesPerSecond());
 
   // Round after round of lobby, run and result, on a short course.
   if (GamePlay::Instance() && !GamePlay::Instance()->IsGameEndProcessing()) Autoplay(game, 900);

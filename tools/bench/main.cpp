@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/game.h"
+#include "bench/modes.h"
 #include "bench/server.h"
 #include "bench/session.h"
 #include "engine/base/fault.h"
@@ -190,10 +191,11 @@ void MeasureRasterising() {
 int main() {
   using namespace tambrel;
   const bool isSessionSound = MeasureSessionApart();
+  const bool areModesSound = MeasureModesApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
-  return TakeFaults().empty() && isSessionSound ? 0 : 1;
+  return TakeFaults().empty() && isSessionSound && areModesSound ? 0 : 1;
 }

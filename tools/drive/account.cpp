@@ -13,6 +13,7 @@
 #include "server/game/challenge.h"
 #include "server/game/collection.h"
 #include "server/game/episode.h"
+#include "server/game/experience.h"
 #include "server/game/game_content.h"
 #include "server/game/practice.h"
 #include "server/game/profile.h"
@@ -76,6 +77,97 @@ Edit SetOwned(std::vector<std::string> ids, bool isOwned) {
       }
     }
     call.account.Save(collection);
+  };
+}
+
+// "C001:9,R002:10": a figure for each id.
+std::vector<std::pair<std::string, int>> Figures(std::string_view name, std::string_view value) {
+  std::vector<std::pair<std::string, int>> figures;
+  for (const std::string& entry : Split(value, ',')) {
+    const std::optional<TextPair> pair = SplitPair(entry, ':');
+    if (!pair) throw StepFailure(fmt::format("{} is written like C001:9", name));
+    figures.emplace_back(pair->key, Number(name, pair->value));
+  }
+  return figures;
+}
+
+void ExpectObject(Call& call, const std::string& id) {
+  if (std::ranges::count(call.content.Own().objects, id, &server::ObjectRow::id) == 0)
+    throw std::runtime_error(fmt::format("there is no object {}", id));
+}
+
+// Cards, levels and awakenings of objects; a level of 1 or more owns the object.
+Edit SetHoldings(std::string_view name, std::string_view value, int server::Holding::* field) {
+  const auto figures = Figures(name, value);
+  const bool isLevel = field == &server::Holding::level;
+  return [figures, isLevel, field](Call& call) {
+    server::Collection collection = server::Collection::Of(call);
+    for (const auto& [id, figure] : figures) {
+      ExpectObject(call, id);
+      if (isLevel && (figure < 1 || figure > call.content.Shared().GetObjectLevelUpDataCount()))
+        throw std::runtime_error(fmt::format("objlevel {} lies outside 1 to the highest level", figure));
+      collection.holdings[id].*field = figure;
+    }
+    call.account.Save(collection);
+  };
+}
+
+// "C001_ACC1:3": the cards that a piece of equipment holds, up to a piece's most.
+Edit SetEquipment(std::string_view name, std::string_view value) {
+  const auto figures = Figures(name, value);
+  return [figures](Call& call) {
+    server::Collection collection = server::Collection::Of(call);
+    for (const auto& [piece, cards] : figures) {
+      const std::string object = server::ObjectOf(piece);
+      ExpectObject(call, object);
+      if (std::ranges::count(server::PiecesOf(object), piece) == 0 || cards > server::kPieceCards)
+        throw std::runtime_error(fmt::format("{} is no piece of equipment that holds {} cards", piece, cards));
+      collection.holdings[object].equipment[piece] = cards;
+    }
+    call.account.Save(collection);
+  };
+}
+
+// "C001_C2,C001_C3:2": costumes won besides the one that an object comes in, at level 0 unless given.
+Edit SetCostumes(std::string_view name, std::string_view value) {
+  std::vector<std::pair<std::string, int>> costumes;
+  for (const std::string& entry : Split(value, ',')) {
+    const std::optional<TextPair> pair = SplitPair(entry, ':');
+    costumes.emplace_back(pair ? pair->key : entry, pair ? Number(name, pair->value) : 0);
+  }
+  return [costumes](Call& call) {
+    server::Collection collection = server::Collection::Of(call);
+    for (const auto& [costume, level] : costumes) {
+      const std::string object = server::ObjectOf(costume);
+      ExpectObject(call, object);
+      if (!call.content.Shared().GetCostumeDetailData(costume) || costume == server::BaseCostumeOf(object))
+        throw std::runtime_error(fmt::format("{} is no costume to be won", costume));
+      collection.holdings[object].costumes[costume] = level;
+    }
+    call.account.Save(collection);
+  };
+}
+
+// Costume collections whose rewards have been received.
+Edit SetTakenCollections(std::string_view value) {
+  const std::vector<std::string> ids = Split(value, ',');
+  return [ids](Call& call) {
+    server::Collection collection = server::Collection::Of(call);
+    for (const std::string& id : ids) {
+      if (!call.content.Shared().GetCostumeCollectionObject(id))
+        throw std::runtime_error(fmt::format("there is no costume collection {}", id));
+      if (std::ranges::count(collection.takenCollections, id) == 0) collection.takenCollections.push_back(id);
+    }
+    call.account.Save(collection);
+  };
+}
+
+// Trial runs left today.
+Edit SetTrials(int left) {
+  return [left](Call& call) {
+    server::Trials trials = server::Trials::Of(call);
+    trials.left = left;
+    call.account.Save(trials);
   };
 }
 
@@ -194,6 +286,13 @@ constexpr Setting kSettings[] = {
     {"keys", [](std::string_view n, std::string_view v) { return SetBalance("CHALLENGEKEY", Number(n, v)); }},
     {"own", [](std::string_view, std::string_view v) { return SetOwned(Split(v, ','), true); }},
     {"lock", [](std::string_view, std::string_view v) { return SetOwned(Split(v, ','), false); }},
+    {"cards", [](std::string_view n, std::string_view v) { return SetHoldings(n, v, &server::Holding::cards); }},
+    {"objlevel", [](std::string_view n, std::string_view v) { return SetHoldings(n, v, &server::Holding::level); }},
+    {"awaken", [](std::string_view n, std::string_view v) { return SetHoldings(n, v, &server::Holding::awakenCount); }},
+    {"equipment", SetEquipment},
+    {"costumes", SetCostumes},
+    {"collections", [](std::string_view, std::string_view v) { return SetTakenCollections(v); }},
+    {"trials", [](std::string_view n, std::string_view v) { return SetTrials(Number(n, v)); }},
     {"challenge", SetChallenge},
     {"practice", SetPractice},
     {"themas", [](std::string_view, std::string_view v) { return SetThemaHistory(v); }},

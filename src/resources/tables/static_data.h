@@ -36,6 +36,7 @@ class StaticData {
   const ObjectAbilityData* GetObjectAbilityData(std::string_view id) const { return objectAbilityDataDic.Find(id); }
   const SkillDetailData* GetSkillDetailData(std::string_view id) const { return skillDetailDataDic.Find(id); }
   const ExperienceData* GetExperienceData(std::string_view id) const { return experienceDataDic.Find(id); }
+  const Keyed<ExperienceData>& GetExperienceDataDic() const { return experienceDataDic; }
   const TextList& GetComingSoonDatas() const { return comingSoonDatas; }
   const std::vector<UIAbilityGroupData>& GetUIAbilityGroupDatas() const { return uiAbilityGroupDatas; }
 

@@ -1,5 +1,6 @@
 #include "screens/episode/ui_episode_panel.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "engine/widgets/ui_root.h"
 #include "resources/game_tables.h"
 #include "resources/tables/parsing.h"
 #include "resources/tables/static_data.h"
@@ -50,7 +53,9 @@ std::string ChapterPartOf(std::string_view stageId) {
 
 }  // namespace
 
-DEFINE_COMPONENT(UIEpisodePanel) { FIELDS(lblTitle, btnFold, uiEpisodes, objEpisodes, uiEpisodeChapter, objCover); }
+DEFINE_COMPONENT(UIEpisodePanel) {
+  FIELDS(lblTitle, btnFold, uiEpisodes, objEpisodes, uiEpisodeChapter, objCover, rowClip);
+}
 
 void UIEpisodePanel::OnCreate() {
   Base::OnCreate();
@@ -58,6 +63,14 @@ void UIEpisodePanel::OnCreate() {
   btnFold->SetDelegateOnClick({this, [this] {
                                  if (!isAnimation && isSelectedEpisode) FoldEpisodeUI();
                                }});
+}
+
+// The row reaches both edges of the frame at any width of the window, not only at 16:9. While an episode is open the
+// others wait beside it, just outside the 16:9 frame, which the clip then keeps to.
+void UIEpisodePanel::Update() {
+  if (!rowClip) return;
+  const float frame = UiRoot::Area(ScreenArea::Frame).Width();
+  rowClip->size.x = isSelectedEpisode ? std::min(frame, UiRoot::kWidth) : frame;
 }
 
 void UIEpisodePanel::Open(const std::string& option) {

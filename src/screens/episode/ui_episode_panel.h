@@ -8,6 +8,7 @@
 namespace tambrel {
 
 class Label;
+class Panel;
 class UIContentEpisode;
 class UIEpisodeChapter;
 
@@ -33,6 +34,7 @@ class UIEpisodePanel final : public UIPanelBase {
   void SetAnimation(bool value) { isAnimation = value; }
 
   void OnCreate() override;
+  void Update() override;
 
   Ref<Label> lblTitle;
   Ref<UICustomButton> btnFold;
@@ -40,6 +42,8 @@ class UIEpisodePanel final : public UIPanelBase {
   Ref<Node> objEpisodes;
   Ref<UIEpisodeChapter> uiEpisodeChapter;
   Ref<Node> objCover;
+  // The clip of the row, as wide as the layouts' frame while no episode is open.
+  Ref<Panel> rowClip;
 
   int totalEpisodeCount = 0;
   bool isSelectedEpisode = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
+#include "server/game/costumes.h"
 #include "server/game/game_content.h"
 
 namespace tambrel::server {
@@ -34,8 +35,8 @@ Collection Starters(const ServerTables& tables) {
 
 std::string_view OpenOrLocked(bool isOpen) { return isOpen ? "OPEN" : "LOCK"; }
 
-// PENDING: camp (costumes chosen for the teams)
-P_ObjBase Payload(Call& call, const std::string& id, const Holding& holding) {
+P_ObjBase Payload(Call& call, const std::string& id, const Collection& collection) {
+  const Holding holding = collection.holdings.ValueOr(id);
   std::vector<P_Costume> costumes;
   for (const std::string& costume : CostumesOf(call, id)) {
     const bool isBase = costume == BaseCostumeOf(id);
@@ -55,13 +56,24 @@ P_ObjBase Payload(Call& call, const std::string& id, const Holding& holding) {
       .awakenCount = holding.awakenCount,
       .costume = std::move(costumes),
       .equipment = std::move(pieces),
-      .selectCostume = std::vector<std::string>(Collection::kTeamCount, BaseCostumeOf(id)),
+      .selectCostume =
+          [&] {
+            std::vector<std::string> chosen;
+            for (int slot = 0; slot < Collection::kTeamCount; ++slot)
+              chosen.push_back(collection.ChosenCostume(id, slot));
+            return chosen;
+          }(),
   };
 }
 
 int CardsOf(const auto* row) { return row ? row->requireCardCount : 0; }
 
 }  // namespace
+
+bool Holding::Wears(const std::string& objectId, const std::string& costume) const {
+  if (costume == BaseCostumeOf(objectId)) return true;
+  return ObjectOf(costume) == objectId && costumes.Find(costume) != nullptr;
+}
 
 Collection Collection::Of(Call& call) {
   if (std::optional<Collection> stored = call.account.Find<Collection>()) return std::move(*stored);
@@ -82,8 +94,8 @@ bool Collection::CanField(const P_PlaySetting& team) const {
   return !team.character.empty() && std::ranges::all_of(kTeamPlaces, [&](const TeamPlace& place) {
     const std::string& costume = team.*place.member;
     const std::string object = ObjectOf(costume);
-    return costume.empty() ||
-           (object.starts_with(place.kind) && holdings.ValueOr(object).level > 0 && costume == BaseCostumeOf(object));
+    const Holding holding = holdings.ValueOr(object);
+    return costume.empty() || (object.starts_with(place.kind) && holding.level > 0 && holding.Wears(object, costume));
   });
 }
 
@@ -100,6 +112,15 @@ void Collection::SelectTeam(int slot) {
   selectedTeam = slot;
 }
 
+void Collection::ChooseCostume(int slot, char kind, const std::string& costume) {
+  CheckSlot(slot);
+  const std::string object = ObjectOf(costume);
+  Holding* holding = holdings.Find(object);
+  if (!object.starts_with(kind) || !holding || holding->level < 1 || !holding->Wears(object, costume)) RefuseTeam();
+  holding->selectCostume.resize(std::max<size_t>(holding->selectCostume.size(), kTeamCount));
+  holding->selectCostume[slot] = costume;
+}
+
 std::string Collection::Describe(const P_PlaySetting& team) const {
   std::vector<std::string> entries;
   for (const TeamPlace& place : kTeamPlaces) {
@@ -113,13 +134,21 @@ std::string Collection::Describe(const P_PlaySetting& team) const {
 void Collection::Report(Call& call, ToC_PACKETBASE& answer) const {
   const auto list = [&](char kind, auto& payloads) {
     for (const ObjectRow& object : call.content.Own().objects) {
-      if (object.id.starts_with(kind)) payloads.Add(object.id, {Payload(call, object.id, holdings.ValueOr(object.id))});
+      if (object.id.starts_with(kind)) payloads.Add(object.id, {Payload(call, object.id, *this)});
     }
   };
   list('C', answer.C_CharacterDatas.emplace());
   list('R', answer.C_RideDatas.emplace());
   list('P', answer.C_PetDatas.emplace());
   list('K', answer.C_CapsuleDatas.emplace());
+  answer.C_CostumeCollectionDatas = CostumeCollectionRecords(call, *this);
+}
+
+std::string Collection::ChosenCostume(const std::string& objectId, int slot) const {
+  const Holding holding = holdings.ValueOr(objectId);
+  const std::string* chosen =
+      slot >= 0 && slot < std::ssize(holding.selectCostume) ? &holding.selectCostume[slot] : nullptr;
+  return chosen && holding.Wears(objectId, *chosen) ? *chosen : BaseCostumeOf(objectId);
 }
 
 int Collection::CardRoom(Call& call, const std::string& objectId) const {

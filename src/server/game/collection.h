@@ -18,7 +18,12 @@ struct Holding {
   TextMap<int> costumes;
   // Cards of its pieces of equipment, by id; a piece holds up to kPieceCards.
   TextMap<int> equipment;
-  JSON_FIELDS(level, cards, awakenCount, costumes, equipment);
+  // The costume that each team shows it in, where one was chosen; the one that it comes in otherwise.
+  std::vector<std::string> selectCostume;
+  JSON_FIELDS(level, cards, awakenCount, costumes, equipment, selectCostume);
+
+  // The costume that it comes in, or one that it has won.
+  bool Wears(const std::string& objectId, const std::string& costume) const;
 };
 
 // One place in a team, and the kind of object that fills it.
@@ -47,15 +52,22 @@ struct Collection {
 
   // The ids of one kind: 'C', 'R', 'P' or 'K'.
   std::vector<std::string> Owned(char kind) const;
+  // Every member an owned object of its place's kind, in a costume that it wears.
   bool CanField(const P_PlaySetting& team) const;
   // Both refuse the command when there is no such slot, or the team cannot be fielded.
   void SetTeam(int slot, const P_PlaySetting& team);
   void SelectTeam(int slot);
+  // Has a team show an owned object of the kind in a costume that it wears, whether or not the team fields it.
+  // Refuses the command otherwise, as SetTeam does.
+  void ChooseCostume(int slot, char kind, const std::string& costume);
   // As profiles show it: "C001_C1:3:0,R001_C1:1:0", with level and awakenings.
   std::string Describe(const P_PlaySetting& team) const;
 
-  // Every object of the game, locked ones too, with every costume and piece of equipment that it has.
+  // Every object of the game, locked ones too, with every costume and piece of equipment that it has, and every
+  // costume collection.
   void Report(Call& call, ToC_PACKETBASE& answer) const;
+  // The costume that a team shows the object in.
+  std::string ChosenCostume(const std::string& objectId, int slot) const;
 
   // The cards that the object can still use: what its unlocking, levels and awakenings take, less what it holds.
   int CardRoom(Call& call, const std::string& objectId) const;
@@ -65,7 +77,9 @@ struct Collection {
   TextMap<Holding> holdings;
   std::vector<P_PlaySetting> teams;
   int selectedTeam = 0;
-  JSON_FIELDS(holdings, teams, selectedTeam);
+  // The costume collections whose rewards have been received.
+  std::vector<std::string> takenCollections;
+  JSON_FIELDS(holdings, teams, selectedTeam, takenCollections);
 };
 
 // The costume that an object comes in.

@@ -95,4 +95,10 @@ const ServerTables& GameContent::Own() {
   return *own;
 }
 
+const std::vector<CostumeCollectionGoalRow>& GameContent::CollectionGoals() {
+  if (!collectionGoals)
+    collectionGoals = ReadRows(*Archive::Open(sharedFile), "costumecollection", CostumeCollectionGoalRow::Read);
+  return *collectionGoals;
+}
+
 }  // namespace tambrel::server

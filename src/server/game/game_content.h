@@ -7,6 +7,7 @@
 #include "resources/tables/static_data.h"
 #include "server/game/challenge.h"
 #include "server/game/challenge_shop.h"
+#include "server/game/costumes.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
 #include "server/server_settings.h"
@@ -62,12 +63,15 @@ class GameContent {
   // The very tables that the client downloads, so that what a screen promises is what is paid.
   const StaticData& Shared();
   const ServerTables& Own();
+  // What the costume collections ask and give, which the shared table holds after the columns that the client reads.
+  const std::vector<CostumeCollectionGoalRow>& CollectionGoals();
 
  private:
   Path sharedFile;
   Path ownFile;
   std::optional<StaticData> shared;
   std::optional<ServerTables> own;
+  std::optional<std::vector<CostumeCollectionGoalRow>> collectionGoals;
 };
 
 }  // namespace tambrel::server

@@ -28,6 +28,9 @@ CommandTable GameCommands() {
 
   // The story's episodes.
   AddEpisodeCommands(commands);
+
+  // The camp: objects' steps, costumes, their collections and trial runs.
+  AddCampCommands(commands);
   return commands;
 }
 

@@ -33,4 +33,7 @@ void AddThemaRunCommands(CommandTable& commands);
 // The story's episodes.
 void AddEpisodeCommands(CommandTable& commands);
 
+// The camp: objects' steps, costumes, their collections and trial runs.
+void AddCampCommands(CommandTable& commands);
+
 }  // namespace tambrel::server

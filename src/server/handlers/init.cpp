@@ -5,6 +5,7 @@
 #include "server/game/collection.h"
 #include "server/game/deletion.h"
 #include "server/game/episode.h"
+#include "server/game/experience.h"
 #include "server/game/game_content.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
@@ -82,6 +83,9 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
 
   // The shop.
   AddPriceSections(call, purse, answer);
+
+  // The camp's trial runs.
+  answer.experienceCount = Trials::Of(call).left;
 
   // The shop's offers.
   Offers offers = Offers::Of(call);
