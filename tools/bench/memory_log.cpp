@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -33,13 +35,20 @@ const char* KindName(Texture::Kind kind) {
 
 }  // namespace
 
-MemoryLog::MemoryLog() : isOn(std::getenv("TAMBREL_MEMORY_LOG") != nullptr) {}
+MemoryLog::MemoryLog() : isOn(std::getenv("TAMBREL_MEMORY_LOG") != nullptr) {
+  if (isOn) GlTextures::KeepDecodes();
+}
+
+MemoryLog::~MemoryLog() {
+  if (isOn) WriteDecodes();
+}
 
 void MemoryLog::AfterFrame() {
   if (!isOn) return;
   ++frame;
   const double resident = MemoryLine("VmRSS").value_or(0);
   if (const std::string now(Scenes::CurrentName()); now != scene) {
+    if (!scene.empty()) WriteDecodes();
     scene = now;
     Write("scene", resident, false);
   }
@@ -66,6 +75,31 @@ void MemoryLog::Write(const char* why, double residentMb, bool withTextures) con
     fmt::print(stderr, "  {:7.2f} MB {} {}x{} {} from level {} x{} {}\n", Mb(texture.bytes), KindName(texture.kind),
                texture.width, texture.height, texture.format == Texture::Format::Rgba ? "rgba" : "r8",
                texture.firstLevel, texture.levels, texture.name);
+  }
+}
+
+// The pictures decoded while the scene that ends was shown: a page decoded more than once within one scene was given
+// back while the scene still used it, and the second decode is a hitch that memory alone does not show.
+void MemoryLog::WriteDecodes() const {
+  const std::vector<GlTextures::Decoded> decodes = GlTextures::TakeDecodes();
+  double total = 0;
+  double longest = 0;
+  std::map<std::string, int> times;
+  for (const GlTextures::Decoded& decode : decodes) {
+    total += decode.milliseconds;
+    longest = std::max(longest, decode.milliseconds);
+    ++times[decode.held.name];
+  }
+  std::string again;
+  for (const auto& [name, count] : times) {
+    if (count > 1) again += fmt::format(" {}x{}", name, count);
+  }
+  fmt::print(stderr, "memory decodes scene={} count={} ms={:.1f} longest_ms={:.1f} again:{}\n", scene, decodes.size(),
+             total, longest, again.empty() ? " none" : again);
+  for (const GlTextures::Decoded& decode : decodes) {
+    if (times[decode.held.name] < 2) continue;
+    fmt::print(stderr, "  {:7.2f} MB {:6.1f} ms from level {} x{} {}\n", Mb(decode.held.bytes), decode.milliseconds,
+               decode.held.firstLevel, decode.held.levels, decode.held.name);
   }
 }
 

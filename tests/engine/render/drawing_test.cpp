@@ -255,11 +255,11 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   Draw();
   EXPECT_TRUE(Shows(-32, 0, kWhite));
   EXPECT_EQ(smallDecodes, 2);
-  // Held whole, it is read once more with its smaller sizes when it shrinks again.
+  // Read again whole, it keeps the smaller sizes that it was shown at, so shrinking again decodes nothing.
   quad->size = Vec2(12);
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
-  EXPECT_EQ(smallDecodes, 3);
+  EXPECT_EQ(smallDecodes, 2);
 
   // One that is gone before its turn is passed over.
   int unusedDecodes = 0;

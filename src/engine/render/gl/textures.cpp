@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <list>
 #include <optional>
 #include <span>
@@ -87,6 +88,12 @@ size_t& HeldSum() {
   return sum;
 }
 
+// Null until some report asks for them.
+std::unique_ptr<std::vector<GlTextures::Decoded>>& DecodeRecord() {
+  static std::unique_ptr<std::vector<GlTextures::Decoded>> record;
+  return record;
+}
+
 GlTextures::Held Describe(const Texture& texture, int levelCount, int firstLevel) {
   GlTextures::Held held{.name = texture.Name(),
                         .width = texture.Width(),
@@ -138,6 +145,14 @@ std::vector<GlTextures::Held> GlTextures::AllHeld() {
 
 size_t GlTextures::HeldBytes() { return HeldSum(); }
 
+void GlTextures::KeepDecodes() {
+  if (!DecodeRecord()) DecodeRecord() = std::make_unique<std::vector<Decoded>>();
+}
+
+std::vector<GlTextures::Decoded> GlTextures::TakeDecodes() {
+  return DecodeRecord() ? std::exchange(*DecodeRecord(), {}) : std::vector<Decoded>{};
+}
+
 bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel, Levels held) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
@@ -178,6 +193,10 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
   if (copy && !copy->contextLife.expired() && copy->firstLevel <= firstLevel) {
     glBindTexture(GL_TEXTURE_2D, copy->name);
   } else {
+    // One that was held from a smaller size is read again at a larger one for a draw that shows it larger; the draws
+    // that showed it small still need its smaller sizes, and leaving them out would decode it a third time.
+    const bool wasSmall = copy && !copy->contextLife.expired() && copy->levelCount > 1;
+    if (wasSmall) levels = Levels::All;
     if (texture.kind == Texture::Kind::Fixed) GiveBackIdle();
     texture.deviceCopy = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.deviceCopy.get());
@@ -187,8 +206,13 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
     // Held from a smaller size, it is drawn small, so it has the smaller ones at once.
     copy->firstLevel = firstLevel;
     copy->levelCount = LevelCount(texture, firstLevel > 0 ? Levels::All : levels);
+    const auto start = std::chrono::steady_clock::now();
     copy->opaque = Allocate(texture, copy->levelCount, firstLevel);
     copy->entry = HeldList().insert(HeldList().end(), {Describe(texture, copy->levelCount, firstLevel), &texture});
+    if (DecodeRecord() && texture.kind == Texture::Kind::Fixed) {
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      DecodeRecord()->push_back({(*copy->entry)->held, took.count()});
+    }
     HeldSum() += (*copy->entry)->held.bytes;
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;

@@ -48,6 +48,15 @@ class GlTextures {
   static std::vector<Held> AllHeld();
   static size_t HeldBytes();
 
+  // A picture decoded from its file into some context, and how long that took.
+  struct Decoded {
+    Held held;
+    double milliseconds = 0;
+  };
+  // Once asked for, every decode is kept until it is taken, oldest first.
+  static void KeepDecodes();
+  static std::vector<Decoded> TakeDecodes();
+
  private:
   struct Copy;
 
