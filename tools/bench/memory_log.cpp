@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -31,6 +36,45 @@ const char* KindName(Texture::Kind kind) {
     case Texture::Kind::Target: return "target";
   }
   return "";
+}
+
+// The resident memory of each file that the process maps, of its heap and stack, and of its other anonymous regions
+// together, largest first; and the largest of those regions one by one.
+void WriteMappings() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::map<std::string, size_t> byName;
+  std::vector<std::pair<size_t, std::string>> anonymous;
+  std::string line;
+  std::string name;
+  std::string range;
+  while (std::getline(smaps, line)) {
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    if (first.ends_with(':')) {
+      if (first != "Rss:") continue;
+      size_t kilobytes = 0;
+      words >> kilobytes;
+      byName[name] += kilobytes << 10;
+      if (name == "anonymous") anonymous.emplace_back(kilobytes << 10, range);
+      continue;
+    }
+    // A mapping's own line: its range, rights, offset, device, inode and perhaps a path.
+    range = first;
+    std::string skipped;
+    for (int field = 0; field < 4; ++field) words >> skipped;
+    name.clear();
+    std::getline(words >> std::ws, name);
+    if (name.empty()) name = "anonymous";
+  }
+  std::vector<std::pair<size_t, std::string>> sorted;
+  for (const auto& [mapped, bytes] : byName) sorted.emplace_back(bytes, mapped);
+  std::ranges::sort(sorted, std::greater{});
+  sorted.resize(std::min(sorted.size(), kLargestShown));
+  for (const auto& [bytes, mapped] : sorted) fmt::print(stderr, "  {:7.2f} MB resident in {}\n", Mb(bytes), mapped);
+  std::ranges::sort(anonymous, std::greater{});
+  anonymous.resize(std::min(anonymous.size(), kLargestShown));
+  for (const auto& [bytes, where] : anonymous) fmt::print(stderr, "  {:7.2f} MB resident at {}\n", Mb(bytes), where);
 }
 
 }  // namespace
@@ -76,6 +120,7 @@ void MemoryLog::Write(const char* why, double residentMb, bool withTextures) con
                texture.width, texture.height, texture.format == Texture::Format::Rgba ? "rgba" : "r8",
                texture.firstLevel, texture.levels, texture.name);
   }
+  WriteMappings();
 }
 
 // The pictures decoded while the scene that ends was shown: a page decoded more than once within one scene was given

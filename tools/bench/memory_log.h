@@ -5,8 +5,9 @@
 namespace tambrel {
 
 // With TAMBREL_MEMORY_LOG set, writes to standard error, at each scene change and at each new high of the resident
-// memory, that memory beside what the driver holds in textures, and at a new high the largest of them; at each scene
-// change, what the scene that ended decoded, and which pictures it decoded more than once. Otherwise it does nothing.
+// memory, that memory beside what the driver holds in textures, and at a new high the largest of them and the resident
+// memory of the largest mappings; at each scene change, what the scene that ended decoded, and which pictures it
+// decoded more than once. Otherwise it does nothing.
 class MemoryLog {
  public:
   MemoryLog();

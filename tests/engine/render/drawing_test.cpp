@@ -3,6 +3,7 @@
 #include "engine/base/fault.h"
 #include "engine/render/camera_effect.h"
 #include "engine/render/frame.h"
+#include "engine/render/gl/textures.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
@@ -306,7 +307,7 @@ TEST_F(Drawing, APictureThatAWholeSceneLeftUndrawnIsDecodedAgainWhenShownLater) 
   EXPECT_EQ(keptDecodes, 1);
 }
 
-// Within a scene, a picture left undrawn for two seconds makes room for the next one decoded; one prepared for a later
+// Within a scene, a picture left undrawn for ten seconds makes room for the next one decoded; one prepared for a later
 // draw, or drawn of late, keeps its pixels.
 TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   int idleDecodes = 0;
@@ -321,7 +322,8 @@ TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   Draw();
   Uploads::Prepare(prepared, Uploads::Sizes::Whole);
   quad->texture = nullptr;
-  for (int frame = 0; frame < 100; ++frame) Draw();
+  constexpr int kIdle = GlTextures::kIdleFrames;
+  for (int frame = 0; frame < kIdle - 20; ++frame) Draw();
   quad->texture = recent;
   for (int frame = 0; frame < 30; ++frame) Draw();
   quad->texture = CountedStripes(newDecodes);
@@ -339,7 +341,7 @@ TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
 
   // One that the same frame draws after the new one is left be.
   quad->texture = recent;
-  for (int frame = 0; frame < 125; ++frame) Draw();
+  for (int frame = 0; frame < kIdle + 5; ++frame) Draw();
   int laterDecodes = 0;
   const Ref<Quad> later = Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>();
   later->texture = idle;

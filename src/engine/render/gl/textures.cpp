@@ -23,9 +23,6 @@ namespace {
 constexpr int kMaxLevels = std::bit_width(unsigned{Atlas::kPadding});
 static_assert(kMaxLevels == GlTextures::kSmallestLevel + 1);
 
-// Frames without a draw after which a picture's pixels give way to the next picture decoded.
-constexpr uint64_t kIdleFrames = 120;
-
 // Rows of a picture decoded and uploaded at a time, so that a large one never lies whole in memory.
 constexpr size_t kBandBytes = size_t{1} << 20;
 

@@ -16,6 +16,9 @@ class GlTextures {
   enum class Levels { Largest, All };
   // The quarter size: the smallest that is kept of a picture.
   static constexpr int kSmallestLevel = 2;
+  // Frames without a draw after which a picture's pixels give way to the next picture decoded. Long enough that the
+  // items and hurdles a run shows now and then keep theirs: each decode in the middle of a run is a frame that stalls.
+  static constexpr uint64_t kIdleFrames = 600;
 
   // Binds the texture to the unit, uploading what the context does not have yet. Null is plain white. A fixed picture
   // is held from the size of finestLevel (0 whole, 1 half, 2 quarter) down, and only once some draw needs a larger
