@@ -84,21 +84,36 @@ MemoryLog::MemoryLog() : isOn(std::getenv("TAMBREL_MEMORY_LOG") != nullptr) {
 }
 
 MemoryLog::~MemoryLog() {
-  if (isOn) WriteDecodes();
+  if (!isOn) return;
+  const std::vector<GlTextures::Decoded> decoded = GlTextures::TakeDecodes();
+  sceneDecodes.insert(sceneDecodes.end(), decoded.begin(), decoded.end());
+  WriteDecodes();
 }
 
 void MemoryLog::AfterFrame() {
   if (!isOn) return;
   ++frame;
   const double resident = MemoryLine("VmRSS").value_or(0);
+  const std::vector<GlTextures::Decoded> decoded = GlTextures::TakeDecodes();
   if (const std::string now(Scenes::CurrentName()); now != scene) {
     if (!scene.empty()) WriteDecodes();
     scene = now;
     Write("scene", resident, false);
   }
+  sceneDecodes.insert(sceneDecodes.end(), decoded.begin(), decoded.end());
   if (resident >= highMb + kStepMb) {
     highMb = resident;
     Write("high", resident, true);
+  }
+  // A high that the frame reached and left again: what it decoded is the likely cause.
+  if (const double peak = MemoryLine("VmHWM").value_or(0); peak >= peakMb + kStepMb) {
+    peakMb = peak;
+    std::string names;
+    for (const GlTextures::Decoded& decode : decoded) {
+      names += fmt::format(" {}@{}x{}", decode.held.name, decode.held.firstLevel, decode.held.levels);
+    }
+    fmt::print(stderr, "memory peak frame={} scene={} hwm={:.1f} rss={:.1f} decoded:{}\n", frame, scene, peak, resident,
+               names.empty() ? " none" : names);
   }
 }
 
@@ -125,8 +140,8 @@ void MemoryLog::Write(const char* why, double residentMb, bool withTextures) con
 
 // The pictures decoded while the scene that ends was shown: a page decoded more than once within one scene was given
 // back while the scene still used it, and the second decode is a hitch that memory alone does not show.
-void MemoryLog::WriteDecodes() const {
-  const std::vector<GlTextures::Decoded> decodes = GlTextures::TakeDecodes();
+void MemoryLog::WriteDecodes() {
+  const std::vector<GlTextures::Decoded> decodes = std::exchange(sceneDecodes, {});
   double total = 0;
   double longest = 0;
   std::map<std::string, int> times;

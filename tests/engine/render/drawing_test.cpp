@@ -307,8 +307,8 @@ TEST_F(Drawing, APictureThatAWholeSceneLeftUndrawnIsDecodedAgainWhenShownLater) 
   EXPECT_EQ(keptDecodes, 1);
 }
 
-// Within a scene, a picture left undrawn for ten seconds makes room for the next one decoded; one prepared for a later
-// draw, or drawn of late, keeps its pixels.
+// Within a scene, a picture left undrawn for two seconds makes room for the next one decoded, once; one prepared for a
+// later draw, or drawn of late, keeps its pixels.
 TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   int idleDecodes = 0;
   int recentDecodes = 0;
@@ -339,16 +339,30 @@ TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   EXPECT_EQ(recentDecodes, 1);
   EXPECT_EQ(preparedDecodes, 1);
 
+  // Having come back once, it keeps its pixels for the rest of the scene however long it is left undrawn.
+  quad->texture = recent;
+  for (int frame = 0; frame < kIdle + 5; ++frame) Draw();
+  quad->texture = CountedStripes(newDecodes);
+  Draw();
+  quad->texture = idle;
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_EQ(idleDecodes, 2);
+
   // One that the same frame draws after the new one is left be.
+  int otherDecodes = 0;
+  const TexturePtr other = CountedStripes(otherDecodes);
+  quad->texture = other;
+  Draw();
   quad->texture = recent;
   for (int frame = 0; frame < kIdle + 5; ++frame) Draw();
   int laterDecodes = 0;
   const Ref<Quad> later = Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>();
-  later->texture = idle;
+  later->texture = other;
   quad->texture = CountedStripes(laterDecodes);
   Draw();
   EXPECT_EQ(laterDecodes, 1);
-  EXPECT_EQ(idleDecodes, 2);
+  EXPECT_EQ(otherDecodes, 1);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.
