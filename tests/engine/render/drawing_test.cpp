@@ -3,7 +3,6 @@
 #include "engine/base/fault.h"
 #include "engine/render/camera_effect.h"
 #include "engine/render/frame.h"
-#include "engine/render/gl/textures.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
@@ -307,8 +306,8 @@ TEST_F(Drawing, APictureThatAWholeSceneLeftUndrawnIsDecodedAgainWhenShownLater) 
   EXPECT_EQ(keptDecodes, 1);
 }
 
-// Within a scene, a picture left undrawn for two seconds makes room for the next one decoded, once; one prepared for a
-// later draw, or drawn of late, keeps its pixels.
+// Within a scene, a picture left undrawn for two seconds makes room for the next one decoded; one prepared for a later
+// draw, or drawn of late, keeps its pixels.
 TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   int idleDecodes = 0;
   int recentDecodes = 0;
@@ -322,8 +321,7 @@ TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   Draw();
   Uploads::Prepare(prepared, Uploads::Sizes::Whole);
   quad->texture = nullptr;
-  constexpr int kIdle = GlTextures::kIdleFrames;
-  for (int frame = 0; frame < kIdle - 20; ++frame) Draw();
+  for (int frame = 0; frame < 100; ++frame) Draw();
   quad->texture = recent;
   for (int frame = 0; frame < 30; ++frame) Draw();
   quad->texture = CountedStripes(newDecodes);
@@ -339,30 +337,16 @@ TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   EXPECT_EQ(recentDecodes, 1);
   EXPECT_EQ(preparedDecodes, 1);
 
-  // Having come back once, it keeps its pixels for the rest of the scene however long it is left undrawn.
-  quad->texture = recent;
-  for (int frame = 0; frame < kIdle + 5; ++frame) Draw();
-  quad->texture = CountedStripes(newDecodes);
-  Draw();
-  quad->texture = idle;
-  Draw();
-  EXPECT_TRUE(Shows(-32, 0, kWhite));
-  EXPECT_EQ(idleDecodes, 2);
-
   // One that the same frame draws after the new one is left be.
-  int otherDecodes = 0;
-  const TexturePtr other = CountedStripes(otherDecodes);
-  quad->texture = other;
-  Draw();
   quad->texture = recent;
-  for (int frame = 0; frame < kIdle + 5; ++frame) Draw();
+  for (int frame = 0; frame < 125; ++frame) Draw();
   int laterDecodes = 0;
   const Ref<Quad> later = Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>();
-  later->texture = other;
+  later->texture = idle;
   quad->texture = CountedStripes(laterDecodes);
   Draw();
   EXPECT_EQ(laterDecodes, 1);
-  EXPECT_EQ(otherDecodes, 1);
+  EXPECT_EQ(idleDecodes, 2);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.

@@ -23,6 +23,9 @@ namespace {
 constexpr int kMaxLevels = std::bit_width(unsigned{Atlas::kPadding});
 static_assert(kMaxLevels == GlTextures::kSmallestLevel + 1);
 
+// Frames without a draw after which a picture's pixels give way to the next picture decoded.
+constexpr uint64_t kIdleFrames = 120;
+
 // Rows of a picture decoded and uploaded at a time, so that a large one never lies whole in memory.
 constexpr size_t kBandBytes = size_t{1} << 20;
 
@@ -160,7 +163,7 @@ bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel
     // Decoded again with room for the smaller sizes. Copying the old storage into the new one would hold a large page
     // twice over for a moment, which is what sets the peak of a session.
     const int firstLevel = copy->firstLevel;
-    ReplaceHeld(bound);
+    bound.deviceCopy.reset();
     copy = &BindCopy(bound, Levels::All, firstLevel);
   }
   if (std::exchange(copy->levels, levels) != levels) {
@@ -195,7 +198,6 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
     const bool wasSmall = copy && !copy->contextLife.expired() && copy->levelCount > 1;
     if (wasSmall) levels = Levels::All;
     if (texture.kind == Texture::Kind::Fixed) GiveBackIdle();
-    if (copy && !copy->contextLife.expired()) ReplaceHeld(texture);
     texture.deviceCopy = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.deviceCopy.get());
     copy->contextLife = contextLife;
@@ -228,7 +230,6 @@ void GlTextures::BeginFrame() {
   if (const int loads = Scenes::LoadCount(); loads != sceneLoads) {
     sceneLoads = loads;
     GiveBackUndrawn();
-    cameBack.clear();
     sceneStart = frame;
   }
   if (const auto next = Uploads::TakeNext()) {
@@ -261,27 +262,15 @@ void GlTextures::GiveBackUndrawn() {
 
 // Before a picture is decoded, those that have not been drawn for a while make room for it: a run's pages under the
 // screen of its result, or the loading screen's once it is gone. One that was prepared and not yet drawn waits for
-// its draw, and one that is drawn again is decoded again then. One that came back so is one that the scene shows now
-// and then, such as a page of a run's rarer items, and it keeps its pixels for the rest of the scene: decoding it again
-// each time would stall a frame of the run every few seconds.
+// its draw, and one that is drawn again is decoded again then.
 void GlTextures::GiveBackIdle() {
   for (auto entry = HeldList().begin(); entry != HeldList().end();) {
     Texture& texture = *entry->texture;
     ++entry;
     const auto* copy = static_cast<const Copy*>(texture.deviceCopy.get());
     if (texture.GetKind() != Texture::Kind::Fixed || !copy || copy->contextLife.lock() != contextLife) continue;
-    if (!copy->isDrawn || copy->lastUse + kIdleFrames >= frame || cameBack.contains(&texture)) continue;
-    texture.ReleaseDeviceCopy();
-    cameBack.insert(&texture);
+    if (copy->isDrawn && copy->lastUse + kIdleFrames < frame) texture.ReleaseDeviceCopy();
   }
-}
-
-// The driver frees a picture's storage only once the frames that read it are drawn, so a page read again at more sizes
-// would for a moment be held twice over; waiting for it first keeps that moment, which sets the peak of a session,
-// from happening. A page is read again seldom, and its decode costs far more than the wait.
-void GlTextures::ReplaceHeld(Texture& texture) {
-  texture.ReleaseDeviceCopy();
-  glFinish();
 }
 
 void GlTextures::ApplyWrap(const Texture& texture, Copy& copy) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render/texture.h"
@@ -17,8 +16,6 @@ class GlTextures {
   enum class Levels { Largest, All };
   // The quarter size: the smallest that is kept of a picture.
   static constexpr int kSmallestLevel = 2;
-  // Frames without a draw after which a picture's pixels give way to the next picture decoded, once in a scene.
-  static constexpr uint64_t kIdleFrames = 120;
 
   // Binds the texture to the unit, uploading what the context does not have yet. Null is plain white. A fixed picture
   // is held from the size of finestLevel (0 whole, 1 half, 2 quarter) down, and only once some draw needs a larger
@@ -70,7 +67,6 @@ class GlTextures {
   static void UploadChanges(Texture& texture);
   void GiveBackUndrawn();
   void GiveBackIdle();
-  static void ReplaceHeld(Texture& texture);
 
   std::shared_ptr<const bool> contextLife = std::make_shared<bool>();
   TexturePtr white;
@@ -78,9 +74,6 @@ class GlTextures {
   uint64_t frame = 0;
   uint64_t sceneStart = 0;
   int sceneLoads = 0;
-  // The pictures that this scene gave back for being left undrawn: one drawn again comes back now and then, and keeps
-  // its pixels from then on. Only compared, never followed, so one that is gone meanwhile does no harm.
-  std::unordered_set<const Texture*> cameBack;
   // While a picture is handed over before anything draws it.
   bool isPreparing = false;
 };
