@@ -12,6 +12,7 @@
 #include "bench/dialogue.h"
 #include "bench/frame_log.h"
 #include "bench/game_steps.h"
+#include "bench/memory_log.h"
 #include "bench/practice_list.h"
 #include "bench/server_process.h"
 #include "bench/special_hub.h"
@@ -63,6 +64,7 @@ bool IsRunReady() {
 
 void MeasureGame() {
   FrameLog log;
+  MemoryLog memory;
   // From the lobby's start request until the end of the first frame after which the run is ready.
   std::optional<Clock::time_point> loadStart;
   std::optional<double> stageLoad;
@@ -73,6 +75,7 @@ void MeasureGame() {
   options.beforeFrame = [&] { log.Begin(); };
   options.afterFrame = [&] {
     log.End(*driver);
+    memory.AfterFrame();
     if (loadStart && !stageLoad && IsRunReady()) stageLoad = Milliseconds(Clock::now() - *loadStart);
   };
   Driver game(options);

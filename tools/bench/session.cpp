@@ -12,6 +12,7 @@
 
 #include "app/scene_manager.h"
 #include "bench/game_steps.h"
+#include "bench/memory_log.h"
 #include "drive/driver.h"
 #include "drive/run.h"
 #include "drive/sign_in.h"
@@ -148,11 +149,15 @@ void LeaveRunByPause(Driver& game) {
 
 void MeasureSession() {
   Handover handover;
+  MemoryLog memory;
   const ServerProcess server;
   DriverOptions options;
   options.launch.serverAddress = server.address;
   options.paced = true;
-  options.afterFrame = [&] { handover.AfterFrame(); };
+  options.afterFrame = [&] {
+    handover.AfterFrame();
+    memory.AfterFrame();
+  };
   Driver game(options);
   // Every frame is drawn, as in a window: what the driver uploads and holds counts.
   game.GetApplication().SetRasterising(true);

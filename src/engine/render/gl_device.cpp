@@ -9,6 +9,7 @@
 #include <map>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/base/fault.h"
 #include "engine/render/draw_list.h"
@@ -91,7 +92,7 @@ class GlDevice::Context {
 
  private:
   void EnterPass(const Pass& pass);
-  void DrawBatch(const Batch& batch, const DrawList& list, const Texture* target);
+  void DrawBatch(const Batch& batch, const Texture* target);
   // How the triangles of a batch show its picture: whether some shows it at less than half its size, and the largest
   // of its whole, half and quarter sizes that any needs (0, 1 or 2). It is read with a bias of half a level, so a
   // smaller size is needed only where the picture is shown at less than half the next larger one.
@@ -100,6 +101,14 @@ class GlDevice::Context {
     int finestLevel = 0;
   };
   Reading ReadingOf(const Batch& batch, const DrawList& list) const;
+  // What all the batches of a pass that read one texture need of it together, so that a page is decoded once for
+  // the pass rather than again for each batch that needs more of it than the last.
+  struct Needs {
+    const Texture* texture = nullptr;
+    Reading reading;
+  };
+  void GatherNeeds(const DrawList& list);
+  const Reading& NeedsOf(const Texture* texture) const;
   void DrawEffect(const ShaderUse& effect, bool flipped);
   void SetBlending(bool on);
   void CopyViewport(TexturePtr& copy);
@@ -114,6 +123,9 @@ class GlDevice::Context {
   size_t vertexCapacity = 0;
   size_t indexCapacity = 0;
   GlTextures textures;
+  // Of the pass being drawn: the reading of each batch, and the needs of each texture.
+  std::vector<Reading> readings;
+  std::vector<Needs> needs;
   std::map<ShaderVariant, std::unique_ptr<GlProgram>> programs;
   TexturePtr frameCopy;
   TexturePtr behindCopy;
@@ -128,6 +140,7 @@ class GlDevice::Context {
   glm::ivec2 viewSize;
   Mat4 viewProjection;
   const GlProgram* programInUse = nullptr;
+  Reading currentReading;
   bool blending = false;
 };
 
@@ -187,7 +200,11 @@ void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
     glBindVertexArray(vertexArray);
     Upload(GL_ARRAY_BUFFER, list.Vertices(), vertexCapacity);
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices(), indexCapacity);
-    for (const Batch& batch : list.Batches()) DrawBatch(batch, list, pass.target);
+    GatherNeeds(list);
+    for (size_t index = 0; const Batch& batch : list.Batches()) {
+      currentReading = readings[index++];
+      DrawBatch(batch, pass.target);
+    }
   }
   for (const ShaderUse& effect : pass.effects) DrawEffect(effect, pass.target != nullptr);
 }
@@ -208,7 +225,7 @@ void GlDevice::Context::EnterPass(const Pass& pass) {
   programInUse = nullptr;
 }
 
-void GlDevice::Context::DrawBatch(const Batch& batch, const DrawList& list, const Texture* target) {
+void GlDevice::Context::DrawBatch(const Batch& batch, const Texture* target) {
   const DrawState& state = batch.state;
   // A texture cannot be read while it is drawn into.
   if (target && state.texture == target) return;
@@ -216,12 +233,13 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const DrawList& list, cons
   if (!program) return;
 
   Use(*program, state.shader);
-  const Reading reading = ReadingOf(batch, list);
+  const Reading& reading = currentReading;
   const bool needsLevels = state.blur > 0 || reading.shrinks;
+  const Reading& together = NeedsOf(state.texture);
   // A blur reaches by the texels of the whole size.
-  const bool opaqueTexture = textures.Bind(state.texture, GlProgram::kMainUnit,
-                                           needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest,
-                                           state.blur > 0 ? 0 : reading.finestLevel);
+  const bool opaqueTexture = textures.Bind(
+      state.texture, GlProgram::kMainUnit, needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest,
+      together.finestLevel, together.shrinks ? GlTextures::Levels::All : GlTextures::Levels::Largest);
   // Opaque pixels replace what is behind them, which in software is much cheaper than blending over it.
   SetBlending(!(opaqueTexture && batch.solid && (!state.shader.shader || state.shader.shader->KeepsOpaque()) &&
                 state.clipCount == 0 && state.blur == 0 && state.dissolve == 0));
@@ -259,6 +277,29 @@ GlDevice::Context::Reading GlDevice::Context::ReadingOf(const Batch& batch, cons
     if (reading.shrinks && reading.finestLevel == 0) break;
   }
   return reading;
+}
+
+void GlDevice::Context::GatherNeeds(const DrawList& list) {
+  readings.clear();
+  needs.clear();
+  for (const Batch& batch : list.Batches()) {
+    Reading reading = ReadingOf(batch, list);
+    // A blur reaches by the texels of the whole size.
+    if (batch.state.blur > 0) reading = {.shrinks = true, .finestLevel = 0};
+    readings.push_back(reading);
+    const auto same = std::ranges::find(needs, batch.state.texture, &Needs::texture);
+    if (same == needs.end()) {
+      needs.push_back({batch.state.texture, reading});
+      textures.WillDraw(batch.state.texture);
+    } else {
+      same->reading.shrinks = same->reading.shrinks || reading.shrinks;
+      same->reading.finestLevel = std::min(same->reading.finestLevel, reading.finestLevel);
+    }
+  }
+}
+
+const GlDevice::Context::Reading& GlDevice::Context::NeedsOf(const Texture* texture) const {
+  return std::ranges::find(needs, texture, &Needs::texture)->reading;
 }
 
 void GlDevice::Context::DrawEffect(const ShaderUse& effect, bool flipped) {

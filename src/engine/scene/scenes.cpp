@@ -12,6 +12,7 @@ namespace {
 struct Names {
   std::string current;
   std::optional<std::string> next;
+  int loads = 0;
 };
 
 }  // namespace
@@ -20,6 +21,7 @@ void Load(std::string name) { WorldState<Names>().next = std::move(name); }
 bool IsLoading() { return WorldState<Names>().next.has_value(); }
 float LoadProgress() { return IsLoading() ? 0.0f : 1.0f; }
 const std::string& CurrentName() { return WorldState<Names>().current; }
+int LoadCount() { return WorldState<Names>().loads; }
 
 std::vector<Ref<Node>> TopNodes() { return WorldState<SceneTree>().Top().Children(); }
 
@@ -38,6 +40,7 @@ void FinishLoad() {
   WorldState<SceneTree>().DestroyScene();
   Templates::ForgetLoaded();
   names.current = std::move(name);
+  ++names.loads;
   Templates::Instantiate("Scenes/" + names.current);
 }
 

@@ -15,6 +15,8 @@ bool IsLoading();
 // From 0, while a load waits for the frame's end, to 1.
 float LoadProgress();
 const std::string& CurrentName();
+// How many scenes the world has loaded: it changes with each scene change.
+int LoadCount();
 
 // The nodes at the top of the scene, those kept from earlier scenes included.
 std::vector<Ref<Node>> TopNodes();

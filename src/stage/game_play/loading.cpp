@@ -63,13 +63,15 @@ std::vector<DownloadAudio> AudioListsOfRun() {
 
 // The pages that the run shows only once it is under way go to the driver behind the loading screen, at the sizes its
 // draws need, so that none is decoded in the middle of a run: the items on the stage are small, while the portraits of
-// the notice bar, the HUD's gauges and pop-ups and the run's effects are shown both large and small.
+// the notice bar, the HUD's gauges and pop-ups and the run's effects are shown both large and small, and the hurdles
+// at their own size.
 void PrepareRunPictures() {
   using Uploads::Sizes;
   Uploads::PrepareCollection("Effects", Sizes::WholeAndSmaller);
   Uploads::PreparePageOf("Items", "Notice_P001", Sizes::WholeAndSmaller);
   Uploads::PrepareCollection("Items", Sizes::Quarter);
   Uploads::PrepareCollection("Hud", Sizes::WholeAndSmaller);
+  Uploads::PrepareCollection("Hurdles", Sizes::Whole);
 }
 
 int BonusShieldCount() {

@@ -7,6 +7,7 @@
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
 #include "engine/render/uploads.h"
+#include "engine/scene/scenes.h"
 
 namespace tambrel {
 namespace {
@@ -210,6 +211,19 @@ TexturePtr CountedStripes(int& decodes) {
                                    });
 }
 
+// Shown small by one batch and whole by a later one of the same pass, a page is decoded once, with all it needs.
+TEST_F(Drawing, APageThatOnePassShowsSmallAndWholeIsDecodedOnce) {
+  int decodes = 0;
+  const TexturePtr texture = CountedStripes(decodes);
+  const Ref<Node> shown = Show(R"(<quad size="12"/>
+                                  <quad size="64" sortingOrder="1" shaderValues="_DissolveAmount=0.001"/>)");
+  for (const Ref<Quad>& quad : shown->GetComponentsInChildren<Quad>()) quad->texture = texture;
+  Draw();
+  EXPECT_EQ(decodes, 1);
+  EXPECT_TRUE(Shows(-32, 20, kWhite));
+  EXPECT_TRUE(Shows(-31, 20, kBlack));
+}
+
 // Prepared, it is decoded on the next frame although nothing shows it, and never again, small or whole.
 TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   int decodes = 0;
@@ -241,11 +255,11 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   Draw();
   EXPECT_TRUE(Shows(-32, 0, kWhite));
   EXPECT_EQ(smallDecodes, 2);
-  // Held whole, it is read once more with its smaller sizes when it shrinks again.
+  // Read again whole, it keeps the smaller sizes that it was shown at, so shrinking again decodes nothing.
   quad->size = Vec2(12);
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
-  EXPECT_EQ(smallDecodes, 3);
+  EXPECT_EQ(smallDecodes, 2);
 
   // One that is gone before its turn is passed over.
   int unusedDecodes = 0;
@@ -260,6 +274,79 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   DrawFrame(nullptr);
   Draw();
   EXPECT_EQ(forgottenDecodes, 0);
+}
+
+// The pages of a lobby's screens are not held on through a run: what a scene never drew gives back its copy when the
+// next one begins, and what it drew is kept.
+TEST_F(Drawing, APictureThatAWholeSceneLeftUndrawnIsDecodedAgainWhenShownLater) {
+  Assets::Current().MountFiles({{"Scenes/One.prefab", "<node/>"}, {"Scenes/Two.prefab", "<node/>"}});
+  camera->GetNode().KeepAcrossScenes();
+  int leftDecodes = 0;
+  int keptDecodes = 0;
+  const TexturePtr left = CountedStripes(leftDecodes);
+  const TexturePtr kept = CountedStripes(keptDecodes);
+  const Ref<Node> shown = Show(R"(<quad size="64"/>)");
+  shown->KeepAcrossScenes();
+  const Ref<Quad> quad = shown->GetComponentInChildren<Quad>();
+  quad->texture = left;
+  Draw();
+  Scenes::Load("One");
+  quad->texture = kept;
+  Draw();
+  Draw();
+  Scenes::Load("Two");
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_EQ(keptDecodes, 1);
+  quad->texture = left;
+  Draw();
+  EXPECT_TRUE(Shows(-32, 0, kWhite));
+  EXPECT_TRUE(Shows(-31, 0, kBlack));
+  EXPECT_EQ(leftDecodes, 2);
+  EXPECT_EQ(keptDecodes, 1);
+}
+
+// Within a scene, a picture left undrawn for two seconds makes room for the next one decoded; one prepared for a later
+// draw, or drawn of late, keeps its pixels.
+TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
+  int idleDecodes = 0;
+  int recentDecodes = 0;
+  int preparedDecodes = 0;
+  int newDecodes = 0;
+  const TexturePtr idle = CountedStripes(idleDecodes);
+  const TexturePtr recent = CountedStripes(recentDecodes);
+  const TexturePtr prepared = CountedStripes(preparedDecodes);
+  const Ref<Quad> quad = Show(R"(<quad size="64"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = idle;
+  Draw();
+  Uploads::Prepare(prepared, Uploads::Sizes::Whole);
+  quad->texture = nullptr;
+  for (int frame = 0; frame < 100; ++frame) Draw();
+  quad->texture = recent;
+  for (int frame = 0; frame < 30; ++frame) Draw();
+  quad->texture = CountedStripes(newDecodes);
+  Draw();
+  for (const TexturePtr& texture : {idle, recent, prepared}) {
+    quad->texture = texture;
+    Draw();
+    EXPECT_TRUE(Shows(-32, 0, kWhite));
+    EXPECT_TRUE(Shows(-31, 0, kBlack));
+  }
+  EXPECT_EQ(newDecodes, 1);
+  EXPECT_EQ(idleDecodes, 2);
+  EXPECT_EQ(recentDecodes, 1);
+  EXPECT_EQ(preparedDecodes, 1);
+
+  // One that the same frame draws after the new one is left be.
+  quad->texture = recent;
+  for (int frame = 0; frame < 125; ++frame) Draw();
+  int laterDecodes = 0;
+  const Ref<Quad> later = Show(R"(<quad size="64" sortingOrder="1"/>)")->GetComponentInChildren<Quad>();
+  later->texture = idle;
+  quad->texture = CountedStripes(laterDecodes);
+  Draw();
+  EXPECT_EQ(laterDecodes, 1);
+  EXPECT_EQ(idleDecodes, 2);
 }
 
 // Wide enough that its first rows are sent to the driver before the cut-off ones are read.

@@ -14,7 +14,7 @@ namespace {
 
 using Message = std::array<char, 1024>;
 
-// Returns the compiler's complaint, if it has one.
+// Returns the compiler's complaint, if it has one. The stage is only marked for deletion: it goes once it is detached.
 std::string AttachStage(GLuint program, GLenum kind, const std::string& source) {
   const GLuint stage = glCreateShader(kind);
   const char* text = source.c_str();
@@ -29,6 +29,14 @@ std::string AttachStage(GLuint program, GLenum kind, const std::string& source) 
   return message.data();
 }
 
+// A linked program needs its stages no more, and the driver keeps each one's compiled form while it is attached.
+void DetachStages(GLuint program) {
+  std::array<GLuint, 2> stages{};
+  GLsizei count = 0;
+  glGetAttachedShaders(program, stages.size(), &count, stages.data());
+  for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[i]);
+}
+
 }  // namespace
 
 GlProgram::GlProgram(const ShaderVariant& variant)
@@ -36,6 +44,7 @@ GlProgram::GlProgram(const ShaderVariant& variant)
   std::string complaint = AttachStage(name, GL_VERTEX_SHADER, VertexSource(variant));
   complaint += AttachStage(name, GL_FRAGMENT_SHADER, FragmentSource(variant));
   glLinkProgram(name);
+  DetachStages(name);
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
   if (!linked) {

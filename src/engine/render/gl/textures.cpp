@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
+#include <list>
 #include <optional>
 #include <span>
 #include <utility>
@@ -12,6 +14,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/uploads.h"
+#include "engine/scene/scenes.h"
 
 namespace tambrel {
 namespace {
@@ -19,6 +22,9 @@ namespace {
 // Whole, half and quarter size: as far as the padding of an atlas keeps its sprites apart.
 constexpr int kMaxLevels = std::bit_width(unsigned{Atlas::kPadding});
 static_assert(kMaxLevels == GlTextures::kSmallestLevel + 1);
+
+// Frames without a draw after which a picture's pixels give way to the next picture decoded.
+constexpr uint64_t kIdleFrames = 120;
 
 // Rows of a picture decoded and uploaded at a time, so that a large one never lies whole in memory.
 constexpr size_t kBandBytes = size_t{1} << 20;
@@ -66,10 +72,51 @@ TexturePtr MakeWhite() {
   return white;
 }
 
+// Process-wide, since contexts and textures outlive worlds. Only the thread that draws touches it.
+struct HeldEntry {
+  GlTextures::Held held;
+  Texture* texture = nullptr;
+};
+
+std::list<HeldEntry>& HeldList() {
+  static std::list<HeldEntry> held;
+  return held;
+}
+
+size_t& HeldSum() {
+  static size_t sum = 0;
+  return sum;
+}
+
+// Null until some report asks for them.
+std::unique_ptr<std::vector<GlTextures::Decoded>>& DecodeRecord() {
+  static std::unique_ptr<std::vector<GlTextures::Decoded>> record;
+  return record;
+}
+
+GlTextures::Held Describe(const Texture& texture, int levelCount, int firstLevel) {
+  GlTextures::Held held{.name = texture.Name(),
+                        .width = texture.Width(),
+                        .height = texture.Height(),
+                        .kind = texture.GetKind(),
+                        .format = texture.GetFormat(),
+                        .firstLevel = firstLevel,
+                        .levels = levelCount - firstLevel};
+  for (int level = firstLevel; level < levelCount; ++level) {
+    held.bytes += static_cast<size_t>(std::max(1, texture.Width() >> level)) * std::max(1, texture.Height() >> level) *
+                  texture.BytesPerPixel();
+  }
+  return held;
+}
+
 }  // namespace
 
 struct GlTextures::Copy final : Texture::DeviceCopy {
   ~Copy() override {
+    if (entry) {
+      HeldSum() -= (*entry)->held.bytes;
+      HeldList().erase(*entry);
+    }
     if (contextLife.expired()) return;
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteTextures(1, &name);
@@ -84,14 +131,35 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   int levelCount = 1;
   int firstLevel = 0;
   bool opaque = false;
+  // The frame on which it was last bound, and whether it was ever drawn rather than only prepared.
+  uint64_t lastUse = 0;
+  bool isDrawn = false;
+  std::optional<std::list<HeldEntry>::iterator> entry;
 };
 
-bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel) {
+std::vector<GlTextures::Held> GlTextures::AllHeld() {
+  std::vector<Held> all;
+  for (const HeldEntry& entry : HeldList()) all.push_back(entry.held);
+  return all;
+}
+
+size_t GlTextures::HeldBytes() { return HeldSum(); }
+
+void GlTextures::KeepDecodes() {
+  if (!DecodeRecord()) DecodeRecord() = std::make_unique<std::vector<Decoded>>();
+}
+
+std::vector<GlTextures::Decoded> GlTextures::TakeDecodes() {
+  return DecodeRecord() ? std::exchange(*DecodeRecord(), {}) : std::vector<Decoded>{};
+}
+
+bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel, Levels held) {
   glActiveTexture(GL_TEXTURE0 + unit);
   if (!texture && !white) white = MakeWhite();
   Texture& bound = texture ? *texture : *white;
-  Copy* copy = &BindCopy(bound, levels, finestLevel);
-  if (copy->levelCount < LevelCount(bound, levels)) {
+  if (levels == Levels::All) held = Levels::All;
+  Copy* copy = &BindCopy(bound, held, finestLevel);
+  if (copy->levelCount < LevelCount(bound, held)) {
     // Decoded again with room for the smaller sizes. Copying the old storage into the new one would hold a large page
     // twice over for a moment, which is what sets the peak of a session.
     const int firstLevel = copy->firstLevel;
@@ -102,6 +170,11 @@ bool GlTextures::Bind(Texture* texture, int unit, Levels levels, int finestLevel
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels == Levels::All ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
   return texture ? copy->opaque : true;
+}
+
+void GlTextures::WillDraw(const Texture* texture) {
+  auto* copy = texture ? static_cast<Copy*>(texture->deviceCopy.get()) : nullptr;
+  if (copy) copy->lastUse = frame;
 }
 
 uint32_t GlTextures::Framebuffer(Texture& target) {
@@ -120,6 +193,11 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
   if (copy && !copy->contextLife.expired() && copy->firstLevel <= firstLevel) {
     glBindTexture(GL_TEXTURE_2D, copy->name);
   } else {
+    // One that was held from a smaller size is read again at a larger one for a draw that shows it larger; the draws
+    // that showed it small still need its smaller sizes, and leaving them out would decode it a third time.
+    const bool wasSmall = copy && !copy->contextLife.expired() && copy->levelCount > 1;
+    if (wasSmall) levels = Levels::All;
+    if (texture.kind == Texture::Kind::Fixed) GiveBackIdle();
     texture.deviceCopy = std::make_unique<Copy>();
     copy = static_cast<Copy*>(texture.deviceCopy.get());
     copy->contextLife = contextLife;
@@ -128,10 +206,19 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
     // Held from a smaller size, it is drawn small, so it has the smaller ones at once.
     copy->firstLevel = firstLevel;
     copy->levelCount = LevelCount(texture, firstLevel > 0 ? Levels::All : levels);
+    const auto start = std::chrono::steady_clock::now();
     copy->opaque = Allocate(texture, copy->levelCount, firstLevel);
+    copy->entry = HeldList().insert(HeldList().end(), {Describe(texture, copy->levelCount, firstLevel), &texture});
+    if (DecodeRecord() && texture.kind == Texture::Kind::Fixed) {
+      const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+      DecodeRecord()->push_back({(*copy->entry)->held, took.count()});
+    }
+    HeldSum() += (*copy->entry)->held.bytes;
     texture.firstChangedRow = 0;
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
+  copy->lastUse = frame;
+  copy->isDrawn = copy->isDrawn || !isPreparing;
   for (const auto& change : std::exchange(texture.putOffChanges, {})) change(texture);
   if (texture.firstChangedRow != texture.endChangedRow) UploadChanges(texture);
   ApplyWrap(texture, *copy);
@@ -139,16 +226,50 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
 }
 
 void GlTextures::BeginFrame() {
+  ++frame;
+  if (const int loads = Scenes::LoadCount(); loads != sceneLoads) {
+    sceneLoads = loads;
+    GiveBackUndrawn();
+    sceneStart = frame;
+  }
   if (const auto next = Uploads::TakeNext()) {
     const auto& [texture, sizes] = *next;
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     using Sizes = Uploads::Sizes;
+    isPreparing = true;
     Bind(texture.get(), 0, sizes == Sizes::Whole ? Levels::Largest : Levels::All,
          sizes == Sizes::Quarter ? kSmallestLevel
          : sizes == Sizes::Half  ? 1
                                  : 0);
+    isPreparing = false;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  }
+}
+
+// A picture that the scene which ended never drew is seldom what the next one draws: the pages of a lobby's screens
+// are not those of a run. Holding them on would add them to the next scene's own, and that sum sets the peak of a
+// session. One that the new scene draws after all is decoded again then, as at its first draw.
+void GlTextures::GiveBackUndrawn() {
+  for (auto entry = HeldList().begin(); entry != HeldList().end();) {
+    Texture& texture = *entry->texture;
+    ++entry;
+    const auto* copy = static_cast<const Copy*>(texture.deviceCopy.get());
+    if (texture.GetKind() != Texture::Kind::Fixed || !copy || copy->contextLife.lock() != contextLife) continue;
+    if (copy->lastUse < sceneStart) texture.ReleaseDeviceCopy();
+  }
+}
+
+// Before a picture is decoded, those that have not been drawn for a while make room for it: a run's pages under the
+// screen of its result, or the loading screen's once it is gone. One that was prepared and not yet drawn waits for
+// its draw, and one that is drawn again is decoded again then.
+void GlTextures::GiveBackIdle() {
+  for (auto entry = HeldList().begin(); entry != HeldList().end();) {
+    Texture& texture = *entry->texture;
+    ++entry;
+    const auto* copy = static_cast<const Copy*>(texture.deviceCopy.get());
+    if (texture.GetKind() != Texture::Kind::Fixed || !copy || copy->contextLife.lock() != contextLife) continue;
+    if (copy->isDrawn && copy->lastUse + kIdleFrames < frame) texture.ReleaseDeviceCopy();
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -19,11 +21,41 @@ class GlTextures {
   // is held from the size of finestLevel (0 whole, 1 half, 2 quarter) down, and only once some draw needs a larger
   // size, or one held whole is first shown small, is it decoded again from its file with those sizes, before that draw.
   // Says whether every texel is known to be opaque.
-  bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0);
+  // `held` says what storage the texture needs for all the draws to come that read it, if that is more than these.
+  bool Bind(Texture* texture, int unit, Levels levels = Levels::Largest, int finestLevel = 0,
+            Levels held = Levels::Largest);
+  // Says that the texture is about to be drawn in this frame, so that what is decoded before that draw leaves it be.
+  void WillDraw(const Texture* texture);
   // The framebuffer that draws into a target texture.
   uint32_t Framebuffer(Texture& target);
-  // Before each frame: hands the driver one picture that waits to be prepared.
+  // Before each frame: at a scene change, gives back the pictures that the scene which ended did not draw; then hands
+  // the driver one picture that waits to be prepared.
   void BeginFrame();
+
+  // A texture that some context holds, as the driver was asked to store it.
+  struct Held {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    Texture::Kind kind = Texture::Kind::Fixed;
+    Texture::Format format = Texture::Format::Rgba;
+    // The largest size held (0 whole, 1 half, 2 quarter) and how many sizes from it down.
+    int firstLevel = 0;
+    int levels = 1;
+    size_t bytes = 0;
+  };
+  // Everything held by every context, in the order it was stored; and the sum of their bytes.
+  static std::vector<Held> AllHeld();
+  static size_t HeldBytes();
+
+  // A picture decoded from its file into some context, and how long that took.
+  struct Decoded {
+    Held held;
+    double milliseconds = 0;
+  };
+  // Once asked for, every decode is kept until it is taken, oldest first.
+  static void KeepDecodes();
+  static std::vector<Decoded> TakeDecodes();
 
  private:
   struct Copy;
@@ -33,9 +65,17 @@ class GlTextures {
   static bool Allocate(const Texture& texture, int levelCount, int firstLevel);
   static void ApplyWrap(const Texture& texture, Copy& copy);
   static void UploadChanges(Texture& texture);
+  void GiveBackUndrawn();
+  void GiveBackIdle();
 
   std::shared_ptr<const bool> contextLife = std::make_shared<bool>();
   TexturePtr white;
+  // Counts the frames of this context, and the one on which the current scene began.
+  uint64_t frame = 0;
+  uint64_t sceneStart = 0;
+  int sceneLoads = 0;
+  // While a picture is handed over before anything draws it.
+  bool isPreparing = false;
 };
 
 }  // namespace tambrel
