@@ -15,6 +15,8 @@ class UIPopupTutorial {
   void Open(TutorialType, Callback<> /*onComplete*/) {}
   void NextTutorialText() {}
   void Close() {}
+  // After a level-up in the camp.
+  void CheckCharacterLevel() {}
 };
 
 }  // namespace tambrel

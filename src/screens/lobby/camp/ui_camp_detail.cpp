@@ -67,8 +67,8 @@ void PlaceBadge(Image& badge, bool isTabSelected) {
 
 DEFINE_COMPONENT(UICampDetail) {
   FIELDS(lblObjecyType, lblCostumeName, objAwaken, lblAwaken, lblLevel, lblEquipment, lblObjectName, tgAbility,
-         tgEquipment, tgCostume, tgInfo, objComingSoon, uiCampAbility, uiCampEquipment, uiCampCostume, uiCampInfo,
-         collider);
+         tgEquipment, tgCostume, tgInfo, objComingSoon, lblComingSoon, uiCampAbility, uiCampEquipment, uiCampCostume,
+         uiCampInfo, collider);
   OPTIONAL_FIELDS(uiEffectBackground, uiEffectTab, uiEffectComingSoon, sprCostumeBadge, sprEquipmentBadge);
 }
 
@@ -87,6 +87,7 @@ void UICampDetail::OnStart() {
     tab->SetBtnText(TextDataManager::GetText(kTabTexts[i]));
     tab->SetButtonPressedScale(0);
   }
+  lblComingSoon->SetText(TextDataManager::GetText("UI_CAMP_DETAIL_COMING_SOON_DESC"));
   PointerListener::Of(collider->GetNode()).onPress = {this,
                                                       [this](Ref<Node>, bool pressed) { OnPressDetector(pressed); }};
 }
@@ -97,7 +98,9 @@ void UICampDetail::RefreshData(bool isInitialize, std::shared_ptr<ObjectBaseData
   selectedCostume = std::move(costume);
   if (!objData) {
     // An empty ring: nothing to describe.
-    for (const State page : kPageOrder) GetPage(page)->SetActive(false);
+    for (const State page : kPageOrder) {
+      if (const Ref<UICampDetailBase> pane = GetPage(page)) pane->SetActive(false);
+    }
     objComingSoon->SetActive(false);
     collider->SetEnabled(false);
     return;
@@ -127,6 +130,7 @@ void UICampDetail::RefreshState(State page) {
   if (uiEffectComingSoon) uiEffectComingSoon->Init();
   for (const State each : kPageOrder) {
     const Ref<UICampDetailBase> pane = GetPage(each);
+    if (!pane) continue;
     pane->SetActive(false);
     pane->GetNode().SetLocalPosition(Vec3(0));
   }
@@ -136,9 +140,10 @@ void UICampDetail::RefreshState(State page) {
     if (uiEffectComingSoon) uiEffectComingSoon->StartEffect(false);
     return;
   }
-  const Ref<UICampDetailBase> pane = GetPage(shown);
-  pane->SetActive(true);
-  pane->RefreshPage(objData, selectedCostume);
+  if (const Ref<UICampDetailBase> pane = GetPage(shown)) {
+    pane->SetActive(true);
+    pane->RefreshPage(objData, selectedCostume);
+  }
 }
 
 void UICampDetail::RefreshName() {
@@ -254,10 +259,11 @@ void UICampDetail::ChangePage(State page) {
 
 void UICampDetail::SlidePages(State from, State to) {
   const float direction = OrderOf(to) > OrderOf(from) ? 1.0f : -1.0f;
-  const Ref<UICampDetailBase> old = GetPage(from);
-  old->SetActive(true);
-  old->Move(0, -kSlideX * direction);
-  GetPage(to)->Move(kSlideX * direction, 0);
+  if (const Ref<UICampDetailBase> old = GetPage(from)) {
+    old->SetActive(true);
+    old->Move(0, -kSlideX * direction);
+  }
+  if (const Ref<UICampDetailBase> page = GetPage(to)) page->Move(kSlideX * direction, 0);
 }
 
 void UICampDetail::OnPressDetector(bool pressed) {

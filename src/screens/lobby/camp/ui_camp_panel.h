@@ -17,6 +17,10 @@ class UICampPanel : public UIPanelBase {
   ScrollOption CurScrollOption() const { return {}; }
   void Open(const std::string& /*option*/) {}
   void RefreshDatasAfterTradeCard() {}
+  void RefreshDatasAfterUnlock(const std::string& /*objID*/) {}
+  void RefreshDatasAfterLevelUp() {}
+  void RefreshDatasAfterAwaken() {}
+  bool IsScrolling() const { return false; }
 };
 
 }  // namespace tambrel
