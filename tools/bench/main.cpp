@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/game.h"
+#include "bench/camp.h"
 #include "bench/modes.h"
 #include "bench/server.h"
 #include "bench/session.h"
@@ -192,10 +193,11 @@ int main() {
   using namespace tambrel;
   const bool isSessionSound = MeasureSessionApart();
   const bool areModesSound = MeasureModesApart();
+  const bool isCampSound = MeasureCampApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
-  return TakeFaults().empty() && isSessionSound && areModesSound ? 0 : 1;
+  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound ? 0 : 1;
 }

@@ -14,6 +14,8 @@ class UIPopupTutorial {
   static bool IsOpen() { return false; }
   void Open(TutorialType, Callback<> /*onComplete*/) {}
   void NextTutorialText() {}
+  // The line that the overlay shows.
+  int GetTutorialTextDataIndex() const { return 0; }
   void Close() {}
   // After a level-up in the camp.
   void CheckCharacterLevel() {}

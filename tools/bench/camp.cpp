@@ -1,0 +1,110 @@
+#include "bench/camp.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "app/game_options.h"
+#include "bench/frame_log.h"
+#include "bench/game_steps.h"
+#include "drive/account.h"
+#include "drive/driver.h"
+#include "drive/sign_in.h"
+#include "engine/base/fault.h"
+#include "screens/lobby/camp/ui_camp_panel.h"
+#include "screens/lobby/lobby.h"
+#include "ui/previews/carousel_previews.h"
+
+namespace tambrel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMostFrames = 60 * 10;
+// Back and forth across the ring, each turn followed by its spin and snap.
+constexpr int kTurns = 6;
+constexpr float kTurnSeconds = 0.1f;
+constexpr float kTurnWidth = 0.3f;
+
+Ref<UICampPanel> Camp() {
+  const Ref<Lobby> lobby = Lobby::Instance();
+  return lobby ? lobby->uiCampPanel : nullptr;
+}
+
+// Every object of the tab has its preview loaded, and the ring stands still.
+bool IsLoaded() {
+  const Ref<UICampPanel> camp = Camp();
+  if (!camp || !camp->IsActiveInHierarchy()) return false;
+  const auto& objects = camp->GetObjDatas();
+  int loaded = 0;
+  for (const Ref<Node>& node : camp->GetNode().Children()) {
+    node->Walk(Search::ActiveOnly, [&](Node& each) {
+      const Ref<UIPreviewCamp> preview = each.GetComponent<UIPreviewCamp>();
+      if (preview && each.Name().starts_with("UICampPreview: ") && !preview->objectID.empty()) ++loaded;
+    });
+  }
+  return !objects.empty() && loaded >= static_cast<int>(objects.size());
+}
+
+void MeasureCamp() {
+  FrameLog log;
+  Driver* driver = nullptr;
+  DriverOptions options;
+  options.beforeFrame = [&] { log.Begin(); };
+  options.afterFrame = [&] { log.End(*driver); };
+  Driver game(options);
+  driver = &game;
+  AccountPreset account;
+  account.Set("level=10");
+  game.StartGame();
+  game.FurnishAccount(account);
+  SignInToLobby(game);
+  ClearLobby(game);
+  // Reflections are drawn at the highest level only.
+  GameOptions::SetGamePerformanceLevel(GameOptions::GAME_PERFORMANCE_HIGH);
+
+  const auto tapped = Clock::now();
+  game.Tap("btnCamp");
+  int frames = 0;
+  for (; frames < kMostFrames && !IsLoaded(); ++frames) game.Step();
+  const double toLastPreview = std::chrono::duration<double, std::milli>(Clock::now() - tapped).count();
+  Print("camp_button_to_last_preview_ms", IsLoaded() ? std::optional(toLastPreview) : std::nullopt);
+
+  game.Tap("btnPet");
+  for (frames = 0; frames < kMostFrames && !IsLoaded(); ++frames) game.Step();
+  const bool isRing = IsLoaded() && Camp()->GetObjDatas().size() == 15;
+
+  const Vec2 middle = game.Aim("objTouchArea");
+  const Vec2 across{kTurnWidth * static_cast<float>(options.size.x), 0};
+  log.Clear();
+  log.isRecording = true;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    const Vec2 way = turn % 2 == 0 ? across : -across;
+    game.Drag(middle + way * 0.5f, middle - way * 0.5f, kTurnSeconds);
+    for (frames = 0; frames < kMostFrames && Camp()->IsScrolling(); ++frames) game.Step();
+  }
+  log.isRecording = false;
+  Print("camp_pet_ring_frame_cpu_ms_median", isRing ? Median(log.milliseconds) : std::nullopt);
+  Print("camp_pet_ring_frame_cpu_ms_p99", isRing ? Percentile99(log.milliseconds) : std::nullopt);
+  Print("camp_pet_ring_allocations_per_frame_median", isRing ? Median(log.allocations) : std::nullopt);
+}
+
+}  // namespace
+
+bool MeasureCampApart() {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    Guarded("camp", MeasureCamp);
+    std::fflush(stdout);
+    _exit(TakeFaults().empty() ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace tambrel
