@@ -1,21 +1,32 @@
 #include <gmock/gmock.h>
 
+#include "app/util.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
+#include "screens/lobby/camp/ui_camp_detail.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
 #include "support/journey.h"
+#include "support/player_state.h"
+#include "support/width_shots.h"
+#include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_util.h"
+#include "ui/window_fixture.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {
+
+// With TAMBREL_CAMP_SHOTS naming a folder, the page is kept there at both widths, in the language that
+// TAMBREL_CAMP_LANGUAGE names ("ja" or "en").
+constexpr WidthShots kCampShots{"TAMBREL_CAMP_SHOTS", "TAMBREL_CAMP_LANGUAGE"};
 
 // The camp's ability page, reached as a banner or a result's guide reaches it, and played by taps against the
 // driver's own server.
@@ -23,11 +34,12 @@ class CampAbilityJourney : public Journey {
  protected:
   void Enter(const std::string& account, const std::string& option) {
     Play("account " + account + "\n signin\n until UILobby\n gone cover");
+    kCampShots.UseLanguage();
     Open(option);
   }
   void Open(const std::string& option) {
     Lobby::Instance()->GoCamp(option);
-    Play("until uiCampAbility/btnLevelUp\n wait 0.6");
+    Play("until uiCampAbility/lblSkillText\n wait 0.6");
   }
   static std::shared_ptr<ObjectBaseData> Object(const std::string& id) { return GameData::Get().GetObjectData(id); }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
@@ -38,6 +50,9 @@ class CampAbilityJourney : public Journey {
   static Color ColorOf(std::string_view node) { return FindVisible(node).at(0)->GetComponent<Widget>()->color; }
   static int ShownCount(std::string_view node) { return static_cast<int>(FindVisible(node).size()); }
   void TapAction() { driver->Tap("uiCampAbility/btnLevelUp"); }
+  void Shot(const std::string& name) {
+    if (kCampShots.Take(*driver, name)) driver->Resize(options.size);
+  }
 };
 
 TEST_F(CampAbilityJourney, NineCardsReadNineOfTenAndTheTapAsksForMoreCards) {
@@ -48,6 +63,7 @@ TEST_F(CampAbilityJourney, NineCardsReadNineOfTenAndTheTapAsksForMoreCards) {
   // A locked object's button stands ready whatever its cards.
   EXPECT_EQ(ColorOf("uiCampAbility/sprLevelUp2"), Util::HexToColor("7F53EF"));
   EXPECT_TRUE(Shows("uiCampAbility/uiEffectLevelUpLoop"));
+  Shot("camp_ability_locked");
 
   TapAction();
   Play("until UIPopupNotEnoughCard");
@@ -115,6 +131,7 @@ TEST_F(CampAbilityJourney, ACharacterReachingLevelFiveOpensItsThirdLineAndThenAs
   driver->Expect("uiCampAbility/lblLevelUpBadge", "1");
   driver->Expect("uiCampAbility/lblNextAbilityText", TextDataManager::GetText("UI_CAMP_ABILITY_NEXT_ABILITY"));
   EXPECT_FALSE(Shows("uiCampAbility/objBonus"));
+  Shot("camp_ability_levelling");
 
   TapAction();
   Play("wait 0.3");
@@ -133,6 +150,7 @@ TEST_F(CampAbilityJourney, ACharacterReachingLevelFiveOpensItsThirdLineAndThenAs
                  TextDataManager::GetText("UI_CAMP_ABILITY_BONUS_DESC_ACQUIRE", UIUtil::GetCostumeNameText("C001_C3")));
   driver->Expect("uiCampAbility/lblNextAbilityText", TextDataManager::GetText("UI_CAMP_ABILITY_NEXT_AWAKEN"));
   EXPECT_FALSE(Shows("uiCampAbility/objLevelUpBadge"));
+  Shot("camp_ability_awakening");
 
   // Awakening reveals the awakening costume and puts it on the shown team.
   TapAction();
@@ -154,6 +172,7 @@ TEST_F(CampAbilityJourney, ALaterAwakeningRaisesTheCostumeAndTheTopLevelShowsOnl
   // Too few cards: the button waits, in a look that still reads, and a tap says what is missing.
   EXPECT_EQ(ColorOf("uiCampAbility/sprLevelUp2"), Util::HexToColor("4A4E62"));
   EXPECT_FALSE(Shows("uiCampAbility/uiEffectLevelUpLoop"));
+  Shot("camp_ability_awakening_short");
   TapAction();
   Play("until UIPopupNotEnoughCard");
   driver->Expect("UIPopupNotEnoughCard/lblText", TextDataManager::GetText("UI_CAMP_ABILITY_NOT_ENOUGH_CARD_AWAKEN"));
@@ -168,6 +187,7 @@ TEST_F(CampAbilityJourney, ALaterAwakeningRaisesTheCostumeAndTheTopLevelShowsOnl
                              "uiCampAbility/objNextAbility", "uiCampAbility/objLevelUpBadge"}) {
     EXPECT_FALSE(Shows(hidden)) << hidden;
   }
+  Shot("camp_ability_complete");
 }
 
 // The level-up effect goes to the icon of the ability that grew: odd levels the first, even the second, and the
@@ -193,6 +213,93 @@ TEST_F(CampAbilityJourney, TheLevelUpEffectMarksTheAbilityThatGrew) {
     EXPECT_NEAR(effect[0]->WorldPosition().y, icon.y, 1e-4f);
     Lobby::Instance()->uiCampPanel->Close();
     Play("wait 0.5");
+  }
+}
+
+// An owned pet's third ability, once it counts, sweeps in a gradient; every other kind, and a pet not owned, shows the
+// plain line.
+TEST_F(CampAbilityJourney, AnOwnedPetsThirdAbilityShines) {
+  struct Case {
+    const char* id;
+    bool shines;
+  };
+  const Case cases[] = {{"P001", true}, {"P002", false}, {"C001", false}, {"R001", false}};
+  Play("account objlevel=P001:15,C001:15,R001:15 lock=P002\n signin\n until UILobby\n gone cover");
+  kCampShots.UseLanguage();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Open(each.id);
+    EXPECT_EQ(Shows("uiCampAbility/uiGradationText"), each.shines);
+    EXPECT_EQ(Shows("uiCampAbility/lblAbility3"), !each.shines);
+    if (each.shines) EXPECT_EQ(ColorOf("uiCampAbility/sprAbility3"), Util::HexToColor("59CFE1"));
+    Lobby::Instance()->uiCampPanel->Close();
+    Play("wait 0.5");
+  }
+}
+
+// Each caption's button explains the shown kind's skill or abilities in a white bubble, which goes by itself.
+TEST_F(CampAbilityJourney, TheCaptionsExplainTheKindAndTheBubbleGoesBy) {
+  struct Case {
+    const char* id;
+    const char* button;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"C001", "btnSkill", "UI_CAMP_ABILITY_TOOLTIP_SKILL_CHAR"},
+      {"R001", "btnAbility", "UI_CAMP_ABILITY_TOOLTIP_ABILITY_RIDE"},
+      {"P001", "btnSkill", "UI_CAMP_ABILITY_TOOLTIP_SKILL_PET"},
+      {"K001", "btnAbility", "UI_CAMP_ABILITY_TOOLTIP_ABILITY_CAPSULE"},
+  };
+  Play("account level=10\n signin\n until UILobby\n gone cover");
+  kCampShots.UseLanguage();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    Open(each.id);
+    driver->Tap(std::string("uiCampAbility/") + each.button);
+    Play("until UIPopupTooltip\n wait 0.3");
+    EXPECT_EQ(TextOf("UIPopupTooltip/lblTooltip"), TextDataManager::GetText(each.key));
+    // The bubble stays clear of the window's edges.
+    const Rect bubble = ScreenAreaOf("UIPopupTooltip/sprBackground");
+    EXPECT_GE(bubble.min.x, 0);
+    EXPECT_LE(bubble.max.x, static_cast<float>(Screen::Size().x));
+    if (each.id[0] == 'C') Shot("camp_ability_tooltip");
+    Play("wait 4.5");
+    EXPECT_FALSE(Shows("UIPopupTooltip"));
+    Lobby::Instance()->uiCampPanel->Close();
+    Play("wait 0.5");
+  }
+}
+
+// A step whose table row has no price cannot be taken, whatever the cards: the button waits and a tap sends nothing.
+class CampAbilityWithoutPrice : public WindowTest {};
+
+TEST_F(CampAbilityWithoutPrice, TheButtonStaysDisabled) {
+  std::vector<std::string> levelUps(30, "2|GOLD:100");
+  levelUps[0] = "2|";
+  SignInSamplePlayer({{"objlevelup", levelUps}, {"objawake", {"10|1|", "20|10|GOLD:5000"}}});
+  struct Case {
+    const char* id;
+    int awakenCount;
+    const char* button;
+  };
+  // Level 1: the level-up row has no price; for the other, the first awakening is due at level 1 and has none.
+  const Case cases[] = {{"C001", 1, "UI_CAMP_ABILITY_BUTTON_LEVELUP"}, {"C002", 0, "UI_CAMP_ABILITY_BUTTON_AWAKEN"}};
+  const Ref<UICampDetail> pane = Show("Camp/DetailPane")->GetComponent<UICampDetail>();
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.id);
+    const std::shared_ptr<ObjectBaseData> object = GameData::Get().GetObjectData(each.id);
+    object->awakenCount = each.awakenCount;
+    object->cardCount = 40;
+    pane->RefreshData(true, object, each.id + std::string("_C1"), "ABILITY");
+    driver->Step();
+    driver->Expect("uiCampAbility/btnText", TextDataManager::GetText(each.button));
+    EXPECT_FALSE(Shows("uiCampAbility/objPrice"));
+    EXPECT_FALSE(Find<UICustomButton>("uiCampAbility/btnLevelUp")->IsButtonEnabled());
+    EXPECT_FALSE(Shows("uiCampAbility/uiEffectLevelUpLoop"));
+    if (driver->CanTap("uiCampAbility/btnLevelUp")) driver->Tap("uiCampAbility/btnLevelUp");
+    driver->Wait(0.3f);
+    EXPECT_FALSE(Shows("UISystemPopup"));
+    EXPECT_FALSE(Shows("UIPopupNotEnoughCard"));
   }
 }
 
