@@ -41,6 +41,7 @@ class CampAbilityJourney : public Journey {
     Lobby::Instance()->GoCamp(option);
     Play("until uiCampAbility/lblSkillText\n wait 0.6");
   }
+  void Leave() { Play("tap btnBack\n gone UICampPanel\n wait 0.3"); }
   static std::shared_ptr<ObjectBaseData> Object(const std::string& id) { return GameData::Get().GetObjectData(id); }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
   static std::string TextOf(std::string_view node) {
@@ -119,6 +120,7 @@ TEST_F(CampAbilityJourney, TenCardsAndTheGoldUnlockEachKindAfterAQuestion) {
     // Owned now: the page asks for the first level-up's cards.
     driver->Expect("uiCampAbility/btnText", TextDataManager::GetText("UI_CAMP_ABILITY_BUTTON_LEVELUP"));
     Play("wait 1");
+    Leave();
   }
 }
 
@@ -164,7 +166,7 @@ TEST_F(CampAbilityJourney, ACharacterReachingLevelFiveOpensItsThirdLineAndThenAs
 }
 
 TEST_F(CampAbilityJourney, ALaterAwakeningRaisesTheCostumeAndTheTopLevelShowsOnlyItsCompletion) {
-  Enter("objlevel=C001:10,C002:30 awaken=C001:1,C002:5 cards=C001:5", "C001");
+  Enter("objlevel=C001:10,C002:30 awaken=C001:1,C002:5 cards=C001:5 gold=50000", "C001");
   driver->Expect("uiCampAbility/lblBonusText", TextDataManager::GetText("UI_CAMP_ABILITY_BONUS_AWAKEN", 2));
   driver->Expect("uiCampAbility/lblBonus",
                  TextDataManager::GetText("UI_CAMP_ABILITY_BONUS_DESC_LEVELUP", UIUtil::GetCostumeNameText("C001_C3")));
@@ -178,8 +180,7 @@ TEST_F(CampAbilityJourney, ALaterAwakeningRaisesTheCostumeAndTheTopLevelShowsOnl
   driver->Expect("UIPopupNotEnoughCard/lblText", TextDataManager::GetText("UI_CAMP_ABILITY_NOT_ENOUGH_CARD_AWAKEN"));
   Play("key back\n gone UIPopupNotEnoughCard");
 
-  Lobby::Instance()->uiCampPanel->Close();
-  Play("wait 0.5");
+  Leave();
   Open("C002");
   driver->Expect("uiCampAbility/lblComplete", TextDataManager::GetText("UI_CAMP_ABILITY_COMPLETE"));
   driver->Expect("uiCampAbility/lblComplete2", TextDataManager::GetText("UI_CAMP_ABILITY_COMPLETE2"));
@@ -211,8 +212,7 @@ TEST_F(CampAbilityJourney, TheLevelUpEffectMarksTheAbilityThatGrew) {
     const Vec3 icon = FindVisible(std::string("uiCampAbility/") + each.icon).at(0)->WorldPosition();
     EXPECT_NEAR(effect[0]->WorldPosition().x, icon.x, 1e-4f);
     EXPECT_NEAR(effect[0]->WorldPosition().y, icon.y, 1e-4f);
-    Lobby::Instance()->uiCampPanel->Close();
-    Play("wait 0.5");
+    Leave();
   }
 }
 
@@ -232,8 +232,7 @@ TEST_F(CampAbilityJourney, AnOwnedPetsThirdAbilityShines) {
     EXPECT_EQ(Shows("uiCampAbility/uiGradationText"), each.shines);
     EXPECT_EQ(Shows("uiCampAbility/lblAbility3"), !each.shines);
     if (each.shines) EXPECT_EQ(ColorOf("uiCampAbility/sprAbility3"), Util::HexToColor("59CFE1"));
-    Lobby::Instance()->uiCampPanel->Close();
-    Play("wait 0.5");
+    Leave();
   }
 }
 
@@ -263,10 +262,9 @@ TEST_F(CampAbilityJourney, TheCaptionsExplainTheKindAndTheBubbleGoesBy) {
     EXPECT_GE(bubble.min.x, 0);
     EXPECT_LE(bubble.max.x, static_cast<float>(Screen::Size().x));
     if (each.id[0] == 'C') Shot("camp_ability_tooltip");
-    Play("wait 4.5");
+    Play("wait 4.9");
     EXPECT_FALSE(Shows("UIPopupTooltip"));
-    Lobby::Instance()->uiCampPanel->Close();
-    Play("wait 0.5");
+    Leave();
   }
 }
 

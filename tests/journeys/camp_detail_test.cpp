@@ -40,7 +40,7 @@ class CampDetailJourney : public Journey {
   }
   // As a banner, a result or the shop would open it.
   void OpenCamp(const std::string& option) {
-    Lobby::Instance()->ExecuteSystemAction("CAMP", option);
+    Lobby::Instance()->ExecuteSystemAction("CAMP:" + option, "");
     Play("until uiCampDetail\n wait 0.6");
   }
   void Leave() { Play("tap btnBack\n gone UICampPanel\n wait 0.2"); }
