@@ -79,4 +79,15 @@ void ClearLobby(Driver& game) {
   }
 }
 
+void OpenPracticeList(Driver& driver) {
+  driver.Tap("btnMenu");
+  driver.Tap("btnPractice");
+  driver.Until("UIPracticePanel");
+  driver.Wait(1.2f);
+  driver.Tap("uiPracticeHurdle/btnPractice");
+  driver.Until("UIPracticeHurdlePanel");
+  driver.UntilGone("UIPopupPracticeLoading");
+  driver.Wait(0.6f);
+}
+
 }  // namespace tambrel

@@ -33,4 +33,7 @@ void BackToLobby(Driver& driver);
 // Closes, as a player would with the back key, what a run's end may leave over the lobby: league results, rewards.
 void ClearLobby(Driver& game);
 
+// The side menu's practice, and its list of hurdle stages at the first.
+void OpenPracticeList(Driver& driver);
+
 }  // namespace tambrel

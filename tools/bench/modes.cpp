@@ -76,18 +76,6 @@ void UntilRunning(Driver& driver, const GamePlay* earlier) {
 
 // ---- From the home screen to each mode's start
 
-// The side menu's practice, and its list of hurdle stages at the first.
-void OpenPracticeList(Driver& driver) {
-  driver.Tap("btnMenu");
-  driver.Tap("btnPractice");
-  driver.Until("UIPracticePanel");
-  driver.Wait(1.2f);
-  driver.Tap("uiPracticeHurdle/btnPractice");
-  driver.Until("UIPracticeHurdlePanel");
-  driver.UntilGone("UIPopupPracticeLoading");
-  driver.Wait(0.6f);
-}
-
 // The hub's challenge card, and the challenge of the day.
 void OpenChallengePanel(Driver& driver) {
   driver.Tap("uiSpecialButton/btnBase");

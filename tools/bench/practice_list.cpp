@@ -33,13 +33,7 @@ Ref<VideoPlayer> PlayingMovie() {
 
 void MeasurePracticeList(Driver& driver) {
   ClearLobby(driver);
-  driver.Tap("btnMenu");
-  driver.Tap("btnPractice");
-  driver.Until("UIPracticePanel");
-  driver.Wait(1.2f);
-  driver.Tap("uiPracticeHurdle/btnPractice");
-  driver.Until("UIPracticeHurdlePanel");
-  driver.UntilGone("UIPopupPracticeLoading");
+  OpenPracticeList(driver);
   driver.Until([] { return PlayingMovie() != nullptr; }, "the stage's movie", kMoviePatience);
 
   std::vector<double> milliseconds;
