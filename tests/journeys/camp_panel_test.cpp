@@ -6,6 +6,7 @@
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_circle_scroll.h"
 #include "screens/lobby/lobby.h"
+#include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/previews/carousel_previews.h"
@@ -19,10 +20,19 @@ using State = UICampPanel::State;
 
 class CampJourney : public Journey {
  protected:
+  // The requests pass a wire, which counts them.
+  CampJourney() {
+    options.relay = [this](const std::string& address) { return wire.emplace(address).Address(); };
+  }
+  // The game goes before the wire that its requests pass.
+  ~CampJourney() override { driver.reset(); }
+
+  int ChangeRequests() const { return wire->Served("ToS_CHANGE_PLAY_SETTING"); }
+
   void SignInWith(const std::string& account) { Play("account " + account + "\n signin\n until UILobby\n gone cover"); }
   // As a banner, a result or the shop would open it; then every preview has loaded.
   void OpenCamp(const std::string& option) {
-    Lobby::Instance()->ExecuteSystemAction("CAMP", option);
+    Lobby::Instance()->ExecuteSystemAction(option.empty() ? "CAMP" : "CAMP:" + option, "");
     Play("until UICampPanel\n wait 0.5");
   }
   void Leave() { Play("tap btnBack\n gone UICampPanel\n wait 0.2"); }
@@ -38,14 +48,23 @@ class CampJourney : public Journey {
   static const PlaySetting& WorkingTeam() { return Panel().GetPlaySettingList().at(Panel().GetCurTeam()); }
   static std::string FirstOf(State kind) { return UICampPanel::GetObjectDatas(kind).front()->id; }
   // The preview of the object that the shown team wears, and where the marker stands.
+  static std::vector<Ref<UIPreviewCamp>> ShownPreviews() {
+    std::vector<Ref<UIPreviewCamp>> shown;
+    Panel().GetNode().Walk(Search::ActiveOnly, [&](Node& each) {
+      const Ref<UIPreviewCamp> preview = each.GetComponent<UIPreviewCamp>();
+      if (preview && each.Name().starts_with("UICampPreview: ")) shown.push_back(preview);
+    });
+    return shown;
+  }
   static Ref<UIPreviewCamp> PreviewWearing(const std::string& code) {
-    for (const Ref<Node>& node : FindVisible("UIPreviewCamp")) {
-      const Ref<UIPreviewCamp> preview = node->GetComponent<UIPreviewCamp>();
-      if (preview && preview->objectID == code) return preview;
+    for (const Ref<UIPreviewCamp>& preview : ShownPreviews()) {
+      if (preview->objectID == code) return preview;
     }
     return {};
   }
   static Vec3 MarkerPlace() { return FindVisible("UIEffectEquipped").at(0)->WorldPosition(); }
+
+  std::optional<FaultyWire> wire;
 };
 
 TEST_F(CampJourney, ItOpensWhereTheButtonOrTheActionPoints) {
@@ -74,9 +93,14 @@ TEST_F(CampJourney, ItOpensWhereTheButtonOrTheActionPoints) {
     EXPECT_EQ(FrontId(), each.front);
     // One preview for each object of the kind, and the front one largest.
     const auto objects = UICampPanel::GetObjectDatas(each.state);
-    int shown = 0;
-    for (const Ref<Node>& node : FindVisible("UIPreviewCamp")) shown += node->Name().starts_with("UICampPreview: ");
-    EXPECT_EQ(shown, static_cast<int>(objects.size()));
+    const std::vector<Ref<UIPreviewCamp>> shown = ShownPreviews();
+    ASSERT_EQ(shown.size(), objects.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      EXPECT_EQ(GameData::GetCode(shown[i]->objectID), objects[i]->id) << "preview " << i;
+      if (static_cast<int>(i) != Panel().GetCurPage()) {
+        EXPECT_LT(shown[i]->GetNode().LocalScale().x, shown[Panel().GetCurPage()]->GetNode().LocalScale().x);
+      }
+    }
     Leave();
   }
 }
@@ -146,7 +170,12 @@ TEST_F(CampJourney, LeavingSendsTheTeamsOnceChangedOrNotAndTheRunnerWearsThem) {
   OpenCamp("PET");
   const std::string pet = GameData::Get().CurPlaySetting().pet;
   GameData::Get().CurPlaySetting().pet.clear();
+  const int sent = ChangeRequests();
+  Turn(-60);
+  Turn(60);
+  EXPECT_EQ(ChangeRequests(), sent) << "nothing is sent while the player looks around";
   Leave();
+  EXPECT_EQ(ChangeRequests(), sent + 1);
   EXPECT_EQ(GameData::Get().CurPlaySetting().pet, pet);
 
   // Changed: another owned pet, and the second team, go to the server and stay there.
@@ -157,6 +186,7 @@ TEST_F(CampJourney, LeavingSendsTheTeamsOnceChangedOrNotAndTheRunnerWearsThem) {
   const std::string chosen = WorkingTeam().pet;
   ASSERT_NE(chosen, before);
   Leave();
+  EXPECT_EQ(ChangeRequests(), sent + 2);
   EXPECT_EQ(GameData::Get().curTeamIndex, 1);
   EXPECT_EQ(GameData::Get().CurPlaySetting().pet, chosen);
 
@@ -172,8 +202,10 @@ TEST_F(CampJourney, LeavingTheLobbyWithTheCampOpenKeepsTheVisit) {
   OpenCamp("PET");
   Turn(-60);
   const std::string chosen = WorkingTeam().pet;
+  const int sent = ChangeRequests();
   SceneManager::Instance()->LoadLobbyScene();
   Play("until UILobby\n gone cover");
+  EXPECT_EQ(ChangeRequests(), sent + 1);
   EXPECT_EQ(GameData::Get().CurPlaySetting().pet, chosen);
 }
 

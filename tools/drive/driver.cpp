@@ -64,7 +64,10 @@ struct Driver::PendingAccount {
 };
 
 void Driver::StartGame() {
-  if (options.launch.serverAddress.empty()) options.launch.serverAddress = StartLocalServer();
+  if (options.launch.serverAddress.empty()) {
+    options.launch.serverAddress = StartLocalServer();
+    if (options.relay) options.launch.serverAddress = options.relay(options.launch.serverAddress);
+  }
   tambrel::StartGame(options.launch);
   gameStarted = true;
   Step();

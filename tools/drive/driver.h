@@ -43,6 +43,8 @@ struct DriverOptions {
   bool paced = false;
   // Mid-week and mid-month, and far from midnight both in UTC and on the server's clock.
   DateTime calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 15) + std::chrono::hours(3);
+  // With the driver's own server, what the game is given in place of its address, such as a relay in front of it.
+  std::function<std::string(const std::string& serverAddress)> relay;
   // Called just before and just after each of the game's frames, for measuring them alone.
   std::function<void()> beforeFrame;
   std::function<void()> afterFrame;

@@ -337,7 +337,7 @@ void UICampPanel::RefreshTabs() {
 }
 
 void UICampPanel::RefreshDetails(bool isInitialize) {
-  if (!curObjData) return;
+  if (!curObjData || !uiCampDetail) return;
   uiCampDetail->RefreshData(isInitialize, curObjData, CurEquippedCode(), subState);
 }
 

@@ -20,6 +20,7 @@ class CircleScroll : public EssentialsTest {
     const Ref<Node> root = Node::Create("ring");
     ring = root->AddComponent<UICircleScrollCamp>();
     items.clear();
+    starts = steps = completions = fronts = 0;
     for (int i = 0; i < count; ++i) items.push_back(Node::Create("item", root)->AddComponent<UICircleScrollContent>());
     ring->Init(page, {ring.Get(), [this] { ++starts; }}, {ring.Get(), [this] { ++steps; }},
                {ring.Get(), [this] { ++completions; }}, {ring.Get(), [this] { ++fronts; }}, &kRing);
@@ -104,27 +105,32 @@ TEST_F(CircleScroll, AFingerTurnsTheRingBy150DegreesAScreen) {
   EXPECT_FALSE(ring->IsScrolling()) << "a finger's turn is not the ring's own";
 }
 
-// Releases at a step just below the spin's threshold snap at 5 degrees a frame; at the threshold they spin first.
+// Releases at a step just below the spin's threshold snap at 5 degrees a frame; at the threshold they spin first, and
+// a faster one is carried further before its snap.
 TEST_F(CircleScroll, AReleaseBelowFiveDegreesSnapsAndAtFiveSpins) {
   struct Case {
     float step;  // degrees of the last finger event, leftwards
     bool spins;
+    int page;  // where the ring of eight comes to rest
   };
-  for (const Case each : {Case{4.99f, false}, Case{5.0f, true}, Case{12.0f, true}}) {
+  // At 12 the spin slows to 10 in two frames, to 5 in eleven more and then hands over, some 109 degrees on.
+  for (const Case each : {Case{4.99f, false, 1}, Case{5.0f, true, 1}, Case{12.0f, true, 3}}) {
+    SCOPED_TRACE(each.step);
     Build(8);
     Press(0.5f);
     Move(0.5f - each.step / 150);
     const float before = AngleOf(1);
     Lift();
+    EXPECT_EQ(ring->IsScrolling(), true);
     if (!each.spins) {
       // The snap's first step has been taken at once, by a whole 5 degrees.
-      EXPECT_NEAR(AngleOf(1), before - 5, 1e-3) << each.step;
+      EXPECT_NEAR(AngleOf(1), before - 5, 1e-3);
     }
     Settle();
     EXPECT_FALSE(ring->IsScrolling());
-    // A leftward motion settles on the item to the right of the old front.
-    ExpectOnPage(1);
-    EXPECT_GE(completions, 1);
+    // A leftward motion settles on an item to the right of the old front.
+    ExpectOnPage(each.page);
+    EXPECT_EQ(completions, 1);
     EXPECT_GE(fronts, 1);
   }
 }
@@ -132,20 +138,25 @@ TEST_F(CircleScroll, AReleaseBelowFiveDegreesSnapsAndAtFiveSpins) {
 TEST_F(CircleScroll, AFlingSpinsPastSeveralItemsAndSlowsDown) {
   Build(15);
   Press(0.9f);
-  Move(0.7f);  // 30 degrees in one event
+  Move(0.8f);  // 15 degrees in one event
   Lift();
   ASSERT_TRUE(ring->IsScrolling());
-  const float firstStep = 360 - AngleOf(0);
-  driver->Step();
-  driver->Step();
-  const float twoMore = std::fmod(360 - AngleOf(0) - firstStep + 720, 360.0f);
-  EXPECT_LT(twoMore, 2 * firstStep) << "the spin slows down";
+  // Each frame's step is smaller than the one before.
+  std::vector<float> angles{AngleOf(0)};
+  for (int frame = 0; frame < 3; ++frame) {
+    driver->Step();
+    angles.push_back(AngleOf(0));
+  }
+  for (int i = 1; i + 1 < static_cast<int>(angles.size()); ++i) {
+    EXPECT_LT(angles[i] - angles[i + 1], angles[i - 1] - angles[i]) << "frame " << i;
+    EXPECT_GT(angles[i] - angles[i + 1], 5) << "frame " << i;
+  }
   const int frames = Settle();
   EXPECT_GT(frames, 10);
   EXPECT_FALSE(ring->IsScrolling());
-  EXPECT_GT(ring->GetNowPage(), 2) << "the fling carried the ring past its neighbours";
-  ExpectOnPage(ring->GetNowPage());
-  EXPECT_GE(fronts, 3);
+  // Some 170 degrees from the old front: seven items on.
+  ExpectOnPage(7);
+  EXPECT_GE(fronts, 6) << "each item that passed the front was told";
 }
 
 TEST_F(CircleScroll, ASlowDragLeftSettlesOnTheItemToTheRightEvenWithTheFrontSlightlyLeft) {
