@@ -73,6 +73,9 @@ TEST_F(CampAbilityJourney, NineCardsReadNineOfTenAndTheTapAsksForMoreCards) {
   Play("key back\n gone UIPopupNotEnoughCard");
   EXPECT_FALSE(Object("C002")->isOpen);
   EXPECT_EQ(GameData::Get().gold, 5000);
+
+  // The trade button beside the gauge offers the object's cards.
+  Play("tap uiCampAbility/btnPurchaseCard\n until UIPopupCardTrade\n key back\n gone UIPopupCardTrade");
 }
 
 TEST_F(CampAbilityJourney, TenCardsWithoutTheGoldTellTheShortfallAndAskNothing) {

@@ -193,6 +193,7 @@ TEST_F(CampDetailJourney, OpeningTheEquipmentPageClearsItsBadgeForGood) {
   GameData::Get().newEquipmentList = {"C002_ACC1", "C001_ACC2"};
   OpenCamp("C001");
   EXPECT_TRUE(Shows("uiCampDetail/sprEquipmentBadge"));
+  Shot("camp_equipment_badge");
 
   Play("tap uiCampDetail/tgEquipment\n wait 0.5");
   EXPECT_FALSE(Shows("uiCampDetail/sprEquipmentBadge"));
