@@ -1,5 +1,6 @@
 #include "screens/lobby/camp/ui_camp_detail.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -57,6 +58,9 @@ void PlayHorizontalSound() {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (lobby && lobby->audioManager) lobby->audioManager->PlaySound("SFX_UI_HORIZONTAL");
 }
+
+// The header's labels keep boxes wider than most names; each is laid out by what its text takes.
+float TextWidth(const Label& label) { return std::min(label.Width(), label.NaturalSize().x); }
 
 void PlaceBadge(Image& badge, bool isTabSelected) {
   badge.GetNode().SetLocalPosition(isTabSelected ? Vec3(-18, 26, 0) : Vec3(-28, 19, 0));
@@ -150,29 +154,29 @@ void UICampDetail::RefreshName() {
   const std::string& id = objData->id;
   lblObjecyType->SetText(TextDataManager::GetText(Format("UI_CAMP_DETAIL_OBJECT_TYPE_{0}", id.substr(0, 1))));
   const bool wearsChoice = objData->isOpen && !selectedCostume.empty();
-  lblCostumeName->SetText(UIUtil::GetCostumePrefix(wearsChoice ? selectedCostume : id + "_C1"));
-  lblObjectName->SetText(UIUtil::GetObjectNameText(id));
   const FontStyle nameStyle = TextDataManager::IsJapanese() ? FontStyle::Italic : FontStyle::Normal;
   lblCostumeName->fontStyle = lblObjectName->fontStyle = nameStyle;
+  lblCostumeName->SetText(UIUtil::GetCostumePrefix(wearsChoice ? selectedCostume : id + "_C1"));
+  lblObjectName->SetText(UIUtil::GetObjectNameText(id));
   lblAwaken->SetText(std::to_string(objData->awakenCount));
   lblLevel->SetText(Format("Lv.{0}", objData->level));
   lblEquipment->SetText(objData->equipmentLevel >= 1 ? Format("+{0}", objData->equipmentLevel) : std::string());
 
   // Right to left from the object's name, each label's right edge at its place.
   const Vec3 name = lblObjectName->GetNode().LocalPosition();
-  float levelX = name.x - (lblObjectName->Width() + 5);
+  float levelX = name.x - (TextWidth(*lblObjectName) + 5);
   float levelY = name.y;
   if (objData->equipmentLevel >= 1) {
-    const float equipmentX = name.x - (lblObjectName->Width() + 3);
+    const float equipmentX = name.x - (TextWidth(*lblObjectName) + 3);
     lblEquipment->GetNode().SetLocalPosition(Vec3(equipmentX, 138, lblEquipment->GetNode().LocalPosition().z));
-    levelX = equipmentX - (lblEquipment->Width() + 2);
+    levelX = equipmentX - (TextWidth(*lblEquipment) + 2);
     levelY = 144;
   }
   lblLevel->GetNode().SetLocalPosition(Vec3(levelX, levelY, lblLevel->GetNode().LocalPosition().z));
-  objAwaken->SetLocalPosition(Vec3(levelX - (lblLevel->Width() + 25), 150, objAwaken->LocalPosition().z));
+  objAwaken->SetLocalPosition(Vec3(levelX - (TextWidth(*lblLevel) + 25), 150, objAwaken->LocalPosition().z));
   const Vec3 costume = lblCostumeName->GetNode().LocalPosition();
   lblObjecyType->GetNode().SetLocalPosition(
-      Vec3(costume.x - (lblCostumeName->Width() + 5), 188, lblObjecyType->GetNode().LocalPosition().z));
+      Vec3(costume.x - (TextWidth(*lblCostumeName) + 5), 188, lblObjecyType->GetNode().LocalPosition().z));
 }
 
 void UICampDetail::RefreshTabs() {
