@@ -1,12 +1,8 @@
 // The HUD's parts that are only declared so far.
-#include "hud/results/ui_result_experience.h"
 #include "hud/ui_game_open_box.h"
 #include "screens/championship/ui_game_waiting_info.h"
 
 namespace tambrel {
-
-// PENDING: trial runs
-DEFINE_COMPONENT(UIResultExperience) {}
 
 // PENDING: races
 DEFINE_COMPONENT(UIGameWaitingInfo) {}

@@ -124,8 +124,10 @@ TEST_F(CampDetailJourney, APageSlidesInFromTheSideItLiesOnAndTheOldOneLeavesByTh
   const float coming = PageX("uiCampAbility");
   EXPECT_LT(coming, 0);
   EXPECT_GT(coming, -1500);
+  EXPECT_GT(PageX("uiCampInfo"), 0) << "the info page leaves to the right";
   Play("wait 0.3");
   EXPECT_EQ(PageX("uiCampAbility"), 0);
+  EXPECT_EQ(PageX("uiCampInfo"), 1500);
 
   // A swipe follows the same rule: to the left, the ability page leaves to the left.
   Swipe(-0.1f);

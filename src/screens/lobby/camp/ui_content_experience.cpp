@@ -1,0 +1,33 @@
+#include "screens/lobby/camp/ui_content_experience.h"
+
+#include <string>
+
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+
+namespace tambrel {
+
+DEFINE_COMPONENT(UIContentExperience) { FIELDS(lblText, focusSize, normalSize, focusColor, normalColor, option); }
+
+void UIContentExperience::RefreshData(int value) {
+  data = value;
+  switch (option) {
+    case ExperienceOption::Level: lblText->SetText(std::to_string(value)); break;
+    case ExperienceOption::Thema:
+      lblText->SetText(TextDataManager::GetText("POPUP_EXPERIENCE_OPTION_THEMA_" + std::to_string(value)));
+      break;
+    case ExperienceOption::StartStage: lblText->SetText(std::to_string(value + 1)); break;
+  }
+}
+
+void UIContentExperience::SetFocus() {
+  lblText->fontSize = static_cast<float>(focusSize);
+  lblText->color = focusColor;
+}
+
+void UIContentExperience::SetNormal() {
+  lblText->fontSize = static_cast<float>(normalSize);
+  lblText->color = normalColor;
+}
+
+}  // namespace tambrel
