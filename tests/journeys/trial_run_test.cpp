@@ -148,7 +148,8 @@ TEST_F(TrialRun, StartsAtTheRememberedStageCountsItsScoreAndLeavesForTheObjectsI
   ReopenWithScore(1234.5);
   Play("key back");
   driver->Until([] { return SceneManager::GetSceneName() == SceneManager::LOBBY; }, "the lobby", 30);
-  Play("until UILobby 30");
+  // The lobby opens the camp on the tried object's info page.
+  Play("until uiCampDetail/uiCampInfo 30");
   EXPECT_EQ(wire.Served("ToS_FINISH_EXPERIENCE"), 1);
 }
 
