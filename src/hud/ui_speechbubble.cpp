@@ -33,6 +33,9 @@ using eRefFont = FontManager::eRefFont;
 constexpr float kBaseCameraSize = 15;
 constexpr float kRunnerLead = 0.38f;
 constexpr float kNpcDrop = -0.2f;
+// The bubble is drawn about its middle, with its tail at its lower left: this far up and along, the tail rests on a
+// guide's head, as it does on a runner's, and the bubble leaves the guide in sight.
+constexpr Vec2 kNpcHeadLift{5, 7};
 constexpr float kBubbleZ = -100;
 // A boss's line waits for its wind-up; the others for the pop-in.
 constexpr float kBossLabelDelay = 0.35f;
@@ -199,7 +202,9 @@ std::optional<Vec3> UISpeechbubble::Anchor() const {
     return Vec3{speakingBoss->GetBodyBoneWorldX() + seePosition.x, speakingBoss->GetBodyBoneWorldY() + seePosition.y,
                 kBubbleZ};
   }
-  if (type == TARGET::NPC) return Vec3{at.x, at.y + (size - kBaseCameraSize) * kNpcDrop, kBubbleZ};
+  if (type == TARGET::NPC) {
+    return Vec3{at.x + kNpcHeadLift.x, at.y + kNpcHeadLift.y + (size - kBaseCameraSize) * kNpcDrop, kBubbleZ};
+  }
   if (!speakingRunner) return std::nullopt;
   const bool isRiding = speakingRunner->IsRide();
   const Vec2 offset = isRiding ? Vec2{7.5f, 10} : Vec2{isC003Character ? 8.0f : 6.0f, 8};

@@ -91,6 +91,14 @@ TEST_F(Shell, ASceneChangePassesTheClearSceneBehindTheLoadingScreen) {
   Changer().LoadTitleScene();
   EXPECT_FALSE(Changer().IsLoading());
   Arrive("Title");
+
+  // The caption beside the tip is the player's language too.
+  GameOptions::SetLanguageOption(0);
+  Changer().LoadLobbyScene();
+  Arrive("Lobby");
+  driver->Step();
+  driver->Expect("lblNormalLoading", "ロード中");
+  GameOptions::SetLanguageOption(1);
 }
 
 TEST_F(Shell, CubesCoverTheScreenKeepTheTipAndUncoverIt) {

@@ -3,9 +3,13 @@
 
 #include "app/scene_manager.h"
 #include "drive/sight.h"
+#include "resources/game_tables.h"
+#include "resources/tables/object_rows.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_circle_scroll.h"
+#include "screens/lobby/camp/ui_popup_experience.h"
 #include "screens/lobby/lobby.h"
+#include "stage/game_play.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "ui/effects/ui_effect.h"
@@ -196,16 +200,38 @@ TEST_F(CampJourney, LeavingSendsTheTeamsOnceChangedOrNotAndTheRunnerWearsThem) {
   EXPECT_EQ(GameData::Get().CurPlaySetting().pet, chosen);
 }
 
-// A trial run leaves the lobby with the camp open: the visit's teams go to the server first.
+// A trial run leaves the lobby with the camp open: the visit's teams go to the server first, and are there when the
+// lobby comes back.
 TEST_F(CampJourney, LeavingTheLobbyWithTheCampOpenKeepsTheVisit) {
   SignInWith("level=10");
   OpenCamp("PET");
   Turn(-60);
   const std::string chosen = WorkingTeam().pet;
+  ASSERT_NE(chosen, GameData::Get().CurPlaySetting().pet);
   const int sent = ChangeRequests();
-  SceneManager::Instance()->LoadLobbyScene();
-  Play("until UILobby\n gone cover");
+
+  // As the info page starts it: the trial row's team in its first costumes.
+  const ExperienceData* row = Tables().GetExperienceData("C001");
+  ASSERT_TRUE(row);
+  PlaySetting trialTeam;
+  trialTeam.character = row->characterID + "_C1";
+  trialTeam.ride = row->rideID + "_C1";
+  trialTeam.pet = row->petID + "_C1";
+  trialTeam.capsule = row->capsuleID + "_C1";
+  UIPopupExperience::Instance()->Open("C001", trialTeam,
+                                      {trialTeam.character, trialTeam.ride, trialTeam.pet, trialTeam.capsule}, false);
+  Play("until UIPopupExperience\n wait 0.6\n tap btnExperience");
+  driver->Until(
+      [] {
+        const Ref<GamePlay> run = GamePlay::Instance();
+        return run && run->isGameStarted;
+      },
+      "the trial run", 120);
   EXPECT_EQ(ChangeRequests(), sent + 1);
+  EXPECT_EQ(GameData::Get().CurPlaySetting().pet, chosen);
+
+  Launch();
+  SignIn();
   EXPECT_EQ(GameData::Get().CurPlaySetting().pet, chosen);
 }
 

@@ -3,14 +3,23 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/game_options.h"
 #include "drive/account.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/widgets/picture_widget.h"
 #include "hud/results/ui_result_episode.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
 #include "resources/text_data_manager.h"
+#include "runner/character_animation/character_animation.h"
+#include "screens/episode/dialogue_manager.h"
+#include "screens/episode/ui_dialogue_panel.h"
+#include "stage/effects/game_global_effect.h"
 #include "support/width_shots.h"
+#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/episode_data.h"
 
 namespace tambrel {
@@ -31,32 +40,11 @@ class EpisodeRun : public ModeRunJourney {
     EpisodeStageDetailData row = *Tables().GetEpisodeStageData(id);
     PlaySetting team;
     team.character = row.character + "_C1";
-    if (isBooked) {
-      const auto isAnswered = std::make_shared<bool>(false);
-      WebServer::Instance()->SendPlayEpisodeGame(id, static_cast<int>(row.GetStageType()), team.GetPlaySetting(),
-                                                 [isAnswered] { *isAnswered = true; }, {});
-      driver->Until([&] { return *isAnswered; }, "the server's answer");
-    }
+    if (isBooked) BookEpisodeStage(row, team);
     row.startMapGroup = row.middleMapGroup = row.finishMapGroup = "G_Stage1_1";
     const GamePlay* earlier = GamePlay::Instance().Get();
     GameStartManager::Instance()->StartEpisodeModeGame(row, team);
-    ASSERT_TRUE(GamePlayData::Get().readyMapData) << "the launcher refused the run";
-    GamePlayData::Get().readyMapData = BuildCourse(course);
-    WaitForRun(earlier);
-  }
-
-  void WaitForRun(const GamePlay* earlier) {
-    driver->Until(
-        [&] {
-          const Ref<GamePlay> run = GamePlay::Instance();
-          return run && run.Get() != earlier && run->isGameStarted;
-        },
-        "the run to start");
-    const int start = Stage().LocalRunner().GetIndexX();
-    for (int frame = 0; frame < 300 && Stage().LocalRunner().GetIndexX() <= start + 1; ++frame) {
-      if (Shows("lblTapToStart")) return driver->Tap(Vec2(options.size) * Vec2{0.5f, 0.55f});
-      driver->Step();
-    }
+    PlayCourse(course, earlier);
   }
 };
 
@@ -169,6 +157,101 @@ TEST_F(EpisodeRun, TheBannerNamesTheChapterAndTheResultStampsTheMissionDoneAndPa
   EXPECT_EQ(FindVisible(std::string(kResult) + "/btnClose").at(0)->LocalPosition(), Vec3(0, -231, 0));
 }
 
+// In the wide window and in the two windows each guide floats in the middle band of what its camera draws, whole.
+void ExpectGuidesWhole(TextScriptData::Type layout, const std::string& what) {
+  if (layout == TextScriptData::Type::C) return;
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  for (const Ref<UIPreviewDialogue>& slot : dialogue->uiPreview) {
+    if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC") || !slot->GetCharAni()) continue;
+    const Ref<Camera> camera = dialogue->dialogueCams.at(layout == TextScriptData::Type::B ? 1 : 0);
+    const Vec3 middle = camera->WorldToViewport(slot->GetCharAni()->GetNode().WorldPosition());
+    EXPECT_TRUE(middle.x > 0.1f && middle.x < 0.9f && middle.y > 0.2f && middle.y < 0.8f)
+        << what << " " << slot->id << " at " << middle.x << ", " << middle.y;
+  }
+}
+
+// A dialogue over the run, its first line on screen.
+bool IsDialogueOnScreen() {
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  return dialogue && dialogue->IsDialoguing() && dialogue->mainCam->IsEnabled() &&
+         !FindVisible("dialogueBox/body").empty();
+}
+
+// The start dialogue of each layout opens over the waiting runner: B's two windows, C's small one, D's wide one and
+// A's, with the second world's guide.
+TEST_F(EpisodeRun, EachLayoutOfStartDialogueOpensOverTheWaitingRunner) {
+  Launch();
+  AccountPreset story;
+  story.Set("story=2_1_2");
+  driver->FurnishAccount(story);
+  SignIn();
+  UseShotLanguage();
+  for (const char* id : {"1_1_4", "1_2_3", "1_2_1", "2_1_1"}) {
+    const EpisodeStageDetailData& row = *Tables().GetEpisodeStageData(id);
+    GameData::Get().lastPlayedEpisodeDataStartScriptID = row.scriptStartgame;
+    GameData::Get().lastPlayedEpisodeDataEndScriptID.clear();
+    PlayEpisode(id, kThirtyCoins);
+    driver->Until(IsDialogueOnScreen, "the start dialogue", 10);
+    driver->Wait(0.8f);
+    EXPECT_TRUE(Stage().LocalRunner().IsOpeningStatus()) << id;
+    const TextScriptData first = Tables().GetTextScriptDatas(row.scriptStartgame).at(0);
+    EXPECT_EQ(DialogueManager::Instance()->GetTextScriptType(), first.type) << id;
+    ExpectGuidesWhole(first.type, id);
+    Shot(std::string("episode_start_dialogue_") + id);
+    driver->Tap("btnSkip");
+    driver->Until([] { return !DialogueManager::Instance()->IsDialoguing(); }, "the dialogue to close");
+  }
+}
+
+// After the banner and the close-up the closing dialogue plays over the stopped run, and the result follows it. The
+// pet of 1_1_4's closing dialogue, whose layout puts each speaker in a place of its own, brings its house along; in
+// 1_2_1's, three speakers side by side, it comes without.
+TEST_F(EpisodeRun, TheClosingDialogueFollowsTheCloseUpAndTheResultFollowsIt) {
+  Launch();
+  AccountPreset story;
+  story.Set("story=1_3_1");
+  driver->FurnishAccount(story);
+  SignIn();
+  UseShotLanguage();
+  for (const char* id : {"1_1_4", "1_2_1", "1_1_1"}) {
+    const EpisodeStageDetailData& row = *Tables().GetEpisodeStageData(id);
+    GameData::Get().lastPlayedEpisodeDataStartScriptID.clear();
+    GameData::Get().lastPlayedEpisodeDataEndScriptID = row.scriptEndgame;
+    PlayEpisode(id, kThirtyCoins);
+    driver->Until("UiGameEpisodeFinish/lblEpisodeStage", 60);
+    driver->Until(IsDialogueOnScreen, "the closing dialogue", 10);
+    const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+    EXPECT_EQ(dialogue->GetDialogueType(), DialogueManager::DialogueType::END) << id;
+    EXPECT_FALSE(Shows(kResult)) << id;
+    const TextScriptData first = Tables().GetTextScriptDatas(row.scriptEndgame).at(0);
+    const bool hasHouse = first.type == TextScriptData::Type::A && (first.subType == 3 || first.subType == 4) &&
+                          std::ranges::any_of(first.chars, [](const TextCharInfo& who) { return who.id == "P001_C1"; });
+    EXPECT_EQ(static_cast<bool>(dialogue->GetHouseEffect()), hasHouse) << id;
+    ExpectGuidesWhole(first.type, id);
+    if (hasHouse) {
+      EXPECT_TRUE(dialogue->GetHouseEffect()->GetNode().IsActiveInHierarchy());
+      // The pet goes below the ordinary order for its house, and still before the scenery.
+      const auto orders = [](Node& node) {
+        std::vector<int> found;
+        for (const Ref<Renderer>& part : node.GetComponentsInChildren<Renderer>()) found.push_back(part->sortingOrder);
+        return found;
+      };
+      const auto pet =
+          std::ranges::find_if(dialogue->uiPreview, [](const auto& slot) { return slot->id == "P001_C1"; });
+      ASSERT_NE(pet, dialogue->uiPreview.end());
+      const std::vector<int> petOrders = orders((*pet)->GetCharAni()->GetNode());
+      const std::vector<int> sceneryOrders = orders(*dialogue->dialoguePanel->background);
+      ASSERT_FALSE(petOrders.empty() || sceneryOrders.empty());
+      EXPECT_LT(std::ranges::max(sceneryOrders), std::ranges::min(petOrders)) << "the sky would hide the pet";
+    }
+    driver->Wait(0.8f);
+    Shot(std::string("episode_end_dialogue_") + id);
+    driver->Until(kResult, 30);
+    EXPECT_FALSE(dialogue->IsDialoguing());
+    EXPECT_FALSE(dialogue->GetHouseEffect()) << "the house goes with the dialogue";
+  }
+}
+
 constexpr char kNoCoins[] = R"(
     1 |                 E          |
     0 |============================|)";
@@ -191,9 +274,7 @@ TEST_F(EpisodeRun, AReplayIsAskedForOnceHoweverOftenItIsTappedAndStartsTheStageA
   driver->Tap(start);
   EXPECT_EQ(GameOptions::GetEpisodeRestartCount(), 1);
   EXPECT_EQ(GameData::Get().lastPlayedEpisodeDataStartScriptID, "RESTART");
-  ASSERT_TRUE(GamePlayData::Get().readyMapData);
-  GamePlayData::Get().readyMapData = BuildCourse(kNoCoins);
-  WaitForRun(earlier);
+  PlayCourse(kNoCoins, earlier);
   EXPECT_EQ(GamePlayData::Get().episodeID, "1_1_1");
 }
 

@@ -43,12 +43,7 @@ class LessonRun : public ModeRunJourney {
     const EpisodeStageDetailData row = *Tables().GetEpisodeStageData(id);
     PlaySetting team;
     team.character = row.character + "_C1";
-    if (isBooked) {
-      const auto isAnswered = std::make_shared<bool>(false);
-      WebServer::Instance()->SendPlayEpisodeGame(id, static_cast<int>(row.GetStageType()), team.GetPlaySetting(),
-                                                 [isAnswered] { *isAnswered = true; }, {});
-      driver->Until([&] { return *isAnswered; }, "the server's answer");
-    }
+    if (isBooked) BookEpisodeStage(row, team);
     const GamePlay* earlier = GamePlay::Instance().Get();
     GameStartManager::Instance()->StartEpisodeModeGame(row, team);
     driver->Until(

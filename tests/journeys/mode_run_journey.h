@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/audio/audio_manager.h"
@@ -138,14 +140,13 @@ class ModeRunJourney : public Journey {
     return colors;
   }
 
-  std::string box;
-  SoundCount lit{"SFX_INGAME_MISSION_1"};
-  SoundCount out{"SFX_INGAME_MISSION_2"};
-  std::vector<SoundCount*> sounds{&lit, &out};
-
- private:
-  // The launcher reads a row's maps before the course replaces them.
-  static constexpr char kAnyMaps[] = "G_Stage1_1";
+  // Books the stage with the server, as the story screen's start would, and waits for the answer.
+  void BookEpisodeStage(const EpisodeStageDetailData& row, const PlaySetting& team) {
+    Request([&](Callback<> answered) {
+      WebServer::Instance()->SendPlayEpisodeGame(row.id, static_cast<int>(row.GetStageType()), team.GetPlaySetting(),
+                                                 std::move(answered), {});
+    });
+  }
 
   // `earlier` is the run that was on when the launcher was asked, if any.
   void PlayCourse(std::string_view course, const GamePlay* earlier) {
@@ -165,6 +166,15 @@ class ModeRunJourney : public Journey {
       driver->Step();
     }
   }
+
+  std::string box;
+  SoundCount lit{"SFX_INGAME_MISSION_1"};
+  SoundCount out{"SFX_INGAME_MISSION_2"};
+  std::vector<SoundCount*> sounds{&lit, &out};
+
+ private:
+  // The launcher reads a row's maps before the course replaces them.
+  static constexpr char kAnyMaps[] = "G_Stage1_1";
 
   void Request(const std::function<void(Callback<>)>& send) {
     const auto isAnswered = std::make_shared<bool>(false);

@@ -16,7 +16,9 @@
 #include "resources/game_tables.h"
 #include "resources/resource_manager.h"
 #include "resources/tables/object_rows.h"
+#include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_popup_experience.h"
+#include "screens/lobby/lobby.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "support/faulty_wire.h"
@@ -24,6 +26,7 @@
 #include "support/width_shots.h"
 #include "web/records/run_records.h"
 #include "web/state/game_data.h"
+#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {
@@ -148,8 +151,13 @@ TEST_F(TrialRun, StartsAtTheRememberedStageCountsItsScoreAndLeavesForTheObjectsI
   ReopenWithScore(1234.5);
   Play("key back");
   driver->Until([] { return SceneManager::GetSceneName() == SceneManager::LOBBY; }, "the lobby", 30);
-  // The lobby opens the camp on the tried object's info page.
-  Play("until uiCampDetail/uiCampInfo 30");
+  // The lobby opens the camp at the object that was tried, on its info page.
+  Play("until UICampPanel 30");
+  const Ref<UICampPanel> camp = Lobby::Instance()->uiCampPanel;
+  ASSERT_TRUE(camp && camp->GetCurObjData());
+  EXPECT_EQ(camp->GetState(), UICampPanel::State::CHAR);
+  EXPECT_EQ(camp->GetCurObjData()->id, "C001");
+  Play("until uiCampDetail/uiCampInfo");
   EXPECT_EQ(wire.Served("ToS_FINISH_EXPERIENCE"), 1);
 }
 

@@ -6,11 +6,13 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "hud/hud_parts.h"
+#include "hud/hud_space.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_play_story.h"
 #include "hud/ui_speechbubble.h"
 #include "hud/ui_tutorial.h"
+#include "objects/npc.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
@@ -202,7 +204,15 @@ TEST_F(TutorialRun, ABubbleDialogueFromTheMapSpeaksRowByRowAndPlacesItsGuide) {
   EXPECT_NEAR(StageClock::Get().time - first, 1.2f + 1.4f, 0.05f);
   driver->Until([] { return CommonHud()->IsSpeechBubble(TARGET::NPC); }, "the guide's line");
   EXPECT_NEAR(StageClock::Get().time - first, 2.6f + 0.2f, 0.05f) << "after its start delay";
-  EXPECT_TRUE(GameObjectManager::Instance()->GetNpc("NPC_1"));
+  const Ref<Npc> guide = GameObjectManager::Instance()->GetNpc("NPC_1");
+  ASSERT_TRUE(guide);
+  driver->Wait(0.6f);
+  // It stands over the guide's head, its tail down to the left, and leaves the guide in sight.
+  const Vec2 under = StageToHud(*StageCamera(), Vec3{guide->GetX(), guide->GetY(), -100});
+  const Vec3 bubble = CommonHud()->speechBubble.at(static_cast<size_t>(TARGET::NPC))->GetNode().WorldPosition();
+  EXPECT_GT(bubble.x, under.x);
+  EXPECT_GT(bubble.y, under.y);
+  Shot("bubble_guide");
   driver->Until([] { return !CommonHud()->IsSpeechBubble(TARGET::NPC); }, "the guide's line to end");
 }
 

@@ -267,9 +267,13 @@ TEST_F(EpisodeTest, AChapterOpensFreeByItsConditionOrForItsPriceAndOnce) {
   EXPECT_TRUE(IsChapterOpen(chapter));
   EXPECT_TRUE(IsOpen(firstStage));
   EXPECT_EQ(Balances().ruby, 5);
+  // Only a stale view offers an open chapter: the player is sent back through the sign-in to see it open.
   OpenChapter(chapter, 1);
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_CHAPTER_OPEN"));
+  EXPECT_TRUE(web().IsWebServerError());
+  SignIn();
   OpenChapter("9_9", 1);
-  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_CHAPTER_OPEN", "popup TEXT_SERVER_NO_SUCH_CHAPTER"));
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_NO_SUCH_CHAPTER"));
   EXPECT_EQ(Balances().ruby, 5);
 
   // Free at the level that the condition names.
@@ -308,6 +312,7 @@ TEST_F(EpisodeTest, ChapterRewardsArePaidAsCardsOnceEachWhenEarned) {
   state().openBoxResultDatas.clear();
   TakeReward("1_1", 1);
   EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_REWARD_TAKEN"));
+  EXPECT_TRUE(web().IsWebServerError()) << "a reward taken is offered only by a stale view";
   EXPECT_THAT(state().openBoxResultDatas, IsEmpty());
 
   // Every stage of the chapter cleared, with no mission done.
@@ -364,6 +369,25 @@ TEST_F(EpisodeBehindAFaultyWire, ALostAnswerToAFinishAnOpeningOrARewardIsPaidOnc
   EXPECT_EQ(Balances().ruby, 1);
   EXPECT_EQ(wire->Served("ToS_END_EPISODE_STAGE"), 2);
   EXPECT_EQ(wire->Served("ToS_OPEN_CHAPTER"), 2);
+}
+
+// When another request goes out under the number of a lost answer, that answer cannot be given again: the second try
+// at what it paid for is refused, and the sign-in that follows shows the chapter open and its price paid once.
+TEST_F(EpisodeBehindAFaultyWire, AnOpeningWhoseAnswerWasLostBehindAnotherRequestShowsOpenAfterTheSignIn) {
+  const int rubies = ParseNumber<int>(ValueAfter(Tables().GetEpisodeChapterData("1_2")->unlockPrice, ':')).value_or(0);
+  Furnish(fmt::format("ruby={}", rubies + 1));
+  wire->Break("ToS_OPEN_CHAPTER", WireFault::Dropped);
+  OpenChapter("1_2", 1);
+  EXPECT_THAT(Popups(), SizeIs(1));
+  wire->Heal();
+  EXPECT_FALSE(IsChapterOpen("1_2")) << "the client was not told";
+  Start("1_1_1", kMission);
+  OpenChapter("1_2", 1);
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_CHAPTER_OPEN"));
+  ASSERT_TRUE(web().IsWebServerError()) << "back to the title";
+  SignIn();
+  EXPECT_TRUE(IsChapterOpen("1_2"));
+  EXPECT_EQ(Balances().ruby, 1);
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/game_options.h"
 #include "bench/frame_log.h"
@@ -17,6 +21,8 @@
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
 #include "ui/previews/carousel_previews.h"
+#include "web/state/game_data.h"
+#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {
@@ -34,19 +40,20 @@ Ref<UICampPanel> Camp() {
   return lobby ? lobby->uiCampPanel : nullptr;
 }
 
-// Every object of the tab has its preview loaded, and the ring stands still.
+// Every object of the tab has its own preview loaded: a pooled one still showing another tab's object does not count.
 bool IsLoaded() {
   const Ref<UICampPanel> camp = Camp();
   if (!camp || !camp->IsActiveInHierarchy()) return false;
   const auto& objects = camp->GetObjDatas();
-  int loaded = 0;
-  for (const Ref<Node>& node : camp->GetNode().Children()) {
-    node->Walk(Search::ActiveOnly, [&](Node& each) {
-      const Ref<UIPreviewCamp> preview = each.GetComponent<UIPreviewCamp>();
-      if (preview && each.Name().starts_with("UICampPreview: ") && !preview->objectID.empty()) ++loaded;
-    });
-  }
-  return !objects.empty() && loaded >= static_cast<int>(objects.size());
+  std::vector<bool> loaded(objects.size(), false);
+  camp->GetNode().Walk(Search::ActiveOnly, [&](Node& each) {
+    const Ref<UIPreviewCamp> preview = each.GetComponent<UIPreviewCamp>();
+    constexpr std::string_view kPrefix = "UICampPreview: ";
+    if (!preview || !each.Name().starts_with(kPrefix)) return;
+    const std::size_t index = std::stoul(each.Name().substr(kPrefix.size()));
+    if (index < objects.size() && GameData::GetCode(preview->objectID) == objects[index]->id) loaded[index] = true;
+  });
+  return !objects.empty() && std::ranges::all_of(loaded, [](bool each) { return each; });
 }
 
 void MeasureCamp() {

@@ -66,7 +66,7 @@ void UISceneLoadingNormal::ShowLoadingTip() {
   if (GameData::Get().IsTestPlay()) return;
   const SceneManager& scenes = *SceneManager::Instance();
   const std::string textId = Tables().GetRandomLoadingTip(scenes.GetLoadingTipModeId(), scenes.GetLoadingTipKey());
-  if (!textId.empty()) SetNormalLoadingTexts(TextDataManager::GetText(textId), "LOADING");
+  if (!textId.empty()) SetNormalLoadingTexts(TextDataManager::GetText(textId), TextDataManager::GetText("UI_LOADING"));
 }
 
 void UISceneLoadingNormal::SetNormalLoadingTexts(std::string tip, std::string loadingName) {

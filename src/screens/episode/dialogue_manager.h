@@ -62,6 +62,9 @@ class DialogueManager final : public Component {
   // What the screen is doing now, for those who watch it.
   const std::string& GetDialogueId() const { return dialogueId; }
   int GetDataIndex() const { return dataIndex; }
+  DialogueType GetDialogueType() const { return dialogueType; }
+  TextScriptData::Type GetTextScriptType() const { return textScriptType; }
+  const Ref<GameGlobalEffect>& GetHouseEffect() const { return houseEffect; }
   bool IsCoverUp() const;
 
   // Set in the scene.

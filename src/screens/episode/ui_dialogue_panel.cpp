@@ -29,9 +29,19 @@ namespace {
 // How much the scenery behind the speakers is blurred.
 constexpr float kBackgroundBlur = 1;
 
-// Every world's scenery is drawn to one frame: raised so far, its sky fills the window above the speakers. The event's
-// scenery is centred already.
-constexpr Vec2 kSceneryFraming{0, 9.9f};
+// Every world's scenery is drawn to one frame: raised so far, its sky fills the window above the speakers, and the top
+// of its hills stays below the window's lower edge. The event's scenery is centred already.
+constexpr Vec2 kSceneryFraming{0, 9};
+
+// The scenery is drawn before every speaker, whatever order a speaker takes: a pet whose house stands over it goes
+// below the ordinary order, and would otherwise be hidden by the sky.
+constexpr int kSceneryOrderShift = -100;
+
+void DrawBehindSpeakers(Node& scenery) {
+  for (const Ref<Renderer>& part : scenery.GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+    part->sortingOrder += kSceneryOrderShift;
+  }
+}
 
 struct TextureSize {
   int width;
@@ -108,6 +118,7 @@ void UIDialoguePanel::SetPreview(const std::vector<Ref<Camera>>& cams, TextScrip
         event->ResetLocalPose();
         event->SetLayerRecursively(Layer::Named("UI"));
         event->SetLocalScale(2.8f, 2.5f, 0);
+        DrawBehindSpeakers(*event);
         event->SetActive(true);
       } else if (event) {
         event->DestroyNow();
@@ -150,6 +161,7 @@ void UIDialoguePanel::SetUpStageBackground(Ref<GameBackground> loaded, Ref<Camer
   // whole window on both sides of the speakers.
   loaded->RefreshBackground(-loaded->GetBgDy());
   loaded->SetMaterial(blurMaterial);
+  DrawBehindSpeakers(node);
   node.SetLayerRecursively(Layer::Named("UI"));
   node.SetActive(true);
   if (bgCodeName == "BG0_5") {

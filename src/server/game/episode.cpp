@@ -203,7 +203,8 @@ void Episodes::Finish(Call& call, Purse& purse, const ToS_END_EPISODE_STAGE& req
 
 void Episodes::Open(Call& call, Purse& purse, const ToS_OPEN_CHAPTER& request) {
   const EpisodeChapterDetailData& row = ChapterRow(call, request.chapterId);
-  if (chapters.Find(row.id)) throw Refusal("TEXT_SERVER_CHAPTER_OPEN", Refusal::Then::Continue);
+  // Only a client that lost the answer which opened it still offers it: its views are stale until it signs in again.
+  if (chapters.Find(row.id)) throw Refusal("TEXT_SERVER_CHAPTER_OPEN", Refusal::Then::Restart);
   if (request.openKind == 0) {
     if (!HoldsFreeCondition(call, purse, row.unlockFree)) {
       throw Refusal("TEXT_SERVER_CHAPTER_NOT_FREE", Refusal::Then::Continue);
@@ -229,7 +230,8 @@ std::vector<std::string> Episodes::TakeReward(Call& call, Purse& purse, const To
   if (!chapter) throw Refusal("TEXT_SERVER_REWARD_NOT_EARNED", Refusal::Then::Continue);
   const int index = request.rewardType - 1;
   const int bit = 1 << index;
-  if ((chapter->rewardsTaken & bit) != 0) throw Refusal("TEXT_SERVER_REWARD_TAKEN", Refusal::Then::Continue);
+  // As with an open chapter: the client's view of it is stale.
+  if ((chapter->rewardsTaken & bit) != 0) throw Refusal("TEXT_SERVER_REWARD_TAKEN", Refusal::Then::Restart);
 
   // 1: the chapter is open; 2: every stage of it cleared; 3: every mission of every stage done.
   bool isEarned = true;

@@ -19,9 +19,9 @@ namespace tambrel {
 
 namespace {
 
-// Those who fly are lifted to the others' eye level.
+// A pet is lifted to the others' eye level. The guides all share one rig, which floats about its middle already:
+// lifted further, the second of them would leave the top of a dialogue's window.
 constexpr float kPetHeight = 3.5f;
-constexpr float kFlyingNpcHeight = 2.5f;
 constexpr float kSpeakerZ = -1;
 
 bool Mentions(std::string_view aniName, std::string_view word) { return aniName.find(word) != std::string_view::npos; }
@@ -68,12 +68,7 @@ void UIPreviewDialogue::LoadPreview(std::string previewId, int tileCode) {
 
 void UIPreviewDialogue::PlaceSpeaker() {
   if (!CharAni()) return;
-  Node& speaker = CharAni()->GetNode();
-  if (id != "NPC_2") {
-    speaker.SetLocalPosition(0, id.starts_with('P') ? kPetHeight : 0, kSpeakerZ);
-  } else if (GamePlay::Instance()) {
-    speaker.SetLocalPosition(0, kFlyingNpcHeight, kSpeakerZ);
-  }
+  CharAni()->GetNode().SetLocalPosition(0, id.starts_with('P') ? kPetHeight : 0, kSpeakerZ);
 }
 
 void UIPreviewDialogue::ShowFloorTile(int tileCode) {
