@@ -151,12 +151,13 @@ TEST_F(TrialRun, StartsAtTheRememberedStageCountsItsScoreAndLeavesForTheObjectsI
   ReopenWithScore(1234.5);
   Play("key back");
   driver->Until([] { return SceneManager::GetSceneName() == SceneManager::LOBBY; }, "the lobby", 30);
-  // The lobby opens the camp at the object that was tried.
+  // The lobby opens the camp at the object that was tried, on its info page.
   Play("until UICampPanel 30");
   const Ref<UICampPanel> camp = Lobby::Instance()->uiCampPanel;
   ASSERT_TRUE(camp && camp->GetCurObjData());
   EXPECT_EQ(camp->GetState(), UICampPanel::State::CHAR);
   EXPECT_EQ(camp->GetCurObjData()->id, "C001");
+  Play("until uiCampDetail/uiCampInfo");
   EXPECT_EQ(wire.Served("ToS_FINISH_EXPERIENCE"), 1);
 }
 

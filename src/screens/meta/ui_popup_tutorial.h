@@ -17,6 +17,8 @@ class UIPopupTutorial {
   // The line that the overlay shows.
   int GetTutorialTextDataIndex() const { return 0; }
   void Close() {}
+  // After a level-up in the camp.
+  void CheckCharacterLevel() {}
 };
 
 }  // namespace tambrel

@@ -48,6 +48,7 @@ class UICampAbility final : public UICampDetailBase {
   void OnClickLevelUp();
   void OnClickSkill();
   void OnClickAbility();
+  void OpenTooltip(std::string_view key, const UICustomButton& button);
   void UnlockObject();
   void OnCompleteUnlockObject();
   void OnCloseUnlockPopup();
@@ -97,6 +98,8 @@ class UICampAbility final : public UICampDetailBase {
 
   std::shared_ptr<ObjectBaseData> objData;
   std::optional<PriceData> priceData;
+  // The object whose unlock was sent, for its answer and its reveal.
+  std::string unlockingID;
 };
 
 }  // namespace tambrel

@@ -1,5 +1,6 @@
 #include "screens/lobby/camp/ui_camp_detail.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -58,6 +59,9 @@ void PlayHorizontalSound() {
   if (lobby && lobby->audioManager) lobby->audioManager->PlaySound("SFX_UI_HORIZONTAL");
 }
 
+// The header's labels keep boxes wider than most names; each is laid out by what its text takes.
+float TextWidth(const Label& label) { return std::min(label.Width(), label.NaturalSize().x); }
+
 void PlaceBadge(Image& badge, bool isTabSelected) {
   badge.GetNode().SetLocalPosition(isTabSelected ? Vec3(-18, 26, 0) : Vec3(-28, 19, 0));
   badge.SetSize(isTabSelected ? Vec2(8) : Vec2(10));
@@ -67,8 +71,8 @@ void PlaceBadge(Image& badge, bool isTabSelected) {
 
 DEFINE_COMPONENT(UICampDetail) {
   FIELDS(lblObjecyType, lblCostumeName, objAwaken, lblAwaken, lblLevel, lblEquipment, lblObjectName, tgAbility,
-         tgEquipment, tgCostume, tgInfo, objComingSoon, uiCampAbility, uiCampEquipment, uiCampCostume, uiCampInfo,
-         collider);
+         tgEquipment, tgCostume, tgInfo, objComingSoon, lblComingSoon, uiCampAbility, uiCampEquipment, uiCampCostume,
+         uiCampInfo, collider);
   OPTIONAL_FIELDS(uiEffectBackground, uiEffectTab, uiEffectComingSoon, sprCostumeBadge, sprEquipmentBadge);
 }
 
@@ -87,6 +91,7 @@ void UICampDetail::OnStart() {
     tab->SetBtnText(TextDataManager::GetText(kTabTexts[i]));
     tab->SetButtonPressedScale(0);
   }
+  lblComingSoon->SetText(TextDataManager::GetText("UI_CAMP_DETAIL_COMING_SOON_DESC"));
   PointerListener::Of(collider->GetNode()).onPress = {this,
                                                       [this](Ref<Node>, bool pressed) { OnPressDetector(pressed); }};
 }
@@ -97,7 +102,9 @@ void UICampDetail::RefreshData(bool isInitialize, std::shared_ptr<ObjectBaseData
   selectedCostume = std::move(costume);
   if (!objData) {
     // An empty ring: nothing to describe.
-    for (const State page : kPageOrder) GetPage(page)->SetActive(false);
+    for (const State page : kPageOrder) {
+      if (const Ref<UICampDetailBase> pane = GetPage(page)) pane->SetActive(false);
+    }
     objComingSoon->SetActive(false);
     collider->SetEnabled(false);
     return;
@@ -127,6 +134,7 @@ void UICampDetail::RefreshState(State page) {
   if (uiEffectComingSoon) uiEffectComingSoon->Init();
   for (const State each : kPageOrder) {
     const Ref<UICampDetailBase> pane = GetPage(each);
+    if (!pane) continue;
     pane->SetActive(false);
     pane->GetNode().SetLocalPosition(Vec3(0));
   }
@@ -136,38 +144,39 @@ void UICampDetail::RefreshState(State page) {
     if (uiEffectComingSoon) uiEffectComingSoon->StartEffect(false);
     return;
   }
-  const Ref<UICampDetailBase> pane = GetPage(shown);
-  pane->SetActive(true);
-  pane->RefreshPage(objData, selectedCostume);
+  if (const Ref<UICampDetailBase> pane = GetPage(shown)) {
+    pane->SetActive(true);
+    pane->RefreshPage(objData, selectedCostume);
+  }
 }
 
 void UICampDetail::RefreshName() {
   const std::string& id = objData->id;
   lblObjecyType->SetText(TextDataManager::GetText(Format("UI_CAMP_DETAIL_OBJECT_TYPE_{0}", id.substr(0, 1))));
   const bool wearsChoice = objData->isOpen && !selectedCostume.empty();
-  lblCostumeName->SetText(UIUtil::GetCostumePrefix(wearsChoice ? selectedCostume : id + "_C1"));
-  lblObjectName->SetText(UIUtil::GetObjectNameText(id));
   const FontStyle nameStyle = TextDataManager::IsJapanese() ? FontStyle::Italic : FontStyle::Normal;
   lblCostumeName->fontStyle = lblObjectName->fontStyle = nameStyle;
+  lblCostumeName->SetText(UIUtil::GetCostumePrefix(wearsChoice ? selectedCostume : id + "_C1"));
+  lblObjectName->SetText(UIUtil::GetObjectNameText(id));
   lblAwaken->SetText(std::to_string(objData->awakenCount));
   lblLevel->SetText(Format("Lv.{0}", objData->level));
   lblEquipment->SetText(objData->equipmentLevel >= 1 ? Format("+{0}", objData->equipmentLevel) : std::string());
 
   // Right to left from the object's name, each label's right edge at its place.
   const Vec3 name = lblObjectName->GetNode().LocalPosition();
-  float levelX = name.x - (lblObjectName->Width() + 5);
+  float levelX = name.x - (TextWidth(*lblObjectName) + 5);
   float levelY = name.y;
   if (objData->equipmentLevel >= 1) {
-    const float equipmentX = name.x - (lblObjectName->Width() + 3);
+    const float equipmentX = name.x - (TextWidth(*lblObjectName) + 3);
     lblEquipment->GetNode().SetLocalPosition(Vec3(equipmentX, 138, lblEquipment->GetNode().LocalPosition().z));
-    levelX = equipmentX - (lblEquipment->Width() + 2);
+    levelX = equipmentX - (TextWidth(*lblEquipment) + 2);
     levelY = 144;
   }
   lblLevel->GetNode().SetLocalPosition(Vec3(levelX, levelY, lblLevel->GetNode().LocalPosition().z));
-  objAwaken->SetLocalPosition(Vec3(levelX - (lblLevel->Width() + 25), 150, objAwaken->LocalPosition().z));
+  objAwaken->SetLocalPosition(Vec3(levelX - (TextWidth(*lblLevel) + 25), 150, objAwaken->LocalPosition().z));
   const Vec3 costume = lblCostumeName->GetNode().LocalPosition();
   lblObjecyType->GetNode().SetLocalPosition(
-      Vec3(costume.x - (lblCostumeName->Width() + 5), 188, lblObjecyType->GetNode().LocalPosition().z));
+      Vec3(costume.x - (TextWidth(*lblCostumeName) + 5), 188, lblObjecyType->GetNode().LocalPosition().z));
 }
 
 void UICampDetail::RefreshTabs() {
@@ -254,10 +263,11 @@ void UICampDetail::ChangePage(State page) {
 
 void UICampDetail::SlidePages(State from, State to) {
   const float direction = OrderOf(to) > OrderOf(from) ? 1.0f : -1.0f;
-  const Ref<UICampDetailBase> old = GetPage(from);
-  old->SetActive(true);
-  old->Move(0, -kSlideX * direction);
-  GetPage(to)->Move(kSlideX * direction, 0);
+  if (const Ref<UICampDetailBase> old = GetPage(from)) {
+    old->SetActive(true);
+    old->Move(0, -kSlideX * direction);
+  }
+  if (const Ref<UICampDetailBase> page = GetPage(to)) page->Move(kSlideX * direction, 0);
 }
 
 void UICampDetail::OnPressDetector(bool pressed) {

@@ -68,7 +68,9 @@ class UICampDetail final : public Component {
   Ref<Image> sprCostumeBadge;
   Ref<Image> sprEquipmentBadge;
   Ref<Node> objComingSoon;
-  // ABILITY, EQUIPMENT, COSTUME and INFO, each a UICampAbility, UICampEquipment, UICampCostume and UICampInfo.
+  Ref<Label> lblComingSoon;
+  // ABILITY, EQUIPMENT, COSTUME and INFO: a UICampAbility, UICampEquipment, UICampCostume and UICampInfo. A page that
+  // the template leaves out on purpose ("-") shows nothing.
   Ref<UICampDetailBase> uiCampAbility;
   Ref<UICampDetailBase> uiCampEquipment;
   Ref<UICampDetailBase> uiCampCostume;
