@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/game.h"
 #include "bench/camp.h"
+#include "bench/game.h"
 #include "bench/modes.h"
 #include "bench/server.h"
 #include "bench/session.h"
