@@ -302,7 +302,8 @@ TEST_F(CostumePage, CollectionsShowTheirProgressTheTakenOnesOnlyTheirMarkAndAnUn
                                       {"C001_COLLECT2", {.reward = "RUBY:60", .prog = 2, .goal = 3}}});
   page->RefreshData(store->GetObjectData("C001"), "C001_C1");
   EXPECT_EQ(FindVisible("objComplete").size(), 1);
-  EXPECT_FALSE(Shows("uiCostumeCollections[1]/lblDesc") || Shows("uiCostumeCollections[1]/btnReceive"));
+  EXPECT_FALSE(Shows("uiCostumeCollections[1]/lblDesc") || Shows("uiCostumeCollections[1]/lblProgress") ||
+               Shows("uiCostumeCollections[1]/btnReceive"));
 
   page->RefreshData(Dressed(false), "C001_C1");
   EXPECT_FALSE(Shows("uiCostumeCollections"));
@@ -389,7 +390,7 @@ TEST_F(CampPagesJourney, AReachedCollectionIsClaimedOnceAndThenShowsItsMark) {
 
   page->RefreshData(GameData::Get().GetObjectData("C001"), "C001_C1");
   EXPECT_EQ(FindVisible("objComplete").size(), 1);
-  EXPECT_FALSE(Shows("uiCostumeCollections[1]/btnReceive"));
+  EXPECT_FALSE(Shows("uiCostumeCollections[1]/btnReceive") || Shows("uiCostumeCollections[1]/lblProgress"));
 }
 
 TEST_F(CampPagesJourney, TheTrialButtonOpensTheTrialOfThePagesOwnObject) {

@@ -88,6 +88,7 @@ void UICampCostumeCollection::RefreshData(const CostumeCollectionData& collectio
   sprIcon->color = Util::HexToColor(taken ? kIconTaken : kIconOpen);
   lblDesc->SetActive(!taken);
   sldProgress->SetActive(!taken);
+  lblProgress->SetActive(!taken);
   btnReceive->SetActive(!taken);
   objComplete->SetActive(taken);
   if (taken) return;

@@ -337,7 +337,8 @@ void UICampPanel::RefreshTabs() {
 }
 
 void UICampPanel::RefreshDetails(bool isInitialize) {
-  if (!curObjData || !uiCampDetail) return;
+  if (!uiCampDetail) return;
+  // An empty kind clears the pane rather than leave the last tab's object on it.
   uiCampDetail->RefreshData(isInitialize, curObjData, CurEquippedCode(), subState);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/lobby/camp/ui_circle_scroll.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,7 +79,12 @@ void UICircleScrollCamp::Init(int index, OnStartScroll onStart, OnScrolling onSc
   onCompleteScroll = std::move(onComplete);
   onFrontContent = std::move(onFront);
   if (newOption) option = *newOption;
+  // A spin or snap that the camp's closing cut short must not leave the new ring "scrolling".
+  StopTasks();
+  isSnapping = false;
+  isAutoSpin = false;
   contents = GetContentList(false);
+  tmpIndex = std::clamp(index, 0, std::max(0, static_cast<int>(contents.size()) - 1));
   angleOfArc = contents.empty() ? 0.0f : 360.0f / static_cast<float>(contents.size());
   FixPosition(index, true);
 }

@@ -159,6 +159,33 @@ TEST_F(CircleScroll, AFlingSpinsPastSeveralItemsAndSlowsDown) {
   EXPECT_GE(fronts, 6) << "each item that passed the front was told";
 }
 
+// The camp closes in the middle of a spin, which stops the ring's tasks; opened again, the ring stands still at once
+// and answers the finger, and a one-item ring left behind a larger one keeps its only page.
+TEST_F(CircleScroll, AClosingCutsASpinShortAndTheNextOpeningStandsStill) {
+  Build(15);
+  Press(0.9f);
+  Move(0.8f);
+  Lift();
+  driver->Step();
+  ASSERT_TRUE(ring->IsScrolling());
+  ring->GetNode().SetActive(false);
+  driver->Step();
+  ring->GetNode().SetActive(true);
+  ring->Init(3, {}, {}, {}, {}, nullptr);
+  EXPECT_FALSE(ring->IsScrolling());
+  ExpectOnPage(3);
+
+  for (int i = 14; i > 0; --i) items[i]->GetNode().Destroy();
+  items.resize(1);
+  driver->Step();
+  ring->Init(0, {}, {}, {}, {}, nullptr);
+  Press(0.5f);
+  Move(0.45f);
+  Lift();
+  Settle();
+  EXPECT_EQ(ring->GetNowPage(), 0);
+}
+
 TEST_F(CircleScroll, ASlowDragLeftSettlesOnTheItemToTheRightEvenWithTheFrontSlightlyLeft) {
   Build(8);
   Press(0.5f);
