@@ -422,8 +422,10 @@ void UICampPanel::RefreshSortingOrder() {
 
 // Its glints stand in front of the object, its ring on the floor behind.
 void UICampPanel::RefreshEquippedMarkerOrder(const UIPreviewCamp& preview) {
-  for (const Ref<ParticleEmitter>& particles :
-       UIEffectEquipped->GetNode().GetComponentsInChildren<ParticleEmitter>(Search::IncludeInactive)) {
+  if (equippedParticles.empty()) {
+    equippedParticles = UIEffectEquipped->GetNode().GetComponentsInChildren<ParticleEmitter>(Search::IncludeInactive);
+  }
+  for (const Ref<ParticleEmitter>& particles : equippedParticles) {
     particles->sortingOrder =
         particles->GetNode().Name().find("Front") != std::string::npos ? preview.maxOrder + 1 : preview.minOrder;
   }

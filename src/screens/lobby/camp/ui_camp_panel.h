@@ -13,6 +13,7 @@
 namespace tambrel {
 
 class Label;
+class ParticleEmitter;
 class UICampDetail;
 class UICampTab;
 class UICircleScrollCamp;
@@ -118,6 +119,8 @@ class UICampPanel final : public UIPanelBase {
   Ref<UIPreviewCamp> uiPreviewCampSrc;
   std::vector<Ref<UIPageDot>> uiPageDots;
   Ref<UIEffect> UIEffecPlatform, UIEffectEquipped, UIEffectUnLock, UIEffectLevelUp, UIEffectAwaken;
+  // The marker's particles, found once: the marker follows the ring every frame.
+  std::vector<Ref<ParticleEmitter>> equippedParticles;
   Ref<UICampDetail> uiCampDetail;
   UICircleScrollOption characterOption, rideOption, petOption, capsuleOption;
 
