@@ -36,7 +36,8 @@ struct ButtonLook {
   std::string_view label;
 };
 constexpr ButtonLook kReceivable{"2fa2fa", "ffffff"};
-constexpr ButtonLook kNotYet{"3a3d45", "25262E"};
+// The waiting look is the ability page's, light enough to read on the pane.
+constexpr ButtonLook kNotYet{"4A4E62", "C9CDDA"};
 
 }  // namespace
 
