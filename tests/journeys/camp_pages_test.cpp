@@ -21,6 +21,7 @@
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_panel.h"
+#include "support/equipment_slot.h"
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "support/width_shots.h"
@@ -130,14 +131,8 @@ TEST_F(CampPages, EachSlotShowsItsPieceAndSlotsPastTheObjectsPiecesAreHidden) {
   page->RefreshData(Rilla({0, 3, 7, 10, 1}));
   const auto slots = FindVisible("uiContentEquipmentList");
   ASSERT_EQ(slots.size(), 5);
-  const auto gauge = [&](size_t slot) {
-    const auto part = [&](const char* name) { return slots[slot]->FindDescendant(name)->GetComponent<Image>(); };
-    std::string shown = part("sprGaugeBg")->IsActiveSelf() ? part("sprGaugeBg")->SpriteName() : "-";
-    if (part("sprGauge")->IsActiveSelf()) {
-      shown += Format(" {0} at {1}", part("sprGauge")->SpriteName(), part("sprGauge")->GetNode().LocalPosition().x);
-    }
-    return shown + (slots[slot]->FindDescendant("lblMax")->IsActiveSelf() ? " MAX" : "");
-  };
+  const auto gauge = [&](size_t slot) { return DescribeEquipmentGauge(*slots[slot]); };
+
   EXPECT_EQ(gauge(0), "Common_Icon_Lock07");
   EXPECT_EQ(gauge(1), "Common_Bg_Equipment_3");
   EXPECT_EQ(gauge(2), "Common_Bg_Equipment_4 Common_Gauge_Equipment_1 at -68");

@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "screens/shop/ui_costume_rarity.h"
 #include "screens/shop/ui_global_unlock.h"
+#include "support/equipment_slot.h"
 #include "support/player_state.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/window_fixture.h"
@@ -128,14 +129,8 @@ TEST_F(Reveal, EquipmentLightsItsSlotAndCentresTheRowOfItsOwner) {
   // Locked; one awakening and no card yet; two awakenings and a card; all three; open, with no card yet.
   const auto slots = FindVisible("uiContentEquipmentList");
   ASSERT_EQ(slots.size(), 5);
-  const auto gauge = [&](int slot) {
-    const auto parts = [&](const char* name) { return slots[slot]->FindDescendant(name)->GetComponent<Image>(); };
-    std::string shown = parts("sprGaugeBg")->IsActiveSelf() ? parts("sprGaugeBg")->SpriteName() : "-";
-    if (parts("sprGauge")->IsActiveSelf()) {
-      shown += Format(" {0} at {1}", parts("sprGauge")->SpriteName(), parts("sprGauge")->GetNode().LocalPosition().x);
-    }
-    return shown + (slots[slot]->FindDescendant("lblMax")->IsActiveSelf() ? " MAX" : "");
-  };
+  const auto gauge = [&](int slot) { return DescribeEquipmentGauge(*slots[slot]); };
+
   EXPECT_EQ(gauge(0), "Common_Icon_Lock07");
   EXPECT_EQ(gauge(1), "Common_Bg_Equipment_3");
   EXPECT_EQ(gauge(2), "Common_Bg_Equipment_4 Common_Gauge_Equipment_1 at -68");
