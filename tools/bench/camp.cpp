@@ -1,11 +1,7 @@
 #include "bench/camp.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +13,6 @@
 #include "drive/account.h"
 #include "drive/driver.h"
 #include "drive/sign_in.h"
-#include "engine/base/fault.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
 #include "ui/previews/carousel_previews.h"
@@ -101,17 +96,6 @@ void MeasureCamp() {
 
 }  // namespace
 
-bool MeasureCampApart() {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    Guarded("camp", MeasureCamp);
-    std::fflush(stdout);
-    _exit(TakeFaults().empty() ? 0 : 1);
-  }
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+bool MeasureCampApart() { return MeasureApart("camp", MeasureCamp); }
 
 }  // namespace tambrel

@@ -1,13 +1,18 @@
 #include "bench/game_steps.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "drive/driver.h"
+#include "engine/base/fault.h"
 #include "engine/input/key.h"
 #include "engine/platform/frame_pacer.h"
 
@@ -77,6 +82,19 @@ void ClearLobby(Driver& game) {
       game.Step();
     }
   }
+}
+
+bool MeasureApart(std::string_view what, const std::function<void()>& measure) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    Guarded(what, measure);
+    std::fflush(stdout);
+    _exit(TakeFaults().empty() ? 0 : 1);
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void OpenPracticeList(Driver& driver) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ void BackToLobby(Driver& driver);
 
 // Closes, as a player would with the back key, what a run's end may leave over the lobby: league results, rewards.
 void ClearLobby(Driver& game);
+
+// Runs the measure in a process of its own, so that what it holds stays out of the figures that follow; true when it
+// ran without a fault.
+bool MeasureApart(std::string_view what, const std::function<void()>& measure);
 
 // The side menu's practice, and its list of hurdle stages at the first.
 void OpenPracticeList(Driver& driver);

@@ -1,10 +1,7 @@
 #include "bench/modes.h"
 
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -17,7 +14,6 @@
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
-#include "engine/base/fault.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/scene/screen.h"
 #include "runner/player.h"
@@ -180,16 +176,7 @@ void MeasureMode(const Mode& mode) {
 bool MeasureModesApart() {
   bool isSound = true;
   for (const Mode& mode : kModes) {
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) {
-      Guarded(mode.name, [&] { MeasureMode(mode); });
-      std::fflush(stdout);
-      _exit(TakeFaults().empty() ? 0 : 1);
-    }
-    int status = 0;
-    isSound = waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0 && isSound;
+    isSound = MeasureApart(mode.name, [&] { MeasureMode(mode); }) && isSound;
   }
   return isSound;
 }

@@ -1,13 +1,10 @@
 #include "bench/session.h"
 
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <string_view>
 
 #include "app/scene_manager.h"
@@ -16,7 +13,6 @@
 #include "drive/driver.h"
 #include "drive/run.h"
 #include "drive/sign_in.h"
-#include "engine/base/fault.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
@@ -192,17 +188,6 @@ void MeasureSession() {
   Print("session_peak_rss_mb", MemoryLine("VmHWM"));
 }
 
-bool MeasureSessionApart() {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child < 0) return false;
-  if (child == 0) {
-    Guarded("a session", MeasureSession);
-    std::fflush(stdout);
-    _exit(TakeFaults().empty() ? 0 : 1);
-  }
-  int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+bool MeasureSessionApart() { return MeasureApart("a session", MeasureSession); }
 
 }  // namespace tambrel
