@@ -139,8 +139,7 @@ Task BossItem::BossAttackProcess() {
     totalBossAttackSec = LAST_BOSS_ATTACK_TIME;
     GameCameraManager& camera = *GameCameraManager::Instance();
     if (!camera.IsSomeTargetMode()) {
-      camera.SetSomeTarget(&boss->GetNode(), kKillCameraOffset.x, kKillCameraOffset.y, kKillCameraSize,
-                           kKillCameraSec);
+      camera.SetSomeTarget(&boss->GetNode(), kKillCameraOffset.x, kKillCameraOffset.y, kKillCameraSize, kKillCameraSec);
     }
     boss->StartBossDie();
   }
@@ -207,8 +206,8 @@ Task BossItem::StartBoxOpenProcess() {
   GameObjectManager& field = *GameObjectManager::Instance();
   for (int i = 0; i < kBoxStarBalls; ++i) field.SetNewBossItem("SB", GetX(), GetY(), 1, 0, 0, true, 1);
   PlaySound("SFX_EFFECT_BOSS_STARBALL_BIG");
-  const Ref<Skeleton> box = SPINE_INDEX_STARBALL_BOX < std::ssize(spineAnis) ? spineAnis[SPINE_INDEX_STARBALL_BOX]
-                                                                             : Ref<Skeleton>();
+  const Ref<Skeleton> box =
+      SPINE_INDEX_STARBALL_BOX < std::ssize(spineAnis) ? spineAnis[SPINE_INDEX_STARBALL_BOX] : Ref<Skeleton>();
   if (!box) co_return;
   box->Play("open", false);
   co_await Until([box] { return !box || box->TrackTime() >= box->AnimationLength(); });
@@ -262,7 +261,8 @@ Task BossItem::MovingProcess() {
   SetItemEffect(EFFECT_INDEX_IDLE_BOOSTER, false);
   SetItemEffect(EFFECT_INDEX_RUSH_BOOSTER, true);
   // It holds shorter against a runner in the air.
-  bombSpeed = targetPlayer && targetPlayer->IsAir() ? 0.1f * static_cast<float>(Random::Range(2, 5)) : kDashHoldOnGround;
+  bombSpeed =
+      targetPlayer && targetPlayer->IsAir() ? 0.1f * static_cast<float>(Random::Range(2, 5)) : kDashHoldOnGround;
   co_await StageSeconds(bombSpeed);
 
   SetItemEffect(EFFECT_INDEX_BOMB_FRONT, true);

@@ -73,8 +73,7 @@ Task BossItem::ScalingProcess() {
   GetNode().SetLocalScale(scalingVec);
 }
 
-void BossItem::EffectObjsRenderPos(int index, float x, float y, float z, float rot, float scaleX,
-                                   float /*scaleY*/) {
+void BossItem::EffectObjsRenderPos(int index, float x, float y, float z, float rot, float scaleX, float /*scaleY*/) {
   // An item effect is scaled evenly.
   if (index < 0 || index >= std::ssize(itemEffects) || !itemEffects[index]) return;
   Node& node = itemEffects[index]->GetNode();

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "app/audio/audio_manager.h"
 #include "boss/boss_common.h"
 #include "boss/boss_item.h"
-#include "app/audio/audio_manager.h"
 #include "runner/player.h"
 #include "stage/effects/effect_kind.h"
 #include "stage/effects/game_global_effect_manager.h"

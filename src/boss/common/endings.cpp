@@ -48,7 +48,8 @@ Task BossCommon::BossClearBoxOpenProcess() {
   camera.ShowMultiOpeningMode(kBoxCameraSize, kBoxCameraUp, kBoxCameraSec);
   camera.SetCameraTechOffset(kBoxCameraOffsetX, 0, kBoxCameraSec);
 
-  co_await Until([this] { return !targetPlayer || !boxTrigger || targetPlayer->GetX() >= boxTrigger->GetX() - kBoxReach; });
+  co_await Until(
+      [this] { return !targetPlayer || !boxTrigger || targetPlayer->GetX() >= boxTrigger->GetX() - kBoxReach; });
   if (!targetPlayer || !boxTrigger) co_return;
 
   Player& runner = GamePlay::Instance()->LocalRunner();

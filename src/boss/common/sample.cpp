@@ -30,12 +30,8 @@ void BossCommon::SampleCode(Player& player) {
   const float elapsed = std::min(now - testStartTime, testTotalSec);
   const float rate = elapsed / testTotalSec;
   switch (testMovingStep) {
-    case 0:
-      totalMovingDx = MathDatas::easeInOut(elapsed, testStartX, testTotalDX, 1, testTotalSec);
-      break;
-    case 1:
-      totalMovingDx = testStartX + testTotalDX * rate;
-      break;
+    case 0: totalMovingDx = MathDatas::easeInOut(elapsed, testStartX, testTotalDX, 1, testTotalSec); break;
+    case 1: totalMovingDx = testStartX + testTotalDX * rate; break;
     case 2:
       totalMovingDx = kSampleDistance;
       ChangeDissolveValue(rate);
