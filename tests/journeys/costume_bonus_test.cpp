@@ -205,6 +205,31 @@ TEST_F(CostumeBonusJourney, TheSeasonPackagesCostumeOpensItsPageWhoseBuyIsReveal
   EXPECT_FALSE(Popup()->IsEnchantMenu());
 }
 
+// Opened from the camp's costume page, the popup leaves the camp to reveal a costume bought there, and the camp puts it
+// on the object at its front.
+TEST_F(CostumeBonusJourney, ACostumeBoughtFromTheCampsCostumePageIsRevealedOnceAndWorn) {
+  SignInWith({"ruby=500"});
+  Lobby::Instance()->GoCamp("C002@COSTUME");
+  Play("until uiCampDetail/uiCampCostume\n wait 0.6");
+  // The second face, after the costume that Marlo comes in.
+  driver->Tap("UIContentCampCostume: 1");
+  Play("until UIPopupCostumeBonus\n wait 0.6");
+  ASSERT_TRUE(Popup()->IsEnchantMenu());
+  ASSERT_EQ(Popup()->GetCurrentCostumeId(), "C002_C2");
+  const Ref<UICampPanel> camp = Lobby::Instance()->uiCampPanel;
+  EXPECT_EQ(camp->CurEquippedCode(), "C002_C1");
+  Play(
+      "tap btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup\n until UIGlobalUnLock\n "
+      "wait 0.5");
+  EXPECT_EQ(GameData::Get().ruby, 200);
+  EXPECT_EQ(FindVisible("UIGlobalUnLock").size(), 1u);
+  EXPECT_EQ(camp->CurEquippedCode(), "C002_C2");
+  Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock\n wait 3\n key back\n gone UIPopupCostumeBonus");
+  // Leaving the camp keeps the new costume on the team.
+  Play("tap btnBack\n gone UICampPanel\n wait 0.5");
+  EXPECT_EQ(GameData::Get().CurPlaySetting().character, "C002_C2");
+}
+
 // Each case of a costume's page that buys or enchants nothing: what it says, and that it offers no button.
 TEST_F(CostumeBonusJourney, APageWithoutAStepSaysWhyAndOffersNoButton) {
   SignInWith({"lock=C003,C005", "costumes=C005_C2,C001_C3:5"});
