@@ -16,6 +16,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_boss_setting.h"
 #include "support/journey.h"
+#include "support/width_shots.h"
 #include "ui/widgets/ui_util.h"
 #include "web/state/boss_data.h"
 #include "web/state/game_data.h"
@@ -31,6 +32,10 @@ using std::chrono::sys_days;
 // 13 January 2025 was a Monday; the driver's calendar stands at three in the morning in UTC, noon on the server's.
 constexpr sys_days kMonday = sys_days(std::chrono::year(2025) / 1 / 13);
 
+// With TAMBREL_BOSS_SHOTS naming a folder, the panel is kept there at both widths, in the language that
+// TAMBREL_BOSS_LANGUAGE names ("ja" or "en").
+constexpr WidthShots kBossShots{"TAMBREL_BOSS_SHOTS", "TAMBREL_BOSS_LANGUAGE"};
+
 std::string Text(std::string_view key) { return TextDataManager::GetText(key); }
 
 class BossPanelJourney : public Journey {
@@ -39,6 +44,7 @@ class BossPanelJourney : public Journey {
   // The account as the driver sets it up, and then the panel through the hub's boss card.
   void OpenPanel(const std::string& account) {
     Play("account level=15 " + account + "\n signin\n gone cover");
+    kBossShots.UseLanguage();
     Play("tap uiSpecialButton/btnBase\n until UISpecialPanel\n gone UIPopupSpecialLoading\n wait 1.5");
     Play("tap uiBoss/btnSelect\n until UIBossPanel\n wait 0.6");
   }
@@ -52,6 +58,11 @@ class BossPanelJourney : public Journey {
     const auto isAnswered = std::make_shared<bool>(false);
     send([isAnswered] { *isAnswered = true; });
     driver->Until([&] { return *isAnswered; }, "the server's answer");
+  }
+  void Shot(const std::string& name) {
+    // The movie's first frame and the slider settle.
+    Play("wait 0.5");
+    kBossShots.Take(*driver, name);
   }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
   template <class T>
@@ -106,6 +117,7 @@ TEST_F(BossPanelJourney, MondayOffersAWithItsHPTheTimeOfTheSuggestedTeamAndItsBo
   EXPECT_FALSE(Shows("objCompletedBox"));
   EXPECT_TRUE(Shows("objStart"));
   EXPECT_FALSE(Shows("objWait"));
+  Shot("boss_panel_a_open");
 
   // The reward's odds, of the box of this level.
   Play("tap btnRewardInfo\n until UIPopupProbabilityInfo\n wait 0.5");
@@ -123,6 +135,7 @@ TEST_F(BossPanelJourney, TheWeekLightsTodayAndABonusBossShowsNoHPButItsTime) {
   EXPECT_TRUE(Shows("objRewardBoss2"));
   EXPECT_FALSE(Shows("objRewardBox"));
   EXPECT_FALSE(Shows("btnRewardInfo"));
+  Shot("boss_panel_b");
 
   // Sunday: the seventh day, its question mark in violet, and the faces of the others grey.
   Launch(days(5));
@@ -132,6 +145,7 @@ TEST_F(BossPanelJourney, TheWeekLightsTodayAndABonusBossShowsNoHPButItsTime) {
   EXPECT_EQ(LitDays(), "......x");
   EXPECT_EQ(Shown<Label>("UIBossWeeklyInfo: 6/lblRandom")->color, *Color::FromHex("C34DF7"));
   EXPECT_TRUE(Shown<Image>("UIBossWeeklyInfo: 5/sprFace")->IsGrey());
+  Shot("boss_panel_sunday");
 }
 
 TEST_F(BossPanelJourney, BelowLevelFifteenTheLobbySaysWhenBossesOpen) {
@@ -196,6 +210,7 @@ TEST_F(BossPanelJourney, ABeatenBossShowsNoHPInGreyItsBoxGreyedAndTheWait) {
   EXPECT_FALSE(Shows("btnRewardInfo"));
   EXPECT_FALSE(Shows("objStart"));
   EXPECT_TRUE(Shows("objWait"));
+  Shot("boss_panel_a_beaten");
 }
 
 // Records that no server of ours sends, as another might: the panel shows what it can.
