@@ -62,16 +62,21 @@ std::vector<DownloadAudio> AudioListsOfRun() {
 }
 
 // The pages that the run shows only once it is under way go to the driver behind the loading screen, at the sizes its
-// draws need, so that none is decoded in the middle of a run: the items on the stage are small, while the portraits of
-// the notice bar, the HUD's gauges and pop-ups and the run's effects are shown both large and small, and the hurdles
-// at their own size.
+// draws need, so that none is decoded in the middle of a run: the items on the stage are small but for the plain coin
+// and star, and the HUD but for its plate, banners and skill buttons, while the portraits of the notice bar and the
+// run's effects are shown both large and small; the hurdles are shown at less than half their size but for the fire, and the rings of the stage's
+// grade, whose small page comes at its first sight. A page held with all its sizes is not decoded again for a smaller
+// one, so those shown large are asked for first.
 void PrepareRunPictures() {
   using Uploads::Sizes;
   Uploads::PrepareCollection("Effects", Sizes::WholeAndSmaller);
   Uploads::PreparePageOf("Items", "Notice_P001", Sizes::WholeAndSmaller);
+  Uploads::PreparePageOf("Items", "coin1_1", Sizes::WholeAndSmaller);
   Uploads::PrepareCollection("Items", Sizes::Quarter);
-  Uploads::PrepareCollection("Hud", Sizes::WholeAndSmaller);
-  Uploads::PrepareCollection("Hurdles", Sizes::Whole);
+  Uploads::PreparePageOf("Hud", "Gauge_Plate", Sizes::WholeAndSmaller);
+  Uploads::PrepareCollection("Hud", Sizes::Half);
+  Uploads::PreparePageOf("Hurdles", "fire_1", Sizes::WholeAndSmaller);
+  Uploads::PrepareCollection("Hurdles", Sizes::Half);
 }
 
 int BonusShieldCount() {
