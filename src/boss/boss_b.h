@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ class BossB final : public BossCommon {
   };
 
   // --- state ---
-  Ref<UIGamePlayBossB> Hud() const;
+  std::shared_ptr<UIGamePlayBossB> Hud() const;
   void GhostKingEffectOff();
   bool IsEffectOn(int index) const;
   void SetEffect(int index, bool on);

@@ -52,7 +52,7 @@ void UIGamePlayBossB::Init() {
   }
   if (!bonusinfo) {
     bonusinfo = LoadHudPart<UIGameBonusInfo>("UIInGame/UIGameBonus", root->pnlDepth11);
-    bonusinfo->GetNode().name = "UIGameBonus";
+    bonusinfo->GetNode().SetName("UIGameBonus");
   }
   bonusinfo->Init();
 }

@@ -18,7 +18,7 @@ constexpr float kHomeDx = 52.5f;
 constexpr float kHoverRise = 1;
 constexpr Vec3 kSpeechOffset{-10, 3, 0};
 constexpr int kResultCounters = 4;
-constexpr float kRadToDeg = 57.29578f;
+constexpr float kDegreesPerRadian = 57.29578f;
 // The laser points at the top of the ticket, not its middle.
 constexpr float kLaserAimAbove = 4;
 
@@ -26,7 +26,7 @@ constexpr float kLaserAimAbove = 4;
 
 DEFINE_COMPONENT(BossB) {}
 
-Ref<UIGamePlayBossB> BossB::Hud() const {
+std::shared_ptr<UIGamePlayBossB> BossB::Hud() const {
   const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance();
   return root ? root->uiBossB : nullptr;
 }
@@ -113,7 +113,7 @@ float BossB::GetAngleLager() const {
     return 0;
   }
   const Vec3 from = effectObjs[EFFECT_INDEX_GHOSTKING_LASER]->GetNode().WorldPosition();
-  return MathDatas::Atan2(from.y - jackpotItem->GetY() - kLaserAimAbove, from.x - jackpotItem->GetX()) * kRadToDeg +
+  return MathDatas::Atan2(from.y - jackpotItem->GetY() - kLaserAimAbove, from.x - jackpotItem->GetX()) * kDegreesPerRadian +
          90;
 }
 

@@ -68,7 +68,7 @@ Task BossB::GameoverProcess() {
 
   const Ref<GamePlay> play = GamePlay::Instance();
   const Ref<GameObjectManager> objects = GameObjectManager::Instance();
-  const Ref<UIGamePlayBossB> hud = Hud();
+  const auto hud = Hud();
   const Ref<UIResultBoss> result = hud ? hud->uiResultBoss : nullptr;
   Player& runner = play->LocalRunner();
   speechPosition = kFarewellSpeech;

@@ -35,7 +35,7 @@ void BossB::RefreshOpening(Player& player) {
 }
 
 void BossB::MovingProcessOpening() {
-  const Ref<UIGamePlayBossB> hud = Hud();
+  const auto hud = Hud();
   switch (openingStep) {
     case OPENING_STEP::READY:
       openingStep = OPENING_STEP::MOVE_1;
