@@ -1,5 +1,6 @@
 #include "boss/ui_result_boss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -54,6 +55,11 @@ constexpr float kSoundDelaySec = 0.5f;
 // What one coin of each kind of the ghost's table is worth: small, large and stacked coins, and the gold ticket.
 constexpr int kGhostCoinWorth[] = {1, 10, 100, 3000};
 constexpr const char* kGhostCoinSprites[] = {"co_1_0", "co_4_0", "CO_5", "BonusStage_GoldenTicketResult"};
+
+// The level that names the boss: one that no boss has, from a record or an episode row, reads as the nearest one.
+int ShownLevel() {
+  return std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
+}
 
 void PlayStageSound(std::string_view name) {
   if (const Ref<GamePlay> play = GamePlay::Instance()) play->audioManager->PlaySound(name);
@@ -113,7 +119,7 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
     pnlBossItem->SetActive(type == BossType::Morro);
     pnlBossCItems->SetActive(type == BossType::Cloudy);
     pnlBossEItems->SetActive(type == BossType::BlueDragon);
-    const int level = GamePlayData::Get().readyBossLevel;
+    const int level = ShownLevel();
     switch (type) {
       case BossType::Morro:
         for (int i = 0; i < std::ssize(lblBossItems); ++i) {
@@ -204,8 +210,8 @@ void UIResultBoss::BossClearAni() {
   // The bonus bosses have one name at every level.
   lblBossClear->SetText(letter == "B" || letter == "D"
                             ? GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_{0}", letter))
-                            : Format("Lv.{0} {1}", play.readyBossLevel,
-                                     GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_{0}_{1}", letter, play.readyBossLevel))));
+                            : Format("Lv.{0} {1}", ShownLevel(),
+                                     GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_{0}_{1}", letter, ShownLevel()))));
   animator->SetEnabled(true);
   animator->SetTrigger("BossUI_BC");
   clearSound.Restart(ClearSoundStarter());

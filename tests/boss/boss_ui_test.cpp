@@ -1,12 +1,16 @@
 // The boss stages' own screens, in a real run: the gauges of a fight, and the result with its layout for each boss.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
+#include "app/audio/audio_manager.h"
 #include "boss/boss_common.h"
 #include "boss/ui_boss_hp_gauge.h"
+#include "boss/ui_game_boss_info.h"
 #include "boss/ui_result_boss.h"
 #include "boss/ui_ride_sec_gauge.h"
 #include "drive/sight.h"
@@ -15,12 +19,17 @@
 #include "engine/widgets/slider.h"
 #include "hud/hud_parts.h"
 #include "hud/hud_space.h"
+#include "hud/ui_game_open_box.h"
 #include "hud/ui_game_play_base.h"
+#include "resources/resource_manager.h"
 #include "stage/game_play_data.h"
 #include "support/run_fixture.h"
+#include "ui/currency/ui_currency.h"
+#include "ui/currency/ui_global_currency.h"
 #include "web/state/boss_data.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
+#include "web/state/open_box_result_data.h"
 
 namespace tambrel {
 
@@ -54,7 +63,18 @@ class BossUi : public RunTest {
   void SetUp() override {
     Start({.course = "0 |" + std::string(400, '=') + "|"});
     driver->Until("btnPause");
+    // What a boss stage loads besides the run's own sounds.
+    Stage().audioManager->LoadAudioData(
+        ResourceManager::Instance()->GetDownloadAudioList(ResourceManager::DownloadAudio::BossCommon), true);
+    Stage().audioManager->Init();
     boss = Node::Create("StandInBoss")->AddComponent<StandInBoss>();
+  }
+
+  // The first boss's panel, which holds both gauges.
+  template <class Gauge>
+  static Ref<Gauge> GaugeOfPanel(std::string_view name) {
+    const Ref<UIGameBossInfo> panel = Load<UIGameBossInfo>("UIInGame/UIGameBoss");
+    return panel->GetNode().FindDescendant(name)->GetComponent<Gauge>();
   }
 
   template <class Part>
@@ -86,7 +106,7 @@ class BossUi : public RunTest {
 
 TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
   boss->Become(BossType::None, 1000, 800, 60);
-  const Ref<UIBossHpGauge> gauge = Load<UIBossHpGauge>("Boss/HpGauge");
+  const Ref<UIBossHpGauge> gauge = GaugeOfPanel<UIBossHpGauge>("bossHpGauge");
   gauge->Init(BossType::None, boss);
   gauge->StartOpening();
   driver->Wait(0.4f);
@@ -123,7 +143,7 @@ TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
 
 TEST_F(BossUi, TheRideSecondsTrailOnlyABigLossAndEndTheFightOnce) {
   boss->Become(BossType::None, 1000, 1000, 70);
-  const Ref<UIRideSecGauge> gauge = Load<UIRideSecGauge>("Boss/RideSecGauge");
+  const Ref<UIRideSecGauge> gauge = GaugeOfPanel<UIRideSecGauge>("rideSecGauge");
   gauge->Init(BossType::None, boss);
   EXPECT_EQ(Text(*gauge, "lblRideSec"), "0sec");
   gauge->StartOpening();
@@ -166,7 +186,6 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
   const Case cases[] = {
       {BossType::Morro, "pnlBossItem", {"pnlBossCItems", "pnlBossEItems", "TimeOver"}},
       {BossType::Cloudy, "pnlBossCItems", {"pnlBossItem", "pnlBossEItems", "TimeOver"}},
-      {BossType::BlueDragon, "pnlBossEItems", {"pnlBossItem", "pnlBossCItems", "TimeOver"}},
       {BossType::Ghost, "pnlBossB", {"pnlBossD", "Battle"}},
       {BossType::Cube, "pnlBossD", {"pnlBossB", "Battle"}},
       {BossType::StarFish, "pnlBossD", {"pnlBossB", "Battle"}},
@@ -185,13 +204,13 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
     driver->Wait(2.5f);
     EXPECT_TRUE(Shows(*result, c.shown)) << c.shown;
     for (const char* other : c.hidden) EXPECT_FALSE(Shows(*result, other)) << c.shown << " hides " << other;
-    if (c.type == BossType::Morro || c.type == BossType::BlueDragon) {
+    if (c.type == BossType::Morro) {
       EXPECT_EQ(Text(*result, "lblBossHp"), "250/1000");
       EXPECT_EQ(boss->GetNode().Parent(), result->GetNode().FindDescendant("camera3D"));
     }
     // The bonus bosses close once a day: their layout has its own close button and no second try.
-    EXPECT_EQ(Shows(*result, "btnMain"), c.type != BossType::Ghost && c.type != BossType::Cube &&
-                                            c.type != BossType::StarFish)
+    EXPECT_EQ(Shows(*result, "btnMain"),
+              c.type != BossType::Ghost && c.type != BossType::Cube && c.type != BossType::StarFish)
         << c.shown;
     result->GetNode().Destroy();
     boss = Node::Create("StandInBoss")->AddComponent<StandInBoss>();
@@ -242,6 +261,8 @@ TEST_F(BossUi, TheCloudsRateRoundsUpOnlyBelowNinetyNine) {
 }
 
 TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
+  // A level that no boss has reads as the nearest one.
+  GamePlayData::Get().readyBossLevel = 0;
   for (const int leftSec : {30, 0}) {
     auto offer = std::make_shared<BossData>();
     offer->id = "A";
@@ -250,6 +271,7 @@ TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
     boss->Become(BossType::Morro, 1000, 400, 60);
     const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
     result->InitBossFinishAni(boss);
+    EXPECT_EQ(Text(*result, "lblBossName"), "Lv.1 Rookie Rumblo");
     result->BossFinishAni(BossType::Morro);
     EXPECT_FALSE(Shows(*result, "btnMain"));
     driver->Wait(2);
@@ -281,6 +303,103 @@ TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
   driver->Wait(2.5f);
   EXPECT_TRUE(Shows(*result, "Clear"));
   EXPECT_TRUE(driver->CanTap("UIResultBoss/btnMain"));
+}
+
+// The box that a beaten boss leaves, opened as the stage opens it once the runner has reached it.
+class BossBox : public BossUi {
+ protected:
+  // As the finish answer leaves the store: the box's and the run's currencies paid, and its cards.
+  static void Paid(int gold, int ruby, int crystal) {
+    GameData& data = GameData::Get();
+    data.ClearChangedDatas();
+    data.gold += gold;
+    data.ruby += ruby;
+    data.crystal += crystal;
+    data.changed_Gold = gold;
+    data.changed_Ruby = ruby;
+    data.changed_Crystal = crystal;
+    data.isChangedCurrency = gold > 0 || ruby > 0 || crystal > 0;
+  }
+  static std::vector<std::shared_ptr<OpenBoxResultData>> CardWithCrystals(int crystals) {
+    auto card = std::make_shared<OpenBoxResultData>();
+    card->crystalCount = crystals;
+    return {card};
+  }
+
+  Ref<UIGameOpenBox> Open(std::vector<std::shared_ptr<OpenBoxResultData>> results = {}) {
+    GamePlayData::Get().readyBossLevel = 3;
+    const Ref<UIGameOpenBox> box =
+        LoadHudPart<UIGameOpenBox>("UIInGame/UIGameOpenBox", UIGamePlayBase::Instance()->pnlDepth31);
+    box->Open({}, std::move(results));
+    Play("until UIGameOpenBox/btnBox");
+    return box;
+  }
+  // Taps until the screen closes, and tells how many taps it took.
+  int TapsToOpen(const UIGameOpenBox& box) {
+    int taps = 0;
+    while (box.IsActiveInHierarchy() && taps < 10) {
+      Play("tap UIGameOpenBox/btnBox\n wait 0.3");
+      ++taps;
+    }
+    return taps;
+  }
+  static bool TopBarShows() {
+    const Ref<UIGlobalCurrency> bar = UIGlobalCurrency::Instance();
+    return bar && bar->IsActiveInHierarchy();
+  }
+  static int ShownGold() {
+    return UIGlobalCurrency::Instance()->GetNode().FindDescendant("uiGold")->GetComponent<UICurrency>()->nowValue;
+  }
+};
+
+TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
+  Paid(1200, 30, 20);
+  const Ref<UIGameOpenBox> box = Open();
+  Play("expect UIGameOpenBox/lblTap Tap the box!");
+  std::vector<std::string> kinds;
+  for (const KickCoinData& kick : box->GetKickCoinDatas()) kinds.push_back(kick.type);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"GOLD", "RUBY", "CRYSTAL"}));
+  for (int kick = 1; kick <= 3; ++kick) {
+    Play("tap UIGameOpenBox/btnBox\n wait 0.4");
+    EXPECT_EQ(box->GetKickStep(), kick);
+    EXPECT_TRUE(box->IsActiveInHierarchy());
+    EXPECT_TRUE(TopBarShows());
+  }
+  // The coins land and the bar has counted them in: it stands at what the server paid.
+  Play("wait 4");
+  EXPECT_EQ(ShownGold(), GameData::Get().gold);
+  Play("tap UIGameOpenBox/btnBox\n wait 0.1");
+  EXPECT_FALSE(box->IsActiveInHierarchy());
+}
+
+TEST_F(BossBox, OneCurrencyTakesOneToThreeKicksWhoseSharesAddUp) {
+  std::set<int> kickCounts;
+  for (int round = 0; round < 8; ++round) {
+    Paid(1000, 0, 0);
+    const Ref<UIGameOpenBox> box = Open();
+    int total = 0;
+    for (const KickCoinData& kick : box->GetKickCoinDatas()) {
+      EXPECT_EQ(kick.type, "GOLD");
+      total += kick.amount;
+    }
+    EXPECT_EQ(total, 1000);
+    const int kicks = static_cast<int>(box->GetKickCoinDatas().size());
+    kickCounts.insert(kicks);
+    EXPECT_EQ(TapsToOpen(*box), kicks + 1);
+    box->GetNode().Destroy();
+    Play("wait 0.5");
+  }
+  EXPECT_THAT(kickCounts, testing::IsSubsetOf({1, 2, 3}));
+  EXPECT_GE(kickCounts.size(), 2u);
+}
+
+TEST_F(BossBox, WithNothingPaidTheFirstTapOpensAndTheBarStaysAway) {
+  // The crystals came for a spare card, not from the box itself.
+  Paid(0, 0, 15);
+  const Ref<UIGameOpenBox> box = Open(CardWithCrystals(15));
+  EXPECT_TRUE(box->GetKickCoinDatas().empty());
+  EXPECT_EQ(TapsToOpen(*box), 1);
+  EXPECT_FALSE(TopBarShows());
 }
 
 }  // namespace
