@@ -44,8 +44,8 @@
 namespace tambrel {
 
 // A boss of any kind with the health, budget and counters that a test gives it, and no moves of its own.
-class StandInBoss final : public BossCommon {
-  COMPONENT(StandInBoss, BossCommon);
+class TestBoss final : public BossCommon {
+  COMPONENT(TestBoss, BossCommon);
 
  public:
   void Become(BossType type, float fullHealth, float health, float budgetSec) {
@@ -64,7 +64,7 @@ class StandInBoss final : public BossCommon {
   bool timedOut = false;
 };
 
-DEFINE_COMPONENT(StandInBoss) {}
+DEFINE_COMPONENT(TestBoss) {}
 
 namespace {
 
@@ -77,7 +77,7 @@ class BossUi : public RunTest {
     Stage().audioManager->LoadAudioData(
         ResourceManager::Instance()->GetDownloadAudioList(ResourceManager::DownloadAudio::BossCommon), true);
     Stage().audioManager->Init();
-    boss = Node::Create("StandInBoss")->AddComponent<StandInBoss>();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
   }
 
   // The first boss's panel, which holds both gauges.
@@ -111,7 +111,7 @@ class BossUi : public RunTest {
     return Find(part, name).GetComponent<Image>()->fillAmount;
   }
 
-  Ref<StandInBoss> boss;
+  Ref<TestBoss> boss;
 };
 
 TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
@@ -223,7 +223,7 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
               c.type != BossType::Ghost && c.type != BossType::Cube && c.type != BossType::StarFish)
         << c.shown;
     result->GetNode().Destroy();
-    boss = Node::Create("StandInBoss")->AddComponent<StandInBoss>();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
   }
 }
 
@@ -295,7 +295,7 @@ TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
       EXPECT_FALSE(Shows(*result, "objPortalOpenTime"));
     }
     result->GetNode().Destroy();
-    boss = Node::Create("StandInBoss")->AddComponent<StandInBoss>();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
   }
 }
 
