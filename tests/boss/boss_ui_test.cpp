@@ -8,12 +8,12 @@
 #include <string>
 
 #include "app/audio/audio_manager.h"
+#include "boss/boss_a.h"
 #include "boss/boss_common.h"
 #include "boss/ui_boss_hp_gauge.h"
 #include "boss/ui_game_boss_info.h"
 #include "boss/ui_result_boss.h"
 #include "boss/ui_ride_sec_gauge.h"
-#include "boss/boss_a.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
@@ -24,11 +24,12 @@
 #include "hud/hud_space.h"
 #include "hud/ui_game_open_box.h"
 #include "hud/ui_game_play_base.h"
-#include "resources/resource_manager.h"
-#include "stage/game_play_data.h"
 #include "resources/game_tables.h"
+#include "resources/resource_manager.h"
 #include "resources/tables/static_data.h"
+#include "resources/text_data_manager.h"
 #include "stage/game_object_manager.h"
+#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
@@ -71,6 +72,11 @@ namespace {
 class BossUi : public RunTest {
  protected:
   void SetUp() override {
+    if (!driver) {
+      Launch();
+      SignIn();
+      kHudShots.UseLanguage();
+    }
     Start({.course = "0 |" + std::string(400, '=') + "|"});
     driver->Until("btnPause");
     // What a boss stage loads besides the run's own sounds.
@@ -208,10 +214,14 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
     if (c.type == BossType::Ghost) {
       result->SetTimeOverUI();
       result->BossTimeOverAni();
+    } else if (c.type == BossType::Cube || c.type == BossType::StarFish) {
+      result->SetResultBossDUI();
+      result->BossFinishAni(c.type);
     } else {
       result->BossFinishAni(c.type);
     }
     driver->Wait(2.5f);
+    kHudShots.Take(*driver, std::string("boss_result_") + c.shown);
     EXPECT_TRUE(Shows(*result, c.shown)) << c.shown;
     for (const char* other : c.hidden) EXPECT_FALSE(Shows(*result, other)) << c.shown << " hides " << other;
     if (c.type == BossType::Morro) {
@@ -273,22 +283,28 @@ TEST_F(BossUi, TheCloudsRateRoundsUpOnlyBelowNinetyNine) {
 TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
   // A level that no boss has reads as the nearest one.
   GamePlayData::Get().readyBossLevel = 0;
-  for (const int leftSec : {30, 0}) {
+  struct Case {
+    int leftSec;
+    bool isOpen;  // Closed once beaten.
+  };
+  for (const Case c : {Case{30, true}, {0, true}, {30, false}}) {
+    const bool offered = c.leftSec > 0 && c.isOpen;
     auto offer = std::make_shared<BossData>();
     offer->id = "A";
-    offer->leftSec = DeadlineIn(leftSec);
+    offer->isOpen = c.isOpen;
+    offer->leftSec = DeadlineIn(c.leftSec);
     GameData::Get().bossData = offer;
     boss->Become(BossType::Morro, 1000, 400, 60);
     const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
     result->InitBossFinishAni(boss);
-    EXPECT_EQ(Text(*result, "lblBossName"), "Lv.1 Rookie Rumblo");
+    EXPECT_EQ(Text(*result, "lblBossName"), "Lv.1 " + TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_1"));
     result->BossFinishAni(BossType::Morro);
     EXPECT_FALSE(Shows(*result, "btnMain"));
     driver->Wait(2);
     EXPECT_TRUE(Shows(*result, "btnMain"));
-    EXPECT_EQ(Shows(*result, "uiStartTicket"), leftSec > 0);
-    EXPECT_EQ(Shows(*result, "objPortalOpenTime"), leftSec > 0);
-    if (leftSec > 0) {
+    EXPECT_EQ(Shows(*result, "uiStartTicket"), offered) << c.leftSec << " " << c.isOpen;
+    EXPECT_EQ(Shows(*result, "objPortalOpenTime"), offered) << c.leftSec << " " << c.isOpen;
+    if (offered) {
       // The offer ends while the screen is open: the second try goes with it.
       driver->Wait(31);
       EXPECT_FALSE(Shows(*result, "uiStartTicket"));
@@ -313,6 +329,7 @@ TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
   driver->Wait(2.5f);
   EXPECT_TRUE(Shows(*result, "Clear"));
   EXPECT_TRUE(driver->CanTap("UIResultBoss/btnMain"));
+  kHudShots.Take(*driver, "boss_result_clear");
 }
 
 // The box that a beaten boss leaves, opened as the stage opens it once the runner has reached it.
@@ -365,7 +382,9 @@ class BossBox : public BossUi {
 TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
   Paid(1200, 30, 20);
   const Ref<UIGameOpenBox> box = Open();
-  Play("expect UIGameOpenBox/lblTap Tap the box!");
+  Play("wait 0.5");
+  kHudShots.Take(*driver, "boss_box_prompt");
+  EXPECT_EQ(Text(*box, "lblTap"), TextDataManager::GetText("POPUP_OPEN_BOX_TAP"));
   std::vector<std::string> kinds;
   for (const KickCoinData& kick : box->GetKickCoinDatas()) kinds.push_back(kick.type);
   EXPECT_EQ(kinds, (std::vector<std::string>{"GOLD", "RUBY", "CRYSTAL"}));
@@ -374,6 +393,7 @@ TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
     EXPECT_EQ(box->GetKickStep(), kick);
     EXPECT_TRUE(box->IsActiveInHierarchy());
     EXPECT_TRUE(TopBarShows());
+    if (kick == 2) kHudShots.Take(*driver, "boss_box_kick");
   }
   // The coins land and the bar has counted them in: it stands at what the server paid.
   Play("wait 4");
@@ -428,8 +448,7 @@ class BossAEnding : public Journey {
     bool isOpened = false;
     WebServer::Instance()->SendPlayBoss("A", team.GetPlaySetting(), [&] { isOpened = true; }, {});
     driver->Until([&] { return isOpened; }, "the server to open the fight");
-    GameStartManager::Instance()->StartBossGame(GameData::Get().bossData.get(), *Tables().GetBossDetailData("A"),
-                                                team);
+    GameStartManager::Instance()->StartBossGame(GameData::Get().bossData.get(), *Tables().GetBossDetailData("A"), team);
     driver->Until([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, "the fight", 90);
   }
 
