@@ -125,6 +125,8 @@ TEST_F(BossAStage, HitsAndGiftsCountDoubleOnceItIsBerserk) {
       {"a poison pico's heal", 20, 0, [](BossA& b) { b.Recovery(20); }},
   };
   const auto check = [&](const Case& hit, float factor) {
+    // A runner that blinks after a hit neither loses nor gains time.
+    driver->Until([] { return !Runner().IsGhost(); }, "the runner to stop blinking", 10);
     const float health = boss.GetHealth();
     const float seconds = boss.GetBossLeftSec();
     hit.hit(boss);
