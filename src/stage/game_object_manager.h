@@ -18,9 +18,16 @@
 namespace tambrel {
 
 class AnimatedSprite;
+class Bone;
+class BossCItem;
 class BossCommon;
-class BossFBullet;
 class BossDItem;
+class BossEBullet;
+class BossEItem;
+class BossFBullet;
+class BossFItem;
+class BossFMonster;
+class BossItem;
 class Bullet;
 class CalculateZoneRainbowWay;
 class FieldHitBox;
@@ -37,7 +44,9 @@ class Pet;
 class Player;
 class Ride;
 class SpriteCollection;
+enum class BossCItemType;
 enum class BossEBulletType;
+enum class BossEItemType;
 struct Material;
 
 // Spawns, refreshes and pools everything that is placed in a stage. An object leaves the stage by switching itself off;
@@ -229,16 +238,27 @@ class GameObjectManager final : public Component {
 
   // --- bosses ---
 
+  // Makes the stage's boss at the first call, and sets the same boss up again at later ones.
   void SetNewBoss(const std::string& bossCode, int bossLevel);
-  Ref<BossDItem> SetNewBossDItem(float x, float y, float dx, ItemType itemType);
   // Empty outside boss stages.
   Ref<BossCommon> GetBoss() const { return curBoss; }
-  // PENDING: boss stages
-  void SetNewBossItem(const std::string& /*code*/, float /*x*/, float /*y*/, float /*scale*/, float /*angle*/,
-                      float /*speed*/, bool /*isJumping*/, int /*level*/) {}
-  // PENDING: boss stages
-  void SetNewBossEBullet(BossEBulletType, float /*x*/, float /*y*/, float /*dx*/, float /*power*/) {}
-  Ref<BossFBullet> SetNewBossFBullet(float /*x*/, float /*y*/, float /*dx*/) { return {}; }
+  // The angle is the height the item flies at. With `isJumping`, it bounces out as a box's star balls do.
+  void SetNewBossItem(const std::string& bossItemCode, float x, float y, float scale, float angle, float speed,
+                      bool isJumping, float level);
+  Ref<BossCItem> SetNewBossCItem(BossCItemType type, float x, float y, float dx);
+  // There is only one: a further call sets it up again.
+  Ref<BossCItem> SetNewBossCItemLightning(BossCItemType type, float x, float y, float dx);
+  Ref<BossDItem> SetNewBossDItem(float x, float y, float dx, ItemType itemType);
+  Ref<BossEItem> SetNewBossEItem(BossEItemType itemType, float power, float x, float y, float dx, float dy, float angle,
+                                 float delay, Bone delayFollowBone);
+  void SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx, float power);
+  Ref<BossFItem> SetNewBossFItem(const std::string& spriteName, int value, float x, float y, bool bubble);
+  Ref<BossFBullet> SetNewBossFBullet(float x, float y, float dx);
+  // The code is the kind of its skeleton; a minion is used again only for its own code.
+  Ref<BossFMonster> SetNewBossFMonster(const std::string& monsterCode, float x, float y);
+  // Switches off every boss item but that one.
+  void HideAllFieldBossAItems(const BossItem& spared);
+  const std::vector<Ref<BossItem>>& GetActiveBossItems() const { return bossItems.pool.Active(); }
 
  private:
   // --- What the template supplies ---
@@ -298,7 +318,39 @@ class GameObjectManager final : public Component {
   Pool<Bullet> bullets{bulletSrc};
   Ref<Hurdle> survivalRedZoneObj;
   Ref<GameTrigger> survivalRedZoneSpeedTrigger;
+
+  // --- bosses ---
+  // One kind of boss object: a template loaded on first use below its node, and the copies made of it.
+  template <class T, class Copies = Pool<T>>
+  struct BossObjects {
+    BossObjects(std::string_view resourceName, const Ref<Node>& root) : resourceName(resourceName), root(root) {}
+    BossObjects(const BossObjects&) = delete;
+    BossObjects& operator=(const BossObjects&) = delete;
+
+    std::string_view resourceName;
+    // Where the template hangs, and its copies beside it.
+    const Ref<Node>& root;
+    Ref<T> source;
+    Copies pool{source};
+  };
+  template <class T>
+  Ref<T> SpawnBossObject(BossObjects<T>& kind, const auto&... initArguments);
+
   Ref<BossCommon> curBoss;
+  Ref<Node> pnlBossPivot;
+  Ref<Node> bossItemRoot;
+  BossObjects<BossItem> bossItems{"BossItem", bossItemRoot};
+  BossObjects<BossCItem> bossCItems{"BossCItem", bossItemRoot};
+  // The cloud boss's one lightning, never pooled.
+  Ref<BossCItem> bossCItemLightning;
+  BossObjects<BossDItem> bossDItems{"BossDItem", bossItemRoot};
+  BossObjects<BossEItem> bossEItems{"BossEItem", bossItemRoot};
+  BossObjects<BossEBullet> bossEBullets{"BossEBullet", bulletRoot};
+  BossObjects<BossFItem> bossFItems{"BossFItem", bossItemRoot};
+  BossObjects<BossFBullet> bossFBullets{"BossFBullet", bulletRoot};
+  // Its template stands off the stage beside the common monsters'.
+  Ref<Node> bossFMonsterRoot;
+  BossObjects<BossFMonster, PoolsByCode<BossFMonster>> bossFMonsters{"BossFMonster", bossFMonsterRoot};
 
   // --- loading ---
   Task InitAsyncProcess(Callback<> onInitCompleted);
@@ -360,7 +412,10 @@ class GameObjectManager final : public Component {
   void RefreshBoss(Player& player);
   // After the pools have taken back what is switched off.
   void RefreshBossObjects(Player& player);
+  void RemoveFieldBoss();
+  // The boss, the dragon's shots, and the items of bosses A, C (with its lightning), E and F.
   void RemoveBossAndItsObjects();
+  void RemoveAllFieldBossCItems();
 };
 
 }  // namespace tambrel

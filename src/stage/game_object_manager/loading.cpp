@@ -83,8 +83,8 @@ Ref<T> LoadBelow(std::string_view path, Ref<Node> parent) {
 }  // namespace
 
 DEFINE_COMPONENT(GameObjectManager) {
-  FIELDS(landRoot, landSrc, decoRoot, bulletRoot, itemSrc, itemStarSrc, itemCoinSrc, itemBoxSrc, itemBalloonSrc,
-         itemBubbleSrc, rideSrc, monsterSrc, petSrc, npcSrc);
+  FIELDS(landRoot, landSrc, decoRoot, bulletRoot, pnlBossPivot, bossItemRoot, itemSrc, itemStarSrc, itemCoinSrc,
+         itemBoxSrc, itemBalloonSrc, itemBubbleSrc, rideSrc, monsterSrc, petSrc, npcSrc);
   FIELDS(hurdleSrc, fireballSrc, iceballSrc, squidballSrc, ringHurdleSrc, maceHurdleSrc, survivalRedZoneSrc, triggerSrc,
          triggerPcoSrc, triggerReverseSrc, triggerEndSrc, triggerGoSrc, sprCollections_Iceroad);
   OPTIONAL_FIELDS(coinSampleAni, decoPrefabSources);
