@@ -68,6 +68,7 @@ Task BossA::BerserkerProcess() {
   co_await Wait(0.6f);
 
   isBerserked = true;
+  if (charAni) charAni->StartDissolveMove();
   RestartEffect(EFFECT_INDEX_DISSOLVE);
   SwitchEffect(EFFECT_INDEX_AURORA, true);
   GamePlay::Instance()->audioManager->PlaySound("SFX_EFFECT_BOSS_MORRO");
