@@ -13,7 +13,10 @@
 #include "boss/ui_game_boss_info.h"
 #include "boss/ui_result_boss.h"
 #include "boss/ui_ride_sec_gauge.h"
+#include "boss/boss_a.h"
+#include "drive/account.h"
 #include "drive/sight.h"
+#include "drive/sign_in.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -23,19 +26,26 @@
 #include "hud/ui_game_play_base.h"
 #include "resources/resource_manager.h"
 #include "stage/game_play_data.h"
+#include "resources/game_tables.h"
+#include "resources/tables/static_data.h"
+#include "stage/game_object_manager.h"
+#include "stage/game_start_manager.h"
 #include "support/run_fixture.h"
+#include "support/width_shots.h"
 #include "ui/currency/ui_currency.h"
 #include "ui/currency/ui_global_currency.h"
 #include "web/state/boss_data.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 #include "web/state/open_box_result_data.h"
+#include "web/state/play_setting.h"
+#include "web/web_server/web_server.h"
 
 namespace tambrel {
 
 // A boss of any kind with the health, budget and counters that a test gives it, and no moves of its own.
-class StandInBoss final : public BossCommon {
-  COMPONENT(StandInBoss, BossCommon);
+class TestBoss final : public BossCommon {
+  COMPONENT(TestBoss, BossCommon);
 
  public:
   void Become(BossType type, float fullHealth, float health, float budgetSec) {
@@ -54,7 +64,7 @@ class StandInBoss final : public BossCommon {
   bool timedOut = false;
 };
 
-DEFINE_COMPONENT(StandInBoss) {}
+DEFINE_COMPONENT(TestBoss) {}
 
 namespace {
 
@@ -67,7 +77,7 @@ class BossUi : public RunTest {
     Stage().audioManager->LoadAudioData(
         ResourceManager::Instance()->GetDownloadAudioList(ResourceManager::DownloadAudio::BossCommon), true);
     Stage().audioManager->Init();
-    boss = Node::Create("StandInBoss")->AddComponent<StandInBoss>();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
   }
 
   // The first boss's panel, which holds both gauges.
@@ -101,7 +111,7 @@ class BossUi : public RunTest {
     return Find(part, name).GetComponent<Image>()->fillAmount;
   }
 
-  Ref<StandInBoss> boss;
+  Ref<TestBoss> boss;
 };
 
 TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
@@ -213,7 +223,7 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
               c.type != BossType::Ghost && c.type != BossType::Cube && c.type != BossType::StarFish)
         << c.shown;
     result->GetNode().Destroy();
-    boss = Node::Create("StandInBoss")->AddComponent<StandInBoss>();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
   }
 }
 
@@ -285,7 +295,7 @@ TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
       EXPECT_FALSE(Shows(*result, "objPortalOpenTime"));
     }
     result->GetNode().Destroy();
-    boss = Node::Create("StandInBoss")->AddComponent<StandInBoss>();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
   }
 }
 
@@ -400,6 +410,64 @@ TEST_F(BossBox, WithNothingPaidTheFirstTapOpensAndTheBarStaysAway) {
   EXPECT_TRUE(box->GetKickCoinDatas().empty());
   EXPECT_EQ(TapsToOpen(*box), 1);
   EXPECT_FALSE(TopBarShows());
+}
+
+// A fight against the first boss, opened on the server as the lobby's panel opens it, to its two endings.
+class BossAEnding : public Journey {
+ protected:
+  void SetUp() override {
+    Launch();
+    AccountPreset preset;
+    for (const std::string_view setting : {"level=15", "own=C003,R002"}) preset.Set(setting);
+    driver->FurnishAccount(preset);
+    SignInToLobby(*driver);
+    kHudShots.UseLanguage();
+    PlaySetting team;
+    team.character = "C003_C1";
+    team.ride = "R002_C1";
+    bool isOpened = false;
+    WebServer::Instance()->SendPlayBoss("A", team.GetPlaySetting(), [&] { isOpened = true; }, {});
+    driver->Until([&] { return isOpened; }, "the server to open the fight");
+    GameStartManager::Instance()->StartBossGame(GameData::Get().bossData.get(), *Tables().GetBossDetailData("A"),
+                                                team);
+    driver->Until([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, "the fight", 90);
+  }
+
+  static Ref<BossCommon> Boss() {
+    const Ref<GameObjectManager> field = GameObjectManager::Instance();
+    return field ? field->GetBoss() : nullptr;
+  }
+  void UntilResultCloses() {
+    driver->Until([&] { return driver->CanTap("UIResultBoss/btnMain"); }, "the result's close button", 60);
+  }
+};
+
+TEST_F(BossAEnding, BeatenItsBoxTakesTheKicksOfWhatTheServerPaidAndTheResultComesAfter) {
+  Boss()->Damage(Boss()->GetHealth(), -1);
+  driver->Until([] { return !FindVisible("UIGameOpenBox/btnBox").empty(); }, "the box", 90);
+  EXPECT_FALSE(driver->CanTap("UIResultBoss/btnMain")) << "the result waits for the box";
+  const GameData& data = GameData::Get();
+  const Ref<UIGameOpenBox> box = CommonHud()->uiGameOpenBox;
+  int paid = 0;
+  for (const KickCoinData& kick : box->GetKickCoinDatas()) paid += kick.type == "GOLD" ? kick.amount : 0;
+  EXPECT_EQ(paid, data.changed_Gold);
+  driver->Wait(0.5f);
+  kHudShots.Take(*driver, "boss_box");
+  for (int tap = 0; tap < 5 && box->IsActiveInHierarchy(); ++tap) Play("tap UIGameOpenBox/btnBox\n wait 0.6");
+  EXPECT_FALSE(box->IsActiveInHierarchy());
+  UntilResultCloses();
+  driver->Wait(0.5f);
+  kHudShots.Take(*driver, "boss_a_clear_result");
+  Play("tap UIResultBoss/btnMain\n until Lobby 30");
+}
+
+TEST_F(BossAEnding, OutOfTimeTheResultShowsTheBossAndOffersAnotherTry) {
+  Boss()->AddCurSec(1 - Boss()->GetBossLeftSec());
+  UntilResultCloses();
+  driver->Wait(1);
+  EXPECT_TRUE(driver->CanTap("UIResultBoss/uiStartTicket/btnStart"));
+  EXPECT_FALSE(FindVisible("UIResultBoss/pnlBossItem").empty());
+  kHudShots.Take(*driver, "boss_a_time_up_result");
 }
 
 }  // namespace
