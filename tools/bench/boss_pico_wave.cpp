@@ -57,9 +57,9 @@ void MeasureBossPicoWave() {
   team.character = row ? row->character + "_C1" : "";
   team.ride = row ? row->ride : "";
   if (row) GameStartManager::Instance()->StartBossGame(nullptr, *row, team);
-  const bool isPlaying = row && game.StepUntil(
-                                    [] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; },
-                                    kStartPatience);
+  const bool isPlaying =
+      row &&
+      game.StepUntil([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, kStartPatience);
   if (isPlaying) Boss()->AddCurSec(kExtraSeconds);
 
   bool isMeasured = isPlaying && PlayPicoSkill(game) && game.StepUntil(IsPicoWave, kSkillPatience);
