@@ -76,6 +76,8 @@ class BossB final : public BossCommon {
   int GetRewardMonsterType() const { return rewardMonsterType; }
   int GetJackpotCount() const { return jackpotCount; }
   bool IsMoneyProcess() const { return isMoneyProcessFlag; }
+  // The coins that the slots have dropped into the stage so far.
+  int GetRewardCoinCount() const { return rewardCoinCount; }
 
   // --- ending (ending.cpp) ---
 
@@ -139,6 +141,7 @@ class BossB final : public BossCommon {
   // Slot coins on their way, at most one round's worth: a round starts one a step.
   std::array<SlotCoin, 2 * kSlotCount> slotCoins{};
   int slotCoinCount = 0;
+  int rewardCoinCount = 0;
   std::vector<Ref<Renderer>> laserRenderers;
 
   TaskSlot ghostMoney{this};

@@ -47,9 +47,9 @@ constexpr std::string_view kJackpot = "SAMEGOLD";
 constexpr char kRewardGradient[] = "E9E9E9";
 constexpr char kGoldKindPicture[] = "Slot_Any_Mon_G01";
 constexpr char kMachineIdle[] = "Slot_Cash_Bg";
-constexpr char kMachineLights[] = "Slot_Cash_Lights";
+constexpr char kMachineLights[] = "Slot_Cash_Bg";
 constexpr char kCoinSprite[] = "BonusStage_co_1_0";
-constexpr char kCoinSpin[] = "BonusStage_co_1_Spin";
+constexpr char kCoinSpin[] = "BonusStage_co_1_0";
 constexpr int kBlinks = 5;
 constexpr float kBlinkSec = 0.5f;
 constexpr float kSlideSec = 0.75f;
@@ -58,9 +58,7 @@ constexpr float kSlideRise = 1;
 constexpr int kDropSteps = 10;
 constexpr float kDropAcceleration = 1.35f;
 
-bool IsGoldPicture(std::string_view sprite) {
-  return sprite == "Slot_Box_Monster01" || sprite == "Slot_Box_Monster03";
-}
+bool IsGoldPicture(std::string_view sprite) { return sprite == "Slot_Box_Monster01" || sprite == "Slot_Box_Monster03"; }
 
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
@@ -131,9 +129,7 @@ bool UIGameBonusInfo::IsSlotFilled(int slot) const {
   return slot >= 0 && slot < kSlots && slots_bg.at(slot)->IsActiveSelf() && !slideIns[slot].running;
 }
 
-bool UIGameBonusInfo::IsCoinFalling(int slot) const {
-  return slot >= 0 && slot < kSlots && drops[slot].running;
-}
+bool UIGameBonusInfo::IsCoinFalling(int slot) const { return slot >= 0 && slot < kSlots && drops[slot].running; }
 
 // --- Slots ---
 

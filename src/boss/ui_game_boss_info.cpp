@@ -39,7 +39,8 @@ DEFINE_COMPONENT(UIGameBossInfo) {
 void UIGameBossInfo::Init() {
   bossHpGauge->Init(BossType::Morro);
   rideSecGauge->Init(BossType::Morro);
-  lblBossName->SetText(TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", GamePlayData::Get().readyBossLevel)));
+  lblBossName->SetText(
+      TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", GamePlayData::Get().readyBossLevel)));
   lblPlayerName->SetText(TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_CHARNAME_A"));
   PlaceEffect(versusEffect, kVersusPlace);
   PlaceEffect(morroExplosionEffect, {});

@@ -102,8 +102,8 @@ void UIGamePlayBossA::SetBersek() {
 
 void UIGamePlayBossA::BossSpeechbubbleShow(int type) {
   const Speech& speech = kSpeeches[type == 0 || type == 1 ? type : 2];
-  Root().uiCommon->StartSpeechBubble(UISpeechbubble::TARGET::BOSS, TextDataManager::GetText(speech.key), speech.typingSec,
-                                     speech.holdSec, 0);
+  Root().uiCommon->StartSpeechBubble(UISpeechbubble::TARGET::BOSS, TextDataManager::GetText(speech.key),
+                                     speech.typingSec, speech.holdSec, 0);
 }
 
 void UIGamePlayBossA::BossClearAni() {

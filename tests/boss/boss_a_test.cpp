@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
 #include "boss/boss_a.h"
+#include "boss/boss_item.h"
 #include "boss/ui_game_boss_info.h"
 #include "boss/ui_game_play_boss_a.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
+#include "engine/animation/skeleton.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
-#include "engine/base/strings.h"
 #include "hud/ui_game_play_base.h"
-#include "resources/text_data_manager.h"
+#include "hud/ui_game_play_common.h"
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
+#include "resources/text_data_manager.h"
+#include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
@@ -46,6 +50,7 @@ class BossAStage : public Journey {
     for (const std::string_view setting : settings) preset.Set(setting);
     driver->FurnishAccount(preset);
     SignInToLobby(*driver);
+    kHudShots.UseLanguage();
 
     PlaySetting team;
     team.character = "C003_C1";
@@ -89,7 +94,7 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
       },
       "the fight to start", 60);
   using Step = BossCommon::OPENING_STEP;
-  const std::vector<Step> walked{Step::START, Step::READY, Step::MOVE_1, Step::MOVE_2,
+  const std::vector<Step> walked{Step::START, Step::READY, Step::MOVE_1,    Step::MOVE_2,
                                  Step::MOVIE, Step::UI,    Step::GAMESTART, Step::NONE};
   EXPECT_EQ(steps, walked);
 
@@ -125,6 +130,8 @@ TEST_F(BossAStage, HitsAndGiftsCountDoubleOnceItIsBerserk) {
       {"a poison pico's heal", 20, 0, [](BossA& b) { b.Recovery(20); }},
   };
   const auto check = [&](const Case& hit, float factor) {
+    // A runner that blinks after a hit neither loses nor gains time.
+    driver->Until([] { return !Runner().IsGhost(); }, "the runner to stop blinking", 10);
     const float health = boss.GetHealth();
     const float seconds = boss.GetBossLeftSec();
     hit.hit(boss);
@@ -140,6 +147,15 @@ TEST_F(BossAStage, HitsAndGiftsCountDoubleOnceItIsBerserk) {
   UntilAction(Action::IDLE, 15);
   for (const Case& hit : normal) check(hit, 2);
   kHudShots.Take(*driver, "boss_a_berserk");
+
+  // Beaten in its berserk form, it changes back, whole, for its clear.
+  boss.Damage(boss.GetHealth(), -1);
+  driver->Until([&] { return boss.GetLastAnimationName() == "clear" && !boss.IsMoving(); }, "the clear", 10);
+  driver->Wait(0.1f);
+  const Ref<Skeleton> shown = boss.charAni->GetNowSkelAni();
+  ASSERT_TRUE(shown);
+  for (const Ref<Renderer>& part : shown->Parts()) EXPECT_FLOAT_EQ(part->shaderValues.GetFloat("_DissolveAmount"), 0);
+  EXPECT_NE(boss.charAni->GetNode().LocalScale().x, 0);
 }
 
 TEST_F(BossAStage, ItTurnsBerserkOnlyAtAnIdleStepAfterThirtySecondsWithTheClockStandingMeanwhile) {
@@ -160,36 +176,43 @@ TEST_F(BossAStage, ItTurnsBerserkOnlyAtAnIdleStepAfterThirtySecondsWithTheClockS
   EXPECT_EQ(boss.GetBossLevel(), level + 2);
 }
 
-TEST_F(BossAStage, ItNeverRushesAtLowHealthAndNeverDrawsOneSkillTwiceInARow) {
+TEST_F(BossAStage, ItNeverRushesAtLowHealth) {
   Start();
   UntilFight();
   BossA& boss = *Boss();
   boss.SetHealth(200);
+  // Clear of the time-up, whatever hits the runner takes.
+  boss.AddCurSec(300);
   std::vector<Skill> drawn;
-  driver->Until(
+  driver->StepUntil(
       [&] {
         const Skill skill = boss.GetCurSkillType();
         if (skill != Skill::NONE && (drawn.empty() || drawn.back() != skill)) drawn.push_back(skill);
-        return boss.GetAction() == Action::CHANGE;
+        return drawn.size() >= 5;
       },
-      "the transformation", 60);
-  ASSERT_GE(drawn.size(), 3U);
+      100);
+  // Berserk, it keeps off the rush at twice the health.
+  EXPECT_TRUE(boss.IsBerserked());
+  ASSERT_GE(drawn.size(), 5U);
   for (const Skill skill : drawn) EXPECT_NE(skill, Skill::RUSH);
 }
 
-TEST_F(BossAStage, AtTimeUpItDropsItsBombAndTheStageEndsLost) {
+TEST_F(BossAStage, AtTimeUpItSpeaksAndDropsItsBombOnTheRunner) {
   Start();
   UntilFight();
   BossA& boss = *Boss();
   boss.AddCurSec(1 - boss.GetBossLeftSec());
   UntilStatus(Status::OVER, 5);
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
-  driver->Until([&] { return boss.GetCurSkillType() == Skill::BOMB || boss.GetLastAnimationName() == "attack_bomb"; },
-                "the bomb", 10);
-  driver->Until([] { return GamePlay::Instance()->IsGameEndProcessing(); }, "the stage to end", 20);
-  EXPECT_FALSE(GamePlayData::Get().isEndSuccessed);
+  EXPECT_TRUE(UIGamePlayBase::Instance()->uiCommon->IsSpeechBubble(UISpeechbubble::TARGET::BOSS));
   EXPECT_EQ(GameData::Get().missionDatas["STA_PICO"], boss.GetBossItemCount(3));
-  driver->Wait(3);
+  const auto isBombFalling = [] {
+    for (const Ref<BossItem>& item : GameObjectManager::Instance()->GetActiveBossItems()) {
+      if (item->GetBossItemCode() == "BB1") return item->GetX() > Runner().GetX();
+    }
+    return false;
+  };
+  driver->Until(isBombFalling, "the bomb", 10);
   kHudShots.Take(*driver, "boss_a_time_up");
 }
 

@@ -68,6 +68,7 @@ Task BossA::BerserkerProcess() {
   co_await Wait(0.6f);
 
   isBerserked = true;
+  if (charAni) charAni->StartDissolveMove();
   RestartEffect(EFFECT_INDEX_DISSOLVE);
   SwitchEffect(EFFECT_INDEX_AURORA, true);
   GamePlay::Instance()->audioManager->PlaySound("SFX_EFFECT_BOSS_MORRO");
@@ -79,6 +80,7 @@ Task BossA::BerserkerProcess() {
   reBreserkerResources = charAni;
   if (reBreserkerResources) reBreserkerResources->GetNode().SetLocalScale(0, 0, 0);
   ChangeCharAniObject(breserkerResources, false);
+  spineRenderer = breserkerResources->GetNowSkelAni();
   SetBoneObject();
   camera.RemoveSomeTarget(0.4f);
   co_await Wait(2);
@@ -136,6 +138,9 @@ Task BossA::DieProcess() {
     co_await Wait(0.01f);
     if (breserkerResources) breserkerResources->GetNode().Destroy();
     reBreserkerResources->GetNode().SetLocalScale(1, 1, 1);
+    // It dissolved as it changed: it is whole again for its clear.
+    spineRenderer = reBreserkerResources->GetNowSkelAni();
+    ChangeDissolveValue(0);
     SetBoneObject();
   } else {
     SwitchEffect(EFFECT_INDEX_RETURN, true);

@@ -21,7 +21,8 @@ constexpr float kHomeFlightSec = 2.5f;
 
 void RefreshHpGauge(const BossA& boss, bool withHit) {
   UIGamePlayBossA* hud = BossA::Hud();
-  if (hud && hud->bossInfo && hud->bossInfo->bossHpGauge) hud->bossInfo->bossHpGauge->Refresh(boss.GetHealth(), withHit);
+  if (hud && hud->bossInfo && hud->bossInfo->bossHpGauge)
+    hud->bossInfo->bossHpGauge->Refresh(boss.GetHealth(), withHit);
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ void BossA::SummonPico(float x, float y, const OptionDictionary& options) {
 }
 
 int BossA::MuzzleEffect() const {
-  return GameOptions::GetGamePerformanceLevel() == 2 ? EFFECT_INDEX_ATTACK_MISSILE_1 : EFFECT_INDEX_ATTACK_MISSILE_1_LOW;
+  return GameOptions::GetGamePerformanceLevel() == 2 ? EFFECT_INDEX_ATTACK_MISSILE_1
+                                                     : EFFECT_INDEX_ATTACK_MISSILE_1_LOW;
 }
 
 // --- the choice ---

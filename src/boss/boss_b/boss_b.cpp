@@ -109,11 +109,13 @@ void BossB::RefreshEffectObjs() {
 }
 
 float BossB::GetAngleLager() const {
-  if (!jackpotItem || EFFECT_INDEX_GHOSTKING_LASER >= std::ssize(effectObjs) || !effectObjs[EFFECT_INDEX_GHOSTKING_LASER]) {
+  if (!jackpotItem || EFFECT_INDEX_GHOSTKING_LASER >= std::ssize(effectObjs) ||
+      !effectObjs[EFFECT_INDEX_GHOSTKING_LASER]) {
     return 0;
   }
   const Vec3 from = effectObjs[EFFECT_INDEX_GHOSTKING_LASER]->GetNode().WorldPosition();
-  return MathDatas::Atan2(from.y - jackpotItem->GetY() - kLaserAimAbove, from.x - jackpotItem->GetX()) * kDegreesPerRadian +
+  return MathDatas::Atan2(from.y - jackpotItem->GetY() - kLaserAimAbove, from.x - jackpotItem->GetX()) *
+             kDegreesPerRadian +
          90;
 }
 

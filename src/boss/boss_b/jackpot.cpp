@@ -102,7 +102,8 @@ Task BossB::GhostkingLaserProcess() {
   float sweep = kSweepStart;
   while (true) {
     const Vec3 target{cameras->GetX() + sweep, cameras->GetY() + kSweepAbove, 0};
-    if (EFFECT_INDEX_GHOSTKING_LASER_TARGET < std::ssize(effectObjs) && effectObjs[EFFECT_INDEX_GHOSTKING_LASER_TARGET]) {
+    if (EFFECT_INDEX_GHOSTKING_LASER_TARGET < std::ssize(effectObjs) &&
+        effectObjs[EFFECT_INDEX_GHOSTKING_LASER_TARGET]) {
       effectObjs[EFFECT_INDEX_GHOSTKING_LASER_TARGET]->GetNode().SetWorldPosition(target + Vec3(0, 1, 0));
       SetEffect(EFFECT_INDEX_GHOSTKING_LASER_TARGET, true);
     }

@@ -157,13 +157,15 @@ Task BossB::StartBonusRewardProcess(int rounds) {
   // Every round drops one coin from each slot, and all rounds together take a second for each coin of a slot.
   const float stepSec = 1.0f / static_cast<float>(rounds);
   int slot = 0;
+  // The coins keep to their times from the start, a frame apart at least, so that all of them take 5 s.
+  float next = Now();
   for (int round = 0; round < rounds && bossStatus != BOSS_STATUS::OVER; ++round) {
     std::array<bool, kSlotCount> used{};
     for (int coin = 0; coin < kSlotCount; ++coin) {
       while (used[slot]) slot = Random::Range(0, kSlotCount);
       used[slot] = true;
       StartSlotCoin(slot);
-      const float next = Now() + stepSec;
+      next += stepSec;
       do {
         co_await NextFrame();
       } while (Now() < next);
@@ -193,6 +195,7 @@ void BossB::RefreshSlotCoins() {
       const Vec3 at = hud->GetCoinOutPos(slotCoins[i].slot, *cameras->GetMainGameCamera());
       GameObjectManager::Instance()->SetNewItemCoin(ItemType::COIN4, at.x, at.y, false, -1, coinoptions_p, false,
                                                     false);
+      ++rewardCoinCount;
     }
     slotCoins[i] = slotCoins[--slotCoinCount];
   }
