@@ -52,6 +52,8 @@ constexpr float kHealthBarWidth = 320;
 constexpr float kRateThumbRadius = 180;
 constexpr float kRateSec = 1;
 constexpr float kSoundDelaySec = 0.5f;
+// The close button stands beside the second try, or alone in the middle.
+constexpr float kMainBesideRetryX = -170;
 // What one coin of each kind of the ghost's table is worth: small, large and stacked coins, and the gold ticket.
 constexpr int kGhostCoinWorth[] = {1, 10, 100, 3000};
 constexpr const char* kGhostCoinSprites[] = {"co_1_0", "co_4_0", "CO_5", "BonusStage_GoldenTicketResult"};
@@ -299,6 +301,7 @@ void UIResultBoss::InitTimer() {
   // A boss that this try has beaten, or a bonus boss already paid today, is closed until its next offer: a second
   // try would only be turned down.
   if (!boss || !boss->isOpen || SecondsUntil(boss->leftSec) <= 0) return HideRetry();
+  btnMain->GetNode().SetLocalX(kMainBesideRetryX);
   uiStartTicket->SetActive(true);
   uiStartTicket->Init({}, {this, &Self::StartBossGame});
   objPortalOpenTime->SetActive(true);
@@ -308,6 +311,7 @@ void UIResultBoss::InitTimer() {
 void UIResultBoss::OnCompleteTimer() { HideRetry(); }
 
 void UIResultBoss::HideRetry() {
+  btnMain->GetNode().SetLocalX(0);
   uiStartTicket->SetActive(false);
   objPortalOpenTime->SetActive(false);
   timerPortalOpenTime->StopTimer();

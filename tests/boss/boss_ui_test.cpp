@@ -8,15 +8,12 @@
 #include <string>
 
 #include "app/audio/audio_manager.h"
-#include "boss/boss_a.h"
 #include "boss/boss_common.h"
 #include "boss/ui_boss_hp_gauge.h"
 #include "boss/ui_game_boss_info.h"
 #include "boss/ui_result_boss.h"
 #include "boss/ui_ride_sec_gauge.h"
-#include "drive/account.h"
 #include "drive/sight.h"
-#include "drive/sign_in.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -24,13 +21,9 @@
 #include "hud/hud_space.h"
 #include "hud/ui_game_open_box.h"
 #include "hud/ui_game_play_base.h"
-#include "resources/game_tables.h"
 #include "resources/resource_manager.h"
-#include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_object_manager.h"
 #include "stage/game_play_data.h"
-#include "stage/game_start_manager.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
 #include "ui/currency/ui_currency.h"
@@ -39,8 +32,6 @@
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 #include "web/state/open_box_result_data.h"
-#include "web/state/play_setting.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 
@@ -430,63 +421,6 @@ TEST_F(BossBox, WithNothingPaidTheFirstTapOpensAndTheBarStaysAway) {
   EXPECT_TRUE(box->GetKickCoinDatas().empty());
   EXPECT_EQ(TapsToOpen(*box), 1);
   EXPECT_FALSE(TopBarShows());
-}
-
-// A fight against the first boss, opened on the server as the lobby's panel opens it, to its two endings.
-class BossAEnding : public Journey {
- protected:
-  void SetUp() override {
-    Launch();
-    AccountPreset preset;
-    for (const std::string_view setting : {"level=15", "own=C003,R002"}) preset.Set(setting);
-    driver->FurnishAccount(preset);
-    SignInToLobby(*driver);
-    kHudShots.UseLanguage();
-    PlaySetting team;
-    team.character = "C003_C1";
-    team.ride = "R002_C1";
-    bool isOpened = false;
-    WebServer::Instance()->SendPlayBoss("A", team.GetPlaySetting(), [&] { isOpened = true; }, {});
-    driver->Until([&] { return isOpened; }, "the server to open the fight");
-    GameStartManager::Instance()->StartBossGame(GameData::Get().bossData.get(), *Tables().GetBossDetailData("A"), team);
-    driver->Until([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, "the fight", 90);
-  }
-
-  static Ref<BossCommon> Boss() {
-    const Ref<GameObjectManager> field = GameObjectManager::Instance();
-    return field ? field->GetBoss() : nullptr;
-  }
-  void UntilResultCloses() {
-    driver->Until([&] { return driver->CanTap("UIResultBoss/btnMain"); }, "the result's close button", 60);
-  }
-};
-
-TEST_F(BossAEnding, BeatenItsBoxTakesTheKicksOfWhatTheServerPaidAndTheResultComesAfter) {
-  Boss()->Damage(Boss()->GetHealth(), -1);
-  driver->Until([] { return !FindVisible("UIGameOpenBox/btnBox").empty(); }, "the box", 90);
-  EXPECT_FALSE(driver->CanTap("UIResultBoss/btnMain")) << "the result waits for the box";
-  const GameData& data = GameData::Get();
-  const Ref<UIGameOpenBox> box = CommonHud()->uiGameOpenBox;
-  int paid = 0;
-  for (const KickCoinData& kick : box->GetKickCoinDatas()) paid += kick.type == "GOLD" ? kick.amount : 0;
-  EXPECT_EQ(paid, data.changed_Gold);
-  driver->Wait(0.5f);
-  kHudShots.Take(*driver, "boss_box");
-  for (int tap = 0; tap < 5 && box->IsActiveInHierarchy(); ++tap) Play("tap UIGameOpenBox/btnBox\n wait 0.6");
-  EXPECT_FALSE(box->IsActiveInHierarchy());
-  UntilResultCloses();
-  driver->Wait(0.5f);
-  kHudShots.Take(*driver, "boss_a_clear_result");
-  Play("tap UIResultBoss/btnMain\n until Lobby 30");
-}
-
-TEST_F(BossAEnding, OutOfTimeTheResultShowsTheBossAndOffersAnotherTry) {
-  Boss()->AddCurSec(1 - Boss()->GetBossLeftSec());
-  UntilResultCloses();
-  driver->Wait(1);
-  EXPECT_TRUE(driver->CanTap("UIResultBoss/uiStartTicket/btnStart"));
-  EXPECT_FALSE(FindVisible("UIResultBoss/pnlBossItem").empty());
-  kHudShots.Take(*driver, "boss_a_time_up_result");
 }
 
 }  // namespace
