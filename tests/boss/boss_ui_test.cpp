@@ -11,6 +11,7 @@
 #include "boss/boss_common.h"
 #include "boss/ui_boss_hp_gauge.h"
 #include "boss/ui_game_boss_info.h"
+#include "boss/ui_game_boss_intro.h"
 #include "boss/ui_result_boss.h"
 #include "boss/ui_ride_sec_gauge.h"
 #include "drive/sight.h"
@@ -182,6 +183,39 @@ TEST_F(BossUi, TheRideSecondsTrailOnlyABigLossAndEndTheFightOnce) {
   EXPECT_EQ(boss->gameOvers, 1);
   EXPECT_TRUE(boss->timedOut);
   EXPECT_EQ(gauge->GetStatus(), UIRideSecGauge::STATUS_STEP::END);
+}
+
+TEST_F(BossUi, EachBossesBannerNamesItAtItsLevel) {
+  struct Case {
+    const char* bossId;
+    const char* intro;
+    int level;
+    std::string name, levelText;
+  };
+  const std::string ghost = TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_B");
+  const Case cases[] = {
+      {"A", "UIInGame/UIGameBoss_Intro", 3, TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_3"), "Lv.3"},
+      // Beyond the top level the banner names the top one.
+      {"A", "UIInGame/UIGameBoss_Intro", 9, TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_7"), "Lv.7"},
+      // The ghost is one being at every level: its level label keeps what the template says.
+      {"B", "UIInGame/UIGameBoss_Intro_Ghost", 4, ghost, ""},
+  };
+  for (const Case& c : cases) {
+    GamePlayData::Get().readyBossId = c.bossId;
+    GamePlayData::Get().readyBossLevel = c.level;
+    const Ref<UIGameBossIntro> intro = LoadHudPart<UIGameBossIntro>(c.intro, UIGamePlayBase::Instance()->pnlDepth31);
+    const std::string before = Text(*intro, "lblBossLevel");
+    intro->SetData();
+    intro->StartAni();
+    driver->Wait(0.7f);
+    EXPECT_TRUE(intro->IsActiveInHierarchy());
+    EXPECT_EQ(Text(*intro, "lblBossSubName"), c.name) << c.bossId << c.level;
+    EXPECT_EQ(Text(*intro, "lblBossLevel"), c.levelText.empty() ? before : c.levelText) << c.bossId << c.level;
+    if (c.level != 9) kHudShots.Take(*driver, std::string("boss_intro_") + c.bossId);
+    intro->EndAni();
+    EXPECT_FALSE(intro->IsActiveInHierarchy());
+    intro->GetNode().Destroy();
+  }
 }
 
 TEST_F(BossUi, EachBossBringsItsOwnLayout) {
