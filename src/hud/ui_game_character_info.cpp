@@ -87,7 +87,8 @@ void UIGameCharacterInfo::Init() {
 void UIGameCharacterInfo::Refresh() {
   lblGold->RefreshToScoreProcess();
   if (!isInfiniteMode) powerGauge->Refresh();
-  if (isRideMode) rideGauge->Refresh();
+  // A bonus boss's budget runs out whether the runner rides or not.
+  if (isRideMode || rideGauge->IsBonusMode()) rideGauge->Refresh();
   sprGoldIcon->GetNode().SetLocalScale(Vec3(1 + kGoldPulseGrowth * (1 - timePickupGold.GetTimeRate())));
   RefreshAbilityTimers();
 }

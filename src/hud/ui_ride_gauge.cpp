@@ -2,6 +2,7 @@
 
 #include "boss/boss_common.h"
 #include "boss/ui_game_play_boss_b.h"
+#include "boss/ui_result_boss.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"

@@ -19,6 +19,8 @@ class UIRideGauge final : public Component {
   // Also shows the gauge.
   void SetRideType(bool isFlying);
   void SetBonusMode(bool isOn);
+  // It then counts the boss's seconds, ride or none.
+  bool IsBonusMode() const { return isBonus; }
   void Refresh();
 
   void ShowRideGague() { SetActive(true); }
