@@ -13,6 +13,7 @@
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "web/state/banner_data.h"
+#include "web/state/boss_data.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
@@ -176,6 +177,7 @@ TEST_F(LobbyJourney, WidgetsShowThePlayersState) {
   data.gold = 1234567;
   data.specialTicket = 3;
   data.battleInfoData = nullptr;
+  data.bossData = std::make_shared<BossData>();
   data.championshipLeague = 1;
   data.championshipBoxTime = data.GetNowDateTime() - std::chrono::seconds(7100);
   Lobby::Instance()->RefreshMenuDatas();

@@ -59,6 +59,8 @@ void UISceneLoadingNormal::StartLoading() {
 
 void UISceneLoadingNormal::FinishLoading() {
   SetActive(false);
+  // The largest picture a scene holds, and nothing shows it until the next loading, which reads it again.
+  if (normalLoadingBG->texture) normalLoadingBG->texture->ReleaseDeviceCopy();
   normalLoadingBG->texture = nullptr;
 }
 

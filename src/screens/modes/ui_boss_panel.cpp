@@ -286,7 +286,8 @@ void UIBossPanel::StartBossGame() {
   const std::string id = bossData->id;
   const BossDetailData* row = bossDetailData;
   const PlaySetting team = uiBossSetting->GetPlaySetting();
-  const auto onComplete = [id, row, team] {
+  const auto onComplete = [this, id, row, team] {
+    awaitingRefusal.Stop();
     SceneManager& scenes = *SceneManager::Instance();
     scenes.SetLoadingTipKeys(SceneManager::LOADING_TIP_BOSS, id);
     // The answer has replaced the record: the fight starts from the HP that the server kept.
@@ -299,6 +300,15 @@ void UIBossPanel::StartBossGame() {
     WebServer::Instance()->OpenServerPopup(popup);
   };
   WebServer::Instance()->SendPlayBoss(id, team.GetPlaySetting(), {this, onComplete}, {this, onError});
+  awaitingRefusal.Restart(RefreshTicketAfterRefusal());
+}
+
+// The server's refusal comes as its own popup, without the error callback: the ticket then shows the count that
+// nothing was spent from.
+Task UIBossPanel::RefreshTicketAfterRefusal() {
+  const int refusals = WebServer::Instance()->RefusalCount();
+  co_await Until([refusals] { return WebServer::Instance()->RefusalCount() != refusals; });
+  uiStartTicket->RefreshData();
 }
 
 }  // namespace tambrel

@@ -46,6 +46,7 @@ class UIBossPanel : public UIPanelBase {
   // False, with the player told and led to the camp, while the loadout holds an object that is not the player's.
   bool CheckStartCondition();
   void StartBossGame();
+  Task RefreshTicketAfterRefusal();
 
   Ref<Label> lblTitle;
   Ref<UIBossSetting> uiBossSetting;
@@ -93,6 +94,7 @@ class UIBossPanel : public UIPanelBase {
   // A locked object of the loadout, which the camp can unlock.
   std::string campTarget;
   TaskSlot weeklyInfoProcess{this};
+  TaskSlot awaitingRefusal{this};
 };
 
 }  // namespace tambrel

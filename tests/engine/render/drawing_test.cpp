@@ -276,34 +276,45 @@ TEST_F(Drawing, APreparedPictureIsDecodedOnceBeforeItsFirstDrawAtAnySize) {
   EXPECT_EQ(forgottenDecodes, 0);
 }
 
-// The pages of a lobby's screens are not held on through a run: what a scene never drew gives back its copy when the
-// next one begins, and what it drew is kept.
-TEST_F(Drawing, APictureThatAWholeSceneLeftUndrawnIsDecodedAgainWhenShownLater) {
+// The pages of a lobby's screens are not held on through a run, nor a run's under the loading screen that follows it:
+// once a scene has drawn its first frame, what it did not draw gives back its copy, and what it drew is kept. One
+// prepared for a later draw waits for it.
+TEST_F(Drawing, APictureThatANewSceneDoesNotDrawAtOnceIsDecodedAgainWhenShownLater) {
   Assets::Current().MountFiles({{"Scenes/One.prefab", "<node/>"}, {"Scenes/Two.prefab", "<node/>"}});
   camera->GetNode().KeepAcrossScenes();
   int leftDecodes = 0;
+  int passedDecodes = 0;
   int keptDecodes = 0;
+  int preparedDecodes = 0;
   const TexturePtr left = CountedStripes(leftDecodes);
+  const TexturePtr passed = CountedStripes(passedDecodes);
   const TexturePtr kept = CountedStripes(keptDecodes);
+  const TexturePtr prepared = CountedStripes(preparedDecodes);
   const Ref<Node> shown = Show(R"(<quad size="64"/>)");
   shown->KeepAcrossScenes();
   const Ref<Quad> quad = shown->GetComponentInChildren<Quad>();
   quad->texture = left;
   Draw();
   Scenes::Load("One");
-  quad->texture = kept;
+  quad->texture = passed;
   Draw();
+  Uploads::Prepare(prepared, Uploads::Sizes::Whole);
+  quad->texture = kept;
   Draw();
   Scenes::Load("Two");
   Draw();
-  EXPECT_TRUE(Shows(-32, 0, kWhite));
-  EXPECT_EQ(keptDecodes, 1);
-  quad->texture = left;
   Draw();
   EXPECT_TRUE(Shows(-32, 0, kWhite));
-  EXPECT_TRUE(Shows(-31, 0, kBlack));
+  for (const TexturePtr& texture : {left, passed, prepared}) {
+    quad->texture = texture;
+    Draw();
+    EXPECT_TRUE(Shows(-32, 0, kWhite));
+    EXPECT_TRUE(Shows(-31, 0, kBlack));
+  }
   EXPECT_EQ(leftDecodes, 2);
+  EXPECT_EQ(passedDecodes, 2);
   EXPECT_EQ(keptDecodes, 1);
+  EXPECT_EQ(preparedDecodes, 1);
 }
 
 // Within a scene, a picture left undrawn for two seconds makes room for the next one decoded; one prepared for a later

@@ -229,8 +229,9 @@ void GlTextures::BeginFrame() {
   ++frame;
   if (const int loads = Scenes::LoadCount(); loads != sceneLoads) {
     sceneLoads = loads;
+    lastSceneStart = std::exchange(sceneStart, frame);
+  } else if (frame == sceneStart + 1) {
     GiveBackUndrawn();
-    sceneStart = frame;
   }
   if (const auto next = Uploads::TakeNext()) {
     const auto& [texture, sizes] = *next;
@@ -247,16 +248,18 @@ void GlTextures::BeginFrame() {
   }
 }
 
-// A picture that the scene which ended never drew is seldom what the next one draws: the pages of a lobby's screens
-// are not those of a run. Holding them on would add them to the next scene's own, and that sum sets the peak of a
-// session. One that the new scene draws after all is decoded again then, as at its first draw.
+// What the scene which ended drew is seldom what the next one draws: the pages of a lobby's screens are not those of a
+// run, and a run's are not those of the loading screen that follows it. Holding them on would add them to the next
+// scene's own, and that sum sets the peak of a session. So once the new scene has drawn its first frame, a picture that
+// it did not draw gives back its copy; one prepared and not yet drawn waits, unless the scene before never drew it
+// either. One that the new scene draws after all is decoded again then, as at its first draw.
 void GlTextures::GiveBackUndrawn() {
   for (auto entry = HeldList().begin(); entry != HeldList().end();) {
     Texture& texture = *entry->texture;
     ++entry;
     const auto* copy = static_cast<const Copy*>(texture.deviceCopy.get());
     if (texture.GetKind() != Texture::Kind::Fixed || !copy || copy->contextLife.lock() != contextLife) continue;
-    if (copy->lastUse < sceneStart) texture.ReleaseDeviceCopy();
+    if (copy->lastUse < (copy->isDrawn ? sceneStart : lastSceneStart)) texture.ReleaseDeviceCopy();
   }
 }
 

@@ -70,9 +70,10 @@ class GlTextures {
 
   std::shared_ptr<const bool> contextLife = std::make_shared<bool>();
   TexturePtr white;
-  // Counts the frames of this context, and the one on which the current scene began.
+  // Counts the frames of this context, and the ones on which the current scene and the one before it began.
   uint64_t frame = 0;
   uint64_t sceneStart = 0;
+  uint64_t lastSceneStart = 0;
   int sceneLoads = 0;
   // While a picture is handed over before anything draws it.
   bool isPreparing = false;
