@@ -281,7 +281,7 @@ TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
     boss->Become(BossType::Morro, 1000, 400, 60);
     const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
     result->InitBossFinishAni(boss);
-    EXPECT_EQ(Text(*result, "lblBossName"), "Lv.1 Rookie Rumblo");
+    EXPECT_EQ(Text(*result, "lblBossName"), "Lv.1 Cadet Morro");
     result->BossFinishAni(BossType::Morro);
     EXPECT_FALSE(Shows(*result, "btnMain"));
     driver->Wait(2);
