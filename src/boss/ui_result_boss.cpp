@@ -52,6 +52,8 @@ constexpr float kHealthBarWidth = 320;
 constexpr float kRateThumbRadius = 180;
 constexpr float kRateSec = 1;
 constexpr float kSoundDelaySec = 0.5f;
+// The close button stands beside the second try, or alone in the middle.
+constexpr float kMainBesideRetryX = -170;
 // What one coin of each kind of the ghost's table is worth: small, large and stacked coins, and the gold ticket.
 constexpr int kGhostCoinWorth[] = {1, 10, 100, 3000};
 constexpr const char* kGhostCoinSprites[] = {"co_1_0", "co_4_0", "CO_5", "BonusStage_GoldenTicketResult"};
@@ -69,11 +71,11 @@ void PlayStageSound(std::string_view name) {
 
 DEFINE_COMPONENT(UIResultBoss) {
   FIELDS(animator, camera3D, lblBattleResult, tweenFillBossHp, lblBossHp, lblBossName, pnlBossItem, lblBossItems,
-         lblTotalGold, lblBossBClose, pnlBossCItems, lblCloudyRate, lblSunnyRate, uiBarRate, tRateThumb, lblRateText,
-         lblRate, uiAlignRate, pnlBossEItems, lblBossEItemTexts, lblBossEItems, btnMain, lblMain, uiStartTicket,
-         progressBarEffect, lblTimeoverBossName, sprTimveoverBossItems, lblTimeoverBossItems, lblBossDItems,
-         btnTimeoverMain, objPortalOpenTime, lblPortalOpenTimeTitle, timerPortalOpenTime, btnStartEpisodeBoss,
-         lblStartEpisode, lblBossClearStamp, lblBossClear);
+         lblBossItemCaptions, lblTotalGold, lblBossBClose, pnlBossCItems, lblCloudyRate, lblSunnyRate, uiBarRate,
+         tRateThumb, lblRateText, lblRate, uiAlignRate, pnlBossEItems, lblBossEItemTexts, lblBossEItems, btnMain,
+         lblMain, uiStartTicket, progressBarEffect, lblTimeoverBossName, sprTimveoverBossItems, lblTimeoverBossItems,
+         lblBossDItems, btnTimeoverMain, objPortalOpenTime, lblPortalOpenTimeTitle, timerPortalOpenTime,
+         btnStartEpisodeBoss, lblStartEpisode, lblBossClearStamps, lblBossClear);
   EVENTS(InitTimer, StartBossCResultProcess, StartHPChange, GoLobbyAndShop);
 }
 
@@ -92,7 +94,7 @@ void UIResultBoss::OnStart() {
   for (int i = 0; i < std::ssize(lblBossItemCaptions); ++i) {
     lblBossItemCaptions[i]->SetText(GetText(Format("UI_RESULT_BOSS_A_ITEM_{0}", i)));
   }
-  lblBossClearStamp->SetText(GetText("UI_RESULT_BOSS_CLEAR"));
+  for (const Ref<Label>& label : lblBossClearStamps) label->SetText(GetText("UI_RESULT_BOSS_CLEAR"));
 }
 
 int UIResultBoss::SunnyRateOf(float takenRate) {
@@ -148,7 +150,9 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
       }
       case BossType::Cube:
       case BossType::StarFish:
-        if (const Ref<Node> panel = GetNode().FindChild("TimeOver/pnlBossD")) panel->SetLocalPosition(-140, 0, 0);
+        if (const Ref<Node> timeOver = GetNode().FindDescendant("TimeOver")) {
+          if (const Ref<Node> panel = timeOver->FindChild("pnlBossD")) panel->SetLocalPosition(-140, 0, 0);
+        }
         break;
       case BossType::BlueDragon:
         for (const Ref<Label>& caption : lblBossEItemTexts) caption->SetText(GetText("TEXT_STORY_BOSS_RESULT_DAMAGE"));
@@ -294,7 +298,10 @@ void UIResultBoss::InitTimer() {
     return;
   }
   const std::shared_ptr<BossData>& boss = GameData::Get().bossData;
-  if (!boss || SecondsUntil(boss->leftSec) <= 0) return HideRetry();
+  // A boss that this try has beaten, or a bonus boss already paid today, is closed until its next offer: a second
+  // try would only be turned down.
+  if (!boss || !boss->isOpen || SecondsUntil(boss->leftSec) <= 0) return HideRetry();
+  btnMain->GetNode().SetLocalX(kMainBesideRetryX);
   uiStartTicket->SetActive(true);
   uiStartTicket->Init({}, {this, &Self::StartBossGame});
   objPortalOpenTime->SetActive(true);
@@ -304,6 +311,7 @@ void UIResultBoss::InitTimer() {
 void UIResultBoss::OnCompleteTimer() { HideRetry(); }
 
 void UIResultBoss::HideRetry() {
+  btnMain->GetNode().SetLocalX(0);
   uiStartTicket->SetActive(false);
   objPortalOpenTime->SetActive(false);
   timerPortalOpenTime->StopTimer();

@@ -108,8 +108,8 @@ class UIResultBoss final : public UIResultBase {
   Ref<UITimer> timerPortalOpenTime;
   Ref<UICustomButton> btnStartEpisodeBoss;
   Ref<Label> lblStartEpisode;
-  // The layout of a beaten boss: the word for it, and then its name beside the box that it left.
-  Ref<Label> lblBossClearStamp;
+  // The layout of a beaten boss: the word for it, on the stamp and then on the panel with the boss's name.
+  std::vector<Ref<Label>> lblBossClearStamps;
   Ref<Label> lblBossClear;
 
   GameTimeObject waitTimer;

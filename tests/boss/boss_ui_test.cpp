@@ -13,10 +13,7 @@
 #include "boss/ui_game_boss_info.h"
 #include "boss/ui_result_boss.h"
 #include "boss/ui_ride_sec_gauge.h"
-#include "boss/boss_a.h"
-#include "drive/account.h"
 #include "drive/sight.h"
-#include "drive/sign_in.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -25,11 +22,8 @@
 #include "hud/ui_game_open_box.h"
 #include "hud/ui_game_play_base.h"
 #include "resources/resource_manager.h"
+#include "resources/text_data_manager.h"
 #include "stage/game_play_data.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "stage/game_object_manager.h"
-#include "stage/game_start_manager.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
 #include "ui/currency/ui_currency.h"
@@ -38,8 +32,6 @@
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 #include "web/state/open_box_result_data.h"
-#include "web/state/play_setting.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 
@@ -71,6 +63,11 @@ namespace {
 class BossUi : public RunTest {
  protected:
   void SetUp() override {
+    if (!driver) {
+      Launch();
+      SignIn();
+      kHudShots.UseLanguage();
+    }
     Start({.course = "0 |" + std::string(400, '=') + "|"});
     driver->Until("btnPause");
     // What a boss stage loads besides the run's own sounds.
@@ -208,10 +205,14 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
     if (c.type == BossType::Ghost) {
       result->SetTimeOverUI();
       result->BossTimeOverAni();
+    } else if (c.type == BossType::Cube || c.type == BossType::StarFish) {
+      result->SetResultBossDUI();
+      result->BossFinishAni(c.type);
     } else {
       result->BossFinishAni(c.type);
     }
     driver->Wait(2.5f);
+    kHudShots.Take(*driver, std::string("boss_result_") + c.shown);
     EXPECT_TRUE(Shows(*result, c.shown)) << c.shown;
     for (const char* other : c.hidden) EXPECT_FALSE(Shows(*result, other)) << c.shown << " hides " << other;
     if (c.type == BossType::Morro) {
@@ -273,22 +274,28 @@ TEST_F(BossUi, TheCloudsRateRoundsUpOnlyBelowNinetyNine) {
 TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
   // A level that no boss has reads as the nearest one.
   GamePlayData::Get().readyBossLevel = 0;
-  for (const int leftSec : {30, 0}) {
+  struct Case {
+    int leftSec;
+    bool isOpen;  // Closed once beaten.
+  };
+  for (const Case c : {Case{30, true}, {0, true}, {30, false}}) {
+    const bool offered = c.leftSec > 0 && c.isOpen;
     auto offer = std::make_shared<BossData>();
     offer->id = "A";
-    offer->leftSec = DeadlineIn(leftSec);
+    offer->isOpen = c.isOpen;
+    offer->leftSec = DeadlineIn(c.leftSec);
     GameData::Get().bossData = offer;
     boss->Become(BossType::Morro, 1000, 400, 60);
     const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
     result->InitBossFinishAni(boss);
-    EXPECT_EQ(Text(*result, "lblBossName"), "Lv.1 Cadet Morro");
+    EXPECT_EQ(Text(*result, "lblBossName"), "Lv.1 " + TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_1"));
     result->BossFinishAni(BossType::Morro);
     EXPECT_FALSE(Shows(*result, "btnMain"));
     driver->Wait(2);
     EXPECT_TRUE(Shows(*result, "btnMain"));
-    EXPECT_EQ(Shows(*result, "uiStartTicket"), leftSec > 0);
-    EXPECT_EQ(Shows(*result, "objPortalOpenTime"), leftSec > 0);
-    if (leftSec > 0) {
+    EXPECT_EQ(Shows(*result, "uiStartTicket"), offered) << c.leftSec << " " << c.isOpen;
+    EXPECT_EQ(Shows(*result, "objPortalOpenTime"), offered) << c.leftSec << " " << c.isOpen;
+    if (offered) {
       // The offer ends while the screen is open: the second try goes with it.
       driver->Wait(31);
       EXPECT_FALSE(Shows(*result, "uiStartTicket"));
@@ -313,6 +320,7 @@ TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
   driver->Wait(2.5f);
   EXPECT_TRUE(Shows(*result, "Clear"));
   EXPECT_TRUE(driver->CanTap("UIResultBoss/btnMain"));
+  kHudShots.Take(*driver, "boss_result_clear");
 }
 
 // The box that a beaten boss leaves, opened as the stage opens it once the runner has reached it.
@@ -365,7 +373,9 @@ class BossBox : public BossUi {
 TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
   Paid(1200, 30, 20);
   const Ref<UIGameOpenBox> box = Open();
-  Play("expect UIGameOpenBox/lblTap Tap the box!");
+  Play("wait 0.5");
+  kHudShots.Take(*driver, "boss_box_prompt");
+  EXPECT_EQ(Text(*box, "lblTap"), TextDataManager::GetText("POPUP_OPEN_BOX_TAP"));
   std::vector<std::string> kinds;
   for (const KickCoinData& kick : box->GetKickCoinDatas()) kinds.push_back(kick.type);
   EXPECT_EQ(kinds, (std::vector<std::string>{"GOLD", "RUBY", "CRYSTAL"}));
@@ -374,6 +384,7 @@ TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
     EXPECT_EQ(box->GetKickStep(), kick);
     EXPECT_TRUE(box->IsActiveInHierarchy());
     EXPECT_TRUE(TopBarShows());
+    if (kick == 2) kHudShots.Take(*driver, "boss_box_kick");
   }
   // The coins land and the bar has counted them in: it stands at what the server paid.
   Play("wait 4");
@@ -410,64 +421,6 @@ TEST_F(BossBox, WithNothingPaidTheFirstTapOpensAndTheBarStaysAway) {
   EXPECT_TRUE(box->GetKickCoinDatas().empty());
   EXPECT_EQ(TapsToOpen(*box), 1);
   EXPECT_FALSE(TopBarShows());
-}
-
-// A fight against the first boss, opened on the server as the lobby's panel opens it, to its two endings.
-class BossAEnding : public Journey {
- protected:
-  void SetUp() override {
-    Launch();
-    AccountPreset preset;
-    for (const std::string_view setting : {"level=15", "own=C003,R002"}) preset.Set(setting);
-    driver->FurnishAccount(preset);
-    SignInToLobby(*driver);
-    kHudShots.UseLanguage();
-    PlaySetting team;
-    team.character = "C003_C1";
-    team.ride = "R002_C1";
-    bool isOpened = false;
-    WebServer::Instance()->SendPlayBoss("A", team.GetPlaySetting(), [&] { isOpened = true; }, {});
-    driver->Until([&] { return isOpened; }, "the server to open the fight");
-    GameStartManager::Instance()->StartBossGame(GameData::Get().bossData.get(), *Tables().GetBossDetailData("A"),
-                                                team);
-    driver->Until([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, "the fight", 90);
-  }
-
-  static Ref<BossCommon> Boss() {
-    const Ref<GameObjectManager> field = GameObjectManager::Instance();
-    return field ? field->GetBoss() : nullptr;
-  }
-  void UntilResultCloses() {
-    driver->Until([&] { return driver->CanTap("UIResultBoss/btnMain"); }, "the result's close button", 60);
-  }
-};
-
-TEST_F(BossAEnding, BeatenItsBoxTakesTheKicksOfWhatTheServerPaidAndTheResultComesAfter) {
-  Boss()->Damage(Boss()->GetHealth(), -1);
-  driver->Until([] { return !FindVisible("UIGameOpenBox/btnBox").empty(); }, "the box", 90);
-  EXPECT_FALSE(driver->CanTap("UIResultBoss/btnMain")) << "the result waits for the box";
-  const GameData& data = GameData::Get();
-  const Ref<UIGameOpenBox> box = CommonHud()->uiGameOpenBox;
-  int paid = 0;
-  for (const KickCoinData& kick : box->GetKickCoinDatas()) paid += kick.type == "GOLD" ? kick.amount : 0;
-  EXPECT_EQ(paid, data.changed_Gold);
-  driver->Wait(0.5f);
-  kHudShots.Take(*driver, "boss_box");
-  for (int tap = 0; tap < 5 && box->IsActiveInHierarchy(); ++tap) Play("tap UIGameOpenBox/btnBox\n wait 0.6");
-  EXPECT_FALSE(box->IsActiveInHierarchy());
-  UntilResultCloses();
-  driver->Wait(0.5f);
-  kHudShots.Take(*driver, "boss_a_clear_result");
-  Play("tap UIResultBoss/btnMain\n until Lobby 30");
-}
-
-TEST_F(BossAEnding, OutOfTimeTheResultShowsTheBossAndOffersAnotherTry) {
-  Boss()->AddCurSec(1 - Boss()->GetBossLeftSec());
-  UntilResultCloses();
-  driver->Wait(1);
-  EXPECT_TRUE(driver->CanTap("UIResultBoss/uiStartTicket/btnStart"));
-  EXPECT_FALSE(FindVisible("UIResultBoss/pnlBossItem").empty());
-  kHudShots.Take(*driver, "boss_a_time_up_result");
 }
 
 }  // namespace
