@@ -4,6 +4,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "drive/essentials.h"
+#include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/templates/templates.h"
 #include "resources/resource_manager.h"
@@ -42,6 +43,8 @@ void BossStage::SetUp() {
     standIns.push_back({std::string(kind) + ".prefab", "<" + std::string(kind) + "/>"});
   }
   AddBundle("boss_stand_ins", standIns);
+  // The real boss bundle may be open already, and what is mounted first is found first.
+  Assets::Current().MountFiles(standIns);
 
   const Ref<Node> dormant = Node::Create("dormant");
   dormant->SetActive(false);
