@@ -32,7 +32,8 @@ std::string Course(int tiles) {
   std::string marks(tiles, ' ');
   marks[0] = 'K';
   for (int column = 50; column < tiles; column += 50) marks[column] = 'z';
-  return "  K = TRG_BOSS BOSS=2\n  z = TRG_REZ\n  2 |" + marks + "|\n  0 |" + std::string(tiles, '=') + "|";
+  return "  K = TRG_BOSS BOSS=2 C_SIZE=22 C_OFFSET=-6 C_SEC=2\n  z = TRG_REZ\n  2 |" + marks + "|\n  0 |" +
+         std::string(tiles, '=') + "|";
 }
 
 class GhostKing : public ModeRunJourney {

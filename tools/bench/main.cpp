@@ -12,6 +12,7 @@
 
 #include "bench/camp.h"
 #include "bench/game.h"
+#include "bench/ghost_jackpot.h"
 #include "bench/modes.h"
 #include "bench/server.h"
 #include "bench/session.h"
@@ -194,10 +195,11 @@ int main() {
   const bool isSessionSound = MeasureSessionApart();
   const bool areModesSound = MeasureModesApart();
   const bool isCampSound = MeasureCampApart();
+  const bool isGhostSound = MeasureGhostJackpotApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
-  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound ? 0 : 1;
+  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isGhostSound ? 0 : 1;
 }
