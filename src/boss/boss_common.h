@@ -171,6 +171,7 @@ class BossCommon : public FieldCharacter {
   virtual void MovingProcessNonOpening() {}
   // After each frame's updates: a held touch runs the opening three times as fast, until its UI step.
   void RefreshOpeningSkip();
+  void LateUpdate() override { RefreshOpeningSkip(); }
 
   // --- moves ---
 

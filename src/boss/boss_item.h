@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,19 +102,23 @@ class BossItem final : public FieldObject {
   void SetBulletAngle();
   void ShowSkeleton(int index);
   void SetItemEffect(int index, bool on);
+  void SetBodyEffect(int index, bool on);
+  void ShowShadow(bool on);
   void HideLooks();
 
   // --- refresh ---
   void RefreshAppearing();
-  bool IsLandedAfterFall() const;
-  void RefreshLying();
+  void LandingTest();
+  void RefreshLying(Player& player);
   void RefreshFlying(Player& player);
-  void AimAtRunner(const Player& player);
+  void AimAtRunner(Player& player);
   void TouchRunner(Player& player);
 
   // --- flights ---
   Vec2 BossBodyPoint() const;
-  Task FlyTo(float totalSec, const auto& endPoint);
+  // In a straight line, within the time, to a point that is asked again each frame as its target moves.
+  Task FlyTo(float totalSec, std::function<Vec2()> endPoint);
+  void HitBoss(float damage, int type);
   Task BossAttackProcess();
   Task BossEAttackProcess();
   Task StarBallProcess();
@@ -122,6 +127,8 @@ class BossItem final : public FieldObject {
   Task MovingProcess();
   Task FindBoneProcess();
   void StartSpin();
+  // The spin, the shadow and the star ball's sparkle give way to a flight.
+  void StartFlightLooks();
 
   // --- looks ---
   Task RotationProcess();

@@ -35,8 +35,8 @@ class CampContent : public EssentialsTest {
   }
 };
 
-// The camp lists every object and offers each its awakening costume, its trial run and its collections; a gap in any
-// of those tables leaves a page empty or a button that does nothing.
+// The camp lists every object and offers each its abilities, its awakening costume, its trial run and its collections;
+// a gap in any of those tables leaves a page empty or a button that does nothing.
 TEST_F(CampContent, EveryObjectHasItsAwakeningCostumeTrialRunAndCollections) {
   const std::set<std::string> objects = Objects();
   ASSERT_GE(objects.size(), 4u);
@@ -60,6 +60,15 @@ TEST_F(CampContent, EveryObjectHasItsAwakeningCostumeTrialRunAndCollections) {
     EXPECT_TRUE(TextDataManager::HasText("DESC_" + awakening->abilityKey));
     // The awakenings after the first raise it, so it needs a level for each of them.
     EXPECT_GE(Tables().GetCostumeLevelUpPriceDataCount(awakening->rarity), Tables().GetObjectAwakenDataCount() - 1);
+
+    // The ability page writes its three lines from the first three abilities, and leaves a line that has none as
+    // the object before left it.
+    const ObjectAbilityData* abilities = Tables().GetObjectAbilityData(object);
+    ASSERT_TRUE(abilities);
+    ASSERT_GE(abilities->abilityDatas.size(), 3u);
+    for (size_t line = 0; line < 3; ++line) {
+      EXPECT_TRUE(TextDataManager::HasText("DESC_" + abilities->abilityDatas[line].key)) << "line " << line + 1;
+    }
 
     const ExperienceData* trial = Tables().GetExperienceData(object);
     ASSERT_TRUE(trial);

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <string>
+
 #include "app/util.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
@@ -12,6 +15,7 @@
 #include "screens/lobby/camp/ui_camp_detail.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
+#include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "support/width_shots.h"
@@ -269,6 +273,88 @@ TEST_F(CampAbilityJourney, TheCaptionsExplainTheKindAndTheBubbleGoesBy) {
     EXPECT_FALSE(Shows("UIPopupTooltip"));
     Leave();
   }
+}
+
+class CampAbilityBehindAFaultyWire : public CampAbilityJourney {
+ protected:
+  CampAbilityBehindAFaultyWire() {
+    options.relay = [this](const std::string& address) { return wire.emplace(address).Address(); };
+  }
+  // The game goes before the wire that its requests pass.
+  ~CampAbilityBehindAFaultyWire() override { driver.reset(); }
+
+  std::optional<FaultyWire> wire;
+};
+
+// The answer to an unlock, a level-up and an awakening is lost on its way back: the player is told, taps again, and
+// the game sends the same request again, which the server answers as it did the first time. Paid once.
+TEST_F(CampAbilityBehindAFaultyWire, ALostAnswerIsToldAndTheTapTakenAgainIsPaidOnce) {
+  struct Case {
+    const char* command;
+    const char* id;
+    const char* afterwards;  // What the answer opens, closed before the next step.
+    std::string paidOnce;
+    int gold;  // What the steps so far leave of 100000.
+  };
+  // C002 unlocks for 10 cards and 1000 gold; C003 levels from 1 for 2 cards and 210; C004 awakens at level 5 for 10
+  // cards and 2000.
+  const Case cases[] = {
+      {"ToS_UNLOCK_OBJECT", "C002",
+       "until UIGlobalUnLock\n wait 1.5\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock",
+       "open 1 level 1 awakening 0 cards 0", 99000},
+      {"ToS_OBJECT_LEVEL_UP", "C003", "", "open 1 level 2 awakening 0 cards 18", 98790},
+      {"ToS_OBJECT_AWAKEN", "C004",
+       "until UIGlobalUnLock\n wait 1.5\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock",
+       "open 1 level 5 awakening 1 cards 10", 96790},
+  };
+  const auto look = [](const char* id) {
+    const std::shared_ptr<ObjectBaseData> object = Object(id);
+    return Format("open {0} level {1} awakening {2} cards {3}", object->isOpen ? 1 : 0, object->level,
+                  object->awakenCount, object->cardCount);
+  };
+  Play(
+      "account lock=C002 cards=C002:10,C003:20,C004:20 objlevel=C003:1,C004:5 gold=100000\n signin\n until UILobby\n "
+      "gone cover");
+  for (const Case& step : cases) {
+    SCOPED_TRACE(step.command);
+    Open(step.id);
+    const std::string button = TextOf("uiCampAbility/btnText");
+    const std::string before = look(step.id);
+    const int goldBefore = GameData::Get().gold;
+    // The unlock asks first; the other two go at the tap.
+    const auto tapAction = [&] {
+      TapAction();
+      if (std::string_view(step.command) == "ToS_UNLOCK_OBJECT") {
+        Play("until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup");
+      }
+    };
+    wire->Break(step.command, WireFault::Dropped);
+    tapAction();
+    Play("until UISystemPopup");
+    ASSERT_TRUE(wire->HasStruck());
+    driver->Expect("UISystemPopup/lblText", TextDataManager::GetSystemText("TEXT_WEBSERVER_FAILED_UNKNOWN"));
+    Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
+    // Nothing came back: the page still offers the same step, and nothing was taken here.
+    EXPECT_EQ(look(step.id), before);
+    EXPECT_EQ(GameData::Get().gold, goldBefore);
+    EXPECT_EQ(TextOf("uiCampAbility/btnText"), button);
+
+    wire->Heal();
+    tapAction();
+    Play(step.afterwards + std::string("\n wait 0.5"));
+    EXPECT_EQ(wire->Served(step.command), 2);
+    EXPECT_EQ(look(step.id), step.paidOnce);
+    EXPECT_EQ(GameData::Get().gold, step.gold);
+    Leave();
+  }
+  // Signed in again, the server's own record is the same.
+  Launch();
+  SignIn();
+  for (const Case& step : cases) EXPECT_EQ(look(step.id), step.paidOnce) << step.command;
+  EXPECT_EQ(GameData::Get().gold, std::end(cases)[-1].gold);
+  // The awakening's costume came once, new: a second payment would have raised it.
+  ASSERT_TRUE(GameData::Get().GetCostumeData("C004_C3"));
+  EXPECT_EQ(GameData::Get().GetCostumeData("C004_C3")->level, 0);
 }
 
 // A step whose table row has no price cannot be taken, whatever the cards: the button waits and a tap sends nothing.

@@ -1,5 +1,5 @@
 // The camp's detail pane by real taps and swipes against the local server: turning its pages, the notice of an object
-// still to come, the names' style in Japanese and the badge of new equipment.
+// still to come, the names' style in Japanese and the badges of new equipment and of a collection to claim.
 
 #include <optional>
 #include <string>
@@ -209,6 +209,35 @@ TEST_F(CampDetailJourney, OpeningTheEquipmentPageClearsItsBadgeForGood) {
   TurnRing(-60);
   ASSERT_EQ(Lobby::Instance()->uiCampPanel->GetCurObjData()->id, "C002");
   EXPECT_TRUE(Shows("uiCampDetail/sprEquipmentBadge"));
+}
+
+// The costume tab's badge says that a collection waits to be claimed: it grows smaller beside its own tab when that
+// is chosen, and goes once the reward is taken; an object with nothing to claim shows none.
+TEST_F(CampDetailJourney, TheCostumeBadgeShowsWhileACollectionWaitsToBeClaimed) {
+  // Her first costume and one more reach her first collection's goal of two.
+  SignInWith("costumes=C001_C2");
+  OpenCamp("C001");
+  const auto badge = [] { return FindVisible("uiCampDetail/sprCostumeBadge").at(0)->GetComponent<Image>(); };
+  ASSERT_TRUE(Shows("uiCampDetail/sprCostumeBadge"));
+  EXPECT_EQ(badge()->GetNode().LocalPosition(), Vec3(-28, 19, 0));
+  EXPECT_EQ(badge()->Size(), Vec2(10));
+  Shot("camp_costume_badge");
+
+  Play("tap uiCampDetail/tgCostume\n wait 0.5");
+  ASSERT_TRUE(Shows("uiCampDetail/sprCostumeBadge"));
+  EXPECT_EQ(badge()->GetNode().LocalPosition(), Vec3(-18, 26, 0));
+  EXPECT_EQ(badge()->Size(), Vec2(8));
+
+  const int crystals = GameData::Get().crystal;
+  Play("tap uiCostumeCollections[1]/btnReceive\n wait 0.5");
+  EXPECT_EQ(GameData::Get().crystal, crystals + 40);
+  EXPECT_FALSE(Shows("uiCampDetail/sprCostumeBadge"));
+  Play("tap uiCampDetail/tgAbility\n wait 0.5");
+  EXPECT_FALSE(Shows("uiCampDetail/sprCostumeBadge"));
+
+  TurnRing(-60);
+  ASSERT_EQ(Lobby::Instance()->uiCampPanel->GetCurObjData()->id, "C002");
+  EXPECT_FALSE(Shows("uiCampDetail/sprCostumeBadge"));
 }
 
 }  // namespace

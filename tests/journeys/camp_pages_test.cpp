@@ -27,6 +27,7 @@
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/window_fixture.h"
+#include "ui/windows/ui_system_popup.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {
@@ -204,6 +205,21 @@ TEST_F(EquipmentWindow, ArrowsWrapFromTheFirstPieceToTheFifthAndBackAndKeepTheSh
   EXPECT_EQ(names.back(), fifth);
   EXPECT_EQ(std::set(names.begin(), names.end()).size(), 5);
   EXPECT_FALSE(Shows("UIGlobalEquipmentInfo/btnPurchase"));
+}
+
+// A message of the system comes up over the window and takes the taps; closed, it leaves the window as it was.
+TEST_F(EquipmentWindow, StandsBelowTheSystemsMessages) {
+  OpenOn({1, 1, 1, 1, 1}, "C001_ACC1");
+  UISystemPopup::Instance()->Open("TEXT_WEBSERVER_FAILED_UNKNOWN");
+  driver->Wait(0.4f);
+  EXPECT_TRUE(driver->CanTap("UISystemPopup/btnOK"));
+  EXPECT_FALSE(driver->CanTap("UIGlobalEquipmentInfo/btnArrowRight"));
+  driver->Tap("UISystemPopup/btnOK");
+  driver->Wait(0.4f);
+  EXPECT_FALSE(Shows("UISystemPopup"));
+  const std::string first = TextOf("UIGlobalEquipmentInfo/lblName");
+  driver->Tap("UIGlobalEquipmentInfo/btnArrowRight");
+  EXPECT_NE(TextOf("UIGlobalEquipmentInfo/lblName"), first);
 }
 
 TEST_F(EquipmentWindow, APieceThatNamesNoPlaceOrNoHeldOwnerLeavesTheArrowsIdle) {

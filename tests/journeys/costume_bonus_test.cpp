@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,8 +15,10 @@
 #include "engine/widgets/panel.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
+#include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_costume_bonus_select.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
+#include "screens/lobby/lobby.h"
 #include "screens/shop/ui_global_unlock.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
@@ -169,6 +172,62 @@ TEST_F(CostumeBonusJourney, BuyingRevealsTheCostumeAndReturnsToItsKindsList) {
   EXPECT_EQ(TextOf("UIContentCostumeBonus: 1/lblTotalBonusValue"), "+4%");
   // Her second costume completes a collection, whose toast goes first.
   Play("wait 3\n key back\n gone UIPopupCostumeBonus");
+}
+
+// The shop's season package shows its costume, which opens the costume's page. A purchase there is revealed by the
+// popup itself: the camp, visited earlier, is closed and is left as the player left it.
+TEST_F(CostumeBonusJourney, TheSeasonPackagesCostumeOpensItsPageWhoseBuyIsRevealedOutsideTheCamp) {
+  SignInWith({"ruby=500", "steps=TUTO_SHOP"});
+  // The seasons run from the player's eighth day.
+  Launch(std::chrono::hours(7 * 24));
+  SignIn();
+  Play("until UILobby\n gone cover");
+  Lobby::Instance()->GoCamp("C002");
+  Play("until uiCampDetail\n wait 0.6\n tap btnBack\n gone UICampPanel\n wait 0.3");
+  const Ref<UICampPanel> camp = Lobby::Instance()->uiCampPanel;
+  ASSERT_EQ(camp->CurEquippedCode(), "C002_C1");
+
+  Lobby::Instance()->GoShop("SEASON1PACKAGE");
+  Play(
+      "until btnFace\n wait 0.5\n tap btnFace\n until UIPopupCostumeBonus\n "
+      "wait 0.6");
+  ASSERT_TRUE(Popup()->IsEnchantMenu());
+  EXPECT_EQ(Popup()->GetCurrentCostumeId(), "C002_C2");
+  Play(
+      "tap btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup\n until UIGlobalUnLock\n "
+      "wait 0.5");
+  EXPECT_TRUE(IsOpen("C002_C2"));
+  EXPECT_EQ(GameData::Get().ruby, 200);
+  EXPECT_EQ(FindVisible("UIGlobalUnLock").size(), 1u);
+  EXPECT_FALSE(camp->IsActiveSelf());
+  EXPECT_EQ(camp->CurEquippedCode(), "C002_C1");
+  Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock\n wait 3\n key back\n gone UIPopupCostumeBonus");
+  EXPECT_FALSE(Popup()->IsEnchantMenu());
+}
+
+// Opened from the camp's costume page, the popup leaves the camp to reveal a costume bought there, and the camp puts it
+// on the object at its front.
+TEST_F(CostumeBonusJourney, ACostumeBoughtFromTheCampsCostumePageIsRevealedOnceAndWorn) {
+  SignInWith({"ruby=500"});
+  Lobby::Instance()->GoCamp("C002@COSTUME");
+  Play("until uiCampDetail/uiCampCostume\n wait 0.6");
+  // The second face, after the costume that Marlo comes in.
+  driver->Tap("UIContentCampCostume: 1");
+  Play("until UIPopupCostumeBonus\n wait 0.6");
+  ASSERT_TRUE(Popup()->IsEnchantMenu());
+  ASSERT_EQ(Popup()->GetCurrentCostumeId(), "C002_C2");
+  const Ref<UICampPanel> camp = Lobby::Instance()->uiCampPanel;
+  EXPECT_EQ(camp->CurEquippedCode(), "C002_C1");
+  Play(
+      "tap btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup\n until UIGlobalUnLock\n "
+      "wait 0.5");
+  EXPECT_EQ(GameData::Get().ruby, 200);
+  EXPECT_EQ(FindVisible("UIGlobalUnLock").size(), 1u);
+  EXPECT_EQ(camp->CurEquippedCode(), "C002_C2");
+  Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock\n wait 3\n key back\n gone UIPopupCostumeBonus");
+  // Leaving the camp keeps the new costume on the team.
+  Play("tap btnBack\n gone UICampPanel\n wait 0.5");
+  EXPECT_EQ(GameData::Get().CurPlaySetting().character, "C002_C2");
 }
 
 // Each case of a costume's page that buys or enchants nothing: what it says, and that it offers no button.

@@ -18,6 +18,7 @@ Plays the game by a script, on a simulated clock and with no display. A SCRIPT o
 
   --seed N        the seed of the random numbers (1)
   --size WxH      the size of the screen (1280x720)
+  --date Y-M-D    the calendar's day, at noon on the server's clock (2025-01-15, a Wednesday)
   --data-dir DIR  keep the game's data in DIR instead of a temporary folder
   --server URL    play on that server instead of the local one
   --window        run in real time, in a window
@@ -36,6 +37,19 @@ glm::ivec2 ParseSize(std::string_view text) {
   return size;
 }
 
+// Three in the morning in UTC, as the driver's calendar always is, so that neither clock is near its midnight.
+DateTime ParseDate(std::string_view text) {
+  const std::vector<std::string> parts = Split(text, '-');
+  const auto part = [&](size_t index) { return index < parts.size() ? ParseNumber<int>(parts[index]) : std::nullopt; };
+  const std::chrono::year_month_day day{std::chrono::year(part(0).value_or(0)),
+                                        std::chrono::month(static_cast<unsigned>(part(1).value_or(0))),
+                                        std::chrono::day(static_cast<unsigned>(part(2).value_or(0)))};
+  if (parts.size() != 3 || !part(0) || !part(1) || !part(2) || !day.ok()) {
+    throw UsageError("--date needs a day like 2025-01-13");
+  }
+  return std::chrono::sys_days(day) + std::chrono::hours(3);
+}
+
 DriverOptions TakeOptions(CommandLine& commandLine) {
   DriverOptions options{.launch = LaunchOptions::Take(commandLine), .window = commandLine.TakeFlag("--window")};
   if (const auto size = commandLine.TakeOption("--size")) options.size = ParseSize(*size);
@@ -44,6 +58,7 @@ DriverOptions TakeOptions(CommandLine& commandLine) {
     if (!seed) throw UsageError("--seed needs a whole number");
     options.seed = *seed;
   }
+  if (const auto text = commandLine.TakeOption("--date")) options.calendar = ParseDate(*text);
   return options;
 }
 

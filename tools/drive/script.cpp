@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "drive/autoplay.h"
+#include "drive/boss.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/run.h"
@@ -114,6 +115,12 @@ void Run(Context& c) {
   StartRun(c.driver, plan);
 }
 
+void Boss(Context& c) {
+  std::vector<std::string> settings;
+  while (!c.arguments.IsEmpty()) settings.emplace_back(c.arguments.Word());
+  StartBoss(c.driver, settings);
+}
+
 void FurnishAccount(Context& c) {
   AccountPreset preset;
   while (!c.arguments.IsEmpty()) preset.Set(c.arguments.Word());
@@ -166,6 +173,8 @@ constexpr StepKind kSteps[] = {
     {"signin", "[new]", "tap through the title to the lobby; new: to the first run, past the opening movie", SignIn},
     {"run", "[CODE | NAME=VALUE]...", "start a championship run: run C003 R001 stage=4 world=2 level=30 course=FILE",
      Run},
+    {"boss", "[NAME=VALUE]...", "sign in at level 15 and start the day's boss from its panel: boss tickets=3 own=C005",
+     Boss},
     {"reach", "COLUMN", "wait until the runner has come so far",
      [](Context& c) { ReachColumn(c.driver, ToInt(c.arguments.Number())); }},
     {"autoplay", "SECONDS", "play the run, and print how it stands", PlayRun},

@@ -28,10 +28,12 @@ void BossCommon::EffectObjsRenderPos(int index, float x, float y, float z, float
 
 void BossCommon::ChangeDissolveValue(float value) {
   if (!spineRenderer) return;
+  // A skeleton split into parts is drawn by each of them.
   if (const Ref<Skeleton> skeleton = spineRenderer.As<Skeleton>()) {
     for (const Ref<Renderer>& part : skeleton->Parts()) part->shaderValues.SetFloat("_DissolveAmount", value);
+  } else {
+    spineRenderer->shaderValues.SetFloat("_DissolveAmount", value);
   }
-  spineRenderer->shaderValues.SetFloat("_DissolveAmount", value);
 }
 
 }  // namespace tambrel

@@ -5,7 +5,6 @@
 #include "boss/boss_common.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
-#include "runner/player.h"
 #include "stage/game_play.h"
 
 namespace tambrel {
@@ -20,9 +19,8 @@ bool IsTouchHeld() {
 
 }  // namespace
 
+// Each boss places itself first, by its moves relative to the runner or by its own flight.
 void BossCommon::Refresh(Player& /*player*/) {
-  SetX(targetPlayer ? targetPlayer->GetX() + moveX : moveX);
-  SetY(moveY);
   RenderPos();
   RefreshEffectObjs();
   RefreshTime();

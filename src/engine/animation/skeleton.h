@@ -73,6 +73,11 @@ class Skeleton final : public Renderer {
   // Its renderers from back to front: itself, and one more for each <split/> of the rig.
   std::vector<Ref<Renderer>> Parts();
 
+  // From now on a dissolve runs over the body as it stands now, and moves with the node rather than with each pose:
+  // from the left edge to the right, centred on the origin, and from the origin up to the body's height.
+  void PinDissolveArea();
+  bool IsDissolveAreaPinned() const { return dissolveArea.has_value(); }
+
   // Null while it has no rig, or the rig's collection is missing.
   const SpriteCollectionPtr& Collection();
 
@@ -93,6 +98,8 @@ class Skeleton final : public Renderer {
  private:
   friend class Bone;
   friend class SkeletonPart;
+
+  Bounds DissolveBounds(const Bounds& drawn) override;
 
   // A slot's sprite, placed in the skeleton's space.
   struct PlacedSprite {
@@ -133,6 +140,8 @@ class Skeleton final : public Renderer {
   std::vector<const SpriteFrame*> sprites;  // One for each of the rig's sprite names.
   std::vector<PlacedSprite> quads;
   Rect area;
+  // In the skeleton's space.
+  std::optional<Rect> dissolveArea;
   bool quadsAreStale = true;
 };
 

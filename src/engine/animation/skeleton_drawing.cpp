@@ -22,6 +22,19 @@ std::optional<Bounds> SkeletonPart::WorldBounds() {
 
 void SkeletonPart::Draw(DrawList& list) { skeleton->DrawPart(list, part); }
 
+Bounds SkeletonPart::DissolveBounds(const Bounds& drawn) { return skeleton ? skeleton->DissolveBounds(drawn) : drawn; }
+
+void Skeleton::PinDissolveArea() {
+  // The first pin holds, as the body stood then.
+  if (dissolveArea || !WorldBounds()) return;
+  const Vec2 size = area.Size();
+  dissolveArea = Rect{Vec2(-size.x / 2, 0), Vec2(size.x / 2, size.y)};
+}
+
+Bounds Skeleton::DissolveBounds(const Bounds& drawn) {
+  return dissolveArea ? Bounds::Around(*dissolveArea, GetNode().WorldMatrix()) : drawn;
+}
+
 std::vector<Ref<Renderer>> Skeleton::Parts() {
   AddMissingParts();
   std::vector<Ref<Renderer>> parts{this};

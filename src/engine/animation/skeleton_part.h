@@ -15,6 +15,9 @@ class SkeletonPart final : public Renderer {
   std::optional<Bounds> WorldBounds() override;
   void Draw(DrawList& list) override;
 
+ protected:
+  Bounds DissolveBounds(const Bounds& drawn) override;
+
  private:
   friend class Skeleton;
 

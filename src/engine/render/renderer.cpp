@@ -47,7 +47,7 @@ void Renderer::Submit(DrawList& list, const Bounds& bounds) {
     Look look;
     if (material) look.Read(material->values);
     look.Read(shaderValues);
-    list.ApplyLook(look, bounds);
+    list.ApplyLook(look, DissolveBounds(bounds));
   }
   if (shader || material) {
     const ShaderUse use{(shader ? shader : material->shader).get(), &shaderValues,

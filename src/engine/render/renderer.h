@@ -62,6 +62,10 @@ class Renderer : public Component {
   ShaderValues shaderValues;
   MaterialPtr material;
 
+ protected:
+  // The area over which a dissolve runs: what is drawn, unless the renderer keeps one of its own.
+  virtual Bounds DissolveBounds(const Bounds& drawn) { return drawn; }
+
  private:
   friend class RenderQueue;
 

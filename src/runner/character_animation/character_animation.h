@@ -71,6 +71,8 @@ class CharacterAnimation final : public Component {
   // The base colour returns at the end, so the owner hides the node by then.
   void StartDisappear(float totalSec);
   void StartGhosting(float totalSec, bool isFlash, float flashTurmSec);
+  // Readies the skeleton that is shown for a dissolve: its "_DissolveAmount" then runs over the body as it stands now.
+  void StartDissolveMove();
 
   // --- Effects, by their index among `normalEffects`; any other index is ignored ---
 
@@ -121,6 +123,8 @@ class CharacterAnimation final : public Component {
   std::string lastAnimationName;
   std::vector<Bone> normalEffectFollowBone;
   Ref<Skeleton> sortedSkeleton;
+  // Found by the first dissolve.
+  Ref<Skeleton> skeletonRenderer;
 
   Color baseColor;
   float baseAlphaColor = 1;

@@ -63,6 +63,11 @@ void CharacterAnimation::SetShaderValue(std::string_view name, float value) {
   }
 }
 
+void CharacterAnimation::StartDissolveMove() {
+  if (!skeletonRenderer) skeletonRenderer = GetNowSkelAni();
+  if (skeletonRenderer) skeletonRenderer->PinDissolveArea();
+}
+
 void CharacterAnimation::SetShaderRenderer_White(float rate) {
   if (CheckShaderRenderer()) SetShaderValue("_WhiteRate", rate);
 }

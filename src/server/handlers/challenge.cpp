@@ -1,5 +1,6 @@
 #include "server/game/challenge.h"
 
+#include "server/game/boss.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 #include "server/handlers/handlers.h"
@@ -23,6 +24,9 @@ ToC_SPECIAL_MODE_DATAS SpecialModes(Call& call, const ToS_SPECIAL_MODE_DATAS&) {
 
   // Challenges.
   answer.challengeInfo = call.account.Load<Challenges>().Info(call);
+
+  // The boss of the day.
+  answer.bossStageInfo = call.account.Load<BossStages>().Record(call);
 
   purse.Settle(answer);
   return answer;

@@ -31,6 +31,9 @@ CommandTable GameCommands() {
 
   // The camp: objects' steps, costumes, their collections and trial runs.
   AddCampCommands(commands);
+
+  // The boss of the day.
+  AddBossCommands(commands);
   return commands;
 }
 

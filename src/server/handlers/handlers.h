@@ -36,4 +36,7 @@ void AddEpisodeCommands(CommandTable& commands);
 // The camp: objects' steps, costumes, their collections and trial runs.
 void AddCampCommands(CommandTable& commands);
 
+// The boss of the day.
+void AddBossCommands(CommandTable& commands);
+
 }  // namespace tambrel::server

@@ -1,4 +1,5 @@
 #include "server/asset_files.h"
+#include "server/game/boss.h"
 #include "server/game/calendar.h"
 #include "server/game/career.h"
 #include "server/game/challenge.h"
@@ -77,9 +78,10 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   AddBanners(call, request.lang, answer);
   collection.Report(call, answer);
 
-  // Practice and challenges.
+  // Practice, challenges and the boss of the day.
   answer.practiceStageInfo = call.account.Load<Practice>().Lists(call);
   answer.challengeInfo = call.account.Load<Challenges>().Info(call);
+  answer.bossStageInfo = call.account.Load<BossStages>().Record(call);
 
   // The shop.
   AddPriceSections(call, purse, answer);

@@ -53,6 +53,9 @@ void UIGlobalEquipmentInfo::OnStart() {
   btnArrowRight->SetDelegateOnClick({this, [this] { Step(1); }});
 }
 
+// The window stands on the global overlay stack, whose cameras draw above every popup of the lobby and the shop and
+// below the system popup's. It keeps off the system popup's own camera, which that popup and the question on
+// leaving the game switch off when they close, and which would then hide the window with them.
 void UIGlobalEquipmentInfo::Open(const EquipmentData& equipment, bool isActivePurchase) {
   UIGlobalBase::Open();
   SetCaptions({{lblTitle, "POPUP_EQUIPMENT_INFO_TITLE"}, {lblPurchaseText, "POPUP_EQUIPMENT_INFO_PURCHASE"}});

@@ -66,6 +66,10 @@ std::string NoLineBreaks(std::string text) {
   return text;
 }
 
+// The camp takes the step over only while the player is in it. A camp left earlier would dress its old visit's
+// teams and draw a preview that nobody sees; from the shop the popup shows the reveal itself.
+bool IsCampOpen(const Ref<Lobby>& lobby) { return lobby && lobby->uiCampPanel && lobby->uiCampPanel->IsActiveSelf(); }
+
 }  // namespace
 
 DEFINE_COMPONENT(UIPopupCostumeBonus) {
@@ -413,7 +417,7 @@ void UIPopupCostumeBonus::OnEnchanted() {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (lobby) lobby->RefreshMenuDatas();
   PlayLockSound();
-  if (lobby && lobby->uiCampPanel) lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, true);
+  if (IsCampOpen(lobby)) lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, true);
   Open(costumeId, true, false);
 }
 
@@ -434,7 +438,7 @@ void UIPopupCostumeBonus::OnPurchased() {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (lobby) lobby->RefreshMenuDatas();
   PlayLockSound();
-  if (lobby && lobby->uiCampPanel) {
+  if (IsCampOpen(lobby)) {
     lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, false);
   } else if (const std::optional<CostumeData> costume = GameData::Get().GetCostumeData(costumeId);
              costume && costume->isOpen) {

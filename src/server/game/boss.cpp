@@ -1,0 +1,119 @@
+#include "server/game/boss.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/log.h"
+#include "resources/tables/shop_rows.h"
+#include "resources/tables/stage_rows.h"
+#include "resources/tables/static_data.h"
+#include "server/game/box_draw.h"
+#include "server/game/calendar.h"
+#include "server/game/collection.h"
+#include "server/game/game_content.h"
+#include "server/game/seed.h"
+#include "server/game/special_tickets.h"
+
+namespace tambrel::server {
+namespace {
+
+constexpr std::string_view kBossOfWeekday = "ABCDEF";
+// The first of each kind, which stands in for a boss that the table does not list yet.
+constexpr std::string_view kFightingStandIn = "A";
+constexpr std::string_view kBonusStandIn = "B";
+
+// 1 January 1970 was a Thursday: Monday is 0.
+int WeekdayOf(int day) { return (day + 3) % 7; }
+
+int64_t MaxHpOf(int level) { return kBossHpPerLevel * level; }
+
+[[noreturn]] void Refuse(std::string_view textKey) { throw Refusal(textKey, Refusal::Then::Continue); }
+
+}  // namespace
+
+std::string BossOfDay(Call& call, int day) {
+  const int weekday = WeekdayOf(day);
+  std::string id;
+  if (weekday < static_cast<int>(kBossOfWeekday.size())) {
+    id = kBossOfWeekday.substr(weekday, 1);
+  } else {
+    RandomSource random(SeedOf(day, kBossOfWeekday.size()));
+    id = kBossOfWeekday.substr(random.Range(0, static_cast<int>(kBossOfWeekday.size())), 1);
+  }
+  if (call.content.Shared().GetBossDetailData(id)) return id;
+  return std::string(BossDetailData::IsBonus(id) ? kBonusStandIn : kFightingStandIn);
+}
+
+int BossTopLevel(std::string_view id) { return id == "E" ? 5 : 7; }
+
+void BossStages::CatchUp(Call& call) {
+  const int today = DayOf(call.now);
+  if (day == today && !id.empty()) return;
+  day = today;
+  id = BossOfDay(call, today);
+  level = std::clamp(levels.ValueOr(id, 1), 1, BossTopLevel(id));
+  damage = 0;
+  isClosed = false;
+  call.account.Save(*this);
+}
+
+P_BossStage BossStages::Record(Call& call) {
+  CatchUp(call);
+  return {.stageId = id,
+          .passibleToPlay = !isClosed,
+          .level = level,
+          .bossHP = MaxHpOf(level),
+          .leftSec = SecondsLeftOfDay(call.now),
+          .bossStats = TextMap<int64_t>{{"DAMAGE", damage}, {"CLEAR", clears.ValueOr(id)}}};
+}
+
+void BossStages::Open(Call& call, Purse& purse, const ToS_PLAY_BOSSSTAGE& request) {
+  CatchUp(call);
+  if (purse.Level() < kBossLevel) Refuse("TEXT_SERVER_BOSS_LEVEL");
+  if (request.stageId != id || isClosed) Refuse("TEXT_SERVER_BOSS_OVER");
+  if (!Collection::Of(call).CanField(request.playSetting.value_or(P_PlaySetting{}))) {
+    Refuse("TEXT_SERVER_CHALLENGE_LOCKED_MEMBER");
+  }
+  SpecialTickets(call, purse).SpendOne();
+  runId = id;
+  runDay = day;
+  runLevel = level;
+  runDamage = damage;
+  call.account.Save(*this);
+}
+
+std::vector<std::string> BossStages::Finish(Call& call, Purse& purse, const ToS_FINISH_BOSSSTAGE& request) {
+  CatchUp(call);
+  std::vector<std::string> results;
+  if (runId.empty() || runId != request.stageId) return results;
+  const std::string boss = std::exchange(runId, {});
+  purse.AddRunGold(request.playGold);
+
+  // Heals may make this try's damage negative; the HP taken stays within the boss's.
+  const int64_t maxHp = MaxHpOf(runLevel);
+  const int64_t dealt = OrEmpty(request.playData).ValueOr("DAMAGE");
+  const int64_t taken = std::clamp(runDamage + std::clamp(dealt, -maxHp, maxHp), int64_t{0}, maxHp);
+  const bool isToday = runDay == day && boss == id;
+  if (BossDetailData::IsBonus(boss)) {
+    if (isToday) isClosed = true;
+  } else {
+    if (isToday) damage = taken;
+    if (request.isClear && taken >= maxHp) {
+      if (isToday) isClosed = true;
+      clears[boss] = clears.ValueOr(boss) + 1;
+      levels[boss] = std::min(runLevel + 1, BossTopLevel(boss));
+      const std::string code = fmt::format("LV{}", runLevel);
+      const BoxInfoData* box = call.content.Shared().GetBoxInfoData(code);
+      if (box && box->boxType == "BOSS") {
+        results = OpenBox(call, *box, purse);
+      } else {
+        Log::Error("server: the boss {} was beaten at level {}, but there is no boss box {}", boss, runLevel, code);
+      }
+    }
+  }
+  call.account.Save(*this);
+  return results;
+}
+
+}  // namespace tambrel::server

@@ -1,0 +1,37 @@
+#include "drive/boss.h"
+
+#include "app/scene_manager.h"
+#include "drive/account.h"
+#include "drive/driver.h"
+#include "drive/sign_in.h"
+#include "runner/player.h"
+#include "stage/game_play.h"
+
+namespace tambrel {
+
+void StartBoss(Driver& driver, const std::vector<std::string>& settings) {
+  AccountPreset preset;
+  preset.Set("level=15");
+  for (const std::string& setting : settings) preset.Set(setting);
+  driver.FurnishAccount(std::move(preset));
+  SignInToLobby(driver);
+
+  driver.Tap("uiSpecialButton/btnBase");
+  driver.Until("UISpecialPanel");
+  driver.UntilGone("UIPopupSpecialLoading");
+  // The hub's cards grow, spread and turn over first.
+  driver.Wait(1.5f);
+  driver.Tap("uiBoss/btnSelect");
+  driver.Until("UIBossPanel");
+  driver.Wait(0.5f);
+  const Ref<GamePlay> earlier = GamePlay::Instance();
+  driver.Tap("UIBossPanel/btnStart");
+  driver.Until(
+      [&] {
+        const Ref<GamePlay> run = GamePlay::Instance();
+        return !earlier && run && run->isGameStarted && !run->LocalRunner().IsOpeningStatus();
+      },
+      "the runner to set off");
+}
+
+}  // namespace tambrel
