@@ -47,11 +47,11 @@ DEFINE_COMPONENT(UIBossHpGauge) {
   FIELDS(pgbHpBar, lblBossHp, spriteBoss, spriteVs, spriteRed, spriteBack, spriteColor, tweenFills);
 }
 
-void UIBossHpGauge::Init(BossType type) {
+void UIBossHpGauge::Init(BossType type, Ref<BossCommon> boss) {
   isOpeing = false;
   isBerserked = false;
   bossType = type;
-  const Ref<BossCommon> boss = GameObjectManager::Instance()->GetBoss();
+  if (!boss) boss = GameObjectManager::Instance()->GetBoss();
   bossHp = lastBossHp = boss ? boss->GetHealth() : 0;
   bossMaxHp = boss ? boss->GetMaxHealth() : 0;
   for (const Ref<TweenFill>& tween : tweenFills) tween->to = Fraction(bossHp, bossMaxHp);

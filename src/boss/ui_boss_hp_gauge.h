@@ -20,8 +20,8 @@ class UIBossHpGauge final : public Component {
   COMPONENT(UIBossHpGauge, Component);
 
  public:
-  // Takes the stage's boss as it stands.
-  void Init(BossType type);
+  // Takes the boss as it stands: the stage's, unless another is given.
+  void Init(BossType type, Ref<BossCommon> boss = {});
   void StartOpening();
   // A hit (`attack`) trails and flashes; a recovery moves the front bar alone.
   void Refresh(float health, bool attack);

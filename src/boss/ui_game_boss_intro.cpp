@@ -1,8 +1,10 @@
 #include "boss/ui_game_boss_intro.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/audio/audio_manager.h"
+#include "boss/boss_common.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
@@ -14,6 +16,11 @@ namespace {
 
 // The last boss has no levels of its own: its banner always reads the top one.
 constexpr int kStarFishLevel = 7;
+
+// One that no boss has, from a record or an episode row, reads as the nearest one.
+int ShownLevel() {
+  return std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
+}
 
 }  // namespace
 
@@ -27,9 +34,9 @@ void UIGameBossIntro::SetData() {
     lblBossSubName->SetText(TextDataManager::GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_{0}", letter)));
     return;
   }
-  lblBossLevel->SetText(Format("Lv.{0}", letter == "F" ? kStarFishLevel : play.readyBossLevel));
+  lblBossLevel->SetText(Format("Lv.{0}", letter == "F" ? kStarFishLevel : ShownLevel()));
   lblBossSubName->SetText(
-      TextDataManager::GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_{0}_{1}", letter, play.readyBossLevel)));
+      TextDataManager::GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_{0}_{1}", letter, ShownLevel())));
 }
 
 void UIGameBossIntro::StartAni() {

@@ -1,17 +1,38 @@
 #pragma once
 
-#include "boss/ui_game_boss_info.h"
-#include "boss/ui_ride_sec_gauge.h"
+#include "engine/scene/ref.h"
 #include "hud/mode_hud.h"
 
 namespace tambrel {
 
-// The HUD of the first boss's stage.
-class UIGamePlayBossA : public ModeHud {
+class UIGameBossInfo;
+class UIGameBossIntro;
+class UIGameStartBoss;
+class UIResultBoss;
+
+// The HUD of the first boss's stage: its start banner, its result, its panel and its intro. The boss calls it at the
+// fixed moments of its opening, its transformation and its endings.
+class UIGamePlayBossA final : public ModeHud {
  public:
-  // PENDING: boss stages
+  void Init() override;
+  void Refresh() override;
+  void ShowGameResult() override;
+
+  void ShowBossIntroAni();
+  void HideBossIntroAni();
+  void ShowBossStartAni();
+  void ShowUIBoss();
+  void HideUIBoss();
+  void SetBersek();
+  // 0 the intro's line, 1 a line the stage never shows, any other the line of its time-up and of its exit.
+  void BossSpeechbubbleShow(int type);
+  void BossClearAni();
+  void StartBossGameEndProcess();
+
+  Ref<UIGameStartBoss> uiGameStartBoss;
+  Ref<UIResultBoss> uiResultBoss;
   Ref<UIGameBossInfo> bossInfo;
-  Ref<UIRideSecGauge> rideSecGauge;
+  Ref<UIGameBossIntro> bossIntro;
 };
 
 }  // namespace tambrel

@@ -1,5 +1,6 @@
 #include "boss/ui_result_boss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -12,7 +13,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
-#include "engine/render/camera.h"
 #include "engine/scene/layer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -56,6 +56,11 @@ constexpr float kSoundDelaySec = 0.5f;
 constexpr int kGhostCoinWorth[] = {1, 10, 100, 3000};
 constexpr const char* kGhostCoinSprites[] = {"co_1_0", "co_4_0", "CO_5", "BonusStage_GoldenTicketResult"};
 
+// The level that names the boss: one that no boss has, from a record or an episode row, reads as the nearest one.
+int ShownLevel() {
+  return std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
+}
+
 void PlayStageSound(std::string_view name) {
   if (const Ref<GamePlay> play = GamePlay::Instance()) play->audioManager->PlaySound(name);
 }
@@ -68,7 +73,7 @@ DEFINE_COMPONENT(UIResultBoss) {
          lblRate, uiAlignRate, pnlBossEItems, lblBossEItemTexts, lblBossEItems, btnMain, lblMain, uiStartTicket,
          progressBarEffect, lblTimeoverBossName, sprTimveoverBossItems, lblTimeoverBossItems, lblBossDItems,
          btnTimeoverMain, objPortalOpenTime, lblPortalOpenTimeTitle, timerPortalOpenTime, btnStartEpisodeBoss,
-         lblStartEpisode);
+         lblStartEpisode, lblBossClearStamp, lblBossClear);
   EVENTS(InitTimer, StartBossCResultProcess, StartHPChange, GoLobbyAndShop);
 }
 
@@ -84,6 +89,10 @@ void UIResultBoss::OnStart() {
   lblStartEpisode->SetText(GetText("TEXT_COMMON_START"));
   lblTotalGold->SetText(GetText("UI_RESULT_BOSS_TOTAL_GOLD"));
   lblBossBClose->SetText(GetText("TEXT_COMMON_CLOSE"));
+  for (int i = 0; i < std::ssize(lblBossItemCaptions); ++i) {
+    lblBossItemCaptions[i]->SetText(GetText(Format("UI_RESULT_BOSS_A_ITEM_{0}", i)));
+  }
+  lblBossClearStamp->SetText(GetText("UI_RESULT_BOSS_CLEAR"));
 }
 
 int UIResultBoss::SunnyRateOf(float takenRate) {
@@ -92,7 +101,9 @@ int UIResultBoss::SunnyRateOf(float takenRate) {
   return static_cast<int>(takenRate >= 0.99f ? percent : percent + 0.5f);
 }
 
-void UIResultBoss::InitBossFinishAni() {
+void UIResultBoss::InitBossFinishAni() { InitBossFinishAni(GameObjectManager::Instance()->GetBoss()); }
+
+void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
   // The ghost's controller lays the screen out twice, from its ride gauge and from its time-over task: the close
   // button takes its tap once all the same, so that one tap loads the lobby once.
   if (!isMainBound) {
@@ -101,14 +112,14 @@ void UIResultBoss::InitBossFinishAni() {
   }
   if (const Ref<InputManager> input = InputManager::Instance()) input->SetOnEscapeMethod({this, &Self::OnClickMain});
 
-  tmpBoss = GameObjectManager::Instance()->GetBoss();
+  tmpBoss = std::move(stageBoss);
   if (tmpBoss) {
     BossCommon& boss = *tmpBoss;
     const BossType type = boss.GetBossType();
     pnlBossItem->SetActive(type == BossType::Morro);
     pnlBossCItems->SetActive(type == BossType::Cloudy);
     pnlBossEItems->SetActive(type == BossType::BlueDragon);
-    const int level = GamePlayData::Get().readyBossLevel;
+    const int level = ShownLevel();
     switch (type) {
       case BossType::Morro:
         for (int i = 0; i < std::ssize(lblBossItems); ++i) {
@@ -168,7 +179,7 @@ void UIResultBoss::ShowBossHealth(const BossCommon& boss) {
 
 void UIResultBoss::MoveBossIntoScreen(BossCommon& boss) {
   Node& model = boss.GetNode();
-  model.SetParent(camera3D->GetNode());
+  model.SetParent(camera3D);
   model.SetLocalPosition(kBossModelPosition);
   model.SetLocalScale(kBossModelScale, kBossModelScale, kBossModelScale);
   model.SetLayerRecursively(Layer::Named("UI"));
@@ -194,6 +205,13 @@ Task UIResultBoss::FinishSoundStarter() {
 }
 
 void UIResultBoss::BossClearAni() {
+  const GamePlayData& play = GamePlayData::Get();
+  const std::string letter = play.readyBossId.substr(0, 1);
+  // The bonus bosses have one name at every level.
+  lblBossClear->SetText(letter == "B" || letter == "D"
+                            ? GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_{0}", letter))
+                            : Format("Lv.{0} {1}", ShownLevel(),
+                                     GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_{0}_{1}", letter, ShownLevel()))));
   animator->SetEnabled(true);
   animator->SetTrigger("BossUI_BC");
   clearSound.Restart(ClearSoundStarter());

@@ -12,7 +12,6 @@ namespace tambrel {
 
 class Animator;
 class BossCommon;
-class Camera;
 class Image;
 class Label;
 class Panel;
@@ -39,6 +38,7 @@ class UIResultBoss final : public UIResultBase {
 
   // Lays out the screen for the stage's boss once its fight is over. It may be called more than once.
   void InitBossFinishAni();
+  void InitBossFinishAni(Ref<BossCommon> boss);
   void BossFinishAni(BossType bossType);
   void BossClearAni();
   void BossTimeOverAni();
@@ -74,13 +74,15 @@ class UIResultBoss final : public UIResultBase {
   void DrawRate();
 
   Ref<Animator> animator;
-  Ref<Camera> camera3D;
+  // The mark before which a fighting boss stands; the screen's own camera draws it.
+  Ref<Node> camera3D;
   Ref<Label> lblBattleResult;
   Ref<TweenFill> tweenFillBossHp;
   Ref<Label> lblBossHp;
   Ref<Label> lblBossName;
   Ref<Node> pnlBossItem;
   std::vector<Ref<Label>> lblBossItems;
+  std::vector<Ref<Label>> lblBossItemCaptions;
   Ref<Label> lblTotalGold;
   Ref<Label> lblBossBClose;
   Ref<Node> pnlBossCItems;
@@ -106,6 +108,9 @@ class UIResultBoss final : public UIResultBase {
   Ref<UITimer> timerPortalOpenTime;
   Ref<UICustomButton> btnStartEpisodeBoss;
   Ref<Label> lblStartEpisode;
+  // The layout of a beaten boss: the word for it, and then its name beside the box that it left.
+  Ref<Label> lblBossClearStamp;
+  Ref<Label> lblBossClear;
 
   GameTimeObject waitTimer;
   PlaySetting episodePlaySetting;

@@ -28,11 +28,11 @@ float Fraction(float value, float max) { return max > 0 ? value / max : 0; }
 
 DEFINE_COMPONENT(UIRideSecGauge) { FIELDS(pgbRideSec, lblRideSec, spriteRide, spriteBack, spriteColor); }
 
-void UIRideSecGauge::Init(BossType type) {
+void UIRideSecGauge::Init(BossType type, Ref<BossCommon> boss) {
   status = STATUS_STEP::OPENING;
   bossType = type;
-  const Ref<BossCommon> boss = GameObjectManager::Instance()->GetBoss();
-  rideMaxSec = boss ? boss->GetDurationSec() : 0;
+  curBoss = boss ? std::move(boss) : GameObjectManager::Instance()->GetBoss();
+  rideMaxSec = curBoss ? curBoss->GetDurationSec() : 0;
   ShowSeconds(0);
   SetSpriteRide("");
 }
@@ -50,14 +50,14 @@ Task UIRideSecGauge::StartOpeingProcess() {
     ShowSeconds(std::trunc(rideSec + 0.5f));
   }
   rideSec = lastRideSec = rideMaxSec;
+  ShowSeconds(rideMaxSec);
   status = STATUS_STEP::PLAY;
 }
 
 void UIRideSecGauge::Refresh() {
   if (status != STATUS_STEP::PLAY) return;
-  const Ref<BossCommon> boss = GameObjectManager::Instance()->GetBoss();
-  if (!boss) return;
-  rideSec = boss->GetBossLeftSec();
+  if (!curBoss) return;
+  rideSec = curBoss->GetBossLeftSec();
   ShowSeconds(rideSec);
   pgbRideSec->SetValue(Fraction(rideSec, rideMaxSec));
   if (!isAttacked) {
@@ -71,7 +71,7 @@ void UIRideSecGauge::Refresh() {
   }
   if (rideSec <= 0) {
     status = STATUS_STEP::END;
-    boss->GameOver(true);
+    curBoss->GameOver(true);
   }
 }
 
@@ -83,7 +83,7 @@ Task UIRideSecGauge::StartHpEffect(float start, float end) {
   effectEndTime = effectStartTime + kTrailSec;
   for (float elapsed = 0; elapsed < kTrailSec; co_await NextFrame(), elapsed = Now() - effectStartTime) {
     // The bar trails down to the clock as it runs on, not to where the hit left it.
-    if (const Ref<BossCommon> boss = GameObjectManager::Instance()->GetBoss()) end = boss->GetBossLeftSec();
+    if (curBoss) end = curBoss->GetBossLeftSec();
     effectEndValue = end;
     lastRideSec = MathDatas::easeIn(elapsed, start, end - start, 1, kTrailSec);
     spriteBack->fillAmount = Fraction(lastRideSec, rideMaxSec);
@@ -128,6 +128,7 @@ void UIRideSecGauge::Stop() {
 }
 
 void UIRideSecGauge::OnDestroy() {
+  curBoss = nullptr;
   pgbRideSec = nullptr;
   lblRideSec = nullptr;
   spriteRide = nullptr;

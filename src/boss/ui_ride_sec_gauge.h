@@ -22,8 +22,8 @@ class UIRideSecGauge final : public Component {
  public:
   enum class STATUS_STEP { READY = 0, OPENING = 1, PLAY = 2, END = 3 };
 
-  // The budget comes from the stage's boss.
-  void Init(BossType type);
+  // The budget and the clock are those of the stage's boss, unless another is given.
+  void Init(BossType type, Ref<BossCommon> boss = {});
   void StartOpening();
   // Each frame of the fight.
   void Refresh();
@@ -46,6 +46,7 @@ class UIRideSecGauge final : public Component {
   Ref<Image> spriteBack;
   Ref<Image> spriteColor;
 
+  Ref<BossCommon> curBoss;
   STATUS_STEP status = STATUS_STEP::READY;
   BossType bossType = BossType::None;
   bool isAttacked = false;

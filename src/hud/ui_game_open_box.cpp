@@ -1,8 +1,11 @@
 #include "hud/ui_game_open_box.h"
 
+#include <algorithm>
+
 #include "app/audio/audio_manager.h"
 #include "app/essential_object_manager.h"
 #include "app/system_popup_manager.h"
+#include "boss/boss_common.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "resources/resource_manager.h"
@@ -48,18 +51,18 @@ void UIGameOpenBox::Open(Ref<CharacterAnimation> box, std::vector<std::shared_pt
   GetNode().SetLocalPosition(Vec3(0));
 
   resultDatas = std::move(results);
-  crystalFromBox = crystalFromCard = 0;
-  if (!resultDatas.empty()) {
-    for (const auto& result : resultDatas) crystalFromCard += result->crystalCount;
-    crystalFromBox = GameData::Get().changed_Crystal - crystalFromCard;
-  }
+  // Crystals for spare cards come with the cards; the box's own are kicked out of it, cards or none.
+  crystalFromCard = 0;
+  for (const auto& result : resultDatas) crystalFromCard += result->crystalCount;
+  crystalFromBox = GameData::Get().changed_Crystal - crystalFromCard;
 
   InitKickCoinDatas();
   InitBounceCoinMakers();
 
   lblTap->SetText(TextDataManager::GetText("POPUP_OPEN_BOX_TAP"));
-  lblBoxName->SetText(
-      TextDataManager::GetText(Format("POPUP_OPEN_BOX_BOSS_BOX_NAME_{0}", GamePlayData::Get().readyBossLevel)));
+  const int level =
+      std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
+  lblBoxName->SetText(TextDataManager::GetText(Format("POPUP_OPEN_BOX_BOSS_BOX_NAME_{0}", level)));
 
   objTap->SetActive(true);
   kickEff->Init();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/boss_pico_wave.h"
 #include "bench/camp.h"
 #include "bench/game.h"
 #include "bench/ghost_jackpot.h"
@@ -195,11 +196,13 @@ int main() {
   const bool isSessionSound = MeasureSessionApart();
   const bool areModesSound = MeasureModesApart();
   const bool isCampSound = MeasureCampApart();
+  const bool isPicoWaveSound = MeasureBossPicoWaveApart();
   const bool isGhostSound = MeasureGhostJackpotApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
-  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isGhostSound ? 0 : 1;
+  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound ? 0
+                                                                                                                   : 1;
 }

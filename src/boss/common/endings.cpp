@@ -4,6 +4,8 @@
 
 #include "app/audio/audio_manager.h"
 #include "boss/boss_common.h"
+#include "hud/hud_parts.h"
+#include "hud/ui_game_open_box.h"
 #include "objects/trigger.h"
 #include "runner/player.h"
 #include "stage/effects/game_global_effect.h"
@@ -11,6 +13,7 @@
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -57,7 +60,9 @@ Task BossCommon::BossClearBoxOpenProcess() {
   runner.PlaySound_SPECIAL(true);
   gameTimeObject.StartTime(kBoxOpenDelaySec);
   co_await Until([this] { return gameTimeObject.IsEndTime(); });
-  // PENDING: boss stages. The box screen opens with the trigger's box and the rewards of the finish answer.
+  if (const Ref<UIGamePlayCommon> hud = CommonHud(); hud && hud->uiGameOpenBox) {
+    hud->uiGameOpenBox->Open(boxTrigger->charAni, GameData::Get().openBoxResultDatas);
+  }
 }
 
 void BossCommon::BossPortalEffect(float posX, float posY, float delay) {

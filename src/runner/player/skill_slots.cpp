@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/game_options.h"
+#include "boss/ui_game_boss_info.h"
 #include "boss/ui_game_play_boss_a.h"
+#include "boss/ui_ride_sec_gauge.h"
 #include "hud/hud_parts.h"
 #include "hud/ui_game_character_info.h"
 #include "hud/ui_game_play_base.h"
@@ -182,8 +184,8 @@ void Player::OnSkillStopped(SkillType type) {
 }
 
 void Player::ShowPoison(bool isPoisoned) {
-  if (const auto hud = UIGamePlayBase::Instance(); hud && hud->uiBossA && hud->uiBossA->rideSecGauge) {
-    hud->uiBossA->rideSecGauge->SetSpriteRide(isPoisoned ? "green" : "");
+  if (const auto hud = UIGamePlayBase::Instance(); hud && hud->uiBossA && hud->uiBossA->bossInfo) {
+    hud->uiBossA->bossInfo->rideSecGauge->SetSpriteRide(isPoisoned ? "green" : "");
   }
   if (ride) isPoisoned ? ride->ShowPoison() : ride->HidePosion();
 }

@@ -1,6 +1,7 @@
 // What triggers, hurdles and popups do to the stage as a whole.
 
 #include "app/scene_manager.h"
+#include "boss/ui_game_boss_info.h"
 #include "boss/ui_game_play_boss_a.h"
 #include "engine/application.h"
 #include "hud/ui_game_play_base.h"

@@ -1,0 +1,474 @@
+// The boss stages' own screens, in a real run: the gauges of a fight, and the result with its layout for each boss.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/audio/audio_manager.h"
+#include "boss/boss_common.h"
+#include "boss/ui_boss_hp_gauge.h"
+#include "boss/ui_game_boss_info.h"
+#include "boss/ui_result_boss.h"
+#include "boss/ui_ride_sec_gauge.h"
+#include "boss/boss_a.h"
+#include "drive/account.h"
+#include "drive/sight.h"
+#include "drive/sign_in.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
+#include "hud/hud_parts.h"
+#include "hud/hud_space.h"
+#include "hud/ui_game_open_box.h"
+#include "hud/ui_game_play_base.h"
+#include "resources/resource_manager.h"
+#include "stage/game_play_data.h"
+#include "resources/game_tables.h"
+#include "resources/tables/static_data.h"
+#include "stage/game_object_manager.h"
+#include "stage/game_start_manager.h"
+#include "support/run_fixture.h"
+#include "support/width_shots.h"
+#include "ui/currency/ui_currency.h"
+#include "ui/currency/ui_global_currency.h"
+#include "web/state/boss_data.h"
+#include "web/state/deadline.h"
+#include "web/state/game_data.h"
+#include "web/state/open_box_result_data.h"
+#include "web/state/play_setting.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+
+// A boss of any kind with the health, budget and counters that a test gives it, and no moves of its own.
+class TestBoss final : public BossCommon {
+  COMPONENT(TestBoss, BossCommon);
+
+ public:
+  void Become(BossType type, float fullHealth, float health, float budgetSec) {
+    bossType = type;
+    maxHealth = fullHealth;
+    SetHealth(health);
+    SetDurationSec(budgetSec);
+    InitBossResultObjects(6);
+  }
+  void GameOver(bool isTimeOut) override {
+    ++gameOvers;
+    timedOut = isTimeOut;
+  }
+
+  int gameOvers = 0;
+  bool timedOut = false;
+};
+
+DEFINE_COMPONENT(TestBoss) {}
+
+namespace {
+
+class BossUi : public RunTest {
+ protected:
+  void SetUp() override {
+    Start({.course = "0 |" + std::string(400, '=') + "|"});
+    driver->Until("btnPause");
+    // What a boss stage loads besides the run's own sounds.
+    Stage().audioManager->LoadAudioData(
+        ResourceManager::Instance()->GetDownloadAudioList(ResourceManager::DownloadAudio::BossCommon), true);
+    Stage().audioManager->Init();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
+  }
+
+  // The first boss's panel, which holds both gauges.
+  template <class Gauge>
+  static Ref<Gauge> GaugeOfPanel(std::string_view name) {
+    const Ref<UIGameBossInfo> panel = Load<UIGameBossInfo>("UIInGame/UIGameBoss");
+    return panel->GetNode().FindDescendant(name)->GetComponent<Gauge>();
+  }
+
+  template <class Part>
+  static Ref<Part> Load(std::string_view path) {
+    const Ref<Part> part = LoadHudPart<Part>(path, UIGamePlayBase::Instance()->pnlDepth31);
+    part->SetActive(true);
+    return part;
+  }
+
+  static Node& Find(const Component& part, std::string_view name) { return *part.GetNode().FindDescendant(name); }
+  static std::string Text(const Component& part, std::string_view name) {
+    return Find(part, name).GetComponent<Label>()->PlainText();
+  }
+  static bool Shows(const Component& part, std::string_view name) { return Find(part, name).IsActiveInHierarchy(); }
+  // The texts of every label of that name, in the order of the tree.
+  static std::vector<std::string> Texts(const Component& part, std::string_view name) {
+    std::vector<std::string> texts;
+    part.GetNode().Walk(Search::IncludeInactive, [&](Node& node) {
+      if (node.Name() == name) texts.push_back(node.GetComponent<Label>()->PlainText());
+    });
+    return texts;
+  }
+  static float Fill(const Component& part, std::string_view name) {
+    return Find(part, name).GetComponent<Image>()->fillAmount;
+  }
+
+  Ref<TestBoss> boss;
+};
+
+TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
+  boss->Become(BossType::None, 1000, 800, 60);
+  const Ref<UIBossHpGauge> gauge = GaugeOfPanel<UIBossHpGauge>("bossHpGauge");
+  gauge->Init(BossType::None, boss);
+  gauge->StartOpening();
+  driver->Wait(0.4f);
+  const int counted = std::stoi(Text(*gauge, "lblBossHp"));
+  EXPECT_GT(counted, 0);
+  EXPECT_LT(counted, 800);
+  driver->Wait(0.5f);
+  EXPECT_EQ(Text(*gauge, "lblBossHp"), "800/1000");
+  EXPECT_TRUE(gauge->IsOpeningDone());
+
+  gauge->Refresh(700, true);
+  EXPECT_FLOAT_EQ(gauge->GetNode().FindDescendant("pgbHpBar")->GetComponent<Slider>()->Value(), 0.7f);
+  EXPECT_EQ(Find(*gauge, "spriteColor").GetComponent<Image>()->color, Color::FromBytes(120, 0, 0));
+  driver->Wait(0.2f);
+  EXPECT_EQ(Find(*gauge, "spriteColor").GetComponent<Image>()->color, Color::FromBytes(101, 193, 219));
+  const float midway = Fill(*gauge, "spriteBack");
+  EXPECT_LT(midway, 0.8f);
+  EXPECT_GT(midway, 0.7f);
+  // A second hit before the first trail ends starts from where the trail stands.
+  gauge->Refresh(600, true);
+  driver->Step();
+  driver->Step();
+  EXPECT_LE(Fill(*gauge, "spriteBack"), midway);
+  EXPECT_GT(Fill(*gauge, "spriteBack"), 0.6f);
+  driver->Wait(0.6f);
+  EXPECT_FLOAT_EQ(Fill(*gauge, "spriteBack"), 0.6f);
+
+  gauge->Refresh(900, false);
+  EXPECT_FLOAT_EQ(gauge->GetNode().FindDescendant("pgbHpBar")->GetComponent<Slider>()->Value(), 0.9f);
+  driver->Wait(0.6f);
+  EXPECT_FLOAT_EQ(Fill(*gauge, "spriteBack"), 0.6f);
+  EXPECT_EQ(Text(*gauge, "lblBossHp"), "900/1000");
+}
+
+TEST_F(BossUi, TheRideSecondsTrailOnlyABigLossAndEndTheFightOnce) {
+  boss->Become(BossType::None, 1000, 1000, 70);
+  const Ref<UIRideSecGauge> gauge = GaugeOfPanel<UIRideSecGauge>("rideSecGauge");
+  gauge->Init(BossType::None, boss);
+  EXPECT_EQ(Text(*gauge, "lblRideSec"), "0sec");
+  gauge->StartOpening();
+  driver->Wait(0.9f);
+  EXPECT_EQ(Text(*gauge, "lblRideSec"), "70sec");
+  ASSERT_EQ(gauge->GetStatus(), UIRideSecGauge::STATUS_STEP::PLAY);
+
+  // The clock's own running: the trail keeps to the bar.
+  for (int frame = 0; frame < 30; ++frame) {
+    boss->AddCurSec(-1.0f / 60);
+    gauge->Refresh();
+    driver->Step();
+  }
+  EXPECT_NEAR(Fill(*gauge, "spriteBack"), 69.5f / 70, 0.001f);
+
+  // A hit of 5 s: the bar drops at once and the trail follows over half a second.
+  boss->AddCurSec(-5);
+  gauge->Refresh();
+  driver->Wait(0.25f);
+  gauge->Refresh();
+  EXPECT_GT(Fill(*gauge, "spriteBack"), 64.5f / 70);
+  driver->Wait(0.35f);
+  gauge->Refresh();
+  EXPECT_NEAR(Fill(*gauge, "spriteBack"), 64.5f / 70, 0.001f);
+
+  boss->AddCurSec(-100);
+  gauge->Refresh();
+  gauge->Refresh();
+  EXPECT_EQ(boss->gameOvers, 1);
+  EXPECT_TRUE(boss->timedOut);
+  EXPECT_EQ(gauge->GetStatus(), UIRideSecGauge::STATUS_STEP::END);
+}
+
+TEST_F(BossUi, EachBossBringsItsOwnLayout) {
+  struct Case {
+    BossType type;
+    const char* shown;
+    std::vector<const char*> hidden;
+  };
+  const Case cases[] = {
+      {BossType::Morro, "pnlBossItem", {"pnlBossCItems", "pnlBossEItems", "TimeOver"}},
+      {BossType::Cloudy, "pnlBossCItems", {"pnlBossItem", "pnlBossEItems", "TimeOver"}},
+      {BossType::Ghost, "pnlBossB", {"pnlBossD", "Battle"}},
+      {BossType::Cube, "pnlBossD", {"pnlBossB", "Battle"}},
+      {BossType::StarFish, "pnlBossD", {"pnlBossB", "Battle"}},
+  };
+  GamePlayData::Get().readyBossLevel = 3;
+  for (const Case& c : cases) {
+    boss->Become(c.type, 1000, 250, 60);
+    const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+    result->InitBossFinishAni(boss);
+    if (c.type == BossType::Ghost) {
+      result->SetTimeOverUI();
+      result->BossTimeOverAni();
+    } else {
+      result->BossFinishAni(c.type);
+    }
+    driver->Wait(2.5f);
+    EXPECT_TRUE(Shows(*result, c.shown)) << c.shown;
+    for (const char* other : c.hidden) EXPECT_FALSE(Shows(*result, other)) << c.shown << " hides " << other;
+    if (c.type == BossType::Morro) {
+      EXPECT_EQ(Text(*result, "lblBossHp"), "250/1000");
+      EXPECT_EQ(boss->GetNode().Parent(), result->GetNode().FindDescendant("camera3D"));
+    }
+    // The bonus bosses close once a day: their layout has its own close button and no second try.
+    EXPECT_EQ(Shows(*result, "btnMain"),
+              c.type != BossType::Ghost && c.type != BossType::Cube && c.type != BossType::StarFish)
+        << c.shown;
+    result->GetNode().Destroy();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
+  }
+}
+
+TEST_F(BossUi, TheFirstBossCountsWhatWasDoneToIt) {
+  boss->Become(BossType::Morro, 3000, 1200, 60);
+  for (int i = 0; i < 6; ++i) boss->SetBossItemCount(i, i * 2);
+  GamePlayData::Get().readyBossLevel = 2;
+  const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+  result->InitBossFinishAni(boss);
+  EXPECT_EQ(Texts(*result, "lblBossItems"), (std::vector<std::string>{"X0", "X2", "X4", "X6", "X8", "X10"}));
+  EXPECT_EQ(Text(*result, "lblBossHp"), "1200/3000");
+}
+
+TEST_F(BossUi, TheGhostsTablePricesEachKindOfCoin) {
+  boss->Become(BossType::Ghost, 0, 0, 60);
+  for (const auto& [kind, count] : {std::pair{0, 3}, {1, 2}, {2, 1}, {3, 1}}) boss->SetBossItemCount(kind, count);
+  const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+  // The ghost's controller lays the screen out twice, from its ride gauge and from its time-over task.
+  result->InitBossFinishAni(boss);
+  result->InitBossFinishAni(boss);
+  result->SetTimeOverUI();
+  result->BossTimeOverAni();
+  EXPECT_EQ(Texts(*result, "lblTimeoverBossItems"), (std::vector<std::string>{"X3", "X20", "X100", "X3000", "3123"}));
+  EXPECT_EQ(Text(*result, "lblTimeoverBossName"), "Ghost King");
+  Play("until UIResultBoss/btnTimeoverMain\n tap UIResultBoss/btnTimeoverMain\n until Lobby");
+}
+
+TEST_F(BossUi, TheCloudsRateRoundsUpOnlyBelowNinetyNine) {
+  struct Case {
+    float taken;
+    int sunny;
+  };
+  for (const Case c : {Case{0.995f, 99}, {0.504f, 50}, {0.506f, 51}, {1, 100}, {0, 0}}) {
+    EXPECT_EQ(UIResultBoss::SunnyRateOf(c.taken), c.sunny) << c.taken;
+  }
+  boss->Become(BossType::Cloudy, 1000, 494, 60);
+  const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+  result->InitBossFinishAni(boss);
+  EXPECT_EQ(Text(*result, "lblSunnyRate"), "51%");
+  EXPECT_EQ(Text(*result, "lblCloudyRate"), "49%");
+  result->BossFinishAni(BossType::Cloudy);
+  driver->Wait(2);
+  EXPECT_NEAR(Find(*result, "uiBarRate").GetComponent<Slider>()->Value(), 0.506f, 0.001f);
+  EXPECT_EQ(Text(*result, "lblRate"), "51%");
+}
+
+TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
+  // A level that no boss has reads as the nearest one.
+  GamePlayData::Get().readyBossLevel = 0;
+  for (const int leftSec : {30, 0}) {
+    auto offer = std::make_shared<BossData>();
+    offer->id = "A";
+    offer->leftSec = DeadlineIn(leftSec);
+    GameData::Get().bossData = offer;
+    boss->Become(BossType::Morro, 1000, 400, 60);
+    const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+    result->InitBossFinishAni(boss);
+    EXPECT_EQ(Text(*result, "lblBossName"), "Lv.1 Rookie Rumblo");
+    result->BossFinishAni(BossType::Morro);
+    EXPECT_FALSE(Shows(*result, "btnMain"));
+    driver->Wait(2);
+    EXPECT_TRUE(Shows(*result, "btnMain"));
+    EXPECT_EQ(Shows(*result, "uiStartTicket"), leftSec > 0);
+    EXPECT_EQ(Shows(*result, "objPortalOpenTime"), leftSec > 0);
+    if (leftSec > 0) {
+      // The offer ends while the screen is open: the second try goes with it.
+      driver->Wait(31);
+      EXPECT_FALSE(Shows(*result, "uiStartTicket"));
+      EXPECT_FALSE(Shows(*result, "objPortalOpenTime"));
+    }
+    result->GetNode().Destroy();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
+  }
+}
+
+TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
+  GamePlayData::Get().readyBossId = "A";
+  GamePlayData::Get().readyBossLevel = 1;
+  const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+  result->BossClearAni();
+  driver->Wait(1);
+  EXPECT_TRUE(Shows(*result, "stamp"));
+  EXPECT_FALSE(Shows(*result, "dim"));
+  driver->Wait(8);
+  EXPECT_FALSE(Shows(*result, "Clear"));
+  EXPECT_FALSE(Shows(*result, "btnMain"));
+  driver->Wait(2.5f);
+  EXPECT_TRUE(Shows(*result, "Clear"));
+  EXPECT_TRUE(driver->CanTap("UIResultBoss/btnMain"));
+}
+
+// The box that a beaten boss leaves, opened as the stage opens it once the runner has reached it.
+class BossBox : public BossUi {
+ protected:
+  // As the finish answer leaves the store: the box's and the run's currencies paid, and its cards.
+  static void Paid(int gold, int ruby, int crystal) {
+    GameData& data = GameData::Get();
+    data.ClearChangedDatas();
+    data.gold += gold;
+    data.ruby += ruby;
+    data.crystal += crystal;
+    data.changed_Gold = gold;
+    data.changed_Ruby = ruby;
+    data.changed_Crystal = crystal;
+    data.isChangedCurrency = gold > 0 || ruby > 0 || crystal > 0;
+  }
+  static std::vector<std::shared_ptr<OpenBoxResultData>> CardWithCrystals(int crystals) {
+    auto card = std::make_shared<OpenBoxResultData>();
+    card->crystalCount = crystals;
+    return {card};
+  }
+
+  Ref<UIGameOpenBox> Open(std::vector<std::shared_ptr<OpenBoxResultData>> results = {}) {
+    GamePlayData::Get().readyBossLevel = 3;
+    const Ref<UIGameOpenBox> box =
+        LoadHudPart<UIGameOpenBox>("UIInGame/UIGameOpenBox", UIGamePlayBase::Instance()->pnlDepth31);
+    box->Open({}, std::move(results));
+    Play("until UIGameOpenBox/btnBox");
+    return box;
+  }
+  // Taps until the screen closes, and tells how many taps it took.
+  int TapsToOpen(const UIGameOpenBox& box) {
+    int taps = 0;
+    while (box.IsActiveInHierarchy() && taps < 10) {
+      Play("tap UIGameOpenBox/btnBox\n wait 0.3");
+      ++taps;
+    }
+    return taps;
+  }
+  static bool TopBarShows() {
+    const Ref<UIGlobalCurrency> bar = UIGlobalCurrency::Instance();
+    return bar && bar->IsActiveInHierarchy();
+  }
+  static int ShownGold() {
+    return UIGlobalCurrency::Instance()->GetNode().FindDescendant("uiGold")->GetComponent<UICurrency>()->nowValue;
+  }
+};
+
+TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
+  Paid(1200, 30, 20);
+  const Ref<UIGameOpenBox> box = Open();
+  Play("expect UIGameOpenBox/lblTap Tap the box!");
+  std::vector<std::string> kinds;
+  for (const KickCoinData& kick : box->GetKickCoinDatas()) kinds.push_back(kick.type);
+  EXPECT_EQ(kinds, (std::vector<std::string>{"GOLD", "RUBY", "CRYSTAL"}));
+  for (int kick = 1; kick <= 3; ++kick) {
+    Play("tap UIGameOpenBox/btnBox\n wait 0.4");
+    EXPECT_EQ(box->GetKickStep(), kick);
+    EXPECT_TRUE(box->IsActiveInHierarchy());
+    EXPECT_TRUE(TopBarShows());
+  }
+  // The coins land and the bar has counted them in: it stands at what the server paid.
+  Play("wait 4");
+  EXPECT_EQ(ShownGold(), GameData::Get().gold);
+  Play("tap UIGameOpenBox/btnBox\n wait 0.1");
+  EXPECT_FALSE(box->IsActiveInHierarchy());
+}
+
+TEST_F(BossBox, OneCurrencyTakesOneToThreeKicksWhoseSharesAddUp) {
+  std::set<int> kickCounts;
+  for (int round = 0; round < 8; ++round) {
+    Paid(1000, 0, 0);
+    const Ref<UIGameOpenBox> box = Open();
+    int total = 0;
+    for (const KickCoinData& kick : box->GetKickCoinDatas()) {
+      EXPECT_EQ(kick.type, "GOLD");
+      total += kick.amount;
+    }
+    EXPECT_EQ(total, 1000);
+    const int kicks = static_cast<int>(box->GetKickCoinDatas().size());
+    kickCounts.insert(kicks);
+    EXPECT_EQ(TapsToOpen(*box), kicks + 1);
+    box->GetNode().Destroy();
+    Play("wait 0.5");
+  }
+  EXPECT_THAT(kickCounts, testing::IsSubsetOf({1, 2, 3}));
+  EXPECT_GE(kickCounts.size(), 2u);
+}
+
+TEST_F(BossBox, WithNothingPaidTheFirstTapOpensAndTheBarStaysAway) {
+  // The crystals came for a spare card, not from the box itself.
+  Paid(0, 0, 15);
+  const Ref<UIGameOpenBox> box = Open(CardWithCrystals(15));
+  EXPECT_TRUE(box->GetKickCoinDatas().empty());
+  EXPECT_EQ(TapsToOpen(*box), 1);
+  EXPECT_FALSE(TopBarShows());
+}
+
+// A fight against the first boss, opened on the server as the lobby's panel opens it, to its two endings.
+class BossAEnding : public Journey {
+ protected:
+  void SetUp() override {
+    Launch();
+    AccountPreset preset;
+    for (const std::string_view setting : {"level=15", "own=C003,R002"}) preset.Set(setting);
+    driver->FurnishAccount(preset);
+    SignInToLobby(*driver);
+    kHudShots.UseLanguage();
+    PlaySetting team;
+    team.character = "C003_C1";
+    team.ride = "R002_C1";
+    bool isOpened = false;
+    WebServer::Instance()->SendPlayBoss("A", team.GetPlaySetting(), [&] { isOpened = true; }, {});
+    driver->Until([&] { return isOpened; }, "the server to open the fight");
+    GameStartManager::Instance()->StartBossGame(GameData::Get().bossData.get(), *Tables().GetBossDetailData("A"),
+                                                team);
+    driver->Until([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, "the fight", 90);
+  }
+
+  static Ref<BossCommon> Boss() {
+    const Ref<GameObjectManager> field = GameObjectManager::Instance();
+    return field ? field->GetBoss() : nullptr;
+  }
+  void UntilResultCloses() {
+    driver->Until([&] { return driver->CanTap("UIResultBoss/btnMain"); }, "the result's close button", 60);
+  }
+};
+
+TEST_F(BossAEnding, BeatenItsBoxTakesTheKicksOfWhatTheServerPaidAndTheResultComesAfter) {
+  Boss()->Damage(Boss()->GetHealth(), -1);
+  driver->Until([] { return !FindVisible("UIGameOpenBox/btnBox").empty(); }, "the box", 90);
+  EXPECT_FALSE(driver->CanTap("UIResultBoss/btnMain")) << "the result waits for the box";
+  const GameData& data = GameData::Get();
+  const Ref<UIGameOpenBox> box = CommonHud()->uiGameOpenBox;
+  int paid = 0;
+  for (const KickCoinData& kick : box->GetKickCoinDatas()) paid += kick.type == "GOLD" ? kick.amount : 0;
+  EXPECT_EQ(paid, data.changed_Gold);
+  driver->Wait(0.5f);
+  kHudShots.Take(*driver, "boss_box");
+  for (int tap = 0; tap < 5 && box->IsActiveInHierarchy(); ++tap) Play("tap UIGameOpenBox/btnBox\n wait 0.6");
+  EXPECT_FALSE(box->IsActiveInHierarchy());
+  UntilResultCloses();
+  driver->Wait(0.5f);
+  kHudShots.Take(*driver, "boss_a_clear_result");
+  Play("tap UIResultBoss/btnMain\n until Lobby 30");
+}
+
+TEST_F(BossAEnding, OutOfTimeTheResultShowsTheBossAndOffersAnotherTry) {
+  Boss()->AddCurSec(1 - Boss()->GetBossLeftSec());
+  UntilResultCloses();
+  driver->Wait(1);
+  EXPECT_TRUE(driver->CanTap("UIResultBoss/uiStartTicket/btnStart"));
+  EXPECT_FALSE(FindVisible("UIResultBoss/pnlBossItem").empty());
+  kHudShots.Take(*driver, "boss_a_time_up_result");
+}
+
+}  // namespace
+}  // namespace tambrel
