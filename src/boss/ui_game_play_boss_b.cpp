@@ -64,6 +64,8 @@ void UIGamePlayBossB::ShowBossIntroAni() { UIGamePlayBase::Instance()->StartTask
 Task UIGamePlayBossB::OpeningAniProcess() {
   if (bossIntro) bossIntro->StartAni();
   co_await StageSeconds(kIntroSec);
+  // The banner has played: it would stand over the run otherwise.
+  if (bossIntro) bossIntro->EndAni();
   co_await StageSeconds(kIntroTailSec);
   if (const auto common = Common()) common->ShowBtnPause();
 }

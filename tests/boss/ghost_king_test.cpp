@@ -10,6 +10,7 @@
 #include "boss/boss_b.h"
 #include "boss/ui_game_bonus_info.h"
 #include "boss/ui_game_play_boss_b.h"
+#include "drive/boss.h"
 #include "engine/render/animated_sprite.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
@@ -32,7 +33,8 @@ std::string Course(int tiles) {
   std::string marks(tiles, ' ');
   marks[0] = 'K';
   for (int column = 50; column < tiles; column += 50) marks[column] = 'z';
-  return "  K = TRG_BOSS BOSS=2\n  z = TRG_REZ\n  2 |" + marks + "|\n  0 |" + std::string(tiles, '=') + "|";
+  return "  K = TRG_BOSS BOSS=2 C_SIZE=22 C_OFFSET=-6 C_SEC=2\n  z = TRG_REZ\n  2 |" + marks + "|\n  0 |" +
+         std::string(tiles, '=') + "|";
 }
 
 class GhostKing : public ModeRunJourney {
@@ -57,6 +59,16 @@ class GhostKing : public ModeRunJourney {
     const GamePlay* earlier = GamePlay::Instance().Get();
     GameStartManager::Instance()->StartBossGame(nullptr, row, team);
     PlayCourse(course, earlier);
+    driver->Until([] { return Boss() && Boss()->GetStatus() == Status::PLAY; }, "the ghost king's opening");
+  }
+
+  // The ghost's stage on its own maps, started from the lobby's boss panel on a Tuesday, the ghost's day, so that the
+  // server books the run and pays its finish.
+  void StartBookedStage() {
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 14) + std::chrono::hours(3);
+    Launch();
+    kHudShots.UseLanguage();
+    StartBoss(*driver, {"tickets=3"});
     driver->Until([] { return Boss() && Boss()->GetStatus() == Status::PLAY; }, "the ghost king's opening");
   }
 
@@ -209,7 +221,7 @@ TEST_F(GhostKing, MixedKillsLightTheirKindAndPayWhileAFailEmptiesAtOnce) {
 }
 
 TEST_F(GhostKing, AtZeroSecondsHeLeavesAndTheTableCountsCoinsAndTicketsWithTheHiddenMissions) {
-  StartStage();
+  StartBookedStage();
   BossB& boss = *Boss();
   for (const auto& [counter, count] : {std::pair{0, 3}, {1, 2}, {2, 1}, {3, 1}}) boss.SetBossItemCount(counter, count);
   boss.SetDurationSec(1);

@@ -13,6 +13,7 @@
 #include "bench/boss_pico_wave.h"
 #include "bench/camp.h"
 #include "bench/game.h"
+#include "bench/ghost_jackpot.h"
 #include "bench/modes.h"
 #include "bench/server.h"
 #include "bench/session.h"
@@ -196,10 +197,12 @@ int main() {
   const bool areModesSound = MeasureModesApart();
   const bool isCampSound = MeasureCampApart();
   const bool isPicoWaveSound = MeasureBossPicoWaveApart();
+  const bool isGhostSound = MeasureGhostJackpotApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
-  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound ? 0 : 1;
+  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound ? 0
+                                                                                                                   : 1;
 }

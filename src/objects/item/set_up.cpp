@@ -52,7 +52,8 @@ void Item::Init(ItemType type, float x, float y, bool winged, const OptionDictio
   Reset(x, y);
   itemType = winged && item::Run().IsCrystalWingStar() ? ItemType::STAR5 : type;
   isWing = winged;
-  options = elementOptions;
+  // A pooled item that comes back with the same options keeps its copy: a payout of coins allocates nothing.
+  if (options != elementOptions) options = elementOptions;
   RandomItemPick();
   EnergyItemChange();
 
