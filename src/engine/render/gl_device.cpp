@@ -193,7 +193,11 @@ void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
   const auto takeCopyBefore = [&](size_t index) {
     if (pass.takesCopyBefore == index) CopySurface(*pass.copy, false);
   };
-  if (viewSize.x <= 0 || viewSize.y <= 0) return takeCopyBefore(batches.size());
+  if (viewSize.x <= 0 || viewSize.y <= 0) {
+    // Nothing is drawn, so the surface is as every batch would leave it.
+    if (pass.takesCopyBefore) CopySurface(*pass.copy, false);
+    return;
+  }
 
   const auto readsBehind = [this](const ShaderUse& effect) {
     const GlProgram* program = FindProgram(EffectVariant(effect));
