@@ -46,6 +46,7 @@ struct KeptBatch {
   int clipCount = 0;
   std::array<ClipArea, DrawState::kMaxClips> clips;
   size_t vertexEnd = 0;  // Where its vertices, in the order of its indices, end among the kept ones.
+  float pixels = 0;      // Of the surface, in the rectangle around its shapes.
 };
 
 struct KeptPass {
@@ -198,7 +199,24 @@ std::optional<Mark> MatchMemory(const SurfaceMemory& memory, std::span<CameraDra
   return same;
 }
 
-void KeepBatch(SurfaceMemory& memory, const Batch& batch, const DrawList& list) {
+// The pixels of the viewport in the rectangle around the points.
+float PixelsAround(std::span<const uint32_t> indices, const DrawList& list, const Pass& pass) {
+  if (indices.empty()) return 0;
+  Vec2 low(1);
+  Vec2 high(-1);
+  for (const uint32_t index : indices) {
+    const Vec4 clip = pass.viewProjection * Vec4(list.Vertices()[index].world, 1);
+    // Behind a perspective camera a point has no place: count the whole view.
+    if (clip.w <= 0) return pass.viewport.Width() * pass.viewport.Height();
+    const Vec2 point = Vec2(clip) / clip.w;
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  const Vec2 share = glm::max(glm::min(high, Vec2(1)) - glm::max(low, Vec2(-1)), Vec2(0)) * 0.5f;
+  return share.x * share.y * pass.viewport.Width() * pass.viewport.Height();
+}
+
+void KeepBatch(SurfaceMemory& memory, const Batch& batch, const DrawList& list, const Pass& pass) {
   if (memory.batches.size() <= memory.batchCount) memory.batches.emplace_back();
   KeptBatch& kept = memory.batches[memory.batchCount++];
   const DrawState& state = batch.state;
@@ -223,6 +241,7 @@ void KeepBatch(SurfaceMemory& memory, const Batch& batch, const DrawList& list) 
   }
   for (const uint32_t index : indices) memory.vertices[memory.vertexCount++] = list.Vertices()[index];
   kept.vertexEnd = memory.vertexCount;
+  kept.pixels = PixelsAround(indices, list, pass);
 }
 
 // Keeps what matched, and after it this frame's draws as far as they can be repeated.
@@ -242,7 +261,7 @@ void Remember(SurfaceMemory& memory, std::span<CameraDraw* const> draws, const s
     const std::span<const Batch> batches = draw.list.Batches();
     size_t count = goesOn ? same->batches : 0;
     for (; count < batches.size() && IsRepeatable(batches[count]); ++count)
-      KeepBatch(memory, batches[count], draw.list);
+      KeepBatch(memory, batches[count], draw.list, draw.pass);
     memory.passes.back().batchEnd = memory.batchCount;
     if (count < batches.size()) break;
   }
@@ -254,6 +273,17 @@ void Forget(SurfaceMemory& memory) {
   memory.vertexCount = 0;
   memory.copy.reset();
   memory.copied.reset();
+}
+
+// Putting the copy back costs about as much as one opaque layer over the surface, and taking it as much again: it is
+// worth its memory only for draws that cover the surface more than this many times over.
+constexpr float kCoverWorthACopy = 2;
+
+bool IsWorthACopy(const SurfaceMemory& memory, const Mark& mark, Vec2 size) {
+  const size_t end = FirstBatchOf(memory, mark.pass) + mark.batches;
+  float pixels = 0;
+  for (size_t batch = 0; batch < end; ++batch) pixels += memory.batches[batch].pixels;
+  return pixels > kCoverWorthACopy * size.x * size.y;
 }
 
 // Chooses which of the surface's passes put the copy back or take it, and remembers the frame's draws.
@@ -275,7 +305,7 @@ void PlanSurface(SurfaceMemory& memory, std::span<CameraDraw* const> draws) {
     pass.putsCopyBackBefore = memory.copied->batches;
   }
   // Batches that are the same twice over are likely to stay so.
-  const bool drawsSame = same && (same->pass > 0 || same->batches > 0);
+  const bool drawsSame = same && IsWorthACopy(memory, *same, size);
   if (drawsSame && (!putsBack || *memory.copied < *same)) {
     if (!memory.copy) memory.copy = Texture::Target(static_cast<int>(size.x), static_cast<int>(size.y));
     Pass& pass = draws[same->pass]->pass;

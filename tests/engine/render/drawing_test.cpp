@@ -422,7 +422,8 @@ TEST_F(Drawing, ATargetIsShownUprightAndTransparentInTheSameFrame) {
 }
 
 // What the cameras of the screen draw as in the frame before is put back from a copy of the screen rather than drawn
-// again: a picture whose pixels change behind the drawing's back keeps its old look there, and counts as drawn.
+// again, once it covers the screen more than twice: a picture whose pixels change behind the drawing's back keeps its
+// old look there, and counts as drawn.
 TEST_F(Drawing, DrawsThatStayTheSameArePutBackFromACopyAndKeepTheirPictures) {
   Pixel colour{255, 0, 0, 255};
   int decodes = 0;
@@ -436,7 +437,9 @@ TEST_F(Drawing, DrawsThatStayTheSameArePutBackFromACopyAndKeepTheirPictures) {
                                                          take(0, picture);
                                                          return true;
                                                        });
-  const Ref<Node> shown = Show(R"(<quad name="scenery" size="48"/>
+  // Layers of different pictures, which no batch joins.
+  const Ref<Node> shown = Show(R"(<quad size="64" texture="Test_HQ_0"/><quad size="64" color="404040"/>
+                                  <quad name="scenery" size="48" sortingOrder="1"/>
                                   <camera depth="1" layers="Top" orthographicSize="32"/>
                                   <quad name="figure" layer="Top" size="8" color="00FF00"/>)");
   const Ref<Quad> sceneryQuad = shown->FindChild("scenery")->GetComponent<Quad>();
@@ -448,11 +451,11 @@ TEST_F(Drawing, DrawsThatStayTheSameArePutBackFromACopyAndKeepTheirPictures) {
     Draw();
     ASSERT_TRUE(Shows(frame % 2 == 0 ? -12 : 12, 0, kGreen)) << frame;
     ASSERT_TRUE(Shows(frame % 2 == 0 ? 12 : -12, 0, kRed)) << frame;
-    ASSERT_TRUE(Shows(0, 28, kBlack)) << frame;
+    ASSERT_TRUE(Shows(0, 28, 0x404040)) << frame;
   }
   int otherDecodes = 0;
   // Decoded while the scenery's camera is put back whole.
-  Show(R"(<quad size="4" at="28 28" layer="Top"/>)")->GetComponentInChildren<Quad>()->texture =
+  Show(R"(<quad size="4" at="28 28" layer="Top" sortingOrder="1"/>)")->GetComponentInChildren<Quad>()->texture =
       CountedStripes(otherDecodes);
   Draw();
   EXPECT_EQ(otherDecodes, 1);
@@ -513,7 +516,9 @@ TEST_F(Drawing, EveryChangeShowsInItsFrameOverDrawsThatArePutBack) {
   };
   for (const auto& [change, setUp, make, x, y, shows] : kChanges) {
     *material = {Shader::Load("Mix"), ShaderValues::Parse("_MixTex=@Test_HQ_0 _Mix=0.5")};
-    const Ref<Node> shown = Show(R"(<quad size="64" color="404040"/><quad name="subject" size="16" at="-16 16"/>
+    const Ref<Node> shown = Show(R"(<quad size="64" texture="Test_HQ_0"/><quad size="64" color="404040"/>
+                                    <quad size="64" texture="Test_HQ_0"/><quad size="64" color="404040"/>
+                                    <quad name="subject" size="16" at="-16 16" sortingOrder="1"/>
                                     <camera name="front" depth="1" layers="Top" orthographicSize="32"/>
                                     <quad name="figure" layer="Top" size="8" at="12 -16" color="00FF00"/>)");
     setUp(*shown);
@@ -531,8 +536,10 @@ TEST_F(Drawing, EveryChangeShowsInItsFrameOverDrawsThatArePutBack) {
 // A target that its camera clears is put back in the same way, and shows what moves over its scenery.
 TEST_F(Drawing, ATargetShowsWhatMovesOverSceneryThatStays) {
   const Ref<Node> shown = Show(R"(<camera depth="5" layers="Card" orthographicSize="16" clears="true"/>
-                                  <sprite name="scenery" layer="Card" collection="Test" sprite="quarters"/>
-                                  <quad name="figure" layer="Card" size="4" color="FFFF00" sortingOrder="1"/>
+                                  <quad layer="Card" size="32" texture="Test_HQ_0"/>
+                                  <quad layer="Card" size="32" color="404040"/>
+                                  <sprite name="scenery" layer="Card" collection="Test" sprite="quarters" sortingOrder="1"/>
+                                  <quad name="figure" layer="Card" size="4" color="FFFF00" sortingOrder="2"/>
                                   <quad size="64" color="404040"/><quad name="view" size="32"/>)");
   shown->FindChild("view")->GetComponent<Quad>()->texture = shown->GetComponentInChildren<Camera>()->target =
       Texture::Target(32, 32);
