@@ -61,20 +61,6 @@ class Drifter final : public Component {
 
 DEFINE_COMPONENT(Drifter) { FIELDS(velocity); }
 
-// Changes its quad's colour by a step too small to see each frame, so that the quad is rasterised every frame rather
-// than put back as it was.
-class Shimmer final : public Component {
-  COMPONENT(Shimmer, Component);
-
- public:
-  void Update() override {
-    const Ref<Quad> quad = GetNode().GetComponent<Quad>();
-    quad->color.a = quad->color.a == 1 ? 254.0f / 255 : 1;
-  }
-};
-
-DEFINE_COMPONENT(Shimmer) {}
-
 TexturePtr MakeTexture(int width, int height) {
   Picture picture(width, height);
   for (int y = 0; y < height; ++y) {
@@ -120,11 +106,9 @@ class Scene {
   void AddLayers(int count) {
     const TexturePtr texture = MakeTexture(1024, 1024);
     for (int i = 0; i < count; ++i) {
-      const Ref<Node> layer = Node::Create("layer");
-      const Ref<Quad> quad = layer->AddComponent<Quad>();
+      const Ref<Quad> quad = Node::Create("layer")->AddComponent<Quad>();
       quad->texture = texture;
       quad->size = kHalfView * 2.0f;
-      layer->AddComponent<Shimmer>();
     }
   }
 

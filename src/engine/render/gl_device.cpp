@@ -112,9 +112,6 @@ class GlDevice::Context {
   void DrawEffect(const ShaderUse& effect, bool flipped);
   void SetBlending(bool on);
   void CopyViewport(TexturePtr& copy);
-  // Between the whole of the surface that the pass draws and a copy of its size: into the surface, or out of it.
-  void CopySurface(Texture& copy, bool intoSurface);
-  void KeepPictures(const DrawState& state);
   // Null for a variant that does not compile, which is reported once.
   const GlProgram* FindProgram(const ShaderVariant& variant);
   void Use(const GlProgram& program, const ShaderUse& values);
@@ -184,20 +181,7 @@ void GlDevice::Context::BeginFrame(glm::ivec2 size, float frameTime) {
 
 void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
   EnterPass(pass);
-  const std::span<const Batch> batches = list.Batches();
-  const size_t firstDrawn = pass.isInCopy ? batches.size() : pass.putsCopyBackBefore.value_or(0);
-  // What the copy stands for is not drawn, but its pictures count as drawn, so that they are not given back.
-  for (const Batch& batch : batches.first(firstDrawn)) KeepPictures(batch.state);
-  if (pass.isInCopy) return;
-  if (pass.putsCopyBackBefore) CopySurface(*pass.copy, true);
-  const auto takeCopyBefore = [&](size_t index) {
-    if (pass.takesCopyBefore == index) CopySurface(*pass.copy, false);
-  };
-  if (viewSize.x <= 0 || viewSize.y <= 0) {
-    // Nothing is drawn, so the surface is as every batch would leave it.
-    if (pass.takesCopyBefore) CopySurface(*pass.copy, false);
-    return;
-  }
+  if (viewSize.x <= 0 || viewSize.y <= 0) return;
 
   const auto readsBehind = [this](const ShaderUse& effect) {
     const GlProgram* program = FindProgram(EffectVariant(effect));
@@ -205,34 +189,24 @@ void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
   };
   if (std::ranges::any_of(pass.effects, readsBehind)) CopyViewport(behindCopy);
 
-  if (pass.clearColor && !pass.putsCopyBackBefore) {
+  if (pass.clearColor) {
     glScissor(viewCorner.x, viewCorner.y, viewSize.x, viewSize.y);
     glEnable(GL_SCISSOR_TEST);
     Clear(*pass.clearColor);
     glDisable(GL_SCISSOR_TEST);
   }
-  if (!batches.empty()) {
+  if (!list.Batches().empty()) {
     SetBlending(true);
     glBindVertexArray(vertexArray);
     Upload(GL_ARRAY_BUFFER, list.Vertices(), vertexCapacity);
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices(), indexCapacity);
     GatherNeeds(list);
-    for (size_t index = firstDrawn; index < batches.size(); ++index) {
-      takeCopyBefore(index);
-      currentReading = readings[index];
-      DrawBatch(batches[index], pass.target);
+    for (size_t index = 0; const Batch& batch : list.Batches()) {
+      currentReading = readings[index++];
+      DrawBatch(batch, pass.target);
     }
   }
-  takeCopyBefore(batches.size());
   for (const ShaderUse& effect : pass.effects) DrawEffect(effect, pass.target != nullptr);
-}
-
-void GlDevice::Context::KeepPictures(const DrawState& state) {
-  textures.WillDraw(state.texture);
-  for (const ShaderValues* values : {state.shader.own, state.shader.shared}) {
-    if (!state.shader.shader || !values) continue;
-    for (const ShaderValues::Entry& entry : values->Entries()) textures.WillDraw(entry.texture.get());
-  }
 }
 
 void GlDevice::Context::EnterPass(const Pass& pass) {
@@ -354,16 +328,6 @@ void GlDevice::Context::CopyViewport(TexturePtr& copy) {
   const glm::ivec2 viewEnd = viewCorner + viewSize;
   glBlitFramebuffer(viewCorner.x, viewCorner.y, viewEnd.x, viewEnd.y, 0, 0, viewSize.x, viewSize.y, GL_COLOR_BUFFER_BIT,
                     GL_NEAREST);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
-void GlDevice::Context::CopySurface(Texture& copy, bool intoSurface) {
-  const GLuint copyBuffer = textures.Framebuffer(copy);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, intoSurface ? framebuffer : copyBuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, intoSurface ? copyBuffer : framebuffer);
-  const int width = copy.Width();
-  const int height = copy.Height();
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 

@@ -31,7 +31,6 @@ Shader::Shader(std::string assetName, std::string source) : assetName(std::move(
     return {rest.substr(0, rest.find('\n')), 1 + static_cast<int>(std::ranges::count(text.substr(0, at), '\n'))};
   };
   keepsOpaque = pragma("#pragma opaque").second > 0;
-  readsTime = text.find("u_time") != std::string_view::npos;
   if (const auto [idle, line] = pragma("#pragma idle "); line > 0) {
     try {
       idleValues = ShaderValues::Parse(idle);

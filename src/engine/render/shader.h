@@ -35,8 +35,6 @@ class Shader : public std::enable_shared_from_this<Shader> {
   // Whether it says by "#pragma opaque" that over an opaque picture its pixels are opaque too, so that they may replace
   // what is behind them without blending.
   bool KeepsOpaque() const { return keepsOpaque; }
-  // Whether its pixels may change with the time alone.
-  bool ReadsTime() const { return readsTime; }
 
  private:
   std::string assetName;
@@ -44,7 +42,6 @@ class Shader : public std::enable_shared_from_this<Shader> {
   ShaderValues idleValues;
   std::vector<std::string> switches;
   bool keepsOpaque = false;
-  bool readsTime = false;
 };
 
 // A shader and values that several renderers share.

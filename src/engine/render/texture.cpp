@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
 #include <stdexcept>
 
@@ -13,11 +12,6 @@
 
 namespace tambrel {
 namespace {
-
-uint64_t NextSerial() {
-  static std::atomic<uint64_t> made{0};
-  return ++made;
-}
 
 uint8_t Premultiply(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 
@@ -102,13 +96,7 @@ TexturePtr Texture::Target(int width, int height) {
 }
 
 Texture::Texture(std::string name, int width, int height, Kind kind, Format format, Source source)
-    : name(std::move(name)),
-      serial(NextSerial()),
-      width(width),
-      height(height),
-      kind(kind),
-      format(format),
-      source(std::move(source)) {
+    : name(std::move(name)), width(width), height(height), kind(kind), format(format), source(std::move(source)) {
   if (!Picture::IsAllowedSize(width, height)) {
     throw std::invalid_argument(fmt::format("the texture \"{}\" cannot be {} by {}", this->name, width, height));
   }

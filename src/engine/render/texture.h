@@ -59,8 +59,6 @@ class Texture {
   int Height() const { return height; }
   Vec2 Size() const { return Vec2(width, height); }
   Kind GetKind() const { return kind; }
-  // Tells textures apart over time: no two made in one process share it, even at the same address.
-  uint64_t Serial() const { return serial; }
   Format GetFormat() const { return format; }
   int BytesPerPixel() const { return format == Format::Rgba ? 4 : 1; }
 
@@ -81,7 +79,6 @@ class Texture {
   void DecodePremultiplied(int bandRows, const Picture::BandTaker& take) const;
 
   std::string name;
-  uint64_t serial;
   int width;
   int height;
   Kind kind;

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <cmath>
-#include <functional>
-
 #include "engine/base/fault.h"
 #include "engine/render/camera_effect.h"
 #include "engine/render/frame.h"
@@ -11,7 +8,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/uploads.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/time.h"
 
 namespace tambrel {
 namespace {
@@ -419,144 +415,6 @@ TEST_F(Drawing, ATargetIsShownUprightAndTransparentInTheSameFrame) {
   EXPECT_TRUE(Shows(-4, 4, kRed));
   EXPECT_TRUE(Shows(-4, -4, kBlue));
   EXPECT_TRUE(Shows(12, 12, 0x404040));
-}
-
-// What the cameras of the screen draw as in the frame before is put back from a copy of the screen rather than drawn
-// again, once it covers the screen more than twice: a picture whose pixels change behind the drawing's back keeps its
-// old look there, and counts as drawn.
-TEST_F(Drawing, DrawsThatStayTheSameArePutBackFromACopyAndKeepTheirPictures) {
-  Pixel colour{255, 0, 0, 255};
-  int decodes = 0;
-  const TexturePtr scenery = std::make_shared<Texture>("scenery", 2, 2, Texture::Kind::Fixed, Texture::Format::Rgba,
-                                                       [&](int, const Picture::BandTaker& take) {
-                                                         ++decodes;
-                                                         Picture picture(2, 2);
-                                                         for (int y = 0; y < 2; ++y) {
-                                                           for (int x = 0; x < 2; ++x) picture.At(x, y) = colour;
-                                                         }
-                                                         take(0, picture);
-                                                         return true;
-                                                       });
-  // Layers of different pictures, which no batch joins.
-  const Ref<Node> shown = Show(R"(<quad size="64" texture="Test_HQ_0"/><quad size="64" color="404040"/>
-                                  <quad name="scenery" size="48" sortingOrder="1"/>
-                                  <camera depth="1" layers="Top" orthographicSize="32"/>
-                                  <quad name="figure" layer="Top" size="8" color="00FF00"/>)");
-  const Ref<Quad> sceneryQuad = shown->FindChild("scenery")->GetComponent<Quad>();
-  sceneryQuad->texture = scenery;
-  const Ref<Node> figure = shown->FindChild("figure");
-  // Long enough for a picture that no frame draws to be given back at the next decode.
-  for (int frame = 0; frame < 150; ++frame) {
-    figure->SetLocalPosition(frame % 2 == 0 ? -12.0f : 12.0f, 0, 0);
-    Draw();
-    ASSERT_TRUE(Shows(frame % 2 == 0 ? -12 : 12, 0, kGreen)) << frame;
-    ASSERT_TRUE(Shows(frame % 2 == 0 ? 12 : -12, 0, kRed)) << frame;
-    ASSERT_TRUE(Shows(0, 28, 0x404040)) << frame;
-  }
-  int otherDecodes = 0;
-  // Decoded while the scenery's camera is put back whole.
-  Show(R"(<quad size="4" at="28 28" layer="Top" sortingOrder="1"/>)")->GetComponentInChildren<Quad>()->texture =
-      CountedStripes(otherDecodes);
-  Draw();
-  EXPECT_EQ(otherDecodes, 1);
-  sceneryQuad->size = {48, 47};
-  Draw();
-  EXPECT_EQ(decodes, 1);
-
-  Draw();
-  colour = {0, 0, 255, 255};
-  scenery->ReleaseDeviceCopy();
-  Draw();
-  EXPECT_TRUE(Shows(0, 20, kRed));
-  sceneryQuad->size = {48, 48};
-  Draw();
-  EXPECT_TRUE(Shows(0, 20, kBlue));
-  EXPECT_EQ(decodes, 2);
-}
-
-// Whatever changes what a batch would draw shows in the frame it changes, though what came before it is put back.
-TEST_F(Drawing, EveryChangeShowsInItsFrameOverDrawsThatArePutBack) {
-  Assets::Current().MountFiles(
-      {{"Shaders/Mix.glsl", R"(#pragma idle _Mix=0
-          uniform float _Mix;
-          uniform sampler2D _MixTex;
-          vec4 Shade(vec2 uv) { return mix(Texel(uv), texture(_MixTex, uv), _Mix); })"},
-       {"Shaders/Pulse.glsl", "vec4 Shade(vec2 uv) { return vec4(fract(u_time * 8.0), 0.0, 0.0, 1.0); }"}});
-  const auto material = std::make_shared<Material>();
-  const auto subjectOf = [](Node& shown) { return shown.FindChild("subject")->GetComponent<Quad>(); };
-  const auto mixed = [&](Node& shown) { subjectOf(shown)->material = material; };
-  const auto pulse = [] {
-    const float turns = Time::Now() * 8;
-    return static_cast<uint32_t>(std::round((turns - std::floor(turns)) * 255)) << 16;
-  };
-  const struct {
-    const char* change;
-    std::function<void(Node&)> setUp;
-    std::function<void(Node&)> make;
-    int x, y;
-    std::function<uint32_t()> shows;
-  } kChanges[] = {
-      {"a figure moves", [](Node&) {}, [](Node& shown) { shown.FindChild("figure")->SetLocalPosition(-4, -28, 0); }, -4,
-       -28, [] { return kGreen; }},
-      {"a camera's view", [](Node&) {},
-       [](Node& shown) { shown.FindChild("front")->GetComponent<Camera>()->orthographicSize = 16; }, 20, -28,
-       [] { return kGreen; }},
-      {"a material's value", mixed, [&](Node&) { material->values.SetFloat("_Mix", 1); }, -20, 20, [] { return kRed; }},
-      {"a renderer's own value", mixed, [&](Node& shown) { subjectOf(shown)->shaderValues.SetFloat("_Mix", 0.25f); },
-       -20, 20, [] { return 0xFFBFBFU; }},
-      {"an updatable picture",
-       [&](Node& shown) {
-         subjectOf(shown)->texture = Texture::Updatable("dot", 1, 1);
-         subjectOf(shown)->texture->Update(0, 0, 1, 1, std::vector<uint8_t>{255, 0, 0, 255});
-       },
-       [&](Node& shown) { subjectOf(shown)->texture->Update(0, 0, 1, 1, std::vector<uint8_t>{0, 0, 255, 255}); }, -16,
-       16, [] { return kBlue; }},
-      {"the time, for a shader that reads it", [&](Node& shown) { subjectOf(shown)->shader = Shader::Load("Pulse"); },
-       [](Node&) {}, -16, 16, pulse},
-  };
-  for (const auto& [change, setUp, make, x, y, shows] : kChanges) {
-    *material = {Shader::Load("Mix"), ShaderValues::Parse("_MixTex=@Test_HQ_0 _Mix=0.5")};
-    const Ref<Node> shown = Show(R"(<quad size="64" texture="Test_HQ_0"/><quad size="64" color="404040"/>
-                                    <quad size="64" texture="Test_HQ_0"/><quad size="64" color="404040"/>
-                                    <quad name="subject" size="16" at="-16 16" sortingOrder="1"/>
-                                    <camera name="front" depth="1" layers="Top" orthographicSize="32"/>
-                                    <quad name="figure" layer="Top" size="8" at="12 -16" color="00FF00"/>)");
-    setUp(*shown);
-    for (int frame = 0; frame < 3; ++frame) Draw();
-    make(*shown);
-    for (int frame = 0; frame < 3; ++frame) {
-      Draw();
-      EXPECT_TRUE(Shows(x, y, shows())) << change << ", frame " << frame;
-      EXPECT_TRUE(Shows(24, 24, 0x404040)) << change << ", frame " << frame;
-    }
-    shown->DestroyNow();
-  }
-}
-
-// A target that its camera clears is put back in the same way, and shows what moves over its scenery.
-TEST_F(Drawing, ATargetShowsWhatMovesOverSceneryThatStays) {
-  const Ref<Node> shown = Show(R"(<camera depth="5" layers="Card" orthographicSize="16" clears="true"/>
-                                  <quad layer="Card" size="32" texture="Test_HQ_0"/>
-                                  <quad layer="Card" size="32" color="404040"/>
-                                  <sprite name="scenery" layer="Card" collection="Test" sprite="quarters" sortingOrder="1"/>
-                                  <quad name="figure" layer="Card" size="4" color="FFFF00" sortingOrder="2"/>
-                                  <quad size="64" color="404040"/><quad name="view" size="32"/>)");
-  shown->FindChild("view")->GetComponent<Quad>()->texture = shown->GetComponentInChildren<Camera>()->target =
-      Texture::Target(32, 32);
-  const Ref<Node> figure = shown->FindChild("figure");
-  for (int frame = 0; frame < 4; ++frame) {
-    const bool isLeft = frame % 2 == 0;
-    figure->SetLocalPosition(isLeft ? -4.0f : 4.0f, 4, 0);
-    Draw();
-    EXPECT_TRUE(Shows(-4, 4, isLeft ? 0xFFFF00 : kRed)) << frame;
-    EXPECT_TRUE(Shows(4, 4, isLeft ? kGreen : 0xFFFF00)) << frame;
-    EXPECT_TRUE(Shows(-4, -4, kBlue)) << frame;
-    EXPECT_TRUE(Shows(12, 12, 0x404040)) << frame;
-  }
-  shown->FindChild("scenery")->GetComponent<Sprite>()->color = Color::Black();
-  Draw();
-  EXPECT_TRUE(Shows(-4, -4, kBlack));
-  EXPECT_TRUE(Shows(4, 4, 0xFFFF00));
 }
 
 TEST_F(Drawing, AnUpdatedBlockOfADistanceFieldShowsNextFrame) {
