@@ -92,8 +92,6 @@ void MeasureCamp() {
   Print("camp_pet_ring_frame_cpu_ms_median", isRing ? Median(log.milliseconds) : std::nullopt);
   Print("camp_pet_ring_frame_cpu_ms_p99", isRing ? Percentile99(log.milliseconds) : std::nullopt);
   Print("camp_pet_ring_allocations_per_frame_median", isRing ? Median(log.allocations) : std::nullopt);
-  // The lobby under the camp, the camp's pages and fifteen previews in their textures.
-  Print("camp_peak_rss_mb", MemoryLine("VmHWM"));
 }
 
 }  // namespace
