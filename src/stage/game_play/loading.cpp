@@ -64,9 +64,9 @@ std::vector<DownloadAudio> AudioListsOfRun() {
 // The pages that the run shows only once it is under way go to the driver behind the loading screen, at the sizes its
 // draws need, so that none is decoded in the middle of a run: the items on the stage are small but for the plain coin
 // and star, and the HUD but for its plate, banners and skill buttons, while the portraits of the notice bar and the
-// run's effects are shown both large and small; the hurdles are shown at less than half their size but for the fire, and the rings of the stage's
-// grade, whose small page comes at its first sight. A page held with all its sizes is not decoded again for a smaller
-// one, so those shown large are asked for first.
+// run's effects are shown both large and small; the hurdles are shown at less than half their size but for the fire,
+// and the rings of the stage's grade, whose small page comes at its first sight. A page held with all its sizes is not
+// decoded again for a smaller one, so those shown large are asked for first.
 void PrepareRunPictures() {
   using Uploads::Sizes;
   Uploads::PrepareCollection("Effects", Sizes::WholeAndSmaller);
