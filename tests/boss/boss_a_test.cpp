@@ -5,6 +5,7 @@
 #include "boss/ui_game_boss_info.h"
 #include "boss/ui_game_play_boss_a.h"
 #include "drive/account.h"
+#include "drive/boss.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/animation/skeleton.h"
@@ -28,6 +29,7 @@
 #include "support/width_shots.h"
 #include "web/state/boss_data.h"
 #include "web/state/game_data.h"
+#include "web/state/open_box_result_data.h"
 #include "web/state/play_setting.h"
 #include "web/web_server/web_server.h"
 
@@ -227,6 +229,81 @@ TEST_F(BossAStage, BeatenItLeavesByThePortalAndTheRunnerReachesTheBox) {
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
   kHudShots.Take(*driver, "boss_a_box");
+}
+
+// The whole way a player takes: the lobby's boss panel on a Monday, the fight that its start opens on the server, and
+// the result that the server's answers fill.
+class BossAFromThePanel : public BossAStage {
+ protected:
+  void StartFromPanel() {
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
+    Launch();
+    kHudShots.UseLanguage();
+    StartBoss(*driver, {"tickets=3", "gold=1000"});
+    EXPECT_EQ(GameData::Get().specialTicket, 2);
+    UntilFight();
+  }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  static int RecordDamage() { return GameData::Get().bossData ? GameData::Get().bossData->damagedHP : -1; }
+};
+
+TEST_F(BossAFromThePanel, BeatenItLeavesABoxThatIsKickedOpenAndTheResultLeadsBackToTheLobby) {
+  StartFromPanel();
+  kHudShots.Take(*driver, "boss_a_panel");
+  BossA& boss = *Boss();
+  boss.Damage(boss.GetHealth(), -1);
+  driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
+  // The finish was answered before the box came: its kicks split what the server paid.
+  const GameData& data = GameData::Get();
+  EXPECT_EQ(RecordDamage(), 1000);
+  EXPECT_FALSE(data.bossData->isOpen);
+  ASSERT_GT(data.changed_Gold, 0);
+  int crystalsOfCards = 0;
+  for (const auto& result : data.openBoxResultDatas) crystalsOfCards += result->crystalCount;
+  const int paidCurrencies =
+      (data.changed_Gold > 0) + (data.changed_Ruby > 0) + (data.changed_Crystal - crystalsOfCards > 0);
+  const int paidGold = data.gold;
+  EXPECT_EQ(paidGold, 1000 + data.changed_Gold);
+  driver->Wait(1);
+  kHudShots.Take(*driver, "boss_a_box");
+  int taps = 0;
+  while (!FindVisible("UIGameOpenBox").empty() && taps < 5) {
+    driver->Tap("UIGameOpenBox/btnBox");
+    driver->Wait(0.6f);
+    ++taps;
+  }
+  EXPECT_EQ(taps, paidCurrencies + 1) << "a kick for each currency, and the tap after them opens the box";
+  driver->Until("UIResultBoss/btnMain", 20);
+  driver->Wait(1);
+  kHudShots.Take(*driver, "boss_a_clear_result");
+  EXPECT_FALSE(Shows("UIResultBoss/uiStartTicket")) << "a beaten boss is offered no second try";
+  EXPECT_EQ(data.gold, paidGold) << "the box pays once";
+  driver->Tap("UIResultBoss/btnMain");
+  // Back on the panel, the beaten boss waits for the next offer.
+  driver->Until("UIBossPanel", 30);
+  driver->Expect("UIBossPanel/lblHP", "0/1000");
+}
+
+TEST_F(BossAFromThePanel, AtTimeUpTheRunnerFallsIntoTheSinkholeAndAnotherTryStartsWithTheDamageKept) {
+  StartFromPanel();
+  BossA& boss = *Boss();
+  boss.Damage(300, -1);
+  boss.AddCurSec(1 - boss.GetBossLeftSec());
+  UntilStatus(Status::OVER, 5);
+  const float ground = Runner().GetY();
+  driver->Until([] { return Runner().IsDying(); }, "the runner to fall into the sinkhole", 20);
+  EXPECT_LT(Runner().GetY(), ground - 10);
+  driver->Until("UIResultBoss/uiStartTicket/btnStart", 30);
+  driver->Wait(1.5f);
+  kHudShots.Take(*driver, "boss_a_time_up_result");
+  EXPECT_EQ(RecordDamage(), 300) << "the server keeps this try's damage";
+  EXPECT_TRUE(GameData::Get().bossData->isOpen);
+  const Ref<GamePlay> lost = GamePlay::Instance();
+  driver->Tap("UIResultBoss/uiStartTicket/btnStart");
+  driver->Until([&] { return GamePlay::Instance() && GamePlay::Instance() != lost && Boss(); }, "the next try", 60);
+  UntilFight();
+  EXPECT_EQ(Boss()->GetHealth(), 700);
+  EXPECT_EQ(GameData::Get().specialTicket, 1);
 }
 
 }  // namespace
