@@ -17,6 +17,9 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "hud/hud_parts.h"
+#include "hud/ui_game_open_box.h"
+#include "hud/ui_game_play_common.h"
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
@@ -76,7 +79,7 @@ DEFINE_COMPONENT(UIResultBoss) {
          lblMain, uiStartTicket, progressBarEffect, lblTimeoverBossName, sprTimveoverBossItems, lblTimeoverBossItems,
          lblBossDItems, btnTimeoverMain, objPortalOpenTime, lblPortalOpenTimeTitle, timerPortalOpenTime,
          btnStartEpisodeBoss, lblStartEpisode, lblBossClearStamps, lblBossClear);
-  EVENTS(InitTimer, StartBossCResultProcess, StartHPChange, GoLobbyAndShop);
+  EVENTS(InitTimer, WaitForTheBox, StartBossCResultProcess, StartHPChange, GoLobbyAndShop);
 }
 
 void UIResultBoss::OnStart() {
@@ -287,6 +290,26 @@ void UIResultBoss::ShowProgressBarEffect() {
 }
 
 void UIResultBoss::StartHPChange() { PlayStageSound("SFX_EFFECT_BOSS_HPGAUGE"); }
+
+namespace {
+
+bool IsBoxOpening() {
+  const Ref<UIGamePlayCommon> hud = CommonHud();
+  return hud && hud->uiGameOpenBox && hud->uiGameOpenBox->IsActiveInHierarchy();
+}
+
+}  // namespace
+
+void UIResultBoss::WaitForTheBox() {
+  if (!IsBoxOpening()) return;
+  animator->speed = 0;
+  boxWait.Restart(ResumeAfterTheBox());
+}
+
+Task UIResultBoss::ResumeAfterTheBox() {
+  co_await Until([] { return !IsBoxOpening(); });
+  animator->speed = 1;
+}
 
 void UIResultBoss::InitTimer() {
   btnMain->SetActive(true);

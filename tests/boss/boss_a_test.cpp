@@ -253,6 +253,12 @@ TEST_F(BossAFromThePanel, BeatenItLeavesABoxThatIsKickedOpenAndTheResultLeadsBac
   BossA& boss = *Boss();
   boss.Damage(boss.GetHealth(), -1);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
+  kHudShots.Take(*driver, "boss_a_box");
+  // The result waits behind the box, which takes every tap, until it is open.
+  EXPECT_FALSE(Shows("UIResultBoss/dim"));
+  driver->Wait(8);
+  EXPECT_FALSE(Shows("UIResultBoss/Clear"));
+  EXPECT_FALSE(Shows("UIResultBoss/btnMain"));
   // The finish was answered before the box came: its kicks split what the server paid.
   const GameData& data = GameData::Get();
   EXPECT_EQ(RecordDamage(), 1000);
@@ -264,8 +270,6 @@ TEST_F(BossAFromThePanel, BeatenItLeavesABoxThatIsKickedOpenAndTheResultLeadsBac
       (data.changed_Gold > 0) + (data.changed_Ruby > 0) + (data.changed_Crystal - crystalsOfCards > 0);
   const int paidGold = data.gold;
   EXPECT_EQ(paidGold, 1000 + data.changed_Gold);
-  driver->Wait(1);
-  kHudShots.Take(*driver, "boss_a_box");
   int taps = 0;
   while (!FindVisible("UIGameOpenBox").empty() && taps < 5) {
     driver->Tap("UIGameOpenBox/btnBox");

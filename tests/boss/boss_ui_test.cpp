@@ -348,7 +348,7 @@ TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
   driver->Wait(1);
   EXPECT_TRUE(Shows(*result, "stamp"));
   EXPECT_FALSE(Shows(*result, "dim"));
-  driver->Wait(8);
+  driver->Wait(15);
   EXPECT_FALSE(Shows(*result, "Clear"));
   EXPECT_FALSE(Shows(*result, "btnMain"));
   driver->Wait(2.5f);
