@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "boss/boss_a.h"
 #include "boss/boss_item.h"
 #include "boss/ui_game_boss_info.h"
@@ -27,6 +29,7 @@
 #include "stage/stage_clock.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
+#include "ui/effects/ui_effect.h"
 #include "web/state/boss_data.h"
 #include "web/state/game_data.h"
 #include "web/state/open_box_result_data.h"
@@ -87,11 +90,14 @@ class BossAStage : public Journey {
 TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGaugesCounted) {
   Start();
   std::vector<BossCommon::OPENING_STEP> steps;
+  std::set<BossCommon::OPENING_STEP> bellSeen;
   driver->Until(
       [&] {
         const auto step = Boss()->GetOpeningStep();
         if (steps.empty() || steps.back() != step) steps.push_back(step);
         if (step == BossCommon::OPENING_STEP::MOVIE) kHudShots.Take(*driver, "boss_a_intro");
+        // The bell comes out only for the pico waves.
+        if (Boss()->bellAni && Boss()->bellAni->IsActiveInHierarchy()) bellSeen.insert(step);
         return Boss()->GetStatus() == Status::PLAY;
       },
       "the fight to start", 60);
@@ -99,6 +105,7 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
   const std::vector<Step> walked{Step::START, Step::READY, Step::MOVE_1,    Step::MOVE_2,
                                  Step::MOVIE, Step::UI,    Step::GAMESTART, Step::NONE};
   EXPECT_EQ(steps, walked);
+  EXPECT_TRUE(bellSeen.empty());
 
   const UIGameBossInfo& panel = *Hud().bossInfo;
   EXPECT_TRUE(panel.IsActiveInHierarchy());
@@ -111,6 +118,18 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
   EXPECT_LT(Boss()->GetBossLeftSec(), budget);
   EXPECT_GT(Boss()->GetBossLeftSec(), budget - 2);
   kHudShots.Take(*driver, "boss_a_panel");
+
+  // The stage's trigger widens the camera so that the boss at its home, 40 ahead of the runner, is seen whole.
+  driver->Wait(1.5f);
+  const std::string body = Boss()->GetNode().Name() + "/" + Boss()->resourcePivotBody->Name();
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    driver->Step();
+    const Rect shown = ScreenAreaOf(body);
+    EXPECT_GE(shown.min.x, 0) << width;
+    EXPECT_LE(shown.max.x, width) << width;
+    EXPECT_GE(shown.min.y, 0) << width;
+  }
 }
 
 // Every change of the boss's health and of the player's time, before and after the transformation.
@@ -238,8 +257,13 @@ class BossAFromThePanel : public BossAStage {
   void StartFromPanel() {
     options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
     Launch();
+    AccountPreset preset;
+    for (const std::string_view setting : {"level=15", "tickets=3", "gold=1000"}) preset.Set(setting);
+    driver->FurnishAccount(preset);
+    SignInToLobby(*driver);
+    // Signing in takes the server's language; the shots' language comes after it.
     kHudShots.UseLanguage();
-    StartBoss(*driver, {"tickets=3", "gold=1000"});
+    StartBossFromLobby(*driver);
     EXPECT_EQ(GameData::Get().specialTicket, 2);
     UntilFight();
   }
@@ -295,7 +319,15 @@ TEST_F(BossAFromThePanel, AtTimeUpTheRunnerFallsIntoTheSinkholeAndAnotherTryStar
   boss.AddCurSec(1 - boss.GetBossLeftSec());
   UntilStatus(Status::OVER, 5);
   const float ground = Runner().GetY();
-  driver->Until([] { return Runner().IsDying(); }, "the runner to fall into the sinkhole", 20);
+  bool isExploded = false;
+  driver->Until(
+      [&] {
+        const Ref<UIEffect>& explosion = Hud().bossInfo->morroExplosionEffect;
+        isExploded = isExploded || (explosion && explosion->IsActiveInHierarchy());
+        return Runner().IsDying();
+      },
+      "the runner to fall into the sinkhole", 20);
+  EXPECT_TRUE(isExploded) << "the bomb goes off on the panel too";
   EXPECT_LT(Runner().GetY(), ground - 10);
   driver->Until("UIResultBoss/uiStartTicket/btnStart", 30);
   driver->Wait(1.5f);
