@@ -13,6 +13,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/layer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -190,6 +191,8 @@ void UIResultBoss::MoveBossIntoScreen(BossCommon& boss) {
   model.SetLocalPosition(kBossModelPosition);
   model.SetLocalScale(kBossModelScale, kBossModelScale, kBossModelScale);
   model.SetLayerRecursively(Layer::Named("UI"));
+  // The HUD's camera draws it among the screen's widgets: just above its name, so over the screen's dimmed back.
+  for (const Ref<Renderer>& renderer : model.GetComponentsInChildren<Renderer>()) renderer->DrawBeside(lblBossName, 1);
 }
 
 void UIResultBoss::BossFinishAni(BossType bossType) {

@@ -13,6 +13,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
@@ -332,6 +333,12 @@ TEST_F(BossAFromThePanel, AtTimeUpTheRunnerFallsIntoTheSinkholeAndAnotherTryStar
   driver->Until("UIResultBoss/uiStartTicket/btnStart", 30);
   driver->Wait(1.5f);
   kHudShots.Take(*driver, "boss_a_time_up_result");
+  // The boss stands in the result, over its dimmed back.
+  const Ref<Renderer> dim = FindVisible("UIResultBoss/dim").at(0)->GetComponent<Renderer>();
+  const std::vector<Ref<Skeleton>> bossParts = Boss()->GetNode().GetComponentsInChildren<Skeleton>();
+  ASSERT_FALSE(bossParts.empty());
+  for (const Ref<Skeleton>& part : bossParts) EXPECT_GT(part->Order(), dim->Order());
+  EXPECT_TRUE(Rect({}, Vec2(1560, 720)).Contains(ScreenAreaOf("camera3D/BossA").Center()));
   EXPECT_EQ(RecordDamage(), 300) << "the server keeps this try's damage";
   EXPECT_TRUE(GameData::Get().bossData->isOpen);
   const Ref<GamePlay> lost = GamePlay::Instance();
