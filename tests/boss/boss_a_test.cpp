@@ -15,6 +15,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
@@ -115,6 +116,8 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
   EXPECT_EQ(panel.lblBossName->Text(), TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_1"));
   const std::vector<std::string> texts = TextsIn(panel.GetNode());
   EXPECT_NE(std::ranges::find(texts, "1000/1000"), texts.end()) << Join(texts, "|");
+  // Its portrait shows before any hit.
+  EXPECT_EQ(FindVisible("UIGameBoss/spriteBoss").at(0)->GetComponent<Image>()->SpriteName(), "Boss_BossImage_Morro01");
   // The clock runs once the fight has started.
   EXPECT_LT(Boss()->GetBossLeftSec(), budget);
   EXPECT_GT(Boss()->GetBossLeftSec(), budget - 2);
