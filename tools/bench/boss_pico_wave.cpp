@@ -56,6 +56,7 @@ void MeasureBossPicoWave() {
   PlaySetting team;
   team.character = row ? row->character + "_C1" : "";
   team.ride = row ? row->ride : "";
+  ResetPeakMemory();
   if (row) GameStartManager::Instance()->StartBossGame(nullptr, *row, team);
   const bool isPlaying =
       row &&
@@ -70,6 +71,13 @@ void MeasureBossPicoWave() {
   Print("boss_pico_wave_frame_cpu_ms_median", isMeasured ? Median(log.milliseconds) : std::nullopt);
   Print("boss_pico_wave_frame_cpu_ms_p99", isMeasured ? Percentile99(log.milliseconds) : std::nullopt);
   Print("boss_pico_wave_allocations_per_frame_median", isMeasured ? Median(log.allocations) : std::nullopt);
+
+  // The next wave, drawn.
+  isMeasured = isMeasured && game.StepUntil(IsPicoWave, kSkillPatience);
+  const std::optional<double> fps =
+      isMeasured ? SoftwareFps(game, log, [&] { game.Step(); }, [] { return !IsPicoWave(); }) : std::nullopt;
+  Print("boss_pico_wave_software_fps", fps);
+  Print("boss_pico_wave_peak_rss_mb", isMeasured ? MemoryLine("VmHWM") : std::nullopt);
 }
 
 }  // namespace

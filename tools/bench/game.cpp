@@ -123,7 +123,7 @@ void MeasureGame() {
   Print("peak_rss_mb", MemoryLine("VmHWM"));
   Print("rss_growth_mb", growth);
 
-  MeasureCardTable(game);
+  MeasureCardTable(game, log);
   MeasurePracticeList(game);
   MeasureSpecialHub(game);
   // Last, since it ends in a run.

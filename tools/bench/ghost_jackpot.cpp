@@ -61,6 +61,7 @@ void MeasureGhostJackpot() {
   PlaySetting team;
   team.character = "C002_C1";
   team.ride = "R003";
+  ResetPeakMemory();
   GameStartManager::Instance()->StartBossGame(nullptr, row, team);
   const bool isPlaying =
       game.StepUntil([] { return Ghost() && Ghost()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, kStartPatience);
@@ -74,6 +75,24 @@ void MeasureGhostJackpot() {
   Print("ghost_jackpot_frame_cpu_ms_median", isPaid ? Median(log.milliseconds) : std::nullopt);
   Print("ghost_jackpot_frame_cpu_ms_p99", isPaid ? Percentile99(log.milliseconds) : std::nullopt);
   Print("ghost_jackpot_allocations_per_frame_median", isPaid ? Median(log.allocations) : std::nullopt);
+
+  // A third jackpot, drawn and not counted: it uploads the stage's pictures and the jackpot's own, as the first
+  // jackpot would in a window. Then a fourth, from the end of the warm-up frames.
+  game.GetApplication().SetRasterising(true);
+  isPaid = isPaid && PayJackpot(game);
+  game.GetApplication().SetRasterising(false);
+  game.Wait(kBetweenPayouts);
+  int frames = 0;
+  const auto play = [&] {
+    if (++frames == kRasterWarmUpFrames + 1)
+      Ghost()->TestSetStatus(static_cast<BossCommon::BOSS_STATUS>(kFiveGoldKills));
+    game.Step();
+  };
+  const auto isOver = [&] { return !isPaid || (frames > kRasterWarmUpFrames && !IsPaying()); };
+  const std::optional<double> fps = SoftwareFps(game, log, play, isOver);
+  isPaid = isPaid && Ghost()->GetJackpotCount() == 4;
+  Print("ghost_jackpot_software_fps", isPaid ? fps : std::nullopt);
+  Print("ghost_jackpot_peak_rss_mb", isPaid ? MemoryLine("VmHWM") : std::nullopt);
 }
 
 }  // namespace
