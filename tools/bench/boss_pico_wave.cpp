@@ -9,6 +9,7 @@
 #include "resources/tables/static_data.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_start_manager.h"
+#include "web/state/boss_data.h"
 #include "web/state/play_setting.h"
 
 namespace tambrel {
@@ -20,8 +21,9 @@ using Skill = BossCommon::SKILL_TYPE;
 constexpr float kStartPatience = 60;
 // The boss draws its skills at random: a fifth of its draws are ground picos.
 constexpr float kSkillPatience = 240;
-// Enough of the player's seconds that the fight outlasts the measure.
+// Enough of the player's seconds, and of the boss's HP, that the fight outlasts the measure.
 constexpr float kExtraSeconds = 900;
+constexpr int64_t kBossHp = 1'000'000;
 
 Ref<BossA> Boss() {
   const Ref<GameObjectManager> objects = GameObjectManager::Instance();
@@ -57,7 +59,8 @@ void MeasureBossPicoWave() {
   team.character = row ? row->character + "_C1" : "";
   team.ride = row ? row->ride : "";
   ResetPeakMemory();
-  if (row) GameStartManager::Instance()->StartBossGame(nullptr, *row, team);
+  const BossData record(P_BossStage{.stageId = "A", .passibleToPlay = true, .level = 1, .bossHP = kBossHp});
+  if (row) GameStartManager::Instance()->StartBossGame(&record, *row, team);
   const bool isPlaying =
       row &&
       game.StepUntil([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, kStartPatience);

@@ -10,6 +10,7 @@
 #include "bench/game_steps.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "drive/sign_in.h"
 #include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "web/state/game_data.h"
@@ -47,11 +48,20 @@ void OpenBox(const std::vector<std::string>& results) {
   UIPopupOpenBox::Instance()->Open(BoxType::Shop, data.openBoxResultDatas, nullptr);
 }
 
-// Kicks the box open, as a player taps it, until it hands over to the table.
+// Kicks the box open, as a player taps it, until it hands over to the table. A box opened again may hand over while
+// the finger still takes aim at it.
 void KickUntilTable(Driver& driver) {
   for (int staged = 0; !IsTableOpen(); ++staged) {
     if (staged > kMostFrames) throw StepFailure("the box never dealt its cards");
-    driver.CanTap("btnBox") ? driver.Tap("btnBox") : driver.Step();
+    if (!driver.CanTap("btnBox")) {
+      driver.Step();
+      continue;
+    }
+    try {
+      driver.Tap("btnBox");
+    } catch (const StepFailure&) {
+      if (!IsTableOpen()) throw;
+    }
   }
 }
 
@@ -63,8 +73,6 @@ void CloseTable(Driver& driver) {
   driver.Tap("btnClose");
   driver.UntilGone("UIGlobalOpenCard", 5);
 }
-
-}  // namespace
 
 void MeasureCardTable(Driver& driver, FrameLog& log) {
   // A box is opened from the shop: the lobby is out from behind its loading screen, and whatever a run's end brought
@@ -121,5 +129,23 @@ void MeasureCardTable(Driver& driver, FrameLog& log) {
   Print("card_table_peak_rss_mb", MemoryLine("VmHWM"));
   CloseTable(driver);
 }
+
+// Signed in to the driver's own server, in a process that has drawn nothing else.
+void MeasureCardTableAlone() {
+  FrameLog log;
+  Driver* driver = nullptr;
+  DriverOptions options;
+  options.beforeFrame = [&] { log.Begin(); };
+  options.afterFrame = [&] { log.End(*driver); };
+  Driver game(options);
+  driver = &game;
+  game.StartGame();
+  SignInToLobby(game);
+  MeasureCardTable(game, log);
+}
+
+}  // namespace
+
+bool MeasureCardTableApart() { return MeasureApart("the card table", MeasureCardTableAlone); }
 
 }  // namespace tambrel
