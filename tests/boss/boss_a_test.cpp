@@ -49,6 +49,8 @@ using Skill = BossCommon::SKILL_TYPE;
 class BossAStage : public Journey {
  protected:
   void Start(std::initializer_list<std::string_view> settings = {}) {
+    // 13 January 2025, a Monday: the server offers A.
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
     Launch();
     AccountPreset preset;
     for (const std::string_view setting : {std::string_view("level=15"), std::string_view("own=C003,R002")}) {

@@ -137,15 +137,48 @@ TEST_F(BossPanelJourney, TheWeekLightsTodayAndABonusBossShowsNoHPButItsTime) {
   EXPECT_FALSE(Shows("btnRewardInfo"));
   Shot("boss_panel_b");
 
-  // Sunday: the seventh day, its question mark in violet, and the faces of the others grey.
+  // Sunday: the seventh day, its question mark in violet, and the faces of the others grey. Whichever boss the day
+  // draws, the schedule is the calendar's: A's record stands in for the draw.
   Launch(days(5));
   Play("signin\n gone cover");
+  GiveRecord({"A", true, 1, 1000, 600, {}});
   Lobby::Instance()->GoBoss();
   Play("until UIBossPanel\n wait 0.6");
   EXPECT_EQ(LitDays(), "......x");
   EXPECT_EQ(Shown<Label>("UIBossWeeklyInfo: 6/lblRandom")->color, *Color::FromHex("C34DF7"));
   EXPECT_TRUE(Shown<Image>("UIBossWeeklyInfo: 5/sprFace")->IsGrey());
   Shot("boss_panel_sunday");
+}
+
+// Monday A to Saturday F, each day its own boss with its own face, name and section; Sunday one of them, drawn.
+TEST_F(BossPanelJourney, EveryDayOffersItsOwnBoss) {
+  On(kMonday);
+  OpenPanel("");
+  for (int day = 0; day < 7; ++day) {
+    if (day > 0) {
+      Launch(days(1));
+      Play("signin\n gone cover");
+      Lobby::Instance()->GoBoss();
+      Play("until UIBossPanel\n wait 0.6");
+    }
+    const std::string id = GameData::Get().bossData->id;
+    if (day < 6) {
+      EXPECT_EQ(id, std::string(1, static_cast<char>('A' + day))) << day;
+    } else {
+      EXPECT_THAT(std::string("ABCDEF"), testing::HasSubstr(id));
+    }
+    // The rows of the bosses are their stages'; a day whose row is not there yet shows the panel's texts alone.
+    if (!Tables().GetBossDetailData(id)) continue;
+    std::string lit(7, '.');
+    lit[day] = 'x';
+    EXPECT_EQ(LitDays(), lit) << id;
+    const std::string name = Text("TEXT_BOSS_NAME_" + id);
+    EXPECT_EQ(TextOf("lblNowBossName"), BossData::IsBonus(id) ? name : "LV.1 " + name);
+    EXPECT_EQ(Shown<Image>("sprNowBoss")->SpriteName(), "Special_Icon_Boss_" + id);
+    EXPECT_EQ(Shows("objDesc"), id == "D" || id == "F") << id;
+    EXPECT_EQ(TextOf("lblMovie"), Text("UI_BOSS_MOVIE_" + id));
+    Shot(fmt::format("boss_panel_day{}_{}", day, id));
+  }
 }
 
 TEST_F(BossPanelJourney, BelowLevelFifteenTheLobbySaysWhenBossesOpen) {

@@ -66,8 +66,16 @@ class BossOfferTest : public ServedAccount {
     client->Settle();
   }
   void Finish(const std::string& id, int64_t damage, bool isClear, int64_t gold = 0) {
-    web().SendFinishBoss(id, isClear, gold, 60, {{{"DAMAGE", damage}}}, {}, {}, {});
+    FinishWith(id, isClear, {{"DAMAGE", damage}}, gold);
+  }
+  void FinishWith(const std::string& id, bool isClear, TextMap<int64_t> playData, int64_t gold = 0) {
+    web().SendFinishBoss(id, isClear, gold, 60, std::move(playData), {}, {}, {});
     client->Settle();
+  }
+  // The morning of a day some days after the first Monday.
+  void DaysOn(int days) {
+    now = kMondayMorning + days * kDay;
+    AskSpecialModes();
   }
   void AskSpecialModes() {
     web().SendRequestSpecialData({}, {});
@@ -85,26 +93,18 @@ class BossOfferTest : public ServedAccount {
   Held Balances() { return {state().gold, state().ruby, state().crystal, state().specialTicket}; }
 };
 
-// The letter of the weekday, or the first boss of its kind while the table lacks its row.
-std::string Expected(char letter) {
-  const std::string id(1, letter);
-  if (Tables().GetBossDetailData(id)) return id;
-  return BossDetailData::IsBonus(id) ? "B" : "A";
-}
-
 TEST_F(BossOfferTest, EachServerDayOffersItsBossUntilTheDayEnds) {
   EXPECT_EQ(Shown(), (Offer{"A", 1, true, 1000, 0, 0})) << "told at the sign-in";
   EXPECT_EQ(SecondsUntil(state().bossData->leftSec), kDay - 3 * kHour);
   for (const char letter : std::string_view("BCDEF")) {
     NextDay();
-    EXPECT_EQ(state().bossData->id, Expected(letter)) << letter;
+    EXPECT_EQ(state().bossData->id, std::string(1, letter));
     EXPECT_TRUE(state().bossData->isOpen);
   }
   // Sunday draws one by the day's seed, the same for every look.
   NextDay();
   const std::string sunday = state().bossData->id;
   EXPECT_THAT(std::string("ABCDEF"), testing::HasSubstr(sunday));
-  EXPECT_TRUE(Tables().GetBossDetailData(sunday)) << sunday;
   now += 20 * kHour;
   AskSpecialModes();
   EXPECT_EQ(state().bossData->id, sunday);
@@ -199,7 +199,7 @@ TEST_F(BossOfferTest, LevelsStopAtTheTopAndARunAcrossMidnightStillPays) {
   now += kDay;
   Finish("A", 7000, true);
   EXPECT_THAT(state().openBoxResultDatas, Not(IsEmpty())) << "the box of the level that was fought";
-  EXPECT_EQ(state().bossData->id, Expected('B'));
+  EXPECT_EQ(state().bossData->id, "B");
   for (int day = 0; day < 6; ++day) NextDay();
   EXPECT_EQ(Shown(), (Offer{"A", 7, true, 7000, 0, 1}));
 }
@@ -221,6 +221,79 @@ TEST_F(BossOfferTest, ABonusBossClosesAfterItsFirstPaidRunWithinTheDailyGoldLimi
   EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_BOSS_OVER"));
   for (int day = 0; day < 7; ++day) NextDay();
   EXPECT_EQ(Shown(), (Offer{"B", 1, true, 1000, 0, 0}));
+}
+
+// The cloud and the dragon are charged, fought, closed and paid as A; the dragon's level stops at 5.
+TEST_F(BossOfferTest, TheCloudAndTheDragonAreFoughtAsTheSkyRaiderIs) {
+  Furnish([](Account& account) {
+    BossStages bosses;
+    bosses.levels["E"] = 7;
+    account.Save(bosses);
+  });
+  struct Case {
+    int day;
+    std::string id;
+    int level;
+  };
+  for (const Case& fought : {Case{2, "C", 1}, Case{4, "E", 5}}) {
+    DaysOn(fought.day);
+    const int maxHP = fought.level * 1000;
+    EXPECT_EQ(Shown(), (Offer{fought.id, fought.level, true, maxHP, 0, 0}));
+    const Held start = Balances();
+    Play(fought.id);
+    Finish(fought.id, 300, false, 40);
+    EXPECT_EQ(Shown(), (Offer{fought.id, fought.level, true, maxHP, 300, 0}));
+    EXPECT_EQ(Balances().tickets, start.tickets - 1);
+    EXPECT_EQ(Balances().gold, start.gold + 40);
+    Play(fought.id);
+    Finish(fought.id, maxHP, true);
+    EXPECT_EQ(Shown(), (Offer{fought.id, fought.level, false, maxHP, maxHP, 1}));
+    EXPECT_THAT(state().openBoxResultDatas, Not(IsEmpty())) << "the box of level " << fought.level;
+    Play(fought.id);
+    EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_BOSS_OVER"));
+  }
+  // A week on, each comes back a level higher, but the dragon no higher than 5.
+  DaysOn(7 + 2);
+  EXPECT_EQ(Shown(), (Offer{"C", 2, true, 2000, 0, 1}));
+  DaysOn(7 + 4);
+  EXPECT_EQ(Shown(), (Offer{"E", 5, true, 5000, 0, 1}));
+}
+
+// The cube and the starfish pay the rubies and crystals that their run picked up, each up to what the stage holds, and
+// once; no other boss pays them, and the missions' own counters pay nothing.
+TEST_F(BossOfferTest, TheCubeAndTheStarfishPayTheGemsOfTheirRunOnce) {
+  struct Case {
+    int weekday;
+    std::string id;
+    TextMap<int64_t> playData;
+    int ruby, crystal;
+  };
+  const Case cases[] = {
+      {3, "D", {{"RUBY", 37}, {"CRYSTAL", 12}, {"GOLD", 900}}, 37, 12},
+      {3, "D", {{"RUBY", 201}, {"CRYSTAL", 1'000'000'000'000}}, 200, 200},
+      {3, "D", {{"RUBY", -50}}, 0, 0},
+      {5, "F", {{"RUBY", 200}, {"CRYSTAL", 9}, {"STF_BUBBLE", 30}}, 200, 9},
+      {5, "F", {}, 0, 0},
+      {1, "B", {{"RUBY", 20}, {"CRYSTAL", 20}}, 0, 0},
+      {2, "C", {{"DAMAGE", 10}, {"RUBY", 20}, {"STC_CLOUD", 6}, {"STC_DARKCLOUD", 2}, {"STC_LIGHTNING", 1}}, 0, 0},
+      {4, "E", {{"DAMAGE", 10}, {"CRYSTAL", 20}, {"STE_STARBALL", 3}, {"STE_FIGHTPHASE", 20}, {"STE_MIRROR", 4}}, 0, 0},
+  };
+  int week = 0;
+  for (const Case& run : cases) {
+    DaysOn(7 * week++ + run.weekday);
+    Furnish("level=15 tickets=5");
+    ASSERT_EQ(Shown().id, run.id);
+    const Held start = Balances();
+    Play(run.id);
+    FinishWith(run.id, true, run.playData, 25);
+    const Held paid = Balances();
+    EXPECT_EQ(paid, (Held{start.gold + 25, start.ruby + run.ruby, start.crystal + run.crystal, start.tickets - 1}))
+        << run.id << " " << run.ruby << " " << run.crystal;
+    if (BossDetailData::IsBonus(run.id)) EXPECT_FALSE(state().bossData->isOpen) << run.id;
+    // The same finish again finds no run open.
+    FinishWith(run.id, true, run.playData, 25);
+    EXPECT_EQ(Balances(), paid) << run.id;
+  }
 }
 
 // A run opened before the server went down is still there, and paid, after it comes back.

@@ -26,13 +26,14 @@ BossFight::BossFight() {
   ClearLobby(*game);
 }
 
-bool BossFight::Start(std::string_view bossId) {
+bool BossFight::Start(std::string_view bossId, const BossData* record) {
   const BossDetailData* row = Tables().GetBossDetailData(bossId);
   if (!row) return false;
   PlaySetting team;
   team.character = row->character + "_C1";
   team.ride = row->ride;
-  GameStartManager::Instance()->StartBossGame(nullptr, *row, team);
+  ResetPeakMemory();
+  GameStartManager::Instance()->StartBossGame(record, *row, team);
   return game->StepUntil(
       [] {
         const Ref<GameObjectManager> objects = GameObjectManager::Instance();

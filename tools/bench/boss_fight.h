@@ -10,6 +10,8 @@
 
 namespace tambrel {
 
+struct BossData;
+
 // The stage's boss, when it is of that kind.
 template <typename Boss>
 Ref<Boss> FieldBoss() {
@@ -25,9 +27,9 @@ class BossFight {
   BossFight(const BossFight&) = delete;
   BossFight& operator=(const BossFight&) = delete;
 
-  // Starts the stage of the boss's row with the runner and ride that the row suggests, and tells whether the fight
-  // began in time.
-  bool Start(std::string_view bossId);
+  // Starts the stage of the boss's row with the runner and ride that the row suggests, against the record if one is
+  // given, and tells whether the fight began in time. The process's peak memory is counted from the stage's start.
+  bool Start(std::string_view bossId, const BossData* record = nullptr);
   // The recorded frames' "{name}_frame_cpu_ms_median", "_p99" and "_allocations_per_frame_median", or none of them
   // when the measure failed.
   void PrintFrames(std::string_view name, bool isMeasured) const;

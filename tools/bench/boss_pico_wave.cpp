@@ -3,6 +3,7 @@
 #include "bench/boss_fight.h"
 #include "bench/game_steps.h"
 #include "boss/boss_a.h"
+#include "web/state/boss_data.h"
 
 namespace tambrel {
 namespace {
@@ -12,8 +13,9 @@ using Skill = BossCommon::SKILL_TYPE;
 
 // The boss draws its skills at random: a fifth of its draws are ground picos.
 constexpr float kSkillPatience = 240;
-// Enough of the player's seconds that the fight outlasts the measure.
+// Enough of the player's seconds, and of the boss's HP, that the fight outlasts the measure.
 constexpr float kExtraSeconds = 900;
+constexpr int64_t kBossHp = 1'000'000;
 
 Ref<BossA> Boss() { return FieldBoss<BossA>(); }
 
@@ -30,7 +32,8 @@ bool PlayPicoSkill(Driver& game) {
 void MeasureBossPicoWave() {
   BossFight fight;
   Driver& game = *fight.game;
-  const bool isPlaying = fight.Start("A");
+  const BossData record(P_BossStage{.stageId = "A", .passibleToPlay = true, .level = 1, .bossHP = kBossHp});
+  const bool isPlaying = fight.Start("A", &record);
   if (isPlaying) Boss()->AddCurSec(kExtraSeconds);
 
   bool isMeasured = isPlaying && PlayPicoSkill(game) && game.StepUntil(IsPicoWave, kSkillPatience);
@@ -39,6 +42,13 @@ void MeasureBossPicoWave() {
   isMeasured = isMeasured && game.StepUntil([] { return !IsPicoWave(); }, kSkillPatience);
   fight.log.isRecording = false;
   fight.PrintFrames("boss_pico_wave", isMeasured);
+
+  // The next wave, drawn.
+  isMeasured = isMeasured && game.StepUntil(IsPicoWave, kSkillPatience);
+  const std::optional<double> fps =
+      isMeasured ? SoftwareFps(game, fight.log, [&] { game.Step(); }, [] { return !IsPicoWave(); }) : std::nullopt;
+  Print("boss_pico_wave_software_fps", fps);
+  Print("boss_pico_wave_peak_rss_mb", isMeasured ? MemoryLine("VmHWM") : std::nullopt);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ void MeasureCamp() {
   // Reflections are drawn at the highest level only.
   GameOptions::SetGamePerformanceLevel(GameOptions::GAME_PERFORMANCE_HIGH);
 
+  ResetPeakMemory();
   const auto tapped = Clock::now();
   game.Tap("btnCamp");
   int frames = 0;
@@ -81,17 +82,26 @@ void MeasureCamp() {
 
   const Vec2 middle = game.Aim("objTouchArea");
   const Vec2 across{kTurnWidth * static_cast<float>(options.size.x), 0};
+  int turn = 0;
+  // A fling, and its spin and snap: each turn goes the other way.
+  const auto fling = [&] {
+    const Vec2 way = turn++ % 2 == 0 ? across : -across;
+    game.Drag(middle + way * 0.5f, middle - way * 0.5f, kTurnSeconds);
+    for (int spun = 0; spun < kMostFrames && Camp()->IsScrolling(); ++spun) game.Step();
+  };
   log.Clear();
   log.isRecording = true;
-  for (int turn = 0; turn < kTurns; ++turn) {
-    const Vec2 way = turn % 2 == 0 ? across : -across;
-    game.Drag(middle + way * 0.5f, middle - way * 0.5f, kTurnSeconds);
-    for (frames = 0; frames < kMostFrames && Camp()->IsScrolling(); ++frames) game.Step();
-  }
+  while (turn < kTurns) fling();
   log.isRecording = false;
   Print("camp_pet_ring_frame_cpu_ms_median", isRing ? Median(log.milliseconds) : std::nullopt);
   Print("camp_pet_ring_frame_cpu_ms_p99", isRing ? Percentile99(log.milliseconds) : std::nullopt);
   Print("camp_pet_ring_allocations_per_frame_median", isRing ? Median(log.allocations) : std::nullopt);
+
+  // The same flings, drawn: the previews' render textures, their blur and reflections.
+  const std::optional<double> fps = SoftwareFps(game, log, fling, [] { return false; });
+  Print("camp_pet_ring_software_fps", isRing ? fps : std::nullopt);
+  // The lobby under the camp, the camp's pages and fifteen previews in their textures.
+  Print("camp_pet_ring_peak_rss_mb", isRing ? MemoryLine("VmHWM") : std::nullopt);
 }
 
 }  // namespace

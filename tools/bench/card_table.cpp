@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "bench/allocations.h"
+#include "bench/frame_log.h"
 #include "bench/game_steps.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
+#include "drive/sign_in.h"
 #include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "web/state/game_data.h"
@@ -34,25 +36,57 @@ bool IsTableOpen() {
   return table && table->IsActiveInHierarchy();
 }
 
-}  // namespace
+bool IsDealt() { return !FindVisible("btnAllSkip").empty(); }
 
-void MeasureCardTable(Driver& driver) {
-  // A box is opened from the shop: the lobby is out from behind its loading screen, and whatever a run's end brought
-  // over it has been closed.
-  ClearLobby(driver);
-  driver.Wait(kSettleSeconds);
+// A box of the shop with these results, its own gold kicked out of it before the cards are dealt.
+void OpenBox(const std::vector<std::string>& results) {
   GameData& data = GameData::Get();
-  data.ParseOpenBoxResultDatas(kTenResults, false);
-  // The box's own gold is kicked out of it before the cards are dealt.
+  data.ParseOpenBoxResultDatas(results, false);
   data.isChangedCurrency = true;
   data.changed_Gold = kBoxGold;
   data.gold += kBoxGold;
   UIPopupOpenBox::Instance()->Open(BoxType::Shop, data.openBoxResultDatas, nullptr);
+}
+
+// Kicks the box open, as a player taps it, until it hands over to the table. A box opened again may hand over while
+// the finger still takes aim at it.
+void KickUntilTable(Driver& driver) {
+  for (int staged = 0; !IsTableOpen(); ++staged) {
+    if (staged > kMostFrames) throw StepFailure("the box never dealt its cards");
+    if (!driver.CanTap("btnBox")) {
+      driver.Step();
+      continue;
+    }
+    try {
+      driver.Tap("btnBox");
+    } catch (const StepFailure&) {
+      if (!IsTableOpen()) throw;
+    }
+  }
+}
+
+// Past the skip button, the table's close button.
+void CloseTable(Driver& driver) {
+  driver.Tap("btnAllSkip");
+  driver.Until("btnClose", 5);
+  driver.Wait(1);
+  driver.Tap("btnClose");
+  driver.UntilGone("UIGlobalOpenCard", 5);
+}
+
+void MeasureCardTable(Driver& driver, FrameLog& log) {
+  // A box is opened from the shop: the lobby is out from behind its loading screen, and whatever a run's end brought
+  // over it has been closed.
+  ClearLobby(driver);
+  driver.Wait(kSettleSeconds);
+  ResetPeakMemory();
+  GameData& data = GameData::Get();
+  OpenBox(kTenResults);
 
   // From the frame in which the box hands over to the table, whose first frame it is.
   std::vector<double> milliseconds;
   std::vector<double> allocations;
-  for (int frame = 0, staged = 0; frame < kMostFrames && FindVisible("btnAllSkip").empty();) {
+  for (int frame = 0, staged = 0; frame < kMostFrames && !IsDealt();) {
     if (!IsTableOpen() && ++staged > kMostFrames) throw StepFailure("the box never dealt its cards");
     if (!IsTableOpen() && driver.CanTap("btnBox")) {
       driver.Tap("btnBox");
@@ -70,12 +104,7 @@ void MeasureCardTable(Driver& driver) {
   Print("card_table_frame_cpu_ms_median", Median(milliseconds));
   Print("card_table_frame_cpu_ms_p99", Percentile99(milliseconds));
   Print("card_table_allocations_per_frame_median", Median(allocations));
-
-  driver.Tap("btnAllSkip");
-  driver.Until("btnClose", 5);
-  driver.Wait(1);
-  driver.Tap("btnClose");
-  driver.UntilGone("UIGlobalOpenCard", 5);
+  CloseTable(driver);
 
   // A card pack bought on its tile opens the table at once, without a fade or a box before it: the call, then the
   // dearest of its first frames.
@@ -91,11 +120,32 @@ void MeasureCardTable(Driver& driver) {
   }
   Print("card_table_unfaded_first_frames_ms_max", dearest);
   driver.Until("btnAllSkip", 12);
-  driver.Tap("btnAllSkip");
-  driver.Until("btnClose", 5);
-  driver.Wait(1);
-  driver.Tap("btnClose");
-  driver.UntilGone("UIGlobalOpenCard", 5);
+  CloseTable(driver);
+
+  // The first box's deal again, drawn from the frame in which the box hands over to the table.
+  OpenBox(kTenResults);
+  KickUntilTable(driver);
+  Print("card_table_software_fps", SoftwareFps(driver, log, [&] { driver.Step(); }, IsDealt));
+  Print("card_table_peak_rss_mb", MemoryLine("VmHWM"));
+  CloseTable(driver);
 }
+
+// Signed in to the driver's own server, in a process that has drawn nothing else.
+void MeasureCardTableAlone() {
+  FrameLog log;
+  Driver* driver = nullptr;
+  DriverOptions options;
+  options.beforeFrame = [&] { log.Begin(); };
+  options.afterFrame = [&] { log.End(*driver); };
+  Driver game(options);
+  driver = &game;
+  game.StartGame();
+  SignInToLobby(game);
+  MeasureCardTable(game, log);
+}
+
+}  // namespace
+
+bool MeasureCardTableApart() { return MeasureApart("the card table", MeasureCardTableAlone); }
 
 }  // namespace tambrel

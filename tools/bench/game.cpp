@@ -8,7 +8,6 @@
 #include <fstream>
 #include <optional>
 
-#include "bench/card_table.h"
 #include "bench/dialogue.h"
 #include "bench/frame_log.h"
 #include "bench/game_steps.h"
@@ -123,7 +122,6 @@ void MeasureGame() {
   Print("peak_rss_mb", MemoryLine("VmHWM"));
   Print("rss_growth_mb", growth);
 
-  MeasureCardTable(game);
   MeasurePracticeList(game);
   MeasureSpecialHub(game);
   // Last, since it ends in a run.

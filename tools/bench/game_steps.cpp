@@ -11,6 +11,7 @@
 #include <sstream>
 #include <vector>
 
+#include "bench/frame_log.h"
 #include "drive/driver.h"
 #include "engine/base/fault.h"
 #include "engine/input/key.h"
@@ -23,8 +24,27 @@ constexpr float kResultPatience = 60;
 constexpr float kLobbyPatience = 60;
 // A player waits this long for what covers the lobby to settle before pressing back.
 constexpr int kFramesBeforeBack = 30;
+constexpr int kRasterFrames = 4 * kFramesPerSecond;
 
 }  // namespace
+
+void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+std::optional<double> SoftwareFps(Driver& driver, FrameLog& log, const std::function<void()>& play,
+                                  const std::function<bool()>& isOver) {
+  const auto playUntil = [&](int frames) {
+    while (!isOver() && std::ssize(log.milliseconds) < frames) play();
+  };
+  driver.GetApplication().SetRasterising(true);
+  log.Clear();
+  log.isRecording = true;
+  playUntil(kRasterWarmUpFrames);
+  log.Clear();
+  playUntil(kRasterFrames);
+  log.isRecording = false;
+  driver.GetApplication().SetRasterising(false);
+  return log.FramesPerSecond();
+}
 
 std::optional<double> MemoryLine(std::string_view name) {
   std::ifstream status("/proc/self/status");

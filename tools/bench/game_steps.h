@@ -11,6 +11,7 @@
 namespace tambrel {
 
 class Driver;
+struct FrameLog;
 
 // A short run, to go round lobby, run and result many times.
 inline constexpr char kShortCourse[] = R"(
@@ -20,6 +21,19 @@ inline constexpr char kShortCourse[] = R"(
 
 // A line of /proc/self/status, in megabytes.
 std::optional<double> MemoryLine(std::string_view name);
+
+// The peak that /proc/self/status gives as VmHWM starts again from what is resident now.
+void ResetPeakMemory();
+
+// The frames of SoftwareFps that go uncounted.
+inline constexpr int kRasterWarmUpFrames = 30;
+
+// Every frame drawn as well, offscreen, and waited for, while `play` plays the scene one frame or more at a time: the
+// first half second of frames goes uncounted, since it uploads the pictures and compiles the shaders that frames left
+// undrawn did not, and the frames a second of the four seconds after it, or of those until `isOver`, come back. None
+// when the scene was over before any frame was counted.
+std::optional<double> SoftwareFps(Driver& driver, FrameLog& log, const std::function<void()>& play,
+                                  const std::function<bool()>& isOver);
 
 // The middle of the values, and the value that 99 in 100 do not pass; none of either without values.
 std::optional<double> Median(std::vector<double> values);

@@ -40,6 +40,24 @@ void MeasureGhostJackpot() {
   isPaid = isPaid && PayJackpot(game) && Ghost()->GetJackpotCount() == 2;
   fight.log.isRecording = false;
   fight.PrintFrames("ghost_jackpot", isPaid);
+
+  // A third jackpot, drawn and not counted: it uploads the stage's pictures and the jackpot's own, as the first
+  // jackpot would in a window. Then a fourth, from the end of the warm-up frames.
+  game.GetApplication().SetRasterising(true);
+  isPaid = isPaid && PayJackpot(game);
+  game.GetApplication().SetRasterising(false);
+  game.Wait(kBetweenPayouts);
+  int frames = 0;
+  const auto play = [&] {
+    if (++frames == kRasterWarmUpFrames + 1)
+      Ghost()->TestSetStatus(static_cast<BossCommon::BOSS_STATUS>(kFiveGoldKills));
+    game.Step();
+  };
+  const auto isOver = [&] { return !isPaid || (frames > kRasterWarmUpFrames && !IsPaying()); };
+  const std::optional<double> fps = SoftwareFps(game, fight.log, play, isOver);
+  isPaid = isPaid && Ghost()->GetJackpotCount() == 4;
+  Print("ghost_jackpot_software_fps", isPaid ? fps : std::nullopt);
+  Print("ghost_jackpot_peak_rss_mb", isPaid ? MemoryLine("VmHWM") : std::nullopt);
 }
 
 }  // namespace

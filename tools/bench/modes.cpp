@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -37,9 +36,6 @@ constexpr float kRasterWarmUpSeconds = 0.5f;
 constexpr float kRasterSeconds = 4;
 // From the tap on start: the cover, the start request, the stage's making and its loading screen, and a dialogue.
 constexpr float kStartPatience = 60;
-
-// The peak that /proc/self/status gives as VmHWM starts again from what is resident now.
-void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 bool IsTelling() {
   const Ref<DialogueManager> dialogue = DialogueManager::Instance();

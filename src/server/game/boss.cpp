@@ -19,9 +19,9 @@ namespace tambrel::server {
 namespace {
 
 constexpr std::string_view kBossOfWeekday = "ABCDEF";
-// The first of each kind, which stands in for a boss that the table does not list yet.
-constexpr std::string_view kFightingStandIn = "A";
-constexpr std::string_view kBonusStandIn = "B";
+// What the cube's and the starfish's stages hold at most of each gem that they pay.
+constexpr int64_t kMostGemsOfABonusRun = 200;
+constexpr std::string_view kBonusGems[] = {"RUBY", "CRYSTAL"};
 
 // 1 January 1970 was a Thursday: Monday is 0.
 int WeekdayOf(int day) { return (day + 3) % 7; }
@@ -32,18 +32,14 @@ int64_t MaxHpOf(int level) { return kBossHpPerLevel * level; }
 
 }  // namespace
 
-std::string BossOfDay(Call& call, int day) {
+std::string BossOfDay(int day) {
   const int weekday = WeekdayOf(day);
-  std::string id;
-  if (weekday < static_cast<int>(kBossOfWeekday.size())) {
-    id = kBossOfWeekday.substr(weekday, 1);
-  } else {
-    RandomSource random(SeedOf(day, kBossOfWeekday.size()));
-    id = kBossOfWeekday.substr(random.Range(0, static_cast<int>(kBossOfWeekday.size())), 1);
-  }
-  if (call.content.Shared().GetBossDetailData(id)) return id;
-  return std::string(BossDetailData::IsBonus(id) ? kBonusStandIn : kFightingStandIn);
+  if (weekday < static_cast<int>(kBossOfWeekday.size())) return std::string(kBossOfWeekday.substr(weekday, 1));
+  RandomSource random(SeedOf(day, kBossOfWeekday.size()));
+  return std::string(kBossOfWeekday.substr(random.Range(0, static_cast<int>(kBossOfWeekday.size())), 1));
 }
+
+bool PaysGems(std::string_view id) { return id == "D" || id == "F"; }
 
 int BossTopLevel(std::string_view id) { return id == "E" ? 5 : 7; }
 
@@ -51,7 +47,7 @@ void BossStages::CatchUp(Call& call) {
   const int today = DayOf(call.now);
   if (day == today && !id.empty()) return;
   day = today;
-  id = BossOfDay(call, today);
+  id = BossOfDay(today);
   level = std::clamp(levels.ValueOr(id, 1), 1, BossTopLevel(id));
   damage = 0;
   isClosed = false;
@@ -97,6 +93,13 @@ std::vector<std::string> BossStages::Finish(Call& call, Purse& purse, const ToS_
   const bool isToday = runDay == day && boss == id;
   if (BossDetailData::IsBonus(boss)) {
     if (isToday) isClosed = true;
+    // The rubies and crystals that the run picked up; its other counters are the missions' and pay nothing.
+    if (PaysGems(boss)) {
+      for (const std::string_view gem : kBonusGems) {
+        const int64_t picked = std::clamp(OrEmpty(request.playData).ValueOr(gem), int64_t{0}, kMostGemsOfABonusRun);
+        if (picked > 0) purse.Add(gem, picked);
+      }
+    }
   } else {
     if (isToday) damage = taken;
     if (request.isClear && taken >= maxHp) {

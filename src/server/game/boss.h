@@ -17,11 +17,12 @@ inline constexpr int kBossLevel = 15;
 // A boss's HP for each of its levels.
 inline constexpr int64_t kBossHpPerLevel = 1000;
 
-// The boss of a server day: Monday A to Saturday F, and on Sunday one drawn by the day's seed. A day whose boss has no
-// row in the boss table offers the first of its kind that has one, A for a fighting boss, B for a bonus boss.
-std::string BossOfDay(Call& call, int day);
+// The boss of a server day: Monday A to Saturday F, and on Sunday one of the six drawn by the day's seed.
+std::string BossOfDay(int day);
 // The highest level of a boss: 5 for E, 7 for the others.
 int BossTopLevel(std::string_view id);
+// The bonus bosses whose runs pay the rubies and crystals that they picked up: D and F.
+bool PaysGems(std::string_view id);
 
 // The boss of the day, the player's progress against it, and the run under way. Each boss rises a level for its
 // next offer each time it is beaten; a fighting boss closes when beaten, a bonus boss after its first paid run, and
@@ -35,8 +36,9 @@ struct BossStages {
   // or with a team that the player does not own. Else spends a ticket and opens the run, keeping the boss, its level
   // and the HP that it had; an earlier run still open is given up.
   void Open(Call& call, Purse& purse, const ToS_PLAY_BOSSSTAGE& request);
-  // Pays the open run of that boss, and closes it: its gold up to the daily limit, its damage, and for a boss that
-  // it beat the box of the boss's level, whose results it answers. Any other finish pays nothing.
+  // Pays the open run of that boss, and closes it: its gold up to the daily limit, its damage, for a boss that it
+  // beat the box of the boss's level, whose results it answers, and for D and F the rubies and crystals that it
+  // picked up, up to what their stages hold. Any other finish pays nothing.
   std::vector<std::string> Finish(Call& call, Purse& purse, const ToS_FINISH_BOSSSTAGE& request);
 
   // The level that each boss is offered at next, by id; 1 when it has never been beaten.
