@@ -59,8 +59,6 @@ class BossC final : public BossCommon {
   static constexpr float OPENING_CAMERA_SIZE = 23;
   static constexpr float OPENING_CAMERA_OFFSET_X = 35;
   static constexpr float OPENING_CAMERA_CHANGING_TIME = 1;
-  // The camera's screen effect of the berserk sky.
-  static constexpr int CAMERA_EFFECT_LIGHTNING = 1;
 
   // --- the boss and its opening (boss_c.cpp) ---
 

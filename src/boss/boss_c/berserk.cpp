@@ -86,7 +86,7 @@ Task BossC::SkillLightningProcess() {
 
 void BossC::StartCameraEffect() {
   isBossCameraEffectVisible = true;
-  cameraEffect = GameCameraManager::Instance()->StartEffect(CAMERA_EFFECT_LIGHTNING, kEndlessSec);
+  cameraEffect = GameCameraManager::Instance()->StartEffect(GameCameraManager::EFFECT_LIGHTNING, kEndlessSec);
   cameraEffectRenderers =
       cameraEffect ? cameraEffect->GetNode().GetComponentsInChildren<Renderer>() : std::vector<Ref<Renderer>>();
   lastParticleCount = 0;
@@ -109,7 +109,7 @@ void BossC::RefreshCameraEffect() {
   if (!isBossCameraEffectVisible || !cameraEffect || cameraEffectRenderers.empty()) return;
   if (bossHpPercent < BOSS_CAMERA_EFFECT_VISIBLE_RATE) {
     isBossCameraEffectVisible = false;
-    GameCameraManager::Instance()->StopEffect(CAMERA_EFFECT_LIGHTNING);
+    GameCameraManager::Instance()->StopEffect(GameCameraManager::EFFECT_LIGHTNING);
     return;
   }
   WriteCameraEffect(false);
