@@ -38,10 +38,12 @@ using Status = BossCommon::BOSS_STATUS;
 using Action = BossCommon::ACTION_STEP;
 using Skill = BossCommon::SKILL_TYPE;
 
-// The first boss, on the day that the driver's server offers it, with the table's suggested team.
+// The first boss, on the Monday that the driver's server offers it, with the table's suggested team.
 class BossAStage : public Journey {
  protected:
   void Start(std::initializer_list<std::string_view> settings = {}) {
+    // 13 January 2025 was a Monday, the first boss's day.
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
     Launch();
     AccountPreset preset;
     for (const std::string_view setting : {std::string_view("level=15"), std::string_view("own=C003,R002")}) {
