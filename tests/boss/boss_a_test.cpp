@@ -45,7 +45,7 @@ using Status = BossCommon::BOSS_STATUS;
 using Action = BossCommon::ACTION_STEP;
 using Skill = BossCommon::SKILL_TYPE;
 
-// The first boss, on the day that the driver's server offers it, with the table's suggested team.
+// The first boss, on the Monday that the driver's server offers it, with the table's suggested team.
 class BossAStage : public Journey {
  protected:
   void Start(std::initializer_list<std::string_view> settings = {}) {
