@@ -259,6 +259,10 @@ class GameObjectManager final : public Component {
   // Switches off every boss item but that one.
   void HideAllFieldBossAItems(const BossItem& spared);
   const std::vector<Ref<BossItem>>& GetActiveBossItems() const { return bossItems.pool.Active(); }
+  const std::vector<Ref<BossEItem>>& GetActiveBossEItems() const { return bossEItems.pool.Active(); }
+  const std::vector<Ref<BossEBullet>>& GetActiveBossEBullets() const { return bossEBullets.pool.Active(); }
+  // The first of the runner's shots in the dragon's stage that is in play and overlaps the box; empty for none.
+  Ref<BossEBullet> GetHitPlayerBossEBullet(const FieldHitBox& hitbox) const;
 
  private:
   // --- What the template supplies ---

@@ -214,6 +214,13 @@ Ref<BossFMonster> GameObjectManager::SetNewBossFMonster(const std::string& monst
   return &Place(bossFMonsters.pool.Take(monsterCode), monsterCode, x, y);
 }
 
+Ref<BossEBullet> GameObjectManager::GetHitPlayerBossEBullet(const FieldHitBox& hitbox) const {
+  for (const Ref<BossEBullet>& shot : bossEBullets.pool.Active()) {
+    if (shot->IsActiveSelf() && shot->IsHavePlayer() && shot->hitbox.IsHit(hitbox)) return shot;
+  }
+  return nullptr;
+}
+
 void GameObjectManager::HideAllFieldBossAItems(const BossItem& spared) {
   bossItems.pool.ForEach([&](BossItem& item) {
     if (&item != &spared) item.SetActive(false);
