@@ -27,6 +27,7 @@ constexpr float kGaugeLow = 0.167f;
 constexpr float kGaugeHigh = 0.834f;
 constexpr float kFadeSec = 0.3f;
 constexpr float kMaxMarkDim = 0.3f;
+constexpr Vec2 kGaugeOverRunner{0.02f, 0.42f};
 
 float Now() { return StageClock::Get().time; }
 
@@ -40,6 +41,9 @@ DEFINE_COMPONENT(UIBossESkillGauge) { FIELDS(sliderSkill, goMax, spGauge, spBack
 
 void UIBossESkillGauge::Init() {
   UIObjectToWorldPos::Init();
+  // Over the runner's head, clear of its ride.
+  SetCalucateX(kGaugeOverRunner.x);
+  SetCalucateY(kGaugeOverRunner.y);
   if (const Ref<GamePlay> play = GamePlay::Instance(); play && !play->players.empty()) {
     targetObject = &play->players.front()->GetNode();
   }
