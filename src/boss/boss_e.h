@@ -106,6 +106,8 @@ class BossE final : public BossCommon {
 
   static float GetValuePerTime(float valueMax, float valueMin, float timeMax, float timeMin, float t);
   static float GetScaleByPower(float power);
+  // The great shot after the fight phase: 100, and 15 more for each right answer, up to 1000.
+  static float FightPhaseShotPower(int successCount);
   // The first index whose running sum of weights passes a draw below maxNum; 0 when none does.
   static int GetRandomIndex(int maxNum, const int* weights, int count);
   int GetMirrorExistCount() const;

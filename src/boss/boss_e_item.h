@@ -55,6 +55,8 @@ class BossEItem : public FieldObject {
   void ExchangeDamageWithBullet(BossEBullet& bullet, const FieldHitBox& causeHitbox, bool isNeedEffect);
   void CheckMirrorDied();
   void MakeImpactItem();
+  // What a broken attack drops for a draw from 0 to 98: "SB", a star ball, or "WA", a watch.
+  static const char* ImpactItemOfDraw(int r);
 
   std::vector<Ref<Node>> itemEffects;
   std::vector<Ref<Skeleton>> spineAnims;

@@ -214,21 +214,20 @@ void BossEItem::ChangeScaleByPower(bool isChangeScale) {
   hitbox.SetBoxRange(-targetScale, targetScale, targetScale, -targetScale);
 }
 
-void BossEItem::MakeImpactItem() {
-  GamePlay::Instance()->audioManager->PlaySound("SFX_EFFECT_BOSS_STARBALL_CHANGE");
-  // 99 draws over weights that add up to 100, as the stage has always drawn them.
-  const int r = Random::Range(0, 99);
+const char* BossEItem::ImpactItemOfDraw(int r) {
   int sum = 0;
-  int index = 0;
   for (int i = 0; i < static_cast<int>(impactItemMakeProb.size()); ++i) {
     sum += impactItemMakeProb[i];
-    if (sum > r) {
-      index = i;
-      break;
-    }
+    if (sum > r) return i == 0 ? "SB" : "WA";
   }
-  GameObjectManager::Instance()->SetNewBossItem(index == 0 ? "SB" : "WA", GetX(), GetY(), kImpactScale, GetY(),
-                                                kImpactSpeed, false, 1);
+  return "SB";
+}
+
+void BossEItem::MakeImpactItem() {
+  GamePlay::Instance()->audioManager->PlaySound("SFX_EFFECT_BOSS_STARBALL_CHANGE");
+  // 99 draws over weights that add up to 100, as the stage has always drawn them: 9 in 99 drop a watch.
+  GameObjectManager::Instance()->SetNewBossItem(ImpactItemOfDraw(Random::Range(0, 99)), GetX(), GetY(), kImpactScale,
+                                                GetY(), kImpactSpeed, false, 1);
 }
 
 void BossEItem::ShowItemEffect(int index, bool on) {

@@ -229,6 +229,10 @@ float BossE::GetScaleByPower(float power) {
   return BALL_TARGET_MIN_SCALE + (power - POWER_WATERBALL_MIN) * BALL_TARGET_SCALE_DELTA;
 }
 
+float BossE::FightPhaseShotPower(int successCount) {
+  return std::min(FIGHT_PHASE_MAX_DAMAGE, FIGHT_PHASE_MIN_DAMAGE + FIGHT_PHASE_COUNT_PER_DAMAGE * successCount);
+}
+
 // --- damage ---
 
 void BossE::Damage(float damage, int type) {

@@ -121,9 +121,7 @@ Task BossE::StartBerserkProcess() {
 
   runner.StartAnimation("run", true);
   audio.PlaySound("SFX_FIREBALL");
-  runner.StartBossESkill(BossEBulletType::BossEFightPhase,
-                         std::min(FIGHT_PHASE_MAX_DAMAGE,
-                                  FIGHT_PHASE_MIN_DAMAGE + FIGHT_PHASE_COUNT_PER_DAMAGE * fightPhaseSuccessCount));
+  runner.StartBossESkill(BossEBulletType::BossEFightPhase, FightPhaseShotPower(fightPhaseSuccessCount));
   co_await Wait(2);
 
   isPlayerControll = false;
