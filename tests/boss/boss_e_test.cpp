@@ -88,10 +88,15 @@ class BossEStage : public Journey {
     driver->Until([] { return Boss()->GetStatus() == Status::PLAY; }, "the fight to start", 60);
   }
 
-  // The dragon stops attacking and its attacks are cleared, so that a test's own objects meet only each other.
+  // The dragon stops attacking and its attacks and the shots are cleared, so that a test's own objects meet only each
+  // other.
   void Calm() {
     Boss()->SkillEnd();
+    Clear();
+  }
+  void Clear() {
     Field().DisableAllBossFieldObjects();
+    for (const Ref<BossEBullet>& shot : Field().GetActiveBossEBullets()) shot->SetActive(false);
     driver->Step();
   }
 
@@ -106,8 +111,7 @@ class BossEStage : public Journey {
   static Ref<BossEBullet> PlaceShot(float power, Vec2 at, float dx = 0, ShotType type = ShotType::BossESkill) {
     const float x = type == ShotType::BossEReflect ? at.x : at.x - 8;
     const float y = type == ShotType::BossEReflect ? at.y : at.y - 4.5f;
-    Field().SetNewBossEBullet(type, x, y, dx, power);
-    return Field().GetActiveBossEBullets().back();
+    return Field().SetNewBossEBullet(type, x, y, dx, power);
   }
 
   static std::vector<Ref<BossItem>> Drops() {
@@ -176,6 +180,11 @@ TEST_F(BossEStage, TheShotButtonFiresByItsChargeTimeAShortMomentAfterThePress) {
   const auto nextCharge = [&] {
     driver->Until([&] { return button.GetSkillState() == SkillState::Charging; }, "a charge", 5);
   };
+  // The charge began with the fight: a first shot starts a fresh one.
+  driver->Until([&] { return button.GetButtonState() >= ButtonState::Charging; }, "a charge", 5);
+  driver->PressKey(Key::S);
+  driver->Until([&] { return button.GetSkillState() == SkillState::None; }, "the shot's end", 1);
+  Clear();
   nextCharge();
   driver->StepUntil([&] { return button.GetChargingTime() >= 0.4f; }, 2);
   driver->PressKey(Key::S);
@@ -198,16 +207,17 @@ TEST_F(BossEStage, TheShotButtonFiresByItsChargeTimeAShortMomentAfterThePress) {
     const float pressed = Now();
     Input::Post(KeyEvent{.key = Key::S, .down = false});
     EXPECT_EQ(button.GetSkillState(), SkillState::StartAttack);
-    // One frame's charge more than asked for, at most.
-    EXPECT_NEAR(button.GetAttackPower(), shot.power, 1.01f) << shot.chargeSec;
+    // The press's own frame and the frame before it charge a little more than asked for.
+    EXPECT_FLOAT_EQ(button.GetAttackPower(), 10 + 60 * (std::min(button.GetChargingTime(), 2.0f) - 0.5f));
+    EXPECT_NEAR(button.GetAttackPower(), shot.power, 2.1f) << shot.chargeSec;
     driver->StepUntil([] { return FirstShot(ShotType::BossESkill) != nullptr; }, 1);
     EXPECT_GE(Now() - pressed, 0.1f);
     EXPECT_LT(Now() - pressed, 0.15f);
     ASSERT_TRUE(FirstShot(ShotType::BossESkill));
-    EXPECT_NEAR(FirstShot(ShotType::BossESkill)->GetPower(), shot.power, 1.01f);
+    EXPECT_FLOAT_EQ(FirstShot(ShotType::BossESkill)->GetPower(), button.GetAttackPower());
     driver->Until([&] { return button.GetSkillState() == SkillState::None; }, "the shot's end", 1);
     EXPECT_GE(Now() - pressed, 0.333f);
-    Field().DisableAllBossFieldObjects();
+    Clear();
   }
 }
 
@@ -228,7 +238,7 @@ TEST_F(BossEStage, ShotsAndAttacksWearEachOtherDownByTheirPowers) {
   ASSERT_EQ(Drops().size(), 1U);
   const std::string dropped = Drops().front()->GetBossItemCode();
   EXPECT_TRUE(dropped == "SB" || dropped == "WA") << dropped;
-  Field().DisableAllBossFieldObjects();
+  Clear();
 
   // A 30 shot leaves a 50 ball at 20, shrunk at once; a later 20 breaks it.
   ball = PlaceItem(ItemType::WaterBall, 50, Aside());
@@ -243,7 +253,7 @@ TEST_F(BossEStage, ShotsAndAttacksWearEachOtherDownByTheirPowers) {
   driver->Step();
   driver->Step();
   EXPECT_FALSE(ball->IsActiveSelf());
-  Field().DisableAllBossFieldObjects();
+  Clear();
 
   // A 50 shot breaks a 30 ice ball and flies on with 20.
   ball = PlaceItem(ItemType::IceBall, 30, Aside());
@@ -253,7 +263,7 @@ TEST_F(BossEStage, ShotsAndAttacksWearEachOtherDownByTheirPowers) {
   EXPECT_FALSE(ball->IsActiveSelf());
   ASSERT_TRUE(shot->IsActiveSelf());
   EXPECT_FLOAT_EQ(shot->GetPower(), 20);
-  Field().DisableAllBossFieldObjects();
+  Clear();
 
   // A water mirror of 60 struck twice at its top point by 40s: 20 left, then broken, its slot freed and counted.
   boss.StartSkillWaterMirror();
@@ -268,13 +278,14 @@ TEST_F(BossEStage, ShotsAndAttacksWearEachOtherDownByTheirPowers) {
   driver->Step();
   EXPECT_FLOAT_EQ(mirror->GetPower(), 20);
   EXPECT_TRUE(boss.IsMirrorExists(slot));
-  PlaceShot(40, {mirror->GetX(), mirror->GetY() + 7.5f});
+  shot = PlaceShot(40, {mirror->GetX(), mirror->GetY() + 7.5f});
   driver->Step();
   driver->Step();
-  EXPECT_LE(mirror->GetPower(), 0);
+  EXPECT_LE(mirror->GetPower(), 0) << mirror->GetX() << "," << mirror->GetY() << " " << shot->GetX() << ","
+                                   << shot->GetY() << " " << shot->IsActiveSelf();
   EXPECT_FALSE(boss.IsMirrorExists(slot));
   EXPECT_EQ(boss.GetBossItemCount(3), 1);
-  Field().DisableAllBossFieldObjects();
+  Clear();
 
   // Its middle swallows a shot whole; an ice mirror's turns it back at the runner with its power.
   mirror = PlaceItem(ItemType::WaterMirror, 60, Aside());
@@ -283,7 +294,7 @@ TEST_F(BossEStage, ShotsAndAttacksWearEachOtherDownByTheirPowers) {
   driver->Step();
   EXPECT_FALSE(shot->IsActiveSelf());
   EXPECT_FLOAT_EQ(mirror->GetPower(), 60);
-  Field().DisableAllBossFieldObjects();
+  Clear();
   PlaceItem(ItemType::IceMirror, 80, Aside());
   shot = PlaceShot(45, Aside());
   driver->Step();
@@ -291,7 +302,7 @@ TEST_F(BossEStage, ShotsAndAttacksWearEachOtherDownByTheirPowers) {
   ASSERT_TRUE(shot->IsActiveSelf());
   EXPECT_EQ(shot->GetBulletType(), ShotType::BossEReflect);
   EXPECT_FLOAT_EQ(shot->GetPower(), 45);
-  Field().DisableAllBossFieldObjects();
+  Clear();
 
   // A spear puts out any shot and goes on.
   const Ref<BossEItem> spear = PlaceItem(ItemType::IceSpear, 10, Aside());
@@ -347,7 +358,7 @@ TEST_F(BossEStage, WhatTouchesTheRunnerCostsItsSecondsAndAStarBallHurtsTheDragon
     // A spear's point is switched on after 0.433 s, and it hurts once.
     driver->Wait(0.7f);
     EXPECT_NEAR(boss.GetBossLeftSec() - before, hit.seconds - 0.7f, 0.05f) << hit.what;
-    Field().DisableAllBossFieldObjects();
+    Clear();
   }
 
   const float health = boss.GetHealth();

@@ -106,6 +106,7 @@ void BossEItem::Init(Type type, float itemPower, float x, float y, float dx, flo
       break;
     default: break;
   }
+  RefreshBoxes();
 }
 
 void BossEItem::Refresh(Player& player) {

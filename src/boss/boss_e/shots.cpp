@@ -68,6 +68,8 @@ void BossEBullet::Init(Type type, float x, float y, float dx, float shotPower) {
   SetLand();
   SetMoveDyWithoutG(0);
   SetAngle(0);
+  // Where it is now: a pooled shot's box would otherwise still stand where its last life ended until its first frame.
+  hitbox.RefreshData(GetX(), GetY(), 0);
 }
 
 void BossEBullet::Refresh(Player& player) {

@@ -194,8 +194,9 @@ Ref<BossEItem> GameObjectManager::SetNewBossEItem(BossEItemType itemType, float 
   return SpawnBossObject(bossEItems, itemType, power, x, y, dx, dy, angle, delay, delayFollowBone);
 }
 
-void GameObjectManager::SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx, float power) {
-  SpawnBossObject(bossEBullets, bulletType, x, y, dx, power);
+Ref<BossEBullet> GameObjectManager::SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx,
+                                                      float power) {
+  return SpawnBossObject(bossEBullets, bulletType, x, y, dx, power);
 }
 
 Ref<BossFItem> GameObjectManager::SetNewBossFItem(const std::string& spriteName, int value, float x, float y,
