@@ -69,7 +69,8 @@ DEFINE_COMPONENT(UIBossESkill) {
 }
 
 void UIBossESkill::OnStart() {
-  PointerListener::Of(*btnSkill).onPress = {this, [this](Ref<Node> node, bool isPress) { OnPressSkill(node, isPress); }};
+  PointerListener::Of(*btnSkill).onPress = {this,
+                                            [this](Ref<Node> node, bool isPress) { OnPressSkill(node, isPress); }};
 }
 
 // On a desktop the skill key presses the button, where the pointer would reach it.
@@ -147,10 +148,11 @@ void UIBossESkill::FinishCharge() {
   skillState = SkillState::StartAttack;
   Runner().StartAnimation("atk", true);
   startTime = Now();
-  curChargingTime = std::clamp(Now() - skillStartTime, BossE::PLAYER_CHARGING_TIME_MIN, BossE::PLAYER_CHARGING_TIME_MAX);
-  attackPower = BossE::GetValuePerTime(BossE::POWER_FIREBALL_MAX, BossE::POWER_FIREBALL_MIN,
-                                       BossE::PLAYER_CHARGING_TIME_MAX, BossE::PLAYER_CHARGING_TIME_MIN,
-                                       curChargingTime);
+  curChargingTime =
+      std::clamp(Now() - skillStartTime, BossE::PLAYER_CHARGING_TIME_MIN, BossE::PLAYER_CHARGING_TIME_MAX);
+  attackPower =
+      BossE::GetValuePerTime(BossE::POWER_FIREBALL_MAX, BossE::POWER_FIREBALL_MIN, BossE::PLAYER_CHARGING_TIME_MAX,
+                             BossE::PLAYER_CHARGING_TIME_MIN, curChargingTime);
 }
 
 // Only the press counts; a disabled button still takes it, and its states decide.

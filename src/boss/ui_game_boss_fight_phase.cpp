@@ -1,7 +1,7 @@
 #include "boss/ui_game_boss_fight_phase.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "app/audio/audio_manager.h"
 #include "engine/animation/animator.h"
@@ -115,8 +115,8 @@ Task UIFightPhaseSlot::SuccessDirectionProcess() {
 // --- the panel ---
 
 DEFINE_COMPONENT(UIGameBossFightPhase) {
-  FIELDS(uiAnimator, pnlFightBtns, btnFightFire, btnFightIce, pnlSlots, fightPhaseSlots, pnlFightInfo,
-         sliderRemainTime, lblBigRemainTime, lblSmallRemainTime, effects);
+  FIELDS(uiAnimator, pnlFightBtns, btnFightFire, btnFightIce, pnlSlots, fightPhaseSlots, pnlFightInfo, sliderRemainTime,
+         lblBigRemainTime, lblSmallRemainTime, effects);
   OPTIONAL_FIELDS(slotCount);
   EVENTS(EventSoundPlay);
 }

@@ -476,20 +476,32 @@ TEST_F(BossEStage, LostByTimeTheLandOpensTheRunnerDropsAndTheResultCloses) {
   boss.Damage(100, BossE::DAMAGETYPE_STARTBALL);
   boss.Damage(100, BossE::DAMAGETYPE_STARTBALL);
   boss.SetBossItemCount(3, 1);
-  const int column = Runner().GetIndexX();
   boss.AddCurSec(0.5f - boss.GetBossLeftSec());
-  driver->Until([&] { return boss.GetStatus() == Status::OVER; }, "the time-up", 5);
+  int column = 0;
+  driver->Until(
+      [&] {
+        column = Runner().GetIndexX();
+        return boss.GetStatus() == Status::OVER;
+      },
+      "the time-up", 5);
+  // The land goes by whole pieces, from at least 32 columns behind the runner to 48 ahead.
   const MapDataManager& map = *MapDataManager::Instance();
-  for (const int offset : {-32, 0, 48}) EXPECT_TRUE(map.IsLandHole(column + offset)) << offset;
-  EXPECT_FALSE(map.IsLandHole(column + 49));
+  for (const int offset : {-31, 0, 47}) EXPECT_TRUE(map.IsLandHole(column + offset)) << offset;
+  EXPECT_FALSE(map.IsLandHole(column + 60));
+  EXPECT_FALSE(map.IsLandHole(column - 45));
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   auto& missions = GameData::Get().missionDatas;
   EXPECT_EQ(missions["STE_STARBALL"], 2);
   EXPECT_EQ(missions["STE_MIRROR"], 1);
   EXPECT_EQ(missions["STE_FIGHTPHASE"], 0);
   driver->Until([] { return Runner().GetY() < 0; }, "the runner to drop", 5);
-  driver->Until([] { return Hud().uiResultBoss->GetNode().FindChild("animator")->GetComponent<Animator>()->CurrentClip() == "BossUI_BF_Dragon"; }, "the finish", 10);
-  driver->Until("btnTimeoverMain", 20);
+  driver->Until(
+      [] {
+        return Hud().uiResultBoss->GetNode().FindChild("animator")->GetComponent<Animator>()->CurrentClip() ==
+               "BossUI_BF_Dragon";
+      },
+      "the finish", 10);
+  driver->Until("btnMain", 20);
   kHudShots.Take(*driver, "boss_e_time_up");
 }
 

@@ -179,10 +179,10 @@ void BossEItem::ExchangeDamageWithBullet(BossEBullet& bullet, const FieldHitBox&
     const float centerX = causeHitbox.GetBaseCenterX();
     const float centerY = causeHitbox.GetBaseCenterY();
     if (power == bullet.GetPower()) {
-      StartModeEffect(isIce ? ModeEffectKind::DRAGON_FIRE_DESTROY_ICE_MEDIAN
-                            : ModeEffectKind::DRAGON_FIRE_DESTROY_WATER_MEDIAN,
-                      (bullet.GetX() + GetX() + centerX) / 2, (bullet.GetY() + GetY() + centerY) / 2, kFrontDepth,
-                      bullet.GetChangeScale(), 0, 0, 0);
+      StartModeEffect(
+          isIce ? ModeEffectKind::DRAGON_FIRE_DESTROY_ICE_MEDIAN : ModeEffectKind::DRAGON_FIRE_DESTROY_WATER_MEDIAN,
+          (bullet.GetX() + GetX() + centerX) / 2, (bullet.GetY() + GetY() + centerY) / 2, kFrontDepth,
+          bullet.GetChangeScale(), 0, 0, 0);
     } else if (power < bullet.GetPower()) {
       StartModeEffect(isIce ? ModeEffectKind::DRAGON_FIRE_DESTROY_ICE : ModeEffectKind::DRAGON_FIRE_DESTROY_WATER,
                       bullet.GetX(), bullet.GetY(), kFrontDepth, curScale, 0, bullet.GetMoveDx(),

@@ -54,10 +54,8 @@ void BossE::GameOver(bool /*isTimeOut*/) {
   GamePlay::Instance()->StartGameEnd(false, 0.5f);
   GamePlay::Instance()->SetJumpLock(true);
   runner.SetLimitMinY(kDropFloor);
-  MapDataManager& map = *MapDataManager::Instance();
-  for (int column = runner.GetIndexX() - kHoleBehind; column <= runner.GetIndexX() + kHoleAhead; ++column) {
-    map.SetLandHole(column);
-  }
+  GameObjectManager::Instance()->landRing.SetSinkHole(runner.GetIndexX() - kHoleBehind,
+                                                      runner.GetIndexX() + kHoleAhead);
   if (UIGamePlayBossE* hud = Hud(); hud && hud->uiResultBoss) hud->uiResultBoss->InitBossFinishAni();
 }
 
@@ -115,9 +113,8 @@ Task BossE::DieProcess() {
 
   if (UIGamePlayBossE* hud = Hud(); hud && hud->bossInfo) hud->bossInfo->Hide();
   UIGamePlayBase::Instance()->uiCommon->HideBtnPause();
-  MapDataManager::Instance()->BossFinishMapDatas((targetPlayer ? targetPlayer->GetIndexX() : runner.GetIndexX()) +
-                                                     kFinishMapGap,
-                                                 -1);
+  MapDataManager::Instance()->BossFinishMapDatas(
+      (targetPlayer ? targetPlayer->GetIndexX() : runner.GetIndexX()) + kFinishMapGap, -1);
   co_await Wait(3.5f);
 
   BossPortalEffect(-31, 3, 0.45f);

@@ -91,9 +91,9 @@ void BossEItem::CheckMirrorDied() {
     boss->KillMonster("M" + std::to_string(chaseIndex));
     boss->SetBossItemCount(3, 1);
   }
-  const Ref<GameGlobalEffect> effect = StartModeEffect(
-      itemType == Type::IceMirror ? ModeEffectKind::ICEMIRROR_BREAK : ModeEffectKind::WATERMIRROR_BREAK, GetX(),
-      GetY(), 0, 1);
+  const Ref<GameGlobalEffect> effect =
+      StartModeEffect(itemType == Type::IceMirror ? ModeEffectKind::ICEMIRROR_BREAK : ModeEffectKind::WATERMIRROR_BREAK,
+                      GetX(), GetY(), 0, 1);
   if (effect) effect->SetMoving(GetMoveDx(), 0);
 }
 

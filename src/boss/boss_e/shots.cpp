@@ -1,7 +1,7 @@
 // The shots of the dragon's stage: the runner's, which damage the dragon, and those an ice mirror turned back.
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "boss/boss_common.h"
 #include "boss/boss_e.h"

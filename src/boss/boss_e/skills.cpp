@@ -50,8 +50,8 @@ Task BossE::BallProcess(bool isIce) {
                         : Random::Range(WATERBALL_CHARGING_TIME_MIN, WATERBALL_CHARGING_TIME_MAX);
   skillStartTime = Now();
   skillWaitingTime = skillStartTime + skillRandTime;
-  skillAfterWaitingTime = skillWaitingTime + (isIce ? kIceReleaseSec + BERSERK_DELAY_TIME
-                                                    : kWaterReleaseSec + NORMAL_DELAY_TIME);
+  skillAfterWaitingTime =
+      skillWaitingTime + (isIce ? kIceReleaseSec + BERSERK_DELAY_TIME : kWaterReleaseSec + NORMAL_DELAY_TIME);
   const float clipPart = isIce ? kIceClipSec : kWaterReleaseSec;
   StartAnimation(isIce ? "skill1" : "skill_1", false, clipPart / skillRandTime);
   const int charge = isIce ? EFFECT_INDEX_ICEBALL_CHARGING : EFFECT_INDEX_WATERBALL_CHARGING;
@@ -120,10 +120,9 @@ Task BossE::MirrorProcess(bool isIce) {
   const Bone& bone = isIce ? boneAttack2 : boneAttack1;
   const float boneX = bone ? bone.WorldX() : 0;
   const float boneY = bone ? bone.WorldY() : 0;
-  const Ref<BossEItem> mirror =
-      Objects().SetNewBossEItem(isIce ? BossEItemType::IceMirror : BossEItemType::WaterMirror,
-                                isIce ? IceMirrorPower() : WaterMirrorPower(), GetX() + boneX - kLaunchBehind,
-                                GetY() + boneY, Runner().GetNowSpeed(), 0, 0, 0, {});
+  const Ref<BossEItem> mirror = Objects().SetNewBossEItem(
+      isIce ? BossEItemType::IceMirror : BossEItemType::WaterMirror, isIce ? IceMirrorPower() : WaterMirrorPower(),
+      GetX() + boneX - kLaunchBehind, GetY() + boneY, Runner().GetNowSpeed(), 0, 0, 0, {});
   if (mirror) mirror->SetChaseIndex(mirrorIndex);
   Audio().PlaySound("SFX_EFFECT_BOSS_MIRROR");
   co_await Wait(isIce ? BERSERK_DELAY_TIME : NORMAL_DELAY_TIME);

@@ -79,6 +79,8 @@ void Player::CheckFalling() {
       return;
     }
   }
+  // Land that has sunk holds nobody up.
+  if (Map().IsLandHole(front)) return;
   if (CanFrontLand()) {
     LandOnFront();
   } else if (isControllPlayer && IsFrontInLand() && !Map().IsLandHole(front)) {
