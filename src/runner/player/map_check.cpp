@@ -79,7 +79,7 @@ void Player::CheckFalling() {
       return;
     }
   }
-  // Land that has sunk holds nobody up.
+  // A column that a boss has sunk keeps its height in the map but holds nothing up: the runner falls through it.
   if (Map().IsLandHole(front)) return;
   if (CanFrontLand()) {
     LandOnFront();
