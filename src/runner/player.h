@@ -236,6 +236,9 @@ class Player final : public FieldCharacter {
 
   void SetLauncher(Ref<Hurdle> launcher);
   bool IsLaunched() const { return static_cast<bool>(launcherObject); }
+  // A boss that carries the runner moves it itself, as a launcher would.
+  void SetBossHold(bool isHeld) { isBossHeld = isHeld; }
+  bool IsBossHeld() const { return isBossHeld; }
   Ref<Hurdle> GetLauncher() const { return launcherObject; }
   // Tells the race about the capture.
   void SetLauncherData(const std::string& hurdleCode, float hurdleX, float hurdleY, const std::string& hurdleOptions);
@@ -683,6 +686,7 @@ class Player final : public FieldCharacter {
 
   // --- launcher ---
   Ref<Hurdle> launcherObject;
+  bool isBossHeld = false;
   Ref<Hurdle> launcherObjectForJumping;
 
   // --- warp ---

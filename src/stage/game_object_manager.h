@@ -251,7 +251,7 @@ class GameObjectManager final : public Component {
   Ref<BossDItem> SetNewBossDItem(float x, float y, float dx, ItemType itemType);
   Ref<BossEItem> SetNewBossEItem(BossEItemType itemType, float power, float x, float y, float dx, float dy, float angle,
                                  float delay, Bone delayFollowBone);
-  void SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx, float power);
+  Ref<BossEBullet> SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx, float power);
   Ref<BossFItem> SetNewBossFItem(const std::string& spriteName, int value, float x, float y, bool bubble);
   Ref<BossFBullet> SetNewBossFBullet(float x, float y, float dx);
   // The code is the kind of its skeleton; a minion is used again only for its own code.
@@ -262,6 +262,10 @@ class GameObjectManager final : public Component {
   const std::vector<Ref<BossCItem>>& GetActiveBossCItems() const { return bossCItems.pool.Active(); }
   // Empty until the cloud boss first calls its lightning.
   Ref<BossCItem> GetBossCItemLightning() const { return bossCItemLightning; }
+  const std::vector<Ref<BossEItem>>& GetActiveBossEItems() const { return bossEItems.pool.Active(); }
+  const std::vector<Ref<BossEBullet>>& GetActiveBossEBullets() const { return bossEBullets.pool.Active(); }
+  // The first of the runner's shots in the dragon's stage that is in play and overlaps the box; empty for none.
+  Ref<BossEBullet> GetHitPlayerBossEBullet(const FieldHitBox& hitbox) const;
 
  private:
   // --- What the template supplies ---

@@ -77,6 +77,7 @@ void Player::ResetMotion() {
   approachedWallHurdle = nullptr;
   approachedWallMonster = nullptr;
   launcherObject = launcherObjectForJumping = nullptr;
+  isBossHeld = false;
   scrollDamage = 0;
   isScrollDamage = true;
 }
@@ -90,7 +91,7 @@ void Player::ResetStatus() {
 }
 
 void Player::Refresh() {
-  if (IsLaunched()) return;
+  if (IsLaunched() || isBossHeld) return;
   // Dying and warping move the runner by tasks of their own.
   if (!isDieProcessing && !isWarp) Advance();
   Render();

@@ -194,8 +194,9 @@ Ref<BossEItem> GameObjectManager::SetNewBossEItem(BossEItemType itemType, float 
   return SpawnBossObject(bossEItems, itemType, power, x, y, dx, dy, angle, delay, delayFollowBone);
 }
 
-void GameObjectManager::SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx, float power) {
-  SpawnBossObject(bossEBullets, bulletType, x, y, dx, power);
+Ref<BossEBullet> GameObjectManager::SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx,
+                                                      float power) {
+  return SpawnBossObject(bossEBullets, bulletType, x, y, dx, power);
 }
 
 Ref<BossFItem> GameObjectManager::SetNewBossFItem(const std::string& spriteName, int value, float x, float y,
@@ -212,6 +213,13 @@ Ref<BossFMonster> GameObjectManager::SetNewBossFMonster(const std::string& monst
   if (!bossFMonsterRoot) bossFMonsterRoot = monsterSrc->GetNode().Parent();
   if (!LoadBossTemplate(bossFMonsters.source, bossFMonsters.resourceName, bossFMonsters.root)) return {};
   return &Place(bossFMonsters.pool.Take(monsterCode), monsterCode, x, y);
+}
+
+Ref<BossEBullet> GameObjectManager::GetHitPlayerBossEBullet(const FieldHitBox& hitbox) const {
+  for (const Ref<BossEBullet>& shot : bossEBullets.pool.Active()) {
+    if (shot->IsActiveSelf() && shot->IsHavePlayer() && shot->hitbox.IsHit(hitbox)) return shot;
+  }
+  return nullptr;
 }
 
 void GameObjectManager::HideAllFieldBossAItems(const BossItem& spared) {

@@ -13,7 +13,8 @@ namespace tambrel {
 namespace {
 
 constexpr int kBossFFloorRow = -39;
-constexpr size_t kRememberedHoles = 40;
+// Enough for the widest opening, the dragon's time-up from 32 columns behind the runner to 48 ahead, in whole pieces.
+constexpr size_t kRememberedHoles = 96;
 // Landing heights up to this one mean that there is no land.
 constexpr float kNoLand = -1;
 
