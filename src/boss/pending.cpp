@@ -3,9 +3,6 @@
 #include "boss/boss_d_item.h"
 #include "boss/boss_e_bullet.h"
 #include "boss/boss_e_item.h"
-#include "boss/boss_f_bullet.h"
-#include "boss/boss_f_item.h"
-#include "boss/boss_f_monster.h"
 
 namespace tambrel {
 
@@ -14,8 +11,5 @@ DEFINE_COMPONENT(BossCItem) {}
 DEFINE_COMPONENT(BossDItem) {}
 DEFINE_COMPONENT(BossEItem) {}
 DEFINE_COMPONENT(BossEBullet) {}
-DEFINE_COMPONENT(BossFItem) {}
-DEFINE_COMPONENT(BossFBullet) {}
-DEFINE_COMPONENT(BossFMonster) {}
 
 }  // namespace tambrel
