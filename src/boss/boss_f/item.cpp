@@ -51,11 +51,13 @@ float BossFItem::GetSpriteScale() const {
   return coin ? 1 : 2;
 }
 
+// Any other code shows nothing.
 void BossFItem::PlaySprite(const std::string& code) {
   itemCode = code;
   if (!itemSprite) return;
-  itemSprite->SetActive(!code.empty());
-  if (!code.empty()) itemSprite->Play(code);
+  const bool known = code == "coin_calculate" || code == "ruby" || code == "crystal";
+  itemSprite->SetActive(known);
+  if (known) itemSprite->Play(code);
   const float scale = GetSpriteScale();
   itemSprite->GetNode().SetLocalScale(scale, scale);
 }
