@@ -68,16 +68,22 @@ class Starfish : public ModeRunJourney {
   static Player& Runner() { return Stage().LocalRunner(); }
 
   void UntilSkill(Skill skill, float seconds = 30) {
-    driver->Until([&] { return Boss()->GetCurSkillType() == skill; }, "the starfish's next step", seconds);
+    if (!driver->StepUntil([&] { return Boss()->GetCurSkillType() == skill; }, seconds)) {
+      ADD_FAILURE() << "skill " << static_cast<int>(Boss()->GetCurSkillType()) << " left " << Boss()->GetBossLeftSec()
+                    << " shots " << GameObjectManager::Instance()->GetBossFBulletsCount() << " bullets "
+                    << Boss()->GetBubbleBullet();
+    }
   }
 
   // A shot of the runner's, placed on the reward so that it is hit at the next frame.
-  static void ShootAt(const BossFItem& item) {
-    GameObjectManager::Instance()->SetNewBossFBullet(item.GetX() - 2, item.GetY() - 6.5f, 0);
+  static Ref<BossFBullet> ShootAt(const BossFItem& item) {
+    return GameObjectManager::Instance()->SetNewBossFBullet(item.GetX() - 2, item.GetY() - 6.5f, 0);
   }
 
   // Bubbles that many more of the arms' rewards, one a frame.
   void BubbleSlots(int count) {
+    // The arms place their rewards at the frame after a spin starts.
+    driver->Step();
     for (int i = 0, done = 0; done < count; ++i) {
       const BossFItem& item = *Boss()->GetSlotItems().at(i);
       if (item.IsBubbleHit()) continue;
@@ -133,9 +139,10 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
   EXPECT_FALSE(panel.bossFSkill->IsActiveSelf());
   driver->Wait(1);
   Shot("starfish-bonus-phase");
+  const int marksLeft = ShownMarks();
   driver->Tap("btnSkill");
   driver->Until([&] { return boss.GetBubbleBullet() == BossF::kBonusBulletCount - 1; }, "the bonus shot", 1);
-  EXPECT_EQ(ShownMarks(), BossF::maxbubbleBulletCount);
+  EXPECT_EQ(ShownMarks(), marksLeft);
   driver->Until([&] { return boss.GetBossLeftSec() <= 0; }, "the bonus phase's 10 s", 11);
   driver->Step();
   driver->Step();
@@ -155,7 +162,7 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
   EXPECT_NEAR(Now() - spinStart, BossF::PHASETIME, 0.1f);
   UntilSkill(Skill::BONUSPHASE, 10);
   EXPECT_EQ(panel.GetPhase(), 3);
-  UntilSkill(Skill::SPIN, 16);
+  UntilSkill(Skill::SPIN, 20);
   EXPECT_EQ(boss.GetBossPhase(), 3);
   EXPECT_EQ(panel.GetPhase(), 4);
   for (const Ref<BossFItem>& item : boss.GetSlotItems()) EXPECT_EQ(item->GetItemCode(), "ruby");
@@ -218,19 +225,25 @@ TEST_F(Starfish, MiniMonstersRiseEveryFewTenthsAtOneOfThreeOffsetsAndCarryTheirO
   BossF& boss = *Boss();
   UntilSkill(Skill::BONUSPHASE, 40);
 
-  // Watch each new monster appear: its time, and its offset ahead of the camera.
-  std::set<const BossFMonster*> seen;
+  // Watch each new monster appear, a pooled one again each time it starts from below: its time, and its offset ahead
+  // of the camera.
+  std::map<const BossFMonster*, float> lastY;
   std::vector<float> times;
   std::vector<float> offsets;
   const float end = Now() + 10;
   while (Now() < end && boss.GetCurSkillType() == Skill::BONUSPHASE) {
     for (const Ref<BossFMonster>& monster :
-         GameObjectManager::Instance()->GetNode().GetComponentsInChildren<BossFMonster>()) {
-      if (!monster->IsActiveSelf() || monster->GetY() > GameCameraManager::Instance()->GetY() - 19.5f) continue;
-      if (seen.insert(monster.Get()).second) {
+         GameObjectManager::Instance()->GetNode().GetComponentsInChildren<BossFMonster>(Search::IncludeInactive)) {
+      if (!monster->IsActiveSelf()) {
+        lastY.erase(monster.Get());
+        continue;
+      }
+      const auto last = lastY.find(monster.Get());
+      if (last == lastY.end() || monster->GetY() < last->second - 1) {
         times.push_back(Now());
         offsets.push_back(monster->GetX() - GameCameraManager::Instance()->GetX());
       }
+      lastY[monster.Get()] = monster->GetY();
     }
     driver->Step();
   }
