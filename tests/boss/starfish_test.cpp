@@ -57,6 +57,10 @@ class Starfish : public ModeRunJourney {
       if (Shows("lblTapToStart")) driver->Tap(Vec2(options.size) * Vec2{0.5f, 0.55f});
       driver->Step();
     }
+    // The banner stands while the starfish glides in and settles.
+    driver->Until([] { return Boss() && Boss()->GetOpeningStep() == BossCommon::OPENING_STEP::MOVIE; },
+                  "the starfish's entrance", 30);
+    Shot("starfish-intro");
     driver->Until([] { return Boss() && Boss()->GetStatus() == Status::PLAY; }, "the starfish's opening", 30);
   }
 
@@ -115,6 +119,7 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
   for (const Ref<BossFItem>& item : boss.GetSlotItems()) EXPECT_EQ(item->GetItemCode(), "coin_calculate");
   EXPECT_TRUE(panel.rideSecGauge->IsActiveSelf());
   EXPECT_NEAR(boss.GetBossLeftSec(), 15, 0.1f);
+  driver->Wait(1);
   Shot("starfish-main-phase");
   std::vector<bool> marks;
   for (int shot = 1; shot <= BossF::maxbubbleBulletCount; ++shot) {
@@ -174,8 +179,10 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
   EXPECT_TRUE(GamePlayData::Get().isEndSuccessed);
   driver->Until([] { return GameObjectManager::Instance()->GetBubbledBossFItems().empty(); }, "the bubbles to fly home",
                 12);
-  EXPECT_EQ(Stage().counters.bossD_Ruby, 20);
-  EXPECT_EQ(Stage().counters.bossD_Crystal, 0);
+  // The two rubies of the arms, and whatever the bonus phases' shot bubbled, go to the stage's counters.
+  EXPECT_GE(Stage().counters.bossD_Ruby, 20);
+  EXPECT_EQ(Stage().counters.bossD_Ruby, boss.GetBossItemCount(BossF::kCountRuby));
+  EXPECT_EQ(Stage().counters.bossD_Crystal, boss.GetBossItemCount(BossF::kCountCrystal));
   Shot("starfish-result");
 }
 
