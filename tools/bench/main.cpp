@@ -17,6 +17,7 @@
 #include "bench/modes.h"
 #include "bench/server.h"
 #include "bench/session.h"
+#include "bench/starfish_bonus.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/platform/window.h"
@@ -198,11 +199,14 @@ int main() {
   const bool isCampSound = MeasureCampApart();
   const bool isPicoWaveSound = MeasureBossPicoWaveApart();
   const bool isGhostSound = MeasureGhostJackpotApart();
+  const bool isStarfishSound = MeasureStarfishBonusApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
-  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound ? 0
-                                                                                                                   : 1;
+  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound &&
+                 isStarfishSound
+             ? 0
+             : 1;
 }
