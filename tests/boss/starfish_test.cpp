@@ -16,6 +16,7 @@
 #include "boss/boss_f_monster.h"
 #include "boss/ui_game_boss_info_f.h"
 #include "boss/ui_game_play_boss_f.h"
+#include "engine/input/input.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
@@ -161,8 +162,10 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
   for (const Ref<BossFItem>& item : boss.GetSlotItems()) EXPECT_EQ(item->GetItemCode(), "crystal");
   EXPECT_EQ(panel.bossFSkill->lblbossFbuleetCount->PlainText(), "5");
   EXPECT_EQ(ShownMarks(), BossF::maxbubbleBulletCount);
-  // Left alone, a spinning phase lasts its 15 s.
+  // On the desktop the skill key fires the shot button too; left with shots, a spinning phase lasts its 15 s.
   const float spinStart = Now();
+  driver->PressKey(Key::S);
+  driver->Until([&] { return boss.GetBubbleBullet() == BossF::maxbubbleBulletCount - 1; }, "the key's shot", 1);
   UntilSkill(Skill::ITEM_REMOVE, 16);
   EXPECT_NEAR(Now() - spinStart, BossF::PHASETIME, 0.1f);
   UntilSkill(Skill::BONUSPHASE, 10);
