@@ -110,6 +110,8 @@ void BossF::Refresh(Player& /*player*/) {
       SetY(y);
     }
   } else {
+    // A spin that ends in this frame still places its rewards once more.
+    const bool isSpin = curSkillType == SKILL_TYPE::SPIN;
     switch (curSkillType) {
       case SKILL_TYPE::ITEM_SET: RefreshItemPos(); break;
       case SKILL_TYPE::ITEM_REMOVE:
@@ -129,7 +131,7 @@ void BossF::Refresh(Player& /*player*/) {
     }
     SetX(x);
     SetY(y);
-    if (curSkillType == SKILL_TYPE::SPIN) RefreshItemsHitboxPos();
+    if (isSpin) RefreshItemsHitboxPos();
   }
   RenderPos();
   RefreshEffectObjs();

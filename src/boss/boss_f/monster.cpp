@@ -41,7 +41,8 @@ AudioManager& Audio() { return *GamePlay::Instance()->audioManager; }
 
 DEFINE_COMPONENT(BossFMonster) { OPTIONAL_FIELDS(mouthOpenEffect); }
 
-void BossFMonster::Init(const std::string& spineType, float /*posX*/, float /*posY*/) {
+// The pool draws it where it is handed out; the boss then starts it from its own place.
+void BossFMonster::Init(const std::string& spineType, float posX, float posY) {
   if (mouthOpenEffect) mouthOpenEffect->SetActive(false);
   if (!charAni) {
     charAni = ResourceManager::Instance()->CreateCharacterAnimation(spineType == "1" ? "BFMONS_01" : "BFMONS_02");
@@ -56,6 +57,8 @@ void BossFMonster::Init(const std::string& spineType, float /*posX*/, float /*po
     itemBone = charAni->GetBone("item");
   }
   FieldCharacter::Init();
+  SetX(posX);
+  SetY(posY);
   mouth.Stop();
   carried.Stop();
   bossFItem = nullptr;
