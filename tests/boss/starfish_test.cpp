@@ -145,6 +145,16 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
   EXPECT_FALSE(panel.bossFSkill->IsActiveSelf());
   driver->Wait(1);
   Shot("starfish-bonus-phase");
+  driver->Until(
+      [] {
+        for (const Ref<BossFMonster>& monster :
+             GameObjectManager::Instance()->GetNode().GetComponentsInChildren<BossFMonster>()) {
+          if (monster->IsMouthOpen() && monster->GetItem() && monster->GetItem()->IsActiveSelf()) return true;
+        }
+        return false;
+      },
+      "a mini monster showing its reward", 5);
+  Shot("starfish-minis");
   const int marksLeft = ShownMarks();
   driver->Tap("btnSkill");
   driver->Until([&] { return boss.GetBubbleBullet() == BossF::kBonusBulletCount - 1; }, "the bonus shot", 1);
@@ -177,6 +187,8 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
 
   // After main phase 3 the stage ends as a success, and every bubble flies to the runner.
   BubbleSlots(2);
+  driver->Wait(0.5f);
+  Shot("starfish-bubbles");
   UntilSkill(Skill::ITEM_REMOVE, 16);
   driver->Until([] { return Stage().IsGameEndProcessing(); }, "the stage's end", 6);
   EXPECT_TRUE(GamePlayData::Get().isEndSuccessed);

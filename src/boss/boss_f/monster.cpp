@@ -23,6 +23,7 @@ constexpr float kOpenUntilAbove = 20;
 constexpr float kCloseAbove = 6;
 constexpr float kItemDelay = 0.1f;
 constexpr float kParkedX = -100;
+constexpr int kRisingSortingOrder = 1;
 
 std::mt19937& Random() {
   static std::mt19937 random{std::random_device{}()};
@@ -54,6 +55,8 @@ void BossFMonster::Init(const std::string& spineType, float posX, float posY) {
     node.SetLocalScale(Vec3(1));
     charAni->SetActive(true);
     charAni->Init();
+    // It rises through the ground from below the view, so it is drawn over the ground's edge as well as its fill.
+    charAni->SetSortingOrder(kRisingSortingOrder);
     itemBone = charAni->GetBone("item");
   }
   FieldCharacter::Init();
