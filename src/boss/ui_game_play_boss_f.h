@@ -1,13 +1,40 @@
 #pragma once
 
+#include "engine/scene/task.h"
 #include "hud/mode_hud.h"
+#include "objects/game_time_object.h"
 
 namespace tambrel {
 
-// The HUD of boss stage F.
-class UIGamePlayBossF : public ModeHud {
+class UIGameBossInfoF;
+class UIGameBossIntro;
+class UIGameStartBoss;
+class UIResultBoss;
+
+// The HUD of the starfish's bonus stage: its start banner, result, intro and panel. The boss drives all of it.
+class UIGamePlayBossF final : public ModeHud {
  public:
-  // PENDING: boss stages
+  ~UIGamePlayBossF() override;
+
+  void Init() override;
+  void Refresh() override;
+  void ShowGameResult() override;
+
+  void ShowBossIntroAni();
+  void HideBossIntroAni();
+  void ShowBossStartAni();
+  void HideUIBoss();
+  void BossSpeechbubbleShow();
+
+  Ref<UIGameStartBoss> uiGameStartBoss;
+  Ref<UIResultBoss> uiResultBoss;
+  Ref<UIGameBossInfoF> bossInfo;
+  Ref<UIGameBossIntro> bossIntro;
+
+ private:
+  Task OpeningAniProcess();
+
+  GameTimeObject gameTimeObject;
 };
 
 }  // namespace tambrel

@@ -256,6 +256,12 @@ class GameObjectManager final : public Component {
   Ref<BossFBullet> SetNewBossFBullet(float x, float y, float dx);
   // The code is the kind of its skeleton; a minion is used again only for its own code.
   Ref<BossFMonster> SetNewBossFMonster(const std::string& monsterCode, float x, float y);
+  // The first active bubble shot that touches the box, or none.
+  Ref<BossFBullet> GetHitPlayerBossFBullet(const FieldHitBox& hitbox) const;
+  int GetBossFBulletsCount() const;
+  // The starfish's rewards that float in bubbles. The list is reused and holds until the next call.
+  const std::vector<Ref<BossFItem>>& GetBubbledBossFItems();
+  void ReserveBubbledBossFItems(size_t count) { bubbledBossFItems.reserve(count); }
   // Switches off every boss item but that one.
   void HideAllFieldBossAItems(const BossItem& spared);
   const std::vector<Ref<BossItem>>& GetActiveBossItems() const { return bossItems.pool.Active(); }
@@ -358,6 +364,7 @@ class GameObjectManager final : public Component {
   // Its template stands off the stage beside the common monsters'.
   Ref<Node> bossFMonsterRoot;
   BossObjects<BossFMonster, PoolsByCode<BossFMonster>> bossFMonsters{"BossFMonster", bossFMonsterRoot};
+  std::vector<Ref<BossFItem>> bubbledBossFItems;
 
   // --- loading ---
   Task InitAsyncProcess(Callback<> onInitCompleted);

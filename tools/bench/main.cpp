@@ -18,6 +18,7 @@
 #include "bench/modes.h"
 #include "bench/server.h"
 #include "bench/session.h"
+#include "bench/starfish_bonus.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/platform/window.h"
@@ -200,13 +201,14 @@ int main() {
   const bool isPicoWaveSound = MeasureBossPicoWaveApart();
   const bool isGhostSound = MeasureGhostJackpotApart();
   const bool isCardTableSound = MeasureCardTableApart();
+  const bool isStarfishSound = MeasureStarfishBonusApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
   return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound &&
-                 isCardTableSound
+                 isCardTableSound && isStarfishSound
              ? 0
              : 1;
 }

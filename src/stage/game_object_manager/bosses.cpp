@@ -48,12 +48,14 @@ void StockBlueDragon(GameObjectManager& field) {
 }
 
 void StockStarFish(GameObjectManager& field) {
+  // The starfish raises minions of codes "0" and "1".
   for (int i = 0; i < 3; ++i) {
+    field.SetNewBossFMonster("0", kOffStageX, 0);
     field.SetNewBossFMonster("1", kOffStageX, 0);
-    field.SetNewBossFMonster("2", kOffStageX, 0);
   }
   for (int i = 0; i < 100; ++i) field.SetNewBossFItem("coin1", 0, kOffStageX, 0, false);
   for (int i = 0; i < 5; ++i) field.SetNewBossFBullet(kOffStageX, 0, 0);
+  field.ReserveBubbledBossFItems(100);
 }
 
 // The web server's ids "A" to "F" are the stage's boss codes "1" to "6".
@@ -222,6 +224,25 @@ Ref<BossEBullet> GameObjectManager::GetHitPlayerBossEBullet(const FieldHitBox& h
   return nullptr;
 }
 
+Ref<BossFBullet> GameObjectManager::GetHitPlayerBossFBullet(const FieldHitBox& hitbox) const {
+  return bossFBullets.pool.Find(
+      [&](const BossFBullet& shot) { return shot.IsActiveSelf() && shot.GetHitbox().IsHit(hitbox); });
+}
+
+int GameObjectManager::GetBossFBulletsCount() const {
+  int count = 0;
+  bossFBullets.pool.ForEach([&](const BossFBullet& shot) { count += shot.IsActiveSelf() ? 1 : 0; });
+  return count;
+}
+
+const std::vector<Ref<BossFItem>>& GameObjectManager::GetBubbledBossFItems() {
+  bubbledBossFItems.clear();
+  bossFItems.pool.ForEach([&](BossFItem& item) {
+    if (item.IsActiveSelf() && item.IsBubbled()) bubbledBossFItems.emplace_back(&item);
+  });
+  return bubbledBossFItems;
+}
+
 void GameObjectManager::HideAllFieldBossAItems(const BossItem& spared) {
   bossItems.pool.ForEach([&](BossItem& item) {
     if (&item != &spared) item.SetActive(false);
@@ -276,16 +297,20 @@ void GameObjectManager::RefreshBossObjects(Player& player) {
       AdvanceShots<BossEBullet>(bossEBullets.pool, player);
       break;
     case BossType::StarFish: {
-      // One that is attached to the boss or bubbled is still in play.
-      bossFItems.pool.ReturnIf(
-          [](const BossFItem& item) { return !item.IsActiveSelf() && !item.IsBossAttached() && !item.IsBubbled(); });
+      // One that is attached to the boss, bubbled or still held by its minion is still in play.
+      bossFItems.pool.ReturnIf([](const BossFItem& item) {
+        return !item.IsActiveSelf() && !item.IsBossAttached() && !item.IsBubbled() && !item.GetParentMonster();
+      });
       AdvanceShots<BossFBullet>(bossFBullets.pool, player);
       const float topY = GameCameraManager::Instance()->GetY() + kMinionsAbove;
       // A minion switched off in this walk goes back at the next frame.
       bossFMonsters.pool.ReturnIf([&](BossFMonster& monster) {
         if (!monster.IsActiveSelf()) return true;
         monster.Refresh();
-        if (monster.GetY() > topY || IsBehind(monster, player, kMinionsBehind)) monster.SetActive(false);
+        if (monster.GetY() > topY || IsBehind(monster, player, kMinionsBehind)) {
+          monster.LetGoOfItem();
+          monster.SetActive(false);
+        }
         return false;
       });
       break;
