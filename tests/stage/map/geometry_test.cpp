@@ -61,7 +61,8 @@ TEST_F(MapGeometry, RemembersStacksAndTheLatestHoles) {
   EXPECT_TRUE(map->IsTierUpIndexX(2) && map->IsTierDownIndexX(3));
   EXPECT_EQ(map->GetLandingPosY(4, 0), -100);
 
-  for (int index = 0; index <= 40; ++index) map->SetLandHole(index);
+  // The dragon's time-up holes 81 columns, all remembered; the oldest of more are forgotten.
+  for (int index = 0; index <= 96; ++index) map->SetLandHole(index);
   EXPECT_FALSE(map->IsLandHole(0));
   EXPECT_TRUE(map->IsLandHole(1));
 }
