@@ -11,7 +11,6 @@ namespace tambrel {
 
 // PENDING: boss stages
 DEFINE_COMPONENT(BossCItem) {}
-DEFINE_COMPONENT(BossDItem) {}
 DEFINE_COMPONENT(BossEItem) {}
 DEFINE_COMPONENT(BossEBullet) {}
 DEFINE_COMPONENT(BossFItem) {}
