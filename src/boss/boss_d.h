@@ -97,6 +97,7 @@ class BossD final : public BossCommon {
   // --- state ---
   UIGamePlayBossD* Hud() const;
   void FindModels();
+  void ShowSupportCamera(bool isShown);
   void RefreshCameraMoves();
   float HeightTarget() const;
   Task AnimationEndProcess(float seconds);

@@ -81,6 +81,8 @@ class GameCameraManager final : public Component {
   void SetGlobalCameraZoom(float zoom) { globalCameraZoom = zoom; }
   void RefreshCameraSizeRateFromUI();
   void ShowSub3DCam();
+  // The camera that draws what is 3-D on the stage, or empty.
+  Ref<Camera> GetSub3DCam() const { return sub3dCam; }
   void HideSub3DCam();
 
   // The size that it has or is changing to.

@@ -81,7 +81,7 @@ void BossD::Init(const std::string& code, int level) {
   if (const Ref<GamePlay> play = GamePlay::Instance(); play && play->backgroundManager) {
     play->backgroundManager->ShowBossDCamera(true);
   }
-  if (supportcamera) supportcamera->SetActive(true);
+  ShowSupportCamera(true);
   lastcubeHealthPercent = 0;
 }
 
@@ -106,6 +106,19 @@ void BossD::FindModels() {
     mBase = blocks->faceMaterial;
     mOut = blocks->edgeMaterial;
   }
+}
+
+// It stands where the stage's 3-D camera stands, so that the cube is drawn in one place by either.
+void BossD::ShowSupportCamera(bool isShown) {
+  const Ref<GameCameraManager> cameras = GameCameraManager::Instance();
+  const Ref<Camera> sub = cameras ? cameras->GetSub3DCam() : nullptr;
+  if (!supportcamera || !sub) return;
+  if (isShown) {
+    supportcamera->GetNode().SetParent(sub->GetNode().Parent());
+    supportcamera->GetNode().SetLocalPosition(sub->GetNode().LocalPosition());
+    supportcamera->fieldOfView = sub->fieldOfView;
+  }
+  supportcamera->SetActive(isShown);
 }
 
 const std::vector<Ref<Node>>& BossD::GetShapeModels(int step) const {
@@ -162,6 +175,9 @@ void BossD::Refresh(Player& player) {
       }
       break;
     default: break;
+  }
+  if (supportcamera && supportcamera->IsActiveSelf()) {
+    if (const Ref<Camera> sub = GameCameraManager::Instance()->GetSub3DCam()) supportcamera->fieldOfView = sub->fieldOfView;
   }
   RenderPos();
   RefreshEffectObjs();

@@ -49,7 +49,7 @@ Task BossD::OpeningProcess() {
   if (const Ref<GamePlay> play = GamePlay::Instance(); play && play->backgroundManager) {
     play->backgroundManager->ShowBossDCamera(false);
   }
-  if (supportcamera) supportcamera->SetActive(false);
+  ShowSupportCamera(false);
   if (hud() && hud()->bossInfo) hud()->bossInfo->SetCubeColorUI();
   SetAction(ACTION_STEP::OPENING_END);
   // From now on the blocks of its colour feed it.
