@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "boss/boss_d.h"
 #include "boss/boss_d_item.h"
@@ -12,6 +13,7 @@
 #include "boss/ui_game_play_boss_d.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "hud/ui_continuity_label.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
 #include "objects/hurdle.h"
@@ -26,24 +28,26 @@ using Status = BossCommon::BOSS_STATUS;
 
 constexpr char kPanel[] = "UIGameBoss";
 
-// The boss trigger at the course's first column, then flat land with a revival point every 50 tiles. `blocks` is laid
-// at row 8 from column 120 on, once every 40 columns.
-std::string Course(int tiles, std::string_view block = "") {
+// The boss trigger at the course's first column, then flat land with a revival point every 50 tiles. Blocks are laid
+// at row 8 from column 120 on, once every 40 columns: `block`, and `other` in every second place when it is given.
+std::string Course(int tiles, std::string_view block = "", std::string_view other = "") {
   std::string marks(tiles, ' ');
   std::string high(tiles, ' ');
   marks[0] = 'K';
   for (int column = 50; column < tiles; column += 50) marks[column] = 'z';
   if (!block.empty()) {
-    for (int column = 120; column < tiles; column += 40) high[column] = 'b';
+    for (int column = 120; column < tiles; column += 40) high[column] = !other.empty() && column % 80 == 0 ? 'd' : 'b';
   }
-  const std::string blocks = block.empty() ? "" : "  b = " + std::string(block) + "\n  8 |" + high + "|\n";
+  const std::string blocks = block.empty() ? ""
+                                           : "  b = " + std::string(block) + "\n  d = " +
+                                                 std::string(other.empty() ? block : other) + "\n  8 |" + high + "|\n";
   return "  K = TRG_BOSS BOSS=4 C_SIZE=14 C_SEC=2\n  z = TRG_REZ\n" + blocks + "  2 |" + marks + "|\n  0 |" +
          std::string(tiles, '=') + "|";
 }
 
 class Cube : public ModeRunJourney {
  protected:
-  void StartStage(const std::string& course = Course(4000)) {
+  void StartStage(const std::string& course = Course(4000), bool showsIntro = false) {
     Launch();
     SignIn();
     kHudShots.UseLanguage();
@@ -59,6 +63,12 @@ class Cube : public ModeRunJourney {
     const GamePlay* earlier = GamePlay::Instance().Get();
     GameStartManager::Instance()->StartBossGame(nullptr, row, team);
     PlayCourse(course, earlier);
+    if (showsIntro) {
+      driver->Until([] { return Boss() && Boss()->GetOpeningStep() == BossCommon::OPENING_STEP::MOVE_1; },
+                    "the cube's intro");
+      driver->Wait(1);
+      Shot("cube-intro");
+    }
     driver->Until([] { return Boss() && Boss()->GetStatus() == Status::PLAY; }, "the cube's opening", 20);
   }
 
@@ -80,7 +90,7 @@ class Cube : public ModeRunJourney {
 };
 
 TEST_F(Cube, ItOpensAt2x2FillsAPointASecondAndThePanelRoundsTheFill) {
-  StartStage();
+  StartStage(Course(4000), true);
   BossD& boss = *Boss();
   EXPECT_EQ(boss.GetBerserkStep(), 0);
   EXPECT_EQ(ShownBlocks(), 8);
@@ -173,6 +183,108 @@ TEST_F(Cube, ItGrowsAtFortyAndEightyPercentOnceEachAndEndsFullAsASuccess) {
       "the blocks to break", 4);
   EXPECT_EQ(boss.GetHealth(), 100);
   Shot("cube-result");
+}
+
+// A bump on a block of the cube's colour sends its content into the cube, which takes half a point 0.27 s later; a
+// block of the other colour pays the runner, and the ruby flies to the panel's counter.
+TEST_F(Cube, BlocksOfItsColourFeedItAndTheOthersPayTheRunner) {
+  StartStage(Course(4000, "BLOCK INOBJECT=RUBY BLOCKCOLOR=O CRASHABLE=N", "BLOCK INOBJECT=RUBY BLOCKCOLOR=G CRASHABLE=N"));
+  BossD& boss = *Boss();
+  const auto nextBlock = [](std::string_view color) -> Ref<Hurdle> {
+    for (const Ref<Hurdle>& hurdle : GameObjectManager::Instance()->GetUsingHurdles()) {
+      const float ahead = hurdle->GetX() - Runner().GetX();
+      const std::string* blockColor = hurdle->GetOptionValue("BLOCKCOLOR");
+      if (hurdle->GetHurdleType() == Hurdle::TYPE::BLOCK && ahead > 4 && ahead < 30 && blockColor &&
+          *blockColor == color) {
+        return hurdle;
+      }
+    }
+    return {};
+  };
+  // As a bump from below: its content is taken, then it jumps.
+  const auto bump = [](Hurdle& block) {
+    block.AquireBlockInSideItem();
+    block.BlockHitAniToUp();
+  };
+  const auto flying = [] {
+    int count = 0;
+    for (const Ref<BossDItem>& item : GameObjectManager::Instance()->GetNode().GetComponentsInChildren<BossDItem>()) {
+      count += item->itemObj->IsActiveSelf() ? 1 : 0;
+    }
+    return count;
+  };
+  const auto fraction = [&] { return boss.GetHealth() - std::floor(boss.GetHealth()); };
+
+  Ref<Hurdle> own;
+  driver->Until([&] { return (own = nextBlock(BossD::Shared().cubeColor)).Get() != nullptr; }, "a block of its colour");
+  bump(*own);
+  driver->Until([&] { return flying() == 1; }, "the heal item", 1);
+  const float launched = Now();
+  driver->Until([&] { return fraction() == 0.5f; }, "the heal to arrive", 1);
+  EXPECT_NEAR(Now() - launched, BossDItem::kFlightSec, 2.5f / 60);
+  EXPECT_EQ(boss.GetBossItemCount(BossD::kCountRuby), 0);
+  driver->Until([&] { return flying() == 0; }, "the heal item to go", 1);
+
+  const std::string otherColor = BossD::Shared().cubeColor == "O" ? "G" : "O";
+  Ref<Hurdle> other;
+  driver->Until([&] { return (other = nextBlock(otherColor)).Get() != nullptr; }, "a block of the other colour");
+  const float before = boss.GetHealth();
+  bump(*other);
+  driver->Wait(1);
+  EXPECT_EQ(flying(), 0);
+  EXPECT_EQ(fraction(), before - std::floor(before));
+  driver->Until([&] { return boss.GetBossItemCount(BossD::kCountRuby) == 1; }, "the ruby to reach its counter", 3);
+  driver->Wait(0.5f);
+  EXPECT_EQ(Panel().lblRuby->continuityLabel->PlainText(), "1");
+}
+
+// The colour changes every 7.5 to 12.5 s and its change clip; at 4×4 it has no clip. The cube moves ahead each time
+// the view reaches 14, 18, 20 and 22.
+TEST_F(Cube, ItChangesColourEverySevenToThirteenSecondsAndMovesAsTheViewWidens) {
+  StartStage();
+  BossD& boss = *Boss();
+  // The view reached 14 during the opening: the first move comes with the fight.
+  driver->Step();
+  EXPECT_EQ(boss.GetMovingStep(), 1);
+  std::vector<float> changes;
+  std::string color = BossD::Shared().cubeColor;
+  bool clipped = false;
+  const float end = Now() + 34;
+  while (Now() < end) {
+    clipped = clipped || boss.GetLastAnimationName() == "2_change";
+    if (BossD::Shared().cubeColor != color) {
+      color = BossD::Shared().cubeColor;
+      changes.push_back(Now());
+      EXPECT_EQ(Panel().sprBossHp->SpriteName(), "Ingame_Gage_Stage4_" + color);
+    }
+    driver->Step();
+  }
+  ASSERT_GE(changes.size(), 2u);
+  for (size_t i = 1; i < changes.size(); ++i) {
+    EXPECT_GE(changes[i] - changes[i - 1], 7.5f);
+    EXPECT_LE(changes[i] - changes[i - 1], 12.5f + 0.6f + 0.1f);
+  }
+  EXPECT_TRUE(clipped);
+
+  GameCameraManager& camera = *GameCameraManager::Instance();
+  for (const float size : {18.0f, 20.0f, 22.0f}) {
+    const int step = boss.GetMovingStep();
+    camera.SetCameraSize(size, 1);
+    driver->Wait(1.1f);
+    EXPECT_EQ(boss.GetMovingStep(), step + 1) << size;
+  }
+  driver->Wait(1.1f);
+  EXPECT_NEAR(boss.GetX() - Runner().GetX() - Runner().GetScrollDamage(), 34 + 20, 0.1f);
+
+  boss.SetHealth(80);
+  driver->Until([&] { return boss.GetBerserkStep() == 2 && !boss.IsWaitChange(); }, "the 4×4 change", 5);
+  const std::string before = BossD::Shared().cubeColor;
+  driver->Until(
+      [&] {
+        EXPECT_NE(boss.GetLastAnimationName(), "4_change");
+        return BossD::Shared().cubeColor != before;
+      },
+      "a colour change at 4×4", 14);
 }
 
 }  // namespace
