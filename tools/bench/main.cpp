@@ -13,6 +13,7 @@
 #include "bench/boss_pico_wave.h"
 #include "bench/camp.h"
 #include "bench/game.h"
+#include "bench/cube_stage.h"
 #include "bench/ghost_jackpot.h"
 #include "bench/modes.h"
 #include "bench/server.h"
@@ -198,11 +199,14 @@ int main() {
   const bool isCampSound = MeasureCampApart();
   const bool isPicoWaveSound = MeasureBossPicoWaveApart();
   const bool isGhostSound = MeasureGhostJackpotApart();
+  const bool isCubeSound = MeasureCubeStageApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
-  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound ? 0
-                                                                                                                   : 1;
+  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound &&
+                 isCubeSound
+             ? 0
+             : 1;
 }
