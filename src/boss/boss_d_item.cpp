@@ -92,7 +92,10 @@ Vec3 BossDItem::HitPoint() const {
   if (!targetBoss) return {GetX(), GetY(), 0};
   const int shape = bossD ? std::clamp(bossD->GetBerserkStep(), 0, 2) : 2;
   Vec3 from{targetBoss->GetX(), targetBoss->GetY(), 0};
-  const Ref<Node> marker = !bossD ? nullptr : shape == 0 ? bossD->GetFxPos01() : shape == 1 ? bossD->GetFxPos02() : nullptr;
+  const Ref<Node> marker = !bossD       ? nullptr
+                           : shape == 0 ? bossD->GetFxPos01()
+                           : shape == 1 ? bossD->GetFxPos02()
+                                        : nullptr;
   if (marker) from = marker->WorldPosition();
   return from + Vec3(kHitOffsets[shape], 0);
 }

@@ -67,7 +67,8 @@ Task UIGamePlayBossD::OpeningAniProcess() {
   // The banner has played: it would stand over the run otherwise.
   if (bossIntro) bossIntro->EndAni();
   co_await StageSeconds(kIntroTailSec);
-  if (const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance(); root && root->uiCommon) root->uiCommon->ShowBtnPause();
+  if (const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance(); root && root->uiCommon)
+    root->uiCommon->ShowBtnPause();
 }
 
 // The cube's end calls this first; the stage's end, once the server has answered, finds it done.
@@ -88,7 +89,8 @@ void UIGamePlayBossD::StartGameEndProcess() {
 
 void UIGamePlayBossD::HideUIBoss() {
   if (bossInfo) bossInfo->Hide();
-  if (const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance(); root && root->uiCommon) root->uiCommon->HideBtnPause();
+  if (const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance(); root && root->uiCommon)
+    root->uiCommon->HideBtnPause();
 }
 
 }  // namespace tambrel

@@ -39,8 +39,9 @@ std::string Course(int tiles, std::string_view block = "", std::string_view othe
     for (int column = 120; column < tiles; column += 40) high[column] = !other.empty() && column % 80 == 0 ? 'd' : 'b';
   }
   const std::string blocks = block.empty() ? ""
-                                           : "  b = " + std::string(block) + "\n  d = " +
-                                                 std::string(other.empty() ? block : other) + "\n  8 |" + high + "|\n";
+                                           : "  b = " + std::string(block) +
+                                                 "\n  d = " + std::string(other.empty() ? block : other) + "\n  8 |" +
+                                                 high + "|\n";
   return "  K = TRG_BOSS BOSS=4 C_SIZE=14 C_SEC=2\n  z = TRG_REZ\n" + blocks + "  2 |" + marks + "|\n  0 |" +
          std::string(tiles, '=') + "|";
 }
@@ -188,7 +189,8 @@ TEST_F(Cube, ItGrowsAtFortyAndEightyPercentOnceEachAndEndsFullAsASuccess) {
 // A bump on a block of the cube's colour sends its content into the cube, which takes half a point 0.27 s later; a
 // block of the other colour pays the runner, and the ruby flies to the panel's counter.
 TEST_F(Cube, BlocksOfItsColourFeedItAndTheOthersPayTheRunner) {
-  StartStage(Course(4000, "BLOCK INOBJECT=RUBY BLOCKCOLOR=O CRASHABLE=N", "BLOCK INOBJECT=RUBY BLOCKCOLOR=G CRASHABLE=N"));
+  StartStage(
+      Course(4000, "BLOCK INOBJECT=RUBY BLOCKCOLOR=O CRASHABLE=N", "BLOCK INOBJECT=RUBY BLOCKCOLOR=G CRASHABLE=N"));
   BossD& boss = *Boss();
   const auto nextBlock = [](std::string_view color) -> Ref<Hurdle> {
     for (const Ref<Hurdle>& hurdle : GameObjectManager::Instance()->GetUsingHurdles()) {

@@ -12,8 +12,8 @@
 
 #include "bench/boss_pico_wave.h"
 #include "bench/camp.h"
-#include "bench/game.h"
 #include "bench/cube_stage.h"
+#include "bench/game.h"
 #include "bench/ghost_jackpot.h"
 #include "bench/modes.h"
 #include "bench/server.h"

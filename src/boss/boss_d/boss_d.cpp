@@ -36,9 +36,7 @@ constexpr float kMoveLeads[] = {4, 13, 16, 20};
 
 }  // namespace
 
-DEFINE_COMPONENT(BossD) {
-  FIELDS(orange_base, orange_out, green_base, green_out, supportcamera);
-}
+DEFINE_COMPONENT(BossD) { FIELDS(orange_base, orange_out, green_base, green_out, supportcamera); }
 
 UIGamePlayBossD* BossD::Hud() const {
   const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance();
@@ -177,7 +175,8 @@ void BossD::Refresh(Player& player) {
     default: break;
   }
   if (supportcamera && supportcamera->IsActiveSelf()) {
-    if (const Ref<Camera> sub = GameCameraManager::Instance()->GetSub3DCam()) supportcamera->fieldOfView = sub->fieldOfView;
+    if (const Ref<Camera> sub = GameCameraManager::Instance()->GetSub3DCam())
+      supportcamera->fieldOfView = sub->fieldOfView;
   }
   RenderPos();
   RefreshEffectObjs();

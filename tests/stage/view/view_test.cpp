@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "drive/essentials.h"
-#include "engine/scene/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
 #include "stage/game_background.h"
