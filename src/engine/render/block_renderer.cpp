@@ -80,6 +80,7 @@ void BlockRenderer::CollectFaces(const Mat4& view) {
     const Mat4 matrix = block->GetNode().WorldMatrix() * glm::scale(Mat4(1), Vec3(block->size));
     for (const CubeFace& side : kCubeFaces) {
       Face& face = faces.emplace_back();
+      face.order = static_cast<int>(faces.size());
       Vec3 middle(0);
       for (size_t i = 0; i < 4; ++i) {
         face.corners[i] = Vec3(matrix * Vec4(side.corners[i], 1));
@@ -92,7 +93,9 @@ void BlockRenderer::CollectFaces(const Mat4& view) {
       face.light = shadow + (1 - shadow) * std::max(0.0f, glm::dot(normal, light));
     }
   }
-  std::ranges::stable_sort(faces, [](const Face& a, const Face& b) { return a.depth > b.depth; });
+  // Ties keep the order of the blocks, without the buffer that a stable sort would take each frame.
+  std::ranges::sort(
+      faces, [](const Face& a, const Face& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
 }
 
 void BlockRenderer::Draw(DrawList& list) {

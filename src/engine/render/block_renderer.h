@@ -48,6 +48,7 @@ class BlockRenderer final : public Renderer {
     std::array<Vec3, 4> corners;
     float depth;
     float light;
+    int order;
   };
 
   void CollectFaces(const Mat4& view);
