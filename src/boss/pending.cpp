@@ -9,7 +9,6 @@
 namespace tambrel {
 
 // PENDING: boss stages
-DEFINE_COMPONENT(BossDItem) {}
 DEFINE_COMPONENT(BossEItem) {}
 DEFINE_COMPONENT(BossEBullet) {}
 DEFINE_COMPONENT(BossFItem) {}
