@@ -93,6 +93,8 @@ class BossC final : public BossCommon {
   void DamagePlayer(float seconds, int type) override;
   void ActivateBossAction(int type, float x, float y) override;
   void MakeAuraBossCItem(BossCItemType type, float power, float x, float y);
+  // When the pick-up of a rainbow or a dark aura was last replayed.
+  float GetLastPickEffectTime(bool rainbow) const { return rainbow ? lastPickEffectRainbow : lastPickEffectDark; }
 
   // --- berserk and the bolt (berserk.cpp) ---
 
