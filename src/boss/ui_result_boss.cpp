@@ -13,10 +13,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/layer.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "hud/hud_parts.h"
+#include "hud/ui_game_open_box.h"
+#include "hud/ui_game_play_common.h"
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
@@ -76,7 +80,7 @@ DEFINE_COMPONENT(UIResultBoss) {
          lblMain, uiStartTicket, progressBarEffect, lblTimeoverBossName, sprTimveoverBossItems, lblTimeoverBossItems,
          lblBossDItems, btnTimeoverMain, objPortalOpenTime, lblPortalOpenTimeTitle, timerPortalOpenTime,
          btnStartEpisodeBoss, lblStartEpisode, lblBossClearStamps, lblBossClear);
-  EVENTS(InitTimer, StartBossCResultProcess, StartHPChange, GoLobbyAndShop);
+  EVENTS(InitTimer, WaitForTheBox, StartBossCResultProcess, StartHPChange, GoLobbyAndShop);
 }
 
 void UIResultBoss::OnStart() {
@@ -187,6 +191,8 @@ void UIResultBoss::MoveBossIntoScreen(BossCommon& boss) {
   model.SetLocalPosition(kBossModelPosition);
   model.SetLocalScale(kBossModelScale, kBossModelScale, kBossModelScale);
   model.SetLayerRecursively(Layer::Named("UI"));
+  // The HUD's camera draws it among the screen's widgets: just above its name, so over the screen's dimmed back.
+  for (const Ref<Renderer>& renderer : model.GetComponentsInChildren<Renderer>()) renderer->DrawBeside(lblBossName, 1);
 }
 
 void UIResultBoss::BossFinishAni(BossType bossType) {
@@ -287,6 +293,26 @@ void UIResultBoss::ShowProgressBarEffect() {
 }
 
 void UIResultBoss::StartHPChange() { PlayStageSound("SFX_EFFECT_BOSS_HPGAUGE"); }
+
+namespace {
+
+bool IsBoxOpening() {
+  const Ref<UIGamePlayCommon> hud = CommonHud();
+  return hud && hud->uiGameOpenBox && hud->uiGameOpenBox->IsActiveInHierarchy();
+}
+
+}  // namespace
+
+void UIResultBoss::WaitForTheBox() {
+  if (!IsBoxOpening()) return;
+  animator->speed = 0;
+  boxWait.Restart(ResumeAfterTheBox());
+}
+
+Task UIResultBoss::ResumeAfterTheBox() {
+  co_await Until([] { return !IsBoxOpening(); });
+  animator->speed = 1;
+}
 
 void UIResultBoss::InitTimer() {
   btnMain->SetActive(true);

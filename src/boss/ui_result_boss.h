@@ -49,6 +49,9 @@ class UIResultBoss final : public UIResultBase {
 
   // Raised by the screen's clips.
   void InitTimer();
+  // Holds a beaten boss's panel back while the box it left is still being opened on the track: the box's screen lies
+  // over this one and takes every tap until it closes.
+  void WaitForTheBox();
   void StartBossCResultProcess();
   void StartHPChange();
   void GoLobbyAndShop();
@@ -71,6 +74,7 @@ class UIResultBoss final : public UIResultBase {
   Task FinishSoundStarter();
   Task ClearSoundStarter();
   Task BossCResultProcess();
+  Task ResumeAfterTheBox();
   void DrawRate();
 
   Ref<Animator> animator;
@@ -119,6 +123,7 @@ class UIResultBoss final : public UIResultBase {
   TaskSlot coResult{this};
   TaskSlot finishSound{this};
   TaskSlot clearSound{this};
+  TaskSlot boxWait{this};
   float startRate = 0, curRate = 0, targetRate = 0;
   int cloudyRate = 0, sunnyRate = 0;
   Vec3 circlePos{0};

@@ -41,11 +41,14 @@ class FieldCharacter : public FieldObject {
   Ref<Node> centerObj;
   FieldHitBox hitbox;
 
+ protected:
+  // From the centre marker's place at Init; a boss whose marker moves sets them again.
+  float centerDx = 0;
+  float centerDy = 0;
+
  private:
   float health = 0;
   float damagePower = 0;
-  float centerDx = 0;
-  float centerDy = 0;
 };
 
 }  // namespace tambrel

@@ -259,6 +259,9 @@ class GameObjectManager final : public Component {
   // Switches off every boss item but that one.
   void HideAllFieldBossAItems(const BossItem& spared);
   const std::vector<Ref<BossItem>>& GetActiveBossItems() const { return bossItems.pool.Active(); }
+  const std::vector<Ref<BossCItem>>& GetActiveBossCItems() const { return bossCItems.pool.Active(); }
+  // Empty until the cloud boss first calls its lightning.
+  Ref<BossCItem> GetBossCItemLightning() const { return bossCItemLightning; }
 
  private:
   // --- What the template supplies ---

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "boss/boss_a.h"
 #include "boss/boss_item.h"
 #include "boss/ui_game_boss_info.h"
 #include "boss/ui_game_play_boss_a.h"
 #include "drive/account.h"
+#include "drive/boss.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/animation/skeleton.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
@@ -26,8 +31,10 @@
 #include "stage/stage_clock.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
+#include "ui/effects/ui_effect.h"
 #include "web/state/boss_data.h"
 #include "web/state/game_data.h"
+#include "web/state/open_box_result_data.h"
 #include "web/state/play_setting.h"
 #include "web/web_server/web_server.h"
 
@@ -38,10 +45,12 @@ using Status = BossCommon::BOSS_STATUS;
 using Action = BossCommon::ACTION_STEP;
 using Skill = BossCommon::SKILL_TYPE;
 
-// The first boss, on the day that the driver's server offers it, with the table's suggested team.
+// The first boss, on the Monday that the driver's server offers it, with the table's suggested team.
 class BossAStage : public Journey {
  protected:
   void Start(std::initializer_list<std::string_view> settings = {}) {
+    // 13 January 2025 was a Monday, the first boss's day.
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
     Launch();
     AccountPreset preset;
     for (const std::string_view setting : {std::string_view("level=15"), std::string_view("own=C003,R002")}) {
@@ -85,11 +94,14 @@ class BossAStage : public Journey {
 TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGaugesCounted) {
   Start();
   std::vector<BossCommon::OPENING_STEP> steps;
+  std::set<BossCommon::OPENING_STEP> bellSeen;
   driver->Until(
       [&] {
         const auto step = Boss()->GetOpeningStep();
         if (steps.empty() || steps.back() != step) steps.push_back(step);
         if (step == BossCommon::OPENING_STEP::MOVIE) kHudShots.Take(*driver, "boss_a_intro");
+        // The bell comes out only for the pico waves.
+        if (Boss()->bellAni && Boss()->bellAni->IsActiveInHierarchy()) bellSeen.insert(step);
         return Boss()->GetStatus() == Status::PLAY;
       },
       "the fight to start", 60);
@@ -97,6 +109,7 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
   const std::vector<Step> walked{Step::START, Step::READY, Step::MOVE_1,    Step::MOVE_2,
                                  Step::MOVIE, Step::UI,    Step::GAMESTART, Step::NONE};
   EXPECT_EQ(steps, walked);
+  EXPECT_TRUE(bellSeen.empty());
 
   const UIGameBossInfo& panel = *Hud().bossInfo;
   EXPECT_TRUE(panel.IsActiveInHierarchy());
@@ -105,10 +118,24 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
   EXPECT_EQ(panel.lblBossName->Text(), TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_1"));
   const std::vector<std::string> texts = TextsIn(panel.GetNode());
   EXPECT_NE(std::ranges::find(texts, "1000/1000"), texts.end()) << Join(texts, "|");
+  // Its portrait shows before any hit.
+  EXPECT_EQ(FindVisible("UIGameBoss/spriteBoss").at(0)->GetComponent<Image>()->SpriteName(), "Boss_BossImage_Morro01");
   // The clock runs once the fight has started.
   EXPECT_LT(Boss()->GetBossLeftSec(), budget);
   EXPECT_GT(Boss()->GetBossLeftSec(), budget - 2);
   kHudShots.Take(*driver, "boss_a_panel");
+
+  // The stage's trigger widens the camera so that the boss at its home, 40 ahead of the runner, is seen whole.
+  driver->Wait(1.5f);
+  const std::string body = Boss()->GetNode().Name() + "/" + Boss()->resourcePivotBody->Name();
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    driver->Step();
+    const Rect shown = ScreenAreaOf(body);
+    EXPECT_GE(shown.min.x, 0) << width;
+    EXPECT_LE(shown.max.x, width) << width;
+    EXPECT_GE(shown.min.y, 0) << width;
+  }
 }
 
 // Every change of the boss's health and of the player's time, before and after the transformation.
@@ -227,6 +254,104 @@ TEST_F(BossAStage, BeatenItLeavesByThePortalAndTheRunnerReachesTheBox) {
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
   kHudShots.Take(*driver, "boss_a_box");
+}
+
+// The whole way a player takes: the lobby's boss panel on a Monday, the fight that its start opens on the server, and
+// the result that the server's answers fill.
+class BossAFromThePanel : public BossAStage {
+ protected:
+  void StartFromPanel() {
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
+    Launch();
+    AccountPreset preset;
+    for (const std::string_view setting : {"level=15", "tickets=3", "gold=1000"}) preset.Set(setting);
+    driver->FurnishAccount(preset);
+    SignInToLobby(*driver);
+    // Signing in takes the server's language; the shots' language comes after it.
+    kHudShots.UseLanguage();
+    StartBossFromLobby(*driver);
+    EXPECT_EQ(GameData::Get().specialTicket, 2);
+    UntilFight();
+  }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  static int RecordDamage() { return GameData::Get().bossData ? GameData::Get().bossData->damagedHP : -1; }
+};
+
+TEST_F(BossAFromThePanel, BeatenItLeavesABoxThatIsKickedOpenAndTheResultLeadsBackToTheLobby) {
+  StartFromPanel();
+  kHudShots.Take(*driver, "boss_a_panel");
+  BossA& boss = *Boss();
+  boss.Damage(boss.GetHealth(), -1);
+  driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
+  kHudShots.Take(*driver, "boss_a_box");
+  // The result waits behind the box, which takes every tap, until it is open.
+  EXPECT_FALSE(Shows("UIResultBoss/dim"));
+  driver->Wait(8);
+  EXPECT_FALSE(Shows("UIResultBoss/Clear"));
+  EXPECT_FALSE(Shows("UIResultBoss/btnMain"));
+  // The finish was answered before the box came: its kicks split what the server paid.
+  const GameData& data = GameData::Get();
+  EXPECT_EQ(RecordDamage(), 1000);
+  EXPECT_FALSE(data.bossData->isOpen);
+  ASSERT_GT(data.changed_Gold, 0);
+  int crystalsOfCards = 0;
+  for (const auto& result : data.openBoxResultDatas) crystalsOfCards += result->crystalCount;
+  const int paidCurrencies =
+      (data.changed_Gold > 0) + (data.changed_Ruby > 0) + (data.changed_Crystal - crystalsOfCards > 0);
+  const int paidGold = data.gold;
+  EXPECT_EQ(paidGold, 1000 + data.changed_Gold);
+  int taps = 0;
+  while (!FindVisible("UIGameOpenBox").empty() && taps < 5) {
+    driver->Tap("UIGameOpenBox/btnBox");
+    driver->Wait(0.6f);
+    ++taps;
+  }
+  EXPECT_EQ(taps, paidCurrencies + 1) << "a kick for each currency, and the tap after them opens the box";
+  driver->Until("UIResultBoss/btnMain", 20);
+  driver->Wait(1);
+  kHudShots.Take(*driver, "boss_a_clear_result");
+  EXPECT_FALSE(Shows("UIResultBoss/uiStartTicket")) << "a beaten boss is offered no second try";
+  EXPECT_EQ(data.gold, paidGold) << "the box pays once";
+  driver->Tap("UIResultBoss/btnMain");
+  // Back on the panel, the beaten boss waits for the next offer.
+  driver->Until("UIBossPanel", 30);
+  driver->Expect("UIBossPanel/lblHP", "0/1000");
+}
+
+TEST_F(BossAFromThePanel, AtTimeUpTheRunnerFallsIntoTheSinkholeAndAnotherTryStartsWithTheDamageKept) {
+  StartFromPanel();
+  BossA& boss = *Boss();
+  boss.Damage(300, -1);
+  boss.AddCurSec(1 - boss.GetBossLeftSec());
+  UntilStatus(Status::OVER, 5);
+  const float ground = Runner().GetY();
+  bool isExploded = false;
+  driver->Until(
+      [&] {
+        const Ref<UIEffect>& explosion = Hud().bossInfo->morroExplosionEffect;
+        isExploded = isExploded || (explosion && explosion->IsActiveInHierarchy());
+        return Runner().IsDying();
+      },
+      "the runner to fall into the sinkhole", 20);
+  EXPECT_TRUE(isExploded) << "the bomb goes off on the panel too";
+  EXPECT_LT(Runner().GetY(), ground - 10);
+  driver->Until("UIResultBoss/uiStartTicket/btnStart", 30);
+  driver->Wait(1.5f);
+  kHudShots.Take(*driver, "boss_a_time_up_result");
+  // The boss stands in the result, over its dimmed back.
+  const Ref<Renderer> dim = FindVisible("UIResultBoss/dim").at(0)->GetComponent<Renderer>();
+  const std::vector<Ref<Skeleton>> bossParts = Boss()->GetNode().GetComponentsInChildren<Skeleton>();
+  ASSERT_FALSE(bossParts.empty());
+  for (const Ref<Skeleton>& part : bossParts) EXPECT_GT(part->Order(), dim->Order());
+  EXPECT_TRUE(Rect({}, Vec2(1560, 720)).Contains(ScreenAreaOf("camera3D/BossA").Center()));
+  EXPECT_EQ(RecordDamage(), 300) << "the server keeps this try's damage";
+  EXPECT_TRUE(GameData::Get().bossData->isOpen);
+  const Ref<GamePlay> lost = GamePlay::Instance();
+  driver->Tap("UIResultBoss/uiStartTicket/btnStart");
+  driver->Until([&] { return GamePlay::Instance() && GamePlay::Instance() != lost && Boss(); }, "the next try", 60);
+  UntilFight();
+  EXPECT_EQ(Boss()->GetHealth(), 700);
+  EXPECT_EQ(GameData::Get().specialTicket, 1);
 }
 
 }  // namespace

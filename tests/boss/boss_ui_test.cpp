@@ -25,6 +25,7 @@
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_play_data.h"
+#include "support/box_payout.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
 #include "ui/currency/ui_currency.h"
@@ -348,7 +349,7 @@ TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
   driver->Wait(1);
   EXPECT_TRUE(Shows(*result, "stamp"));
   EXPECT_FALSE(Shows(*result, "dim"));
-  driver->Wait(8);
+  driver->Wait(15);
   EXPECT_FALSE(Shows(*result, "Clear"));
   EXPECT_FALSE(Shows(*result, "btnMain"));
   driver->Wait(2.5f);
@@ -360,24 +361,6 @@ TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
 // The box that a beaten boss leaves, opened as the stage opens it once the runner has reached it.
 class BossBox : public BossUi {
  protected:
-  // As the finish answer leaves the store: the box's and the run's currencies paid, and its cards.
-  static void Paid(int gold, int ruby, int crystal) {
-    GameData& data = GameData::Get();
-    data.ClearChangedDatas();
-    data.gold += gold;
-    data.ruby += ruby;
-    data.crystal += crystal;
-    data.changed_Gold = gold;
-    data.changed_Ruby = ruby;
-    data.changed_Crystal = crystal;
-    data.isChangedCurrency = gold > 0 || ruby > 0 || crystal > 0;
-  }
-  static std::vector<std::shared_ptr<OpenBoxResultData>> CardWithCrystals(int crystals) {
-    auto card = std::make_shared<OpenBoxResultData>();
-    card->crystalCount = crystals;
-    return {card};
-  }
-
   Ref<UIGameOpenBox> Open(std::vector<std::shared_ptr<OpenBoxResultData>> results = {}) {
     GamePlayData::Get().readyBossLevel = 3;
     const Ref<UIGameOpenBox> box =
@@ -405,7 +388,7 @@ class BossBox : public BossUi {
 };
 
 TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
-  Paid(1200, 30, 20);
+  SetBoxPayout(1200, 30, 20);
   const Ref<UIGameOpenBox> box = Open();
   Play("wait 0.5");
   kHudShots.Take(*driver, "boss_box_prompt");
@@ -430,7 +413,7 @@ TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
 TEST_F(BossBox, OneCurrencyTakesOneToThreeKicksWhoseSharesAddUp) {
   std::set<int> kickCounts;
   for (int round = 0; round < 8; ++round) {
-    Paid(1000, 0, 0);
+    SetBoxPayout(1000, 0, 0);
     const Ref<UIGameOpenBox> box = Open();
     int total = 0;
     for (const KickCoinData& kick : box->GetKickCoinDatas()) {
@@ -450,7 +433,7 @@ TEST_F(BossBox, OneCurrencyTakesOneToThreeKicksWhoseSharesAddUp) {
 
 TEST_F(BossBox, WithNothingPaidTheFirstTapOpensAndTheBarStaysAway) {
   // The crystals came for a spare card, not from the box itself.
-  Paid(0, 0, 15);
+  SetBoxPayout(0, 0, 15);
   const Ref<UIGameOpenBox> box = Open(CardWithCrystals(15));
   EXPECT_TRUE(box->GetKickCoinDatas().empty());
   EXPECT_EQ(TapsToOpen(*box), 1);

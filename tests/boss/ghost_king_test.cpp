@@ -10,12 +10,16 @@
 #include "boss/boss_b.h"
 #include "boss/ui_game_bonus_info.h"
 #include "boss/ui_game_play_boss_b.h"
+#include "drive/account.h"
 #include "drive/boss.h"
+#include "drive/sign_in.h"
 #include "engine/render/animated_sprite.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
 #include "objects/item.h"
 #include "objects/item/item_type.h"
+#include "resources/game_tables.h"
+#include "resources/tables/static_data.h"
 #include "stage/element_options.h"
 #include "stage/game_object_manager.h"
 #include "stage/map_data_manager.h"
@@ -41,21 +45,16 @@ class GhostKing : public ModeRunJourney {
  protected:
   static constexpr float kGroundY = 3.8f;
 
-  // The ghost's row, fought by a runner of the bonus stages without a record of the server's: 100 s of budget.
+  // The ghost's row, fought by the runner and ride it suggests, without a record of the server's: 100 s of budget.
+  // The ride's gauge counts the budget down, and ends the stage at 0 s.
   void StartStage(const std::string& course = Course(3000)) {
     Launch();
     SignIn();
     kHudShots.UseLanguage();
-    const BossDetailData row{.id = "B",
-                             .background = "BG6_3",
-                             .tile = 1,
-                             .startMapGroup = "G_BossB_Start",
-                             .middleMapGroup = "G_BossB_Middle",
-                             .finishMapGroup = "G_BossB_Finish"};
+    const BossDetailData& row = *Tables().GetBossDetailData("B");
     PlaySetting team;
-    team.character = "C002_C1";
-    // The ride's gauge counts the budget down, and ends the stage at 0 s.
-    team.ride = "R003";
+    team.character = row.character + "_C1";
+    team.ride = row.ride;
     const GamePlay* earlier = GamePlay::Instance().Get();
     GameStartManager::Instance()->StartBossGame(nullptr, row, team);
     PlayCourse(course, earlier);
@@ -67,8 +66,13 @@ class GhostKing : public ModeRunJourney {
   void StartBookedStage() {
     options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 14) + std::chrono::hours(3);
     Launch();
+    AccountPreset preset;
+    for (const std::string_view setting : {"level=15", "tickets=3"}) preset.Set(setting);
+    driver->FurnishAccount(preset);
+    SignInToLobby(*driver);
+    // Signing in takes the server's language; the shots' language comes after it.
     kHudShots.UseLanguage();
-    StartBoss(*driver, {"tickets=3"});
+    StartBossFromLobby(*driver);
     driver->Until([] { return Boss() && Boss()->GetStatus() == Status::PLAY; }, "the ghost king's opening");
   }
 

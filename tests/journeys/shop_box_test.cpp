@@ -10,6 +10,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_popup_open_box.h"
+#include "support/box_payout.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
 #include "web/state/open_box_result_data.h"
@@ -24,25 +25,6 @@ class BoxJourney : public Journey {
     Play("until UILobby\n gone cover");
   }
 
-  // As an answer that gave these amounts leaves the store.
-  static void Gained(int gold, int ruby, int crystal) {
-    GameData& data = GameData::Get();
-    data.ClearChangedDatas();
-    data.gold += gold;
-    data.ruby += ruby;
-    data.crystal += crystal;
-    data.changed_Gold = gold;
-    data.changed_Ruby = ruby;
-    data.changed_Crystal = crystal;
-    data.isChangedCurrency = gold > 0 || ruby > 0 || crystal > 0;
-  }
-
-  static std::vector<std::shared_ptr<OpenBoxResultData>> CardsWithCrystals(int crystals) {
-    auto result = std::make_shared<OpenBoxResultData>();
-    result->crystalCount = crystals;
-    return {result};
-  }
-
   static Ref<UIPopupOpenBox> Popup() { return UIPopupOpenBox::Instance(); }
   static float CameraSize() { return Popup()->GetCamera()->orthographicSize; }
   // Whether the system's player, rather than a screen's, is playing the sound.
@@ -55,7 +37,7 @@ class BoxJourney : public Journey {
 };
 
 TEST_F(BoxJourney, TheBoxDropsTakesItsKicksZoomsAndSlidesAway) {
-  Gained(1000, 0, 0);
+  SetBoxPayout(1000, 0, 0);
   Popup()->Open(BoxType::Shop, GameData::Get().openBoxResultDatas, nullptr);
   EXPECT_TRUE(GameData::Get().openBoxResultDatas.empty());
   Play("expect lblBoxName Fine Box");
@@ -88,8 +70,8 @@ TEST_F(BoxJourney, TheBoxDropsTakesItsKicksZoomsAndSlidesAway) {
 }
 
 TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
-  Gained(500, 40, 35);
-  const auto results = CardsWithCrystals(30);
+  SetBoxPayout(500, 40, 35);
+  const auto results = CardWithCrystals(30);
   Popup()->Open(BoxType::Equipment, results, nullptr);
   driver->Until([this] { return driver->CanTap("UIPopupOpenBox/btnBox"); }, "the box to land");
   // The card faces were drawn as the box fell, a card a frame, before the card screen opens.
@@ -110,8 +92,8 @@ TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
 
   // Crystals for spare cards are no kick of the box's own: the cards come at once.
   Popup()->Close();
-  Gained(0, 0, 30);
-  Popup()->Open(BoxType::Shop2, CardsWithCrystals(30), nullptr);
+  SetBoxPayout(0, 0, 30);
+  Popup()->Open(BoxType::Shop2, CardWithCrystals(30), nullptr);
   EXPECT_FALSE(Popup()->IsActivated());
 }
 

@@ -1,15 +1,8 @@
 #include "bench/boss_pico_wave.h"
 
-#include "bench/frame_log.h"
+#include "bench/boss_fight.h"
 #include "bench/game_steps.h"
 #include "boss/boss_a.h"
-#include "drive/driver.h"
-#include "drive/sign_in.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "stage/game_object_manager.h"
-#include "stage/game_start_manager.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 namespace {
@@ -17,17 +10,12 @@ namespace {
 using Action = BossCommon::ACTION_STEP;
 using Skill = BossCommon::SKILL_TYPE;
 
-constexpr float kStartPatience = 60;
 // The boss draws its skills at random: a fifth of its draws are ground picos.
 constexpr float kSkillPatience = 240;
 // Enough of the player's seconds that the fight outlasts the measure.
 constexpr float kExtraSeconds = 900;
 
-Ref<BossA> Boss() {
-  const Ref<GameObjectManager> objects = GameObjectManager::Instance();
-  const Ref<BossCommon> boss = objects ? objects->GetBoss() : nullptr;
-  return boss ? boss->GetComponent<BossA>() : nullptr;
-}
+Ref<BossA> Boss() { return FieldBoss<BossA>(); }
 
 bool IsPicoWave() {
   const Ref<BossA> boss = Boss();
@@ -40,36 +28,17 @@ bool PlayPicoSkill(Driver& game) {
 }
 
 void MeasureBossPicoWave() {
-  FrameLog log;
-  Driver* driver = nullptr;
-  DriverOptions options;
-  options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
-  Driver game(options);
-  driver = &game;
-  game.StartGame();
-  SignInToLobby(game);
-  ClearLobby(game);
-
-  // The boss's row, run by the runner and ride that it suggests.
-  const BossDetailData* row = Tables().GetBossDetailData("A");
-  PlaySetting team;
-  team.character = row ? row->character + "_C1" : "";
-  team.ride = row ? row->ride : "";
-  if (row) GameStartManager::Instance()->StartBossGame(nullptr, *row, team);
-  const bool isPlaying =
-      row &&
-      game.StepUntil([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, kStartPatience);
+  BossFight fight;
+  Driver& game = *fight.game;
+  const bool isPlaying = fight.Start("A");
   if (isPlaying) Boss()->AddCurSec(kExtraSeconds);
 
   bool isMeasured = isPlaying && PlayPicoSkill(game) && game.StepUntil(IsPicoWave, kSkillPatience);
-  log.Clear();
-  log.isRecording = true;
+  fight.log.Clear();
+  fight.log.isRecording = true;
   isMeasured = isMeasured && game.StepUntil([] { return !IsPicoWave(); }, kSkillPatience);
-  log.isRecording = false;
-  Print("boss_pico_wave_frame_cpu_ms_median", isMeasured ? Median(log.milliseconds) : std::nullopt);
-  Print("boss_pico_wave_frame_cpu_ms_p99", isMeasured ? Percentile99(log.milliseconds) : std::nullopt);
-  Print("boss_pico_wave_allocations_per_frame_median", isMeasured ? Median(log.allocations) : std::nullopt);
+  fight.log.isRecording = false;
+  fight.PrintFrames("boss_pico_wave", isMeasured);
 }
 
 }  // namespace

@@ -1,31 +1,20 @@
 #include "bench/ghost_jackpot.h"
 
-#include "bench/frame_log.h"
+#include "bench/boss_fight.h"
 #include "bench/game_steps.h"
 #include "boss/boss_b.h"
-#include "drive/driver.h"
-#include "drive/sign_in.h"
-#include "resources/tables/stage_rows.h"
-#include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_start_manager.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 namespace {
 
-constexpr float kStartPatience = 60;
 constexpr float kPayoutPatience = 15;
 // The ticket of the first jackpot reaches the runner meanwhile.
 constexpr float kBetweenPayouts = 5;
 // The status of the boss's test hook that records five gold kills of one kind.
 constexpr int kFiveGoldKills = 2;
 
-Ref<BossB> Ghost() {
-  const Ref<GameObjectManager> objects = GameObjectManager::Instance();
-  const Ref<BossCommon> boss = objects ? objects->GetBoss() : nullptr;
-  return boss ? boss->GetComponent<BossB>() : nullptr;
-}
+Ref<BossB> Ghost() { return FieldBoss<BossB>(); }
 
 bool IsPaying() {
   const Ref<BossB> ghost = Ghost();
@@ -40,40 +29,17 @@ bool PayJackpot(Driver& game) {
 }
 
 void MeasureGhostJackpot() {
-  FrameLog log;
-  Driver* driver = nullptr;
-  DriverOptions options;
-  options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
-  Driver game(options);
-  driver = &game;
-  game.StartGame();
-  SignInToLobby(game);
-  ClearLobby(game);
-
-  // The ghost's row, run by the runner and ride that it suggests.
-  const BossDetailData row{.id = "B",
-                           .background = "BG6_3",
-                           .tile = 1,
-                           .startMapGroup = "G_BossB_Start",
-                           .middleMapGroup = "G_BossB_Middle",
-                           .finishMapGroup = "G_BossB_Finish"};
-  PlaySetting team;
-  team.character = "C002_C1";
-  team.ride = "R003";
-  GameStartManager::Instance()->StartBossGame(nullptr, row, team);
-  const bool isPlaying =
-      game.StepUntil([] { return Ghost() && Ghost()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, kStartPatience);
+  BossFight fight;
+  Driver& game = *fight.game;
+  const bool isPlaying = fight.Start("B");
 
   bool isPaid = isPlaying && PayJackpot(game);
   game.Wait(kBetweenPayouts);
-  log.Clear();
-  log.isRecording = true;
+  fight.log.Clear();
+  fight.log.isRecording = true;
   isPaid = isPaid && PayJackpot(game) && Ghost()->GetJackpotCount() == 2;
-  log.isRecording = false;
-  Print("ghost_jackpot_frame_cpu_ms_median", isPaid ? Median(log.milliseconds) : std::nullopt);
-  Print("ghost_jackpot_frame_cpu_ms_p99", isPaid ? Percentile99(log.milliseconds) : std::nullopt);
-  Print("ghost_jackpot_allocations_per_frame_median", isPaid ? Median(log.allocations) : std::nullopt);
+  fight.log.isRecording = false;
+  fight.PrintFrames("ghost_jackpot", isPaid);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@ void StartBoss(Driver& driver, const std::vector<std::string>& settings) {
   for (const std::string& setting : settings) preset.Set(setting);
   driver.FurnishAccount(std::move(preset));
   SignInToLobby(driver);
+  StartBossFromLobby(driver);
+}
 
+void StartBossFromLobby(Driver& driver) {
   driver.Tap("uiSpecialButton/btnBase");
   driver.Until("UISpecialPanel");
   driver.UntilGone("UIPopupSpecialLoading");

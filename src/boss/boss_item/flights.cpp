@@ -6,6 +6,8 @@
 #include "boss/boss_a.h"
 #include "boss/boss_common.h"
 #include "boss/boss_item.h"
+#include "boss/ui_game_boss_info.h"
+#include "boss/ui_game_play_boss_a.h"
 #include "engine/base/random.h"
 #include "runner/player.h"
 #include "stage/effects/effect_kind.h"
@@ -16,6 +18,7 @@
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
+#include "ui/effects/ui_effect.h"
 
 namespace tambrel {
 namespace {
@@ -216,7 +219,9 @@ Task BossItem::StartBoxOpenProcess() {
 }
 
 Task BossItem::PlayerDropDownProcess() {
-  // PENDING: boss stages. The explosion of the boss A panel.
+  if (const UIGamePlayBossA* hud = BossA::Hud(); hud && hud->bossInfo && hud->bossInfo->morroExplosionEffect) {
+    hud->bossInfo->morroExplosionEffect->StartEffect(false);
+  }
   if (targetPlayer) targetPlayer->JumpFirstLeap(kDropLeap, true);
   tmpTimeObject.StartTime(kDropShakeSec);
   co_await Until([this] { return tmpTimeObject.IsEndTime(); });

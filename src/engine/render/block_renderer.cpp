@@ -12,15 +12,16 @@ namespace {
 struct CubeFace {
   Vec3 normal;
   std::array<Vec3, 4> corners;
+  int axis;
 };
 constexpr float h = 0.5f;
 constexpr CubeFace kCubeFaces[] = {
-    {{0, 0, -1}, {{{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}}}},
-    {{0, 0, 1}, {{{h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}}}},
-    {{-1, 0, 0}, {{{-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}}}},
-    {{1, 0, 0}, {{{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}}}},
-    {{0, 1, 0}, {{{-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}}}},
-    {{0, -1, 0}, {{{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}}}},
+    {{0, 0, -1}, {{{-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h}}}, 2},
+    {{0, 0, 1}, {{{h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h}}}, 2},
+    {{-1, 0, 0}, {{{-h, -h, h}, {-h, h, h}, {-h, h, -h}, {-h, -h, -h}}}, 0},
+    {{1, 0, 0}, {{{h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h}}}, 0},
+    {{0, 1, 0}, {{{-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h}}}, 1},
+    {{0, -1, 0}, {{{-h, -h, h}, {-h, -h, -h}, {h, -h, -h}, {h, -h, h}}}, 1},
 };
 
 Color ColorOf(const MaterialPtr& material) {
@@ -35,12 +36,18 @@ Texture* TextureOf(const MaterialPtr& material) {
 
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
+Vec2 Within(const Vec4& area, Vec2 uv) { return {area.x + (area.z - area.x) * uv.x, area.y + (area.w - area.y) * uv.y}; }
+
+// The blocks' sides are this much apart or closer for one to cover the other, as a share of the side.
+constexpr float kTouching = 0.005f;
+
 }  // namespace
 
 DEFINE_COMPONENT(Block, "block") { FIELDS(size); }
 
 DEFINE_COMPONENT(BlockRenderer) {
   FIELDS(edgeWidth, lightDirection, shadow);
+  OPTIONAL_FIELDS(faceArea, edgeArea);
   OPTIONAL_FIELDS(faceMaterial, edgeMaterial);
 }
 
@@ -50,6 +57,7 @@ BlockRenderer::BlockRenderer()
 void BlockRenderer::FindBlocks() {
   blocks = GetNode().GetComponentsInChildren<Block>(Search::IncludeInactive);
   faces.reserve(blocks.size() * std::size(kCubeFaces));
+  placed.reserve(blocks.size());
   corners.reserve(faces.capacity() * 8);
   found = true;
 }
@@ -72,24 +80,69 @@ std::optional<Bounds> BlockRenderer::WorldBounds() {
   return around;
 }
 
+bool BlockRenderer::Covered(size_t block, Vec3 normal) const {
+  const Placed& self = placed[block];
+  const float touching = kTouching * 2 * std::max({glm::length(self.half[0]), glm::length(self.half[1]),
+                                                   glm::length(self.half[2])});
+  for (size_t other = 0; other < placed.size(); ++other) {
+    if (other == block) continue;
+    const Placed& next = placed[other];
+    const Vec3 apart = next.middle - self.middle;
+    bool covers = true;
+    for (size_t axis = 0; axis < 3 && covers; ++axis) {
+      const float own = glm::length(self.half[axis]), theirs = glm::length(next.half[axis]);
+      const Vec3 along = self.half[axis] / own;
+      // Only a block turned the same way covers a face whole.
+      covers = std::abs(glm::dot(along, next.half[axis] / theirs)) > 0.9999f;
+      const float offset = glm::dot(apart, along);
+      if (!covers) break;
+      if (std::abs(glm::dot(along, normal)) > 0.5f) {
+        const float gap = offset * glm::sign(glm::dot(along, normal)) - own - theirs;
+        covers = gap <= touching && gap >= -2 * theirs;
+      } else {
+        covers = std::abs(offset) + own <= theirs + touching;
+      }
+    }
+    if (covers) return true;
+  }
+  return false;
+}
+
 void BlockRenderer::CollectFaces(const Mat4& view) {
   faces.clear();
-  const Vec3 light = glm::normalize(lightDirection);
-  for (const Ref<Block>& block : blocks) {
+  placed.clear();
+  for (size_t index = 0; index < blocks.size(); ++index) {
+    const Ref<Block>& block = blocks[index];
     if (!block || !block->IsActiveInHierarchy()) continue;
     const Mat4 matrix = block->GetNode().WorldMatrix() * glm::scale(Mat4(1), Vec3(block->size));
+    Placed& here = placed.emplace_back(Placed{index, Vec3(matrix[3]), {}});
+    bool flat = false;
+    for (size_t axis = 0; axis < 3; ++axis) {
+      here.half[axis] = Vec3(matrix[static_cast<int>(axis)]) * 0.5f;
+      flat = flat || glm::length(here.half[axis]) < 1e-6f;
+    }
+    // A block shrunk to nothing shows nothing.
+    if (flat) placed.pop_back();
+  }
+  // Where the camera stands, or for a camera without perspective the way it looks (w = 0).
+  const Vec4 eye = glm::inverse(view) * Vec4(0, 0, 1, 0);
+  const Vec3 light = glm::normalize(lightDirection);
+  for (size_t here = 0; here < placed.size(); ++here) {
+    const Placed& block = placed[here];
+    const Mat4 matrix = blocks[block.index]->GetNode().WorldMatrix() * glm::scale(Mat4(1), Vec3(blocks[block.index]->size));
     for (const CubeFace& side : kCubeFaces) {
+      const Vec3 normal = glm::normalize(Vec3(matrix * Vec4(side.normal, 0)));
+      const Vec3 middle = block.middle + block.half[static_cast<size_t>(side.axis)] *
+                                             (glm::dot(side.normal, Vec3(1)) > 0 ? 1.0f : -1.0f);
+      const float facing = std::abs(eye.w) > 1e-6f ? glm::dot(normal, Vec3(eye) / eye.w - middle)
+                                                    : -glm::dot(normal, Vec3(eye));
+      if (facing <= 0 || Covered(here, normal)) continue;
       Face& face = faces.emplace_back();
       face.order = static_cast<int>(faces.size());
-      Vec3 middle(0);
-      for (size_t i = 0; i < 4; ++i) {
-        face.corners[i] = Vec3(matrix * Vec4(side.corners[i], 1));
-        middle += face.corners[i] * 0.25f;
-      }
+      for (size_t i = 0; i < 4; ++i) face.corners[i] = Vec3(matrix * Vec4(side.corners[i], 1));
       // Farther is greater in the camera's depth, for either projection.
       const Vec4 seen = view * Vec4(middle, 1);
       face.depth = seen.w != 0 ? seen.z / seen.w : seen.z;
-      const Vec3 normal = glm::normalize(Vec3(matrix * Vec4(side.normal, 0)));
       face.light = shadow + (1 - shadow) * std::max(0.0f, glm::dot(normal, light));
     }
   }
@@ -98,32 +151,43 @@ void BlockRenderer::CollectFaces(const Mat4& view) {
       faces, [](const Face& a, const Face& b) { return a.depth != b.depth ? a.depth > b.depth : a.order < b.order; });
 }
 
+void BlockRenderer::AddFace(const Face& face, Color edgeColor, Color faceColor) {
+  const auto shaded = [&](Color color) {
+    return Color{color.r * face.light, color.g * face.light, color.b * face.light, color.a};
+  };
+  const float inset = std::clamp(edgeWidth, 0.0f, 0.5f);
+  const std::array<Vec2, 4> uvs{{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
+  // The edge is the whole face, and the face is drawn over it within the edge.
+  for (size_t i = 0; i < 4; ++i) corners.push_back({face.corners[i], Within(edgeArea, uvs[i]), shaded(edgeColor)});
+  const Vec3 middle = (face.corners[0] + face.corners[2]) * 0.5f;
+  for (size_t i = 0; i < 4; ++i) {
+    const Vec2 uv = Vec2(0.5f) + (uvs[i] - Vec2(0.5f)) * (1 - 2 * inset);
+    corners.push_back({Lerp(face.corners[i], middle, 2 * inset), Within(faceArea, uv), shaded(faceColor)});
+  }
+}
+
 void BlockRenderer::Draw(DrawList& list) {
   if (!found) FindBlocks();
   CollectFaces(list.View());
   const Color faceColor = ColorOf(faceMaterial), edgeColor = ColorOf(edgeMaterial);
   Texture* const faceTexture = TextureOf(faceMaterial);
   Texture* const edgeTexture = TextureOf(edgeMaterial);
-  const float inset = std::clamp(edgeWidth, 0.0f, 0.5f);
-  const std::array<Vec2, 4> uvs{{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};
   list.SetTransform(Mat4(1));
-  // The edge is the whole face, and the face is drawn over it within the edge.
-  for (const Face& face : faces) {
-    const auto shaded = [&](Color color) {
-      return Color{color.r * face.light, color.g * face.light, color.b * face.light, color.a};
-    };
-    corners.clear();
-    for (size_t i = 0; i < 4; ++i) corners.push_back({face.corners[i], uvs[i], shaded(edgeColor)});
-    list.SetTexture(edgeTexture);
-    list.AddQuads(corners);
-    corners.clear();
-    const Vec3 middle = (face.corners[0] + face.corners[2]) * 0.5f;
-    for (size_t i = 0; i < 4; ++i) {
-      const Vec2 uv = Vec2(0.5f) + (uvs[i] - Vec2(0.5f)) * (1 - 2 * inset);
-      corners.push_back({Lerp(face.corners[i], middle, 2 * inset), uv, shaded(faceColor)});
-    }
+  corners.clear();
+  if (faceTexture == edgeTexture) {
+    // One picture: every face in one go, far to near.
+    for (const Face& face : faces) AddFace(face, edgeColor, faceColor);
     list.SetTexture(faceTexture);
     list.AddQuads(corners);
+    return;
+  }
+  for (const Face& face : faces) {
+    corners.clear();
+    AddFace(face, edgeColor, faceColor);
+    list.SetTexture(edgeTexture);
+    list.AddQuads(std::span(corners).first(4));
+    list.SetTexture(faceTexture);
+    list.AddQuads(std::span(corners).subspan(4));
   }
 }
 

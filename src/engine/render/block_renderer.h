@@ -23,7 +23,9 @@ class Block final : public Component {
 // faces of all its blocks are drawn together from the farthest to the nearest, as the camera that draws them sees
 // them, so that it looks right under a perspective camera from any side. The faces take the colour "_Color" and
 // texture "_MainTex" of `faceMaterial`, the edges those of `edgeMaterial`; each face is shaded by how it turns to the
-// light. Blocks found when it is first drawn are kept; call FindBlocks after adding or removing some.
+// light. A face turned away from the camera is not drawn, nor one that a touching block of at least its size covers.
+// When both materials show one picture, `faceArea` and `edgeArea` say which part of it each takes, and the whole cube
+// is one batch. Blocks found when it is first drawn are kept; call FindBlocks after adding or removing some.
 class BlockRenderer final : public Renderer {
   COMPONENT(BlockRenderer, Renderer);
 
@@ -42,6 +44,9 @@ class BlockRenderer final : public Renderer {
   Vec3 lightDirection{-0.35f, 0.8f, -0.5f};
   // The shade of a face turned away from the light; one turned to it is whole.
   float shadow = 0.55f;
+  // The parts of their pictures that the face and the edge show, as left, top, right, bottom in texture coordinates.
+  Vec4 faceArea{0, 0, 1, 1};
+  Vec4 edgeArea{0, 0, 1, 1};
 
  private:
   struct Face {
@@ -52,8 +57,18 @@ class BlockRenderer final : public Renderer {
   };
 
   void CollectFaces(const Mat4& view);
+  // Whether another active block touches this one across the face of `normal` and covers it whole.
+  bool Covered(size_t block, Vec3 normal) const;
+  void AddFace(const Face& face, Color edgeColor, Color faceColor);
 
   std::vector<Ref<Block>> blocks;
+  // The blocks drawn this frame, in the world: middle, the three half sides along its own axes.
+  struct Placed {
+    size_t index;
+    Vec3 middle;
+    std::array<Vec3, 3> half;
+  };
+  std::vector<Placed> placed;
   bool found = false;
   // Used again each frame, so that a steady cube allocates nothing.
   std::vector<Face> faces;

@@ -79,6 +79,8 @@ void Player::CheckFalling() {
       return;
     }
   }
+  // A column that a boss has sunk keeps its height in the map but holds nothing up: the runner falls through it.
+  if (Map().IsLandHole(front)) return;
   if (CanFrontLand()) {
     LandOnFront();
   } else if (isControllPlayer && IsFrontInLand() && !Map().IsLandHole(front)) {

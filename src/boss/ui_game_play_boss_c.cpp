@@ -1,0 +1,75 @@
+#include "boss/ui_game_play_boss_c.h"
+
+#include "boss/boss_common.h"
+#include "boss/ui_game_boss_info_c.h"
+#include "boss/ui_game_boss_intro.h"
+#include "boss/ui_result_boss.h"
+#include "hud/hud_space.h"
+#include "hud/ui_game_play_base.h"
+#include "hud/ui_game_play_common.h"
+#include "hud/ui_game_start_boss.h"
+#include "stage/game_play_data.h"
+
+namespace tambrel {
+namespace {
+
+constexpr Vec2 kPanelPlace{-27, 284};
+
+UIGamePlayBase& Root() { return *UIGamePlayBase::Instance(); }
+
+Task IntroProcess(UIGamePlayBossC* hud) {
+  hud->bossIntro->StartAni();
+  co_await hud->gameTimeObject.StartTimeCoroutine(3.01666f);
+  co_await hud->gameTimeObject.StartTimeCoroutine(4.7f);
+  Root().uiCommon->ShowBtnPause();
+}
+
+}  // namespace
+
+void UIGamePlayBossC::Init() {
+  UIGamePlayBase& root = Root();
+  if (!uiGameStartBoss) uiGameStartBoss = LoadHudPart<UIGameStartBoss>("UIInGame/UIGameStartBoss", root.pnlDepth10);
+  if (!uiResultBoss) {
+    uiResultBoss = LoadHudPart<UIResultBoss>("UIResult/UIResultBoss", root.pnlDepth31);
+    uiResultBoss->SetActive(true);
+  }
+  if (!bossIntro) {
+    bossIntro = LoadHudPart<UIGameBossIntro>("UIInGame/UIGameBoss_Intro_Nimbo", root.pnlDepth11);
+    bossIntro->GetNode().SetLocalPosition(1, 0, 1);
+    bossIntro->EndAni();
+    bossIntro->SetData();
+  }
+  if (!bossInfo) {
+    bossInfo = LoadHudPart<UIGameBossInfoC>("UIInGame/UIGameBossC", root.pnlDepth11, kPanelPlace);
+    bossInfo->GetNode().SetName("UIGameBoss");
+  }
+}
+
+void UIGamePlayBossC::Refresh() {
+  if (bossInfo && bossInfo->IsActivated()) bossInfo->RefreshTimer();
+}
+
+void UIGamePlayBossC::ShowGameResult() {
+  if (GamePlayData::Get().isEndSuccessed) return;
+  HideUIBoss();
+  uiResultBoss->BossFinishAni(BossType::Cloudy);
+  Root().uiCommon->StopSpeechBubble(UISpeechbubble::TARGET::BOSS);
+}
+
+// Runs on the HUD's root, which outlives this controller's every step.
+void UIGamePlayBossC::ShowBossIntroAni() { Root().StartTask(IntroProcess(this)); }
+
+void UIGamePlayBossC::ShowBossStartAni() {
+  if (uiGameStartBoss) uiGameStartBoss->Open();
+}
+
+void UIGamePlayBossC::HideBossIntroAni() { bossIntro->EndAni(); }
+
+void UIGamePlayBossC::HideUIBoss() {
+  bossInfo->Hide();
+  Root().uiCommon->HideBtnPause();
+}
+
+void UIGamePlayBossC::BossClearAni() { uiResultBoss->BossClearAni(); }
+
+}  // namespace tambrel

@@ -1,0 +1,51 @@
+#include "bench/boss_fight.h"
+
+#include <fmt/format.h>
+
+#include "bench/game_steps.h"
+#include "drive/sign_in.h"
+#include "resources/game_tables.h"
+#include "resources/tables/static_data.h"
+#include "stage/game_start_manager.h"
+#include "web/state/play_setting.h"
+
+namespace tambrel {
+namespace {
+
+constexpr float kStartPatience = 60;
+
+}  // namespace
+
+BossFight::BossFight() {
+  DriverOptions options;
+  options.beforeFrame = [this] { log.Begin(); };
+  options.afterFrame = [this] { log.End(*game); };
+  game.emplace(options);
+  game->StartGame();
+  SignInToLobby(*game);
+  ClearLobby(*game);
+}
+
+bool BossFight::Start(std::string_view bossId) {
+  const BossDetailData* row = Tables().GetBossDetailData(bossId);
+  if (!row) return false;
+  PlaySetting team;
+  team.character = row->character + "_C1";
+  team.ride = row->ride;
+  GameStartManager::Instance()->StartBossGame(nullptr, *row, team);
+  return game->StepUntil(
+      [] {
+        const Ref<GameObjectManager> objects = GameObjectManager::Instance();
+        const Ref<BossCommon> boss = objects ? objects->GetBoss() : nullptr;
+        return boss && boss->GetStatus() == BossCommon::BOSS_STATUS::PLAY;
+      },
+      kStartPatience);
+}
+
+void BossFight::PrintFrames(std::string_view name, bool isMeasured) const {
+  Print(fmt::format("{}_frame_cpu_ms_median", name), isMeasured ? Median(log.milliseconds) : std::nullopt);
+  Print(fmt::format("{}_frame_cpu_ms_p99", name), isMeasured ? Percentile99(log.milliseconds) : std::nullopt);
+  Print(fmt::format("{}_allocations_per_frame_median", name), isMeasured ? Median(log.allocations) : std::nullopt);
+}
+
+}  // namespace tambrel

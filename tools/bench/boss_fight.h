@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "bench/frame_log.h"
+#include "boss/boss_common.h"
+#include "drive/driver.h"
+#include "stage/game_object_manager.h"
+
+namespace tambrel {
+
+// The stage's boss, when it is of that kind.
+template <typename Boss>
+Ref<Boss> FieldBoss() {
+  const Ref<GameObjectManager> objects = GameObjectManager::Instance();
+  const Ref<BossCommon> boss = objects ? objects->GetBoss() : nullptr;
+  return boss ? boss->GetComponent<Boss>() : nullptr;
+}
+
+// A boss stage in a game of its own, signed in and started from the boss's row, with a log of its frames.
+class BossFight {
+ public:
+  BossFight();
+  BossFight(const BossFight&) = delete;
+  BossFight& operator=(const BossFight&) = delete;
+
+  // Starts the stage of the boss's row with the runner and ride that the row suggests, and tells whether the fight
+  // began in time.
+  bool Start(std::string_view bossId);
+  // The recorded frames' "{name}_frame_cpu_ms_median", "_p99" and "_allocations_per_frame_median", or none of them
+  // when the measure failed.
+  void PrintFrames(std::string_view name, bool isMeasured) const;
+
+  FrameLog log;
+  std::optional<Driver> game;
+};
+
+}  // namespace tambrel
