@@ -36,7 +36,9 @@ Texture* TextureOf(const MaterialPtr& material) {
 
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
-Vec2 Within(const Vec4& area, Vec2 uv) { return {area.x + (area.z - area.x) * uv.x, area.y + (area.w - area.y) * uv.y}; }
+Vec2 Within(const Vec4& area, Vec2 uv) {
+  return {area.x + (area.z - area.x) * uv.x, area.y + (area.w - area.y) * uv.y};
+}
 
 // The blocks' sides are this much apart or closer for one to cover the other, as a share of the side.
 constexpr float kTouching = 0.005f;
@@ -82,8 +84,8 @@ std::optional<Bounds> BlockRenderer::WorldBounds() {
 
 bool BlockRenderer::Covered(size_t block, Vec3 normal) const {
   const Placed& self = placed[block];
-  const float touching = kTouching * 2 * std::max({glm::length(self.half[0]), glm::length(self.half[1]),
-                                                   glm::length(self.half[2])});
+  const float touching =
+      kTouching * 2 * std::max({glm::length(self.half[0]), glm::length(self.half[1]), glm::length(self.half[2])});
   for (size_t other = 0; other < placed.size(); ++other) {
     if (other == block) continue;
     const Placed& next = placed[other];
@@ -129,13 +131,14 @@ void BlockRenderer::CollectFaces(const Mat4& view) {
   const Vec3 light = glm::normalize(lightDirection);
   for (size_t here = 0; here < placed.size(); ++here) {
     const Placed& block = placed[here];
-    const Mat4 matrix = blocks[block.index]->GetNode().WorldMatrix() * glm::scale(Mat4(1), Vec3(blocks[block.index]->size));
+    const Mat4 matrix =
+        blocks[block.index]->GetNode().WorldMatrix() * glm::scale(Mat4(1), Vec3(blocks[block.index]->size));
     for (const CubeFace& side : kCubeFaces) {
       const Vec3 normal = glm::normalize(Vec3(matrix * Vec4(side.normal, 0)));
       const Vec3 middle = block.middle + block.half[static_cast<size_t>(side.axis)] *
                                              (glm::dot(side.normal, Vec3(1)) > 0 ? 1.0f : -1.0f);
-      const float facing = std::abs(eye.w) > 1e-6f ? glm::dot(normal, Vec3(eye) / eye.w - middle)
-                                                    : -glm::dot(normal, Vec3(eye));
+      const float facing =
+          std::abs(eye.w) > 1e-6f ? glm::dot(normal, Vec3(eye) / eye.w - middle) : -glm::dot(normal, Vec3(eye));
       if (facing <= 0 || Covered(here, normal)) continue;
       Face& face = faces.emplace_back();
       face.order = static_cast<int>(faces.size());

@@ -63,5 +63,42 @@ TEST_F(Blocks, MaterialsTakeEveryPropertyOfAnother) {
   EXPECT_TRUE(Shows(9, 0, kBlue));
 }
 
+// Three blocks in a row, touching, straight ahead: from the middle only their fronts and the outer sides turned to the
+// camera could show, and the outer sides are turned away. Face and edge are the two halves of one picture ("quarters":
+// red and blue on the left, green and white on the right), so the whole row is one batch.
+TEST_F(Blocks, OnlyFacesThatCanBeSeenAreDrawnAndOnePictureIsOneBatch) {
+  const Ref<Node> shown =
+      Show(R"(<BlockRenderer name="cube" edgeWidth="0.25" shadow="1" faceMaterial="_MainTex=@Test_HQ_0"
+                                                 faceArea="0 0 0.5 1" edgeArea="0.5 0 1 1">
+                                    <block name="left" at="-8 0 20" size="8"/>
+                                    <block name="middle" at="0 0 20" size="8"/>
+                                    <block name="right" at="8 0 20" size="8"/>
+                                  </BlockRenderer>)");
+  const Ref<BlockRenderer> cube = shown->FindChild("cube")->GetComponent<BlockRenderer>();
+  cube->edgeMaterial->values.SetTexture("_MainTex", cube->faceMaterial->values.Find("_MainTex")->texture);
+  FrameStats stats = Draw();
+  EXPECT_EQ(stats.drawCalls, 1);
+  // Three fronts, each an edge and a face of two triangles.
+  EXPECT_EQ(stats.triangles, 3 * 2 * 2);
+  EXPECT_TRUE(Shows(0, 3, kRed));
+  EXPECT_TRUE(Shows(0, -3, kBlue));
+  EXPECT_TRUE(Shows(0, 7, kGreen));
+  EXPECT_TRUE(Shows(0, -7, 0xFFFFFF));
+
+  // Apart, the right block's side facing the middle shows through the gap and is drawn.
+  shown->FindChild("cube")->FindChild("right")->SetLocalPosition(Vec3(9, 0, 20));
+  stats = Draw();
+  EXPECT_EQ(stats.drawCalls, 1);
+  EXPECT_EQ(stats.triangles, 4 * 2 * 2);
+
+  // A face and an edge of two pictures take turns, and are still drawn far to near.
+  cube->edgeMaterial->CopyPropertiesFrom(Material{.shader = nullptr, .values = ShaderValues::Parse("_Color=#00FF00")});
+  stats = Draw();
+  EXPECT_EQ(stats.triangles, 4 * 2 * 2);
+  EXPECT_GT(stats.drawCalls, 1);
+  EXPECT_TRUE(Shows(0, 3, kRed));
+  EXPECT_TRUE(Shows(0, 7, kGreen));
+}
+
 }  // namespace
 }  // namespace tambrel
