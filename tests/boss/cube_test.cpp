@@ -11,6 +11,7 @@
 #include "boss/boss_d_item.h"
 #include "boss/ui_game_boss_info_d.h"
 #include "boss/ui_game_play_boss_d.h"
+#include "engine/render/block_renderer.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "hud/ui_continuity_label.h"
@@ -258,6 +259,13 @@ TEST_F(Cube, ItChangesColourEverySevenToThirteenSecondsAndMovesAsTheViewWidens) 
       color = BossD::Shared().cubeColor;
       changes.push_back(Now());
       EXPECT_EQ(Panel().sprBossHp->SpriteName(), "Ingame_Gage_Stage4_" + color);
+      // Face and edge take the new colour's one picture, so the cube stays one batch.
+      const Ref<BlockRenderer> body = boss.GetNode().GetComponentInChildren<BlockRenderer>(Search::IncludeInactive);
+      const ShaderValues::Entry* face = body->faceMaterial->values.Find("_MainTex");
+      const ShaderValues::Entry* edge = body->edgeMaterial->values.Find("_MainTex");
+      ASSERT_TRUE(face && edge && face->texture);
+      EXPECT_EQ(face->texture, edge->texture);
+      EXPECT_EQ(face->texture->Name().find("green") != std::string::npos, color == "G") << face->texture->Name();
     }
     driver->Step();
   }

@@ -82,27 +82,23 @@ std::optional<Bounds> BlockRenderer::WorldBounds() {
   return around;
 }
 
-bool BlockRenderer::Covered(size_t block, Vec3 normal) const {
+bool BlockRenderer::Covered(size_t block, size_t axis, float side) const {
   const Placed& self = placed[block];
-  const float touching =
-      kTouching * 2 * std::max({glm::length(self.half[0]), glm::length(self.half[1]), glm::length(self.half[2])});
+  const Vec3 normal = self.way[axis] * side;
+  const float touching = kTouching * 2 * std::max({self.reach[0], self.reach[1], self.reach[2]});
   for (size_t other = 0; other < placed.size(); ++other) {
     if (other == block) continue;
     const Placed& next = placed[other];
     const Vec3 apart = next.middle - self.middle;
+    // Across the face first, which rules out nearly every block at once.
+    const float gap = glm::dot(apart, normal) - self.reach[axis] - next.reach[axis];
+    if (gap > touching || gap < -2 * next.reach[axis]) continue;
     bool covers = true;
-    for (size_t axis = 0; axis < 3 && covers; ++axis) {
-      const float own = glm::length(self.half[axis]), theirs = glm::length(next.half[axis]);
-      const Vec3 along = self.half[axis] / own;
+    for (size_t along = 0; along < 3 && covers; ++along) {
       // Only a block turned the same way covers a face whole.
-      covers = std::abs(glm::dot(along, next.half[axis] / theirs)) > 0.9999f;
-      const float offset = glm::dot(apart, along);
-      if (!covers) break;
-      if (std::abs(glm::dot(along, normal)) > 0.5f) {
-        const float gap = offset * glm::sign(glm::dot(along, normal)) - own - theirs;
-        covers = gap <= touching && gap >= -2 * theirs;
-      } else {
-        covers = std::abs(offset) + own <= theirs + touching;
+      covers = std::abs(glm::dot(self.way[along], next.way[along])) > 0.9999f;
+      if (covers && along != axis) {
+        covers = std::abs(glm::dot(apart, self.way[along])) + self.reach[along] <= next.reach[along] + touching;
       }
     }
     if (covers) return true;
@@ -121,7 +117,9 @@ void BlockRenderer::CollectFaces(const Mat4& view) {
     bool flat = false;
     for (size_t axis = 0; axis < 3; ++axis) {
       here.half[axis] = Vec3(matrix[static_cast<int>(axis)]) * 0.5f;
-      flat = flat || glm::length(here.half[axis]) < 1e-6f;
+      here.reach[axis] = glm::length(here.half[axis]);
+      flat = flat || here.reach[axis] < 1e-6f;
+      if (!flat) here.way[axis] = here.half[axis] / here.reach[axis];
     }
     // A block shrunk to nothing shows nothing.
     if (flat) placed.pop_back();
@@ -134,12 +132,13 @@ void BlockRenderer::CollectFaces(const Mat4& view) {
     const Mat4 matrix =
         blocks[block.index]->GetNode().WorldMatrix() * glm::scale(Mat4(1), Vec3(blocks[block.index]->size));
     for (const CubeFace& side : kCubeFaces) {
-      const Vec3 normal = glm::normalize(Vec3(matrix * Vec4(side.normal, 0)));
-      const Vec3 middle = block.middle + block.half[static_cast<size_t>(side.axis)] *
-                                             (glm::dot(side.normal, Vec3(1)) > 0 ? 1.0f : -1.0f);
+      const size_t axis = static_cast<size_t>(side.axis);
+      const float outward = glm::dot(side.normal, Vec3(1));
+      const Vec3 normal = block.way[axis] * outward;
+      const Vec3 middle = block.middle + block.half[axis] * outward;
       const float facing =
           std::abs(eye.w) > 1e-6f ? glm::dot(normal, Vec3(eye) / eye.w - middle) : -glm::dot(normal, Vec3(eye));
-      if (facing <= 0 || Covered(here, normal)) continue;
+      if (facing <= 0 || Covered(here, axis, outward)) continue;
       Face& face = faces.emplace_back();
       face.order = static_cast<int>(faces.size());
       for (size_t i = 0; i < 4; ++i) face.corners[i] = Vec3(matrix * Vec4(side.corners[i], 1));

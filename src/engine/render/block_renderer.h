@@ -58,15 +58,18 @@ class BlockRenderer final : public Renderer {
 
   void CollectFaces(const Mat4& view);
   // Whether another active block touches this one across the face of `normal` and covers it whole.
-  bool Covered(size_t block, Vec3 normal) const;
+  bool Covered(size_t block, size_t axis, float side) const;
   void AddFace(const Face& face, Color edgeColor, Color faceColor);
 
   std::vector<Ref<Block>> blocks;
-  // The blocks drawn this frame, in the world: middle, the three half sides along its own axes.
+  // The blocks drawn this frame, in the world: middle, the three half sides along its own axes, as the axes' ways and
+  // lengths.
   struct Placed {
     size_t index;
     Vec3 middle;
     std::array<Vec3, 3> half;
+    std::array<Vec3, 3> way;
+    std::array<float, 3> reach;
   };
   std::vector<Placed> placed;
   bool found = false;
