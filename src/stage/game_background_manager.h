@@ -43,6 +43,8 @@ class GameBackgroundManager final : public Component {
   // The position is the stage camera's, and `scale` that of `bgRoot`.
   void Refresh(bool isInGame, float cameraPosX, float cameraPosY, float scale);
   void SetCameraSize(float sizeRate);
+  // The cube boss's camera, which shows it over the background while it arrives.
+  void ShowBossDCamera(bool isShown);
   void SetShakeOffSet(float x, float y) { shakeOffset = {x, y}; }
   Vec3 GetCameraPos() const { return {pos, 0}; }
   float GetScrollValueY() const { return pos.y + 0.665f; }

@@ -81,12 +81,15 @@ class GameCameraManager final : public Component {
   void SetGlobalCameraZoom(float zoom) { globalCameraZoom = zoom; }
   void RefreshCameraSizeRateFromUI();
   void ShowSub3DCam();
+  // The camera that draws what is 3-D on the stage, or empty.
+  Ref<Camera> GetSub3DCam() const { return sub3dCam; }
   void HideSub3DCam();
 
   // The size that it has or is changing to.
   float GetCameraSize() const { return cameraSize; }
   float GetCameraSizeRate() const { return cameraSize / kNormalSize; }
-  // The size on the screen at this moment.
+  // The size at this moment, as asked for: the screen's share for the HUD is left out, so that an ease ends exactly on
+  // the size that it was given.
   float GetRealTimeCameraSize() const;
 
   // --- red_zone: each level shows the runner further to the right ---
@@ -207,6 +210,7 @@ class GameCameraManager final : public Component {
   float lastCameraSize = kNormalSize;
   float globalCameraZoom = 1;
   float cameraSizeRateFromUI = 1;
+  float realTimeSize = kNormalSize;
   TaskSlot sizeChange{this};
 
   // --- red_zone ---

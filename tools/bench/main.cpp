@@ -13,6 +13,7 @@
 #include "bench/boss_pico_wave.h"
 #include "bench/camp.h"
 #include "bench/card_table.h"
+#include "bench/cube_stage.h"
 #include "bench/game.h"
 #include "bench/ghost_jackpot.h"
 #include "bench/modes.h"
@@ -202,13 +203,14 @@ int main() {
   const bool isGhostSound = MeasureGhostJackpotApart();
   const bool isCardTableSound = MeasureCardTableApart();
   const bool isStarfishSound = MeasureStarfishBonusApart();
+  const bool isCubeSound = MeasureCubeStageApart();
   MeasureSprites();
   MeasureInactiveNodes();
   Guarded("rasterising", MeasureRasterising);
   Guarded("playing", MeasureGame);
   Guarded("serving", MeasureServer);
   return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound &&
-                 isCardTableSound && isStarfishSound
+                 isCardTableSound && isStarfishSound && isCubeSound
              ? 0
              : 1;
 }

@@ -70,6 +70,7 @@ class DrawList {
   void Clear();
   // The camera's, by which shapes are found to cover the same pixels or not. The identity until set.
   void SetView(const Mat4& viewProjection) { view = viewProjection; }
+  const Mat4& View() const { return view; }
   // Puts the indices in the order of the batches. Call it after the last shape, before reading indices or batches.
   void Finish();
   void BeginRenderer(const Mat4& localToWorld);

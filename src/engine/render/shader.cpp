@@ -77,6 +77,13 @@ uint8_t ShaderUse::SwitchesOn() const {
   return on;
 }
 
+bool ParseField(std::string_view text, MaterialPtr& material) {
+  ShaderValues values;
+  if (!ParseField(text, values)) return false;
+  material = std::make_shared<Material>(Material{.shader = nullptr, .values = std::move(values)});
+  return true;
+}
+
 bool ParseField(std::string_view text, ShaderPtr& shader) {
   shader = text.empty() ? nullptr : Shader::Load(text);
   return shader || text.empty();

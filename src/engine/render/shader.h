@@ -46,6 +46,12 @@ class Shader : public std::enable_shared_from_this<Shader> {
 
 // A shader and values that several renderers share.
 struct Material {
+  // Takes its shader and every value of the other, so that whatever draws with this one looks like that one.
+  void CopyPropertiesFrom(const Material& other) {
+    shader = other.shader;
+    values = other.values;
+  }
+
   ShaderPtr shader;  // May be null.
   ShaderValues values;
 };
@@ -70,5 +76,7 @@ struct ShaderUse {
 
 // In a template it is written as its name, or left empty for none.
 bool ParseField(std::string_view text, ShaderPtr& shader);
+// A material of its own, with no shader, written as its values (see ShaderValues::Parse).
+bool ParseField(std::string_view text, MaterialPtr& material);
 
 }  // namespace tambrel

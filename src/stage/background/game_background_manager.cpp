@@ -69,6 +69,10 @@ void GameBackgroundManager::Init(bool isInGame, std::string mapName) {
   Hide(bgCamera_BossD);
 }
 
+void GameBackgroundManager::ShowBossDCamera(bool isShown) {
+  if (bgCamera_BossD) bgCamera_BossD->SetActive(isShown);
+}
+
 Ref<GameBackground> GameBackgroundManager::FindOrLoad(const std::string& mapName) {
   if (IsLoadedMap(mapName)) return loadedBackgrounds.at(mapName);
   const Ref<GameBackground> set = ResourceManager::Instance()->GetGameBackground(mapName);

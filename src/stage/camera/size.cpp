@@ -46,6 +46,7 @@ Task GameCameraManager::ChangeCameraSizePorcess(float totalSec) {
 }
 
 void GameCameraManager::SetSize(float size) {
+  realTimeSize = size;
   cam->orthographicSize = cameraSizeRateFromUI * size;
   if (stageStartEffectCam) stageStartEffectCam->orthographicSize = cam->orthographicSize * cameraSizeRateFromUI;
   if (sub3dCam) {
@@ -62,7 +63,7 @@ void GameCameraManager::RefreshCameraSizeRateFromUI() {
   SetSize(cameraSize);
 }
 
-float GameCameraManager::GetRealTimeCameraSize() const { return cam->orthographicSize; }
+float GameCameraManager::GetRealTimeCameraSize() const { return realTimeSize; }
 
 void GameCameraManager::ShowSub3DCam() {
   if (sub3dCam) sub3dCam->SetActive(true);

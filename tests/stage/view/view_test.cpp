@@ -3,6 +3,7 @@
 #include "drive/essentials.h"
 #include "engine/render/camera.h"
 #include "engine/render/quad.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
 #include "stage/game_background.h"
@@ -69,6 +70,22 @@ TEST_F(StageView, GoingBackToTheLastSizeDoesNotZoomAgain) {
   }
   EXPECT_FLOAT_EQ(camera->GetRealTimeCameraSize(), 14.25f);
   EXPECT_NEAR(camera->GetX() - runner.x, 13.49f, 0.1f);
+}
+
+// The cube boss waits for these sizes to be reached exactly, on a narrow screen too, where the view is drawn larger to
+// keep the HUD's width.
+TEST_F(StageView, ASizeEaseEndsExactlyOnItsTarget) {
+  for (const Vec2& screen : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    Screen::SetSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    camera->RefreshCameraSizeRateFromUI();
+    for (const float size : {14.0f, 18.0f, 20.0f, 22.0f}) {
+      camera->SetCameraSize(size, 1);
+      Run(0.5f);
+      EXPECT_NE(camera->GetRealTimeCameraSize(), size);
+      Run(0.6f);
+      EXPECT_EQ(camera->GetRealTimeCameraSize(), size) << screen.x;
+    }
+  }
 }
 
 TEST_F(StageView, AFocusEndsWhenItsTargetIsGone) {
