@@ -6,19 +6,16 @@
 #include "app/game_options.h"
 #include "boss/boss_e.h"
 #include "boss/boss_e_bullet_type.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer_listener.h"
-#include "engine/widgets/pointer_router.h"
 #include "engine/widgets/slider.h"
 #include "hud/ui_game_play_base.h"
 #include "objects/game_time_object.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
+#include "stage/stage_constants.h"
 
 namespace tambrel {
 namespace {
@@ -73,14 +70,8 @@ void UIBossESkill::OnStart() {
                                             [this](Ref<Node> node, bool isPress) { OnPressSkill(node, isPress); }};
 }
 
-// On a desktop the skill key presses the button, where the pointer would reach it.
 void UIBossESkill::Update() {
-  if (!Input::WasKeyPressed(Key::S) || !btnSkill->IsActiveInHierarchy()) return;
-  const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance();
-  if (!root || !root->mainCamera) return;
-  const Vec2 pixel = root->mainCamera->WorldToScreen(btnSkill->WorldPosition());
-  const PointerHit hit = PointerRouter::HitTest(pixel);
-  if (hit && &hit.collider->GetNode() == &*btnSkill) OnPressSkill(btnSkill, true);
+  if (const std::optional<bool> isPress = skillKey.Poll(btnSkill)) OnPressSkill(btnSkill, *isPress);
 }
 
 void UIBossESkill::Init(Ref<UIBossESkillGauge> gauge) {
@@ -102,6 +93,7 @@ void UIBossESkill::Show() {
 
 void UIBossESkill::Hide() {
   SetActive(false);
+  skillKey.Forget();
   if (bossESkillGauge) bossESkillGauge->Hide();
 }
 
@@ -189,15 +181,16 @@ void UIBossESkill::Refresh() {
         showCharge();
       }
       break;
+    // The dragon ride's attack: its shot leaves after the wait before, and its run comes back after the wait after.
     case SkillState::StartAttack:
-      if (Now() > startTime + kShotDelay) {
+      if (Now() > startTime + PLAYER_R005_ATTACK_PREWAIT_TIME) {
         GamePlay::Instance()->audioManager->PlaySound("SFX_FIREBALL");
         Runner().StartBossESkill(BossEBulletType::BossESkill, attackPower);
         skillState = SkillState::PostAttack;
       }
       break;
     case SkillState::PostAttack:
-      if (Now() > startTime + kAttackSec) {
+      if (Now() > startTime + PLAYER_R005_ATTACK_POSTWAIT_TIME) {
         barCharge->SetValue(0);
         if (bossESkillGauge) bossESkillGauge->SetTimeValue(0);
         Runner().StartAnimation("run", true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boss/ui_boss_skill_key.h"
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -42,9 +43,6 @@ class UIBossESkill final : public Component {
   static constexpr Vec3 rightPos{-140, -255, 0};
   static constexpr Color colorBottomMax{1, 1, 1, 1};
   static constexpr Color colorBottomNonMax{0.347f, 0.476f, 0.628f, 1};
-  // Seconds from a press to the shot's leaving, and to the runner's return to its run.
-  static constexpr float kShotDelay = 0.1f;
-  static constexpr float kAttackSec = 0.333f;
 
   void OnStart() override;
   void Update() override;
@@ -78,6 +76,7 @@ class UIBossESkill final : public Component {
 
  private:
   Ref<UIBossESkillGauge> bossESkillGauge;
+  UIBossSkillKey skillKey;
   ButtonState buttonState = ButtonState::None;
   SkillState skillState = SkillState::None;
   float attackPower = 0;

@@ -6,13 +6,9 @@
 #include "app/util.h"
 #include "boss/boss_f.h"
 #include "engine/animation/animator.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer_listener.h"
-#include "engine/widgets/pointer_router.h"
 #include "engine/widgets/slider.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_ride_gauge.h"
@@ -68,7 +64,7 @@ void UIBossFSkill::Show() {
 
 void UIBossFSkill::Hide() {
   SetActive(false);
-  isKeyHeld = false;
+  skillKey.Forget();
 }
 
 void UIBossFSkill::EnableSkill(bool enable) {
@@ -82,18 +78,8 @@ void UIBossFSkill::SetBulletCount(int count) {
   if (lblbossFbuleetCount) lblbossFbuleetCount->SetText(std::to_string(count));
 }
 
-// The skill key is a finger on the button, so whatever covers the button keeps the key out too.
 void UIBossFSkill::Update() {
-  if (!btnSkill || !btnSkill->IsActiveInHierarchy()) return;
-  if (Input::WasKeyPressed(Key::S) && !isKeyHeld) {
-    const Vec2 pixel = UIGamePlayBase::Instance()->mainCamera->WorldToScreen(btnSkill->WorldPosition());
-    const PointerHit hit = PointerRouter::HitTest(pixel);
-    isKeyHeld = hit && &hit.collider->GetNode() == btnSkill.Get();
-    if (isKeyHeld) OnPressSkill(btnSkill, true);
-  } else if (isKeyHeld && !Input::IsKeyHeld(Key::S)) {
-    isKeyHeld = false;
-    OnPressSkill(btnSkill, false);
-  }
+  if (const std::optional<bool> isPress = skillKey.Poll(btnSkill)) OnPressSkill(btnSkill, *isPress);
 }
 
 void UIBossFSkill::OnPressSkill(Ref<Node> /*go*/, bool isPress) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "boss/ui_boss_skill_key.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
 #include "hud/ui_object_to_world_pos.h"
@@ -56,7 +57,7 @@ class UIBossFSkill final : public Component {
   Ref<BossF> curboss;
   float endButtonTime = 0;
   bool isBound = false;
-  bool isKeyHeld = false;
+  UIBossSkillKey skillKey;
   TaskSlot enableAgain{this};
   TaskSlot attack{this};
 };
