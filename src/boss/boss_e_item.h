@@ -33,6 +33,8 @@ class BossEItem : public FieldObject {
     ITEM_INDEX_EFFECT_ICESPEAR,
   };
   enum SpineIndex { ITEM_INDEX_SPINE_WATERMIRROR, ITEM_INDEX_SPINE_ICEMIRROR };
+  // The animators that shake a mirror when a shot strikes one of its stones.
+  enum AnimatorIndex { ITEM_INDEX_ANIMATOR_WATERMIRROR, ITEM_INDEX_ANIMATOR_ICEMIRROR };
 
   // Weights of what a broken attack drops: a star ball, a watch.
   static constexpr std::array<int, 2> impactItemMakeProb{90, 10};
@@ -67,7 +69,7 @@ class BossEItem : public FieldObject {
 
  private:
   void RefreshBall(Player& player, bool isIce);
-  void RefreshMirror(bool isIce);
+  void RefreshMirror(Player& player, bool isIce);
   void RefreshIceSpear(Player& player);
   void OnSpineUpdateComplete(int spine);
   void ShowItemEffect(int index, bool on);

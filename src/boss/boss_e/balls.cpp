@@ -142,8 +142,8 @@ void BossEItem::Refresh(Player& player) {
   switch (itemType) {
     case Type::WaterBall: RefreshBall(player, false); break;
     case Type::IceBall: RefreshBall(player, true); break;
-    case Type::WaterMirror: RefreshMirror(false); break;
-    case Type::IceMirror: RefreshMirror(true); break;
+    case Type::WaterMirror: RefreshMirror(player, false); break;
+    case Type::IceMirror: RefreshMirror(player, true); break;
     case Type::IceSpear: RefreshIceSpear(player); break;
     default: break;
   }

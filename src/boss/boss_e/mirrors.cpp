@@ -55,9 +55,9 @@ void BossEItem::OnSpineUpdateComplete(int spine) {
   StartMirrorSpine(spine, "idle", true);
 }
 
-void BossEItem::RefreshMirror(bool isIce) {
+void BossEItem::RefreshMirror(Player& player, bool isIce) {
   RefreshBoxes();
-  const int animator = isIce ? 1 : 0;
+  const int animator = isIce ? ITEM_INDEX_ANIMATOR_ICEMIRROR : ITEM_INDEX_ANIMATOR_WATERMIRROR;
   for (const FieldHitBox* point : {&hitboxTop, &hitboxBottom}) {
     if (const Ref<BossEBullet> shot = Objects().GetHitPlayerBossEBullet(*point)) {
       ExchangeDamageWithBullet(*shot, *point, false);
@@ -71,8 +71,8 @@ void BossEItem::RefreshMirror(bool isIce) {
   const Ref<BossEBullet> shot = Objects().GetHitPlayerBossEBullet(hitbox);
   if (!shot) return;
   if (isIce) {
-    shot->Init(BossEBulletType::BossEReflect, shot->GetX(), shot->GetY(),
-               GamePlay::Instance()->LocalRunner().GetNowSpeed() - shot->GetMoveDx(), shot->GetPower());
+    shot->Init(BossEBulletType::BossEReflect, shot->GetX(), shot->GetY(), player.GetNowSpeed() - shot->GetMoveDx(),
+               shot->GetPower());
     shot->SetAngle(kReflectAngle);
     StartMirrorSpine(ITEM_INDEX_SPINE_ICEMIRROR, "skill_2", false);
     RestartItemEffect(ITEM_INDEX_EFFECT_ICEMIRROR_ACTIVATE);
@@ -94,7 +94,7 @@ void BossEItem::CheckMirrorDied() {
   const Ref<GameGlobalEffect> effect =
       StartModeEffect(itemType == Type::IceMirror ? ModeEffectKind::ICEMIRROR_BREAK : ModeEffectKind::WATERMIRROR_BREAK,
                       GetX(), GetY(), 0, 1);
-  if (effect) effect->SetMoving(GetMoveDx(), 0);
+  if (effect) effect->SetMoving(GetMoveDx(), GetMoveDyWithOutG());
 }
 
 void BossEItem::RefreshIceSpear(Player& player) {

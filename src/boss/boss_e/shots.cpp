@@ -107,7 +107,7 @@ void BossEBullet::RefreshRefelctSkill(Player& player) {
     }
     OnHitAndFollow(0);
   }
-  if (!IsActiveSelf()) return;
+  // Still in this frame, as a ball that struck the runner: a runner's shot that meets it wears it down.
   if (const Ref<BossEBullet> shot = GameObjectManager::Instance()->GetHitPlayerBossEBullet(hitbox)) {
     ExchangeDamageWithBullet(*shot, hitbox);
   }
