@@ -24,7 +24,7 @@ namespace {
 // Where the held runner is lifted to, above the home height.
 constexpr float kHeldRunnerRise = 7.5f;
 // How far below the held runner the close view is centred, so that the dragon beside it shows too.
-constexpr float kHeldViewBelow = 2;
+constexpr float kHeldViewBelow = 0.5f;
 
 }  // namespace
 
