@@ -13,6 +13,7 @@
 #include "boss/ui_game_play_boss_e.h"
 #include "boss/ui_result_boss.h"
 #include "drive/account.h"
+#include "drive/boss.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/animation/animator.h"
@@ -503,6 +504,67 @@ TEST_F(BossEStage, LostByTimeTheLandOpensTheRunnerDropsAndTheResultCloses) {
       "the finish", 10);
   driver->Until("btnMain", 20);
   kHudShots.Take(*driver, "boss_e_time_up");
+}
+
+// The whole way a player takes on a Friday: the lobby's boss panel, the fight that its start opens on the server, the
+// change with its fight phase, and a time-up whose damage the server keeps for the next try.
+class BossEFromThePanel : public BossEStage {
+ protected:
+  void StartFromPanel() {
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 17) + std::chrono::hours(3);
+    Launch();
+    AccountPreset preset;
+    for (const std::string_view setting : {"level=15", "tickets=3", "own=C001,R005"}) preset.Set(setting);
+    driver->FurnishAccount(preset);
+    SignInToLobby(*driver);
+    kHudShots.UseLanguage();
+    OpenBossPanel(*driver);
+    ASSERT_TRUE(GameData::Get().bossData);
+    EXPECT_EQ(GameData::Get().bossData->id, "E");
+    // The panel slides in, and its movie starts.
+    driver->Wait(1);
+    kHudShots.Take(*driver, "boss_e_lobby_panel");
+    StartBossFromPanel(*driver);
+    EXPECT_EQ(GameData::Get().specialTicket, 2);
+  }
+  static int RecordDamage() { return GameData::Get().bossData ? GameData::Get().bossData->damagedHP : -1; }
+};
+
+TEST_F(BossEFromThePanel, TheFridayPanelLeadsIntoTheDragonsFightAndItsTimeUpKeepsTheDamage) {
+  StartFromPanel();
+  driver->Until([] { return Boss() != nullptr; }, "the dragon to come", 30);
+  driver->Until([] { return Boss()->GetOpeningStep() == BossCommon::OPENING_STEP::UI; }, "the intro", 60);
+  kHudShots.Take(*driver, "boss_e_from_panel_intro");
+  UntilFight();
+  BossE& boss = *Boss();
+  EXPECT_EQ(boss.GetBossLevel(), 1);
+  EXPECT_EQ(Hud().bossInfo->lblBossName->Text(), TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_E_1"));
+  driver->Wait(2);
+  kHudShots.Take(*driver, "boss_e_from_panel_fight");
+
+  boss.AddCurSec(300);
+  driver->Until([&] { return boss.GetAction() == Action::CHANGE; }, "the change", 60);
+  UIGameBossFightPhase& phase = *Hud().bossFightPhase;
+  driver->Until([&] { return phase.IsPlaying() && !phase.IsAnimationTime(); }, "the fight phase", 20);
+  kHudShots.Take(*driver, "boss_e_from_panel_fight_phase");
+  driver->Until([&] { return boss.GetAction() != Action::CHANGE; }, "the change's end", 40);
+
+  boss.SetHealth(boss.GetMaxHealth() - 200);
+  boss.AddCurSec(0.5f - boss.GetBossLeftSec());
+  driver->Until([&] { return boss.GetStatus() == Status::OVER; }, "the time-up", 5);
+  driver->Until("UIResultBoss/btnMain", 30);
+  driver->Wait(1);
+  kHudShots.Take(*driver, "boss_e_from_panel_result");
+  // The dragon stands in the result below its name and above the buttons.
+  const Rect dragon = ScreenAreaOf("camera3D/BossE");
+  for (const std::string_view other : {"UIResultBoss/lblBossName", "UIResultBoss/btnMain", "UIResultBoss/btnStart"}) {
+    EXPECT_FALSE(dragon.Overlaps(ScreenAreaOf(other))) << other;
+  }
+  EXPECT_EQ(RecordDamage(), 200);
+  driver->Tap("UIResultBoss/btnMain");
+  // Back on the panel, the dragon waits with the damage taken.
+  driver->Until("UIBossPanel", 30);
+  driver->Expect("UIBossPanel/lblHP", "800/1000");
 }
 
 }  // namespace

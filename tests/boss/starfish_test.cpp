@@ -16,6 +16,9 @@
 #include "boss/boss_f_monster.h"
 #include "boss/ui_game_boss_info_f.h"
 #include "boss/ui_game_play_boss_f.h"
+#include "drive/account.h"
+#include "drive/boss.h"
+#include "drive/sign_in.h"
 #include "engine/input/input.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
@@ -26,6 +29,8 @@
 #include "stage/game_object_manager.h"
 #include "stage/game_play_data.h"
 #include "support/width_shots.h"
+#include "web/state/boss_data.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -307,6 +312,62 @@ TEST_F(Starfish, TheShotButtonsGoToTheLeftAnchorWithTheLeftHandOption) {
     EXPECT_EQ(button->GetNode().Parent(), UIGamePlayBase::Instance()->anchorLeft_Depth30);
     EXPECT_EQ(button->GetNode().LocalPosition(), Vec3(70, -255, 0));
   }
+}
+
+// The whole way a player takes on a Saturday: the lobby's boss panel, the starfish's stage that its start opens on the
+// server, and the end, whose rubies and crystals the server pays once.
+class StarfishFromThePanel : public Starfish {
+ protected:
+  void StartFromPanel() {
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 18) + std::chrono::hours(3);
+    Launch();
+    AccountPreset preset;
+    for (const std::string_view setting : {"level=15", "tickets=3", "ruby=0", "crystal=0", "own=C002,R003"}) {
+      preset.Set(setting);
+    }
+    driver->FurnishAccount(preset);
+    SignInToLobby(*driver);
+    kHudShots.UseLanguage();
+    OpenBossPanel(*driver);
+    ASSERT_TRUE(GameData::Get().bossData);
+    EXPECT_EQ(GameData::Get().bossData->id, "F");
+    // The panel slides in, and its movie starts.
+    driver->Wait(1);
+    Shot("starfish-lobby-panel");
+    StartBossFromPanel(*driver);
+    EXPECT_EQ(GameData::Get().specialTicket, 2);
+  }
+};
+
+TEST_F(StarfishFromThePanel, TheSaturdayPanelLeadsIntoTheStarfishsStageAndTheServerPaysItsRewardsOnce) {
+  StartFromPanel();
+  driver->Until([] { return Boss() && Boss()->GetOpeningStep() == BossCommon::OPENING_STEP::MOVIE; },
+                "the starfish's entrance", 60);
+  Shot("starfish-from-panel-intro");
+  UntilSkill(Skill::SPIN, 60);
+  driver->Wait(1);
+  Shot("starfish-from-panel-main-phase");
+  UntilSkill(Skill::BONUSPHASE, 30);
+  driver->Wait(1);
+  Shot("starfish-from-panel-bonus-phase");
+  driver->Until([] { return Boss()->GetBossPhase() == 3 && Boss()->GetCurSkillType() == Skill::SPIN; },
+                "the rubies' phase", 90);
+  BubbleSlots(2);
+  driver->Until([] { return Stage().IsGameEndProcessing(); }, "the stage's end", 30);
+  EXPECT_TRUE(GamePlayData::Get().isEndSuccessed);
+  const int rubies = Stage().counters.bossD_Ruby;
+  const int crystals = Stage().counters.bossD_Crystal;
+  EXPECT_GE(rubies, 20);
+  driver->Until("UIResultBoss/btnTimeoverMain", 60);
+  driver->Wait(1);
+  Shot("starfish-from-panel-result");
+  const GameData& data = GameData::Get();
+  EXPECT_EQ(data.ruby, rubies);
+  EXPECT_EQ(data.crystal, crystals);
+  driver->Tap("UIResultBoss/btnTimeoverMain");
+  driver->Until("UIBossPanel", 30);
+  EXPECT_EQ(data.ruby, rubies) << "the stage pays once";
+  EXPECT_EQ(data.crystal, crystals);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@ void StartBoss(Driver& driver, const std::vector<std::string>& settings) {
 }
 
 void StartBossFromLobby(Driver& driver) {
+  OpenBossPanel(driver);
+  StartBossFromPanel(driver);
+}
+
+void OpenBossPanel(Driver& driver) {
   driver.Tap("uiSpecialButton/btnBase");
   driver.Until("UISpecialPanel");
   driver.UntilGone("UIPopupSpecialLoading");
@@ -27,6 +32,9 @@ void StartBossFromLobby(Driver& driver) {
   driver.Tap("uiBoss/btnSelect");
   driver.Until("UIBossPanel");
   driver.Wait(0.5f);
+}
+
+void StartBossFromPanel(Driver& driver) {
   const Ref<GamePlay> earlier = GamePlay::Instance();
   driver.Tap("UIBossPanel/btnStart");
   driver.Until(

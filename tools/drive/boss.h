@@ -13,5 +13,8 @@ class Driver;
 void StartBoss(Driver& driver, const std::vector<std::string>& settings);
 // The same from the lobby, for a player already signed in.
 void StartBossFromLobby(Driver& driver);
+// Its two halves: from the lobby to the boss panel, and the panel's start.
+void OpenBossPanel(Driver& driver);
+void StartBossFromPanel(Driver& driver);
 
 }  // namespace tambrel
