@@ -97,6 +97,9 @@ class BossCommon : public FieldCharacter {
   virtual void SetBossData() {}
   // Each boss calls this first, and goes on with its own step.
   virtual void SetAction(ACTION_STEP step) { actionStep = step; }
+  // The opening's steps, taken alike by the bosses that call it from their SetAction: its start, its last move home,
+  // and the arrival there after it, which starts the fight. True in the step that starts the fight.
+  bool StepOpening(ACTION_STEP step, ACTION_STEP lastStep);
   // Plays on the boss skeleton and remembers the name.
   virtual void StartAnimation(std::string_view aniName, bool isLoop, float timeScale = 1);
   virtual void StartSkill(SKILL_TYPE skillType);

@@ -4,6 +4,7 @@
 #include "boss/ui_boss_hp_gauge.h"
 #include "boss/ui_game_boss_info.h"
 #include "boss/ui_game_boss_intro.h"
+#include "boss/ui_game_play_boss_parts.h"
 #include "boss/ui_result_boss.h"
 #include "hud/hud_space.h"
 #include "hud/ui_game_play_base.h"
@@ -49,21 +50,12 @@ Task BerserkLookProcess(UIGamePlayBossA* hud) {
 
 void UIGamePlayBossA::Init() {
   UIGamePlayBase& root = Root();
-  if (!uiGameStartBoss) uiGameStartBoss = LoadHudPart<UIGameStartBoss>("UIInGame/UIGameStartBoss", root.pnlDepth10);
-  if (!uiResultBoss) {
-    uiResultBoss = LoadHudPart<UIResultBoss>("UIResult/UIResultBoss", root.pnlDepth31);
-    uiResultBoss->SetActive(true);
-  }
+  LoadBossStartAndResult(uiGameStartBoss, uiResultBoss);
   if (!bossInfo) {
     bossInfo = LoadHudPart<UIGameBossInfo>("UIInGame/UIGameBoss", root.pnlDepth11, kPanelPlace);
     bossInfo->GetNode().SetName("UIGameBoss");
   }
-  if (!bossIntro) {
-    bossIntro = LoadHudPart<UIGameBossIntro>("UIInGame/UIGameBoss_Intro", root.pnlDepth11);
-    bossIntro->GetNode().SetLocalPosition(1, 0, 1);
-    bossIntro->EndAni();
-    bossIntro->SetData();
-  }
+  LoadBossIntro(bossIntro, "UIInGame/UIGameBoss_Intro");
 }
 
 void UIGamePlayBossA::Refresh() {

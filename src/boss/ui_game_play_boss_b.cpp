@@ -3,6 +3,7 @@
 #include "boss/boss_common.h"
 #include "boss/ui_game_bonus_info.h"
 #include "boss/ui_game_boss_intro.h"
+#include "boss/ui_game_play_boss_parts.h"
 #include "boss/ui_result_boss.h"
 #include "engine/render/camera.h"
 #include "hud/hud_space.h"
@@ -21,7 +22,6 @@ namespace {
 // The intro lasts as long as its banner's clips.
 constexpr float kIntroSec = 3.01666f;
 constexpr float kIntroTailSec = 4.7f;
-constexpr Vec3 kIntroPlace{1, 0, 1};
 
 Ref<UIGamePlayCommon> Common() {
   const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance();
@@ -39,17 +39,8 @@ UIGamePlayBossB::~UIGamePlayBossB() {
 
 void UIGamePlayBossB::Init() {
   const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance();
-  if (!uiGameStartBoss) uiGameStartBoss = LoadHudPart<UIGameStartBoss>("UIInGame/UIGameStartBoss", root->pnlDepth10);
-  if (!uiResultBoss) {
-    uiResultBoss = LoadHudPart<UIResultBoss>("UIResult/UIResultBoss", root->pnlDepth31);
-    uiResultBoss->SetActive(true);
-  }
-  if (!bossIntro) {
-    bossIntro = LoadHudPart<UIGameBossIntro>("UIInGame/UIGameBoss_Intro_Ghost", root->pnlDepth11);
-    bossIntro->GetNode().SetLocalPosition(kIntroPlace);
-    bossIntro->EndAni();
-    bossIntro->SetData();
-  }
+  LoadBossStartAndResult(uiGameStartBoss, uiResultBoss);
+  LoadBossIntro(bossIntro, "UIInGame/UIGameBoss_Intro_Ghost");
   if (!bonusinfo) {
     bonusinfo = LoadHudPart<UIGameBonusInfo>("UIInGame/UIGameBonus", root->pnlDepth11);
     bonusinfo->GetNode().SetName("UIGameBonus");

@@ -3,6 +3,7 @@
 #include "boss/boss_common.h"
 #include "boss/ui_game_boss_info_c.h"
 #include "boss/ui_game_boss_intro.h"
+#include "boss/ui_game_play_boss_parts.h"
 #include "boss/ui_result_boss.h"
 #include "hud/hud_space.h"
 #include "hud/ui_game_play_base.h"
@@ -28,17 +29,8 @@ Task IntroProcess(UIGamePlayBossC* hud) {
 
 void UIGamePlayBossC::Init() {
   UIGamePlayBase& root = Root();
-  if (!uiGameStartBoss) uiGameStartBoss = LoadHudPart<UIGameStartBoss>("UIInGame/UIGameStartBoss", root.pnlDepth10);
-  if (!uiResultBoss) {
-    uiResultBoss = LoadHudPart<UIResultBoss>("UIResult/UIResultBoss", root.pnlDepth31);
-    uiResultBoss->SetActive(true);
-  }
-  if (!bossIntro) {
-    bossIntro = LoadHudPart<UIGameBossIntro>("UIInGame/UIGameBoss_Intro_Nimbo", root.pnlDepth11);
-    bossIntro->GetNode().SetLocalPosition(1, 0, 1);
-    bossIntro->EndAni();
-    bossIntro->SetData();
-  }
+  LoadBossStartAndResult(uiGameStartBoss, uiResultBoss);
+  LoadBossIntro(bossIntro, "UIInGame/UIGameBoss_Intro_Nimbo");
   if (!bossInfo) {
     bossInfo = LoadHudPart<UIGameBossInfoC>("UIInGame/UIGameBossC", root.pnlDepth11, kPanelPlace);
     bossInfo->GetNode().SetName("UIGameBoss");

@@ -4,6 +4,7 @@
 #include "boss/ui_game_boss_fight_phase.h"
 #include "boss/ui_game_boss_info_e.h"
 #include "boss/ui_game_boss_intro.h"
+#include "boss/ui_game_play_boss_parts.h"
 #include "boss/ui_result_boss.h"
 #include "hud/hud_space.h"
 #include "hud/ui_game_play_base.h"
@@ -30,17 +31,8 @@ Task IntroProcess(UIGamePlayBossE* hud) {
 
 void UIGamePlayBossE::Init() {
   UIGamePlayBase& root = Root();
-  if (!uiGameStartBoss) uiGameStartBoss = LoadHudPart<UIGameStartBoss>("UIInGame/UIGameStartBoss", root.pnlDepth10);
-  if (!uiResultBoss) {
-    uiResultBoss = LoadHudPart<UIResultBoss>("UIResult/UIResultBoss", root.pnlDepth31);
-    uiResultBoss->SetActive(true);
-  }
-  if (!bossIntro) {
-    bossIntro = LoadHudPart<UIGameBossIntro>("UIInGame/UIGameBoss_Intro_Dragon", root.pnlDepth11);
-    bossIntro->GetNode().SetLocalPosition(1, 0, 1);
-    bossIntro->EndAni();
-    bossIntro->SetData();
-  }
+  LoadBossStartAndResult(uiGameStartBoss, uiResultBoss);
+  LoadBossIntro(bossIntro, "UIInGame/UIGameBoss_Intro_Dragon");
   if (!bossInfo) {
     bossInfo = LoadHudPart<UIGameBossInfoE>("UIInGame/UIGameBossE", root.pnlDepth11, kPanelPlace);
     bossInfo->GetNode().SetName("UIGameBoss");

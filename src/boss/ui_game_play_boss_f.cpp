@@ -3,6 +3,7 @@
 #include "boss/boss_common.h"
 #include "boss/ui_game_boss_info_f.h"
 #include "boss/ui_game_boss_intro.h"
+#include "boss/ui_game_play_boss_parts.h"
 #include "boss/ui_result_boss.h"
 #include "hud/hud_space.h"
 #include "hud/ui_game_play_base.h"
@@ -17,7 +18,6 @@ namespace {
 // The intro lasts as long as its banner's clips.
 constexpr float kIntroSec = 3.01666f;
 constexpr float kIntroTailSec = 4.7f;
-constexpr Vec3 kIntroPlace{1, 0, 1};
 
 Ref<UIGamePlayCommon> Common() {
   const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance();
@@ -35,17 +35,8 @@ UIGamePlayBossF::~UIGamePlayBossF() {
 
 void UIGamePlayBossF::Init() {
   const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance();
-  if (!uiGameStartBoss) uiGameStartBoss = LoadHudPart<UIGameStartBoss>("UIInGame/UIGameStartBoss", root->pnlDepth10);
-  if (!uiResultBoss) {
-    uiResultBoss = LoadHudPart<UIResultBoss>("UIResult/UIResultBoss", root->pnlDepth31);
-    uiResultBoss->SetActive(true);
-  }
-  if (!bossIntro) {
-    bossIntro = LoadHudPart<UIGameBossIntro>("UIInGame/UIGameBoss_Intro_Starfish", root->pnlDepth11);
-    bossIntro->GetNode().SetLocalPosition(kIntroPlace);
-    bossIntro->EndAni();
-    bossIntro->SetData();
-  }
+  LoadBossStartAndResult(uiGameStartBoss, uiResultBoss);
+  LoadBossIntro(bossIntro, "UIInGame/UIGameBoss_Intro_Starfish");
   if (!bossInfo) {
     bossInfo = LoadHudPart<UIGameBossInfoF>("UIInGame/UIGameBossF", root->pnlDepth11);
     bossInfo->GetNode().SetName("UIGameBoss");

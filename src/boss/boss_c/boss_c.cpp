@@ -106,16 +106,9 @@ void BossC::StartAnimation(std::string_view aniName, bool isLoop, float timeScal
 void BossC::SetAction(ACTION_STEP step) {
   lastActionStep = actionStep;
   BossCommon::SetAction(step);
+  StepOpening(step, lastActionStep);
   switch (step) {
-    case ACTION_STEP::OPENING: openingStep = OPENING_STEP::START; break;
-    case ACTION_STEP::OPENING_END: StartMoving(ACTION_STEP::IDLE, baseDx, baseDy, 0.5f, 0); break;
     case ACTION_STEP::IDLE:
-      if (bossStatus == BOSS_STATUS::OPENING && lastActionStep == ACTION_STEP::OPENING_END) {
-        openingStep = OPENING_STEP::NONE;
-        bossStatus = BOSS_STATUS::PLAY;
-      }
-      StartSkill(SKILL_TYPE::NONE);
-      break;
     case ACTION_STEP::SKILL_END: StartSkill(SKILL_TYPE::NONE); break;
     case ACTION_STEP::CHANGE: StartBerserk(); break;
     default: break;

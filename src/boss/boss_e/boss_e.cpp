@@ -83,15 +83,9 @@ void BossE::Init(const std::string& code, int level) {
 void BossE::SetAction(ACTION_STEP step) {
   lastActionStep = actionStep;
   BossCommon::SetAction(step);
+  if (StepOpening(step, lastActionStep)) bossStartTime = StageClock::Get().time;
   switch (step) {
-    case ACTION_STEP::OPENING: openingStep = OPENING_STEP::START; break;
-    case ACTION_STEP::OPENING_END: StartMoving(ACTION_STEP::IDLE, baseDx, baseDy, 0.5f, 0); break;
     case ACTION_STEP::IDLE:
-      if (bossStatus == BOSS_STATUS::OPENING && lastActionStep == ACTION_STEP::OPENING_END) {
-        bossStartTime = StageClock::Get().time;
-        openingStep = OPENING_STEP::NONE;
-        bossStatus = BOSS_STATUS::PLAY;
-      }
       if (!isRandomBossMoving) MoveRandomBossPostion();
       StartSkill(SKILL_TYPE::NONE);
       break;

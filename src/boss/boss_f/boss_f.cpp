@@ -82,18 +82,8 @@ void BossF::SkillEnd() { coSkill.Stop(); }
 void BossF::SetAction(ACTION_STEP step) {
   lastActionStep = actionStep;
   BossCommon::SetAction(step);
-  switch (step) {
-    case ACTION_STEP::OPENING: openingStep = OPENING_STEP::START; break;
-    case ACTION_STEP::OPENING_END: StartMoving(ACTION_STEP::IDLE, baseDx, baseDy, 0.5f, 0); break;
-    case ACTION_STEP::IDLE:
-      if (bossStatus == BOSS_STATUS::OPENING && lastActionStep == ACTION_STEP::OPENING_END) {
-        openingStep = OPENING_STEP::NONE;
-        bossStatus = BOSS_STATUS::PLAY;
-      }
-      StartSkill(SKILL_TYPE::NONE);
-      break;
-    default: break;
-  }
+  StepOpening(step, lastActionStep);
+  if (step == ACTION_STEP::IDLE) StartSkill(SKILL_TYPE::NONE);
 }
 
 void BossF::Refresh(Player& /*player*/) {

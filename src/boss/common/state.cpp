@@ -106,6 +106,22 @@ void BossCommon::SetBossLevel(int level) {
   SetBossData();
 }
 
+bool BossCommon::StepOpening(ACTION_STEP step, ACTION_STEP lastStep) {
+  switch (step) {
+    case ACTION_STEP::OPENING: openingStep = OPENING_STEP::START; break;
+    case ACTION_STEP::OPENING_END: StartMoving(ACTION_STEP::IDLE, baseDx, baseDy, 0.5f, 0); break;
+    case ACTION_STEP::IDLE:
+      if (bossStatus == BOSS_STATUS::OPENING && lastStep == ACTION_STEP::OPENING_END) {
+        openingStep = OPENING_STEP::NONE;
+        bossStatus = BOSS_STATUS::PLAY;
+        return true;
+      }
+      break;
+    default: break;
+  }
+  return false;
+}
+
 void BossCommon::StartAnimation(std::string_view aniName, bool isLoop, float timeScale) {
   lastAnimationName = aniName;
   if (charAni) charAni->StartAnimation(aniName, isLoop, timeScale);
