@@ -263,10 +263,7 @@ class BossAFromThePanel : public BossAStage {
   void StartFromPanel() {
     options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
     Launch();
-    AccountPreset preset;
-    for (const std::string_view setting : {"level=15", "tickets=3", "gold=1000"}) preset.Set(setting);
-    driver->FurnishAccount(preset);
-    SignInToLobby(*driver);
+    SignInForBoss(*driver, {"tickets=3", "gold=1000"});
     // Signing in takes the server's language; the shots' language comes after it.
     kHudShots.UseLanguage();
     StartBossFromLobby(*driver);

@@ -513,10 +513,7 @@ class BossEFromThePanel : public BossEStage {
   void StartFromPanel() {
     options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 17) + std::chrono::hours(3);
     Launch();
-    AccountPreset preset;
-    for (const std::string_view setting : {"level=15", "tickets=3", "own=C001,R005"}) preset.Set(setting);
-    driver->FurnishAccount(preset);
-    SignInToLobby(*driver);
+    SignInForBoss(*driver, {"tickets=3", "own=C001,R005"});
     kHudShots.UseLanguage();
     OpenBossPanel(*driver);
     ASSERT_TRUE(GameData::Get().bossData);

@@ -2,6 +2,7 @@
 // spinning phases and what a bubbled reward pays, the mini monsters of the bonus phases, and the end as a success with
 // the bubbles flying to the runner.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -16,9 +17,7 @@
 #include "boss/boss_f_monster.h"
 #include "boss/ui_game_boss_info_f.h"
 #include "boss/ui_game_play_boss_f.h"
-#include "drive/account.h"
 #include "drive/boss.h"
-#include "drive/sign_in.h"
 #include "engine/input/input.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
@@ -321,12 +320,7 @@ class StarfishFromThePanel : public Starfish {
   void StartFromPanel() {
     options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 18) + std::chrono::hours(3);
     Launch();
-    AccountPreset preset;
-    for (const std::string_view setting : {"level=15", "tickets=3", "ruby=0", "crystal=0", "own=C002,R003"}) {
-      preset.Set(setting);
-    }
-    driver->FurnishAccount(preset);
-    SignInToLobby(*driver);
+    SignInForBoss(*driver, {"tickets=3", "ruby=0", "crystal=0", "own=C002,R003"});
     kHudShots.UseLanguage();
     OpenBossPanel(*driver);
     ASSERT_TRUE(GameData::Get().bossData);
@@ -359,7 +353,15 @@ TEST_F(StarfishFromThePanel, TheSaturdayPanelLeadsIntoTheStarfishsStageAndTheSer
   const int crystals = Stage().counters.bossD_Crystal;
   EXPECT_GE(rubies, 20);
   driver->Until("UIResultBoss/btnTimeoverMain", 60);
-  driver->Wait(1);
+  // The rows count up to what the stage holds.
+  const std::string shownRubies = fmt::format("X {}", rubies);
+  driver->Until(
+      [&] {
+        const auto rows = FindVisible("UIResultBoss/lblBossDItems");
+        return rows.size() == 3 && rows[1]->GetComponent<Label>()->PlainText() == shownRubies;
+      },
+      "the result's counts", 20);
+  driver->Wait(0.5f);
   Shot("starfish-from-panel-result");
   const GameData& data = GameData::Get();
   EXPECT_EQ(data.ruby, rubies);

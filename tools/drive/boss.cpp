@@ -10,12 +10,16 @@
 namespace tambrel {
 
 void StartBoss(Driver& driver, const std::vector<std::string>& settings) {
+  SignInForBoss(driver, settings);
+  StartBossFromLobby(driver);
+}
+
+void SignInForBoss(Driver& driver, const std::vector<std::string>& settings) {
   AccountPreset preset;
   preset.Set("level=15");
   for (const std::string& setting : settings) preset.Set(setting);
   driver.FurnishAccount(std::move(preset));
   SignInToLobby(driver);
-  StartBossFromLobby(driver);
 }
 
 void StartBossFromLobby(Driver& driver) {

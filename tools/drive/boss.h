@@ -11,6 +11,8 @@ class Driver;
 // special button and the hub's boss card to the boss panel, taps its start and returns as the runner sets off. The
 // boss is the one that the server offers on the driver's calendar day.
 void StartBoss(Driver& driver, const std::vector<std::string>& settings);
+// Its first step: the account set up at level 15 with those settings, and signed in to the lobby.
+void SignInForBoss(Driver& driver, const std::vector<std::string>& settings);
 // The same from the lobby, for a player already signed in.
 void StartBossFromLobby(Driver& driver);
 // Its two halves: from the lobby to the boss panel, and the panel's start.
