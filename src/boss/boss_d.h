@@ -155,9 +155,9 @@ class BossD final : public BossCommon {
   std::vector<Ref<Node>> models_44;
   std::vector<Ref<Node>> count_models;
 
-  // The skill's handle: the colour change, or the shape change that starts beside it.
-  TaskSlot colourChange{this};
-  TaskSlot shapeChange{this};
+  // The skill's handle: the colour change, or the shape change, which takes it over without stopping a colour change
+  // under way; that one runs on to its own SKILL_END.
+  TaskHandle coSkill;
   TaskSlot colourSwitch{this};
   TaskSlot charge{this};
   TaskSlot absorb{this};

@@ -26,20 +26,20 @@ void BossD::StartSkill(SKILL_TYPE type) {
   lastSkillType = curSkillType;
   SetAction(ACTION_STEP::SKILL);
   curSkillType = type == SKILL_TYPE::NONE ? SKILL_TYPE::BLOCKCOLOR_CHANGE : type;
-  colourChange.Stop();
+  coSkill.Stop();
   if (curSkillType != SKILL_TYPE::BLOCKCOLOR_CHANGE) {
     SetAction(ACTION_STEP::SKILL_END);
     return;
   }
-  colourChange.Restart(BlockColorChangeProcess());
+  coSkill = StartTask(BlockColorChangeProcess());
 }
 
-void BossD::SkillEnd() {
-  colourChange.Stop();
-  shapeChange.Stop();
-}
+void BossD::SkillEnd() { coSkill.Stop(); }
 
-void BossD::StartSkillBlockColorChange() { colourChange.Restart(BlockColorChangeProcess()); }
+void BossD::StartSkillBlockColorChange() {
+  coSkill.Stop();
+  coSkill = StartTask(BlockColorChangeProcess());
+}
 
 Task BossD::BlockColorChangeProcess() {
   co_await Seconds(kChangeLeadSec);

@@ -24,7 +24,7 @@ void BossD::StartBerserk() {
   if (isWaitChange) return;
   isWaitChange = true;
   // A running colour change goes on: it still ends with SKILL_END.
-  shapeChange.Restart(BerserkProcess());
+  coSkill = StartTask(BerserkProcess());
 }
 
 Task BossD::BerserkProcess() {

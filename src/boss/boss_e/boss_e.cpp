@@ -73,6 +73,7 @@ void BossE::Init(const std::string& code, int level) {
   normalWhiteRate = 0;
   SetWhiteRate(false, 0);
   if (play && !play->players.empty()) {
+    play->players.front()->SkipNowJump();
     play->SetJumpLock(true);
   }
   if (charAni) charAni->SetActive(false);
@@ -319,6 +320,7 @@ void BossE::PlaceEffectOnBone(int index, const Bone& bone) {
 
 void BossE::HoldRunner(Player& runner) {
   runner.StopBossESkill();
+  runner.SkipNowJump();
   GamePlay::Instance()->SetJumpLock(true);
   runner.SetBossHold(true);
 }

@@ -52,6 +52,7 @@ void BossE::GameOver(bool /*isTimeOut*/) {
   }
   StartAnimation("idle", true);
   GamePlay::Instance()->StartGameEnd(false, 0.5f);
+  runner.SkipNowJump();
   GamePlay::Instance()->SetJumpLock(true);
   runner.SetLimitMinY(kDropFloor);
   GameObjectManager::Instance()->landRing.SetSinkHole(runner.GetIndexX() - kHoleBehind,
