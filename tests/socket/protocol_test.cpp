@@ -257,5 +257,19 @@ TEST(SocketRecordsTest, MemberOptionsGivePhotoAndRelayByPlace) {
   }
 }
 
+TEST(SocketRecordsTest, NewLoadoutIsOneTableThatTheRequestAndItsMemberShare) {
+  GamePlayerRecord player = Member("a", "first");
+  player.playerSetting.ride = "R009";
+  flatbuffers::FlatBufferBuilder builder;
+  const auto setting = player.playerSetting.Write(builder);
+  const std::string body = FinishBody(
+      builder, Protocol::CreateC2LS_REQUEST_CHANGE_PLAYER_SETTING(builder, player.Write(builder, setting), setting));
+
+  const auto* request = OpenBody<Protocol::C2LS_REQUEST_CHANGE_PLAYER_SETTING>(body);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->PlayerSetting(), request->Player()->PlayerSetting());
+  EXPECT_EQ(GamePlayerRecord::Read(*request->Player()).playerSetting, player.playerSetting);
+}
+
 }  // namespace
 }  // namespace tambrel

@@ -79,8 +79,6 @@ std::string MessageName(uint16_t id) {
   return *name ? std::string(name) : std::to_string(id);
 }
 
-bool HasBodyTable(uint16_t id) { return VerifierOf(id) != nullptr; }
-
 bool VerifyBody(uint16_t id, std::string_view body) {
   const Verify verify = VerifierOf(id);
   return !verify || (detail::IsAligned(body) && verify(body));

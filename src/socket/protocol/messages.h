@@ -25,11 +25,9 @@ using Protocol::MessageId;
 // a value without one.
 std::string MessageName(uint16_t id);
 
-// Whether the id has a body table. Those without one (the servers' traffic among themselves, the echoes' answers and
-// values without a name) carry nothing that anyone reads.
-bool HasBodyTable(uint16_t id);
 // Whether the body is a sound buffer of its id's table, so that every field of it can be read safely. A body of an id
-// without a table passes.
+// without a table (the servers' traffic among themselves, the echoes' answers, values without a name) carries nothing
+// that anyone reads, and passes.
 bool VerifyBody(uint16_t id, std::string_view body);
 
 // The builder's finished buffer, as a body: the table at its root, no identifier, no size in front.
