@@ -41,7 +41,7 @@ void SocketConnector::Connect(const std::string& connectionType, const std::stri
   client = std::make_unique<TcpSocket>(
       ipAddress, port,
       TcpSocket::Listeners{with(&SocketConnector::OnConnected), with(&SocketConnector::OnReceived),
-                           with(&SocketConnector::OnFailed)});
+                           with(&SocketConnector::Exception)});
 }
 
 void SocketConnector::Send(uint16_t id, std::string_view body) {
@@ -87,7 +87,7 @@ void SocketConnector::OnReceived(std::string_view bytes) {
   }
 }
 
-void SocketConnector::OnFailed(const SocketError& error) {
+void SocketConnector::Exception(const SocketError& error) {
   isConnected = false;
   if (error.code == SocketError::kNoAddress) return RaiseException({false, 0, error.text});
   if (IsDisconnect(error)) {

@@ -68,7 +68,8 @@ class SocketConnector : public std::enable_shared_from_this<SocketConnector> {
 
   void OnConnected(const std::string& remoteEndPoint);
   void OnReceived(std::string_view bytes);
-  void OnFailed(const SocketError& error);
+  // Where every failure to connect, read or write ends up.
+  void Exception(const SocketError& error);
   void RaiseException(Error error);
 
   std::string type;

@@ -186,6 +186,19 @@ TEST(SocketFrameTest, OpeningABodyAsAnotherTableFailsSafely) {
   EXPECT_EQ(OpenBody<Protocol::ECHO>(""), nullptr);
 }
 
+TEST(SocketFrameTest, DiagnosticRequestsCarryTheirFixedBodies) {
+  const std::string echo = EchoRequestBody();
+  const std::string_view text = Text(OpenBody<Protocol::ECHO>(echo)->Msg());
+  EXPECT_TRUE(text.starts_with("abcdefghij_0_abcdefghij_1_"));
+  EXPECT_TRUE(text.ends_with("_abcdefghij_499_"));
+  EXPECT_EQ(CheckFrame(Frame(Id(MessageId::C2LS_Echo), echo), kKey).verdict, Verdict::kDeliver);
+
+  const std::string test = TestRequestBody();
+  const ReceivedFrame received = CheckFrame(Frame(Id(MessageId::GS2C_Test), test), kKey);
+  ASSERT_EQ(received.verdict, Verdict::kDeliver);
+  EXPECT_EQ(OpenBody<Protocol::GS2C_TEST>(received.body)->Pos()->PosY(), 12.01f);
+}
+
 GamePlayerRecord Member(const std::string& id, const std::string& nick) {
   GamePlayerRecord player;
   player.playerId = id;

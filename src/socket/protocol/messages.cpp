@@ -88,6 +88,19 @@ namespace detail {
 bool IsAligned(std::string_view body) { return reinterpret_cast<uintptr_t>(body.data()) % alignof(int64_t) == 0; }
 }  // namespace detail
 
+std::string EchoRequestBody() {
+  std::string text;
+  for (int piece = 0; piece < 500; ++piece) text += fmt::format("{0}_{1}_", "abcdefghij", piece);
+  flatbuffers::FlatBufferBuilder builder;
+  return FinishBody(builder, Protocol::CreateECHO(builder, builder.CreateString(text)));
+}
+
+std::string TestRequestBody() {
+  flatbuffers::FlatBufferBuilder builder;
+  const Protocol::Pos pos(11.54f, 12.01f);
+  return FinishBody(builder, Protocol::CreateC2GS_TEST(builder, &pos));
+}
+
 std::vector<std::string> ReadTexts(const flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>* texts) {
   std::vector<std::string> result;
   if (!texts) return result;

@@ -63,6 +63,11 @@ std::vector<std::string> ReadTexts(const flatbuffers::Vector<flatbuffers::Offset
 flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>> WriteTexts(
     flatbuffers::FlatBufferBuilder& builder, const std::vector<std::string>& texts);
 
+// The bodies of the two diagnostic requests, which the game itself never sends: a long echo for the lobby connection
+// (C2LS_Echo) and a test position for the game connection (under GS2C_Test).
+std::string EchoRequestBody();
+std::string TestRequestBody();
+
 // Named values, in the order of their writer.
 using Options = std::vector<std::pair<std::string, std::string>>;
 using OptionsVector = flatbuffers::Vector<flatbuffers::Offset<Protocol::KeyValuePair>>;
