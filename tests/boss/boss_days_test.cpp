@@ -60,7 +60,13 @@ class BossDays : public Journey {
     rubies = GameData::Get().ruby;
     crystals = GameData::Get().crystal;
     Play("tap UIBossPanel/btnStart");
-    driver->Until([] { return Field() && Field()->GetBoss(); }, "the boss's stage", 30);
+    // The loading screen goes as the runner sets off.
+    driver->Until(
+        [] {
+          const Ref<GamePlay> run = GamePlay::Instance();
+          return run && run->isGameStarted && !run->LocalRunner().IsOpeningStatus() && Field() && Field()->GetBoss();
+        },
+        "the runner to set off", 30);
     EXPECT_EQ(GameData::Get().specialTicket, tickets - 1) << "the booked run takes a ticket";
   }
 
@@ -125,8 +131,9 @@ TEST_F(BossDays, OnThursdayTheCubeGrowsWhileTheViewWidensAndThePanelPaysItsGemsO
   StartFromPanel(kThursday, "day_d_panel");
   const auto cube = [] { return FieldBoss<BossD>(); };
   ASSERT_TRUE(cube());
-  driver->Until([&] { return cube()->GetOpeningStep() == BossCommon::OPENING_STEP::MOVE_1; }, "the intro", 20);
+  // Its banner, over the cube's own intro.
   driver->Wait(1);
+  EXPECT_EQ(cube()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
   const Ref<Camera> scenery = GameBackgroundManager::Instance()->bgCamera_BossD;
   ASSERT_TRUE(scenery);
   EXPECT_TRUE(scenery->IsActiveInHierarchy()) << "the scenery dims behind the entrance";
