@@ -60,13 +60,14 @@ class BossDays : public Journey {
     rubies = GameData::Get().ruby;
     crystals = GameData::Get().crystal;
     Play("tap UIBossPanel/btnStart");
-    // The loading screen goes as the runner sets off.
+    // The loading screen goes once the runner has set off.
     driver->Until(
         [] {
           const Ref<GamePlay> run = GamePlay::Instance();
           return run && run->isGameStarted && !run->LocalRunner().IsOpeningStatus() && Field() && Field()->GetBoss();
         },
         "the runner to set off", 30);
+    driver->UntilGone("uiNormalLoading");
     EXPECT_EQ(GameData::Get().specialTicket, tickets - 1) << "the booked run takes a ticket";
   }
 
@@ -132,7 +133,7 @@ TEST_F(BossDays, OnThursdayTheCubeGrowsWhileTheViewWidensAndThePanelPaysItsGemsO
   const auto cube = [] { return FieldBoss<BossD>(); };
   ASSERT_TRUE(cube());
   // Its banner, over the cube's own intro.
-  driver->Wait(1);
+  driver->Wait(0.1f);
   EXPECT_EQ(cube()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
   const Ref<Camera> scenery = GameBackgroundManager::Instance()->bgCamera_BossD;
   ASSERT_TRUE(scenery);
