@@ -129,14 +129,14 @@ class BossD final : public BossCommon {
 
   MaterialPtr mBase;
   MaterialPtr mOut;
-  // Each colour's face and edge are two halves of one picture (the block renderer's areas pick them), so that the
-  // cube is one batch.
+  // The pictures of the faces and the edges. Each colour's edge picture is the right half of its face picture's
+  // file (the block renderer's areas pick the halves), so that the cube is one batch.
   std::string mBaseTexName = "boss_04_nem";
-  std::string mOutTexName = "boss_04_nem";
+  std::string mOutTexName = "boss_04_nem_parts";
   std::string orange_baseTexName = "boss_04_nem";
-  std::string orange_outTexName = "boss_04_nem";
+  std::string orange_outTexName = "boss_04_nem_parts";
   std::string green_baseTexName = "boss_04_nem_green";
-  std::string green_outTexName = "boss_04_nem_green";
+  std::string green_outTexName = "boss_04_nem_parts_green";
   Ref<Node> fx_pos_01;
   Ref<Node> fx_pos_02;
   int movingStep = 0;

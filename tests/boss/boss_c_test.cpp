@@ -14,6 +14,8 @@
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/animation/animator.h"
+#include "engine/render/pixel_fixture.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -22,6 +24,7 @@
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
+#include "stage/effects/game_global_effect.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
@@ -99,6 +102,27 @@ class BossCStage : public Journey {
           return Now() >= until;
         },
         seconds + 1);
+  }
+
+  // Every part of the lightning sky is masked to the halo's circle, whose radius follows the health left.
+  static void ExpectStormSkyOverTheHalo(BossC& boss) {
+    const auto effects =
+        GameCameraManager::Instance()->GetNode().GetComponentsInChildren<GameGlobalEffect>(Search::IncludeInactive);
+    ASSERT_GT(std::ssize(effects), GameCameraManager::EFFECT_LIGHTNING);
+    const Ref<GameGlobalEffect> sky = effects[GameCameraManager::EFFECT_LIGHTNING];
+    EXPECT_TRUE(sky->IsActiveInHierarchy());
+    const auto parts = sky->GetNode().GetComponentsInChildren<Renderer>(Search::IncludeInactive);
+    ASSERT_GE(parts.size(), 3U) << "the gloom, the streaks and the flashes";
+    const Vec3 halo = boss.skyObject->WorldPosition();
+    const float radius = 10 + 28.75f * boss.GetBossHpPercent();
+    for (const Ref<Renderer>& part : parts) {
+      ASSERT_TRUE(part->shader);
+      EXPECT_EQ(part->shader->AssetName(), "Shaders/StormSky.glsl");
+      EXPECT_EQ(part->shaderValues.GetFloat("_IsUse"), 1);
+      EXPECT_NEAR(part->shaderValues.GetFloat("_CenterX"), halo.x, 0.01f);
+      EXPECT_NEAR(part->shaderValues.GetFloat("_CenterY"), halo.y, 0.01f);
+      EXPECT_NEAR(part->shaderValues.GetFloat("_MaxRadius"), radius, 0.01f);
+    }
   }
 
   static int CountOf(Kind kind) {
@@ -291,6 +315,7 @@ TEST_F(BossCStage, BelowSeventyPercentItTurnsBerserkAtItsNextSkillWithTheClockSt
   EXPECT_FLOAT_EQ(boss.GetBossLeftSec(), seconds);
   EXPECT_TRUE(boss.IsBerserked());
   EXPECT_TRUE(boss.IsBossCameraEffectVisible());
+  ExpectStormSkyOverTheHalo(boss);
 
   driver->Until([&] { return boss.GetCurSkillType() == Skill::LIGHTNING; }, "the bolt's skill", 10);
   driver->Until([] { return Field().GetBossCItemLightning() && Field().GetBossCItemLightning()->IsActiveSelf(); },
@@ -434,6 +459,34 @@ TEST_F(BossCStage, BeatenItShrinksItsSkyLeavesByThePortalAndTheRunnerReachesTheB
   driver->Until([&] { return boss.GetNode().LocalScale().x == 0; }, "the cloud to leave", 30);
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
+}
+
+// The lightning sky's mask: whole within its radius about the centre, nothing beyond it, and no mask while unused.
+TEST_F(PixelTest, TheStormSkyShowsOnlyWithinItsRadiusWhileInUse) {
+  const Ref<Node> scene =
+      Show(R"(<sprite name="gloom" collection="Test" sprite="white" size="60 60" shader="StormSky"/>)");
+  ShaderValues& values = scene->GetComponentInChildren<Renderer>()->shaderValues;
+  struct Case {
+    float radius;
+    std::vector<Vec2> shown;
+    std::vector<Vec2> hidden;
+  };
+  const Case cases[] = {
+      {12, {{-10, 0}, {0, 0}, {-10, 10}}, {{5, 0}, {-10, 14}, {20, 20}}},
+      {5, {{-10, 0}, {-10, 3}}, {{-2, 0}, {0, 0}, {-10, 10}}},
+  };
+  values.SetFloat("_IsUse", 1);
+  values.SetFloat("_CenterX", -10);
+  values.SetFloat("_CenterY", 0);
+  for (const Case& test : cases) {
+    values.SetFloat("_MaxRadius", test.radius);
+    Draw();
+    for (const Vec2& at : test.shown) EXPECT_TRUE(Shows(at.x, at.y, 0xFFFFFF)) << test.radius;
+    for (const Vec2& at : test.hidden) EXPECT_FALSE(Shows(at.x, at.y, 0xFFFFFF, 40)) << test.radius;
+  }
+  values.SetFloat("_IsUse", 0);
+  Draw();
+  for (const Vec2& at : {Vec2(20, 20), Vec2(5, 0), Vec2(-25, -25)}) EXPECT_TRUE(Shows(at.x, at.y, 0xFFFFFF));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,15 @@
 #include "boss/ui_game_boss_info_d.h"
 #include "boss/ui_game_play_boss_d.h"
 #include "engine/render/block_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/scene/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "hud/ui_continuity_label.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
 #include "objects/hurdle.h"
+#include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
 #include "support/width_shots.h"
@@ -69,10 +74,16 @@ class Cube : public ModeRunJourney {
       driver->Until([] { return Boss() && Boss()->GetOpeningStep() == BossCommon::OPENING_STEP::MOVE_1; },
                     "the cube's intro");
       driver->Wait(1);
+      // The background's boss D camera dims the scenery behind the entrance, and the fight lights it again.
+      ASSERT_TRUE(BossDCamera());
+      EXPECT_TRUE(BossDCamera()->IsActiveInHierarchy());
       Shot("cube-intro");
     }
     driver->Until([] { return Boss() && Boss()->GetStatus() == Status::PLAY; }, "the cube's opening", 20);
+    if (showsIntro) EXPECT_FALSE(BossDCamera()->IsActiveInHierarchy());
   }
+
+  static Ref<Camera> BossDCamera() { return GameBackgroundManager::Instance()->bgCamera_BossD; }
 
   static Ref<BossD> Boss() {
     const Ref<BossCommon> boss = GameObjectManager::Instance()->GetBoss();
@@ -89,6 +100,22 @@ class Cube : public ModeRunJourney {
   }
 
   void Shot(const std::string& name) { kHudShots.Take(*driver, name); }
+
+  // The pixels of the screen, from its top left, where the shown blocks' corners stand, as the stage's 3-D camera
+  // draws them.
+  static std::vector<Vec2> CornersOnScreen() {
+    const Ref<Camera> view = GameCameraManager::Instance()->GetSub3DCam();
+    std::vector<Vec2> corners;
+    for (const Ref<Block>& block : Boss()->GetNode().GetComponentsInChildren<Block>()) {
+      const Mat4& matrix = block->GetNode().WorldMatrix();
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 local = Vec3(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+        const Vec2 at(view->WorldToScreen(Vec3(matrix * Vec4(local * block->size, 1))));
+        corners.emplace_back(at.x, Screen::Size().y - at.y);
+      }
+    }
+    return corners;
+  }
 };
 
 TEST_F(Cube, ItOpensAt2x2FillsAPointASecondAndThePanelRoundsTheFill) {
@@ -185,6 +212,42 @@ TEST_F(Cube, ItGrowsAtFortyAndEightyPercentOnceEachAndEndsFullAsASuccess) {
       "the blocks to break", 4);
   EXPECT_EQ(boss.GetHealth(), 100);
   Shot("cube-result");
+}
+
+// The cube at its largest shows whole at every width of the view that its stage takes, on screens of 16:9 and wider,
+// clear of the panel above it.
+TEST_F(Cube, AtItsLargestItShowsWholeAtEveryWidthOfTheView) {
+  StartStage();
+  BossD& boss = *Boss();
+  boss.SetHealth(80);
+  driver->Until([&] { return boss.GetBerserkStep() == 2 && !boss.IsWaitChange(); }, "the 4×4 change", 10);
+  constexpr float kMargin = 8;
+  for (const float size : {14.0f, 18.0f, 20.0f, 22.0f}) {
+    GameCameraManager::Instance()->SetCameraSize(size, 1);
+    // The view's ease, and the cube's step out after it.
+    driver->Wait(2.2f);
+    boss.SetHealth(80);
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      driver->Step();
+      const std::vector<Vec2> corners = CornersOnScreen();
+      ASSERT_EQ(corners.size(), 63U * 8);
+      Rect cube{corners.front(), corners.front()};
+      for (const Vec2& corner : corners) cube = {glm::min(cube.min, corner), glm::max(cube.max, corner)};
+      // The panel's fill value ends its top row, and the crystals' counter its bottom row (their areas count up
+      // from the bottom of the screen).
+      const Rect fill = ScreenAreaOf("UIGameBoss/lblBossHp");
+      const Rect crystals = ScreenAreaOf("UIGameBoss/lblCrystal");
+      const Rect panel{{0, 0}, {std::max(fill.max.x, crystals.max.x), 720 - crystals.min.y}};
+      const std::string where = fmt::format("at size {} and {} wide: {} {} to {} {}", size, width, cube.min.x,
+                                            cube.min.y, cube.max.x, cube.max.y);
+      EXPECT_GE(cube.min.x, kMargin) << where;
+      EXPECT_LE(cube.max.x, width - kMargin) << where;
+      EXPECT_GE(cube.min.y, kMargin) << where;
+      EXPECT_LE(cube.max.y, 720 - kMargin) << where;
+      for (const Vec2& corner : corners) EXPECT_FALSE(panel.Contains(corner)) << "under the panel " << where;
+    }
+  }
 }
 
 // A bump on a block of the cube's colour sends its content into the cube, which takes half a point 0.27 s later; a

@@ -49,4 +49,13 @@ void BossFight::PrintFrames(std::string_view name, bool isMeasured) const {
   Print(fmt::format("{}_allocations_per_frame_median", name), isMeasured ? Median(log.allocations) : std::nullopt);
 }
 
+void BossFight::PrintDrawCalls(std::string_view name, bool isMeasured) const {
+  Print(fmt::format("{}_draw_calls_median", name), isMeasured ? Median(log.drawCalls) : std::nullopt);
+}
+
+void BossFight::PrintRasterised(std::string_view name, std::optional<double> softwareFps) {
+  Print(fmt::format("{}_software_fps", name), softwareFps);
+  Print(fmt::format("{}_peak_rss_mb", name), softwareFps ? MemoryLine("VmHWM") : std::nullopt);
+}
+
 }  // namespace tambrel

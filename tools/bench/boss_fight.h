@@ -33,6 +33,10 @@ class BossFight {
   // The recorded frames' "{name}_frame_cpu_ms_median", "_p99" and "_allocations_per_frame_median", or none of them
   // when the measure failed.
   void PrintFrames(std::string_view name, bool isMeasured) const;
+  // Their "{name}_draw_calls_median".
+  void PrintDrawCalls(std::string_view name, bool isMeasured) const;
+  // "{name}_software_fps", and "{name}_peak_rss_mb": the process's highest resident memory since the stage's start.
+  static void PrintRasterised(std::string_view name, std::optional<double> softwareFps);
 
   FrameLog log;
   std::optional<Driver> game;

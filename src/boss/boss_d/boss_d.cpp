@@ -34,6 +34,21 @@ constexpr float kHomeDy = BossCommon::kBaseDy + 6.5f;
 constexpr float kMoveSizes[] = {14, 18, 20, 22};
 constexpr float kMoveLeads[] = {4, 13, 16, 20};
 
+// The edge pictures, and the files whose right halves they are.
+struct EdgePicture {
+  std::string_view name;
+  std::string_view file;
+};
+constexpr EdgePicture kEdgePictures[] = {{"boss_04_nem_parts", "boss_04_nem"},
+                                         {"boss_04_nem_parts_green", "boss_04_nem_green"}};
+
+std::string_view FileOf(std::string_view picture) {
+  for (const EdgePicture& edge : kEdgePictures) {
+    if (edge.name == picture) return edge.file;
+  }
+  return picture;
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(BossD) { FIELDS(orange_base, orange_out, green_base, green_out, supportcamera); }
@@ -46,12 +61,12 @@ UIGamePlayBossD* BossD::Hud() const {
 void BossD::Init(const std::string& code, int level) {
   FindModels();
   ResourceManager& resources = *ResourceManager::Instance();
-  resources.SetTexture(mBase.get(), mBaseTexName);
-  resources.SetTexture(mOut.get(), mOutTexName);
-  resources.SetTexture(orange_base.get(), orange_baseTexName);
-  resources.SetTexture(orange_out.get(), orange_outTexName);
-  resources.SetTexture(green_base.get(), green_baseTexName);
-  resources.SetTexture(green_out.get(), green_outTexName);
+  resources.SetTexture(mBase.get(), FileOf(mBaseTexName));
+  resources.SetTexture(mOut.get(), FileOf(mOutTexName));
+  resources.SetTexture(orange_base.get(), FileOf(orange_baseTexName));
+  resources.SetTexture(orange_out.get(), FileOf(orange_outTexName));
+  resources.SetTexture(green_base.get(), FileOf(green_baseTexName));
+  resources.SetTexture(green_out.get(), FileOf(green_outTexName));
   Shared().cubeColor = "O";
   if (mBase && orange_base) mBase->CopyPropertiesFrom(*orange_base);
   if (mOut && orange_out) mOut->CopyPropertiesFrom(*orange_out);
