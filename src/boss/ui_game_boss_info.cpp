@@ -1,8 +1,10 @@
 #include "boss/ui_game_boss_info.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "app/audio/audio_manager.h"
+#include "boss/boss_common.h"
 #include "boss/ui_boss_hp_gauge.h"
 #include "boss/ui_ride_sec_gauge.h"
 #include "engine/animation/animator.h"
@@ -39,8 +41,10 @@ DEFINE_COMPONENT(UIGameBossInfo) {
 void UIGameBossInfo::Init() {
   bossHpGauge->Init(BossType::Morro);
   rideSecGauge->Init(BossType::Morro);
-  lblBossName->SetText(
-      TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", GamePlayData::Get().readyBossLevel)));
+  // A level that no boss has, from a record or an episode row, names the nearest one, as the boss fights at it.
+  const int level =
+      std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
+  lblBossName->SetText(TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", level)));
   lblPlayerName->SetText(TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_CHARNAME_A"));
   PlaceEffect(versusEffect, kVersusPlace);
   PlaceEffect(morroExplosionEffect, {});

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "boss/boss_a.h"
@@ -48,7 +50,8 @@ using Skill = BossCommon::SKILL_TYPE;
 // The first boss, on the Monday that the driver's server offers it, with the table's suggested team.
 class BossAStage : public Journey {
  protected:
-  void Start(std::initializer_list<std::string_view> settings = {}) {
+  // With a level, the record carries it as an answer that held it would leave it.
+  void Start(std::initializer_list<std::string_view> settings = {}, std::optional<int> recordLevel = {}) {
     // 13 January 2025, a Monday: the server offers A.
     options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
     Launch();
@@ -69,6 +72,7 @@ class BossAStage : public Journey {
     driver->Until([&] { return isOpened; }, "the server to open the fight");
     const BossDetailData* row = Tables().GetBossDetailData("A");
     ASSERT_NE(row, nullptr);
+    if (recordLevel) GameData::Get().bossData->level = *recordLevel;
     GameStartManager::Instance()->StartBossGame(GameData::Get().bossData.get(), *row, team);
     driver->Until([] { return Boss() != nullptr; }, "the boss to come", 30);
   }
@@ -135,6 +139,18 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
     EXPECT_GE(shown.min.x, 0) << width;
     EXPECT_LE(shown.max.x, width) << width;
     EXPECT_GE(shown.min.y, 0) << width;
+  }
+}
+
+// A level that no boss has, from a record or an episode row, is fought at the nearest one, and the panel names that.
+TEST_F(BossAStage, ARecordOfALevelThatNoBossHasIsFoughtAndNamedAtTheNearest) {
+  for (const auto [recorded, fought] : {std::pair{9, 7}, std::pair{0, 1}}) {
+    Start({}, recorded);
+    UntilFight();
+    EXPECT_EQ(Boss()->GetBossLevel(), fought) << recorded;
+    EXPECT_EQ(Hud().bossInfo->lblBossName->Text(),
+              TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{}", fought)))
+        << recorded;
   }
 }
 

@@ -215,6 +215,22 @@ TEST_F(BossPanelJourney, ALockedCharacterLeadsToTheCampAndSpendsNothing) {
   EXPECT_EQ(GameData::Get().specialTicket, 3);
 }
 
+// A store that holds no record of the row's character, as an answer that leaves it out would: the picker has no
+// character to offer, and the ride is still checked.
+TEST_F(BossPanelJourney, ALockedRideLeadsToTheCampAlsoWithNoRecordOfTheCharacter) {
+  On(kMonday);
+  OpenPanel("tickets=3 lock=R002");
+  std::erase_if(GameData::Get().characterDataList, [](const auto& character) { return character->id == "C003"; });
+  Reopen();
+  ASSERT_EQ(Loadout().character, "");
+  ASSERT_EQ(Loadout().ride, "R002_C1");
+  Play("tap btnStart\n until UISystemPopup");
+  driver->Expect("UISystemPopup", TextDataManager::GetText("UI_BOSS_OBJECT_LOCKED", UIUtil::GetObjectNameText("R002")));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n until UICampPanel");
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Camp);
+  EXPECT_EQ(GameData::Get().specialTicket, 3);
+}
+
 TEST_F(BossPanelJourney, TheEndOfTheCountdownFetchesAndDrawsTheNextBoss) {
   // Half a minute before midnight on the server's clock.
   On(kMonday, hours(14) + std::chrono::minutes(59) + std::chrono::seconds(30));

@@ -191,26 +191,44 @@ void MeasureRasterising() {
   Print("raster_effect_ms", RasterMilliseconds([](Scene& scene) { scene.AddEffect(); }));
 }
 
+// Each part by the name that its lines begin with. With names given, only those parts are measured.
+struct Part {
+  std::string_view name;
+  bool (*measure)();
+};
+
+const Part kParts[] = {
+    {"session", MeasureSessionApart},
+    {"modes", MeasureModesApart},
+    {"camp", MeasureCampApart},
+    {"boss_pico_wave", MeasureBossPicoWaveApart},
+    {"ghost_jackpot", MeasureGhostJackpotApart},
+    {"card_table", MeasureCardTableApart},
+    {"starfish_bonus", MeasureStarfishBonusApart},
+    {"cube", MeasureCubeStageApart},
+    {"sprites", [] { return MeasureSprites(), true; }},
+    {"inactive", [] { return MeasureInactiveNodes(), true; }},
+    {"raster", [] { return Guarded("rasterising", MeasureRasterising), true; }},
+    {"game", [] { return Guarded("playing", MeasureGame), true; }},
+    {"server", [] { return Guarded("serving", MeasureServer), true; }},
+};
+
 }  // namespace
 }  // namespace tambrel
 
-int main() {
+int main(int argc, char** argv) {
   using namespace tambrel;
-  const bool isSessionSound = MeasureSessionApart();
-  const bool areModesSound = MeasureModesApart();
-  const bool isCampSound = MeasureCampApart();
-  const bool isPicoWaveSound = MeasureBossPicoWaveApart();
-  const bool isGhostSound = MeasureGhostJackpotApart();
-  const bool isCardTableSound = MeasureCardTableApart();
-  const bool isStarfishSound = MeasureStarfishBonusApart();
-  const bool isCubeSound = MeasureCubeStageApart();
-  MeasureSprites();
-  MeasureInactiveNodes();
-  Guarded("rasterising", MeasureRasterising);
-  Guarded("playing", MeasureGame);
-  Guarded("serving", MeasureServer);
-  return TakeFaults().empty() && isSessionSound && areModesSound && isCampSound && isPicoWaveSound && isGhostSound &&
-                 isCardTableSound && isStarfishSound && isCubeSound
-             ? 0
-             : 1;
+  const std::vector<std::string_view> asked(argv + 1, argv + argc);
+  if (std::ranges::find(asked, "--help") != asked.end()) {
+    fmt::print("tambrel-bench [PART...]: measures every part, or only those named:");
+    for (const Part& part : kParts) fmt::print(" {}", part.name);
+    fmt::print("\n");
+    return 0;
+  }
+  bool isSound = true;
+  for (const Part& part : kParts) {
+    if (!asked.empty() && std::ranges::find(asked, part.name) == asked.end()) continue;
+    isSound = part.measure() && isSound;
+  }
+  return TakeFaults().empty() && isSound ? 0 : 1;
 }

@@ -22,7 +22,7 @@ constexpr float kFlyByY = 20;
 constexpr float kFlyByStartY = -20;
 constexpr float kFlyByScale = 2.4f;
 constexpr float kFlyByAngle = 30;
-// The boss is drawn at this scale everywhere but in its fly-by.
+// Its scale as it comes in; the fly-by ends with it at 1, which it keeps.
 constexpr float kBodyScale = 0.4f;
 
 AudioManager& Audio() { return *GamePlay::Instance()->audioManager; }

@@ -59,6 +59,12 @@ class Camera final : public Component {
   Vec4 viewport{0, 0, 1, 1};
   // Made by Texture::Target; null is the screen.
   TexturePtr target;
+  // With a target: draws only in the frames in which a camera of the screen shows that target, as a preview on a
+  // card that lies face down needs no drawing.
+  bool drawsOnlyWhenShown = false;
+  // Of the screen: while set, the screen's cameras of lesser depth are drawn once more and then stand still, their
+  // picture put back in each frame in place of drawing them, as behind a cover that lets little of them through.
+  bool stillsBehind = false;
   // In every frame that is drawn, after LateUpdate and before any camera draws.
   Signal<> onPreRender;
 

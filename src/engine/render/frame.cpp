@@ -1,5 +1,6 @@
 #include "engine/render/frame.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -21,7 +22,21 @@ struct FrameBuffers {
   std::vector<Ref<Camera>> cameras;
   std::vector<ShaderUse> effects;
   DrawList list;
+  // One for each camera of the screen, made before the targets are drawn.
+  std::vector<DrawList> screenLists;
+  std::vector<const Texture*> shown;
+  // The camera whose still of the screen behind it the device holds, at the size of the screen then.
+  Ref<Camera> stillCamera;
+  Vec2 stillSize;
 };
+
+// The last of the screen's cameras that stills those behind it, or none.
+ptrdiff_t StillingCamera(const std::vector<Ref<Camera>>& cameras) {
+  for (ptrdiff_t index = std::ssize(cameras) - 1; index >= 0; --index) {
+    if (!cameras[index]->target && cameras[index]->stillsBehind) return index;
+  }
+  return -1;
+}
 
 void CollectEffects(const Camera& camera, std::vector<ShaderUse>& effects) {
   effects.clear();
@@ -33,17 +48,19 @@ void CollectEffects(const Camera& camera, std::vector<ShaderUse>& effects) {
   }
 }
 
-void DrawCamera(const Camera& camera, FrameBuffers& buffers, GlDevice* device, FrameStats& stats) {
-  DrawList& list = buffers.list;
+void ListCamera(const Camera& camera, DrawList& list, FrameStats& stats) {
   list.Clear();
   list.SetView(camera.ViewProjection());
   stats.renderers += WorldState<RenderQueue>().Submit(camera, list);
   list.Finish();
-  CollectEffects(camera, buffers.effects);
-
   ++stats.cameras;
   stats.drawCalls += static_cast<int>(list.Batches().size());
   stats.triangles += static_cast<int>(list.Indices().size() / 3);
+}
+
+void DrawCamera(const Camera& camera, const DrawList& list, FrameBuffers& buffers, GlDevice* device,
+                FrameStats& stats) {
+  CollectEffects(camera, buffers.effects);
   stats.effects += static_cast<int>(buffers.effects.size());
   if (!device) return;
   device->Draw({.target = camera.target.get(),
@@ -72,11 +89,52 @@ FrameStats DrawFrame(GlDevice* device) {
   } else {
     Uploads::Forget();
   }
-  // Targets first, so that the screen shows this frame's pictures.
-  for (const bool toTarget : {true, false}) {
-    for (const Ref<Camera>& camera : buffers.cameras) {
-      if ((camera->target != nullptr) == toTarget) DrawCamera(*camera, buffers, device, stats);
+  // The screen's cameras are listed first, to find the targets that they show; the targets are drawn first, so that
+  // the screen shows this frame's pictures.
+  buffers.shown.clear();
+  // A frame that is not rasterised draws everything, and keeps the still for the next that is.
+  const ptrdiff_t stillsAt = StillingCamera(buffers.cameras);
+  const ptrdiff_t stilling = device ? stillsAt : -1;
+  if (stillsAt < 0) buffers.stillCamera = {};
+  if (device && stillsAt < 0) device->ReleaseStill();
+  // Those behind are drawn again when the still is of another camera or of another size of the screen.
+  const Vec2 screenSize(Screen::Width(), Screen::Height());
+  const bool isStill =
+      stilling >= 0 && buffers.stillCamera == buffers.cameras[stilling] && buffers.stillSize == screenSize;
+  size_t screenCameras = 0;
+  for (ptrdiff_t index = 0; index < std::ssize(buffers.cameras); ++index) {
+    const Ref<Camera>& camera = buffers.cameras[index];
+    if (camera->target || (isStill && index < stilling)) continue;
+    if (buffers.screenLists.size() <= screenCameras) buffers.screenLists.emplace_back();
+    DrawList& list = buffers.screenLists[screenCameras++];
+    ListCamera(*camera, list, stats);
+    for (const Batch& batch : list.Batches()) {
+      if (batch.state.texture && batch.state.texture->GetKind() == Texture::Kind::Target) {
+        buffers.shown.push_back(batch.state.texture);
+      }
     }
+  }
+  for (const Ref<Camera>& camera : buffers.cameras) {
+    if (!camera->target) continue;
+    if (camera->drawsOnlyWhenShown && std::ranges::find(buffers.shown, camera->target.get()) == buffers.shown.end()) {
+      continue;
+    }
+    ListCamera(*camera, buffers.list, stats);
+    DrawCamera(*camera, buffers.list, buffers, device, stats);
+  }
+  screenCameras = 0;
+  for (ptrdiff_t index = 0; index < std::ssize(buffers.cameras); ++index) {
+    const Camera& camera = *buffers.cameras[index];
+    if (camera.target || (isStill && index < stilling)) continue;
+    if (index == stilling) {
+      if (isStill && !device->DrawStill()) buffers.stillCamera = {};
+      if (!isStill) {
+        device->HoldStill();
+        buffers.stillCamera = buffers.cameras[stilling];
+        buffers.stillSize = screenSize;
+      }
+    }
+    DrawCamera(camera, buffers.screenLists[screenCameras++], buffers, device, stats);
   }
   return stats;
 }

@@ -89,6 +89,9 @@ class GlDevice::Context {
   void BeginFrame(glm::ivec2 size, float frameTime);
   void Draw(const Pass& pass, const DrawList& list);
   Picture Capture() const;
+  void HoldStill();
+  bool DrawStill();
+  void ReleaseStill() { still.reset(); }
 
  private:
   void EnterPass(const Pass& pass);
@@ -129,6 +132,7 @@ class GlDevice::Context {
   std::map<ShaderVariant, std::unique_ptr<GlProgram>> programs;
   TexturePtr frameCopy;
   TexturePtr behindCopy;
+  TexturePtr still;
   int framesWithoutCopies = 0;
 
   glm::ivec2 screenSize;
@@ -351,6 +355,25 @@ void GlDevice::Context::Use(const GlProgram& program, const ShaderUse& values) {
   program.SetValues(values, textures);
 }
 
+void GlDevice::Context::HoldStill() {
+  if (!still || still->Size() != Vec2(screenSize)) still = Texture::Target(screenSize.x, screenSize.y);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textures.Framebuffer(*still));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, screenSize.x, screenSize.y, 0, 0, screenSize.x, screenSize.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool GlDevice::Context::DrawStill() {
+  if (!still || still->Size() != Vec2(screenSize)) return false;
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, textures.Framebuffer(*still));
+  glBlitFramebuffer(0, 0, screenSize.x, screenSize.y, 0, 0, screenSize.x, screenSize.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return true;
+}
+
 Picture GlDevice::Context::Capture() const {
   Picture picture(screenSize.x, screenSize.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -371,6 +394,12 @@ void GlDevice::BeginFrame(int screenWidth, int screenHeight, float time) {
 void GlDevice::Draw(const Pass& pass, const DrawList& list) { context->Draw(pass, list); }
 
 Picture GlDevice::Capture() const { return context->Capture(); }
+
+void GlDevice::HoldStill() { context->HoldStill(); }
+
+bool GlDevice::DrawStill() { return context->DrawStill(); }
+
+void GlDevice::ReleaseStill() { context->ReleaseStill(); }
 
 void GlDevice::Finish() const { glFinish(); }
 

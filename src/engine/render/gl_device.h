@@ -21,6 +21,12 @@ class GlDevice {
   void Draw(const Pass& pass, const DrawList& list);
   // The screen as it was last drawn. Call it before the frame is presented.
   Picture Capture() const;
+  // Keeps a copy of the whole screen as it is drawn so far, which DrawStill puts back in later frames in place of
+  // drawing it again, until ReleaseStill.
+  void HoldStill();
+  // False, drawing nothing, when no still of the screen's present size is held.
+  bool DrawStill();
+  void ReleaseStill();
   // Waits until everything that was drawn has been rasterised.
   void Finish() const;
 

@@ -272,8 +272,9 @@ void UIBossPanel::OnCompleteTimer() {
 bool UIBossPanel::CheckStartCondition() {
   const PlaySetting& team = uiBossSetting->GetPlaySetting();
   const GameData& data = GameData::Get();
+  // The character's record when it is locked, or else the ride's, also when the store holds no record of the character.
   std::shared_ptr<ObjectBaseData> locked = data.GetCharacterData(team.character);
-  if (locked && locked->isOpen) locked = data.GetRideData(team.ride);
+  if (!locked || locked->isOpen) locked = data.GetRideData(team.ride);
   if (!locked || locked->isOpen) return true;
   campTarget = locked->id;
   const std::string text = TextDataManager::GetText("UI_BOSS_OBJECT_LOCKED", UIUtil::GetObjectNameText(campTarget));

@@ -111,6 +111,12 @@ void UIGlobalOpenCard::OnStart() {
   btnPurchase->SetDelegateOnClick({this, &UIGlobalOpenCard::OnClickPurchase});
 }
 
+void UIGlobalOpenCard::OnDisable() { SetStillBehind(false); }
+
+void UIGlobalOpenCard::SetStillBehind(bool isStill) {
+  if (const Ref<Camera> camera = GetCamera()) camera->stillsBehind = isStill;
+}
+
 void UIGlobalOpenCard::OnDestroy() {
   uiCardResults.clear();
   onCompleteOpenPopup = {};
@@ -276,6 +282,7 @@ void UIGlobalOpenCard::OnCompleteAppearUI() {
   // The caller hears once that the screen is up, not again at each further round of ten.
   const Callback<> done = std::exchange(onCompleteOpenPopup, {});
   done();
+  SetStillBehind(true);
   createCards.Restart(CreateCardsProcess());
 }
 
@@ -427,6 +434,7 @@ void UIGlobalOpenCard::CloseByEscape() {
 
 void UIGlobalOpenCard::Close() {
   if (!IsAllFlipCards()) return;
+  SetStillBehind(false);
   Base::Close();
   CancelDelayedCalls();
   if (const Ref<Lobby> lobby = Lobby::Instance()) {

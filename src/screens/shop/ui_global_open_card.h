@@ -71,6 +71,7 @@ class UIGlobalOpenCard final : public UIGlobalBase {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   Ref<Label> lblCloseText, lblAllSkipText, lblPurchaseText, lblPrice, lblFree;
@@ -94,6 +95,8 @@ class UIGlobalOpenCard final : public UIGlobalBase {
   static size_t KindEffectIndex(const OpenBoxResultData& first);
   int ShownCount() const;
   void PlaySelectUpVoice();
+  // Once the screen is up, its dim lets so little of what lies behind through that a still of it serves.
+  void SetStillBehind(bool isStill);
 
   Task AppearProcess();
   // One card a frame, while the screen fades in.

@@ -35,6 +35,8 @@ void UIRenderTexture::Init() {
   if (!textureCamera) textureCamera = GetComponent<Camera>();
   if (!textureCamera) return;
   if (!textureCamera->target) textureCamera->target = Texture::Target(kTextureSize, kTextureSize);
+  // A card face down, or a screen hidden under another, shows nothing of its preview.
+  textureCamera->drawsOnlyWhenShown = true;
   // Its template leaves it off, since without a target it would draw on the screen.
   textureCamera->SetEnabled(true);
 }

@@ -417,6 +417,46 @@ TEST_F(Drawing, ATargetIsShownUprightAndTransparentInTheSameFrame) {
   EXPECT_TRUE(Shows(12, 12, 0x404040));
 }
 
+TEST_F(Drawing, ATargetThatDrawsOnlyWhenShownWaitsForTheFrameThatShowsIt) {
+  const Ref<Node> shown = Show(R"(<camera depth="5" layers="Card" orthographicSize="16" clears="true"/>
+                                  <sprite layer="Card" collection="Test" sprite="quarters"/>
+                                  <quad size="64" color="404040"/><quad name="view" size="32" active="false"/>)");
+  const Ref<Camera> preview = shown->GetComponentInChildren<Camera>();
+  preview->drawsOnlyWhenShown = true;
+  shown->FindChild("view")->GetComponent<Quad>()->texture = preview->target = Texture::Target(32, 32);
+  EXPECT_EQ(Draw().cameras, 1);
+  EXPECT_TRUE(Shows(-4, 4, 0x404040));
+
+  shown->FindChild("view")->SetActive(true);
+  EXPECT_EQ(Draw().cameras, 2);
+  EXPECT_TRUE(Shows(-4, 4, kRed));
+  EXPECT_TRUE(Shows(-4, -4, kBlue));
+}
+
+TEST_F(Drawing, ACameraThatStillsThoseBehindPutsBackTheirPictureUntilItStops) {
+  const Ref<Node> shown = Show(R"(<quad name="behind" size="64" color="FF0000"/>
+                                  <camera depth="5" layers="Card" orthographicSize="32"/>
+                                  <quad layer="Card" size="16" color="00FF00"/>)");
+  const Ref<Camera> cover = shown->GetComponentInChildren<Camera>();
+  const Ref<Quad> behind = shown->FindChild("behind")->GetComponent<Quad>();
+  cover->stillsBehind = true;
+  EXPECT_EQ(Draw().cameras, 2);
+  behind->color = Color::FromHex("0000FF").value();
+  // The cover alone is drawn, over the picture of the frame before.
+  EXPECT_EQ(Draw().cameras, 1);
+  EXPECT_TRUE(Shows(20, 20, kRed));
+  EXPECT_TRUE(Shows(0, 0, kGreen));
+
+  // A frame that is not rasterised keeps the still.
+  DrawFrame(nullptr);
+  EXPECT_EQ(Draw().cameras, 1);
+  EXPECT_TRUE(Shows(20, 20, kRed));
+  cover->stillsBehind = false;
+  EXPECT_EQ(Draw().cameras, 2);
+  EXPECT_TRUE(Shows(20, 20, kBlue));
+  EXPECT_TRUE(Shows(0, 0, kGreen));
+}
+
 TEST_F(Drawing, AnUpdatedBlockOfADistanceFieldShowsNextFrame) {
   const Ref<Quad> quad = Show(R"(<quad size="48" color="00FF00"/>)")->GetComponentInChildren<Quad>();
   quad->texture = Texture::Updatable("glyphs", 3, 3, Texture::Format::Distance);
