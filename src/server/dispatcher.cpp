@@ -101,9 +101,7 @@ std::optional<PlayerFacts> Dispatcher::FactsOf(int64_t player) {
   return InTurn([&](int64_t now) -> std::optional<PlayerFacts> {
     if (!accounts.Find(player)) return std::nullopt;
     Call call{Account(database, player), accounts, content, now, {}, settings.outsideVerifiers, &signIns};
-    return PlayerFacts{.id = player,
-                       .nickname = call.account.Load<Profile>().nickname,
-                       .level = Purse(call).Level()};
+    return PlayerFacts{.id = player, .nickname = call.account.Load<Profile>().nickname, .level = Purse(call).Level()};
   });
 }
 

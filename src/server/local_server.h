@@ -15,8 +15,8 @@ class SocketServers;
 struct HttpReply;
 struct HttpRequest;
 
-// The web and asset server, with the lobby, game and community servers beside it, on this machine's loopback address. It serves on threads of its own for as long as it
-// lives, and finishes the commands under way before it goes.
+// The web and asset server, with the lobby, game and community servers beside it, on this machine's loopback address.
+// It serves on threads of its own for as long as it lives, and finishes the commands under way before it goes.
 class LocalServer {
  public:
   // Both throw when the port is taken or the data folder cannot be used.

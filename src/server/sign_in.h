@@ -5,8 +5,8 @@
 #include <string>
 
 #include "server/outside_accounts.h"
-#include "server/store/account_store.h"
 #include "server/sockets/socket_sign_ins.h"
+#include "server/store/account_store.h"
 #include "server/store/session_store.h"
 #include "web/records/sign_in_records.h"
 

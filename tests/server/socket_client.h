@@ -62,8 +62,8 @@ class SocketClient {
   // The next frame of that id, passing over pings' answers and whatever else comes first.
   std::optional<ReceivedFrame> ReceiveOf(MessageId id, std::chrono::milliseconds patience = std::chrono::seconds(5)) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (auto frame = Receive(std::chrono::duration_cast<std::chrono::milliseconds>(
-               deadline - std::chrono::steady_clock::now()))) {
+    while (auto frame = Receive(
+               std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()))) {
       if (frame->id == static_cast<uint16_t>(id)) return frame;
     }
     return std::nullopt;

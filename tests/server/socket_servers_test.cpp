@@ -19,11 +19,11 @@ namespace {
 
 using Protocol::PlayerState;
 using Protocol::TBXResult;
+using std::chrono::milliseconds;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-using testing::Not;
 using testing::IsEmpty;
-using std::chrono::milliseconds;
+using testing::Not;
 
 std::string LoginBody(MessageId id, std::string_view credential, std::string_view player) {
   flatbuffers::FlatBufferBuilder builder;
@@ -36,8 +36,8 @@ std::string LoginBody(MessageId id, std::string_view credential, std::string_vie
 
 std::string CommunityLoginBody(std::string_view player, std::string_view status) {
   flatbuffers::FlatBufferBuilder builder;
-  return FinishBody(builder, Protocol::CreateC2CS_REQ_LOGIN(builder, builder.CreateString(player),
-                                                             builder.CreateString(status)));
+  return FinishBody(
+      builder, Protocol::CreateC2CS_REQ_LOGIN(builder, builder.CreateString(player), builder.CreateString(status)));
 }
 
 // A client's own record, which claims more than the server takes from it.
@@ -54,8 +54,7 @@ GamePlayerRecord Claimed(std::string character) {
 std::string CreateBody(const GamePlayerRecord& player) {
   flatbuffers::FlatBufferBuilder builder;
   const auto own = player.Write(builder);
-  return FinishBody(builder,
-                    Protocol::CreateC2LS_REQUEST_CREATE_ROOM(builder, own, Protocol::RoomType::RoomType_Coop));
+  return FinishBody(builder, Protocol::CreateC2LS_REQUEST_CREATE_ROOM(builder, own, Protocol::RoomType::RoomType_Coop));
 }
 
 std::string JoinBody(const GamePlayerRecord& player, std::string_view room) {
@@ -225,7 +224,8 @@ TEST_F(SocketServersTest, EachSignInGivesAFreshCommunityKeyThatLogsInOnlyItsOwne
   EXPECT_EQ(reply->verdict, ReceivedFrame::Verdict::kDeliver);
   const auto* login = BodyOf<Protocol::CS2C_RESP_LOGIN>(reply);
   ASSERT_TRUE(login);
-  const int64_t now = std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const int64_t now =
+      std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   EXPECT_NEAR(static_cast<double>(login->ServerTimeMS()), static_cast<double>(now), 5000.0);
 
   // Its presence comes back confirmed, each time it changes.
@@ -403,9 +403,9 @@ TEST_F(SocketServersTest, FourQuickPlayersRaceAtOnceLoadingTogetherAndHearingEac
 
   std::vector<std::string> order;
   for (auto& player : players) order.push_back(player->id);
-  const GameRoomRecord room =
-      RoomIn(BodyOf<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(players[0]->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo))
-                 ->RoomInfo());
+  const GameRoomRecord room = RoomIn(
+      BodyOf<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(players[0]->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo))
+          ->RoomInfo());
   EXPECT_THAT(room.playerOrderList, ElementsAreArray(order));
   ASSERT_EQ(room.mapList.size(), 1u);
   EXPECT_TRUE(std::ranges::all_of(room.mapList[0], [](char digit) { return digit >= '0' && digit <= '9'; }));
@@ -481,7 +481,8 @@ TEST_F(SocketServersTest, ALonePlayerRacesAloneOnceThePoolHasWaited) {
   EXPECT_TRUE(player->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo));
   player->game->Send(MessageId::C2GS_NotifyLoadFinish, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_FINISH));
   EXPECT_TRUE(player->game->ReceiveOf(MessageId::GS2C_NotifyGameStart));
-  player->game->Send(MessageId::C2GS_Ping, EmptyBody([](auto& builder) { return Protocol::CreateC2GS_PING(builder, 5); }));
+  player->game->Send(MessageId::C2GS_Ping,
+                     EmptyBody([](auto& builder) { return Protocol::CreateC2GS_PING(builder, 5); }));
   EXPECT_TRUE(player->game->ReceiveOf(MessageId::GS2C_Ping));
 }
 

@@ -51,10 +51,13 @@ std::vector<BattleSlot> BattleSlot::LeftToday(Call& call) {
 }
 
 P_GuildBattleInfoData BattleSlot::Info(int64_t now) const {
-  return {.battleId = id, .battleType = type, .battleState = "PROGRESS", .battleLeftSec = std::max<int64_t>(1, end - now)};
+  return {
+      .battleId = id, .battleType = type, .battleState = "PROGRESS", .battleLeftSec = std::max<int64_t>(1, end - now)};
 }
 
-P_BattleInfo BattleSlot::Listed() const { return {.BattleId = id, .BattleType = type, .StartDate = start, .EndDate = end}; }
+P_BattleInfo BattleSlot::Listed() const {
+  return {.BattleId = id, .BattleType = type, .StartDate = start, .EndDate = end};
+}
 
 BattleSlot GuildBattleRun::CheckLookup(Call& call) {
   Purse purse(call);

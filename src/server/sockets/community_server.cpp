@@ -56,10 +56,11 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
   sessions[player] = {.link = link};
   link->SetKey(*key);
   link->SetEvents({.onMessage = [this, player](uint16_t id, const std::string& body) { Take(player, id, body); },
-                   .onClosed = [this, player, raw = link.get()] {
-                     const auto found = sessions.find(player);
-                     if (found != sessions.end() && found->second.link.get() == raw) sessions.erase(found);
-                   }});
+                   .onClosed =
+                       [this, player, raw = link.get()] {
+                         const auto found = sessions.find(player);
+                         if (found != sessions.end() && found->second.link.get() == raw) sessions.erase(found);
+                       }});
 
   flatbuffers::FlatBufferBuilder builder;
   const auto reply = Protocol::CreateCS2C_RESP_LOGIN(builder, 0, services.NowMilliseconds());
@@ -70,7 +71,8 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
 void CommunityServer::Take(int64_t player, uint16_t id, const std::string& body) {
   switch (static_cast<MessageId>(id)) {
     case MessageId::C2CS_UpdateStatus:
-      if (const auto* request = OpenBody<Protocol::C2CS_UPDATE_STATUS>(body)) SetStatus(player, Text(request->Status()));
+      if (const auto* request = OpenBody<Protocol::C2CS_UPDATE_STATUS>(body))
+        SetStatus(player, Text(request->Status()));
       return;
     // A heartbeat only keeps the connection; guild rooms and chat come with guilds.
     default: return;

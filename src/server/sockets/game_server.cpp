@@ -85,8 +85,7 @@ void GameServer::Admit(boost::asio::ip::tcp::socket socket) {
 
 void GameServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::string& frame) {
   const std::optional<LoginClaim> claim = ReadLogin(frame, static_cast<uint16_t>(MessageId::C2GS_RequestLogin));
-  const std::optional<SocketSignIns::GamePass> pass =
-      claim ? services.signIns.Game(claim->player) : std::nullopt;
+  const std::optional<SocketSignIns::GamePass> pass = claim ? services.signIns.Game(claim->player) : std::nullopt;
   const auto found = pass ? matches.find(pass->match) : matches.end();
   Seat* seat = found != matches.end() ? SeatOf(*found->second, claim->player) : nullptr;
   if (!seat || !IsSameKey(claim->credential, pass->key) || !IsSignedWith(frame, pass->key)) {
@@ -103,13 +102,14 @@ void GameServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::string
   const std::string number = found->first;
   const int64_t player = claim->player;
   link->SetKey(pass->key);
-  link->SetEvents({.onMessage = [this, number, player](uint16_t id, const std::string& body) { Take(number, player, id, body); },
-               .onClosed = [this, number, player, raw = link.get()] { Leave(number, player, raw); }});
+  link->SetEvents(
+      {.onMessage = [this, number, player](uint16_t id, const std::string& body) { Take(number, player, id, body); },
+       .onClosed = [this, number, player, raw = link.get()] { Leave(number, player, raw); }});
 
   const std::string newKey = MakeSecret();
   flatbuffers::FlatBufferBuilder builder;
-  const auto login = Protocol::CreateLogin(builder, builder.CreateString(newKey),
-                                           builder.CreateString(std::to_string(player)));
+  const auto login =
+      Protocol::CreateLogin(builder, builder.CreateString(newKey), builder.CreateString(std::to_string(player)));
   link->Send(static_cast<uint16_t>(MessageId::GS2C_ResponseLogin),
              FinishBody(builder, Protocol::CreateGS2C_RESPONSE_LOGIN(builder, login)));
   link->Offer(newKey);
@@ -165,9 +165,9 @@ void GameServer::Relay(Match& match, const Seat& seat, uint16_t id, const std::s
     const auto* action = OpenBody<Protocol::C2GS_NOTIFY_ACTION>(body);
     if (!action) return;
     const Options options = ReadOptions(action->Options());
-    const auto root = Protocol::CreateGS2C_NOTIFY_ACTION(
-        builder, action->Pos(), action->Time(), action->Speed(), action->Action(),
-        builder.CreateString(seat.member.playerId), WriteOptions(builder, options));
+    const auto root =
+        Protocol::CreateGS2C_NOTIFY_ACTION(builder, action->Pos(), action->Time(), action->Speed(), action->Action(),
+                                           builder.CreateString(seat.member.playerId), WriteOptions(builder, options));
     relayedId = static_cast<uint16_t>(MessageId::GS2C_NotifyAction);
     builder.Finish(root);
     isEchoed = action->Action() == Protocol::ActionType::ActionType_Triger;
@@ -175,9 +175,8 @@ void GameServer::Relay(Match& match, const Seat& seat, uint16_t id, const std::s
     const auto* action = OpenBody<Protocol::C2GS_NOTIFY_SYSTEM_ACTION>(body);
     // Only this server tells of a member that is gone.
     if (!action || action->Action() == Protocol::SystemActionType::SystemActionType_Disconnected) return;
-    const auto root = Protocol::CreateGS2C_NOTIFY_SYSTEM_ACTION(builder, action->Pos(), action->Speed(),
-                                                                action->Action(),
-                                                                builder.CreateString(seat.member.playerId));
+    const auto root = Protocol::CreateGS2C_NOTIFY_SYSTEM_ACTION(
+        builder, action->Pos(), action->Speed(), action->Action(), builder.CreateString(seat.member.playerId));
     relayedId = static_cast<uint16_t>(MessageId::GS2C_NotifySystemAction);
     builder.Finish(root);
   }
@@ -231,12 +230,12 @@ void GameServer::Start(Match& match) {
 }
 
 void GameServer::SendRoom(const Match& match) {
-  GameRoomRecord room{.roomNumber = match.number,
-                      .roomType = match.roomType,
-                      .gameType = match.kind,
-                      .roomState = match.hasStarted ? Protocol::RoomState::RoomState_Playing
-                                                    : Protocol::RoomState::RoomState_Loading,
-                      .mapList = {match.mapKey}};
+  GameRoomRecord room{
+      .roomNumber = match.number,
+      .roomType = match.roomType,
+      .gameType = match.kind,
+      .roomState = match.hasStarted ? Protocol::RoomState::RoomState_Playing : Protocol::RoomState::RoomState_Loading,
+      .mapList = {match.mapKey}};
   for (const Seat& seat : match.seats) {
     room.playerList.push_back(seat.member);
     room.playerOrderList.push_back(seat.member.playerId);
@@ -262,10 +261,10 @@ void GameServer::Leave(const std::string& number, int64_t player, const FrameLin
   if (match.hasStarted) {
     flatbuffers::FlatBufferBuilder builder;
     const Protocol::Pos nowhere(0, 0);
-    const std::string body = FinishBody(
-        builder, Protocol::CreateGS2C_NOTIFY_SYSTEM_ACTION(builder, &nowhere, 0,
-                                                           Protocol::SystemActionType::SystemActionType_Disconnected,
-                                                           builder.CreateString(seat->member.playerId)));
+    const std::string body =
+        FinishBody(builder, Protocol::CreateGS2C_NOTIFY_SYSTEM_ACTION(
+                                builder, &nowhere, 0, Protocol::SystemActionType::SystemActionType_Disconnected,
+                                builder.CreateString(seat->member.playerId)));
     for (const Seat& other : match.seats) {
       if (other.link) other.link->Send(static_cast<uint16_t>(MessageId::GS2C_NotifySystemAction), body);
     }

@@ -23,8 +23,7 @@ std::string ErrorBody(TBXResult reason) {
 std::string Empty(MessageId id) {
   flatbuffers::FlatBufferBuilder builder;
   switch (id) {
-    case MessageId::LS2C_NotifyStartMatch:
-      return FinishBody(builder, Protocol::CreateLS2C_NOTIFY_START_MATCH(builder));
+    case MessageId::LS2C_NotifyStartMatch: return FinishBody(builder, Protocol::CreateLS2C_NOTIFY_START_MATCH(builder));
     default: return FinishBody(builder, Protocol::CreateLS2C_NOTIFY_STOP_MATCH(builder));
   }
 }
@@ -71,7 +70,12 @@ void LobbyServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::strin
   const std::optional<LoginClaim> claim = ReadLogin(frame, Id(MessageId::C2LS_RequestLogin));
   const std::optional<SocketSignIns::LobbyPass> pass = claim ? services.signIns.Lobby(claim->player) : std::nullopt;
   const bool isKeyed = pass && IsSameKey(claim->credential, pass->key) && IsSignedWith(frame, pass->key);
-  const std::optional<PlayerFacts> facts = isKeyed ? services.factsOf(claim->player) : std::nullopt;
+  std::optional<PlayerFacts> facts;
+  try {
+    if (isKeyed) facts = services.factsOf(claim->player);
+  } catch (const std::exception& error) {
+    Log::Error("socket server: the account of a lobby login cannot be read: {}", error.what());
+  }
   if (!facts) {
     Log::Info("socket server: a lobby login that does not match its key is turned away");
     link->SendUnsigned(Id(MessageId::LS2C_NotifyError), ErrorBody(TBXResult::TBX_CheckCredentialFail));
@@ -112,10 +116,10 @@ void LobbyServer::Take(int64_t player, uint16_t id, const std::string& body) {
     case MessageId::C2LS_Ping: {
       const auto* ping = OpenBody<Protocol::C2LS_PING>(body);
       flatbuffers::FlatBufferBuilder builder;
-      found->second.link->Send(Id(MessageId::LS2C_Ping),
-                               FinishBody(builder, Protocol::CreateLS2C_PING(builder,
-                                                                             PingTicks(services.NowMilliseconds()),
-                                                                             ping ? ping->PingSendTime() : 0)));
+      found->second.link->Send(
+          Id(MessageId::LS2C_Ping),
+          FinishBody(builder, Protocol::CreateLS2C_PING(builder, PingTicks(services.NowMilliseconds()),
+                                                        ping ? ping->PingSendTime() : 0)));
       return;
     }
     case MessageId::C2LS_RequestCreateRoom:
@@ -170,8 +174,9 @@ void LobbyServer::Create(int64_t player, const Protocol::C2LS_REQUEST_CREATE_ROO
 
   flatbuffers::FlatBufferBuilder builder;
   const auto info = RecordOf(room).Write(builder);
-  session.link->Send(Id(MessageId::LS2C_NotifyCreateRoomResult),
-                     FinishBody(builder, Protocol::CreateLS2C_NOTIFY_CREATE_ROOM_RESULT(builder, TBXResult::TBX_Ok, info)));
+  session.link->Send(
+      Id(MessageId::LS2C_NotifyCreateRoomResult),
+      FinishBody(builder, Protocol::CreateLS2C_NOTIFY_CREATE_ROOM_RESULT(builder, TBXResult::TBX_Ok, info)));
 }
 
 void LobbyServer::Join(int64_t player, const Protocol::C2LS_REQUEST_JOIN_ROOM& request) {
@@ -241,8 +246,8 @@ void LobbyServer::ToggleReady(int64_t player) {
   Room* room = RoomOf(player);
   if (!room) return;
   GamePlayerRecord& member = sessions.at(player).member;
-  member.playerState =
-      member.playerState == PlayerState::PlayerState_Ready ? PlayerState::PlayerState_NotReady : PlayerState::PlayerState_Ready;
+  member.playerState = member.playerState == PlayerState::PlayerState_Ready ? PlayerState::PlayerState_NotReady
+                                                                            : PlayerState::PlayerState_Ready;
   SendMemberChange(*room, player);
 }
 
@@ -343,9 +348,8 @@ void LobbyServer::Race(const std::vector<std::string>& roomNumbers) {
     session.room.clear();
     session.member.playerState = PlayerState::PlayerState_None;
     flatbuffers::FlatBufferBuilder builder;
-    const auto root = Protocol::CreateLS2C_NOTIFY_MATCH_COMPLETE(builder, builder.CreateString("127.0.0.1"),
-                                                                 static_cast<uint16_t>(game.Port()),
-                                                                 builder.CreateString(key));
+    const auto root = Protocol::CreateLS2C_NOTIFY_MATCH_COMPLETE(
+        builder, builder.CreateString("127.0.0.1"), static_cast<uint16_t>(game.Port()), builder.CreateString(key));
     session.link->Send(Id(MessageId::LS2C_NotifyMatchComplete), FinishBody(builder, root));
   }
   for (const std::string& number : roomNumbers) rooms.erase(number);
@@ -355,8 +359,8 @@ void LobbyServer::Chat(int64_t player, const Protocol::C2LS_CHAT& request) {
   Room* room = RoomOf(player);
   if (!room) return;
   const std::string_view text = Text(request.Msg());
-  const bool isKnownType = request.Type() == Protocol::ChatType::ChatType_Normal ||
-                           request.Type() == Protocol::ChatType::ChatType_Emoticon;
+  const bool isKnownType =
+      request.Type() == Protocol::ChatType::ChatType_Normal || request.Type() == Protocol::ChatType::ChatType_Emoticon;
   if (!isKnownType || text.empty() || text.size() > kLongestChat) return SendError(player, TBXResult::TBX_WrongChat);
   flatbuffers::FlatBufferBuilder builder;
   const auto root = Protocol::CreateLS2C_CHAT(builder, builder.CreateString(std::to_string(player)), request.Type(),
@@ -376,12 +380,12 @@ GamePlayerRecord LobbyServer::MemberOf(const Session& session, const Protocol::G
 }
 
 GameRoomRecord LobbyServer::RecordOf(const Room& room) const {
-  GameRoomRecord record{.roomNumber = room.number,
-                        .roomLock = room.isLocked,
-                        .roomType = room.type,
-                        .gameType = room.kind,
-                        .roomState = room.isMatching ? Protocol::RoomState::RoomState_Matching
-                                                     : Protocol::RoomState::RoomState_Waiting};
+  GameRoomRecord record{
+      .roomNumber = room.number,
+      .roomLock = room.isLocked,
+      .roomType = room.type,
+      .gameType = room.kind,
+      .roomState = room.isMatching ? Protocol::RoomState::RoomState_Matching : Protocol::RoomState::RoomState_Waiting};
   for (const int64_t player : room.members) {
     record.playerList.push_back(sessions.at(player).member);
     record.playerOrderList.push_back(sessions.at(player).member.playerId);
@@ -407,7 +411,8 @@ void LobbyServer::SendToRoom(const Room& room, uint16_t id, const std::string& b
 void LobbyServer::SendMemberChange(const Room& room, int64_t player) {
   flatbuffers::FlatBufferBuilder builder;
   SendToRoom(room, Id(MessageId::LS2C_CharacterSlotChange),
-             FinishBody(builder, Protocol::CreateLS2C_CHARACTER_SLOT_CHANGE(builder, sessions.at(player).member.Write(builder))));
+             FinishBody(builder, Protocol::CreateLS2C_CHARACTER_SLOT_CHANGE(
+                                     builder, sessions.at(player).member.Write(builder))));
 }
 
 }  // namespace tambrel::server

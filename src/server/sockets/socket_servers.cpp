@@ -32,8 +32,8 @@ SocketServers::SocketServers(SocketServices services) {
     lobby = std::make_unique<LobbyServer>(loop.Context(), services, *game);
     community = std::make_unique<CommunityServer>(loop.Context(), services);
   });
-  services.signIns.SetAddresses({.lobby = fmt::format("127.0.0.1:{}", LobbyPort()),
-                                 .community = fmt::format("127.0.0.1:{}", CommunityPort())});
+  services.signIns.SetAddresses(
+      {.lobby = fmt::format("127.0.0.1:{}", LobbyPort()), .community = fmt::format("127.0.0.1:{}", CommunityPort())});
 }
 
 SocketServers::~SocketServers() {
