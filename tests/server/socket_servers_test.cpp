@@ -450,13 +450,61 @@ TEST_F(SocketServersTest, FourQuickPlayersRaceAtOnceLoadingTogetherAndHearingEac
   EXPECT_EQ(Text(pause->PlayerId()), players[1]->id);
   players[3]->game->Close();
   for (int i = 0; i < 3; ++i) {
-    const auto frame = players[i]->game->ReceiveOf(MessageId::GS2C_NotifySystemAction);
-    const auto* gone = BodyOf<Protocol::GS2C_NOTIFY_SYSTEM_ACTION>(frame);
-    if (gone && gone->Action() == Protocol::SystemActionType::SystemActionType_Pause) continue;
+    std::optional<ReceivedFrame> frame;
+    const Protocol::GS2C_NOTIFY_SYSTEM_ACTION* gone = nullptr;
+    do {
+      frame = players[i]->game->ReceiveOf(MessageId::GS2C_NotifySystemAction);
+      gone = BodyOf<Protocol::GS2C_NOTIFY_SYSTEM_ACTION>(frame);
+    } while (gone && gone->Action() == Protocol::SystemActionType::SystemActionType_Pause);
     ASSERT_TRUE(gone) << i;
     EXPECT_EQ(gone->Action(), Protocol::SystemActionType::SystemActionType_Disconnected);
     EXPECT_EQ(Text(gone->PlayerId()), players[3]->id);
   }
+}
+
+TEST_F(SocketServersTest, TheLoadedStartWithoutThoseWhoDroppedOrAreLateWhoStillHearTheRace) {
+  std::vector<std::unique_ptr<Player>> players;
+  for (int i = 0; i < 4; ++i) {
+    players.push_back(InLobby());
+    Create(*players.back());
+    players.back()->lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
+  }
+  for (auto& player : players) {
+    IntoGame(*player);
+    player->game->Send(MessageId::C2GS_NotifyLoadStart, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_START));
+  }
+  const auto stateIn = [](const std::optional<ReceivedFrame>& frame, const std::string& id) {
+    const auto* info = BodyOf<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(frame);
+    const GameRoomRecord room = RoomIn(info ? info->RoomInfo() : nullptr);
+    const GamePlayerRecord* member = room.Find(id);
+    return member ? member->playerState : PlayerState::PlayerState_None;
+  };
+  Player& late = *players[3];
+  players[2]->game->Close();
+  for (int i : {0, 1})
+    players[i]->game->Send(MessageId::C2GS_NotifyLoadFinish, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_FINISH));
+  const auto loaded = std::chrono::steady_clock::now();
+
+  // Each change of state goes round; the one that dropped is out before the race.
+  std::optional<ReceivedFrame> info;
+  while ((info = players[0]->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo)) &&
+         stateIn(info, players[2]->id) != PlayerState::PlayerState_LeaveGame) {
+  }
+  EXPECT_EQ(stateIn(info, players[2]->id), PlayerState::PlayerState_LeaveGame);
+
+  // The late one is left behind at the deadline: told first, then the others start.
+  while ((info = players[1]->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo, std::chrono::seconds(30))) &&
+         stateIn(info, late.id) != PlayerState::PlayerState_LeaveGame) {
+  }
+  EXPECT_EQ(stateIn(info, late.id), PlayerState::PlayerState_LeaveGame);
+  EXPECT_EQ(stateIn(info, players[0]->id), PlayerState::PlayerState_Playing);
+  EXPECT_TRUE(players[1]->game->ReceiveOf(MessageId::GS2C_NotifyGameStart));
+  EXPECT_GE(std::chrono::steady_clock::now() - loaded, std::chrono::seconds(15));
+  players[0]->game->Send(MessageId::C2GS_NotifyAction,
+                         ActionBody(Protocol::ActionType::ActionType_Triger, "", {{"TYPE", "FST"}}));
+  const auto* heard = BodyOf<Protocol::GS2C_NOTIFY_ACTION>(late.game->ReceiveOf(MessageId::GS2C_NotifyAction));
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(Text(heard->PlayerId()), players[0]->id);
 }
 
 TEST_F(SocketServersTest, ALonePlayerRacesAloneOnceThePoolHasWaited) {
