@@ -535,6 +535,15 @@ TEST_F(SocketServersTest, ALonePlayerRacesAloneOnceThePoolHasWaited) {
   player->game->Send(MessageId::C2GS_Ping,
                      EmptyBody([](auto& builder) { return Protocol::CreateC2GS_PING(builder, 5); }));
   EXPECT_TRUE(player->game->ReceiveOf(MessageId::GS2C_Ping));
+
+  // The match's key logs in again after a lost connection, while the match lasts.
+  SocketClient again(player->gameAddress, player->gameKey);
+  again.Send(MessageId::C2GS_RequestLogin, LoginBody(MessageId::C2GS_RequestLogin, player->gameKey, player->id));
+  const auto relogin = again.Receive();
+  ASSERT_TRUE(relogin);
+  EXPECT_EQ(relogin->id, static_cast<uint16_t>(MessageId::GS2C_ResponseLogin));
+  EXPECT_EQ(relogin->verdict, ReceivedFrame::Verdict::kDeliver);
+  EXPECT_TRUE(player->game->ClosedWithin(milliseconds(2000))) << "the new connection takes the old one's place";
 }
 
 }  // namespace
