@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "app/scene_manager.h"
 #include "drive/autoplay.h"
 #include "drive/autoplay/routes.h"
 #include "engine/base/strings.h"
@@ -16,8 +17,11 @@
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_play_data.h"
+#include "stage/game_start_manager.h"
 #include "stage/map_data_manager.h"
 #include "support/essentials.h"
+#include "support/player_state.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -29,14 +33,16 @@ struct Row {
   std::string_view type;
   PlayType play;
   SubType sub;
+  std::string_view mode;
+  std::string_view subMode;
 };
 
 constexpr Row kRows[] = {
-    {"SPEEDRUN", PlayType::Speedrun, SubType::None},
-    {"SURVIVAL", PlayType::Survival, SubType::None},
-    {"SURVIVAL_REDZONE", PlayType::Survival, SubType::RedZone},
-    {"HUNTING", PlayType::Hunting, SubType::None},
-    {"HUNTING_BOOMERANG", PlayType::Hunting, SubType::Boomerang},
+    {"SPEEDRUN", PlayType::Speedrun, SubType::None, PlayMode::kSpeedRun, ""},
+    {"SURVIVAL", PlayType::Survival, SubType::None, PlayMode::kSurvivor, ""},
+    {"SURVIVAL_REDZONE", PlayType::Survival, SubType::RedZone, PlayMode::kSurvivor, SubPlayMode::kRedZone},
+    {"HUNTING", PlayType::Hunting, SubType::None, PlayMode::kHunting, ""},
+    {"HUNTING_BOOMERANG", PlayType::Hunting, SubType::Boomerang, PlayMode::kHunting, SubPlayMode::kBoomerang},
 };
 
 // Races run in real time, so a battle lasts about a minute from its gate to its flag.
@@ -125,6 +131,29 @@ TEST_F(BattleMaps, EveryRowNamesItsKindTextsPicturesAndAWorldThatExists) {
   // A ride that the battle hands out is named bare; with its costume it would read as a character.
   EXPECT_EQ(Battle("SURVIVAL_REDZONE").ride, "R002");
   EXPECT_EQ(Battle("SURVIVAL_REDZONE").character, "");
+}
+
+TEST_F(BattleMaps, EveryRowStartsThroughTheLauncherInItsModeAndWorldWithAStartMiddleAndFinish) {
+  const PlaySetting team = SignInSamplePlayer().CurPlaySetting();
+  for (const Row& row : kRows) {
+    for (const std::string key : {"00000", "73951"}) {
+      SCOPED_TRACE(fmt::format("{} key {}", row.type, key));
+      GameData::Get().battleID = row.type;
+      GameStartManager::Instance()->StartBattleGame({key}, team);
+      ASSERT_TRUE(SceneManager::Instance()->IsLoading());
+      const GamePlayData& play = GamePlayData::Get();
+      EXPECT_EQ(play.readyPlayMode, row.mode);
+      EXPECT_EQ(play.readySubPlayMode, row.subMode);
+      EXPECT_TRUE(std::ranges::any_of(Battle(row.type).backgrounds, [&](const std::string& each) {
+        return each.starts_with(play.readyBgCode + ";");
+      })) << play.readyBgCode;
+      const std::vector<std::string>& names = ResourceManager::Instance()->GetMapNameList();
+      ASSERT_EQ(names.size(), 5u);
+      EXPECT_TRUE(names.front().ends_with("Start") || names.front().starts_with("BattleStart")) << names.front();
+      EXPECT_TRUE(names.back().starts_with("BattleFinish")) << names.back();
+      EXPECT_EQ(play.readyMapData->landDatas.size(), names.size());
+    }
+  }
 }
 
 TEST_F(BattleMaps, EveryChoiceOfMapsCanBePassedUnhurtInAboutAMinute) {
