@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "app/audio/audio_manager.h"
 #include "app/scene_manager.h"
 #include "drive/autoplay.h"
 #include "drive/autoplay/routes.h"
@@ -21,6 +22,8 @@
 #include "stage/map_data_manager.h"
 #include "support/essentials.h"
 #include "support/player_state.h"
+#include "support/run_fixture.h"
+#include "support/width_shots.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
@@ -202,6 +205,37 @@ TEST_F(BattleMaps, HuntingMapsCarryWhatThePointsTableScores) {
       const std::set<std::string> codes = MonsterCodes(map->FindEndTriggerGameElementData(0)->indexX);
       for (const std::string& code : scored) EXPECT_TRUE(codes.contains(code)) << code;
     }
+  }
+}
+
+using BattleRuns = RunTest;
+
+// Each battle as the launcher starts it, on a screen of its own: past the gate, its world and land come into view and
+// a runner who plays them well is still running a quarter of a minute on.
+TEST_F(BattleRuns, EachBattleRunsInItsWorldFromItsGate) {
+  constexpr float kPlaySec = 15;
+  Launch();
+  // With the music off, as a player may have it: the races' own tunes come with their HUD.
+  AudioManager::SetVolumeBgm(0);
+  Play("signin");
+  kArtShots.UseLanguage();
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.type);
+    GameData::Get().battleID = row.type;
+    const Ref<GamePlay> earlier = GamePlay::Instance();
+    GameStartManager::Instance()->StartBattleGame({"37"}, GameData::Get().CurPlaySetting());
+    driver->Until(
+        [&] {
+          const Ref<GamePlay> run = GamePlay::Instance();
+          return run && run != earlier && run->isGameStarted && !run->LocalRunner().IsOpeningStatus();
+        },
+        "the runner to set off");
+    EXPECT_EQ(GamePlayData::Get().readyPlayMode, row.mode);
+    const int gate = MapDataManager::Instance()->FindGoTriggerGameElementData(0)->indexX;
+    Autoplay(*driver, kPlaySec);
+    EXPECT_FALSE(Stage().IsGameEndProcessing()) << DescribeRun();
+    EXPECT_GT(Runner().GetIndexX(), gate + 200) << DescribeRun();
+    kArtShots.Take(*driver, fmt::format("battle_{}", row.type));
   }
 }
 
