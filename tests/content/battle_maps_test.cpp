@@ -239,5 +239,19 @@ TEST_F(BattleRuns, EachBattleRunsInItsWorldFromItsGate) {
   }
 }
 
+// The red wall sets off at the runner's pace: one who takes no hit keeps ahead of it all the way to the flag.
+TEST_F(BattleRuns, ARunnerWhoTakesNoHitOutrunsTheRedWallToTheFlag) {
+  Launch();
+  AudioManager::SetVolumeBgm(0);
+  Play("signin");
+  GameData::Get().battleID = "SURVIVAL_REDZONE";
+  GameStartManager::Instance()->StartBattleGame({"37"}, GameData::Get().CurPlaySetting());
+  driver->Until([] { return GamePlay::Instance() && Stage().isGameStarted; }, "the race to start");
+  const int flag = MapDataManager::Instance()->FindEndTriggerGameElementData(0)->indexX;
+  Autoplay(*driver, kLongestSec + 10, [&] { return Runner().GetIndexX() >= flag || Runner().IsDying(); });
+  EXPECT_FALSE(Runner().IsDying()) << DescribeRun();
+  EXPECT_GE(Runner().GetIndexX(), flag) << DescribeRun();
+}
+
 }  // namespace
 }  // namespace tambrel
