@@ -1,0 +1,76 @@
+#pragma once
+
+#include <flatbuffers/flatbuffers.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "socket/protocol/common_generated.h"
+#include "socket/protocol/community_generated.h"
+#include "socket/protocol/game_generated.h"
+#include "socket/protocol/lobby_generated.h"
+
+// The bodies of the socket messages are the tables of the schemas beside this file, one table per message id. Build
+// one with its generated Create function and FinishBody; read a received one with OpenBody.
+namespace tambrel {
+
+namespace Protocol = ::TBX::Protocol;
+using Protocol::MessageId;
+
+// The name that goes into a frame's trailer: the id's name exactly as the schema spells it, or its decimal digits for
+// a value without one.
+std::string MessageName(uint16_t id);
+
+// Whether the id has a body table. Those without one (the servers' traffic among themselves, the echoes' answers and
+// values without a name) carry nothing that anyone reads.
+bool HasBodyTable(uint16_t id);
+// Whether the body is a sound buffer of its id's table, so that every field of it can be read safely. A body of an id
+// without a table passes.
+bool VerifyBody(uint16_t id, std::string_view body);
+
+// The builder's finished buffer, as a body: the table at its root, no identifier, no size in front.
+template <class Table>
+std::string FinishBody(flatbuffers::FlatBufferBuilder& builder, flatbuffers::Offset<Table> root) {
+  builder.Finish(root);
+  return std::string(reinterpret_cast<const char*>(builder.GetBufferPointer()), builder.GetSize());
+}
+
+namespace detail {
+bool IsAligned(std::string_view body);
+}
+
+// The table at the root of a received body, or null, with a log line, when the body is not a sound buffer of it. The
+// body must lie in storage of its own (a string of its own is), because its numbers are read in place.
+template <class Table>
+const Table* OpenBody(std::string_view body) {
+  const auto* bytes = reinterpret_cast<const uint8_t*>(body.data());
+  flatbuffers::Verifier verifier(bytes, body.size());
+  if (!detail::IsAligned(body) || !verifier.VerifyBuffer<Table>(nullptr)) {
+    Log::Warning("A message body of {} bytes does not hold the table it should and is passed over", body.size());
+    return nullptr;
+  }
+  return flatbuffers::GetRoot<Table>(bytes);
+}
+
+// An absent string reads as empty.
+inline std::string_view Text(const flatbuffers::String* text) {
+  return text ? std::string_view(text->data(), text->size()) : std::string_view();
+}
+
+std::vector<std::string> ReadTexts(const flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>* texts);
+flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>> WriteTexts(
+    flatbuffers::FlatBufferBuilder& builder, const std::vector<std::string>& texts);
+
+// Named values, in the order of their writer.
+using Options = std::vector<std::pair<std::string, std::string>>;
+using OptionsVector = flatbuffers::Vector<flatbuffers::Offset<Protocol::KeyValuePair>>;
+
+Options ReadOptions(const OptionsVector* options);
+// No vector at all when there are no values, so that a message without them carries none.
+flatbuffers::Offset<OptionsVector> WriteOptions(flatbuffers::FlatBufferBuilder& builder, const Options& options);
+
+}  // namespace tambrel
