@@ -2,6 +2,7 @@
 
 #include "engine/base/format.h"
 #include "resources/tables/parsing.h"
+#include "socket/protocol/records.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
@@ -69,6 +70,36 @@ void ChampionshipPartyPlayerData::AddPoint(int delta) {
   point = sum < 0 ? 0 : static_cast<int>(std::min<int64_t>(sum, INT32_MAX));
 }
 
+ChampionshipPartyReadyPlayerData::ChampionshipPartyReadyPlayerData(const GamePlayerRecord& player)
+    : isLeader(player.isLeader),
+      playerId(player.playerId),
+      nickName(player.nickName),
+      guildName(player.guildName),
+      photoUrl(player.options.empty() ? std::string() : player.options[0].second),
+      level(player.level),
+      playerState(player.playerState),
+      startStage(player.startStage) {
+  const PlayerSettingRecord& setting = player.playerSetting;
+  playSetting.character = setting.character;
+  playSetting.ride = setting.ride;
+  playSetting.pet = setting.pet;
+  playSetting.capsule = setting.capsule;
+  playSetting.relayChar = player.options.size() >= 2 ? player.options[1].second : setting.relayChar;
+}
+
+ChampionshipPartyRoomData::ChampionshipPartyRoomData(const GameRoomRecord& room)
+    : roomNumber(room.roomNumber),
+      roomLock(room.roomLock),
+      roomState(room.roomState),
+      roomType(room.roomType),
+      mapList(room.mapList),
+      playerOrderList(room.playerOrderList),
+      gameType(room.gameType) {
+  for (const GamePlayerRecord& member : room.playerList) {
+    AddChampionshipPartyReadyPlayer(std::make_shared<ChampionshipPartyReadyPlayerData>(member));
+  }
+}
+
 void ChampionshipPartyRoomData::AddChampionshipPartyReadyPlayer(
     std::shared_ptr<ChampionshipPartyReadyPlayerData> member) {
   if (!member) return;
@@ -96,7 +127,7 @@ ChampionshipWatingUserData::ChampionshipWatingUserData(const ChampionshipPartyRe
       accountLevel(static_cast<int>(static_cast<uint32_t>(member.level))),
       guildName(member.guildName),
       isExit(false),
-      isReady(member.playerState == PlayerState::PlayerState_Ready),
+      isReady(member.playerState == Protocol::PlayerState::PlayerState_Ready),
       character(member.playSetting.character),
       ride(member.playSetting.ride),
       pet(member.playSetting.pet),

@@ -10,33 +10,16 @@
 #include "web/state/play_setting.h"
 
 namespace TBX::Protocol {
-struct GamePlayer;
-struct GameRoom;
+enum class PlayerState : uint16_t;
+enum class RoomState : uint16_t;
+enum class RoomType : uint16_t;
 }  // namespace TBX::Protocol
 
 namespace tambrel {
 
-// The protocol's own numbers, as they travel.
-enum class RoomState : uint16_t {
-  RoomState_None,
-  RoomState_Waiting,
-  RoomState_Loading,
-  RoomState_Playing,
-  RoomState_GameFinish,
-  RoomState_Matching
-};
-enum class RoomType : uint16_t { RoomType_None, RoomType_Coop, RoomType_Competition };
-enum class PlayerState : uint16_t {
-  PlayerState_None,
-  PlayerState_NotReady,
-  PlayerState_Setting,
-  PlayerState_Ready,
-  PlayerState_Loading,
-  PlayerState_PlayWaiting,
-  PlayerState_Playing,
-  PlayerState_GameFinish,
-  PlayerState_LeaveGame
-};
+namespace Protocol = ::TBX::Protocol;
+struct GamePlayerRecord;
+struct GameRoomRecord;
 
 enum class PLAYER_STATE {
   PLAYER_STATE_FINISH,
@@ -174,10 +157,10 @@ struct ChampionshipPartyPlayerData {
 struct ChampionshipPartyReadyPlayerData {
   ChampionshipPartyReadyPlayerData() = default;
   // The options are read by place: the photo first, then a relay character that replaces the team's.
-  explicit ChampionshipPartyReadyPlayerData(const TBX::Protocol::GamePlayer& player);
+  explicit ChampionshipPartyReadyPlayerData(const GamePlayerRecord& player);
 
   void SetPlayerSetting(const PlaySetting& setting) { playSetting = setting; }
-  void SetPlayerState(PlayerState state) { playerState = state; }
+  void SetPlayerState(Protocol::PlayerState state) { playerState = state; }
 
   bool isLeader = false;
   std::string playerId;
@@ -186,7 +169,7 @@ struct ChampionshipPartyReadyPlayerData {
   // A picture's address, "N" for none, or a face's id.
   std::string photoUrl;
   int64_t level = 0;
-  PlayerState playerState = PlayerState::PlayerState_None;
+  Protocol::PlayerState playerState{};
   PlaySetting playSetting;
   // Counts from 1.
   int startStage = 0;
@@ -196,7 +179,7 @@ struct ChampionshipPartyReadyPlayerData {
 struct ChampionshipPartyRoomData {
   ChampionshipPartyRoomData() = default;
   // Of a repeated member the first entry holds.
-  explicit ChampionshipPartyRoomData(const TBX::Protocol::GameRoom& room);
+  explicit ChampionshipPartyRoomData(const GameRoomRecord& room);
 
   size_t playerCount() const { return playerList.size(); }
   void AddChampionshipPartyReadyPlayer(std::shared_ptr<ChampionshipPartyReadyPlayerData> member);
@@ -206,8 +189,8 @@ struct ChampionshipPartyRoomData {
 
   std::string roomNumber;
   bool roomLock = false;
-  RoomState roomState = RoomState::RoomState_None;
-  RoomType roomType = RoomType::RoomType_None;
+  Protocol::RoomState roomState{};
+  Protocol::RoomType roomType{};
   RoomMemberMap<std::shared_ptr<ChampionshipPartyReadyPlayerData>> playerList;
   // The first is the random key that all members share.
   std::vector<std::string> mapList;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
+#include "socket/protocol/records.h"
 
 namespace tambrel {
 namespace {
@@ -127,7 +128,7 @@ TEST(ChampionshipWatingUserDataTest, ASlotShowsAMemberAsTheRoomHasIt) {
   ChampionshipPartyReadyPlayerData member;
   member.playerId = "9";
   member.level = 2147483648LL + 5;
-  member.playerState = PlayerState::PlayerState_Setting;
+  member.playerState = Protocol::PlayerState::PlayerState_Setting;
   member.playSetting.ride = "R002";
   member.playSetting.capsule = "K001";
   member.startStage = 3;
@@ -138,7 +139,7 @@ TEST(ChampionshipWatingUserDataTest, ASlotShowsAMemberAsTheRoomHasIt) {
   EXPECT_EQ(slot.ride, "R002");
   EXPECT_EQ(slot.capsule, "K001");
   EXPECT_EQ(slot.startStage, 3);
-  member.playerState = PlayerState::PlayerState_Ready;
+  member.playerState = Protocol::PlayerState::PlayerState_Ready;
   EXPECT_TRUE(ChampionshipWatingUserData(member).isReady);
 }
 
