@@ -17,29 +17,26 @@ void SocketConnector::Connect(const std::string& connectionType, const std::stri
   type = connectionType;
   secretKey = key;
   isConnected = false;
-  if (port <= 0 || port > 0xFFFF) {
-    OnError({.code = SocketError::kAddressNotAvailable, .text = "no such port"});
-    return;
-  }
-  client = std::make_unique<TcpSocket>(
-      host, static_cast<uint16_t>(port),
-      TcpSocket::Listeners{
-          .onConnect =
-              [this](const std::string& remoteEndPoint) {
-                isConnected = true;
-                if (listeners.onConnect) listeners.onConnect(type, remoteEndPoint);
-              },
-          .onReceive = [this](std::string_view bytes) { OnReceive(bytes); },
-          .onError = [this](const SocketError& error) { OnError(error); },
-      });
+  // No socket can use a port out of range, so the connect fails as it would to port 0, in the usual way.
+  const uint16_t validPort = port > 0 && port <= 0xFFFF ? static_cast<uint16_t>(port) : 0;
+  client = std::make_unique<TcpSocket>(host, validPort,
+                                       TcpSocket::Listeners{
+                                           .onConnect =
+                                               [this](const std::string& remoteEndPoint) {
+                                                 isConnected = true;
+                                                 if (listeners.onConnect) listeners.onConnect(type, remoteEndPoint);
+                                               },
+                                           .onReceive = [this](std::string_view bytes) { OnReceive(bytes); },
+                                           .onError = [this](const SocketError& error) { OnError(error); },
+                                       });
 }
 
 void SocketConnector::Send(MessageId id, std::string_view body) {
   if (!isConnected || !client) return;
   const std::optional<std::string> frame = EncodeFrame(static_cast<uint16_t>(id), body, secretKey);
   if (!frame) {
-    Log::Warning("A {} message of {} bytes is too long for a frame and is not sent", MessageName(static_cast<uint16_t>(id)),
-                 body.size());
+    Log::Warning("A {} message of {} bytes is too long for a frame and is not sent",
+                 MessageName(static_cast<uint16_t>(id)), body.size());
     return;
   }
   client->Send(*frame);
@@ -52,14 +49,15 @@ void SocketConnector::OnReceive(std::string_view bytes) {
     if (!frame) break;
     switch (frame->verdict) {
       case ReceivedFrame::Verdict::kDeliver:
-        if (listeners.packetParser) listeners.packetParser(type, static_cast<MessageId>(frame->id), std::move(frame->body));
+        if (listeners.packetParser)
+          listeners.packetParser(type, static_cast<MessageId>(frame->id), std::move(frame->body));
         break;
       case ReceivedFrame::Verdict::kHashMismatch:
-        if (listeners.onException) listeners.onException(type, {.code = SocketError::kOther, .text = "HASH_CHECK_ERROR"}, true);
+        if (listeners.onException)
+          listeners.onException(type, {.code = SocketError::kOther, .text = "HASH_CHECK_ERROR"}, true);
         break;
       case ReceivedFrame::Verdict::kVoid:
-      case ReceivedFrame::Verdict::kUnsoundBody:
-        break;
+      case ReceivedFrame::Verdict::kUnsoundBody: break;
     }
   }
 }

@@ -226,6 +226,7 @@ class SocketManager final : public Component {
   Task ConnectTimeOut();
   Task DisconnectAfter(float waitTime, float delayMatchLoading);
   SocketConnector* CurrentConnector() const;
+  std::string CurrentHost() const;
 
   // lobby_dispatch.cpp
   void SetPlayerData();

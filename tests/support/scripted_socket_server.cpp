@@ -64,6 +64,11 @@ std::vector<ScriptedSocketServer::Frame> ScriptedSocketServer::Received() const 
   return received;
 }
 
+void ScriptedSocketServer::Forget() {
+  const std::lock_guard lock(mutex);
+  received.clear();
+}
+
 std::optional<ScriptedSocketServer::Frame> ScriptedSocketServer::LastOf(uint16_t id) const {
   const std::lock_guard lock(mutex);
   for (auto frame = received.rbegin(); frame != received.rend(); ++frame) {
@@ -89,7 +94,8 @@ void ScriptedSocketServer::Accept() {
       while (const std::optional<std::string> frame = reader.Cut()) {
         const std::lock_guard lock(mutex);
         const ReceivedFrame checked = CheckFrame(*frame, key);
-        const uint16_t id = static_cast<uint8_t>((*frame)[2]) | static_cast<uint16_t>(static_cast<uint8_t>((*frame)[3]) << 8);
+        const uint16_t id =
+            static_cast<uint8_t>((*frame)[2]) | static_cast<uint16_t>(static_cast<uint8_t>((*frame)[3]) << 8);
         received.push_back({id, checked.body, checked.verdict == ReceivedFrame::Verdict::kDeliver});
       }
     }

@@ -37,8 +37,11 @@ class ScriptedSocketServer {
   // Ends the present connection from this side.
   void Hang();
   std::vector<Frame> Received() const;
+  // Forgets what has arrived so far.
+  void Forget();
   std::optional<Frame> LastOf(uint16_t id) const;
   int Connections() const { return accepted; }
+  bool HasConnection() const { return connection >= 0; }
 
  private:
   void Accept();

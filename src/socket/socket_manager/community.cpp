@@ -312,8 +312,7 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
         }
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -73,6 +73,12 @@ SocketConnector* SocketManager::CurrentConnector() const {
   return serverType == SEVER_TYPE::GAME ? tcpGameConnector.get() : tcpLobbyConnector.get();
 }
 
+std::string SocketManager::CurrentHost() const {
+  if (serverType == SEVER_TYPE::GAME) return game_ip;
+  const std::string& address = WebServer::Instance()->GetLobbyServerAddress();
+  return address.substr(0, address.find(':'));
+}
+
 bool SocketManager::IsConnected() const {
   const SocketConnector* connector = CurrentConnector();
   return connector && connector->IsConnected();
@@ -155,8 +161,7 @@ std::unique_ptr<SocketConnector> SocketManager::Connect(const std::string& type,
 void SocketManager::SocketConnect() {
   const bool isRetry = std::exchange(isRetryConnect, false);
   const std::string lobbyAddress = WebServer::Instance()->GetLobbyServerAddress();
-  const std::string& host = serverType == SEVER_TYPE::GAME ? game_ip : lobbyAddress;
-  if (!Device::Current().CanReach(host)) {
+  if (!Device::Current().CanReach(CurrentHost())) {
     if (!IsRaceOnOrOver()) UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::DISCONNECT));
     return;
   }
@@ -323,8 +328,7 @@ void SocketManager::OnConnectionEvent(const std::string& type, const std::string
 }
 
 void SocketManager::RetryConnect() {
-  const std::string& host = serverType == SEVER_TYPE::GAME ? game_ip : WebServer::Instance()->GetLobbyServerAddress();
-  if (!Device::Current().CanReach(host)) return;
+  if (!Device::Current().CanReach(CurrentHost())) return;
   // The time-out runs from the request's first failure, across its reconnects.
   const float failingSince = retryStartTime;
   if (serverType == SEVER_TYPE::GAME) {

@@ -90,7 +90,8 @@ void SocketManager::RequestLogin() {
     return;
   }
   const auto login = Protocol::CreateLoginDirect(builder, lobbyLoginKey.c_str(), userId.c_str());
-  SendLobbyPacket(MessageId::C2LS_RequestLogin, FinishBody(builder, Protocol::CreateC2LS_REQUEST_LOGIN(builder, login)));
+  SendLobbyPacket(MessageId::C2LS_RequestLogin,
+                  FinishBody(builder, Protocol::CreateC2LS_REQUEST_LOGIN(builder, login)));
 }
 
 void SocketManager::RequestCreateRoom() {
@@ -111,9 +112,8 @@ void SocketManager::RequestJoinRoom(const std::string& roomId) {
 }
 
 void SocketManager::RequestLeaveRoom() {
-  SendLobbyPacket(MessageId::C2LS_RequestLeaveRoom, EmptyBody([](auto& builder) {
-                    return Protocol::CreateC2LS_REQUEST_LEAVE_ROOM(builder);
-                  }));
+  SendLobbyPacket(MessageId::C2LS_RequestLeaveRoom,
+                  EmptyBody([](auto& builder) { return Protocol::CreateC2LS_REQUEST_LEAVE_ROOM(builder); }));
   isLobbyFristLogin = false;
   SocketDisconnectProcess(0.5f, 0);
 }
@@ -134,28 +134,24 @@ void SocketManager::RequestChangePlayerSetting() {
 }
 
 void SocketManager::RequestToggleGameReady() {
-  SendLobbyPacket(MessageId::C2LS_RequestToggleGameReady, EmptyBody([](auto& builder) {
-                    return Protocol::CreateC2LS_REQUEST_TOGGLE_GAME_READY(builder);
-                  }));
+  SendLobbyPacket(MessageId::C2LS_RequestToggleGameReady,
+                  EmptyBody([](auto& builder) { return Protocol::CreateC2LS_REQUEST_TOGGLE_GAME_READY(builder); }));
 }
 
 void SocketManager::RequestToggleLockSlot() {
-  SendLobbyPacket(MessageId::C2LS_RequestToggleLockSlot, EmptyBody([](auto& builder) {
-                    return Protocol::CreateC2LS_REQUEST_TOGGLE_LOCK_SLOT(builder);
-                  }));
+  SendLobbyPacket(MessageId::C2LS_RequestToggleLockSlot,
+                  EmptyBody([](auto& builder) { return Protocol::CreateC2LS_REQUEST_TOGGLE_LOCK_SLOT(builder); }));
 }
 
 void SocketManager::RequestStartMatch(Callback<> onCancel) {
   onCancelMatch = std::move(onCancel);
-  SendLobbyPacket(MessageId::C2LS_RequestStartMatch, EmptyBody([](auto& builder) {
-                    return Protocol::CreateC2LS_REQUEST_START_MATCH(builder);
-                  }));
+  SendLobbyPacket(MessageId::C2LS_RequestStartMatch,
+                  EmptyBody([](auto& builder) { return Protocol::CreateC2LS_REQUEST_START_MATCH(builder); }));
 }
 
 void SocketManager::RequestStopMatch() {
-  SendLobbyPacket(MessageId::C2LS_RequestStopMatch, EmptyBody([](auto& builder) {
-                    return Protocol::CreateC2LS_REQUEST_STOP_MATCH(builder);
-                  }));
+  SendLobbyPacket(MessageId::C2LS_RequestStopMatch,
+                  EmptyBody([](auto& builder) { return Protocol::CreateC2LS_REQUEST_STOP_MATCH(builder); }));
 }
 
 void SocketManager::RequestChat(Protocol::ChatType chatType, const std::string& msg) {
@@ -180,9 +176,8 @@ void SocketManager::RequestTest() {
 
 void SocketManager::RequestLoadFinish() {
   gameState = GAME_STATE::GAME_READY;
-  SendGamePacket(MessageId::C2GS_NotifyLoadFinish, EmptyBody([](auto& builder) {
-                   return Protocol::CreateC2GS_NOTIFY_LOAD_FINISH(builder);
-                 }));
+  SendGamePacket(MessageId::C2GS_NotifyLoadFinish,
+                 EmptyBody([](auto& builder) { return Protocol::CreateC2GS_NOTIFY_LOAD_FINISH(builder); }));
 }
 
 // ---- What the lobby and game servers send
@@ -346,8 +341,7 @@ void SocketManager::DispatchPacket(MessageId messageId, const std::string& buffe
         NotifyError(static_cast<uint16_t>(error->Reason()));
       }
       break;
-    default:
-      break;
+    default: break;
   }
   ++packetCount;
 }
@@ -373,9 +367,8 @@ void SocketManager::GoChapWating(const Protocol::GameRoom& roomInfo) {
 
 Task SocketManager::LoadStart() {
   co_await Seconds(0.5f);
-  SendGamePacket(MessageId::C2GS_NotifyLoadStart, EmptyBody([](auto& builder) {
-                   return Protocol::CreateC2GS_NOTIFY_LOAD_START(builder);
-                 }));
+  SendGamePacket(MessageId::C2GS_NotifyLoadStart,
+                 EmptyBody([](auto& builder) { return Protocol::CreateC2GS_NOTIFY_LOAD_START(builder); }));
 }
 
 void SocketManager::OnGameRoomInfo(const Protocol::GameRoom& roomInfo) {
@@ -423,13 +416,13 @@ void SocketManager::OnWebPlayGame() {
 
 void SocketManager::StartLoadingMultiGame() {
   GameData& user = GameData::Get();
-  const auto room = user.championshipPartyRoomData ? user.championshipPartyRoomData
-                                                   : std::make_shared<ChampionshipPartyRoomData>();
+  const auto room =
+      user.championshipPartyRoomData ? user.championshipPartyRoomData : std::make_shared<ChampionshipPartyRoomData>();
   if (gameMode == GAME_MODE::BATTLE) {
     GameStartManager::Instance()->StartBattleGame(room->mapList, user.battlePlaySetting);
   } else {
-    GameStartManager::Instance()->StartChampionshipGame(GameOptions::GetChampionshipWarpStage(),
-                                                        user.CurPlaySetting(), room.get());
+    GameStartManager::Instance()->StartChampionshipGame(GameOptions::GetChampionshipWarpStage(), user.CurPlaySetting(),
+                                                        room.get());
   }
   CloseMatchOverlay();
   HideLoading();
@@ -493,18 +486,11 @@ void SocketManager::NotifyError(uint16_t result) {
       case Result::TBX_MatchingGameRoom:
         popup.Open(TextDataManager::GetText("POPUP_CHAMPROOMINFO_MATCHING_ROOM_DESC"), clearInput);
         break;
-      case Result::TBX_DestroyedGameRoom:
-        popup.Open(TextDataManager::GetText("POPUP_CHAMPWAITING_ROOM_CLOSE"));
-        break;
-      case Result::TBX_TimeOut:
-        popup.Open(SocketErrorMsg::GetErrStr(SocketErrCode::TIMEOUT));
-        break;
+      case Result::TBX_DestroyedGameRoom: popup.Open(TextDataManager::GetText("POPUP_CHAMPWAITING_ROOM_CLOSE")); break;
+      case Result::TBX_TimeOut: popup.Open(SocketErrorMsg::GetErrStr(SocketErrCode::TIMEOUT)); break;
       case Result::TBX_BadWord:
-      case Result::TBX_WrongChat:
-        popup.Open(TextDataManager::GetSystemText("UI_INVALID_INPUT_UNKNOWN"));
-        return;
-      default:
-        break;
+      case Result::TBX_WrongChat: popup.Open(TextDataManager::GetSystemText("UI_INVALID_INPUT_UNKNOWN")); return;
+      default: break;
     }
   }
 
@@ -514,14 +500,9 @@ void SocketManager::NotifyError(uint16_t result) {
         lobby->GoBack();
       }
       break;
-    case GAME_STATE::GAME_READY:
-      StartSingleInGame();
-      break;
-    case GAME_STATE::GAME_PLAY:
-      SocketDisconnectGamePlaying(result);
-      break;
-    default:
-      break;
+    case GAME_STATE::GAME_READY: StartSingleInGame(); break;
+    case GAME_STATE::GAME_PLAY: SocketDisconnectGamePlaying(result); break;
+    default: break;
   }
   CloseMatchOverlay();
   gameState = GAME_STATE::NONE;

@@ -51,9 +51,7 @@ void ChampionshipPartyPlayerData::SetState(PLAYER_STATE newState, float seconds)
   playTime = seconds;
 }
 
-bool ChampionshipPartyPlayerData::IsEndGame() const {
-  return state == PLAYER_STATE::PLAYER_STATE_FINISH || IsDie();
-}
+bool ChampionshipPartyPlayerData::IsEndGame() const { return state == PLAYER_STATE::PLAYER_STATE_FINISH || IsDie(); }
 
 bool ChampionshipPartyPlayerData::IsDie() const {
   return state == PLAYER_STATE::PLAYER_STATE_RETIRE || state == PLAYER_STATE::PLAYER_STATE_DIE ||
@@ -75,7 +73,7 @@ ChampionshipPartyReadyPlayerData::ChampionshipPartyReadyPlayerData(const GamePla
       playerId(player.playerId),
       nickName(player.nickName),
       guildName(player.guildName),
-      photoUrl(player.options.empty() ? std::string() : player.options[0].second),
+      photoUrl(player.PhotoUrl()),
       level(player.level),
       playerState(player.playerState),
       startStage(player.startStage) {
@@ -84,7 +82,7 @@ ChampionshipPartyReadyPlayerData::ChampionshipPartyReadyPlayerData(const GamePla
   playSetting.ride = setting.ride;
   playSetting.pet = setting.pet;
   playSetting.capsule = setting.capsule;
-  playSetting.relayChar = player.options.size() >= 2 ? player.options[1].second : setting.relayChar;
+  playSetting.relayChar = player.RelayChar();
 }
 
 ChampionshipPartyRoomData::ChampionshipPartyRoomData(const GameRoomRecord& room)

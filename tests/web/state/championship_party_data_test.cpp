@@ -58,6 +58,36 @@ TEST(ChampionshipPartyRoomDataTest, RunningOrderKeepsOnlyTheMembersThatRun) {
   EXPECT_EQ(room.playerCount(), 2u);
 }
 
+TEST(ChampionshipPartyRoomDataTest, ARoomFromTheServerReadsEachMemberOnceAndItsOptionsByPlace) {
+  GameRoomRecord sent{
+      .roomNumber = "123456", .roomLock = true, .mapList = {"4711", "12"}, .playerOrderList = {"B", "A"}};
+  const auto member = [](const char* id, const char* nick, Options options) {
+    return GamePlayerRecord{.playerId = id,
+                            .nickName = nick,
+                            .playerSetting = {.character = "C001", .relayChar = "C002"},
+                            .startStage = 3,
+                            .options = std::move(options)};
+  };
+  sent.playerList = {member("A", "first", {}), member("B", "", {{"PhotoUrl", "N"}, {"x", "C009"}, {"y", "C010"}}),
+                     member("A", "second", {{"PhotoUrl", "face"}})};
+  flatbuffers::FlatBufferBuilder builder;
+  const std::string body = FinishBody(builder, sent.Write(builder));
+  const ChampionshipPartyRoomData room(GameRoomRecord::Read(*flatbuffers::GetRoot<Protocol::GameRoom>(body.data())));
+
+  EXPECT_EQ(room.roomNumber, "123456");
+  EXPECT_TRUE(room.roomLock);
+  EXPECT_THAT(room.mapList, ElementsAre("4711", "12"));
+  EXPECT_THAT(Ids(room), ElementsAre("A", "B"));
+  const auto& first = **room.playerList.Find("A");
+  EXPECT_EQ(first.nickName, "first");
+  EXPECT_EQ(first.photoUrl, "");
+  EXPECT_EQ(first.playSetting.relayChar, "C002");
+  EXPECT_EQ(first.startStage, 3);
+  const auto& second = **room.playerList.Find("B");
+  EXPECT_EQ(second.photoUrl, "N");
+  EXPECT_EQ(second.playSetting.relayChar, "C009");
+}
+
 TEST(ChampionshipPartyPlayerDataTest, StartsOnItsStartStageAndCountsMetres) {
   ChampionshipPartyPlayerData member("7", false, "Guild", "N", 12, 1, "C001", 4, "Nick", "C002");
   EXPECT_EQ(member.curStage, 4);
@@ -97,11 +127,10 @@ TEST(ChampionshipPartyPlayerDataTest, GradesPutThoseWhoRetiredOrLeftLast) {
     int kept;
     bool isDie;
   };
-  for (const Case& c : {Case{PLAYER_STATE::PLAYER_STATE_PLAY, 1, 1, false},
-                        Case{PLAYER_STATE::PLAYER_STATE_FINISH, 0, 0, false},
-                        Case{PLAYER_STATE::PLAYER_STATE_RETIRE, 0, 3, true},
-                        Case{PLAYER_STATE::PLAYER_STATE_DISCONNECTED, 0, 3, true},
-                        Case{PLAYER_STATE::PLAYER_STATE_DIE, 0, 0, true}}) {
+  for (const Case& c :
+       {Case{PLAYER_STATE::PLAYER_STATE_PLAY, 1, 1, false}, Case{PLAYER_STATE::PLAYER_STATE_FINISH, 0, 0, false},
+        Case{PLAYER_STATE::PLAYER_STATE_RETIRE, 0, 3, true}, Case{PLAYER_STATE::PLAYER_STATE_DISCONNECTED, 0, 3, true},
+        Case{PLAYER_STATE::PLAYER_STATE_DIE, 0, 0, true}}) {
     ChampionshipPartyPlayerData member;
     member.SetState(c.state);
     member.SetGrade(c.given);
