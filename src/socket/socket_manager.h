@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/tcp.h"
@@ -212,13 +213,13 @@ class SocketManager final : public Component {
   // core.cpp
   void Init();
   void SocketConnect();
-  std::unique_ptr<SocketConnector> Connect(const std::string& type, const std::string& host, int port,
+  std::shared_ptr<SocketConnector> Connect(std::string_view type, const std::string& host, int port,
                                            const std::string& key);
   void Enqueue(const std::string& type, SocketReceiveObject record);
   void OnTcpConnected(const std::string& type);
   void OnTcpDisconnected(const std::string& type);
   void OnTcpPacketParser(const std::string& type, MessageId id, std::string body);
-  void OnTcpException(const std::string& type, const SocketError& error, bool isHashError);
+  void OnTcpException(const std::string& type, bool isSocketError, int code, bool isHashError);
   void OnConnectionEvent(const std::string& type, const std::string& eventName);
   void RetryConnect();
   void RetryTimeCheck();
@@ -260,8 +261,8 @@ class SocketManager final : public Component {
   std::string joinRoomNumber;
   std::deque<SocketRequsetObject> sokcetRequestList;
   std::deque<SocketReceiveObject> sokcetReceiveList;
-  std::unique_ptr<SocketConnector> tcpLobbyConnector;
-  std::unique_ptr<SocketConnector> tcpGameConnector;
+  std::shared_ptr<SocketConnector> tcpLobbyConnector;
+  std::shared_ptr<SocketConnector> tcpGameConnector;
   // Real time of the last send that expects an answer; 0 when none is pending.
   float retryStartTime = 0;
   bool isLobbyFristLogin = false;
@@ -294,7 +295,7 @@ class SocketManager final : public Component {
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> actionOptions;
 
   // Community
-  std::unique_ptr<SocketConnector> tcpCommConnector;
+  std::shared_ptr<SocketConnector> tcpCommConnector;
   bool startCommSocekt = false;
   std::deque<SocketRequsetObject> commSokcetRequestList;
   std::deque<SocketReceiveObject> commSokcetReceiveList;

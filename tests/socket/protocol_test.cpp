@@ -186,6 +186,19 @@ TEST(SocketFrameTest, OpeningABodyAsAnotherTableFailsSafely) {
   EXPECT_EQ(OpenBody<Protocol::ECHO>(""), nullptr);
 }
 
+TEST(SocketFrameTest, DiagnosticRequestsCarryTheirFixedBodies) {
+  const std::string echo = EchoRequestBody();
+  const std::string_view text = Text(OpenBody<Protocol::ECHO>(echo)->Msg());
+  EXPECT_TRUE(text.starts_with("abcdefghij_0_abcdefghij_1_"));
+  EXPECT_TRUE(text.ends_with("_abcdefghij_499_"));
+  EXPECT_EQ(CheckFrame(Frame(Id(MessageId::C2LS_Echo), echo), kKey).verdict, Verdict::kDeliver);
+
+  const std::string test = TestRequestBody();
+  const ReceivedFrame received = CheckFrame(Frame(Id(MessageId::GS2C_Test), test), kKey);
+  ASSERT_EQ(received.verdict, Verdict::kDeliver);
+  EXPECT_EQ(OpenBody<Protocol::GS2C_TEST>(received.body)->Pos()->PosY(), 12.01f);
+}
+
 GamePlayerRecord Member(const std::string& id, const std::string& nick) {
   GamePlayerRecord player;
   player.playerId = id;
@@ -255,6 +268,20 @@ TEST(SocketRecordsTest, MemberOptionsGivePhotoAndRelayByPlace) {
     EXPECT_EQ(player.PhotoUrl(), c.photo);
     EXPECT_EQ(player.RelayChar(), c.relay);
   }
+}
+
+TEST(SocketRecordsTest, NewLoadoutIsOneTableThatTheRequestAndItsMemberShare) {
+  GamePlayerRecord player = Member("a", "first");
+  player.playerSetting.ride = "R009";
+  flatbuffers::FlatBufferBuilder builder;
+  const auto setting = player.playerSetting.Write(builder);
+  const std::string body = FinishBody(
+      builder, Protocol::CreateC2LS_REQUEST_CHANGE_PLAYER_SETTING(builder, player.Write(builder, setting), setting));
+
+  const auto* request = OpenBody<Protocol::C2LS_REQUEST_CHANGE_PLAYER_SETTING>(body);
+  ASSERT_NE(request, nullptr);
+  EXPECT_EQ(request->PlayerSetting(), request->Player()->PlayerSetting());
+  EXPECT_EQ(GamePlayerRecord::Read(*request->Player()).playerSetting, player.playerSetting);
 }
 
 }  // namespace

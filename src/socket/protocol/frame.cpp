@@ -25,11 +25,14 @@ std::string Header(size_t length, uint16_t id) {
 
 }  // namespace
 
-std::string MakeFrameHash(std::string_view name, std::string_view body, std::string_view key) {
-  std::string hashed;
-  hashed.reserve(body.size() + name.size() + key.size());
-  hashed.append(body).append(name).append(key);
-  return Sha1(hashed);
+std::string Crypt::MakeHash(std::string_view key, std::string_view body, std::string_view secret) {
+  return SHA1(body, std::string(key).append(secret));
+}
+
+std::string Crypt::SHA1(std::string_view data, std::string_view salt) {
+  std::string salted;
+  salted.reserve(data.size() + salt.size());
+  return Sha1(salted.append(data).append(salt));
 }
 
 bool IsUnsignedMessage(uint16_t id) {
@@ -44,7 +47,7 @@ bool IsUnsignedMessage(uint16_t id) {
 std::optional<std::string> EncodeFrame(uint16_t id, std::string_view body, std::string_view key) {
   if (body.size() > kFrameLargestBody) return std::nullopt;
   std::string frame = Header(body.size() + kFrameHashSize, id);
-  frame.append(body).append(MakeFrameHash(MessageName(id), body, key));
+  frame.append(body).append(Crypt::MakeHash(MessageName(id), body, key));
   return frame;
 }
 
@@ -64,7 +67,7 @@ ReceivedFrame CheckFrame(std::string_view frame, std::string_view key) {
   if (!IsUnsignedMessage(received.id)) {
     body.remove_suffix(kFrameHashSize);
     const std::string_view trailer = frame.substr(frame.size() - kFrameHashSize);
-    if (!IsSameSecret(trailer, MakeFrameHash(MessageName(received.id), body, key))) {
+    if (!IsSameSecret(trailer, Crypt::MakeHash(MessageName(received.id), body, key))) {
       received.verdict = ReceivedFrame::Verdict::kHashMismatch;
       return received;
     }

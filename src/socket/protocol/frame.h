@@ -22,8 +22,14 @@ inline constexpr size_t kFrameLargestBody = 0xFFFF - kFrameHashSize;
 // Ids up to this are never a message.
 inline constexpr uint16_t kFrameLastVoidId = 1000;
 
-// SHA-1 over the body, then the name, then the key, with nothing between.
-std::string MakeFrameHash(std::string_view name, std::string_view body, std::string_view key);
+namespace Crypt {
+// A frame's trailer: SHA-1 over the body, then the message's name (`key`), then the connection's key (`secret`), with
+// nothing between.
+std::string MakeHash(std::string_view key, std::string_view body, std::string_view secret);
+// SHA-1 over the data followed by the salt.
+std::string SHA1(std::string_view data, std::string_view salt);
+}  // namespace Crypt
+
 bool IsUnsignedMessage(uint16_t id);
 
 // The whole frame, signed with the key; nothing when the body is too long for one.

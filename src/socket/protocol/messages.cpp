@@ -79,8 +79,6 @@ std::string MessageName(uint16_t id) {
   return *name ? std::string(name) : std::to_string(id);
 }
 
-bool HasBodyTable(uint16_t id) { return VerifierOf(id) != nullptr; }
-
 bool VerifyBody(uint16_t id, std::string_view body) {
   const Verify verify = VerifierOf(id);
   return !verify || (detail::IsAligned(body) && verify(body));
@@ -89,6 +87,19 @@ bool VerifyBody(uint16_t id, std::string_view body) {
 namespace detail {
 bool IsAligned(std::string_view body) { return reinterpret_cast<uintptr_t>(body.data()) % alignof(int64_t) == 0; }
 }  // namespace detail
+
+std::string EchoRequestBody() {
+  std::string text;
+  for (int piece = 0; piece < 500; ++piece) text += fmt::format("{0}_{1}_", "abcdefghij", piece);
+  flatbuffers::FlatBufferBuilder builder;
+  return FinishBody(builder, Protocol::CreateECHO(builder, builder.CreateString(text)));
+}
+
+std::string TestRequestBody() {
+  flatbuffers::FlatBufferBuilder builder;
+  const Protocol::Pos pos(11.54f, 12.01f);
+  return FinishBody(builder, Protocol::CreateC2GS_TEST(builder, &pos));
+}
 
 std::vector<std::string> ReadTexts(const flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>* texts) {
   std::vector<std::string> result;

@@ -25,11 +25,9 @@ using Protocol::MessageId;
 // a value without one.
 std::string MessageName(uint16_t id);
 
-// Whether the id has a body table. Those without one (the servers' traffic among themselves, the echoes' answers and
-// values without a name) carry nothing that anyone reads.
-bool HasBodyTable(uint16_t id);
 // Whether the body is a sound buffer of its id's table, so that every field of it can be read safely. A body of an id
-// without a table passes.
+// without a table (the servers' traffic among themselves, the echoes' answers, values without a name) carries nothing
+// that anyone reads, and passes.
 bool VerifyBody(uint16_t id, std::string_view body);
 
 // The builder's finished buffer, as a body: the table at its root, no identifier, no size in front.
@@ -64,6 +62,11 @@ inline std::string_view Text(const flatbuffers::String* text) {
 std::vector<std::string> ReadTexts(const flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>* texts);
 flatbuffers::Offset<flatbuffers::Vector<flatbuffers::Offset<flatbuffers::String>>> WriteTexts(
     flatbuffers::FlatBufferBuilder& builder, const std::vector<std::string>& texts);
+
+// The bodies of the two diagnostic requests, which the game itself never sends: a long echo for the lobby connection
+// (C2LS_Echo) and a test position for the game connection (under GS2C_Test).
+std::string EchoRequestBody();
+std::string TestRequestBody();
 
 // Named values, in the order of their writer.
 using Options = std::vector<std::pair<std::string, std::string>>;

@@ -36,11 +36,12 @@ GamePlayerRecord GamePlayerRecord::Read(const Protocol::GamePlayer& table) {
   return record;
 }
 
-flatbuffers::Offset<Protocol::GamePlayer> GamePlayerRecord::Write(flatbuffers::FlatBufferBuilder& builder) const {
+flatbuffers::Offset<Protocol::GamePlayer> GamePlayerRecord::Write(
+    flatbuffers::FlatBufferBuilder& builder, flatbuffers::Offset<Protocol::PlayerSetting> setting) const {
   const auto id = builder.CreateString(playerId);
   const auto nick = builder.CreateString(nickName);
   const auto guild = builder.CreateString(guildName);
-  const auto setting = playerSetting.Write(builder);
+  if (setting.IsNull()) setting = playerSetting.Write(builder);
   const auto pairs = WriteOptions(builder, options);
   return Protocol::CreateGamePlayer(builder, isLeader, id, nick, guild, level, playerState, setting, startStage, pairs);
 }

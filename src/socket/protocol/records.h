@@ -39,7 +39,9 @@ struct GamePlayerRecord {
   std::string RelayChar() const;
 
   static GamePlayerRecord Read(const Protocol::GamePlayer& table);
-  flatbuffers::Offset<Protocol::GamePlayer> Write(flatbuffers::FlatBufferBuilder& builder) const;
+  // With a loadout table already built, the record refers to that one instead of writing its own.
+  flatbuffers::Offset<Protocol::GamePlayer> Write(flatbuffers::FlatBufferBuilder& builder,
+                                                  flatbuffers::Offset<Protocol::PlayerSetting> setting = 0) const;
   // How a client tells its own photo: one pair, with "N" for none.
   static Options PhotoOptions(const std::string& photoUrl);
 };

@@ -96,7 +96,7 @@ void SocketManager::TryNextCommSend() {
 Task SocketManager::SendCommRequest(SocketRequsetObject request) {
   co_await NextFrame();
   commPacketState = PacketState::Busy;
-  if (tcpCommConnector) tcpCommConnector->Send(request.id, request.byteArray);
+  if (tcpCommConnector) tcpCommConnector->Send(static_cast<uint16_t>(request.id), request.byteArray);
   co_await NextFrame();
   commPacketState = PacketState::Ready;
   TryNextCommSend();

@@ -12,8 +12,8 @@
 #include "screens/championship/ui_match_loading.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_global_invite_game.h"
+#include "socket/protocol/messages.h"
 #include "socket/socket_connector.h"
-#include "socket/socket_error_msg.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play_data.h"
 #include "ui/windows/ui_system_popup.h"
@@ -139,22 +139,24 @@ void SocketManager::RequestConnectGame() {
   SocketConnect();
 }
 
-std::unique_ptr<SocketConnector> SocketManager::Connect(const std::string& type, const std::string& host, int port,
+std::shared_ptr<SocketConnector> SocketManager::Connect(std::string_view type, const std::string& host, int port,
                                                         const std::string& key) {
-  auto connector = std::make_unique<SocketConnector>();
-  SocketConnector::Listeners listeners;
-  listeners.onConnect = [this](const std::string& connectionType, const std::string&) {
-    OnTcpConnected(connectionType);
-  };
-  listeners.onDisconnect = [this](const std::string& connectionType) { OnTcpDisconnected(connectionType); };
-  listeners.onException = [this](const std::string& connectionType, const SocketError& error, bool isHashError) {
-    OnTcpException(connectionType, error, isHashError);
-  };
-  listeners.packetParser = [this](const std::string& connectionType, MessageId id, std::string body) {
-    OnTcpPacketParser(connectionType, id, std::move(body));
-  };
-  connector->SetListeners(std::move(listeners));
-  connector->Connect(type, host, port, key);
+  auto connector = SocketConnector::Create();
+  connector->onConnect.Add(
+      {this, [this](const std::string& connectionType, const std::string&) { OnTcpConnected(connectionType); }});
+  connector->onDisconnect.Add(
+      {this, [this](const std::string& connectionType, SocketConnector*) { OnTcpDisconnected(connectionType); }});
+  connector->onException.Add({this, [this](const std::string& connectionType, const SocketConnector::Error& error,
+                                           SocketConnector*, const std::string&) {
+                                OnTcpException(connectionType, error.isSocketError, error.code,
+                                               error.message == SocketConnector::HASH_CHECK_ERROR);
+                              }});
+  connector->packetParser.Add({this, [this](const std::string& connectionType, uint16_t id, const std::string& body) {
+                                 OnTcpPacketParser(connectionType, static_cast<MessageId>(id), body);
+                               }});
+  // No socket can use a port out of range, so such a connect fails as one to port 0 does, in the usual way.
+  const uint16_t validPort = port > 0 && port <= 0xFFFF ? static_cast<uint16_t>(port) : 0;
+  connector->Connect(std::string(type), host, validPort, key);
   return connector;
 }
 
@@ -227,7 +229,8 @@ void SocketManager::Drain() {
     sokcetRequestList.pop_front();
     packetState = PacketState::Busy;
     if (request.id != MessageId::C2LS_Ping && request.id != MessageId::C2GS_Ping) retryStartTime = Time::RealNow();
-    if (SocketConnector* connector = CurrentConnector()) connector->Send(request.id, request.byteArray);
+    if (SocketConnector* connector = CurrentConnector())
+      connector->Send(static_cast<uint16_t>(request.id), request.byteArray);
     packetState = PacketState::Ready;
   }
 }
@@ -262,9 +265,9 @@ void SocketManager::OnTcpPacketParser(const std::string& type, MessageId id, std
   Enqueue(type, {.messageId = id, .buffer = std::move(body)});
 }
 
-void SocketManager::OnTcpException(const std::string& type, const SocketError& error, bool isHashError) {
+void SocketManager::OnTcpException(const std::string& type, bool isSocketError, int code, bool isHashError) {
   if (isHashError) return Enqueue(type, {.eventName = "OnHashTcpException"});
-  const int code = error.code;
+  if (!isSocketError) code = 0;
   std::string name = "OnTcpException";
   if (type != SocketConnector::TYPE_COMM && code >= 1) name += "|" + std::to_string(code);
   Enqueue(type, {.eventName = std::move(name)});

@@ -14,7 +14,6 @@
 #include "screens/social/ui_popup_inbox.h"
 #include "socket/protocol/records.h"
 #include "socket/socket_connector.h"
-#include "socket/socket_error_msg.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
@@ -196,7 +195,7 @@ void SocketManager::DispatchPacket(MessageId messageId, const std::string& buffe
     case MessageId::LS2C_ResponseLogin:
       if (const auto* reply = OpenBody<Protocol::LS2C_RESPONSE_LOGIN>(buffer)) {
         if (tcpLobbyConnector && reply->LoginInfo()) {
-          tcpLobbyConnector->SetKey(std::string(Text(reply->LoginInfo()->Credential())));
+          tcpLobbyConnector->SetSecretKey(std::string(Text(reply->LoginInfo()->Credential())));
         }
         if (isLobbyFristLogin) {
           HideLoading();
@@ -308,7 +307,7 @@ void SocketManager::DispatchPacket(MessageId messageId, const std::string& buffe
     case MessageId::GS2C_ResponseLogin:
       if (const auto* reply = OpenBody<Protocol::GS2C_RESPONSE_LOGIN>(buffer)) {
         if (tcpGameConnector && reply->LoginInfo()) {
-          tcpGameConnector->SetKey(std::string(Text(reply->LoginInfo()->Credential())));
+          tcpGameConnector->SetSecretKey(std::string(Text(reply->LoginInfo()->Credential())));
         }
         if (isGameFristLogin) {
           HideLoading();
