@@ -17,6 +17,7 @@
 namespace tambrel::server {
 
 class GameContent;
+class SocketSignIns;
 
 // What a handler works with. Handlers run one at a time, each inside its command's transaction.
 struct Call {
@@ -26,6 +27,7 @@ struct Call {
   int64_t now;               // Unix seconds.
   std::string_view address;  // This server's own, ending in a slash.
   const OutsideVerifiers& verifiers;
+  SocketSignIns* sockets = nullptr;  // Where the socket servers listen, and the keys they take.
 };
 
 template <class Request>

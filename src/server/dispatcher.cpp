@@ -7,6 +7,8 @@
 
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
+#include "server/game/profile.h"
+#include "server/game/purse.h"
 #include "server/refusal.h"
 #include "server/sign_in.h"
 
@@ -67,6 +69,7 @@ std::string Dispatcher::AnswerSignIn(std::string_view body, const std::string& a
       .verifiers = settings.outsideVerifiers,
       .address = address,
       .inTurn = [this](const std::function<void(int64_t)>& work) { InTurn(work); },
+      .sockets = signIns,
   };
   return WriteAnswer(WebCommand<ToS_AUTH>::kAnswerName, SignIn(ReadRequest<ToS_AUTH>(body), desk));
 }
@@ -88,10 +91,18 @@ std::string Dispatcher::AnswerSigned(std::string_view requestName, const Command
   const bool isInStep = sender.seq == *last + 1 || (sender.seq == *last && *last > 0);
   if (!isInStep) throw Refusal("TEXT_SERVER_OUT_OF_STEP", Refusal::Then::Restart);
 
-  Call call{Account(database, id), accounts, content, now, address, settings.outsideVerifiers};
+  Call call{Account(database, id), accounts, content, now, address, settings.outsideVerifiers, &signIns};
   std::string answer = handler(call, *json);
   sessions.RememberAnswer(id, sender.seq, request, answer);
   return answer;
+}
+
+std::optional<PlayerFacts> Dispatcher::FactsOf(int64_t player) {
+  return InTurn([&](int64_t now) -> std::optional<PlayerFacts> {
+    if (!accounts.Find(player)) return std::nullopt;
+    Call call{Account(database, player), accounts, content, now, {}, settings.outsideVerifiers, &signIns};
+    return PlayerFacts{.id = player, .nickname = call.account.Load<Profile>().nickname, .level = Purse(call).Level()};
+  });
 }
 
 }  // namespace tambrel::server

@@ -7,6 +7,7 @@
 #include "server/command_table.h"
 #include "server/game/game_content.h"
 #include "server/server_settings.h"
+#include "server/sockets/socket_sign_ins.h"
 #include "server/store/account_store.h"
 #include "server/store/database.h"
 #include "server/store/held_clock.h"
@@ -29,6 +30,11 @@ class Dispatcher {
   // the server's own, for the sign-in answer.
   Reply Handle(std::string_view requestName, std::string_view body, const std::string& address);
 
+  // What the socket servers share with the commands.
+  SocketSignIns& SignIns() { return signIns; }
+  // Who the account is, as its room mates see it; empty when there is no such account. Any thread may call this.
+  std::optional<PlayerFacts> FactsOf(int64_t player);
+
  private:
   // Runs `work` alone, in one transaction that is on disk when this returns, and hands it the server's time.
   template <class Work>
@@ -46,6 +52,7 @@ class Dispatcher {
   AccountStore accounts{database};
   SessionStore sessions{database};
   HeldClock clock{database};
+  SocketSignIns signIns;
 };
 
 }  // namespace tambrel::server

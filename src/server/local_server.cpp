@@ -13,6 +13,7 @@
 #include "server/http/http_listener.h"
 #include "server/http/io_loop.h"
 #include "server/publisher_log.h"
+#include "server/sockets/socket_servers.h"
 
 namespace tambrel::server {
 namespace {
@@ -74,12 +75,19 @@ LocalServer::LocalServer(const ServerSettings& settings, CommandTable commands)
                          .contentType = file->extension() == ".html" ? "text/html" : "application/octet-stream"};
                    }});
 
+  // Listening before the web server, whose sign-ins tell where they are.
+  sockets = std::make_unique<SocketServers>(SocketServices{
+      .signIns = dispatcher->SignIns(),
+      .factsOf = [this](int64_t player) { return dispatcher->FactsOf(player); },
+      .clock = settings.clock,
+  });
   listener = std::make_unique<HttpListener>(
       loop->Context(), settings.port, [this](const HttpRequest& request) { return Answer(request); }, kWorkers,
       HttpListener::Limits{});
 }
 
 LocalServer::~LocalServer() {
+  sockets.reset();
   listener->Stop(kStopPatience);
   listener.reset();
   loop.reset();
@@ -88,6 +96,10 @@ LocalServer::~LocalServer() {
 int LocalServer::Port() const { return listener->Port(); }
 
 std::string LocalServer::Address() const { return fmt::format("http://{}:{}/", kLoopback, Port()); }
+
+std::string LocalServer::LobbyAddress() const { return dispatcher->SignIns().GetAddresses().lobby; }
+
+std::string LocalServer::CommunityAddress() const { return dispatcher->SignIns().GetAddresses().community; }
 
 HttpReply LocalServer::Answer(const HttpRequest& request) const {
   for (const Routes::Route& route : routes->table) {

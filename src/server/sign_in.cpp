@@ -94,13 +94,14 @@ ToC_AUTH SignIn(const ToS_AUTH& request, const SignInDesk& desk) {
     const bool isNew = !known;
     Account account = known ? *known : desk.accounts.Create(hash);
     const bool startsAfresh = isNew || CarryOutDueDeletion(account, now);
-    // PENDING: guild chat (the community server's address and key)
     answer = {
         .userId = account.Id(),
         .gameUrl = desk.address,
         .assetUrl = desk.address + std::string(kAssetFolder),
         .assetVer = std::string(kAssetVersion),
         .supportUrl = desk.address + std::string(kAssetFolder) + std::string(kAssetVersion) + "/Pages/help.html",
+        .commSvrAddr = desk.sockets.GetAddresses().community,
+        .commSvrKey = desk.sockets.OpenCommunity(account.Id()),
         .accessToken = desk.sessions.Open(account.Id()),
         .newUser = startsAfresh ? 1 : 0,
         .password = password,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/outside_accounts.h"
+#include "server/sockets/socket_sign_ins.h"
 #include "server/store/account_store.h"
 #include "server/store/session_store.h"
 #include "web/records/sign_in_records.h"
@@ -19,6 +20,7 @@ struct SignInDesk {
   const OutsideVerifiers& verifiers;
   const std::string& address;
   std::function<void(const std::function<void(int64_t now)>&)> inTurn;
+  SocketSignIns& sockets;
 };
 
 // Opens a session for the account that the request names, or for a new one when it names none, and tells the client

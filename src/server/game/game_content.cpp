@@ -74,6 +74,8 @@ ServerTables ReadServerTables(const Archive& archive) {
       ReadRows(archive, "challengecalendar", ChallengeTermRow::Read),
       ReadRows(archive, "challengemission", ChallengeMissionRow::Read),
       ReadRows(archive, "challengeshop", ChallengeShopRow::Read),
+
+      ReadRows(archive, "battleschedule", [](TableRow& row) { return row.Text("TYPE"); }),
   };
 }
 

@@ -53,6 +53,9 @@ struct ServerTables {
   std::vector<ChallengeTermRow> challengeCalendar;
   std::vector<ChallengeMissionRow> challengeMissions;
   std::vector<ChallengeShopRow> challengeShop;
+
+  // The battles that take turns through each day, by their key in the battle table.
+  std::vector<std::string> battleTypes;
 };
 
 // The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.

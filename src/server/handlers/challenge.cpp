@@ -1,6 +1,7 @@
 #include "server/game/challenge.h"
 
 #include "server/game/boss.h"
+#include "server/game/guild_battle.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 #include "server/handlers/handlers.h"
@@ -24,6 +25,13 @@ ToC_SPECIAL_MODE_DATAS SpecialModes(Call& call, const ToS_SPECIAL_MODE_DATAS&) {
 
   // Challenges.
   answer.challengeInfo = call.account.Load<Challenges>().Info(call);
+
+  // The battles.
+  for (const BattleSlot& battle : BattleSlot::LeftToday(call)) {
+    if (!answer.todayBattleList) answer.todayBattleList.emplace();
+    answer.todayBattleList->push_back(battle.Listed());
+  }
+  if (const auto battle = BattleSlot::Running(call)) answer.battleInfo = battle->Info(call.now);
 
   // The boss of the day.
   answer.bossStageInfo = call.account.Load<BossStages>().Record(call);

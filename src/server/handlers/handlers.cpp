@@ -34,6 +34,9 @@ CommandTable GameCommands() {
 
   // The boss of the day.
   AddBossCommands(commands);
+
+  // The battles raced against others, and the lobby that finds them.
+  AddBattleCommands(commands);
   return commands;
 }
 

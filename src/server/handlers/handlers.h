@@ -39,4 +39,7 @@ void AddCampCommands(CommandTable& commands);
 // The boss of the day.
 void AddBossCommands(CommandTable& commands);
 
+// The battles raced against others, and the lobby that finds them.
+void AddBattleCommands(CommandTable& commands);
+
 }  // namespace tambrel::server

@@ -8,6 +8,7 @@
 #include "server/game/episode.h"
 #include "server/game/experience.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_battle.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
 #include "server/game/profile.h"
@@ -82,6 +83,7 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   answer.practiceStageInfo = call.account.Load<Practice>().Lists(call);
   answer.challengeInfo = call.account.Load<Challenges>().Info(call);
   answer.bossStageInfo = call.account.Load<BossStages>().Record(call);
+  if (const auto battle = BattleSlot::Running(call)) answer.battleInfo = battle->Info(call.now);
 
   // The shop.
   AddPriceSections(call, purse, answer);

@@ -1,0 +1,114 @@
+#include "server/game/guild_battle.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "server/game/calendar.h"
+#include "server/game/game_content.h"
+#include "server/game/purse.h"
+#include "server/game/special_tickets.h"
+#include "server/refusal.h"
+#include "server/sockets/socket_sign_ins.h"
+
+namespace tambrel::server {
+namespace {
+
+constexpr int64_t kSlotSeconds = kDay / BattleSlot::kSlotsPerDay;
+constexpr char kRoomKey[] = "RoomId";
+
+BattleSlot SlotAt(Call& call, int64_t moment) {
+  const std::vector<std::string>& types = call.content.Own().battleTypes;
+  const int64_t slot = (moment + kZoneOffset) / kSlotSeconds;
+  const int64_t start = slot * kSlotSeconds - kZoneOffset;
+  return {.id = fmt::format("B{}", slot),
+          .type = types[static_cast<size_t>(slot % static_cast<int64_t>(types.size()))],
+          .start = start,
+          .end = start + kSlotSeconds};
+}
+
+std::string RoomOf(const ToS_PLAY_GUILD_GAME& request) {
+  if (!request.playOptions) return {};
+  const std::string* room = request.playOptions->Find(kRoomKey);
+  return room ? *room : std::string();
+}
+
+}  // namespace
+
+std::optional<BattleSlot> BattleSlot::Running(Call& call) {
+  if (call.content.Own().battleTypes.empty()) return std::nullopt;
+  return SlotAt(call, call.now);
+}
+
+std::vector<BattleSlot> BattleSlot::LeftToday(Call& call) {
+  std::vector<BattleSlot> slots;
+  if (call.content.Own().battleTypes.empty()) return slots;
+  const int today = DayOf(call.now);
+  for (BattleSlot slot = SlotAt(call, call.now); DayOf(slot.start) == today; slot = SlotAt(call, slot.end)) {
+    slots.push_back(slot);
+  }
+  return slots;
+}
+
+P_GuildBattleInfoData BattleSlot::Info(int64_t now) const {
+  return {
+      .battleId = id, .battleType = type, .battleState = "PROGRESS", .battleLeftSec = std::max<int64_t>(1, end - now)};
+}
+
+P_BattleInfo BattleSlot::Listed() const {
+  return {.BattleId = id, .BattleType = type, .StartDate = start, .EndDate = end};
+}
+
+BattleSlot GuildBattleRun::CheckLookup(Call& call) {
+  Purse purse(call);
+  if (purse.Level() < kLowestLevel) throw Refusal("TEXT_SERVER_BATTLE_LEVEL", Refusal::Then::Continue);
+  const std::optional<BattleSlot> battle = BattleSlot::Running(call);
+  if (!battle) throw Refusal("TEXT_SERVER_NO_BATTLE", Refusal::Then::Continue);
+  const SpecialTickets tickets(call, purse);
+  if (tickets.Count() < 1) throw Refusal("TEXT_SERVER_NO_SPECIAL_TICKET", Refusal::Then::Continue);
+  return *battle;
+}
+
+ToC_PLAY_GUILD_GAME GuildBattleRun::Open(Call& call, const ToS_PLAY_GUILD_GAME& request) {
+  const std::optional<BattleSlot> battle = BattleSlot::Running(call);
+  if (!battle) throw Refusal("TEXT_SERVER_NO_BATTLE", Refusal::Then::Continue);
+  const std::string room = RoomOf(request);
+  const std::optional<SocketSignIns::Race> race =
+      call.sockets ? call.sockets->LastRace(call.account.Id()) : std::nullopt;
+  const bool isOfRoom = race && !room.empty() && race->room == room;
+
+  Purse purse(call);
+  SpecialTickets tickets(call, purse);
+  // A client that lost the answer asks again for the same room, and has spent its ticket already.
+  if (!(isOpen && !room.empty() && this->room == room)) tickets.SpendOne();
+  *this = {.battleId = battle->id, .room = room, .isOpen = true};
+  call.account.Save(*this);
+
+  ToC_PLAY_GUILD_GAME answer{.battleId = battle->id,
+                             .useItem = request.useItem,
+                             // The room raced with the team that it was shown, whatever the client sends now.
+                             .playerSetting = isOfRoom ? std::optional(race->team) : request.playSetting,
+                             .selectPlaySetting = request.selectPlaySetting,
+                             .playOptions = request.playOptions,
+                             .specialTicket = tickets.Count(),
+                             .specialTicketLeftSec = tickets.SecondsToNext()};
+  purse.Settle(answer);
+  return answer;
+}
+
+ToC_FINISH_GUILD_GAME GuildBattleRun::Finish(Call& call, const ToS_FINISH_GUILD_GAME& request) {
+  Purse purse(call);
+  ToC_FINISH_GUILD_GAME answer{.battleId = battleId, .playResult = TextMap<std::string>{}};
+  if (isOpen) {
+    const int place = std::clamp(request.grade, 1, static_cast<int>(std::size(kBattleRewards)));
+    const BattleReward& reward = kBattleRewards[place - 1];
+    purse.Add("EXP", reward.exp);
+    purse.Add("GOLD", reward.gold);
+    isOpen = false;
+    call.account.Save(*this);
+  }
+  purse.Settle(answer);
+  return answer;
+}
+
+}  // namespace tambrel::server

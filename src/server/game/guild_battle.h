@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "server/command_table.h"
+#include "web/records/mode_payloads.h"
+#include "web/records/run_records.h"
+
+namespace tambrel::server {
+
+// One battle of the day: the day is cut into kSlotsPerDay slots, which take turns through the battle table's rows.
+struct BattleSlot {
+  static constexpr int kSlotsPerDay = 6;
+
+  std::string id;
+  std::string type;
+  int64_t start = 0;  // Unix seconds.
+  int64_t end = 0;
+
+  // The one running at `now`; none while the table has no rows.
+  static std::optional<BattleSlot> Running(Call& call);
+  // Today's that have not ended, the running one first.
+  static std::vector<BattleSlot> LeftToday(Call& call);
+
+  P_GuildBattleInfoData Info(int64_t now) const;
+  P_BattleInfo Listed() const;
+};
+
+// What a battle pays by place, as the battle result shows it.
+struct BattleReward {
+  int exp = 0;
+  int gold = 0;
+};
+inline constexpr BattleReward kBattleRewards[] = {{30, 1000}, {25, 800}, {20, 650}, {15, 500}};
+
+// The battle run that a ticket has opened, and the room that it was opened for.
+struct GuildBattleRun {
+  static constexpr std::string_view kDocumentName = "guildBattleRun";
+  // Battles are raced against others, who are only found from this level.
+  static constexpr int kLowestLevel = 5;
+
+  // Refuses a lookup for a battle below the lowest level, with none running or with no ticket to play it.
+  static BattleSlot CheckLookup(Call& call);
+  // Spends a ticket, unless the run for this room is open already.
+  ToC_PLAY_GUILD_GAME Open(Call& call, const ToS_PLAY_GUILD_GAME& request);
+  // Pays the place once; a finish of a run that is not open pays nothing.
+  ToC_FINISH_GUILD_GAME Finish(Call& call, const ToS_FINISH_GUILD_GAME& request);
+
+  std::string battleId;
+  std::string room;
+  bool isOpen = false;
+  JSON_FIELDS(battleId, room, isOpen);
+};
+
+}  // namespace tambrel::server

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "server/http/io_loop.h"
+#include "server/sockets/socket_services.h"
+
+namespace tambrel::server {
+
+class CommunityServer;
+class GameServer;
+class LobbyServer;
+
+// The lobby, game and community servers, on free ports of the loopback address and a thread of their own, for as long
+// as this lives. Their addresses go into the sign-ins that the web server hands out.
+class SocketServers {
+ public:
+  // Throws when no port can be had.
+  explicit SocketServers(SocketServices services);
+  // Cuts every connection.
+  ~SocketServers();
+
+  int LobbyPort() const;
+  int GamePort() const;
+  int CommunityPort() const;
+
+ private:
+  template <class Work>
+  void OnLoop(const Work& work);
+
+  IoLoop loop;
+  std::unique_ptr<GameServer> game;
+  std::unique_ptr<LobbyServer> lobby;
+  std::unique_ptr<CommunityServer> community;
+};
+
+}  // namespace tambrel::server

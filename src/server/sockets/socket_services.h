@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "server/sockets/socket_sign_ins.h"
+
+namespace tambrel::server {
+
+// What the socket servers take from the rest of the server.
+struct SocketServices {
+  SocketSignIns& signIns;
+  // May wait for the commands' turn; called only at logins.
+  std::function<std::optional<PlayerFacts>(int64_t player)> factsOf;
+  std::function<std::chrono::system_clock::time_point()> clock;
+
+  int64_t NowMilliseconds() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(clock().time_since_epoch()).count();
+  }
+};
+
+}  // namespace tambrel::server

@@ -1,0 +1,180 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "engine/assets/archive.h"
+#include "engine/base/strings.h"
+#include "engine/platform/temporary_folder.h"
+#include "server/game/calendar.h"
+#include "server/game/purse.h"
+#include "server/local_server.h"
+#include "server/plain_client.h"
+#include "server/store/account_store.h"
+#include "web/records/run_records.h"
+#include "web/records/sign_in_records.h"
+#include "web/records/social_records.h"
+
+namespace tambrel::server {
+namespace {
+
+using testing::HasSubstr;
+
+// The server's own content, with the day's battles taking turns through `types`.
+Path ContentWithBattles(const Path& folder, const std::vector<std::string>& types) {
+  const auto shipped = Archive::Open(ShareFolder() / "server.zip");
+  std::string table = R"({"name":["TYPE"])";
+  for (size_t row = 0; row < types.size(); ++row) table += fmt::format(R"(,"{}":["{}"])", row + 1, types[row]);
+  table += "}";
+  std::vector<ArchiveEntry> entries;
+  for (const std::string& name : shipped->Names()) {
+    entries.push_back({name, name == "data_battleschedule_client.txt" ? table : *shipped->Read(name)});
+  }
+  const Path file = folder / "server.zip";
+  EXPECT_TRUE(WriteFile(file, Archive::Write(entries)));
+  return file;
+}
+
+// The amount by which an answer says a currency changed.
+int Changed(const ToC_PACKETBASE& answer, const std::string& currency) {
+  const std::string* report = answer.C_PlayerDatas ? answer.C_PlayerDatas->Find(currency) : nullptr;
+  if (!report) return -1;
+  return ParseNumber<int>(report->substr(report->find("CHANGED:") + 8)).value_or(-1);
+}
+
+class BattleTest : public testing::Test {
+ protected:
+  void Start(const std::vector<std::string>& types) {
+    server.reset();
+    settings.ownContent = ContentWithBattles(folder.GetPath(), types);
+    server.emplace(settings);
+    player.address = server->Address();
+  }
+
+  // Stored while the server is down, as a long game would have left it.
+  void Furnish(int exp, int tickets) {
+    server.reset();
+    {
+      Database database(settings.dataFolder / "accounts.sqlite");
+      Account account(database, player.session.userId);
+      Purse::Wallet wallet = account.Load<Purse::Wallet>();
+      wallet.balances["EXP"] = exp;
+      wallet.balances["SPECIALTICKET"] = tickets;
+      account.Save(wallet);
+    }
+    server.emplace(settings);
+    ASSERT_TRUE(player.SignInAgain());
+    seq = 0;
+  }
+
+  std::string RefusalOf(const WebReply& reply) {
+    const auto error = AnswerIn<ToC_ERROR>(reply, kErrorAnswerName);
+    return error && error->errorPopup ? error->errorPopup->text : "no refusal: " + reply.body;
+  }
+
+  std::atomic<int64_t> now = 20'000 * kDay + 3 * kHour;
+  TemporaryFolder folder;
+  ServerSettings settings{.dataFolder = folder.GetPath() / "data",
+                          .clock = [this] { return std::chrono::system_clock::from_time_t(now); }};
+  std::optional<LocalServer> server;
+  PlainClient player;
+  int seq = 0;
+};
+
+TEST_F(BattleTest, ABattleIsFoundFromLevelFiveWhileOneRunsForWhoeverHasATicket) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> types;
+    int exp;
+    int tickets;
+    std::string refusal;
+  };
+  for (const Case& lookup : {
+           Case{"below level 5", {"SPEED"}, 0, 5, "TEXT_SERVER_BATTLE_LEVEL"},
+           Case{"with no battle running", {}, 1'000'000, 5, "TEXT_SERVER_NO_BATTLE"},
+           Case{"without a ticket", {"SPEED"}, 1'000'000, 0, "TEXT_SERVER_NO_SPECIAL_TICKET"},
+           Case{"when it may", {"SPEED"}, 1'000'000, 1, ""},
+       }) {
+    Start(lookup.types);
+    ASSERT_TRUE(player.SignIn());
+    Furnish(lookup.exp, lookup.tickets);
+    const WebReply reply = player.Post(++seq, ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "BATTLE"});
+    if (!lookup.refusal.empty()) {
+      EXPECT_EQ(RefusalOf(reply), lookup.refusal) << lookup.what;
+      continue;
+    }
+    const auto answer = AnswerIn<ToC_FIND_LOBBY_SERVER>(reply, "ToC_FIND_LOBBY_SERVER");
+    ASSERT_TRUE(answer) << reply.body;
+    EXPECT_EQ(answer->battleType, "SPEED");
+    EXPECT_EQ(answer->lobbySvrAddr, server->LobbyAddress());
+    EXPECT_FALSE(answer->lobbySvrKey.empty());
+    // A championship room is found at any level, and is no battle.
+    const auto coop = player.Ask(++seq, ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "COOP"});
+    ASSERT_TRUE(coop);
+    EXPECT_EQ(coop->battleType, "");
+    EXPECT_NE(coop->lobbySvrKey, answer->lobbySvrKey);
+  }
+}
+
+TEST_F(BattleTest, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
+  Start({"SPEED", "SURVIVE", "HUNT"});
+  ASSERT_TRUE(player.SignIn());
+  for (const int64_t hour : {0, 3, 5, 23}) {
+    now = 20'000 * kDay - kZoneOffset + hour * kHour + 1;
+    const auto modes = player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{});
+    ASSERT_TRUE(modes && modes->battleInfo && modes->todayBattleList) << hour;
+    EXPECT_GE(modes->battleInfo->battleLeftSec, 1);
+    EXPECT_LE(modes->battleInfo->battleLeftSec, 4 * kHour);
+    EXPECT_EQ(modes->battleInfo->battleState, "PROGRESS");
+    EXPECT_EQ(modes->todayBattleList->size(), static_cast<size_t>(6 - hour / 4)) << hour;
+    EXPECT_EQ(modes->todayBattleList->front().BattleId, modes->battleInfo->battleId);
+    EXPECT_EQ(modes->todayBattleList->front().BattleType, modes->battleInfo->battleType);
+    for (const P_BattleInfo& battle : *modes->todayBattleList) EXPECT_GT(battle.EndDate, now.load());
+    const auto init = player.Ask(++seq, ToS_INIT{});
+    ASSERT_TRUE(init && init->battleInfo);
+    EXPECT_EQ(init->battleInfo->battleId, modes->battleInfo->battleId);
+  }
+  now = 20'000 * kDay - kZoneOffset + 1;
+  const std::string first = player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{})->battleInfo->battleType;
+  now += 4 * kHour;
+  EXPECT_NE(player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{})->battleInfo->battleType, first);
+}
+
+TEST_F(BattleTest, APlayedBattleCostsOneTicketPerRoomAndPaysItsPlaceOnce) {
+  Start({"SPEED"});
+  ASSERT_TRUE(player.SignIn());
+  Furnish(1'000'000, 3);
+  const auto play = [&](const std::string& room) {
+    return player.Ask(++seq, ToS_PLAY_GUILD_GAME{.playSetting = P_PlaySetting{.character = "C001"},
+                                                 .playOptions = TextMap<std::string>{{"RoomId", room}}});
+  };
+  const auto first = play("123456");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->specialTicket, 2);
+  EXPECT_GE(first->specialTicketLeftSec, 1);
+  EXPECT_FALSE(first->battleId.empty());
+  EXPECT_EQ(play("123456")->specialTicket, 2) << "a repeat for the same room spends nothing";
+
+  struct Case {
+    int grade;
+    int exp;
+    int gold;
+  };
+  for (const Case& place : {Case{1, 30, 1000}, Case{4, 15, 500}, Case{0, 30, 1000}, Case{9, 15, 500}}) {
+    if (place.grade != 1) {
+      Furnish(1'000'000, 1);
+      EXPECT_EQ(play(fmt::format("2000{:02}", place.grade))->specialTicket, 0) << "another room costs a ticket";
+    }
+    const auto paid = player.Ask(++seq, ToS_FINISH_GUILD_GAME{.grade = place.grade});
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(Changed(*paid, "EXP"), place.exp) << place.grade;
+    EXPECT_EQ(Changed(*paid, "GOLD"), place.gold) << place.grade;
+    const auto again = player.Ask(++seq, ToS_FINISH_GUILD_GAME{.grade = place.grade});
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Changed(*again, "GOLD"), 0) << "paid once";
+  }
+}
+
+}  // namespace
+}  // namespace tambrel::server
