@@ -64,6 +64,7 @@ class BattleTest : public testing::Test {
       account.Save(wallet);
     }
     server.emplace(settings);
+    player.address = server->Address();
     ASSERT_TRUE(player.SignInAgain());
     seq = 0;
   }
@@ -120,8 +121,11 @@ TEST_F(BattleTest, ABattleIsFoundFromLevelFiveWhileOneRunsForWhoeverHasATicket) 
 TEST_F(BattleTest, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
   Start({"SPEED", "SURVIVE", "HUNT"});
   ASSERT_TRUE(player.SignIn());
+  // Hours of the next server day; the server's clock never goes back.
+  const int64_t day = 20'001 * kDay - kZoneOffset;
+  std::vector<std::string> types;
   for (const int64_t hour : {0, 3, 5, 23}) {
-    now = 20'000 * kDay - kZoneOffset + hour * kHour + 1;
+    now = day + hour * kHour + 1;
     const auto modes = player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{});
     ASSERT_TRUE(modes && modes->battleInfo && modes->todayBattleList) << hour;
     EXPECT_GE(modes->battleInfo->battleLeftSec, 1);
@@ -134,11 +138,10 @@ TEST_F(BattleTest, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
     const auto init = player.Ask(++seq, ToS_INIT{});
     ASSERT_TRUE(init && init->battleInfo);
     EXPECT_EQ(init->battleInfo->battleId, modes->battleInfo->battleId);
+    types.push_back(modes->battleInfo->battleType);
   }
-  now = 20'000 * kDay - kZoneOffset + 1;
-  const std::string first = player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{})->battleInfo->battleType;
-  now += 4 * kHour;
-  EXPECT_NE(player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{})->battleInfo->battleType, first);
+  EXPECT_EQ(types[0], types[1]) << "one battle runs for four hours";
+  EXPECT_NE(types[1], types[2]) << "and then the next";
 }
 
 TEST_F(BattleTest, APlayedBattleCostsOneTicketPerRoomAndPaysItsPlaceOnce) {

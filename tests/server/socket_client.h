@@ -111,5 +111,7 @@ template <class Table>
 const Table* BodyOf(const std::optional<ReceivedFrame>& frame) {
   return frame ? OpenBody<Table>(frame->body) : nullptr;
 }
+template <class Table>
+const Table* BodyOf(std::optional<ReceivedFrame>&&) = delete;
 
 }  // namespace tambrel::server

@@ -180,7 +180,8 @@ class SocketServersTest : public testing::Test {
     player.gameKey = key;
     player.game = std::make_unique<SocketClient>(player.gameAddress, key);
     player.game->Send(MessageId::C2GS_RequestLogin, LoginBody(MessageId::C2GS_RequestLogin, key, player.id));
-    const auto* login = BodyOf<Protocol::GS2C_RESPONSE_LOGIN>(player.game->ReceiveOf(MessageId::GS2C_ResponseLogin));
+    const auto reply = player.game->ReceiveOf(MessageId::GS2C_ResponseLogin);
+    const auto* login = BodyOf<Protocol::GS2C_RESPONSE_LOGIN>(reply);
     ASSERT_TRUE(login && login->LoginInfo());
     player.game->key = Text(login->LoginInfo()->Credential());
   }
@@ -235,7 +236,8 @@ TEST_F(SocketServersTest, EachSignInGivesAFreshCommunityKeyThatLogsInOnlyItsOwne
       community.Send(MessageId::C2CS_UpdateStatus,
                      FinishBody(builder, Protocol::CreateC2CS_UPDATE_STATUS(builder, builder.CreateString(status))));
     }
-    const auto* update = BodyOf<Protocol::CS2C_STATUS_UPDATED>(community.ReceiveOf(MessageId::CS2C_StatusUpdated));
+    const auto frame = community.ReceiveOf(MessageId::CS2C_StatusUpdated);
+    const auto* update = BodyOf<Protocol::CS2C_STATUS_UPDATED>(frame);
     ASSERT_TRUE(update) << status;
     EXPECT_EQ(Text(update->PlayerId()), player->id);
     EXPECT_EQ(Text(update->Status()), status);
@@ -403,9 +405,8 @@ TEST_F(SocketServersTest, FourQuickPlayersRaceAtOnceLoadingTogetherAndHearingEac
 
   std::vector<std::string> order;
   for (auto& player : players) order.push_back(player->id);
-  const GameRoomRecord room = RoomIn(
-      BodyOf<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(players[0]->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo))
-          ->RoomInfo());
+  const auto first = players[0]->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo);
+  const GameRoomRecord room = RoomIn(BodyOf<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(first)->RoomInfo());
   EXPECT_THAT(room.playerOrderList, ElementsAreArray(order));
   ASSERT_EQ(room.mapList.size(), 1u);
   EXPECT_TRUE(std::ranges::all_of(room.mapList[0], [](char digit) { return digit >= '0' && digit <= '9'; }));
@@ -430,7 +431,8 @@ TEST_F(SocketServersTest, FourQuickPlayersRaceAtOnceLoadingTogetherAndHearingEac
       EXPECT_EQ(Text(action->PlayerId()), actor.id);
       EXPECT_EQ(action->Pos()->PosX(), 12.5f);
       EXPECT_EQ(action->Speed(), 7.0f);
-      const auto trigger = BodyOf<Protocol::GS2C_NOTIFY_ACTION>(player->game->ReceiveOf(MessageId::GS2C_NotifyAction));
+      const auto next = player->game->ReceiveOf(MessageId::GS2C_NotifyAction);
+      const auto* trigger = BodyOf<Protocol::GS2C_NOTIFY_ACTION>(next);
       ASSERT_TRUE(trigger);
       EXPECT_EQ(trigger->Action(), Protocol::ActionType::ActionType_Triger);
     } else {
@@ -443,8 +445,8 @@ TEST_F(SocketServersTest, FourQuickPlayersRaceAtOnceLoadingTogetherAndHearingEac
   // A pause goes to the others; a member that drops out is reported gone.
   players[1]->game->Send(MessageId::C2GS_NotifySystemAction,
                          SystemActionBody(Protocol::SystemActionType::SystemActionType_Pause));
-  const auto* pause =
-      BodyOf<Protocol::GS2C_NOTIFY_SYSTEM_ACTION>(players[2]->game->ReceiveOf(MessageId::GS2C_NotifySystemAction));
+  const auto paused = players[2]->game->ReceiveOf(MessageId::GS2C_NotifySystemAction);
+  const auto* pause = BodyOf<Protocol::GS2C_NOTIFY_SYSTEM_ACTION>(paused);
   ASSERT_TRUE(pause);
   EXPECT_EQ(pause->Action(), Protocol::SystemActionType::SystemActionType_Pause);
   EXPECT_EQ(Text(pause->PlayerId()), players[1]->id);
@@ -502,7 +504,8 @@ TEST_F(SocketServersTest, TheLoadedStartWithoutThoseWhoDroppedOrAreLateWhoStillH
   EXPECT_GE(std::chrono::steady_clock::now() - loaded, std::chrono::seconds(15));
   players[0]->game->Send(MessageId::C2GS_NotifyAction,
                          ActionBody(Protocol::ActionType::ActionType_Triger, "", {{"TYPE", "FST"}}));
-  const auto* heard = BodyOf<Protocol::GS2C_NOTIFY_ACTION>(late.game->ReceiveOf(MessageId::GS2C_NotifyAction));
+  const auto relayed = late.game->ReceiveOf(MessageId::GS2C_NotifyAction);
+  const auto* heard = BodyOf<Protocol::GS2C_NOTIFY_ACTION>(relayed);
   ASSERT_TRUE(heard);
   EXPECT_EQ(Text(heard->PlayerId()), players[0]->id);
 }
@@ -532,6 +535,15 @@ TEST_F(SocketServersTest, ALonePlayerRacesAloneOnceThePoolHasWaited) {
   player->game->Send(MessageId::C2GS_Ping,
                      EmptyBody([](auto& builder) { return Protocol::CreateC2GS_PING(builder, 5); }));
   EXPECT_TRUE(player->game->ReceiveOf(MessageId::GS2C_Ping));
+
+  // The match's key logs in again after a lost connection, while the match lasts.
+  SocketClient again(player->gameAddress, player->gameKey);
+  again.Send(MessageId::C2GS_RequestLogin, LoginBody(MessageId::C2GS_RequestLogin, player->gameKey, player->id));
+  const auto relogin = again.Receive();
+  ASSERT_TRUE(relogin);
+  EXPECT_EQ(relogin->id, static_cast<uint16_t>(MessageId::GS2C_ResponseLogin));
+  EXPECT_EQ(relogin->verdict, ReceivedFrame::Verdict::kDeliver);
+  EXPECT_TRUE(player->game->ClosedWithin(milliseconds(2000))) << "the new connection takes the old one's place";
 }
 
 }  // namespace
