@@ -282,5 +282,28 @@ TEST_F(SocketManagerTest, TwoMessagesOfOneStepAreHandledInTwoSteps) {
   EXPECT_TRUE(sockets->IsConnected());
 }
 
+TEST_F(SocketManagerTest, AChampionshipRoomOutlivesAnAbsenceOfUnderAMinute) {
+  for (const float away : {59.0f, 60.2f}) {
+    lobby.Forget();
+    lobby.SetKey("lobbyKey");
+    sockets->RequestConnectLobby();
+    Await(lobby, Id::C2LS_RequestLogin);
+    lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+    lobby.SetKey("roomKey");
+    Await(lobby, Id::C2LS_RequestCreateRoom);
+    lobby.Send(Of(Id::LS2C_NotifyCreateRoomResult), Room("123456", {"1"}));
+    Frames(0.2f);
+    ASSERT_EQ(sockets->GetGameState(), SocketManager::GAME_STATE::WAITING_ROOM);
+
+    session->world.NotifyPause(true);
+    Frames(away);
+    session->world.NotifyPause(false);
+    Frames(0.2f);
+    const bool isKept = away < SocketManager::ERROR_LOBBY_READY_TIME;
+    EXPECT_EQ(sockets->IsConnected(), isKept) << away;
+    EXPECT_EQ(sockets->GetGameState() == SocketManager::GAME_STATE::WAITING_ROOM, isKept) << away;
+  }
+}
+
 }  // namespace
 }  // namespace tambrel
