@@ -14,8 +14,13 @@
 #include "stage/mission_counters.h"
 #include "stage/stage_constants.h"
 
+namespace TBX::Protocol {
+enum class PlayerState : uint16_t;
+}  // namespace TBX::Protocol
+
 namespace tambrel {
 
+namespace Protocol = ::TBX::Protocol;
 class AudioManager;
 class Capsule;
 class GameBackgroundManager;
@@ -302,7 +307,7 @@ class GamePlay final : public Component {
 
   // --- race_start ---
 
-  void SetMultiPlayerLoading(bool hasLoaded, int num);
+  void SetMultiPlayerLoading(Protocol::PlayerState state, int num);
   void StartMultiInGame();
   void RefreshGameStart(const std::string& playerId);
 

@@ -8,6 +8,7 @@
 #include "screens/championship/ui_league_select_panel.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
 #include "screens/championship/ui_popup_champ_warning.h"
+#include "socket/socket_manager.h"
 #include "support/championship_journey.h"
 #include "ui/widgets/ui_util.h"
 #include "web/state/deadline.h"
@@ -73,7 +74,10 @@ TEST_F(ChampionshipPanel, NewcomerFindsNoDeadEnd) {
 
   Play("tap tgGuild\n until objGuild\n tap tgFriend\n until lblEmptyList\n tap tgLeague\n until objUnRankRoot");
   Play("tap btnRoom\n until UIGlobalNotice\n gone UIGlobalNotice");
-  Play("tap btnQuickPlay\n until UIGlobalNotice\n gone UIGlobalNotice\n key back\n gone UIChampPanel");
+  // Quick play finds a lobby server and signs in there to be matched.
+  Play("tap btnQuickPlay");
+  driver->Until([] { return SocketManager::Instance()->GetGameState() >= SocketManager::GAME_STATE::GAME_LOADING; },
+                "quick play to match and load the race", 20);
 }
 
 TEST_F(ChampionshipPanel, RankingShowsThePlayersScoreAndPlace) {

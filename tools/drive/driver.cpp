@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <thread>
 
 #include "drive/essentials.h"
 #include "drive/sight.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/time.h"
 #include "server/handlers/handlers.h"
 #include "server/local_server.h"
+#include "socket/socket_manager.h"
 #include "web/records/sign_in_records.h"
 
 namespace tambrel {
@@ -131,10 +133,20 @@ void Driver::Step() {
   } else {
     WaitForNetwork();
     if (options.beforeFrame) options.beforeFrame();
+    if (!options.paced) KeepPaceWithRaces();
     application.StepFrame(options.paced ? pacer.WaitForFrame() : kFrameStep);
     if (options.afterFrame) options.afterFrame();
   }
   FailOnFaults();
+}
+
+// Clients that race each other agree on time only when none of them runs ahead of the real clock.
+void Driver::KeepPaceWithRaces() {
+  const auto step =
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(kFrameStep));
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  if (sockets && sockets->IsConnected()) std::this_thread::sleep_until(lastFrameBegan + step);
+  lastFrameBegan = std::chrono::steady_clock::now();
 }
 
 void Driver::WaitForNetwork() {

@@ -130,6 +130,7 @@ class Driver {
 
   std::string StartLocalServer();
   void WaitForNetwork();
+  void KeepPaceWithRaces();
   void Touch(PointerEvent::Type type, const Finger& finger);
 
   DriverOptions options;
@@ -144,6 +145,7 @@ class Driver {
   std::vector<Finger> fingers;
   bool gameStarted = false;
   FramePacer pacer;
+  std::chrono::steady_clock::time_point lastFrameBegan;
 };
 
 }  // namespace tambrel

@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "drive/autoplay.h"
+#include "drive/battle.h"
 #include "drive/boss.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
@@ -121,6 +122,12 @@ void Boss(Context& c) {
   StartBoss(c.driver, settings);
 }
 
+void Battle(Context& c) {
+  std::vector<std::string> settings;
+  while (!c.arguments.IsEmpty()) settings.emplace_back(c.arguments.Word());
+  StartBattle(c.driver, settings);
+}
+
 void FurnishAccount(Context& c) {
   AccountPreset preset;
   while (!c.arguments.IsEmpty()) preset.Set(c.arguments.Word());
@@ -175,6 +182,7 @@ constexpr StepKind kSteps[] = {
      Run},
     {"boss", "[NAME=VALUE]...", "sign in at level 15 and start the day's boss from its panel: boss tickets=3 own=C005",
      Boss},
+    {"battle", "[NAME=VALUE]...", "sign in at level 15 and quick-match today's battle: battle tickets=1", Battle},
     {"reach", "COLUMN", "wait until the runner has come so far",
      [](Context& c) { ReachColumn(c.driver, ToInt(c.arguments.Number())); }},
     {"autoplay", "SECONDS", "play the run, and print how it stands", PlayRun},

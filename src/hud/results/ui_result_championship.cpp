@@ -156,7 +156,7 @@ void UIResultChampionship::StartOnline() {
   const auto onFound = [this] {
     isBtnClick = false;
     if (const auto sockets = SocketManager::Instance())
-      sockets->RequestQuickPlay(SocketManager::GameMode::CHAMPION_SHIP, {});
+      sockets->RequestQuickPlay(SocketManager::GAME_MODE::CHAMPION_SHIP, {});
   };
   const auto onError = [this](const P_Popup& popup) {
     isBtnClick = false;

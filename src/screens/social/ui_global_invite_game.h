@@ -12,6 +12,7 @@ class UIGlobalInviteGame {
   // PENDING: multiplayer rooms
   static UIGlobalInviteGame* Instance() { return &WorldState<UIGlobalInviteGame>(); }
   void Open(const std::string& /*message*/) {}
+  void Disappear() {}
 };
 
 }  // namespace tambrel

@@ -4,6 +4,8 @@
 
 namespace tambrel {
 
+struct ChatData;
+
 // The guild's chat.
 class UIGuildChatPanel : public Component {
  public:
@@ -11,6 +13,13 @@ class UIGuildChatPanel : public Component {
   void Init() {}
   bool IsOpenPanel() const { return false; }
   void OnClickOpenGuildChat() {}
+  enum class Status { Disable, Show, Open };
+  Status GetStatus() const { return Status::Disable; }
+  void SetStatus(Status) {}
+  void RefreshMemberCount() {}
+  void RefreshChatList() {}
+  void AddChat(const ChatData&, bool /*isResetScroll*/) {}
+  void SetNewBadge(bool) {}
 };
 
 }  // namespace tambrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/world_state.h"
 #include "screens/lobby/not_open_yet.h"
 
@@ -12,6 +14,8 @@ class UIPopupInbox {
   static UIPopupInbox* Instance() { return &WorldState<UIPopupInbox>(); }
   enum class TabType { Default };
   void Open(TabType) { ShowNotOpenYet(); }
+  bool IsOpen() const { return false; }
+  void RemoveInviteMessage(const std::string& /*roomNumber*/, bool /*isRefresh*/) {}
 };
 
 }  // namespace tambrel

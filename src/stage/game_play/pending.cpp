@@ -12,6 +12,11 @@ void GamePlay::ClearPartybonusSavedData() {}
 void GamePlay::RefreshPartyBonusScoreSavedData() {}
 
 // PENDING: races
+void GamePlay::SetMultiPlayerLoading(Protocol::PlayerState, int) {}
+void GamePlay::RefreshPlayerDie(const std::string&, float, float, const std::string&, const std::string&,
+                                const std::string&) {}
+
+// PENDING: races
 Ref<Player> GamePlay::GetPartyPlayer(const std::string&) const { return {}; }
 
 }  // namespace tambrel

@@ -24,7 +24,6 @@ void UIChampPanel::StartSingleGame() {
 }
 
 void UIChampPanel::OnClickQuickPlay() {
-  // PENDING: multiplayer matching
   if (!SocketManager::Instance()) return ShowNotOpenYet();
   UIGlobalChampionshipEnd::StartOrWarn({this, &UIChampPanel::FindLobbyServer});
 }
@@ -33,7 +32,7 @@ void UIChampPanel::FindLobbyServer() {
   const auto match = [this] {
     objCover->SetActive(false);
     if (const Ref<SocketManager> socket = SocketManager::Instance()) {
-      socket->RequestQuickPlay(SocketManager::GameMode::CHAMPION_SHIP, {});
+      socket->RequestQuickPlay(SocketManager::GAME_MODE::CHAMPION_SHIP, {});
     }
   };
   const auto report = [this](const P_Popup& error) {
@@ -45,8 +44,7 @@ void UIChampPanel::FindLobbyServer() {
 
 void UIChampPanel::OnClickRoom() {
   // PENDING: multiplayer rooms
-  if (!SocketManager::Instance()) return ShowNotOpenYet();
-  UIPopupChampRoomInfo::Instance()->Open();
+  ShowNotOpenYet();
 }
 
 }  // namespace tambrel

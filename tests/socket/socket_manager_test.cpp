@@ -1,0 +1,309 @@
+#include "socket/socket_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/system_popup_manager.h"
+#include "drive/essentials.h"
+#include "engine/platform/http.h"
+#include "engine/platform/tcp.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+#include "socket/protocol/frame.h"
+#include "socket/protocol/messages.h"
+#include "socket/protocol/records.h"
+#include "support/scripted_socket_server.h"
+#include "ui/windows/ui_system_popup.h"
+#include "web/records/social_records.h"
+#include "web/scripted_session.h"
+#include "web/state/championship_party_data.h"
+
+namespace tambrel {
+namespace {
+
+using Id = Protocol::MessageId;
+constexpr float kFrame = 1.0f / 60.0f;
+
+uint16_t Of(Id id) { return static_cast<uint16_t>(id); }
+
+std::string LoginReply(Id id, const std::string& credential) {
+  flatbuffers::FlatBufferBuilder builder;
+  const auto login = Protocol::CreateLoginDirect(builder, credential.c_str());
+  if (id == Id::GS2C_ResponseLogin) return FinishBody(builder, Protocol::CreateGS2C_RESPONSE_LOGIN(builder, login));
+  return FinishBody(builder, Protocol::CreateLS2C_RESPONSE_LOGIN(builder, login));
+}
+
+std::string ErrorBody(Protocol::TBXResult reason) {
+  flatbuffers::FlatBufferBuilder builder;
+  return FinishBody(builder, Protocol::CreateLS2C_NOTIFY_ERROR(builder, reason));
+}
+
+std::string Room(const std::string& number, const std::vector<std::string>& order) {
+  GameRoomRecord room{.roomNumber = number, .mapList = {"731"}, .playerOrderList = order};
+  for (const std::string& id : order) room.playerList.push_back({.playerId = id, .level = 5});
+  flatbuffers::FlatBufferBuilder builder;
+  const auto table = room.Write(builder);
+  return FinishBody(builder,
+                    Protocol::CreateLS2C_NOTIFY_CREATE_ROOM_RESULT(builder, Protocol::TBXResult::TBX_Ok, table));
+}
+
+// A client signed in as user 1, with the essentials alive, whose web server hands out the scripted lobby's address.
+class SocketManagerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    web.AnswerWith([this](const WebPost& post) { return Answer(post); });
+    StartEssentials();
+    sockets = SocketManager::Instance();
+    ASSERT_TRUE(sockets);
+    FindLobby(lobby.Address());
+  }
+
+  WebReply Answer(const WebPost& post) {
+    const std::string command = post.path.substr(post.path.find("ToS_") + 4);
+    if (command == "FIND_LOBBY_SERVER") {
+      ToC_FIND_LOBBY_SERVER answer;
+      answer.lobbySvrAddr = lobbyAddress;
+      answer.lobbySvrKey = "lobbyKey";
+      return {200, "ToC_FIND_LOBBY_SERVER|" + ToJson(answer)};
+    }
+    if (command == "AUTH") {
+      return {200, "ToC_AUTH|" + ToJson(ToC_AUTH{
+                                     .userId = 1, .gameUrl = web.Address(), .accessToken = "token", .password = "pw"})};
+    }
+    // Anything else is refused, so that no race starts loading in this bare world.
+    return {500, ""};
+  }
+
+  void FindLobby(const std::string& address) {
+    lobbyAddress = address;
+    session->web->SendFindLobbyServer("COOP", "-1", {}, {});
+    session->Settle();
+  }
+
+  void Frame() {
+    Tcp::Settle(std::chrono::milliseconds(50));
+    Http::Poll(kFrame);
+    session->world.Step(kFrame);
+  }
+
+  void Frames(float seconds) {
+    for (float at = 0; at < seconds; at += kFrame) Frame();
+  }
+
+  // Steps until the server has heard the message, and returns it.
+  ScriptedSocketServer::Frame Await(const ScriptedSocketServer& server, Id id, float seconds = 3) {
+    for (float at = 0; at < seconds; at += kFrame) {
+      if (const auto frame = server.LastOf(Of(id))) return *frame;
+      Frame();
+    }
+    ADD_FAILURE() << "no " << MessageName(Of(id)) << " arrived";
+    return {};
+  }
+
+  std::string PopupText() const {
+    const auto popup = InstanceSlot<UISystemPopup>();
+    if (!popup || !popup->GetNode().IsActiveInHierarchy()) return {};
+    const Ref<Node> text = popup->GetNode().FindDescendant("lblText");
+    return text ? text->GetComponent<Label>()->Text() : std::string();
+  }
+
+  bool IsLoading() const { return SystemPopupManager::Instance()->IsLoading(); }
+
+  ScriptedWebServer web;
+  std::optional<ScriptedSession> session{std::in_place, web};
+  ScriptedSocketServer lobby{"lobbyKey"};
+  std::string lobbyAddress;
+  Ref<SocketManager> sockets;
+};
+
+TEST_F(SocketManagerTest, QuickPlaySignsInMakesARoomMatchesAndHandsOverToTheGameServer) {
+  sockets->RequestQuickPlay(SocketManager::GAME_MODE::CHAMPION_SHIP, {});
+  EXPECT_TRUE(IsLoading());
+
+  const auto login = Await(lobby, Id::C2LS_RequestLogin);
+  EXPECT_TRUE(login.isSigned);
+  const auto* request = OpenBody<Protocol::C2LS_REQUEST_LOGIN>(login.body);
+  ASSERT_TRUE(request && request->LoginInfo());
+  EXPECT_EQ(Text(request->LoginInfo()->Credential()), "lobbyKey");
+  EXPECT_EQ(Text(request->LoginInfo()->PlayerId()), "1");
+
+  // The reply hands over a new key: what follows is signed with it.
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  const auto create = Await(lobby, Id::C2LS_RequestCreateRoom);
+  EXPECT_TRUE(create.isSigned);
+  const auto* room = OpenBody<Protocol::C2LS_REQUEST_CREATE_ROOM>(create.body);
+  ASSERT_TRUE(room && room->Player());
+  EXPECT_EQ(room->RoomType(), Protocol::RoomType::RoomType_Coop);
+  EXPECT_EQ(Text(room->Player()->PlayerId()), "1");
+  EXPECT_TRUE(room->Player()->IsLeader());
+  ASSERT_EQ(ReadOptions(room->Player()->Options()).size(), 1u);
+  EXPECT_EQ(ReadOptions(room->Player()->Options())[0].first, "PhotoUrl");
+
+  // Quick play goes on to matching without the room screen.
+  lobby.Send(Of(Id::LS2C_NotifyCreateRoomResult), Room("123456", {"1"}));
+  EXPECT_TRUE(Await(lobby, Id::C2LS_RequestStartMatch).isSigned);
+  EXPECT_EQ(sockets->GetGameState(), SocketManager::GAME_STATE::NONE);
+
+  ScriptedSocketServer game{"gameKey"};
+  flatbuffers::FlatBufferBuilder builder;
+  const auto match = Protocol::CreateLS2C_NOTIFY_MATCH_COMPLETEDirect(builder, "127.0.0.1",
+                                                                      static_cast<uint16_t>(game.Port()), "gameKey");
+  lobby.Send(Of(Id::LS2C_NotifyMatchComplete), FinishBody(builder, match));
+  const auto gameLogin = Await(game, Id::C2GS_RequestLogin);
+  EXPECT_TRUE(gameLogin.isSigned);
+  EXPECT_EQ(sockets->GetServerType(), SocketManager::SEVER_TYPE::GAME);
+
+  game.Send(Of(Id::GS2C_ResponseLogin), LoginReply(Id::GS2C_ResponseLogin, "raceKey"));
+  game.SetKey("raceKey");
+  EXPECT_TRUE(Await(game, Id::C2GS_Ping).isSigned);
+  // The lobby is let go a moment after, and the load starts half a second after the login.
+  EXPECT_FALSE(game.LastOf(Of(Id::C2GS_NotifyLoadStart)));
+  EXPECT_TRUE(Await(game, Id::C2GS_NotifyLoadStart).isSigned);
+  Frames(0.2f);
+  EXPECT_FALSE(lobby.HasConnection());
+  EXPECT_TRUE(sockets->IsConnected());
+
+  // The first room of the game server asks the web server to book the race, as quick play.
+  game.Send(Of(Id::GS2C_NotifyGameRoomInfo), [] {
+    GameRoomRecord room{.roomNumber = "654321", .mapList = {"731"}, .playerOrderList = {"2", "1"}};
+    room.playerList = {{.playerId = "1"}, {.playerId = "2"}};
+    flatbuffers::FlatBufferBuilder info;
+    const auto table = room.Write(info);
+    return FinishBody(info, Protocol::CreateGS2C_NOTIFY_GAME_ROOM_INFO(info, table));
+  }());
+  for (int frame = 0; frame < 60 && web.Posts().back().path.find("PLAY_GAME") == std::string::npos; ++frame) {
+    Http::Settle(std::chrono::milliseconds(100));
+    Frame();
+  }
+  EXPECT_THAT(web.Posts().back().path, testing::HasSubstr("ToS_PLAY_GAME"));
+  EXPECT_THAT(web.Posts().back().body, testing::HasSubstr("\"QUICK\""));
+  EXPECT_EQ(sockets->GetGameServerRoomNumber(), "654321");
+  const auto& roomRecord = GameData::Get().championshipPartyRoomData;
+  ASSERT_TRUE(roomRecord);
+  EXPECT_EQ(roomRecord->playerList.begin()->first, "2");
+}
+
+TEST_F(SocketManagerTest, ARoomRequestWithNoAnswerGivesUpAfterTenSecondsButPingsNeverDo) {
+  sockets->RequestConnectLobby();
+  Await(lobby, Id::C2LS_RequestLogin);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  Await(lobby, Id::C2LS_RequestCreateRoom);
+  Frames(9.5f);
+  EXPECT_TRUE(lobby.LastOf(Of(Id::C2LS_Ping)));
+  EXPECT_TRUE(sockets->IsConnected());
+  EXPECT_EQ(PopupText(), "");
+  Frames(0.7f);
+  EXPECT_EQ(PopupText(), TextDataManager::GetText("TEXT_SOCKET_ERROR_TIMEOUT"));
+  EXPECT_FALSE(sockets->IsConnected());
+  EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(SocketManagerTest, ServersRefusalsShowTheirTextsAndEndTheConnection) {
+  struct Case {
+    Protocol::TBXResult reason;
+    const char* text;
+  };
+  for (const Case& c : {Case{Protocol::TBXResult::TBX_FullGameRoom, "POPUP_CHAMPROOMINFO_FULL_ROOM_DESC"},
+                        Case{Protocol::TBXResult::TBX_NoGameRoom, "POPUP_CHAMPROOMINFO_NOROOM_DESC"},
+                        Case{Protocol::TBXResult::TBX_DestroyedGameRoom, "POPUP_CHAMPWAITING_ROOM_CLOSE"}}) {
+    const int before = lobby.Connections();
+    lobby.Forget();
+    sockets->RequestConnectLobby("123456");
+    Await(lobby, Id::C2LS_RequestLogin);
+    ASSERT_EQ(lobby.Connections(), before + 1);
+    lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+    lobby.SetKey("roomKey");
+    const auto join = Await(lobby, Id::C2LS_RequestJoinRoom);
+    const auto* request = OpenBody<Protocol::C2LS_REQUEST_JOIN_ROOM>(join.body);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(Text(request->RoomNumber()), "123456");
+    // Error frames travel unsigned.
+    lobby.Send(Of(Id::LS2C_NotifyError), ErrorBody(c.reason));
+    Frames(0.2f);
+    EXPECT_EQ(PopupText(), TextDataManager::GetText(c.text)) << c.text;
+    EXPECT_FALSE(sockets->IsConnected()) << c.text;
+    EXPECT_FALSE(IsLoading()) << c.text;
+    lobby.SetKey("lobbyKey");
+  }
+}
+
+TEST_F(SocketManagerTest, AFrameThatFailsItsTrailerIsDroppedAndReported) {
+  sockets->RequestConnectLobby();
+  Await(lobby, Id::C2LS_RequestLogin);
+  lobby.SetKey("someone else's key");
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  Frames(0.3f);
+  EXPECT_FALSE(lobby.LastOf(Of(Id::C2LS_RequestCreateRoom)));
+  EXPECT_EQ(PopupText(), TextDataManager::GetText("TEXT_SOCKET_ERROR"));
+}
+
+TEST_F(SocketManagerTest, ALobbyAddressThatCannotBeReachedEndsWithAMessageAndNoOverlay) {
+  struct Case {
+    std::string address;
+    const char* text;
+  };
+  // The last names a port that no socket can use, so the connect fails at once, again and again.
+  for (const Case& c : {Case{"127.0.0.1", "TEXT_SOCKET_ERROR"}, Case{"a:4000", "TEXT_SOCKET_ERROR"},
+                        Case{"127.0.0.1:0", "TEXT_SOCKET_ERROR_TIMEOUT"}}) {
+    FindLobby(c.address);
+    if (const auto popup = InstanceSlot<UISystemPopup>()) popup->GetNode().SetActive(false);
+    sockets->RequestConnectLobby();
+    Frames(1);
+    EXPECT_EQ(PopupText(), TextDataManager::GetText(c.text)) << c.address;
+    EXPECT_FALSE(IsLoading()) << c.address;
+    EXPECT_FALSE(sockets->IsConnected()) << c.address;
+  }
+}
+
+TEST_F(SocketManagerTest, TwoMessagesOfOneStepAreHandledInTwoSteps) {
+  sockets->RequestConnectLobby();
+  Await(lobby, Id::C2LS_RequestLogin);
+  // The reply and a refusal arrive together: the refusal waits for the step after the reply.
+  std::string both =
+      EncodeFrame(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"), "lobbyKey").value();
+  both += EncodeUnsignedFrame(Of(Id::LS2C_NotifyError), ErrorBody(Protocol::TBXResult::TBX_BadWord));
+  lobby.SetKey("roomKey");
+  lobby.SendBytes(both);
+  const int counted = sockets->GetPacketCount();
+  for (int frame = 0; frame < 60 && sockets->GetPacketCount() == counted; ++frame) Frame();
+  EXPECT_EQ(sockets->GetPacketCount(), counted + 1);
+  Frame();
+  EXPECT_EQ(sockets->GetPacketCount(), counted + 2);
+  // A refused chat line changes nothing but its message.
+  EXPECT_EQ(PopupText(), TextDataManager::GetSystemText("UI_INVALID_INPUT_UNKNOWN"));
+  EXPECT_TRUE(sockets->IsConnected());
+}
+
+TEST_F(SocketManagerTest, AChampionshipRoomOutlivesAnAbsenceOfUnderAMinute) {
+  for (const float away : {59.0f, 60.2f}) {
+    lobby.Forget();
+    lobby.SetKey("lobbyKey");
+    sockets->RequestConnectLobby();
+    Await(lobby, Id::C2LS_RequestLogin);
+    lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+    lobby.SetKey("roomKey");
+    Await(lobby, Id::C2LS_RequestCreateRoom);
+    lobby.Send(Of(Id::LS2C_NotifyCreateRoomResult), Room("123456", {"1"}));
+    Frames(0.2f);
+    ASSERT_EQ(sockets->GetGameState(), SocketManager::GAME_STATE::WAITING_ROOM);
+
+    session->world.NotifyPause(true);
+    Frames(away);
+    session->world.NotifyPause(false);
+    Frames(0.2f);
+    const bool isKept = away < SocketManager::ERROR_LOBBY_READY_TIME;
+    EXPECT_EQ(sockets->IsConnected(), isKept) << away;
+    EXPECT_EQ(sockets->GetGameState() == SocketManager::GAME_STATE::WAITING_ROOM, isKept) << away;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
