@@ -15,7 +15,7 @@ class SocketManager : public Component {
   // Empty outside a room.
   std::string GetGameServerRoomNumber() const { return {}; }
   void ConnectByScene(const std::string& /*targetSceneName*/) {}
-  enum class GameMode { CHAMPION_SHIP };
+  enum class GameMode { CHAMPION_SHIP, BATTLE };
   void RequestQuickPlay(GameMode, Callback<> /*onCancelMatch*/) {}
   void RequestConnectLobby(const std::string& /*roomNumber*/ = {}) {}
   void RequestChangePlayerSetting() {}
@@ -60,6 +60,7 @@ class SocketManager : public Component {
   void SendChampionShipEndTriger(int /*stageNum*/, float /*partyBonus*/) {}
   void SendBattleEndTriger(float /*playTime*/, int /*point*/) {}
   void SortBattleRanking() {}
+  void SendRetire() {}
   int GetPacketCount() const { return 0; }
 };
 

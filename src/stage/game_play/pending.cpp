@@ -11,7 +11,4 @@ void GamePlay::MultiPlayerDistance() {}
 void GamePlay::ClearPartybonusSavedData() {}
 void GamePlay::RefreshPartyBonusScoreSavedData() {}
 
-// PENDING: races
-Ref<Player> GamePlay::GetPartyPlayer(const std::string&) const { return {}; }
-
 }  // namespace tambrel

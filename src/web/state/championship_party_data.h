@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/ordered_map.h"
+#include "resources/tables/parsing.h"
 #include "web/state/play_setting.h"
 
 namespace tambrel {
@@ -31,9 +34,21 @@ struct ChampionshipPartyPlayerData {
   // The local player's own record.
   bool isHost = false;
   PLAYER_STATE state = PLAYER_STATE::PLAYER_STATE_PLAY;
-  void SetState(PLAYER_STATE, float /*playTime*/ = 0) {}
+  // A member whose race has ended keeps its state.
+  void SetState(PLAYER_STATE newState) {
+    if (state == PLAYER_STATE::PLAYER_STATE_PLAY) state = newState;
+  }
+  void SetState(PLAYER_STATE newState, float seconds) {
+    SetState(newState);
+    playTime = seconds;
+  }
   void SetPoint(int value) { point = value; }
-  void SetDistanceMeter(const std::string&) {}
+  // Never below 0.
+  void AddPoint(int delta) { point = std::max(point + delta, 0); }
+  void SetDistanceMeter(const std::string& meters) { distanceMeter = Util::ParseInt(meters); }
+  std::string playerId;
+  std::string guildName;
+  int64_t level = 0;
   std::string nickName;
   std::string photoUrl;
   std::string character;
