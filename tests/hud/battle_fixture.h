@@ -25,8 +25,16 @@ class BattleTest : public RunTest {
 
   void StartRace(const std::string& mode) {
     if (!driver) Launch();
+    // Signing in fills the player's state anew, so the race's records come after it.
+    Play("signin");
     MakeParty(mode == "survivor" || mode == "redzone" ? 3 : 0);
     Start({.course = "0 |" + std::string(400, '=') + "|", .mode = mode});
+    // These races start on the countdown of their room, which stands in for the start line.
+    if (mode != "hunting" && mode != "boomerang") {
+      Stage().GoTrigger();
+    } else {
+      Play("until UIGameBattleHunting");
+    }
   }
 
   static void MakeParty(int points) {
@@ -62,7 +70,7 @@ class BattleTest : public RunTest {
     racer->SetY(local.GetY());
     racer->RenderPos();
     run.players.push_back(racer);
-    GamePlayData::Get().readyMultiPlayerCodeIndexes.Add(kOthers[index - 1], index);
+    GamePlayData::Get().readyMultiPlayerCodeIndexes.Add(kOthers[index - 1], index - 1);
     Battle().SetPlayerName(index, kOthers[index - 1], kNames[index - 1], "N");
   }
 

@@ -56,7 +56,7 @@ TEST_F(BattleTest, TheSpeedRunPanelShowsThePlaceAndTheRaceClock) {
   Play("wait 1.3");
   panel.StopTimer();
   const float clock = panel.GetLeftSec();
-  EXPECT_GT(clock, 1.3f);
+  EXPECT_NEAR(clock, 1.3f, 0.02f);
   Play("wait 0.5");
   EXPECT_FLOAT_EQ(panel.GetLeftSec(), clock);
   EXPECT_EQ(Text(panel.lblLeftTimeSec), WholeSeconds(clock));

@@ -19,14 +19,14 @@ namespace {
 class BattleResult : public BattleTest {
  protected:
   // The local runner came second in 83.25 s; the first is home, the third still racing and the fourth dropped out.
-  void FinishSecond(const std::string& mode) {
+  void FinishSecond(const std::string& mode, bool isPaid = true) {
     StartRace(mode);
     Finish(WebServer::Instance()->UserID(), 1, 83.25f);
     Finish(kOthers[0], 0, 61.5f);
     Member(kOthers[2]).state = PLAYER_STATE::PLAYER_STATE_DISCONNECTED;
     Member(kOthers[2]).grade = 3;
     Member(kOthers[0]).guildName = "Comets";
-    GameData::Get().isChangedCurrency = true;
+    GameData::Get().isChangedCurrency = isPaid;
     UIGamePlayBase::Instance()->ShowGameResult();
   }
   static void Finish(const std::string& id, int grade, float seconds) {
@@ -119,7 +119,7 @@ TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
 }
 
 TEST_F(BattleResult, LeavesForTheLobby) {
-  FinishSecond("hunting");
+  FinishSecond("hunting", false);
   Play("wait 0.5\n tap UIResultBattle/btnClose\n until Lobby");
 }
 
