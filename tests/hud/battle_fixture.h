@@ -11,6 +11,7 @@
 #include "runner/player.h"
 #include "stage/game_play_data.h"
 #include "support/run_fixture.h"
+#include "support/width_shots.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -27,6 +28,7 @@ class BattleTest : public RunTest {
     if (!driver) Launch();
     // Signing in fills the player's state anew, so the race's records come after it.
     Play("signin");
+    kHudShots.UseLanguage();
     MakeParty(mode == "survivor" || mode == "redzone" ? 3 : 0);
     Start({.course = "0 |" + std::string(400, '=') + "|", .mode = mode});
     // These races start on the countdown of their room, which stands in for the start line.

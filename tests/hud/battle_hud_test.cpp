@@ -4,6 +4,7 @@
 #include "app/util.h"
 #include "drive/sight.h"
 
+#include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "hud/battle/race_clock_text.h"
 #include "hud/battle/ui_game_battle_hunting.h"
@@ -65,7 +66,6 @@ TEST_F(BattleTest, TheSpeedRunPanelShowsThePlaceAndTheRaceClock) {
 }
 
 TEST_F(BattleTest, SpeedRunTagsFollowTheOthersAndArrowsTellThePlacesOutOfSight) {
-  kHudShots.UseLanguage();
   StartRace("speedrun");
   UIGamePlayBattle& battle = Battle();
   ASSERT_EQ(battle.playerNames.size(), 4u);
@@ -76,7 +76,8 @@ TEST_F(BattleTest, SpeedRunTagsFollowTheOthersAndArrowsTellThePlacesOutOfSight) 
   AddRacer(3, -80);
   for (int index = 1; index < 4; ++index) battle.playerNames[index]->Show();
   battle.uiGameBattleInfo->Show();
-  Play("wait 0.3");
+  // Past the start banner.
+  Play("wait 2.5");
   for (int index = 1; index < 4; ++index) {
     EXPECT_TRUE(Shows(battle.playerNames[index])) << index;
     EXPECT_EQ(battle.playerNames[index]->GetNode().FindDescendant("lblPlayerName")->GetComponent<Label>()->PlainText(),
@@ -177,7 +178,6 @@ TEST_F(BattleTest, AHunterWhoJumpsInTimeIsCheckedOnlyOnce) {
 }
 
 TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
-  kHudShots.UseLanguage();
   StartRace("hunting");
   EXPECT_EQ(Battle().uiGameBattleInfo, nullptr);
   const struct {
@@ -206,7 +206,7 @@ TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
   UIGamePlayBattle& battle = Battle();
   UIGameBattleHunting& panel = *battle.uiGameBattleHunting;
   ASSERT_TRUE(panel.IsActiveInHierarchy());
-  const Vec3 kill = Runner().GetNode().WorldPosition() + Vec3(8, 3, 0);
+  const Vec3 kill = Stage().GetNode().LocalToWorld({Runner().GetX() + 8, Runner().GetY() + 3, 0});
   battle.AddHuntingPoint("MONS_4_1", true, false, true, false, kill);
   EXPECT_EQ(Own().point, 8);
   EXPECT_EQ(Text(panel.lblHuntingCount), "8");
@@ -220,6 +220,10 @@ TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
   EXPECT_EQ(gold.fontSize, 30);
   EXPECT_EQ(gold.color, Util::HexToColor("F7D02E"));
   EXPECT_EQ(popUps[0]->GetComponent<Label>()->fontSize, 50);
+  // Over the runner's half of the screen, where the kill was.
+  const Rect risen = ScreenAreaOf("UIGameBattleHuntingPoint/lblHuntingPoint");
+  EXPECT_LT(risen.Center().x, Screen::Size().x / 2);
+  EXPECT_GT(risen.Center().y, Screen::Size().y / 3);
 
   // A loss pulses red and never takes the total below 0.
   for (int i = 0; i < 6; ++i) battle.AddHuntingPoint("PCO_2", false, false, false, false, kill);
@@ -236,13 +240,13 @@ TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
   EXPECT_EQ(Text(battle.playerInfoList[1]->lblHuntingPoint), "42");
   EXPECT_EQ(Text(battle.playerInfoList[0]->lblHuntingPoint), "0");
   EXPECT_EQ(Text(battle.playerInfoList[2]->lblUserNickName), kNames[2]);
+  Play("wait 1.5");
   battle.AddHuntingPoint("PCO_3", true, true, false, false, kill);
   Play("wait 0.2");
   kHudShots.Take(*driver, "battle_hunting");
 }
 
 TEST_F(BattleTest, SurvivorHitsDimHeartsHereAndOnTheOpponentsPanels) {
-  kHudShots.UseLanguage();
   StartRace("survivor");
   UIGamePlayBattle& battle = Battle();
   UIGameBattleInfo& panel = *battle.uiGameBattleInfo;
@@ -277,7 +281,7 @@ TEST_F(BattleTest, SurvivorHitsDimHeartsHereAndOnTheOpponentsPanels) {
   EXPECT_TRUE(Shows(battle.playerInfoList[2]->objGameOver));
   EXPECT_FALSE(Shows(battle.playerInfoList[2]->objSurvivor));
   EXPECT_TRUE(Shows(battle.playerInfoList[1]->objHeart2));
-  Play("wait 0.1");
+  Play("wait 2.5");
   kHudShots.Take(*driver, "battle_survivor");
 }
 

@@ -39,7 +39,6 @@ class BattleResult : public BattleTest {
 };
 
 TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
-  kHudShots.UseLanguage();
   FinishSecond("speedrun");
   UIResultBattle& result = Result();
   ASSERT_TRUE(result.IsActiveInHierarchy());
@@ -55,7 +54,9 @@ TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
     driver->Step();
   }
   EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0}));
-  Play("wait 1.5");
+  Play("wait 0.6");
+  kHudShots.Take(*driver, "battle_result_veiled");
+  Play("wait 0.9");
 
   EXPECT_EQ(Row(0).battleUserData->playerId, kOthers[0]);
   EXPECT_EQ(Text(Row(0).lblGuildName), "Comets");
@@ -84,7 +85,6 @@ TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
       gains, [&](const auto& text) { return text.find(std::to_string(reward.exp)) != std::string::npos; }));
   EXPECT_TRUE(std::ranges::any_of(
       gains, [&](const auto& text) { return text.find(Util::GetCommaString(reward.gold)) != std::string::npos; }));
-  kHudShots.Take(*driver, "battle_result_veiled");
 
   // The third racer's end arrives: its row is filled in where it stands, without a second slide.
   const float veilHeight = CardHeight(2);

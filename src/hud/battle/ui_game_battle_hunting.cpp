@@ -7,7 +7,8 @@
 #include "engine/base/math.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
-#include "stage/game_camera_manager.h"
+#include "engine/render/camera.h"
+#include "hud/hud_space.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
 
@@ -70,9 +71,9 @@ Task UIGameBattleHunting::RefreshHuntingPointProcess() {
 
 void UIGameBattleHunting::StartDisplayHuntingPoint(int huntingPoint, bool isGolden, bool isBig, Vec3 worldPos) {
   const Ref<UIGameBattleHuntingPoint> shown = huntingPoints.Take();
-  const Ref<GameCameraManager> cameras = GameCameraManager::Instance();
-  if (!shown || !cameras || !cameras->GetMainGameCamera()) return;
-  shown->StartDisplay(huntingPoint, isGolden, isBig, worldPos, *cameras->GetMainGameCamera());
+  const Ref<Camera> stageCamera = StageCamera();
+  if (!shown || !stageCamera) return;
+  shown->StartDisplay(huntingPoint, isGolden, isBig, worldPos, *stageCamera);
 }
 
 void UIGameBattleHunting::OnDestroy() { lblHuntingCount = nullptr; }
