@@ -1,3 +1,4 @@
+#include <cmath>
 #include <utility>
 
 #include "app/math_datas.h"
@@ -206,7 +207,7 @@ TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
   UIGamePlayBattle& battle = Battle();
   UIGameBattleHunting& panel = *battle.uiGameBattleHunting;
   ASSERT_TRUE(panel.IsActiveInHierarchy());
-  const Vec3 kill = Stage().GetNode().LocalToWorld({Runner().GetX() + 8, Runner().GetY() + 3, 0});
+  const Vec3 kill = Runner().GetNode().WorldPosition() + Vec3(8, 3, 0);
   battle.AddHuntingPoint("MONS_4_1", true, false, true, false, kill);
   EXPECT_EQ(Own().point, 8);
   EXPECT_EQ(Text(panel.lblHuntingCount), "8");
@@ -220,10 +221,10 @@ TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
   EXPECT_EQ(gold.fontSize, 30);
   EXPECT_EQ(gold.color, Util::HexToColor("F7D02E"));
   EXPECT_EQ(popUps[0]->GetComponent<Label>()->fontSize, 50);
-  // Over the runner's half of the screen, where the kill was.
-  const Rect risen = ScreenAreaOf("UIGameBattleHuntingPoint/lblHuntingPoint");
-  EXPECT_LT(risen.Center().x, Screen::Size().x / 2);
-  EXPECT_GT(risen.Center().y, Screen::Size().y / 3);
+  // Down by the runner, where the kill was, far below the total.
+  const Vec2 risen = ScreenAreaOf("UIGameBattleHuntingPoint/lblHuntingPoint").Center();
+  EXPECT_LT(risen.x, Screen::Size().x / 2);
+  EXPECT_GT(std::abs(risen.y - ScreenAreaOf("UIGameBattleHunting/lblHuntingCount").Center().y), Screen::Size().y / 3);
 
   // A loss pulses red and never takes the total below 0.
   for (int i = 0; i < 6; ++i) battle.AddHuntingPoint("PCO_2", false, false, false, false, kill);
@@ -241,7 +242,7 @@ TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
   EXPECT_EQ(Text(battle.playerInfoList[0]->lblHuntingPoint), "0");
   EXPECT_EQ(Text(battle.playerInfoList[2]->lblUserNickName), kNames[2]);
   Play("wait 1.5");
-  battle.AddHuntingPoint("PCO_3", true, true, false, false, kill);
+  battle.AddHuntingPoint("PCO_3", true, true, false, false, Runner().GetNode().WorldPosition() + Vec3(8, 3, 0));
   Play("wait 0.2");
   kHudShots.Take(*driver, "battle_hunting");
 }
