@@ -206,6 +206,7 @@ class SocketManager final : public Component {
   void SendRide(float x, float y, const std::string& rideCode);
   void SendChampionShipEndTriger(int stageNum, float partyBonus);
   void SendBattleEndTriger(float playTime, int point);
+  void SendRetire();
   void SendPosition();
   void SortBattleRanking();
 

@@ -7,7 +7,6 @@
 
 #include <set>
 
-#include "app/audio/audio_manager.h"
 #include "app/scene_manager.h"
 #include "drive/autoplay.h"
 #include "drive/autoplay/routes.h"
@@ -215,8 +214,6 @@ using BattleRuns = RunTest;
 TEST_F(BattleRuns, EachBattleRunsInItsWorldFromItsGate) {
   constexpr float kPlaySec = 15;
   Launch();
-  // With the music off, as a player may have it: the races' own tunes come with their HUD.
-  AudioManager::SetVolumeBgm(0);
   Play("signin");
   kArtShots.UseLanguage();
   for (const Row& row : kRows) {
@@ -242,7 +239,6 @@ TEST_F(BattleRuns, EachBattleRunsInItsWorldFromItsGate) {
 // The red wall sets off at the runner's pace: one who takes no hit keeps ahead of it all the way to the flag.
 TEST_F(BattleRuns, ARunnerWhoTakesNoHitOutrunsTheRedWallToTheFlag) {
   Launch();
-  AudioManager::SetVolumeBgm(0);
   Play("signin");
   GameData::Get().battleID = "SURVIVAL_REDZONE";
   GameStartManager::Instance()->StartBattleGame({"37"}, GameData::Get().CurPlaySetting());

@@ -22,6 +22,17 @@ constexpr float kLongestRunSec = 900;
 
 constexpr std::pair<std::string_view, int RunPlan::*> kNumbers[] = {
     {"level", &RunPlan::level}, {"stage", &RunPlan::stage}, {"world", &RunPlan::world}};
+struct RaceKind {
+  std::string_view name;
+  const char* mode;
+  const char* subMode;
+};
+constexpr RaceKind kRaceKinds[] = {{"speedrun", PlayMode::kSpeedRun, ""},
+                                   {"survivor", PlayMode::kSurvivor, ""},
+                                   {"redzone", PlayMode::kSurvivor, SubPlayMode::kRedZone},
+                                   {"hunting", PlayMode::kHunting, ""},
+                                   {"boomerang", PlayMode::kHunting, SubPlayMode::kBoomerang}};
+
 constexpr std::pair<char, std::string RunPlan::*> kPlaces[] = {
     {'C', &RunPlan::character}, {'R', &RunPlan::ride}, {'P', &RunPlan::pet}, {'K', &RunPlan::capsule}};
 
@@ -78,6 +89,12 @@ void Launch(const RunPlan& plan) {
 
   GamePlayData& play = GamePlayData::Get();
   if (!play.readyMapData) throw StepFailure("the launcher refused the run");
+  if (!plan.mode.empty()) {
+    const auto kind = std::ranges::find(kRaceKinds, plan.mode, &RaceKind::name);
+    if (kind == std::end(kRaceKinds)) throw StepFailure("there is no race of the kind " + plan.mode);
+    play.readyPlayMode = kind->mode;
+    play.readySubPlayMode = kind->subMode;
+  }
   if (plan.course.empty()) return;
   play.readyMapData = BuildCourse(plan.course);
   play.readyChampionShipMaps.clear();
@@ -96,6 +113,7 @@ void RunPlan::Set(std::string_view word) {
     if (parts[0] == name && number) return void(this->*field = *number);
   }
   if (parts[0] == "relay") return void(relay = value);
+  if (parts[0] == "mode") return void(mode = value);
   if (parts[0] != "course") throw StepFailure(fmt::format("{} is no code and no setting of a run", word));
   course = ReadFile(value).value_or("");
   if (course.empty()) throw StepFailure("there is no course in " + value);

@@ -27,6 +27,9 @@ struct RunPlan {
   int world = 0;
   // Replaces the stages' maps: see course.h. The run is won at its end.
   std::string course;
+  // Runs the stages as a race of another kind: speedrun, survivor, redzone, hunting or boomerang. The race has no
+  // room, so only what the test gives it stands for the others.
+  std::string mode;
 };
 
 // Does what the lobby's start button does, and returns when the runner sets off. First signs in, if nobody has.

@@ -17,6 +17,7 @@ void SocketManager::GameSocketDestory(float) {}
 void SocketManager::RefreshPartyBonus() {}
 void SocketManager::SendPause(float, float) {}
 void SocketManager::SendContinue() {}
+void SocketManager::SendRetire() {}
 void SocketManager::SendLauncherFire(float, float) {}
 void SocketManager::SendFristStartTriger() {}
 void SocketManager::SendStartTriger() {}

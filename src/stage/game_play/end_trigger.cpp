@@ -4,6 +4,7 @@
 #include "engine/base/format.h"
 #include "hud/hud_parts.h"
 #include "hud/ui_game_clear_bonus.h"
+#include "hud/ui_game_finish.h"
 #include "hud/ui_game_mini_map.h"
 #include "hud/ui_game_play_battle.h"
 #include "hud/ui_game_score_info.h"
@@ -116,7 +117,7 @@ void GamePlay::FinishBattle() {
   if (own) own->SetState(PLAYER_STATE::PLAYER_STATE_FINISH, playTime);
   if (own && IsSurvivorMode()) own->SetDistanceMeter(kSurvivorCourseMeters);
   if (const auto sockets = SocketManager::Instance()) sockets->SendBattleEndTriger(playTime, own ? own->point : 0);
-  if (hud) hud->StopCountDown();
+  if (hud && hud->uiGameFinish) hud->uiGameFinish->StopCountDown();
   BattleClear();
 }
 

@@ -6,6 +6,7 @@
 #include "runner/shadow.h"
 #include "stage/game_element_data.h"
 #include "stage/game_play.h"
+#include "stage/game_play_data.h"
 
 namespace tambrel {
 namespace {
@@ -31,6 +32,12 @@ Ref<Player> GamePlay::AddRunnerCopy(const std::string& name, const std::string& 
   players.push_back(copy);
   shadows.push_back(CloneBeside(*shadows.at(0), position));
   return copy;
+}
+
+// Without moving it, and whether it is running or not.
+Ref<Player> GamePlay::GetPartyPlayer(const std::string& playerId) const {
+  const int index = GamePlayData::Get().GetMultiPlayerPartyIndex(playerId);
+  return index >= 0 && index < std::ssize(players) ? players[index] : nullptr;
 }
 
 void GamePlay::ShowMultiPlayer(int index) {

@@ -16,7 +16,4 @@ void GamePlay::SetMultiPlayerLoading(Protocol::PlayerState, int) {}
 void GamePlay::RefreshPlayerDie(const std::string&, float, float, const std::string&, const std::string&,
                                 const std::string&) {}
 
-// PENDING: races
-Ref<Player> GamePlay::GetPartyPlayer(const std::string&) const { return {}; }
-
 }  // namespace tambrel

@@ -1,0 +1,127 @@
+#include <string>
+#include <vector>
+
+#include "app/util.h"
+#include "drive/sight.h"
+#include "engine/widgets/image.h"
+#include "hud/battle/race_clock_text.h"
+#include "hud/battle_fixture.h"
+#include "hud/results/ui_result_battle.h"
+#include "hud/results/ui_result_battle_user.h"
+#include "resources/text_data_manager.h"
+#include "support/width_shots.h"
+#include "ui/widgets/ui_moving_panel.h"
+#include "web/state/battle_info_data.h"
+
+namespace tambrel {
+namespace {
+
+class BattleResult : public BattleTest {
+ protected:
+  // The local runner came second in 83.25 s; the first is home, the third still racing and the fourth dropped out.
+  void FinishSecond(const std::string& mode, bool isPaid = true) {
+    StartRace(mode);
+    Finish(WebServer::Instance()->UserID(), 1, 83.25f);
+    Finish(kOthers[0], 0, 61.5f);
+    Member(kOthers[2]).state = PLAYER_STATE::PLAYER_STATE_DISCONNECTED;
+    Member(kOthers[2]).grade = 3;
+    Member(kOthers[0]).guildName = "Comets";
+    GameData::Get().isChangedCurrency = isPaid;
+    UIGamePlayBase::Instance()->ShowGameResult();
+  }
+  static void Finish(const std::string& id, int grade, float seconds) {
+    Member(id).SetState(PLAYER_STATE::PLAYER_STATE_FINISH, seconds);
+    Member(id).grade = grade;
+  }
+  static UIResultBattle& Result() { return *Battle().uiResultBattle; }
+  static UIResultBattleUser& Row(int place) { return *Result().users.at(place); }
+  static float CardHeight(int place) { return Row(place).uiMovingUserInfo->GetNode().LocalPosition().y; }
+};
+
+TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
+  FinishSecond("speedrun");
+  UIResultBattle& result = Result();
+  ASSERT_TRUE(result.IsActiveInHierarchy());
+  ASSERT_EQ(result.users.size(), 4u);
+  EXPECT_EQ(Text(result.lblTitleText), TextDataManager::GetText("RESULT_BATTLE_TITLE"));
+
+  // Every part waits above the screen; the rows come down from the fourth to the first, 0.175 s apart.
+  std::vector<int> order;
+  for (int frame = 0; frame < 90 && order.size() < 4; ++frame) {
+    for (int place = 3; place >= 0; --place) {
+      if (CardHeight(place) < 600 && std::ranges::count(order, place) == 0) order.push_back(place);
+    }
+    driver->Step();
+  }
+  EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0}));
+  Play("wait 0.6");
+  kHudShots.Take(*driver, "battle_result_veiled");
+  Play("wait 0.9");
+
+  EXPECT_EQ(Row(0).battleUserData->playerId, kOthers[0]);
+  EXPECT_EQ(Text(Row(0).lblGuildName), "Comets");
+  EXPECT_EQ(Text(Row(1).lblPlayTimeSec), "83");
+  EXPECT_EQ(Text(Row(1).lblPlayTimeMilSec), ".25");
+  EXPECT_EQ(Text(Row(1).lblUserName), "Me");
+  EXPECT_EQ(Text(Row(1).lblGuildName), TextDataManager::GetText("TEXT_GUILD_NOT_EXIST"));
+  EXPECT_EQ(Text(Row(1).lblLevel), "Rank.10");
+  EXPECT_EQ(Row(1).sprBgRight->color, Util::HexToColor("FFD200"));
+  EXPECT_TRUE(Row(1).sprBgLeft->IsActiveInHierarchy());
+  EXPECT_FALSE(Row(0).sprBgLeft->IsActiveInHierarchy());
+  EXPECT_EQ(Text(Row(2).lblUserStatus), "???");
+  EXPECT_EQ(Row(2).objRandom->LocalScale().x, 1);
+  EXPECT_EQ(Row(2).objUserInfo->LocalScale().x, 0);
+  EXPECT_EQ(Text(Row(3).lblUserStatus), "DISCONNECTED");
+  EXPECT_EQ(Text(Row(3).lblRank), "4");
+  // Each place stands lower than the one before it.
+  for (int place = 1; place < 4; ++place) EXPECT_LT(CardHeight(place), CardHeight(place - 1)) << place;
+
+  // The second place's reward, from the built-in table, once the first place has opened.
+  std::vector<std::string> gains;
+  for (const Ref<Node>& label : FindVisible("objCenterGet/lblGet"))
+    gains.push_back(label->GetComponent<Label>()->PlainText());
+  const BattleRewardData& reward = kDefaultBattleRewards[1];
+  EXPECT_TRUE(std::ranges::any_of(
+      gains, [&](const auto& text) { return text.find(std::to_string(reward.exp)) != std::string::npos; }));
+  EXPECT_TRUE(std::ranges::any_of(
+      gains, [&](const auto& text) { return text.find(Util::GetCommaString(reward.gold)) != std::string::npos; }));
+
+  // The third racer's end arrives: its row is filled in where it stands, without a second slide.
+  const float veilHeight = CardHeight(2);
+  Finish(kOthers[1], 2, 95.996f);
+  result.RefreshUserInfo();
+  Play("wait 0.05");
+  EXPECT_EQ(CardHeight(2), veilHeight);
+  EXPECT_EQ(Row(2).objRandom->LocalScale().x, 0);
+  EXPECT_EQ(Text(Row(2).lblUserStatus), "");
+  EXPECT_EQ(Text(Row(2).lblPlayTimeSec), "95");
+  EXPECT_EQ(Text(Row(2).lblPlayTimeMilSec), ".99");
+}
+
+TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
+  FinishSecond("survivor");
+  Member(kOthers[1]).SetState(PLAYER_STATE::PLAYER_STATE_DIE, 40);
+  Member(kOthers[1]).grade = 2;
+  Member(kOthers[1]).SetDistanceMeter("457");
+  Member(kOthers[0]).point = 3;
+  Own().point = 2;
+  Result().RefreshUserInfo();
+  Play("wait 1.6");
+  const auto clearX = [](int place) { return Row(place).lblClear->GetNode().LocalPosition().x; };
+  EXPECT_FLOAT_EQ(clearX(0), 6);
+  EXPECT_FLOAT_EQ(clearX(1), 27.4f);
+  EXPECT_TRUE(Row(0).sprShield2->IsActiveInHierarchy());
+  EXPECT_TRUE(Row(1).sprShield1->IsActiveInHierarchy());
+  EXPECT_FALSE(Row(1).sprShield2->IsActiveInHierarchy());
+  EXPECT_TRUE(Row(2).objUserPlaySurvivorFail->IsActiveInHierarchy());
+  EXPECT_EQ(Text(Row(2).lblDistance), "457");
+  EXPECT_EQ(Text(Row(2).lblDistanceText), "M");
+}
+
+TEST_F(BattleResult, LeavesForTheLobby) {
+  FinishSecond("hunting", false);
+  Play("wait 0.5\n tap UIResultBattle/btnClose\n until Lobby");
+}
+
+}  // namespace
+}  // namespace tambrel
