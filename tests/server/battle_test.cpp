@@ -43,7 +43,7 @@ int Changed(const ToC_PACKETBASE& answer, const std::string& currency) {
   return ParseNumber<int>(report->substr(report->find("CHANGED:") + 8)).value_or(-1);
 }
 
-class BattleTest : public testing::Test {
+class BattleCommands : public testing::Test {
  protected:
   void Start(const std::vector<std::string>& types) {
     server.reset();
@@ -83,7 +83,7 @@ class BattleTest : public testing::Test {
   int seq = 0;
 };
 
-TEST_F(BattleTest, ABattleIsFoundFromLevelFiveWhileOneRunsForWhoeverHasATicket) {
+TEST_F(BattleCommands, ABattleIsFoundFromLevelFiveWhileOneRunsForWhoeverHasATicket) {
   struct Case {
     const char* what;
     std::vector<std::string> types;
@@ -118,7 +118,7 @@ TEST_F(BattleTest, ABattleIsFoundFromLevelFiveWhileOneRunsForWhoeverHasATicket) 
   }
 }
 
-TEST_F(BattleTest, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
+TEST_F(BattleCommands, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
   Start({"SPEED", "SURVIVE", "HUNT"});
   ASSERT_TRUE(player.SignIn());
   // Hours of the next server day; the server's clock never goes back.
@@ -144,7 +144,7 @@ TEST_F(BattleTest, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
   EXPECT_NE(types[1], types[2]) << "and then the next";
 }
 
-TEST_F(BattleTest, APlayedBattleCostsOneTicketPerRoomAndPaysItsPlaceOnce) {
+TEST_F(BattleCommands, APlayedBattleCostsOneTicketPerRoomAndPaysItsPlaceOnce) {
   Start({"SPEED"});
   ASSERT_TRUE(player.SignIn());
   Furnish(1'000'000, 3);
