@@ -251,7 +251,7 @@ class GameObjectManager final : public Component {
   Ref<BossDItem> SetNewBossDItem(float x, float y, float dx, ItemType itemType);
   Ref<BossEItem> SetNewBossEItem(BossEItemType itemType, float power, float x, float y, float dx, float dy, float angle,
                                  float delay, Bone delayFollowBone);
-  Ref<BossEBullet> SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx, float power);
+  void SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx, float power);
   Ref<BossFItem> SetNewBossFItem(const std::string& spriteName, int value, float x, float y, bool bubble);
   Ref<BossFBullet> SetNewBossFBullet(float x, float y, float dx);
   // The code is the kind of its skeleton; a minion is used again only for its own code.

@@ -112,7 +112,8 @@ class BossEStage : public Journey {
   static Ref<BossEBullet> PlaceShot(float power, Vec2 at, float dx = 0, ShotType type = ShotType::BossESkill) {
     const float x = type == ShotType::BossEReflect ? at.x : at.x - 8;
     const float y = type == ShotType::BossEReflect ? at.y : at.y - 4.5f;
-    return Field().SetNewBossEBullet(type, x, y, dx, power);
+    Field().SetNewBossEBullet(type, x, y, dx, power);
+    return Field().GetActiveBossEBullets().back();
   }
 
   static std::vector<Ref<BossItem>> Drops() {

@@ -196,9 +196,8 @@ Ref<BossEItem> GameObjectManager::SetNewBossEItem(BossEItemType itemType, float 
   return SpawnBossObject(bossEItems, itemType, power, x, y, dx, dy, angle, delay, delayFollowBone);
 }
 
-Ref<BossEBullet> GameObjectManager::SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx,
-                                                      float power) {
-  return SpawnBossObject(bossEBullets, bulletType, x, y, dx, power);
+void GameObjectManager::SetNewBossEBullet(BossEBulletType bulletType, float x, float y, float dx, float power) {
+  SpawnBossObject(bossEBullets, bulletType, x, y, dx, power);
 }
 
 Ref<BossFItem> GameObjectManager::SetNewBossFItem(const std::string& spriteName, int value, float x, float y,
