@@ -7,7 +7,15 @@
 namespace tambrel {
 
 TitleJourney::TitleJourney() {
-  std::filesystem::copy(ShareFolder() / "bundles", servedBundles, std::filesystem::copy_options::recursive);
+  // Linked, not copied, where the folders share a disk: tests replace a served file whole, never write into it.
+  std::error_code elsewhere;
+  std::filesystem::copy(ShareFolder() / "bundles", servedBundles,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links,
+                        elsewhere);
+  if (elsewhere) {
+    std::filesystem::remove_all(servedBundles);
+    std::filesystem::copy(ShareFolder() / "bundles", servedBundles, std::filesystem::copy_options::recursive);
+  }
   server.emplace(server::ServerSettings{.dataFolder = serverFolder.GetPath(),
                                         .bundleFolder = servedBundles,
                                         .clock = [now = options.calendar] { return now; },

@@ -143,7 +143,8 @@ Task ResourceManager::DownloadProcess() {
     const HttpRequest request = HttpRequest::Get(step.address);
     co_await Until([&] { return request.IsDone(); });
     if (!Save(request, step.file, step.size)) {
-      Log::Warning("{} could not be fetched and saved (status {}).", step.address, request.Status());
+      Log::Warning("{} could not be fetched and saved (status {}, {} of {} bytes{}{}).", step.address, request.Status(),
+                   request.Body().size(), step.size, request.ErrorText().empty() ? "" : ": ", request.ErrorText());
       CompleteDownloadAssetBundle(ResourceResult::AssetDownFailed);
       co_return;
     }
