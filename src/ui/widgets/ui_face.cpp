@@ -21,18 +21,24 @@ constexpr std::string_view kNoPicture = "N";
 
 }  // namespace
 
-DEFINE_COMPONENT(UIFace) { FIELDS(uiPhoto, uiTexture, sprNpcFace, sprFrame); }
+DEFINE_COMPONENT(UIFace) { FIELDS(uiPhoto, uiTexture, sprNpcFace, sprFrame, sprNobody); }
 
 void UIFace::Init() {
   uiPhoto->SetActive(false);
   uiTexture->SetActive(false);
   sprNpcFace->SetActive(false);
   sprFrame->SetActive(false);
+  sprNobody->SetActive(false);
+}
+
+void UIFace::RefreshNobody() {
+  sprNobody->SetActive(!uiPhoto->IsActiveSelf() && !uiTexture->IsActiveSelf() && !sprNpcFace->IsActiveSelf());
 }
 
 void UIFace::SetData(std::string_view photoUrl, std::string_view userID, bool isGrayScale) {
   Init();
   ShowPicture(photoUrl, isGrayScale);
+  RefreshNobody();
   sprFrame->SetActive(!userID.empty() && GameData::Get().IsTop100User(userID));
 }
 
@@ -46,7 +52,10 @@ void UIFace::SetData(const GuildMemberData& memberData) { SetData(memberData.pho
 void UIFace::ShowPicture(std::string_view photoUrl, bool isGrayScale) {
   if (IsWebAddress(photoUrl)) {
     uiPhoto->SetActive(true);
-    const Callback<> hidePhoto{this, [this] { uiPhoto->SetActive(false); }};
+    const Callback<> hidePhoto{this, [this] {
+                                 uiPhoto->SetActive(false);
+                                 RefreshNobody();
+                               }};
     uiPhoto->InitFace(std::string(photoUrl), kPhotoSize, kPhotoSize, {}, hidePhoto, isGrayScale);
   } else if (!IsPlainId(photoUrl) || photoUrl == kNoPicture) {
     return;
@@ -63,12 +72,14 @@ void UIFace::SetRelayCharData(std::string_view relayCharCode) {
   Init();
   sprNpcFace->SetSprite(relayCharCode);
   sprNpcFace->SetActive(true);
+  RefreshNobody();
 }
 
 void UIFace::SetGrayScale(bool gray) {
   if (uiPhoto->IsActiveSelf()) uiPhoto->GrayScale(gray);
   uiTexture->SetGrey(gray);
   if (sprNpcFace->IsActiveSelf()) sprNpcFace->SetGrey(gray);
+  sprNobody->SetGrey(gray);
 }
 
 }  // namespace tambrel

@@ -28,11 +28,14 @@ class UIFace final : public Component {
 
  private:
   void ShowPicture(std::string_view photoUrl, bool isGrayScale);
+  // The stand-in shows while no picture does.
+  void RefreshNobody();
 
   Ref<UIPhotoDownloader> uiPhoto;
   Ref<TextureImage> uiTexture;
   Ref<Image> sprNpcFace;
   Ref<Image> sprFrame;
+  Ref<Image> sprNobody;
 };
 
 }  // namespace tambrel
