@@ -266,11 +266,15 @@ TEST_F(Previews, ViewsArePooledByIdAndUseAndStandApartUntilCleanedUp) {
 TEST_F(Previews, AFaceTrustsOnlyWebAddressesAndPlainIds) {
   const auto face = Templates::Instantiate<UIFace>("Common/Face");
   const Ref<Node> portrait = face->GetNode().FindChild("uiTexture");
+  const Ref<Node> nobody = face->GetNode().FindChild("sprNobody");
   face->SetData("C001_C1", "");
   EXPECT_TRUE(portrait->IsActiveSelf());
+  EXPECT_FALSE(nobody->IsActiveSelf());
+  // The back, the stand-in and the frame.
   for (const char* value : {"N", "", "C/../../Logo/Tambrel", "file:///etc/http", "../NPC_1"}) {
     face->SetData(value, "");
-    EXPECT_EQ(face->GetNode().GetComponentsInChildren<Widget>().size(), 2) << value;
+    EXPECT_EQ(face->GetNode().GetComponentsInChildren<Widget>().size(), 3) << value;
+    EXPECT_TRUE(nobody->IsActiveSelf()) << value;
   }
 }
 
