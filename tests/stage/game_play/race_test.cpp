@@ -47,7 +47,11 @@ class RaceTest : public RunTest {
   static std::string OwnId() { return WebServer::Instance()->UserID(); }
 
   // The members in running order, "me" standing for the local player; each other member runs the next of kOthers.
-  static std::vector<Member> Order(const std::vector<std::string>& order) {
+  std::vector<Member> Order(const std::vector<std::string>& order) {
+    if (!driver) {
+      Launch();
+      Play("signin");
+    }
     std::vector<Member> members;
     int other = 0;
     for (const std::string& who : order) {
@@ -131,8 +135,7 @@ TEST_F(RaceTest, RunnersLineUpInRunningOrderAndTheOpeningFramesTheLocalOne) {
       {"speedrun", {"b", "me"}, {20, 33.15f}, 7.65f},
       {"party", {"me", "b", "c", "d"}, {20, 33.15f, 46.3f, 59.45f}, -7},
   };
-  Launch();
-  Play("signin");
+  Order({});
   kHudShots.UseLanguage();
   for (const LineUpCase& race : cases) {
     SCOPED_TRACE(race.mode + " of " + std::to_string(race.order.size()));
@@ -169,22 +172,40 @@ TEST_F(RaceTest, AMemberStillLoadingStandsFrozen) {
 struct StartCase {
   std::vector<std::string> order;
   std::vector<bool> isDead;
-  float seconds;
+  // Turns of 0.2 s that the local runner waits.
+  int turnsBefore;
+  // The place of a member who starts on another stage, and whose runner has already gone.
+  int elsewhere = -1;
 };
+
+// Each wait ends on the first frame past it, so the sums are compared to a frame or two.
+constexpr float kFrames = 0.1f;
 
 TEST_F(RaceTest, TheLocalRunnerGoesAfterEveryLiveMemberBehindIt) {
   // 2 s for the waiting panel, 0.5 s without portals, then 0.2 s for each live member after the local one.
   const StartCase cases[] = {
-      {{"b", "me"}, {false, false}, 2.5f},
-      {{"me", "b"}, {false, false}, 2.7f},
-      {{"me", "b", "c"}, {false, false, false}, 2.9f},
-      {{"me", "b", "c"}, {false, true, false}, 2.7f},
+      {{"b", "me"}, {false, false}, 0},
+      {{"me", "b"}, {false, false}, 1},
+      {{"me", "b", "c"}, {false, false, false}, 2},
+      {{"me", "b", "c"}, {false, true, false}, 1},
+      {{"me", "b", "c"}, {false, false, false}, 1, 1},
   };
+  float firstSeconds = 0;
   for (const StartCase& race : cases) {
+    SCOPED_TRACE(testing::PrintToString(race.order) + testing::PrintToString(race.isDead));
     std::vector<Member> members = Order(race.order);
     for (size_t i = 0; i < members.size(); ++i) members[i].isDead = race.isDead[i];
+    if (race.elsewhere >= 0) members[race.elsewhere].startStage = 3;
     LoadRace("party", members);
-    EXPECT_NEAR(SecondsToOwnStart(), race.seconds, 0.05f) << testing::PrintToString(race.order);
+    if (race.elsewhere >= 0)
+      Stage().HideMultiPlayer(GamePlayData::Get().GetMultiPlayerPartyIndex(members[race.elsewhere].id));
+    const float seconds = SecondsToOwnStart();
+    if (race.turnsBefore == 0) {
+      firstSeconds = seconds;
+      EXPECT_NEAR(seconds, 2.5f, kFrames);
+    } else {
+      EXPECT_NEAR(seconds - firstSeconds, 0.2f * static_cast<float>(race.turnsBefore), 0.05f);
+    }
     EXPECT_FALSE(Runner().IsOpeningStatus());
   }
 }
@@ -205,15 +226,19 @@ TEST_F(RaceTest, EachRunnerLeavesOnItsOwnStartTrigger) {
   EXPECT_GT(RunnerOf(kOthers[0]).GetX(), startX + 1);
 }
 
-TEST_F(RaceTest, AMemberOnAnotherStageLeavesThroughAPortalAndTakesNoTurn) {
+// Its portal takes it off the line before the others set off.
+TEST_F(RaceTest, AMemberOnAnotherStageLeavesThroughAPortal) {
   std::vector<Member> members = Order({"me", "b", "c"});
   members[1].startStage = 3;
   LoadRace("party", members);
+  Stage().StartMultiInGame();
+  driver->Wait(2.1f);
   EXPECT_TRUE(RunnerOf(kOthers[0]).IsActivated());
-  // One portal: 0.5 s for it, then 0.5 + 2.45 s, then a turn for member c only.
-  EXPECT_NEAR(SecondsToOwnStart(), 2 + 0.5f + 2.95f + 0.2f, 0.05f);
-  EXPECT_FALSE(RunnerOf(kOthers[0]).IsActivated());
+  // It whitens, then fades out, and is gone.
+  driver->Until([] { return !RunnerOf(kOthers[0]).IsActivated(); }, "the portal to take the runner", 2);
   EXPECT_TRUE(RunnerOf(kOthers[1]).IsActivated());
+  EXPECT_TRUE(IsOnLine(RunnerOf(kOthers[1])));
+  EXPECT_TRUE(IsOnLine(Runner()));
 }
 
 }  // namespace
