@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_manager.h"
 #include "engine/animation/skeleton.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_champ.h"
@@ -151,6 +152,7 @@ TEST_F(RaceTest, RunnersLineUpInRunningOrderAndTheOpeningFramesTheLocalOne) {
     EXPECT_NEAR(TechOffsetX(), race.openingOffset, 1e-3f);
     EXPECT_FALSE(Stage().isGameStarted);
   }
+  driver->Until([] { return !SceneManager::Instance()->IsLoading(); }, "the loading screen to go");
   kHudShots.Take(*driver, "race_line_up_four");
 }
 
