@@ -230,6 +230,7 @@ void GamePlay::RefreshPlayerContinue(const std::string& playerId) {
 void GamePlay::RefreshPlayerDie(const std::string& playerId, float x, float y, const std::string& stageNum,
                                 const std::string& distanceRate, const std::string& playTime) {
   const bool isDeparture = stageNum.empty();
+  if (!isDeparture && !IsFinite(x, y)) return;
   const auto member = PartyRecord(playerId);
   const int index = GamePlayData::Get().GetMultiPlayerPartyIndex(playerId);
   if (member && !member->IsEndGame()) RecordDeparture(*member, index, isDeparture, stageNum, distanceRate, playTime);

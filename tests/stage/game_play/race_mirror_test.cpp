@@ -168,6 +168,9 @@ TEST_F(RaceMirrorTest, AMemberWhoDiesOrLeavesIsRecordedOnceAndItsRunnerDies) {
   StartWithRacers("", {10, 15});
   // Behind the loading screen a runner would only be hidden.
   driver->Until([] { return !SceneManager::Instance()->IsLoading(); }, "the loading screen to go");
+  // A death at no real place is dropped whole.
+  Stage().RefreshPlayerDie(kOthers[0], kNaN, 0, "1", "0.5", "3");
+  EXPECT_EQ(Record(kOthers[0]).state, PLAYER_STATE::PLAYER_STATE_PLAY);
   Stage().RefreshPlayerDie(kOthers[0], Racer(1).GetX(), Racer(1).GetY(), std::to_string(Record(kOthers[0]).curStage),
                            "", "41.5");
   EXPECT_EQ(Record(kOthers[0]).state, PLAYER_STATE::PLAYER_STATE_DIE);
