@@ -17,6 +17,7 @@
 #include "runner/player.h"
 #include "runner/ride.h"
 #include "socket/protocol/messages.h"
+#include "socket/socket_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
@@ -241,6 +242,26 @@ TEST_F(RaceTest, AMemberOnAnotherStageLeavesThroughAPortal) {
   EXPECT_TRUE(RunnerOf(kOthers[1]).IsActivated());
   EXPECT_TRUE(IsOnLine(RunnerOf(kOthers[1])));
   EXPECT_TRUE(IsOnLine(Runner()));
+}
+
+// Its "GS" sent, the local runner waits for the echo; should the connection be lost first, it goes as it would
+// without one. The lobby's connection stands in for the game server's: it is the current one while it is open.
+TEST_F(RaceTest, ARunnerWhoseStartTriggerCanNoLongerComeBackGoesAnyway) {
+  LoadRace("party", Order({"b", "me"}));
+  bool isFound = false;
+  WebServer::Instance()->SendFindLobbyServer("COOP", "-1", [&] { isFound = true; }, {});
+  driver->Until([&] { return isFound; }, "the lobby's address");
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  sockets->RequestConnectLobby();
+  driver->Until([&] { return sockets->IsConnected(); }, "the lobby to connect");
+
+  Stage().StartMultiInGame();
+  driver->Wait(3);
+  EXPECT_TRUE(IsOnLine(Runner()));
+  EXPECT_FALSE(Stage().isGameStarted);
+  sockets->LobbySocketDestory();
+  driver->Until([] { return Stage().isGameStarted; }, "the runner to go without its echo", 0.2f);
+  EXPECT_FALSE(IsOnLine(Runner()));
 }
 
 }  // namespace
