@@ -180,6 +180,8 @@ class SocketManager final : public Component {
   void SendLauncherFire(float x, float y);
   void SendFristStartTriger();
   void SendStartTriger();
+  // The local runner's turn at a race's start: "GS", which the game server echoes.
+  void SendStartGameTriger();
   void SendPoint(float point);
   void SendGlideStart(float x, float y);
   void SendGlideEnd(float x, float y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -15,6 +16,8 @@ class UIGameWaitingInfo : public Component {
  public:
   // PENDING: races
   void Init() {}
+  void AllPlayerReady() {}
+  void HidePlayerInfo(const std::string&) {}
   // One for each party slot, lent to the start portals.
   std::vector<Ref<Label>> lblPortalCount;
 };

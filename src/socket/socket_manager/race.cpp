@@ -21,6 +21,7 @@ void SocketManager::SendRetire() {}
 void SocketManager::SendLauncherFire(float, float) {}
 void SocketManager::SendFristStartTriger() {}
 void SocketManager::SendStartTriger() {}
+void SocketManager::SendStartGameTriger() {}
 void SocketManager::SendPoint(float) {}
 void SocketManager::SendGlideStart(float, float) {}
 void SocketManager::SendGlideEnd(float, float) {}
