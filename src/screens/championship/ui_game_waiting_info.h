@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -15,6 +16,8 @@ class UIGameWaitingInfo : public Component {
  public:
   // PENDING: races
   void Init() {}
+  // Plays a member's emoticon on its place in the panel.
+  void UIPreviewCharacterStartAni(const std::string& /*playerId*/, int /*aniNum*/) {}
   // One for each party slot, lent to the start portals.
   std::vector<Ref<Label>> lblPortalCount;
 };
