@@ -1,0 +1,230 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_manager.h"
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+#include "server/plain_client.h"
+#include "server/socket_client.h"
+#include "socket/protocol/records.h"
+#include "socket/socket_manager.h"
+#include "stage/game_play.h"
+#include "support/championship_journey.h"
+#include "ui/windows/ui_system_popup.h"
+#include "web/records/social_records.h"
+#include "web/state/championship_party_data.h"
+
+namespace tambrel {
+namespace {
+
+using Action = Protocol::ActionType;
+using server::BodyOf;
+using server::SocketClient;
+using State = SocketManager::GAME_STATE;
+
+std::string LoginBody(MessageId id, std::string_view credential, std::string_view player) {
+  flatbuffers::FlatBufferBuilder builder;
+  const auto login = Protocol::CreateLogin(builder, builder.CreateString(credential), builder.CreateString(player));
+  if (id == MessageId::C2GS_RequestLogin)
+    return FinishBody(builder, Protocol::CreateC2GS_REQUEST_LOGIN(builder, login));
+  return FinishBody(builder, Protocol::CreateC2LS_REQUEST_LOGIN(builder, login));
+}
+
+template <class Create>
+std::string EmptyBody(Create create) {
+  flatbuffers::FlatBufferBuilder builder;
+  return FinishBody(builder, create(builder));
+}
+
+std::string ActionBody(Action action, float x, float y, float speed, const Options& options = {}) {
+  flatbuffers::FlatBufferBuilder builder;
+  const Protocol::Pos place(x, y);
+  const auto pairs = WriteOptions(builder, options);
+  return FinishBody(builder, Protocol::CreateC2GS_NOTIFY_ACTION(builder, &place, 1.0f, speed, action,
+                                                                builder.CreateString(""), pairs));
+}
+
+// A second racer that speaks the protocol by hand, on the same local server as the game.
+struct HandRacer {
+  server::PlainClient web;
+  std::string id;
+  std::unique_ptr<SocketClient> lobby;
+  std::unique_ptr<SocketClient> game;
+
+  // Signed in, logged in to the lobby, with a room of its own in the pool of quick play.
+  void QuickPlay(const std::string& serverAddress) {
+    web.address = serverAddress;
+    ASSERT_TRUE(web.SignIn());
+    id = std::to_string(web.session.userId);
+    const auto lookup = web.Ask(1, ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "COOP"});
+    ASSERT_TRUE(lookup);
+    lobby = std::make_unique<SocketClient>(lookup->lobbySvrAddr, lookup->lobbySvrKey);
+    lobby->Send(MessageId::C2LS_RequestLogin, LoginBody(MessageId::C2LS_RequestLogin, lookup->lobbySvrKey, id));
+    const auto reply = lobby->ReceiveOf(MessageId::LS2C_ResponseLogin);
+    const auto* login = BodyOf<Protocol::LS2C_RESPONSE_LOGIN>(reply);
+    ASSERT_TRUE(login && login->LoginInfo());
+    lobby->key = Text(login->LoginInfo()->Credential());
+    flatbuffers::FlatBufferBuilder builder;
+    const auto own = GamePlayerRecord{.playerId = id, .playerSetting = {.character = "C001"}}.Write(builder);
+    lobby->Send(
+        MessageId::C2LS_RequestCreateRoom,
+        FinishBody(builder, Protocol::CreateC2LS_REQUEST_CREATE_ROOM(builder, own, Protocol::RoomType::RoomType_Coop)));
+    ASSERT_TRUE(lobby->ReceiveOf(MessageId::LS2C_NotifyCreateRoomResult));
+    lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
+  }
+
+  // Into the match's game server, loaded.
+  void Load() {
+    const auto frame = lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::seconds(12));
+    const auto* match = BodyOf<Protocol::LS2C_NOTIFY_MATCH_COMPLETE>(frame);
+    ASSERT_TRUE(match);
+    const std::string key(Text(match->CredentialKey()));
+    game = std::make_unique<SocketClient>(fmt::format("127.0.0.1:{}", match->ServerPort()), key);
+    game->Send(MessageId::C2GS_RequestLogin, LoginBody(MessageId::C2GS_RequestLogin, key, id));
+    const auto reply = game->ReceiveOf(MessageId::GS2C_ResponseLogin);
+    const auto* login = BodyOf<Protocol::GS2C_RESPONSE_LOGIN>(reply);
+    ASSERT_TRUE(login && login->LoginInfo());
+    game->key = Text(login->LoginInfo()->Credential());
+    game->Send(MessageId::C2GS_NotifyLoadStart, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_START));
+    game->Send(MessageId::C2GS_NotifyLoadFinish, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_FINISH));
+  }
+
+  void Send(Action action, float x, float y, float speed, const Options& options = {}) {
+    game->Send(MessageId::C2GS_NotifyAction, ActionBody(action, x, y, speed, options));
+  }
+
+  // The actions that the game server has passed on to it so far, as (id, action, speed, options).
+  struct Heard {
+    std::string playerId;
+    Action action;
+    float speed;
+    Options options;
+  };
+  std::vector<Heard> Hear(std::chrono::milliseconds patience) {
+    std::vector<Heard> heard;
+    while (const auto frame = game->ReceiveOf(MessageId::GS2C_NotifyAction, patience)) {
+      const auto* action = BodyOf<Protocol::GS2C_NOTIFY_ACTION>(frame);
+      if (!action) continue;
+      heard.push_back(
+          {std::string(Text(action->PlayerId())), action->Action(), action->Speed(), ReadOptions(action->Options())});
+    }
+    return heard;
+  }
+};
+
+class RaceRelay : public ChampionshipJourney {
+ protected:
+  void SetUp() override {
+    options.relay = [this](const std::string& address) {
+      serverAddress = address;
+      return address;
+    };
+  }
+
+  static Ref<SocketManager> Sockets() { return SocketManager::Instance(); }
+
+  std::string PopupText() const {
+    const auto popup = InstanceSlot<UISystemPopup>();
+    if (!popup || !popup->GetNode().IsActiveInHierarchy()) return {};
+    const Ref<Node> text = popup->GetNode().FindDescendant("lblText");
+    return text ? text->GetComponent<Label>()->Text() : std::string();
+  }
+
+  // The game quick-plays a championship with the hand racer, and both load; the race is left to start.
+  void LoadARaceOfTwo() {
+    SignIn();
+    Play("tap uiChampionshipButton/btnBase\n until objUnRankRoot\n gone UIPopupLeagueLoading");
+    Play("tap btnQuickPlay\n wait 1");
+    other.QuickPlay(serverAddress);
+    driver->Until([] { return Sockets()->GetGameState() >= State::GAME_LOADING; }, "the match to load the race", 20);
+    other.Load();
+    driver->Until(
+        [] {
+          const auto scenes = SceneManager::Instance();
+          return GamePlay::Instance() && scenes && !scenes->IsLoading();
+        },
+        "the race's stage", 30);
+    // The stage tells the game server that it has loaded.
+    if (Sockets()->GetGameState() == State::GAME_LOADING) Sockets()->RequestLoadFinish();
+  }
+
+  void AwaitStart() {
+    driver->Until([] { return Sockets()->GetGameState() == State::GAME_PLAY; }, "the race to start", 10);
+  }
+
+  std::shared_ptr<ChampionshipPartyPlayerData> RecordOf(const std::string& id) const {
+    return GameData::Get().championshipPartyPlayerDatas.ValueOr(id);
+  }
+
+  std::string serverAddress;
+  HandRacer other;
+};
+
+TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
+  LoadARaceOfTwo();
+  const std::string ownId = WebServer::Instance()->UserID();
+  ASSERT_TRUE(RecordOf(other.id));
+  EXPECT_EQ(Sockets()->GetGameState(), State::GAME_READY);
+  // Nothing goes out before the start.
+  Sockets()->SendJump(1, 2, 1, 9.0f);
+  AwaitStart();
+  ASSERT_TRUE(other.game->ReceiveOf(MessageId::GS2C_NotifyGameStart));
+
+  Sockets()->SendJump(3, 4, 1, 12.5f);
+  Sockets()->SendRide(5, 6, "R002");
+  Sockets()->SendStartGameTriger();
+  Play("wait 1.5");
+  const auto heard = other.Hear(std::chrono::milliseconds(300));
+  const auto of = [&](Action action) {
+    std::vector<HandRacer::Heard> found;
+    for (const auto& each : heard) {
+      if (each.action == action) found.push_back(each);
+    }
+    return found;
+  };
+  const auto jumps = of(Action::ActionType_Jump);
+  ASSERT_EQ(jumps.size(), 1u) << "only the jump in the race";
+  EXPECT_EQ(jumps[0].speed, 12.5f);
+  EXPECT_EQ(jumps[0].playerId, ownId);
+  const auto rides = of(Action::ActionType_Riding);
+  ASSERT_EQ(rides.size(), 1u);
+  EXPECT_THAT(rides[0].options, testing::ElementsAre(std::pair<std::string, std::string>{"rideCode", "R002"}));
+  const auto triggers = of(Action::ActionType_Triger);
+  ASSERT_EQ(triggers.size(), 1u);
+  EXPECT_THAT(triggers[0].options, testing::ElementsAre(std::pair<std::string, std::string>{"TYPE", "GS"}));
+  EXPECT_FALSE(of(Action::ActionType_Move).empty()) << "the position goes out every second";
+
+  // The other's position lands in its record; one that is not a number is passed over.
+  other.Send(Action::ActionType_Move, 40, 2, 0.25f);
+  driver->Until([&] { return RecordOf(other.id)->x == 40; }, "the other's position");
+  EXPECT_FLOAT_EQ(RecordOf(other.id)->distanceRate, 0.25f);
+  other.Send(Action::ActionType_Move, std::numeric_limits<float>::quiet_NaN(), 2, 0.9f);
+  other.Send(Action::ActionType_Move, 41, std::numeric_limits<float>::infinity(), 0.9f);
+  other.Send(Action::ActionType_Finish, 0, 0, 0, {{"END_DATA", "3"}, {"END_POINT", "120"}});
+  driver->Until([&] { return RecordOf(other.id)->curStage == 4; }, "the other's goal");
+  EXPECT_EQ(RecordOf(other.id)->x, 40);
+  EXPECT_FLOAT_EQ(RecordOf(other.id)->distanceRate, 0);
+}
+
+TEST_F(RaceRelay, AChampionshipGoesOnAloneWhenTheGameServerIsLost) {
+  LoadARaceOfTwo();
+  AwaitStart();
+  driver->StopGameServer();
+  // The race goes on without a word, and the time-out lets the connection go.
+  Play("wait 1");
+  EXPECT_EQ(PopupText(), "");
+  EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
+  driver->Until([] { return Sockets()->GetGameState() == State::NONE; }, "the lost server to be given up", 15);
+  EXPECT_EQ(PopupText(), "");
+  EXPECT_TRUE(GamePlay::Instance());
+}
+
+}  // namespace
+}  // namespace tambrel
