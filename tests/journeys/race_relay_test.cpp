@@ -163,6 +163,29 @@ class RaceRelay : public ChampionshipJourney {
     return GameData::Get().championshipPartyPlayerDatas.ValueOr(id);
   }
 
+  // A battle that the game races alone, started.
+  void StartLoneBattle() {
+    Launch();
+    Play("battle");
+    driver->Until(
+        [] {
+          const auto scenes = SceneManager::Instance();
+          return GamePlay::Instance() && scenes && !scenes->IsLoading();
+        },
+        "the battle's stage", 30);
+    if (Sockets()->GetGameState() == State::GAME_LOADING) Sockets()->RequestLoadFinish();
+    AwaitStart();
+  }
+
+  // The battle is over for this client: the message, and back to the battles in the lobby.
+  void ExpectDroppedFromBattle(const std::string& what) {
+    EXPECT_EQ(PopupText(), TextDataManager::GetText("TEXT_SOCKET_ERROR_TIMEOUT_INGAME")) << what;
+    EXPECT_FALSE(Sockets()->IsConnected()) << what;
+    Play("tap UISystemPopup/btnOK");
+    EXPECT_EQ(GameData::Get().targetMenu, "BATTLE") << what;
+    driver->Until([] { return !GamePlay::Instance(); }, "the lobby");
+  }
+
   std::string serverAddress;
   HandRacer other;
 };
@@ -224,6 +247,35 @@ TEST_F(RaceRelay, AChampionshipGoesOnAloneWhenTheGameServerIsLost) {
   driver->Until([] { return Sockets()->GetGameState() == State::NONE; }, "the lost server to be given up", 15);
   EXPECT_EQ(PopupText(), "");
   EXPECT_TRUE(GamePlay::Instance());
+}
+
+TEST_F(RaceRelay, ABattleIsDroppedWhenTheGameIsAwayTooLongAtOnceOrInAll) {
+  struct Case {
+    const char* what;
+    std::vector<float> absences;
+  };
+  for (const Case& c : {Case{"one absence of 1.2 s", {1.2f}}, Case{"three absences of 0.4 s", {0.4f, 0.4f, 0.4f}}}) {
+    StartLoneBattle();
+    for (size_t at = 0; at < c.absences.size(); ++at) {
+      EXPECT_EQ(PopupText(), "") << c.what << ", before absence " << at;
+      EXPECT_TRUE(Sockets()->IsConnected()) << c.what << ", before absence " << at;
+      driver->SetPaused(true);
+      driver->Wait(c.absences[at]);
+      driver->SetPaused(false);
+    }
+    Play("wait 0.2");
+    ExpectDroppedFromBattle(c.what);
+  }
+}
+
+TEST_F(RaceRelay, ABattleEndsWithItsMessageWhenTheGameServerIsLost) {
+  StartLoneBattle();
+  Play("wait 1");
+  ASSERT_EQ(PopupText(), "");
+  driver->StopGameServer();
+  // Noticed at the latest when the next position goes out.
+  driver->Until([this] { return !PopupText().empty(); }, "the race's end", 5);
+  ExpectDroppedFromBattle("the server lost");
 }
 
 }  // namespace
