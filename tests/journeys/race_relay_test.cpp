@@ -80,8 +80,8 @@ struct HandRacer {
     lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
   }
 
-  // Into the match's game server, loaded.
-  void Load() {
+  // Into the match's game server, and loaded unless asked not to be.
+  void Load(bool isLoaded = true) {
     const auto frame = lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::seconds(12));
     const auto* match = BodyOf<Protocol::LS2C_NOTIFY_MATCH_COMPLETE>(frame);
     ASSERT_TRUE(match);
@@ -93,7 +93,7 @@ struct HandRacer {
     ASSERT_TRUE(login && login->LoginInfo());
     game->key = Text(login->LoginInfo()->Credential());
     game->Send(MessageId::C2GS_NotifyLoadStart, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_START));
-    game->Send(MessageId::C2GS_NotifyLoadFinish, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_FINISH));
+    if (isLoaded) game->Send(MessageId::C2GS_NotifyLoadFinish, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_FINISH));
   }
 
   void Send(Action action, float x, float y, float speed, const Options& options = {}) {
@@ -138,13 +138,13 @@ class RaceRelay : public ChampionshipJourney {
   }
 
   // The game quick-plays a championship with the hand racer, and both load; the race is left to start.
-  void LoadARaceOfTwo() {
+  void LoadARaceOfTwo(bool isOtherLoaded = true) {
     SignIn();
     Play("tap uiChampionshipButton/btnBase\n until objUnRankRoot\n gone UIPopupLeagueLoading");
     Play("tap btnQuickPlay\n wait 1");
     other.QuickPlay(serverAddress);
     driver->Until([] { return Sockets()->GetGameState() >= State::GAME_LOADING; }, "the match to load the race", 20);
-    other.Load();
+    other.Load(isOtherLoaded);
     driver->Until(
         [] {
           const auto scenes = SceneManager::Instance();
@@ -234,6 +234,29 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
   driver->Until([&] { return RecordOf(other.id)->curStage == 4; }, "the other's goal");
   EXPECT_EQ(RecordOf(other.id)->x, 40);
   EXPECT_FLOAT_EQ(RecordOf(other.id)->distanceRate, 0);
+}
+
+TEST_F(RaceRelay, BeforeTheStartOnlyAnothersFirstStartActsAndTellsThatTheRaceWentOnWithoutUs) {
+  LoadARaceOfTwo(false);
+  ASSERT_EQ(Sockets()->GetGameState(), State::GAME_READY);
+  const auto record = RecordOf(other.id);
+  ASSERT_TRUE(record);
+  const int stage = record->curStage;
+  other.Send(Action::ActionType_Move, 40, 2, 0.25f);
+  other.Send(Action::ActionType_Finish, 0, 0, 0, {{"END_DATA", "3"}, {"END_POINT", "120"}});
+  other.Send(Action::ActionType_Triger, 0, 0, 0, {{"TYPE", "ST"}});
+  Play("wait 0.5");
+  EXPECT_EQ(PopupText(), "");
+  other.Send(Action::ActionType_Triger, 0, 0, 0, {{"TYPE", "FST"}});
+  driver->Until([this] { return !PopupText().empty(); }, "the message", 5);
+  EXPECT_EQ(PopupText(), TextDataManager::GetText("TEXT_SOCKET_ERROR_TIMEOUT"));
+  EXPECT_FALSE(Sockets()->IsConnected());
+  EXPECT_EQ(record->x, 0);
+  EXPECT_EQ(record->curStage, stage);
+  GameData::Get().targetMenu = "CHAMPIONSHIP";
+  Play("tap UISystemPopup/btnOK");
+  EXPECT_EQ(GameData::Get().targetMenu, "");
+  driver->Until([] { return !GamePlay::Instance(); }, "the lobby");
 }
 
 TEST_F(RaceRelay, AChampionshipGoesOnAloneWhenTheGameServerIsLost) {
