@@ -270,8 +270,6 @@ class SocketManager final : public Component {
   void RefreshMove(const std::string& playerId, float x, float y, float speed);
   void RefreshPlayerTrigerFinish(const std::string& playerId, const std::string& endData, const std::string& endPoint);
   void RefreshPlayerTrigerRetire(const std::string& playerId);
-  // The own runner waits at the start for its "GS" to come back; without the game server it goes at once.
-  void ReleaseOwnStart();
   ActionOptions& Dic(const char* name);
   Task DelayedGameSocketDestory(float delay);
 
@@ -323,8 +321,6 @@ class SocketManager final : public Component {
   std::unique_ptr<flatbuffers::FlatBufferBuilder> actionBuilder;
   std::unique_ptr<flatbuffers::FlatBufferBuilder> systemActionBuilder;
   float landingPosY = 0;
-  // The own "GS" went to the game server and has not come back yet.
-  bool isOwnStartPending = false;
   // The party bonus's counts: object kinds, members by guild in the order first met, levels, the same-guild value.
   std::vector<std::string> championshipPartyObjects;
   std::vector<std::pair<std::string, int>> championshipPartyGulids;

@@ -306,7 +306,6 @@ void SocketManager::OnConnectionEvent(const std::string& type, const std::string
     connectTimeOut.Stop();
     RequestLogin();
   } else if (eventName == "DisConnected") {
-    if (type == SocketConnector::TYPE_GAME) ReleaseOwnStart();
     if (type == SocketConnector::TYPE_LOBBY || (type == SocketConnector::TYPE_GAME && gameMode == GAME_MODE::BATTLE)) {
       ErrorTimeOut();
     }
@@ -367,7 +366,6 @@ void SocketManager::LobbySocketDestory() {
 }
 
 void SocketManager::GameSocketDestory() {
-  ReleaseOwnStart();
   if (!tcpGameConnector) return;
   startSocket = false;
   isGamePing = false;

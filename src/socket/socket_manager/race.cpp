@@ -103,7 +103,6 @@ void SocketManager::SetDic() {
     ActionOptions& dic = actionOptions[layout.name];
     for (const char* key : layout.keys) dic.emplace_back(key, layout.initial);
   }
-  isOwnStartPending = false;
 }
 
 SocketManager::ActionOptions& SocketManager::Dic(const char* name) {
@@ -232,7 +231,6 @@ void SocketManager::SendStartGameTriger() {
   ActionOptions& dic = Dic("tirDic");
   dic[0].second = "GS";
   const Player& own = gamePlay->LocalRunner();
-  if (gameState == GAME_STATE::GAME_PLAY && IsConnected()) isOwnStartPending = true;
   SendAction(Action::ActionType_Triger, own.GetX(), own.GetY(), 0, &dic);
 }
 
@@ -386,7 +384,6 @@ void SocketManager::RefreshPlayerTriger(const std::string& playerId, float x, fl
   if (!gamePlay) return;
   const bool isOwn = playerId == OwnId();
   if (type == "GS") {
-    if (isOwn) isOwnStartPending = false;
     gamePlay->RefreshGameStart(playerId);
   } else if (type == "FST") {
     if (gameState != GAME_STATE::GAME_READY) return;
@@ -544,11 +541,6 @@ void SocketManager::SocketDisconnectGamePlaying(int type) {
   UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::TIMEOUT_INGAME),
                                   [] { BackToLobby("BATTLE"); });
   if (type >= 1) SendPublicLog(Format("{{\"Type\":\"Multi_Battle_Playing_Disconnect_{0}\"}}", type));
-}
-
-void SocketManager::ReleaseOwnStart() {
-  if (!std::exchange(isOwnStartPending, false) || gameMode != GAME_MODE::CHAMPION_SHIP) return;
-  if (const auto gamePlay = GamePlay::Instance()) gamePlay->RefreshGameStart(OwnId());
 }
 
 void SocketManager::GameSocketDestory(float delay) { StartTask(DelayedGameSocketDestory(delay)); }
