@@ -17,6 +17,7 @@
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
 #include "support/championship_journey.h"
+#include "support/width_shots.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/records/social_records.h"
 #include "web/state/championship_party_data.h"
@@ -140,6 +141,7 @@ class RaceRelay : public ChampionshipJourney {
   // The game quick-plays a championship with the hand racer, and both load; the race is left to start.
   void LoadARaceOfTwo(bool isOtherLoaded = true) {
     SignIn();
+    kHudShots.UseLanguage();
     Play("tap uiChampionshipButton/btnBase\n until objUnRankRoot\n gone UIPopupLeagueLoading");
     Play("tap btnQuickPlay\n wait 1");
     other.QuickPlay(serverAddress);
@@ -167,6 +169,7 @@ class RaceRelay : public ChampionshipJourney {
   void StartLoneBattle() {
     Launch();
     Play("battle");
+    kHudShots.UseLanguage();
     driver->Until(
         [] {
           const auto scenes = SceneManager::Instance();
@@ -181,6 +184,8 @@ class RaceRelay : public ChampionshipJourney {
   void ExpectDroppedFromBattle(const std::string& what) {
     EXPECT_EQ(PopupText(), TextDataManager::GetText("TEXT_SOCKET_ERROR_TIMEOUT_INGAME")) << what;
     EXPECT_FALSE(Sockets()->IsConnected()) << what;
+    Play("wait 0.5");
+    kHudShots.Take(*driver, "battle_connection_lost");
     Play("tap UISystemPopup/btnOK");
     EXPECT_EQ(GameData::Get().targetMenu, "BATTLE") << what;
     driver->Until([] { return !GamePlay::Instance(); }, "the lobby");
@@ -253,6 +258,8 @@ TEST_F(RaceRelay, BeforeTheStartOnlyAnothersFirstStartActsAndTellsThatTheRaceWen
   EXPECT_FALSE(Sockets()->IsConnected());
   EXPECT_EQ(record->x, 0);
   EXPECT_EQ(record->curStage, stage);
+  Play("wait 0.5");
+  kHudShots.Take(*driver, "race_left_behind");
   GameData::Get().targetMenu = "CHAMPIONSHIP";
   Play("tap UISystemPopup/btnOK");
   EXPECT_EQ(GameData::Get().targetMenu, "");
