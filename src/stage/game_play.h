@@ -33,6 +33,7 @@ class Ride;
 class Shadow;
 struct CapsuleData;
 struct ChampionshipPartyPlayerData;
+struct ChampionshipPartyReadyPlayerData;
 struct CharacterData;
 struct GameMapData;
 struct PetData;
@@ -309,6 +310,7 @@ class GamePlay final : public Component {
 
   void SetMultiPlayerLoading(Protocol::PlayerState state, int num);
   void StartMultiInGame();
+  void StopMultiInGame();
   void RefreshGameStart(const std::string& playerId);
 
   // --- race_mirror: another player's action, replayed on the runner that stands for them ---
@@ -507,8 +509,19 @@ class GamePlay final : public Component {
   // --- race_start ---
   void SetMultiPlayer();
   void SetMultiPlayerReady();
+  // Runner `index` takes its place on the start line, with what its member brings along.
+  void LineUp(int index, int place, const ChampionshipPartyReadyPlayerData& member);
+  void PlaceCapsule(int index, const std::string& code, float x, float y);
   Task ReadyMultiInGameProcess();
   Task StartMultiInGameProcess();
+  Task PortalsOut();
+  Task StaggeredStart();
+  Task AwaitOwnStart();
+  Task BattleStart();
+  void CloseStartLineGaps();
+
+  TaskSlot raceReady{this};
+  TaskSlot raceStart{this};
 
   // What stands beside each runner on the start line, by runner index.
   std::vector<Ref<Ride>> tmpRides;
@@ -519,6 +532,9 @@ class GamePlay final : public Component {
   // --- race_mirror ---
   Ref<Player> RefreshPlayerBase(const std::string& playerId, float x, float y);
   void SetInterpolation(int playerIndex, float x, float y);
+  // The member's record and the HUD, the first time that the member dies or leaves.
+  void RecordDeparture(ChampionshipPartyPlayerData& member, int index, bool isDeparture, const std::string& stageNum,
+                       const std::string& distanceRate, const std::string& playTime);
   void RemoveMultiPlayer(const std::string& playerId, int multiPlayerCount);
   Task RemoveMultiPlayerProcess(std::string playerId);
 
@@ -526,9 +542,14 @@ class GamePlay final : public Component {
   void MultiPlayerDistance();
   void MultiPlayerAlpha();
   void MultiPlayerRank();
+  void CheckHuntingJump();
+  bool IsContainSavedPartyBonusData(const std::string& playerId, float bonus) const;
+  void SavePartybonusData(const std::string& playerId, float bonus);
   void ClearPartybonusSavedData();
   void RefreshPartyBonusScoreSavedData();
 
+  // By runner index: how many runners are ahead. Rebuilt every frame of a speed run.
+  std::vector<int> playerRank;
   int lastPlayerRank = 0;
   int partyBonusCount = 0;
   float partyBonusScore = 0;

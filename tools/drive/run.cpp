@@ -31,7 +31,8 @@ constexpr RaceKind kRaceKinds[] = {{"speedrun", PlayMode::kSpeedRun, ""},
                                    {"survivor", PlayMode::kSurvivor, ""},
                                    {"redzone", PlayMode::kSurvivor, SubPlayMode::kRedZone},
                                    {"hunting", PlayMode::kHunting, ""},
-                                   {"boomerang", PlayMode::kHunting, SubPlayMode::kBoomerang}};
+                                   {"boomerang", PlayMode::kHunting, SubPlayMode::kBoomerang},
+                                   {"party", PlayMode::kChampionshipMulti, ""}};
 
 constexpr std::pair<char, std::string RunPlan::*> kPlaces[] = {
     {'C', &RunPlan::character}, {'R', &RunPlan::ride}, {'P', &RunPlan::pet}, {'K', &RunPlan::capsule}};
@@ -119,13 +120,16 @@ void RunPlan::Set(std::string_view word) {
   if (course.empty()) throw StepFailure("there is no course in " + value);
 }
 
-void StartRun(Driver& driver, const RunPlan& plan) {
+void LaunchRun(Driver& driver, const RunPlan& plan) {
   const std::string& scene = SceneManager::GetSceneName();
   if (scene != SceneManager::LOBBY && scene != SceneManager::GAME_PLAY) SignInToLobby(driver);
   OpenRunOnServer(driver);
-
-  const Ref<GamePlay> earlier = GamePlay::Instance();
   Launch(plan);
+}
+
+void StartRun(Driver& driver, const RunPlan& plan) {
+  const Ref<GamePlay> earlier = GamePlay::Instance();
+  LaunchRun(driver, plan);
   driver.Until(
       [&] {
         const Ref<GamePlay> run = GamePlay::Instance();

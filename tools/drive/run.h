@@ -27,13 +27,15 @@ struct RunPlan {
   int world = 0;
   // Replaces the stages' maps: see course.h. The run is won at its end.
   std::string course;
-  // Runs the stages as a race of another kind: speedrun, survivor, redzone, hunting or boomerang. The race has no
-  // room, so only what the test gives it stands for the others.
+  // Runs the stages as a race of another kind: speedrun, survivor, redzone, hunting, boomerang, or party for a
+  // championship party race. The race has no room, so only what the test gives it stands for the others.
   std::string mode;
 };
 
 // Does what the lobby's start button does, and returns when the runner sets off. First signs in, if nobody has.
 void StartRun(Driver& driver, const RunPlan& plan = {});
+// The same, but returns as soon as the stage is asked for, before it loads: a race's room and records go in then.
+void LaunchRun(Driver& driver, const RunPlan& plan = {});
 
 // Waits until the local runner is in that column of the map, or beyond it.
 void ReachColumn(Driver& driver, int column);

@@ -16,6 +16,8 @@ class UIGameWaitingInfo : public Component {
  public:
   // PENDING: races
   void Init() {}
+  void AllPlayerReady() {}
+  void HidePlayerInfo(const std::string&) {}
   // Plays a member's emoticon on its place in the panel.
   void UIPreviewCharacterStartAni(const std::string& /*playerId*/, int /*aniNum*/) {}
   // One for each party slot, lent to the start portals.

@@ -28,7 +28,8 @@ Ref<Player> GamePlay::AddRunnerCopy(const std::string& name, const std::string& 
   const Vec3 position = GetNode().LocalPosition() + Vec3(0, 0, kCopyOffsetZ);
   const Ref<Player> copy = CloneBeside(LocalRunner(), position);
   copy->GetNode().SetName(name);
-  copy->ChangeCharAniObject(ResourceManager::Instance()->CreateCharacterAnimation(costumeID));
+  // Without a costume it keeps the local runner's look.
+  if (!costumeID.empty()) copy->ChangeCharAniObject(ResourceManager::Instance()->CreateCharacterAnimation(costumeID));
   players.push_back(copy);
   shadows.push_back(CloneBeside(*shadows.at(0), position));
   return copy;

@@ -1,0 +1,214 @@
+// Other members' runners on a real stage, driven by the reports that the relay passes on, and the bonuses they send.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "engine/animation/skeleton.h"
+#include "resources/resource_manager.h"
+#include "runner/character_animation/character_animation.h"
+#include "runner/player.h"
+#include "runner/shadow.h"
+#include "stage/game_camera_manager.h"
+#include "stage/game_play_data.h"
+#include "support/run_fixture.h"
+#include "web/state/championship_party_data.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+constexpr const char* kOthers[] = {"racer-b", "racer-c", "racer-d"};
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+const std::string kFlat = "0 |" + std::string(400, '=') + "|";
+
+// A run under way, with the other members' runners beside the local one, running on by themselves as copies do.
+class RaceMirrorTest : public RunTest {
+ protected:
+  void StartWithRacers(const std::string& mode, std::initializer_list<float> ahead) {
+    Start({.course = kFlat, .mode = mode});
+    auto& party = GameData::Get().championshipPartyPlayerDatas;
+    party = {};
+    const auto add = [&](const std::string& id, int index) {
+      auto member = std::make_shared<ChampionshipPartyPlayerData>();
+      member->playerId = id;
+      member->index = index;
+      member->isHost = index == 0;
+      member->photoUrl = "N";
+      member->curStage = Stage().GetChampionShipStageNum();
+      party.Add(id, member);
+    };
+    add(WebServer::Instance()->UserID(), 0);
+    int index = 1;
+    for (const float distance : ahead) {
+      add(kOthers[index - 1], index);
+      AddRacer(index, distance);
+      ++index;
+    }
+  }
+
+  static void AddRacer(int index, float ahead) {
+    GamePlay& run = Stage();
+    Player& local = run.LocalRunner();
+    const Ref<Player> racer = local.GetNode().Clone(local.GetNode().Parent())->GetComponent<Player>();
+    racer->GetNode().SetName(kOthers[index - 1]);
+    racer->ChangeCharAniObject(ResourceManager::Instance()->CreateCharacterAnimation("C002_C1"));
+    racer->Init();
+    racer->SetAngle(0);
+    racer->SetOpeningToRunStatus();
+    racer->SetX(local.GetX() + ahead);
+    racer->SetY(local.GetY());
+    racer->RenderPos();
+    run.players.push_back(racer);
+    const Ref<Shadow> shadow =
+        run.shadows[0]->GetNode().Clone(run.shadows[0]->GetNode().Parent())->GetComponent<Shadow>();
+    run.shadows.push_back(shadow);
+    GamePlayData::Get().readyMultiPlayerCodeIndexes.Add(kOthers[index - 1], index - 1);
+  }
+
+  static Player& Racer(int index) { return *Stage().players.at(index); }
+  static float Alpha(const Player& runner) { return runner.charAni->GetBaseColor().a; }
+  static ChampionshipPartyPlayerData& Record(const std::string& id) {
+    return *GameData::Get().championshipPartyPlayerDatas.ValueOr(id);
+  }
+};
+
+// ---- Replayed actions
+
+TEST_F(RaceMirrorTest, AJumpIsReplayedFromThePlaceItWasReportedAt) {
+  StartWithRacers("", {5});
+  Player& racer = Racer(1);
+  const float reportedX = Runner().GetX() + 8;
+  const float groundY = racer.GetY();
+  Stage().RefreshPlayerJump(kOthers[0], reportedX, groundY, 1, racer.GetFirstJumpPower());
+  EXPECT_FLOAT_EQ(racer.GetX(), reportedX);
+  driver->Wait(0.15f);
+  EXPECT_GT(racer.GetY(), groundY + 1);
+  EXPECT_TRUE(racer.IsAir());
+}
+
+TEST_F(RaceMirrorTest, AReportThatIsNotAllNumbersOrNamesNoRideIsDropped) {
+  StartWithRacers("", {5});
+  Player& racer = Racer(1);
+  const float x = racer.GetX();
+  Stage().RefreshPlayerJump(kOthers[0], kNaN, racer.GetY(), 1, 30);
+  Stage().RefreshPlayerJump(kOthers[0], x, racer.GetY(), 1, std::numeric_limits<float>::infinity());
+  Stage().RefreshPlayerWarpStart(kOthers[0], x, racer.GetY(), "inf", "0", "1");
+  EXPECT_FALSE(racer.IsAir());
+  EXPECT_NEAR(racer.GetX(), x, 0.01f);
+
+  Stage().RefreshPlayerRide(kOthers[0], x, racer.GetY(), "../R9");
+  EXPECT_FALSE(racer.IsRide());
+  Stage().RefreshPlayerDebuff(kOthers[0], 999, 3);
+  Stage().RefreshPlayerRide(kOthers[0], racer.GetX(), racer.GetY(), "R002_C1");
+  EXPECT_TRUE(racer.IsRide());
+  // Nobody's runner, and a runner past the list.
+  Stage().RefreshPlayerJump("stranger", x, 0, 1, 30);
+  GamePlayData::Get().readyMultiPlayerCodeIndexes.Add("ghost", 2);
+  Stage().RefreshPlayerJump("ghost", x, 0, 1, 30);
+}
+
+TEST_F(RaceMirrorTest, APausedMemberStandsInFrontIdleUntilItResumes) {
+  StartWithRacers("", {10});
+  Player& racer = Racer(1);
+  Stage().RefreshPlayerPause(kOthers[0], racer.GetX(), racer.GetY());
+  driver->Wait(0.3f);
+  const float heldX = racer.GetX();
+  driver->Wait(1);
+  EXPECT_NEAR(racer.GetX(), heldX, 0.05f);
+  EXPECT_EQ(racer.charAni->GetNowSkelAni()->CurrentAnimation(), "front_idle");
+  Stage().RefreshPlayerContinue(kOthers[0]);
+  driver->Wait(0.5f);
+  EXPECT_GT(racer.GetX(), heldX + 2);
+}
+
+// ---- Fading and ranking
+
+TEST_F(RaceMirrorTest, ARunnerNearTheLocalOneFadesTheNearerTheFainter) {
+  StartWithRacers("", {10, 0.5f, 20, -30});
+  driver->Wait(0.05f);
+  EXPECT_NEAR(Alpha(Racer(1)), 0.5f, 0.05f);
+  for (const int near : {1, 2}) {
+    EXPECT_NEAR(Alpha(Racer(near)), std::abs(Racer(near).GetX() - Runner().GetX()) * 0.05f, 0.02f) << near;
+  }
+  // At 20 units or more it is not near.
+  EXPECT_FLOAT_EQ(Alpha(Racer(3)), 1);
+  EXPECT_FLOAT_EQ(Alpha(Racer(4)), 1);
+
+  // One that comes near fades; one that moves away again is drawn whole.
+  Racer(1).SetX(Runner().GetX() + 25);
+  driver->Wait(0.05f);
+  EXPECT_FLOAT_EQ(Alpha(Racer(1)), 1);
+}
+
+TEST_F(RaceMirrorTest, ASpeedRunShiftsTheCameraByRankOncePastAThirdOfTheStage) {
+  StartWithRacers("speedrun", {20, -10, 20});
+  Stage().GoTrigger();
+  driver->Until([] { return Stage().GetStageDistanceRate(0) > 0.3f; }, "a third of the stage", 60);
+  // Two runners ahead, but not yet 35 % of the way.
+  EXPECT_EQ(Stage().GetLastPlayerRank(), 0);
+  const float offsetBefore = GameCameraManager::Instance()->GetCameraTechOffsetX();
+
+  driver->Until([] { return Stage().GetStageDistanceRate(0) > 0.35f; }, "35 % of the stage", 10);
+  driver->Wait(0.05f);
+  const float rate = Stage().GetStageDistanceRate(0);
+  EXPECT_EQ(Stage().GetLastPlayerRank(), 2);
+  driver->Wait(2);
+  EXPECT_NE(GameCameraManager::Instance()->GetCameraTechOffsetX(), offsetBefore);
+  EXPECT_NEAR(GameCameraManager::Instance()->GetCameraTechOffsetX(), 6 * rate, 0.3f);
+}
+
+// ---- Deaths and departures
+
+TEST_F(RaceMirrorTest, AMemberWhoDiesOrLeavesIsRecordedOnceAndItsRunnerDies) {
+  StartWithRacers("", {10, 15});
+  Stage().RefreshPlayerDie(kOthers[0], Racer(1).GetX(), Racer(1).GetY(), std::to_string(Record(kOthers[0]).curStage),
+                           "", "41.5");
+  EXPECT_EQ(Record(kOthers[0]).state, PLAYER_STATE::PLAYER_STATE_DIE);
+  EXPECT_FLOAT_EQ(Record(kOthers[0]).distanceRate, 0.01f);
+  EXPECT_FLOAT_EQ(Record(kOthers[0]).playTime, 41.5f);
+  EXPECT_TRUE(Racer(1).IsDying());
+
+  Stage().RefreshPlayerDie(kOthers[1], 0, 0, "", "", "");
+  EXPECT_EQ(Record(kOthers[1]).state, PLAYER_STATE::PLAYER_STATE_DISCONNECTED);
+  EXPECT_EQ(Record(kOthers[1]).grade, 3);
+  EXPECT_TRUE(Racer(2).IsDying());
+  // The runner was not moved to the report's 0, 0.
+  EXPECT_GT(Racer(2).GetX(), 10);
+
+  // A later report changes nothing on an ended record.
+  Stage().RefreshPlayerDie(kOthers[1], 0, 0, "2", "0.5", "12");
+  EXPECT_EQ(Record(kOthers[1]).state, PLAYER_STATE::PLAYER_STATE_DISCONNECTED);
+  EXPECT_NE(Record(kOthers[1]).playTime, 12);
+}
+
+// ---- The party's bonuses
+
+TEST_F(RaceMirrorTest, EachClearBonusCountsOnceAndOnlyAsMuchAsTheCap) {
+  StartWithRacers("", {10, 15, 20});
+  struct Bonus {
+    const char* from;
+    float value;
+    double added;
+  };
+  const Bonus bonuses[] = {
+      {kOthers[0], 100, 100},    {kOthers[0], 200, 200},  // the second as the overlap
+      {kOthers[0], 200, 0},      {kOthers[0], 300, 300},  // a repeat; then a new overlap
+      {kOthers[1], 2e6f, 1.5e6}, {kOthers[1], 2e6f, 0},   // capped; repeated
+      {kOthers[2], -5, 0},       {kOthers[2], kNaN, 0},   // never taken
+      {"stranger", 50, 0},       {kOthers[2], 40, 40},    // the fourth entry fills the filter
+      {kOthers[2], 70, 0},
+  };
+  for (const Bonus& bonus : bonuses) {
+    const double before = Stage().scoreData.GetBonusScore();
+    Stage().RefreshPlayerBonusScore(bonus.from, bonus.value);
+    EXPECT_DOUBLE_EQ(Stage().scoreData.GetBonusScore() - before, bonus.added) << bonus.from << " " << bonus.value;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel
