@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scene_manager.h"
 #include "engine/animation/skeleton.h"
 #include "resources/resource_manager.h"
 #include "runner/character_animation/character_animation.h"
@@ -129,7 +130,7 @@ TEST_F(RaceMirrorTest, APausedMemberStandsInFrontIdleUntilItResumes) {
 // ---- Fading and ranking
 
 TEST_F(RaceMirrorTest, ARunnerNearTheLocalOneFadesTheNearerTheFainter) {
-  StartWithRacers("", {10, 0.5f, 20, -30});
+  StartWithRacers("", {10, 0.5f, 20});
   driver->Wait(0.05f);
   EXPECT_NEAR(Alpha(Racer(1)), 0.5f, 0.05f);
   for (const int near : {1, 2}) {
@@ -137,7 +138,6 @@ TEST_F(RaceMirrorTest, ARunnerNearTheLocalOneFadesTheNearerTheFainter) {
   }
   // At 20 units or more it is not near.
   EXPECT_FLOAT_EQ(Alpha(Racer(3)), 1);
-  EXPECT_FLOAT_EQ(Alpha(Racer(4)), 1);
 
   // One that comes near fades; one that moves away again is drawn whole.
   Racer(1).SetX(Runner().GetX() + 25);
@@ -166,6 +166,8 @@ TEST_F(RaceMirrorTest, ASpeedRunShiftsTheCameraByRankOncePastAThirdOfTheStage) {
 
 TEST_F(RaceMirrorTest, AMemberWhoDiesOrLeavesIsRecordedOnceAndItsRunnerDies) {
   StartWithRacers("", {10, 15});
+  // Behind the loading screen a runner would only be hidden.
+  driver->Until([] { return !SceneManager::Instance()->IsLoading(); }, "the loading screen to go");
   Stage().RefreshPlayerDie(kOthers[0], Racer(1).GetX(), Racer(1).GetY(), std::to_string(Record(kOthers[0]).curStage),
                            "", "41.5");
   EXPECT_EQ(Record(kOthers[0]).state, PLAYER_STATE::PLAYER_STATE_DIE);

@@ -131,6 +131,9 @@ TEST_F(RaceTest, RunnersLineUpInRunningOrderAndTheOpeningFramesTheLocalOne) {
       {"speedrun", {"b", "me"}, {20, 33.15f}, 7.65f},
       {"party", {"me", "b", "c", "d"}, {20, 33.15f, 46.3f, 59.45f}, -7},
   };
+  Launch();
+  Play("signin");
+  kHudShots.UseLanguage();
   for (const LineUpCase& race : cases) {
     SCOPED_TRACE(race.mode + " of " + std::to_string(race.order.size()));
     const std::vector<Member> members = Order(race.order);
@@ -145,7 +148,6 @@ TEST_F(RaceTest, RunnersLineUpInRunningOrderAndTheOpeningFramesTheLocalOne) {
     EXPECT_NEAR(TechOffsetX(), race.openingOffset, 1e-3f);
     EXPECT_FALSE(Stage().isGameStarted);
   }
-  kHudShots.UseLanguage();
   kHudShots.Take(*driver, "race_line_up_four");
 }
 
