@@ -94,7 +94,10 @@ struct HandRacer {
     ASSERT_TRUE(login && login->LoginInfo());
     game->key = Text(login->LoginInfo()->Credential());
     game->Send(MessageId::C2GS_NotifyLoadStart, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_START));
-    if (isLoaded) game->Send(MessageId::C2GS_NotifyLoadFinish, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_FINISH));
+    if (isLoaded) FinishLoading();
+  }
+  void FinishLoading() {
+    game->Send(MessageId::C2GS_NotifyLoadFinish, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_FINISH));
   }
 
   void Send(Action action, float x, float y, float speed, const Options& options = {}) {
@@ -147,18 +150,12 @@ class RaceRelay : public ChampionshipJourney {
     other.QuickPlay(serverAddress);
     driver->Until([] { return Sockets()->GetGameState() >= State::GAME_LOADING; }, "the match to load the race", 20);
     other.Load(isOtherLoaded);
-    driver->Until(
-        [] {
-          const auto scenes = SceneManager::Instance();
-          return GamePlay::Instance() && scenes && !scenes->IsLoading();
-        },
-        "the race's stage", 30);
-    // The stage tells the game server that it has loaded.
-    if (Sockets()->GetGameState() == State::GAME_LOADING) Sockets()->RequestLoadFinish();
+    // The stage tells the game server once it has loaded.
+    driver->Until([] { return Sockets()->GetGameState() >= State::GAME_READY; }, "the race's stage to load", 30);
   }
 
   void AwaitStart() {
-    driver->Until([] { return Sockets()->GetGameState() == State::GAME_PLAY; }, "the race to start", 10);
+    driver->Until([] { return Sockets()->GetGameState() == State::GAME_PLAY; }, "the race to start", 30);
   }
 
   std::shared_ptr<ChampionshipPartyPlayerData> RecordOf(const std::string& id) const {
@@ -170,13 +167,10 @@ class RaceRelay : public ChampionshipJourney {
     Launch();
     Play("battle");
     kHudShots.UseLanguage();
-    driver->Until(
-        [] {
-          const auto scenes = SceneManager::Instance();
-          return GamePlay::Instance() && scenes && !scenes->IsLoading();
-        },
-        "the battle's stage", 30);
-    if (Sockets()->GetGameState() == State::GAME_LOADING) Sockets()->RequestLoadFinish();
+    // A stage with company reports its load; a lone racer's runs as a run of its own and does not, so the report is
+    // made here for it.
+    const bool isReported = driver->StepUntil([] { return Sockets()->GetGameState() >= State::GAME_READY; }, 10);
+    if (!isReported && GamePlay::Instance()) Sockets()->RequestLoadFinish();
     AwaitStart();
   }
 
@@ -196,12 +190,13 @@ class RaceRelay : public ChampionshipJourney {
 };
 
 TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
-  LoadARaceOfTwo();
+  LoadARaceOfTwo(false);
   const std::string ownId = WebServer::Instance()->UserID();
   ASSERT_TRUE(RecordOf(other.id));
-  EXPECT_EQ(Sockets()->GetGameState(), State::GAME_READY);
-  // Nothing goes out before the start.
+  ASSERT_EQ(Sockets()->GetGameState(), State::GAME_READY);
+  // Nothing goes out before the start, which waits for the other to load.
   Sockets()->SendJump(1, 2, 1, 9.0f);
+  other.FinishLoading();
   AwaitStart();
   ASSERT_TRUE(other.game->ReceiveOf(MessageId::GS2C_NotifyGameStart));
 
