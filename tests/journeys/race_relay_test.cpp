@@ -234,6 +234,13 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
   driver->Until([&] { return RecordOf(other.id)->curStage == 4; }, "the other's goal");
   EXPECT_EQ(RecordOf(other.id)->x, 40);
   EXPECT_FLOAT_EQ(RecordOf(other.id)->distanceRate, 0);
+
+  // One who drops out is taken out of the race, and the own race goes on.
+  other.game->Close();
+  driver->Until([&] { return RecordOf(other.id)->state == PLAYER_STATE::PLAYER_STATE_DISCONNECTED; },
+                "the other to be taken out", 10);
+  EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
+  EXPECT_TRUE(Sockets()->IsConnected());
 }
 
 TEST_F(RaceRelay, BeforeTheStartOnlyAnothersFirstStartActsAndTellsThatTheRaceWentOnWithoutUs) {
