@@ -111,4 +111,6 @@ HttpReply LocalServer::Answer(const HttpRequest& request) const {
   return {};
 }
 
+void LocalServer::StopGameServer() { sockets->StopGame(); }
+
 }  // namespace tambrel::server

@@ -30,6 +30,8 @@ class LocalServer {
   // Such as "127.0.0.1:41874"; the game server's is told with each match.
   std::string LobbyAddress() const;
   std::string CommunityAddress() const;
+  // As a game server that is lost: the races' connections are cut, and no other is taken.
+  void StopGameServer();
 
  private:
   struct Routes;

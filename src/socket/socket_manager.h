@@ -14,9 +14,15 @@
 #include "engine/scene/task.h"
 #include "socket/ping_object.h"
 
+namespace flatbuffers {
+class FlatBufferBuilder;
+}
+
 namespace TBX::Protocol {
 enum class MessageId : uint16_t;
 enum class ChatType : uint16_t;
+enum class ActionType : uint16_t;
+enum class SystemActionType : uint16_t;
 struct GameRoom;
 struct GS2C_NOTIFY_ACTION;
 struct GS2C_NOTIFY_SYSTEM_ACTION;
@@ -169,6 +175,12 @@ class SocketManager final : public Component {
   const std::string& GetCurCommStatus() const { return curCommStatus; }
 
   // ---- The race (race.cpp)
+  // Named values, in the order they travel in.
+  using ActionOptions = std::vector<std::pair<std::string, std::string>>;
+  // Sent only while the own race is on; a chat line also before it.
+  void SendAction(Protocol::ActionType actionType, float x, float y, float speed,
+                  const ActionOptions* options = nullptr);
+  void SendSystemAction(Protocol::SystemActionType systemActionType, float x, float y, float speed);
   void StartSingleInGame();
   void StartMultiInGame();
   void SocketDisconnectGamePlaying(int type);
@@ -178,10 +190,9 @@ class SocketManager final : public Component {
   void SendPause(float x, float y);
   void SendContinue();
   void SendLauncherFire(float x, float y);
+  void SendStartGameTriger();
   void SendFristStartTriger();
   void SendStartTriger();
-  // The local runner's turn at a race's start: "GS", which the game server echoes.
-  void SendStartGameTriger();
   void SendPoint(float point);
   void SendGlideStart(float x, float y);
   void SendGlideEnd(float x, float y);
@@ -210,7 +221,12 @@ class SocketManager final : public Component {
   void SendBattleEndTriger(float playTime, int point);
   void SendRetire();
   void SendPosition();
+  void SendGameChat(int aniNum);
+  void SendBonusSocre(float bonus);
   void SortBattleRanking();
+  // The height that the last re-sync of a runner landed it at.
+  float GetLandingPosY() const { return landingPosY; }
+  void SendPublicLog(const std::string& log);
 
  private:
   // core.cpp
@@ -250,6 +266,12 @@ class SocketManager final : public Component {
   void SetDic();
   void OnRaceAction(const Protocol::GS2C_NOTIFY_ACTION& action);
   void OnRaceSystemAction(const Protocol::GS2C_NOTIFY_SYSTEM_ACTION& action);
+  void RefreshPlayerTriger(const std::string& playerId, float x, float y, const std::string& type);
+  void RefreshMove(const std::string& playerId, float x, float y, float speed);
+  void RefreshPlayerTrigerFinish(const std::string& playerId, const std::string& endData, const std::string& endPoint);
+  void RefreshPlayerTrigerRetire(const std::string& playerId);
+  ActionOptions& Dic(const char* name);
+  Task DelayedGameSocketDestory(float delay);
 
   GAME_MODE gameMode = GAME_MODE::CHAMPION_SHIP;
   START_TYPE startType = START_TYPE::NONE;
@@ -295,7 +317,15 @@ class SocketManager final : public Component {
   // The own member, as the room requests carry it.
   std::shared_ptr<GamePlayerRecord> gamePlayer;
   int gameRoomInfoCount = 0;
-  std::map<std::string, std::vector<std::pair<std::string, std::string>>> actionOptions;
+  std::map<std::string, ActionOptions> actionOptions;
+  std::unique_ptr<flatbuffers::FlatBufferBuilder> actionBuilder;
+  std::unique_ptr<flatbuffers::FlatBufferBuilder> systemActionBuilder;
+  float landingPosY = 0;
+  // The party bonus's counts: object kinds, members by guild in the order first met, levels, the same-guild value.
+  std::vector<std::string> championshipPartyObjects;
+  std::vector<std::pair<std::string, int>> championshipPartyGulids;
+  int64_t championshipPartyTotalUserLevel = 0;
+  int championshipPartyTotalSameGuild = 0;
 
   // Community
   std::shared_ptr<SocketConnector> tcpCommConnector;

@@ -109,6 +109,11 @@ void Driver::MeetFirstRun() {
   pendingAccount->isPastFirstRun = false;
 }
 
+void Driver::StopGameServer() {
+  if (!localServer) throw StepFailure("only the driver's own server can be told to lose its game server");
+  localServer->StopGameServer();
+}
+
 void Driver::Show(std::string_view templatePath) {
   showcase.reset();
   showcase.emplace(templatePath);

@@ -75,6 +75,9 @@ class Driver {
   static constexpr std::string_view kFirstRunStep = "TUTO_START";
   void MeetFirstRun();
   bool HasOwnServer() const { return pendingAccount != nullptr; }
+  // The driver's own server loses its game server, as races see it: their connections are cut from the server's side.
+  // Throws StepFailure with another server.
+  void StopGameServer();
   // None of those has been done yet.
   bool IsBlank() const { return !gameStarted && !showcase; }
   // Plays a skeleton's animation or a clip: in what is being shown, or else in the given node.

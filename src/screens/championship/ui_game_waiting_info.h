@@ -18,6 +18,8 @@ class UIGameWaitingInfo : public Component {
   void Init() {}
   void AllPlayerReady() {}
   void HidePlayerInfo(const std::string&) {}
+  // Plays a member's emoticon on its place in the panel.
+  void UIPreviewCharacterStartAni(const std::string& /*playerId*/, int /*aniNum*/) {}
   // One for each party slot, lent to the start portals.
   std::vector<Ref<Label>> lblPortalCount;
 };

@@ -50,6 +50,10 @@ SocketServers::~SocketServers() {
   });
 }
 
+void SocketServers::StopGame() {
+  OnLoop([&] { game->Stop(); });
+}
+
 int SocketServers::LobbyPort() const { return lobby->Port(); }
 int SocketServers::GamePort() const { return game->Port(); }
 int SocketServers::CommunityPort() const { return community->Port(); }

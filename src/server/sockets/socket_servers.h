@@ -23,6 +23,8 @@ class SocketServers {
   int LobbyPort() const;
   int GamePort() const;
   int CommunityPort() const;
+  // The game server goes away: every race's connection is cut, and no other is taken.
+  void StopGame();
 
  private:
   template <class Work>

@@ -1,54 +1,664 @@
 // The race itself: its start, the actions relayed between the members, the fallbacks without the game server, the
 // party bonus and the battle's places.
 
+#include <flatbuffers/flatbuffers.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/pelvane_public_log.h"
+#include "app/scene_manager.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/scene/time.h"
+#include "hud/hud_parts.h"
+#include "hud/results/ui_result_battle.h"
+#include "hud/ui_game_finish.h"
+#include "hud/ui_game_mini_map.h"
+#include "hud/ui_game_play_battle.h"
+#include "hud/ui_game_play_champ.h"
+#include "resources/tables/parsing.h"
+#include "runner/player.h"
+#include "screens/championship/ui_game_waiting_info.h"
 #include "socket/protocol/messages.h"
+#include "socket/socket_connector.h"
 #include "socket/socket_manager.h"
+#include "stage/game_play.h"
+#include "stage/game_play_data.h"
+#include "stage/map_data_manager.h"
+#include "ui/windows/ui_system_popup.h"
+#include "web/state/championship_party_data.h"
+#include "web/state/game_data.h"
+#include "web/web_server/web_server.h"
 
 namespace tambrel {
+namespace {
 
-// PENDING: races
-void SocketManager::SetDic() {}
-void SocketManager::OnRaceAction(const Protocol::GS2C_NOTIFY_ACTION&) {}
-void SocketManager::OnRaceSystemAction(const Protocol::GS2C_NOTIFY_SYSTEM_ACTION&) {}
-void SocketManager::StartSingleInGame() {}
-void SocketManager::StartMultiInGame() {}
-void SocketManager::SocketDisconnectGamePlaying(int) {}
-void SocketManager::GameSocketDestory(float) {}
-void SocketManager::RefreshPartyBonus() {}
-void SocketManager::SendPause(float, float) {}
-void SocketManager::SendContinue() {}
-void SocketManager::SendRetire() {}
-void SocketManager::SendLauncherFire(float, float) {}
-void SocketManager::SendFristStartTriger() {}
-void SocketManager::SendStartTriger() {}
-void SocketManager::SendStartGameTriger() {}
-void SocketManager::SendPoint(float) {}
-void SocketManager::SendGlideStart(float, float) {}
-void SocketManager::SendGlideEnd(float, float) {}
-void SocketManager::SendFlyStart(float, float) {}
-void SocketManager::SendFlyEnd(float, float) {}
-void SocketManager::SendHardLanding(float, float) {}
-void SocketManager::SendMakeRainbow(float, float) {}
-void SocketManager::SendTripleJump(float, float) {}
-void SocketManager::SendLandRainBowStart(float, float) {}
-void SocketManager::SendLandRainBowEnd(float, float) {}
-void SocketManager::SendHeading(float, float) {}
-void SocketManager::SendWarpEnd(float, float) {}
-void SocketManager::SendDamage(float, float) {}
-void SocketManager::SendStartResurrection(float, float) {}
-void SocketManager::SendJump(float, float, int, float) {}
-void SocketManager::SendJumpByMonster(float, float, bool) {}
-void SocketManager::SendLauncherStart(float, float, const std::string&, const std::string&) {}
-void SocketManager::SendWarpStart(float, float, float, float, float) {}
-void SocketManager::SendResurrection(float, float, float, float, const std::string&, bool) {}
-void SocketManager::SendDie(int, float, float, float, float) {}
-void SocketManager::RefreshPlayerAsync(const std::string&) {}
-void SocketManager::SendDebuff(int, float) {}
-void SocketManager::SendEndDebuff(int) {}
-void SocketManager::SendRide(float, float, const std::string&) {}
-void SocketManager::SendChampionShipEndTriger(int, float) {}
-void SocketManager::SendBattleEndTriger(float, int) {}
-void SocketManager::SendPosition() {}
-void SocketManager::SortBattleRanking() {}
+using Action = Protocol::ActionType;
+using SystemAction = Protocol::SystemActionType;
+
+// The option tables of the actions, with their keys in the order they travel in.
+struct DicLayout {
+  const char* name;
+  std::vector<const char*> keys;
+  const char* initial;
+};
+const std::vector<DicLayout>& DicLayouts() {
+  static const std::vector<DicLayout> layouts = {
+      {"rideDic", {"rideCode"}, "0"},
+      {"landDic", {"LAUNCHER_TYPE", "LAUNCHER_OPTION"}, ""},
+      {"dieDic", {"DIE_STAGE", "DIE_RATE", "DIE_PLAYTIME"}, ""},
+      {"finishDic", {"END_DATA", "END_POINT"}, ""},
+      {"debuffDic", {"D_TYPE", "D_TIME"}, ""},
+      {"moveDic", {"DX", "DY", "SEC"}, ""},
+      {"tirDic", {"TYPE"}, ""},
+      {"resuDic", {"DX", "DY", "DIDTYPE", "RELAY"}, ""},
+  };
+  return layouts;
+}
+
+std::string FloatText(float value) { return ToText(value); }
+
+std::string OwnId() { return WebServer::Instance()->UserID(); }
+
+std::shared_ptr<ChampionshipPartyPlayerData> RaceRecord(const std::string& playerId) {
+  return GameData::Get().championshipPartyPlayerDatas.ValueOr(playerId);
+}
+
+bool IsOwnStillRacing() {
+  const auto own = RaceRecord(OwnId());
+  return own && own->state == PLAYER_STATE::PLAYER_STATE_PLAY;
+}
+
+void RemoveFromRace(GamePlay& gamePlay, const std::string& playerId) {
+  gamePlay.RefreshPlayerDie(playerId, 0, 0, {}, {}, {});
+}
+
+void RefreshBattleResult() {
+  const auto battle = BattleHud();
+  if (battle && battle->uiResultBattle && battle->uiResultBattle->IsActiveInHierarchy()) {
+    battle->uiResultBattle->RefreshUserInfo();
+  }
+}
+
+void RefreshMiniMapOf(const ChampionshipPartyPlayerData& member) {
+  if (const auto common = CommonHud()) common->RefreshMiniMap(member);
+}
+
+// The kind of an object code: what stands before its first '_'.
+std::string KindOf(const std::string& code) { return code.substr(0, code.find('_')); }
+
+void BackToLobby(const std::string& targetMenu) {
+  GameData::Get().targetMenu = targetMenu;
+  if (const auto scenes = SceneManager::Instance()) scenes->LoadScene(SceneManager::LOBBY);
+}
+
+}  // namespace
+
+// ---- The option tables
+
+void SocketManager::SetDic() {
+  actionOptions.clear();
+  for (const DicLayout& layout : DicLayouts()) {
+    ActionOptions& dic = actionOptions[layout.name];
+    for (const char* key : layout.keys) dic.emplace_back(key, layout.initial);
+  }
+}
+
+SocketManager::ActionOptions& SocketManager::Dic(const char* name) {
+  if (actionOptions.empty()) SetDic();
+  return actionOptions[name];
+}
+
+// ---- Sending
+
+void SocketManager::SendAction(Protocol::ActionType actionType, float x, float y, float speed,
+                               const ActionOptions* options) {
+  if (gameState != GAME_STATE::GAME_PLAY) return;
+  if (!actionBuilder) actionBuilder = std::make_unique<flatbuffers::FlatBufferBuilder>(256);
+  flatbuffers::FlatBufferBuilder& builder = *actionBuilder;
+  builder.Clear();
+  const auto written = options ? WriteOptions(builder, *options) : flatbuffers::Offset<OptionsVector>();
+  const auto playerId = builder.CreateString(OwnId());
+  const Protocol::Pos pos(x, y);
+  SendGamePacket(MessageId::C2GS_NotifyAction,
+                 FinishBody(builder, Protocol::CreateC2GS_NOTIFY_ACTION(builder, &pos, Time::Now(), speed, actionType,
+                                                                        playerId, written)));
+}
+
+void SocketManager::SendSystemAction(Protocol::SystemActionType systemActionType, float x, float y, float speed) {
+  if (gameState != GAME_STATE::GAME_PLAY && systemActionType != SystemAction::SystemActionType_Chat) return;
+  if (!systemActionBuilder) systemActionBuilder = std::make_unique<flatbuffers::FlatBufferBuilder>(128);
+  flatbuffers::FlatBufferBuilder& builder = *systemActionBuilder;
+  builder.Clear();
+  const auto playerId = builder.CreateString(OwnId());
+  const Protocol::Pos pos(x, y);
+  SendGamePacket(
+      MessageId::C2GS_NotifySystemAction,
+      FinishBody(builder, Protocol::CreateC2GS_NOTIFY_SYSTEM_ACTION(builder, &pos, speed, systemActionType, playerId)));
+}
+
+void SocketManager::SendJump(float x, float y, int jumpNum, float power) {
+  SendAction(jumpNum == 1 ? Action::ActionType_Jump : Action::ActionType_DoubleJump, x, y, power);
+}
+
+void SocketManager::SendDie(int stageNum, float distanceRate, float playTime, float x, float y) {
+  ActionOptions& dic = Dic("dieDic");
+  dic[0].second = FloatText(static_cast<float>(stageNum));
+  dic[1].second = FloatText(distanceRate);
+  dic[2].second = FloatText(playTime);
+  SendAction(Action::ActionType_Die, x, y, 0, &dic);
+  if (gameState == GAME_STATE::GAME_PLAY) gameState = GAME_STATE::GAME_END;
+}
+
+void SocketManager::SendHeading(float x, float y) { SendAction(Action::ActionType_Heading, x, y, 0); }
+
+void SocketManager::SendWarpStart(float x, float y, float targetX, float targetY, float totalSec) {
+  ActionOptions& dic = Dic("moveDic");
+  dic[0].second = FloatText(targetX);
+  dic[1].second = FloatText(targetY);
+  dic[2].second = FloatText(totalSec);
+  SendAction(Action::ActionType_WarpStart, x, y, 0, &dic);
+}
+
+void SocketManager::SendWarpEnd(float x, float y) { SendAction(Action::ActionType_WarpEnd, x, y, 0); }
+void SocketManager::SendDamage(float x, float y) { SendAction(Action::ActionType_Damaged, x, y, 0); }
+
+void SocketManager::SendRide(float x, float y, const std::string& rideCode) {
+  ActionOptions& dic = Dic("rideDic");
+  dic[0].second = rideCode;
+  SendAction(Action::ActionType_Riding, x, y, 0, &dic);
+}
+
+// A glide, a flight, a hard landing, a rainbow made and a triple jump all travel as the start of a glide.
+void SocketManager::SendGlideStart(float x, float y) { SendAction(Action::ActionType_GlideStart, x, y, 0); }
+void SocketManager::SendFlyStart(float x, float y) { SendAction(Action::ActionType_GlideStart, x, y, 0); }
+void SocketManager::SendHardLanding(float x, float y) { SendAction(Action::ActionType_GlideStart, x, y, 0); }
+void SocketManager::SendMakeRainbow(float x, float y) { SendAction(Action::ActionType_GlideStart, x, y, 0); }
+void SocketManager::SendTripleJump(float x, float y) { SendAction(Action::ActionType_GlideStart, x, y, 0); }
+void SocketManager::SendGlideEnd(float x, float y) { SendAction(Action::ActionType_GlideEnd, x, y, 0); }
+void SocketManager::SendFlyEnd(float x, float y) { SendAction(Action::ActionType_GlideEnd, x, y, 0); }
+void SocketManager::SendLandRainBowEnd(float x, float y) { SendAction(Action::ActionType_GlideEnd, x, y, 0); }
+void SocketManager::SendLandRainBowStart(float x, float y) { SendAction(Action::ActionType_RainbowLandStart, x, y, 0); }
+
+void SocketManager::SendLauncherStart(float x, float y, const std::string& hurdleCode, const std::string& options) {
+  ActionOptions& dic = Dic("landDic");
+  dic[0].second = hurdleCode;
+  dic[1].second = options + Format(";MX#{0};MY#{1}", x, y);
+  SendAction(Action::ActionType_Hurdle, x, y, 0, &dic);
+}
+
+void SocketManager::SendLauncherFire(float x, float y) { SendAction(Action::ActionType_HurdleFire, x, y, 0); }
+
+void SocketManager::SendJumpByMonster(float x, float y, bool isRestoreSpeedStatus) {
+  if (!GamePlay::Instance()) return;
+  SendAction(Action::ActionType_EnterAir, x, y, isRestoreSpeedStatus ? 1.0f : 0.0f);
+}
+
+void SocketManager::SendDebuff(int skillType, float totalSec) {
+  ActionOptions& dic = Dic("debuffDic");
+  dic[0].second = std::to_string(skillType);
+  dic[1].second = FloatText(totalSec);
+  SendAction(Action::ActionType_Debuff, 0, 0, 0, &dic);
+}
+
+void SocketManager::SendEndDebuff(int) {
+  ActionOptions& dic = Dic("debuffDic");
+  dic[0].second = "-1";
+  dic[1].second = "0";
+  SendAction(Action::ActionType_Debuff, 0, 0, 0, &dic);
+}
+
+void SocketManager::SendStartResurrection(float x, float y) {
+  ActionOptions& dic = Dic("resuDic");
+  for (auto& [key, value] : dic) value.clear();
+  SendAction(Action::ActionType_Resurrection, x, y, 0, &dic);
+}
+
+void SocketManager::SendResurrection(float x, float y, float pointX, float pointY, const std::string& dieType,
+                                     bool isRelayRun) {
+  ActionOptions& dic = Dic("resuDic");
+  dic[0].second = FloatText(pointX);
+  dic[1].second = FloatText(pointY);
+  dic[2].second = dieType;
+  dic[3].second = isRelayRun ? "Y" : "";
+  SendAction(Action::ActionType_Resurrection, x, y, 0, &dic);
+}
+
+void SocketManager::SendStartGameTriger() {
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) return;
+  ActionOptions& dic = Dic("tirDic");
+  dic[0].second = "GS";
+  const Player& own = gamePlay->LocalRunner();
+  SendAction(Action::ActionType_Triger, own.GetX(), own.GetY(), 0, &dic);
+}
+
+void SocketManager::SendStartTriger() {
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) return;
+  ActionOptions& dic = Dic("tirDic");
+  dic[0].second = "ST";
+  const Player& own = gamePlay->LocalRunner();
+  SendAction(Action::ActionType_Triger, own.GetX(), own.GetY(), 0, &dic);
+}
+
+void SocketManager::SendFristStartTriger() {
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) return;
+  ActionOptions& dic = Dic("tirDic");
+  dic[0].second = "FST";
+  const Player& own = gamePlay->LocalRunner();
+  SendAction(Action::ActionType_Triger, own.GetX(), own.GetY(), 0, &dic);
+}
+
+void SocketManager::SendPoint(float point) { SendAction(Action::ActionType_Point, 0, 0, point); }
+
+void SocketManager::SendChampionShipEndTriger(int stageNum, float partyBonus) {
+  ActionOptions& dic = Dic("finishDic");
+  dic[0].second = std::to_string(stageNum);
+  dic[1].second = FloatText(partyBonus);
+  SendAction(Action::ActionType_Finish, 0, 0, 0, &dic);
+}
+
+void SocketManager::SendBattleEndTriger(float playTime, int point) {
+  ActionOptions& dic = Dic("finishDic");
+  dic[0].second = FloatText(playTime);
+  dic[1].second = std::to_string(point);
+  SendAction(Action::ActionType_Finish, 0, 0, 0, &dic);
+  if (gameMode == GAME_MODE::BATTLE && gameState == GAME_STATE::GAME_PLAY) gameState = GAME_STATE::GAME_END;
+}
+
+void SocketManager::SendRetire() {
+  SendAction(Action::ActionType_Retire, 0, 0, 0);
+  if (gameMode == GAME_MODE::BATTLE && gameState == GAME_STATE::GAME_PLAY) gameState = GAME_STATE::GAME_END;
+}
+
+void SocketManager::SendPosition() {
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) return;
+  const Player& own = gamePlay->LocalRunner();
+  float progress = 0;
+  if (GamePlay::IsHuntingMode()) {
+    if (const auto record = RaceRecord(OwnId())) progress = static_cast<float>(record->point);
+  } else if (const auto map = MapDataManager::Instance()) {
+    progress = map->GetDistanceRate(own.GetIndexX());
+  }
+  SendAction(Action::ActionType_Move, own.GetX(), own.GetY(), progress);
+}
+
+void SocketManager::SendGameChat(int aniNum) {
+  SendSystemAction(SystemAction::SystemActionType_Chat, 0, 0, static_cast<float>(aniNum));
+}
+
+void SocketManager::SendPause(float x, float y) { SendSystemAction(SystemAction::SystemActionType_Pause, x, y, 0); }
+void SocketManager::SendContinue() { SendSystemAction(SystemAction::SystemActionType_Continue, 0, 0, 0); }
+void SocketManager::SendBonusSocre(float bonus) {
+  SendSystemAction(SystemAction::SystemActionType_BonusScore, 0, 0, bonus);
+}
+
+// ---- What the others do
+
+void SocketManager::OnRaceAction(const Protocol::GS2C_NOTIFY_ACTION& action) {
+  const std::string playerId(Text(action.PlayerId()));
+  const Action type = action.Action();
+  if (playerId == OwnId() && type != Action::ActionType_Triger) return;
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) return;
+  const float x = action.Pos() ? action.Pos()->PosX() : 0;
+  const float y = action.Pos() ? action.Pos()->PosY() : 0;
+  const float speed = action.Speed();
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(speed)) {
+    Log::Warning("An action of another member with a position or speed out of range is passed over");
+    return;
+  }
+  const Options options = ReadOptions(action.Options());
+  const auto option = [&](size_t at) -> const std::string& { return options[at].second; };
+  const auto remove = [&] {
+    const auto scenes = SceneManager::Instance();
+    if (!scenes || !scenes->IsLoading()) RemoveFromRace(*gamePlay, playerId);
+  };
+
+  if (!IsRaceOnOrOver()) {
+    // Before the own race, a member that went away is taken out; another's first start means that this client was
+    // left behind.
+    if (type == Action::ActionType_Die && options.size() != 3) {
+      remove();
+    } else if (type == Action::ActionType_Triger && options.size() == 1 && option(0) == "FST" &&
+               gameState == GAME_STATE::GAME_READY && playerId != OwnId()) {
+      RefreshPlayerTriger(playerId, x, y, option(0));
+    }
+    return;
+  }
+
+  const auto needs = [&](size_t count) { return options.size() == count; };
+  switch (type) {
+    case Action::ActionType_Jump: gamePlay->RefreshPlayerJump(playerId, x, y, 1, speed); break;
+    case Action::ActionType_DoubleJump: gamePlay->RefreshPlayerJump(playerId, x, y, 2, speed); break;
+    case Action::ActionType_Die:
+      if (needs(3)) {
+        gamePlay->RefreshPlayerDie(playerId, x, y, option(0), option(1), option(2));
+      } else {
+        remove();
+      }
+      break;
+    case Action::ActionType_Heading: gamePlay->RefreshPlayerHeading(playerId, x, y); break;
+    case Action::ActionType_EnterAir: gamePlay->RefreshPlayerJumpByMonster(playerId, x, y, speed == 1); break;
+    case Action::ActionType_WarpStart:
+      if (needs(3)) gamePlay->RefreshPlayerWarpStart(playerId, x, y, option(0), option(1), option(2));
+      break;
+    case Action::ActionType_WarpEnd: gamePlay->RefreshPlayerWarpEnd(playerId, x, y); break;
+    case Action::ActionType_Damaged: gamePlay->RefreshPlayerDamage(playerId, x, y); break;
+    case Action::ActionType_Riding:
+      if (needs(1)) gamePlay->RefreshPlayerRide(playerId, x, y, option(0));
+      break;
+    case Action::ActionType_Triger:
+      if (needs(1)) RefreshPlayerTriger(playerId, x, y, option(0));
+      break;
+    case Action::ActionType_GlideStart: gamePlay->RefreshPlayerGlideStart(playerId, x, y); break;
+    case Action::ActionType_GlideEnd: gamePlay->RefreshPlayerGlideEnd(playerId, x, y); break;
+    case Action::ActionType_Resurrection:
+      if (needs(4)) gamePlay->RefreshResurrection(playerId, x, y, option(0), option(1), option(2), option(3));
+      break;
+    case Action::ActionType_Move: RefreshMove(playerId, x, y, speed); break;
+    case Action::ActionType_Debuff:
+      if (needs(2)) {
+        gamePlay->RefreshPlayerDebuff(playerId, Util::ParseInt(option(0)), Util::ParseFloat(option(1)));
+      }
+      break;
+    case Action::ActionType_Hurdle:
+      if (needs(2)) gamePlay->RefreshPlayerHurdle(playerId, x, y, option(0), option(1));
+      break;
+    case Action::ActionType_HurdleFire: gamePlay->RefreshPlayerFire(playerId, x, y); break;
+    case Action::ActionType_RainbowLandStart: gamePlay->RefreshPlayerRainbowStart(playerId, x, y); break;
+    case Action::ActionType_Finish:
+      if (needs(2)) RefreshPlayerTrigerFinish(playerId, option(0), option(1));
+      break;
+    case Action::ActionType_Retire: RefreshPlayerTrigerRetire(playerId); break;
+    default: break;
+  }
+}
+
+void SocketManager::RefreshPlayerTriger(const std::string& playerId, float x, float y, const std::string& type) {
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) return;
+  const bool isOwn = playerId == OwnId();
+  if (type == "GS") {
+    gamePlay->RefreshGameStart(playerId);
+  } else if (type == "FST") {
+    if (gameState != GAME_STATE::GAME_READY) return;
+    // Another member began while this client was still getting ready: the race went on without it.
+    UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::TIMEOUT), [] { BackToLobby({}); });
+    GameSocketDestory();
+  } else if (type == "ST" && !isOwn) {
+    gamePlay->RefreshPlayerRun(playerId, x, y);
+  }
+}
+
+void SocketManager::RefreshMove(const std::string& playerId, float x, float y, float speed) {
+  const auto record = RaceRecord(playerId);
+  if (!record) return;
+  record->SetPos(x, y, speed);
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) return;
+  if (GamePlay::IsChampionshipMulti()) {
+    const auto miniMap = HudPart(&UIGamePlayCommon::miniMap);
+    if (GamePlayData::Get().readyChampionShipLevel != record->startStage && !record->IsDie() && miniMap) {
+      miniMap->SetIconPos(record->index, record->DiffCurStage(gamePlay->GetChampionShipStageNum()));
+    }
+  } else if (GamePlay::IsHuntingMode()) {
+    // Whole points: the part after the point is dropped.
+    record->SetPoint(static_cast<int>(std::clamp(speed, static_cast<float>(INT32_MIN), 2147483520.0f)));
+    if (const auto battle = BattleHud()) battle->RefreshPoint(playerId, record->point);
+  }
+}
+
+void SocketManager::RefreshPlayerTrigerFinish(const std::string& playerId, const std::string& endData,
+                                              const std::string& endPoint) {
+  const auto record = RaceRecord(playerId);
+  if (!record) return;
+  const auto gamePlay = GamePlay::Instance();
+  if (gameMode == GAME_MODE::CHAMPION_SHIP) {
+    record->RefreshCurStage(Util::ParseInt(endData) + 1, 0);
+    if (gamePlay) gamePlay->RefreshPlayerBonusScore(playerId, Util::ParseFloat(endPoint));
+    RefreshMiniMapOf(*record);
+    if (const auto runner = gamePlay ? gamePlay->GetPartyPlayer(playerId) : nullptr; runner && runner->IsGiant()) {
+      runner->EndSkillGiantPlayer(false, false);
+    }
+    return;
+  }
+  record->SetState(PLAYER_STATE::PLAYER_STATE_FINISH, Util::ParseFloat(endData));
+  record->SetPoint(Util::ParseInt(endPoint));
+  if (GamePlay::IsSurvivorMode()) record->SetDistanceMeter("1000");
+  if (GamePlay::IsSpeedRunMode() && IsOwnStillRacing()) {
+    if (const auto battle = BattleHud(); battle && battle->uiGameFinish) {
+      battle->uiGameFinish->ShowGameFinishCountDown(7, true);
+    }
+    return;
+  }
+  if (IsOwnStillRacing()) return;
+  SortBattleRanking();
+  RefreshBattleResult();
+}
+
+void SocketManager::RefreshPlayerTrigerRetire(const std::string& playerId) {
+  const auto record = RaceRecord(playerId);
+  if (!record || gameMode != GAME_MODE::BATTLE) return;
+  record->SetState(PLAYER_STATE::PLAYER_STATE_RETIRE);
+  record->SetGrade(3);
+  RefreshBattleResult();
+  RefreshMiniMapOf(*record);
+  const auto gamePlay = GamePlay::Instance();
+  if (const auto runner = gamePlay ? gamePlay->GetPartyPlayer(playerId) : nullptr) runner->MultiPlayerDie(true);
+}
+
+void SocketManager::OnRaceSystemAction(const Protocol::GS2C_NOTIFY_SYSTEM_ACTION& action) {
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) return;
+  const std::string playerId(Text(action.PlayerId()));
+  if (playerId == OwnId()) return;
+  const float x = action.Pos() ? action.Pos()->PosX() : 0;
+  const float y = action.Pos() ? action.Pos()->PosY() : 0;
+  const float speed = action.Speed();
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(speed)) {
+    Log::Warning("A system action of another member with a position or speed out of range is passed over");
+    return;
+  }
+  switch (action.Action()) {
+    case SystemAction::SystemActionType_Chat: {
+      if (gameState != GAME_STATE::GAME_READY) break;
+      const auto hud = UIGamePlayBase::Instance();
+      Ref<UIGameWaitingInfo> panel;
+      if (hud && gameMode == GAME_MODE::BATTLE && hud->uiBattle) panel = hud->uiBattle->uiWaitingInfo;
+      if (hud && gameMode == GAME_MODE::CHAMPION_SHIP && hud->uiChamp) panel = hud->uiChamp->uiWaitingInfo;
+      if (panel) panel->UIPreviewCharacterStartAni(playerId, static_cast<int>(std::clamp(speed, -1.0f, 1000.0f)));
+      break;
+    }
+    case SystemAction::SystemActionType_Pause: gamePlay->RefreshPlayerPause(playerId, x, y); break;
+    case SystemAction::SystemActionType_Continue: gamePlay->RefreshPlayerContinue(playerId); break;
+    case SystemAction::SystemActionType_BonusScore: gamePlay->RefreshPlayerBonusScore(playerId, speed); break;
+    case SystemAction::SystemActionType_Disconnected: RemoveFromRace(*gamePlay, playerId); break;
+    default: break;
+  }
+}
+
+void SocketManager::RefreshPlayerAsync(const std::string& runnerName) {
+  const auto gamePlay = GamePlay::Instance();
+  const auto record = RaceRecord(runnerName);
+  const auto runner = gamePlay ? gamePlay->GetPartyPlayer(runnerName) : nullptr;
+  if (!runner || !record) return;
+  runner->SetX(record->x);
+  runner->SetY(record->y);
+  const auto map = MapDataManager::Instance();
+  landingPosY = map ? map->GetLandingPosY(runner->GetFrontX()) : 0;
+  runner->Land(landingPosY > 0 ? landingPosY : runner->GetY());
+  runner->Run();
+}
+
+// ---- The start, and going on without the game server
+
+void SocketManager::StartMultiInGame() {
+  if (gameState != GAME_STATE::GAME_READY) return;
+  isPlayerPing = true;
+  const auto gamePlay = GamePlay::Instance();
+  if (const auto& room = GameData::Get().championshipPartyRoomData; room && gamePlay) {
+    for (const auto& [id, member] : room->playerList) {
+      const bool isReady = member->playerState == Protocol::PlayerState::PlayerState_PlayWaiting ||
+                           member->playerState == Protocol::PlayerState::PlayerState_Playing;
+      if (!isReady) RemoveFromRace(*gamePlay, id);
+    }
+  }
+  gameState = GAME_STATE::GAME_PLAY;
+  if (gamePlay) gamePlay->StartMultiInGame();
+}
+
+void SocketManager::StartSingleInGame() {
+  if (!GamePlay::IsChampionshipMulti()) return SocketDisconnectGamePlaying(0);
+  GameSocketDestory();
+  if (const auto& room = GameData::Get().championshipPartyRoomData) {
+    for (const auto& [id, member] : room->playerList)
+      member->SetPlayerState(Protocol::PlayerState::PlayerState_Loading);
+    if (const auto* own = room->playerList.Find(OwnId())) {
+      (*own)->SetPlayerState(Protocol::PlayerState::PlayerState_PlayWaiting);
+    }
+  }
+  gameState = GAME_STATE::GAME_READY;
+  StartMultiInGame();
+}
+
+void SocketManager::SocketDisconnectGamePlaying(int type) {
+  GameSocketDestory();
+  const auto gamePlay = GamePlay::Instance();
+  if (gameMode == GAME_MODE::CHAMPION_SHIP) {
+    if (!gamePlay) return;
+    // The own race goes on alone.
+    for (const auto& [id, member] : GameData::Get().championshipPartyPlayerDatas) {
+      if (id != OwnId()) RemoveFromRace(*gamePlay, id);
+    }
+    return;
+  }
+  if (gamePlay) gamePlay->LocalRunner().HitStopTrigger(2, 1, 0, true, "", "front_idle");
+  UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::TIMEOUT_INGAME),
+                                  [] { BackToLobby("BATTLE"); });
+  if (type >= 1) SendPublicLog(Format("{{\"Type\":\"Multi_Battle_Playing_Disconnect_{0}\"}}", type));
+}
+
+void SocketManager::GameSocketDestory(float delay) { StartTask(DelayedGameSocketDestory(delay)); }
+
+Task SocketManager::DelayedGameSocketDestory(float delay) {
+  co_await Seconds(delay);
+  GameSocketDestory();
+  const auto gamePlay = GamePlay::Instance();
+  if (!gamePlay) co_return;
+  for (size_t slot = 1; slot < gamePlay->players.size(); ++slot) {
+    const Ref<Player>& runner = gamePlay->players[slot];
+    if (runner && runner->IsActiveInHierarchy() && !runner->IsDying()) runner->Hide();
+  }
+}
+
+void SocketManager::SendPublicLog(const std::string& log) {
+  if (const auto publisher = PelvanePublicLog::Instance()) publisher->SendPublicLog("Multi", log);
+}
+
+// ---- The party bonus
+
+void SocketManager::RefreshPartyBonus() {
+  championshipPartyObjects.clear();
+  championshipPartyGulids.clear();
+  championshipPartyTotalUserLevel = 0;
+  championshipPartyTotalSameGuild = 0;
+  const auto& room = GameData::Get().championshipPartyRoomData;
+  if (room) {
+    for (const auto& [id, member] : room->playerList) {
+      const PlaySetting& setting = member->playSetting;
+      for (const std::string* code : {&setting.character, &setting.ride, &setting.pet, &setting.capsule}) {
+        if (code->empty()) continue;
+        std::string kind = KindOf(*code);
+        if (std::ranges::find(championshipPartyObjects, kind) == championshipPartyObjects.end()) {
+          championshipPartyObjects.push_back(std::move(kind));
+        }
+      }
+      if (!member->guildName.empty()) {
+        const auto guild =
+            std::ranges::find(championshipPartyGulids, member->guildName, &std::pair<std::string, int>::first);
+        if (guild == championshipPartyGulids.end()) {
+          championshipPartyGulids.emplace_back(member->guildName, 1);
+        } else {
+          ++guild->second;
+        }
+      }
+      championshipPartyTotalUserLevel += member->level;
+    }
+  }
+  for (const auto& [guild, count] : championshipPartyGulids) {
+    if (count >= 2 && count <= 4) championshipPartyTotalSameGuild = (count - 1) * 2;
+  }
+  const int totalLevel = static_cast<int>(std::clamp<int64_t>(championshipPartyTotalUserLevel, 0, INT32_MAX));
+  GameData::Get().ParseChampionshipPartyBonusRank(static_cast<int>(championshipPartyObjects.size()), totalLevel,
+                                                  championshipPartyTotalSameGuild);
+}
+
+// ---- The battle's places
+
+void SocketManager::SortBattleRanking() {
+  std::vector<std::shared_ptr<ChampionshipPartyPlayerData>> members;
+  for (const auto& [id, record] : GameData::Get().championshipPartyPlayerDatas) {
+    if (record) members.push_back(record);
+  }
+  const auto stateOf = [](const auto& member) { return static_cast<int>(member->state); };
+  const auto isFinish = [](const auto& member) { return member->state == PLAYER_STATE::PLAYER_STATE_FINISH; };
+  std::vector<int> grades(members.size(), 0);
+
+  if (GamePlay::IsSpeedRunMode()) {
+    for (size_t at = 0; at < members.size(); ++at) {
+      for (size_t other = 0; other < members.size(); ++other) {
+        if (other == at) continue;
+        if (stateOf(members[other]) < stateOf(members[at])) ++grades[at];
+        if (isFinish(members[at]) && isFinish(members[other]) && members[other]->playTime < members[at]->playTime) {
+          ++grades[at];
+        }
+      }
+    }
+  } else if (GamePlay::IsSurvivorMode()) {
+    std::vector<size_t> order(members.size());
+    for (size_t at = 0; at < order.size(); ++at) order[at] = at;
+    std::ranges::stable_sort(order, [&](size_t a, size_t b) { return stateOf(members[a]) < stateOf(members[b]); });
+    std::ranges::stable_sort(order, [&](size_t a, size_t b) {
+      if (members[a]->point != members[b]->point) return members[a]->point > members[b]->point;
+      return members[a]->distanceMeter > members[b]->distanceMeter;
+    });
+    std::vector<int> base(members.size(), 0);
+    for (size_t at = 0; at < members.size(); ++at) {
+      for (size_t other = 0; other < members.size(); ++other) {
+        if (other == at) continue;
+        if (members[other]->point > members[at]->point) ++base[at];
+        if (members[at]->point == 0 && members[other]->point == 0 &&
+            members[other]->distanceMeter > members[at]->distanceMeter) {
+          ++base[at];
+        }
+      }
+    }
+    for (size_t at = 0; at < members.size(); ++at) {
+      if (isFinish(members[at])) {
+        grades[at] = base[at];
+        continue;
+      }
+      int sharing = 0;
+      for (size_t other = 0; other < members.size(); ++other) {
+        if (other != at && base[other] == base[at]) ++sharing;
+      }
+      grades[at] = sharing > 0 ? base[at] + sharing : static_cast<int>(std::ranges::find(order, at) - order.begin());
+    }
+  } else if (GamePlay::IsHuntingMode()) {
+    for (size_t at = 0; at < members.size(); ++at) {
+      for (size_t other = 0; other < members.size(); ++other) {
+        if (other != at && members[other]->point > members[at]->point) ++grades[at];
+      }
+    }
+  } else {
+    return;
+  }
+  for (size_t at = 0; at < members.size(); ++at) members[at]->SetGrade(grades[at]);
+}
 
 }  // namespace tambrel
