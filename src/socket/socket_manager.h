@@ -122,7 +122,7 @@ class SocketManager final : public Component {
   void ErrorTimeOut();
   // When a scene starts loading.
   void ConnectByScene(const std::string& sceneName);
-  // Waits, closes the lobby connection, and after a second wait above 0 closes the match overlay.
+  // Waits, closes the lobby connection, waits again when the second wait is above 0, and closes the match overlay.
   void SocketDisconnectProcess(float waitTime, float delayMatchLoading);
 
   // ---- The lobby's rooms and the hand-over to the game server (lobby_dispatch.cpp)
@@ -177,6 +177,8 @@ class SocketManager final : public Component {
   void RefreshPartyBonus();
   void SendPause(float x, float y);
   void SendContinue();
+  // An emoticon of the waiting information, 1 to 4, for the others; allowed before the race runs.
+  void SendGameChat(int aniNum);
   void SendLauncherFire(float x, float y);
   void SendFristStartTriger();
   void SendStartTriger();

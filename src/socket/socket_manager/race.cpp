@@ -3,6 +3,7 @@
 
 #include "socket/protocol/messages.h"
 #include "socket/socket_manager.h"
+#include "web/web_server/web_server.h"
 
 namespace tambrel {
 
@@ -49,5 +50,14 @@ void SocketManager::SendChampionShipEndTriger(int, float) {}
 void SocketManager::SendBattleEndTriger(float, int) {}
 void SocketManager::SendPosition() {}
 void SocketManager::SortBattleRanking() {}
+
+void SocketManager::SendGameChat(int aniNum) {
+  flatbuffers::FlatBufferBuilder builder(128);
+  const Protocol::Pos pos(0, 0);
+  const auto chat = Protocol::CreateC2GS_NOTIFY_SYSTEM_ACTIONDirect(builder, &pos, static_cast<float>(aniNum),
+                                                                    Protocol::SystemActionType::SystemActionType_Chat,
+                                                                    WebServer::Instance()->UserID().c_str());
+  SendGamePacket(MessageId::C2GS_NotifySystemAction, FinishBody(builder, chat));
+}
 
 }  // namespace tambrel
