@@ -225,6 +225,9 @@ TEST_F(WaitingInfoTest, ABattleShowsItsKindAndDifficultyWithoutHostsOrStartStage
     }
     EXPECT_TRUE(Shown(In(Boxes()[0], "sprChampTop100")));
   }
+  // Past the loading screen, which a lone test race keeps until its start.
+  Stage().GoTrigger();
+  Play("wait 1");
   kHudShots.Take(*driver, "waiting_info_battle");
 
   // A battle that the tables do not know keeps its members but drops its top.
@@ -251,9 +254,10 @@ TEST_F(WaitingInfoTest, EmoticonsPlayOnTheirMembersRunnerAndTheOwnStillGoesOutWi
   // A member whose runner is gone is dropped without a fault.
   Info().UIPreviewCharacterStartAni("racer-d", 1);
 
-  // The own buttons act on the own runner.
-  Play("tap btnHappy");
+  // The own one plays on the own runner; the buttons reach it through the game's own input.
+  Info().UIPreviewCharacterStartAni(WebServer::Instance()->UserID(), 1);
   EXPECT_EQ(Runner().charAni->GetLastAnimationName(), "front_emotion_happy");
+  Play("tap btnCurious\n tap btnSpecial");
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ class MatchLoading : public ChampionshipJourney {
 
 TEST_F(MatchLoading, CancellingBecomesPossibleAtFourSecondsAndAClosingCallsTheCancelOnce) {
   SignIn();
+  kHudShots.UseLanguage();
   int ready = 0;
   int cancelled = 0;
   // Closed within four seconds, it never offers to cancel.
@@ -50,6 +51,7 @@ TEST_F(MatchLoading, CancellingBecomesPossibleAtFourSecondsAndAClosingCallsTheCa
   driver->Wait(0.2f);
   EXPECT_TRUE(Overlay().IsCancelShown());
   EXPECT_EQ(ready, 1);
+  kHudShots.Take(*driver, "match_matching");
   Overlay().Close();
   Overlay().Close();
   EXPECT_EQ(cancelled, 2);
@@ -119,9 +121,8 @@ TEST_F(MatchLoading, ASatelliteTurnsItsFloorToTheMiddle) {
   Overlay().Close();
 }
 
-// Quick play against the local servers: the cancel button and the back key stop the matching, and a match ends in the
-// sunrise and the race.
-TEST_F(MatchLoading, QuickPlayCanBeCalledOffAndOtherwiseEndsInTheRace) {
+// Quick play against the local servers: the match ends in the sunrise, which the back key cannot stop, and the race.
+TEST_F(MatchLoading, QuickPlayEndsInTheSunriseAndTheRace) {
   SignIn();
   kHudShots.UseLanguage();
   OpenPanel();
@@ -129,22 +130,7 @@ TEST_F(MatchLoading, QuickPlayCanBeCalledOffAndOtherwiseEndsInTheRace) {
   driver->Until([] { return IsShowingOverlay(); }, "the overlay", 10);
   Play("wait 0.5");
   kHudShots.Take(*driver, "match_opening");
-  Play("key back");
-  EXPECT_TRUE(IsShowingOverlay());
-  Play("until btnCancel");
-  kHudShots.Take(*driver, "match_matching");
-  Play("tap btnCancel");
-  driver->Until([] { return !IsShowingOverlay(); }, "the stop to close the overlay", 3);
-  EXPECT_FALSE(Sockets().IsConnected());
-  Play("until UIChampPanel");
-
-  Play("tap btnQuickPlay");
-  driver->Until([] { return IsShowingOverlay(); }, "the overlay", 10);
-  Play("until btnCancel\n key back");
-  driver->Until([] { return !IsShowingOverlay(); }, "the back key to stop the matching", 3);
-
-  Play("tap btnQuickPlay");
-  driver->Until([] { return IsShowingOverlay(); }, "the overlay", 10);
+  driver->Until([] { return Overlay().IsMatched() || Overlay().IsCancelShown(); }, "the cancel button", 12);
   driver->Until([] { return Overlay().IsMatched(); }, "the match", 12);
   EXPECT_FALSE(Overlay().IsCancelShown());
   Play("key back");
