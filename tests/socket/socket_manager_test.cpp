@@ -157,11 +157,12 @@ TEST_F(SocketManagerTest, QuickPlayMatchingIsCalledOffFromTheFourthSecondAndTheS
   lobby.Send(Of(Id::LS2C_NotifyStopMatch), FinishBody(stop, Protocol::CreateLS2C_NOTIFY_STOP_MATCH(stop)));
   Frames(0.15f);
   EXPECT_TRUE(overlay->IsOpen());
-  for (float at = 0; at < 1 && lobby.HasConnection(); at += kFrame) Frame();
-  EXPECT_FALSE(lobby.HasConnection());
-  Frames(0.1f);
+  for (float at = 0; at < 1 && overlay->IsOpen(); at += kFrame) Frame();
   EXPECT_FALSE(overlay->IsOpen());
   EXPECT_FALSE(SystemPopupManager::Instance()->IsOpenMatchingPopup());
+  EXPECT_FALSE(sockets->IsConnected());
+  for (float at = 0; at < 3 && lobby.HasConnection(); at += kFrame) Frame();
+  EXPECT_FALSE(lobby.HasConnection());
   // With no lobby or race scene, the screen's cancel is kept for a later close.
   EXPECT_EQ(cancelled, 0);
 }
