@@ -208,6 +208,13 @@ TEST_F(SocketManagerTest, QuickPlaySignsInMakesARoomMatchesAndHandsOverToTheGame
   game.Send(Of(Id::GS2C_ResponseLogin), LoginReply(Id::GS2C_ResponseLogin, "raceKey"));
   game.SetKey("raceKey");
   EXPECT_TRUE(Await(game, Id::C2GS_Ping).isSigned);
+  // An emoticon of the waiting information goes out before the race runs, its number in the speed.
+  sockets->SendGameChat(3);
+  const auto chatFrame = Await(game, Id::C2GS_NotifySystemAction);
+  const auto* chat = OpenBody<Protocol::C2GS_NOTIFY_SYSTEM_ACTION>(chatFrame.body);
+  ASSERT_TRUE(chat);
+  EXPECT_EQ(chat->Action(), Protocol::SystemActionType::SystemActionType_Chat);
+  EXPECT_EQ(chat->Speed(), 3);
   // The lobby is let go a moment after, and the load starts half a second after the login.
   EXPECT_FALSE(game.LastOf(Of(Id::C2GS_NotifyLoadStart)));
   EXPECT_TRUE(Await(game, Id::C2GS_NotifyLoadStart).isSigned);
