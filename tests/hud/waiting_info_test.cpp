@@ -164,7 +164,7 @@ TEST_F(WaitingInfoTest, AChampionshipRaceListsTheRoomInItsOrderWithTheLeaderAndT
   EXPECT_TRUE(Info().IsActiveInHierarchy());
 }
 
-TEST_F(WaitingInfoTest, QuickPlayAndAFifthMemberKeepToFourBoxesWithoutAHost) {
+TEST_F(WaitingInfoTest, AFifthMemberIsLeftOutAndBoxesWithoutAMemberStayHidden) {
   StartChampionshipRace();
   // A record that holds more than a room can is cut to the first four.
   SetRoom({{"racer-b", "Bibi", "", 1, 1, true},

@@ -3,11 +3,16 @@
 #include <vector>
 
 #include "app/system_popup_manager.h"
+#include "hud/ui_game_play_base.h"
+#include "hud/ui_game_play_champ.h"
+#include "screens/championship/ui_game_waiting_info.h"
 #include "screens/championship/ui_match_loading.h"
 #include "screens/championship/ui_match_loading_satellite.h"
 #include "socket/socket_manager.h"
+#include "stage/game_play.h"
 #include "support/championship_journey.h"
 #include "support/width_shots.h"
+#include "web/state/championship_party_data.h"
 
 namespace tambrel {
 namespace {
@@ -141,6 +146,24 @@ TEST_F(MatchLoading, QuickPlayEndsInTheSunriseAndTheRace) {
   driver->Until([] { return Sockets().GetServerType() == SocketManager::SEVER_TYPE::GAME; }, "the game server", 2);
   driver->Until([] { return Sockets().GetGameState() >= SocketManager::GAME_STATE::GAME_LOADING; }, "the race to load",
                 10);
+
+  // The race's waiting information names the quick player, who leads the room, without a host mark.
+  driver->Until(
+      [] {
+        const Ref<UIGamePlayBase> hud = UIGamePlayBase::Instance();
+        return hud && hud->uiChamp && GamePlay::Instance() && !IsShowingOverlay();
+      },
+      "the race's HUD, with the overlay closed", 20);
+  ASSERT_EQ(Sockets().GetStartType(), SocketManager::START_TYPE::QUICK_PLAY);
+  UIGamePlayBase::Instance()->uiChamp->SetWaitingInfo();
+  const Ref<UIGameWaitingInfo> info = UIGamePlayBase::Instance()->uiChamp->uiWaitingInfo;
+  EXPECT_EQ(info->GetUserIds()[0], WebServer::Instance()->UserID());
+  const auto* own = Data().championshipPartyRoomData->playerList.Find(WebServer::Instance()->UserID());
+  ASSERT_TRUE(own && *own && (*own)->isLeader);
+  const Ref<Node> box = info->GetNode().FindChild("playerInfos/playerInfo");
+  EXPECT_TRUE(box->IsActiveInHierarchy());
+  EXPECT_FALSE(box->FindChild("objHost")->IsActiveInHierarchy());
+  EXPECT_TRUE(box->FindChild("objStartStage")->IsActiveInHierarchy());
 }
 
 }  // namespace
