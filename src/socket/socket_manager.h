@@ -128,7 +128,7 @@ class SocketManager final : public Component {
   void ErrorTimeOut();
   // When a scene starts loading.
   void ConnectByScene(const std::string& sceneName);
-  // Waits, closes the lobby connection, and after a second wait above 0 closes the match overlay.
+  // Waits, closes the lobby connection, waits again when the second wait is above 0, and closes the match overlay.
   void SocketDisconnectProcess(float waitTime, float delayMatchLoading);
 
   // ---- The lobby's rooms and the hand-over to the game server (lobby_dispatch.cpp)
@@ -189,6 +189,8 @@ class SocketManager final : public Component {
   void RefreshPartyBonus();
   void SendPause(float x, float y);
   void SendContinue();
+  // An emoticon of the waiting information, 1 to 4, for the others; allowed before the race runs.
+  void SendGameChat(int aniNum);
   void SendLauncherFire(float x, float y);
   void SendStartGameTriger();
   void SendFristStartTriger();
@@ -221,7 +223,6 @@ class SocketManager final : public Component {
   void SendBattleEndTriger(float playTime, int point);
   void SendRetire();
   void SendPosition();
-  void SendGameChat(int aniNum);
   void SendBonusSocre(float bonus);
   void SortBattleRanking();
   // The height that the last re-sync of a runner landed it at.

@@ -15,6 +15,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "screens/championship/ui_match_loading.h"
 #include "socket/protocol/frame.h"
 #include "socket/protocol/messages.h"
 #include "socket/protocol/records.h"
@@ -122,6 +123,50 @@ class SocketManagerTest : public testing::Test {
   Ref<SocketManager> sockets;
 };
 
+// The lobby's start notice opens the night sky; it can be called off only from its fourth second, and in quick play the
+// stop notice lets the lobby go a quarter of a second later and closes it then.
+TEST_F(SocketManagerTest, QuickPlayMatchingIsCalledOffFromTheFourthSecondAndTheStopClosesTheOverlayAfterTheLobby) {
+  int cancelled = 0;
+  sockets->RequestQuickPlay(SocketManager::GAME_MODE::CHAMPION_SHIP, {[&] { ++cancelled; }});
+  Await(lobby, Id::C2LS_RequestLogin);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  Await(lobby, Id::C2LS_RequestCreateRoom);
+  lobby.Send(Of(Id::LS2C_NotifyCreateRoomResult), Room("123456", {"1"}));
+  Await(lobby, Id::C2LS_RequestStartMatch);
+  flatbuffers::FlatBufferBuilder start;
+  lobby.Send(Of(Id::LS2C_NotifyStartMatch), FinishBody(start, Protocol::CreateLS2C_NOTIFY_START_MATCH(start)));
+  for (float at = 0; at < 1 && !(UIMatchLoading::Instance() && UIMatchLoading::Instance()->IsOpen()); at += kFrame) {
+    Frame();
+  }
+  const Ref<UIMatchLoading> overlay = UIMatchLoading::Instance();
+  ASSERT_TRUE(overlay && overlay->IsOpen());
+  EXPECT_FALSE(IsLoading());
+
+  overlay->CancelMatch();
+  Frames(0.5f);
+  EXPECT_FALSE(lobby.LastOf(Of(Id::C2LS_RequestStopMatch)));
+  Frames(3.6f);
+  ASSERT_TRUE(overlay->IsCancelShown());
+  overlay->CancelMatch();
+  EXPECT_TRUE(Await(lobby, Id::C2LS_RequestStopMatch).isSigned);
+  // The request alone closes nothing: the server's answer does.
+  EXPECT_TRUE(overlay->IsOpen());
+
+  flatbuffers::FlatBufferBuilder stop;
+  lobby.Send(Of(Id::LS2C_NotifyStopMatch), FinishBody(stop, Protocol::CreateLS2C_NOTIFY_STOP_MATCH(stop)));
+  Frames(0.15f);
+  EXPECT_TRUE(overlay->IsOpen());
+  for (float at = 0; at < 1 && overlay->IsOpen(); at += kFrame) Frame();
+  EXPECT_FALSE(overlay->IsOpen());
+  EXPECT_FALSE(SystemPopupManager::Instance()->IsOpenMatchingPopup());
+  EXPECT_FALSE(sockets->IsConnected());
+  for (float at = 0; at < 3 && lobby.HasConnection(); at += kFrame) Frame();
+  EXPECT_FALSE(lobby.HasConnection());
+  // With no lobby or race scene, the screen's cancel is kept for a later close.
+  EXPECT_EQ(cancelled, 0);
+}
+
 TEST_F(SocketManagerTest, QuickPlaySignsInMakesARoomMatchesAndHandsOverToTheGameServer) {
   sockets->RequestQuickPlay(SocketManager::GAME_MODE::CHAMPION_SHIP, {});
   EXPECT_TRUE(IsLoading());
@@ -163,6 +208,13 @@ TEST_F(SocketManagerTest, QuickPlaySignsInMakesARoomMatchesAndHandsOverToTheGame
   game.Send(Of(Id::GS2C_ResponseLogin), LoginReply(Id::GS2C_ResponseLogin, "raceKey"));
   game.SetKey("raceKey");
   EXPECT_TRUE(Await(game, Id::C2GS_Ping).isSigned);
+  // An emoticon of the waiting information goes out before the race runs, its number in the speed.
+  sockets->SendGameChat(3);
+  const auto chatFrame = Await(game, Id::C2GS_NotifySystemAction);
+  const auto* chat = OpenBody<Protocol::C2GS_NOTIFY_SYSTEM_ACTION>(chatFrame.body);
+  ASSERT_TRUE(chat);
+  EXPECT_EQ(chat->Action(), Protocol::SystemActionType::SystemActionType_Chat);
+  EXPECT_EQ(chat->Speed(), 3);
   // The lobby is let go a moment after, and the load starts half a second after the login.
   EXPECT_FALSE(game.LastOf(Of(Id::C2GS_NotifyLoadStart)));
   EXPECT_TRUE(Await(game, Id::C2GS_NotifyLoadStart).isSigned);

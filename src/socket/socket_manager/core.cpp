@@ -395,9 +395,8 @@ void SocketManager::SocketDisconnectProcess(float waitTime, float delayMatchLoad
 Task SocketManager::DisconnectAfter(float waitTime, float delayMatchLoading) {
   co_await Seconds(waitTime);
   LobbySocketDestory();
-  if (delayMatchLoading <= 0) co_return;
-  co_await Seconds(delayMatchLoading);
-  if (const auto match = UIMatchLoading::Instance()) match->Close();
+  if (delayMatchLoading > 0) co_await Seconds(delayMatchLoading);
+  if (const auto match = UIMatchLoading::Instance(); match && match->IsOpen()) match->Close();
 }
 
 // ---- Scenes and the application
