@@ -151,8 +151,10 @@ class ChampionshipRoom : public ChampionshipJourney {
     Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n tap btnCreateRoom\n until UIChampWaitingPanel");
     return LabelOf("lblRoomNumber")->Text();
   }
+  // The room popup stays open after a refusal, with its field emptied.
   void JoinRoom(const std::string& room) {
-    Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n tap inputRoom\n type " + room + "\n tap btnJoin");
+    if (!Shows("UIPopupChampRoomInfo")) Play("tap btnRoom\n until UIPopupChampRoomInfo 1");
+    Play("tap inputRoom\n type " + room + "\n tap btnJoin");
   }
 
   static Ref<Label> LabelOf(std::string_view node) {
