@@ -8,6 +8,7 @@
 #include "app/util.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "runner/character_animation/character_animation.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_championship_wating_user.h"
 #include "server/plain_client.h"
@@ -169,12 +170,15 @@ class ChampionshipRoom : public ChampionshipJourney {
     const auto found = FindVisible(fmt::format("championshipWatingUsers[{}]/lblSpeech", slot));
     return !found.empty() && found.front()->GetComponent<Label>()->color == Util::HexToColor(hex);
   }
-  // The character that the slot's preview shows; empty while it is hidden.
-  static std::string PreviewOf(int slot) {
+  static Ref<UIPreviewChampionshipWating> PreviewAt(int slot) {
     const Ref<UIChampionshipWatingUser> found = Slot(slot);
     const Ref<Node> preview = found ? found->GetNode().FindDescendant("uiPreviewCharacter") : nullptr;
-    if (!preview || !preview->IsActiveInHierarchy()) return "";
-    return preview->GetComponent<UIPreviewChampionshipWating>()->id;
+    return preview ? preview->GetComponent<UIPreviewChampionshipWating>() : nullptr;
+  }
+  // The character that the slot's preview shows; empty while it is hidden.
+  static std::string PreviewOf(int slot) {
+    const Ref<UIPreviewChampionshipWating> preview = PreviewAt(slot);
+    return preview && preview->GetNode().IsActiveInHierarchy() ? preview->id : "";
   }
 
   std::string webAddress;
@@ -283,8 +287,12 @@ TEST_F(ChampionshipRoom, AMemberJoinsByNumberUnlessLockedOrFullAndIsSentBackWhen
   EXPECT_TRUE(Shows("btnReady"));
   EXPECT_FALSE(Shows("btnPlay") || Shows("btnLock"));
 
-  // A member's ready is asked of the lobby, and shows when the lobby says so.
-  Play("tap btnReady\n until championshipWatingUsers[4]/goReady");
+  // A member's ready is asked of the lobby, and shows when the lobby says so. The slots are drawn again, but a runner
+  // whose code is unchanged is not loaded again.
+  driver->Until([] { return PreviewOf(1) == "C002_C1"; }, "the leader's runner");
+  const Ref<CharacterAnimation> leadersRunner = PreviewAt(1)->CharAni();
+  Play("tap btnReady\n until championshipWatingUsers[4]/goReady\n wait 0.5");
+  EXPECT_TRUE(leadersRunner && PreviewAt(1)->CharAni().Get() == leadersRunner.Get());
   others[0]->Say(Protocol::ChatType::ChatType_Normal, "Almost there!");
   Play("expect championshipWatingUsers[2]/lblSpeech Almost there!");
   Shot("room_four");
