@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <set>
 
 #include "app/util.h"
 #include "engine/widgets/label.h"
@@ -126,6 +127,7 @@ class RoomMember {
   int seq = 0;
   std::string id;
   std::string character = "C002_C1";
+  std::string ride = "R001_C1";
   std::unique_ptr<SocketClient> lobby;
 };
 
@@ -240,6 +242,20 @@ TEST_F(ChampionshipRoom, FriendsSeeEachOtherReadyTalkAndLockTheRoom) {
   driver->Until([] { return Slot(2)->GetData()->character == "C999_C1"; }, "the unknown code");
   Play("wait 0.3");
   EXPECT_EQ(PreviewOf(2), "");
+
+  // The party bonus counts each object once, a costume as its object: a friend with the leader's runner and ride in
+  // other costumes adds no kind.
+  const PlaySetting own = Data().CurPlaySetting();
+  std::set<std::string> kinds;
+  for (const std::string& code : {own.character, own.ride, own.pet, own.capsule}) {
+    if (!code.empty()) kinds.insert(code.substr(0, code.find('_')));
+  }
+  friendOne->ride = own.ride.substr(0, own.ride.find('_'));
+  friendOne->ChangeTeam(own.character.substr(0, own.character.find('_')));
+  driver->Until([&] { return Slot(2)->GetData()->ride == friendOne->ride; }, "the friend's costumes");
+  Data().ParseChampionshipPartyBonusRank(static_cast<int>(kinds.size()), 7 + 1, 0);
+  Play("expect lblRoomName " + Data().championshipPartyBonusByRankName);
+  Play(fmt::format("expect lblRoomBouns {}", Data().championshipPartyBonusByRankBouns));
 
   // Locked, the free places show the lock, and a stranger's join is refused.
   Play("tap btnLock\n until championshipWatingUsers[3]/goLock");
