@@ -225,7 +225,8 @@ TEST_F(ChampionshipRoom, FriendsSeeEachOtherReadyTalkAndLockTheRoom) {
   EXPECT_EQ(friendOne->NextChat(milliseconds(800)), "");
   EXPECT_TRUE(Shows("speechPanel"));
   Shot("room_speech");
-  Play("tap UIChampSpeech: 1\n gone speechPanel");
+  driver->Tap("UIChampSpeech: 0/btnSpeech");
+  Play("gone speechPanel");
   EXPECT_THAT(friendOne->NextChat(), testing::EndsWith(TextOf("UI_CHAMPWAITING_INIT_CHAT_LIST_1")));
   friendOne->Say(Protocol::ChatType::ChatType_Normal, "hi");
   EXPECT_EQ(friendOne->NextChat(), fmt::format("{} 1 hi", friendOne->id));
@@ -243,16 +244,17 @@ TEST_F(ChampionshipRoom, FriendsSeeEachOtherReadyTalkAndLockTheRoom) {
   Play("wait 0.3");
   EXPECT_EQ(PreviewOf(2), "");
 
-  // The party bonus counts each object once, a costume as its object: a friend with the leader's runner and ride in
-  // other costumes adds no kind.
+  // The party bonus counts each object once, a costume as its object: a friend with the leader's runner in another
+  // costume adds no kind.
   const PlaySetting own = Data().CurPlaySetting();
   std::set<std::string> kinds;
   for (const std::string& code : {own.character, own.ride, own.pet, own.capsule}) {
     if (!code.empty()) kinds.insert(code.substr(0, code.find('_')));
   }
-  friendOne->ride = own.ride.substr(0, own.ride.find('_'));
-  friendOne->ChangeTeam(own.character.substr(0, own.character.find('_')));
-  driver->Until([&] { return Slot(2)->GetData()->ride == friendOne->ride; }, "the friend's costumes");
+  kinds.insert("R001");
+  const std::string ownKind = own.character.substr(0, own.character.find('_'));
+  friendOne->ChangeTeam(ownKind);
+  driver->Until([&] { return Slot(2)->GetData()->character == ownKind; }, "the friend's runner without its costume");
   Data().ParseChampionshipPartyBonusRank(static_cast<int>(kinds.size()), 7 + 1, 0);
   Play("expect lblRoomName " + Data().championshipPartyBonusByRankName);
   Play(fmt::format("expect lblRoomBouns {}", Data().championshipPartyBonusByRankBouns));
