@@ -450,6 +450,8 @@ TEST_F(SocketServersTest, AnInvitationIsAnsweredOnlyFromTheRoomThatTheInviterIsI
                                                         .roomNumber = room});
     const auto answer = AnswerIn<ToC_INVITE_GAME>(reply, WebCommand<ToS_INVITE_GAME>::kAnswerName);
     const auto refusal = AnswerIn<ToC_ERROR>(reply, kErrorAnswerName);
+    // A refused request leaves its number to the next.
+    if (refusal) --player->seq;
     return answer ? std::string(answer->result ? "sent" : "not sent") : refusal ? refusal->errorPopup->text : "";
   };
   EXPECT_EQ(invite("FRIEND", 123456), "TEXT_SERVER_NOT_IN_ROOM");
