@@ -60,6 +60,7 @@ void UIChampionshipWatingUser::SetData(const ChampionshipWatingUserData& record)
   lblGuild->SetText(record.guildName.empty() ? TextDataManager::GetText("TEXT_GUILD_NOT_EXIST")
                                              : EscapeMarkup(record.guildName));
   uiFace->SetData(record.photoUrl, record.id, false);
+  lblStage->SetText(TextDataManager::GetText("UI_CHAMPWAITING_START_STAGE"));
   lblStartStage->SetText(std::to_string(record.startStage));
   RefreshReady();
   RefreshWidgetsColor();
