@@ -73,7 +73,7 @@ TEST_F(ChampionshipPanel, NewcomerFindsNoDeadEnd) {
   EXPECT_EQ(Data().CurPlaySetting(), team);
 
   Play("tap tgGuild\n until objGuild\n tap tgFriend\n until lblEmptyList\n tap tgLeague\n until objUnRankRoot");
-  Play("tap btnRoom\n until UIGlobalNotice\n gone UIGlobalNotice");
+  Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n key back\n gone UIPopupChampRoomInfo 1");
   // Quick play finds a lobby server and signs in there to be matched.
   Play("tap btnQuickPlay");
   driver->Until([] { return SocketManager::Instance()->GetGameState() >= SocketManager::GAME_STATE::GAME_LOADING; },

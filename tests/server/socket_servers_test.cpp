@@ -373,6 +373,10 @@ TEST_F(SocketServersTest, RoomsHoldFourUnderTheirLeaderWithMembersAsTheirAccount
   EXPECT_TRUE(RoomIn(BodyOf<Protocol::LS2C_NOTIFY_CHANGE_ROOM_INFO>(locked)->RoomInfo()).roomLock);
   EXPECT_EQ(refusal(room), TBXResult::TBX_LockedGameRoom);
   leader.lobby->Send(MessageId::C2LS_RequestToggleLockSlot, EmptyBody(Protocol::CreateC2LS_REQUEST_TOGGLE_LOCK_SLOT));
+  for (Player* member : {&second, players[2].get()}) {
+    member->lobby->Send(MessageId::C2LS_RequestToggleGameReady,
+                        EmptyBody(Protocol::CreateC2LS_REQUEST_TOGGLE_GAME_READY));
+  }
   leader.lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
   EXPECT_TRUE(second.lobby->ReceiveOf(MessageId::LS2C_NotifyStartMatch));
   EXPECT_EQ(refusal(room), TBXResult::TBX_MatchingGameRoom);
@@ -385,6 +389,83 @@ TEST_F(SocketServersTest, RoomsHoldFourUnderTheirLeaderWithMembersAsTheirAccount
     EXPECT_EQ(ErrorIn(member->lobby->ReceiveOf(MessageId::LS2C_NotifyError)), TBXResult::TBX_DestroyedGameRoom);
   }
   EXPECT_EQ(refusal(room), TBXResult::TBX_NoGameRoom);
+}
+
+TEST_F(SocketServersTest, ARoomOfFriendsStartsOnceAllButItsLeaderAreReadyAndRacesWithoutStrangers) {
+  auto leader = InLobby();
+  auto member = InLobby();
+  const std::string room = Create(*leader);
+  member->lobby->Send(MessageId::C2LS_RequestJoinRoom, JoinBody(Claimed("C002"), room));
+  ASSERT_TRUE(member->lobby->ReceiveOf(MessageId::LS2C_NotifyJoinRoomResult));
+  // A quick player waits in the public pool meanwhile.
+  auto stranger = InLobby();
+  Create(*stranger);
+  stranger->lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
+  ASSERT_TRUE(stranger->lobby->ReceiveOf(MessageId::LS2C_NotifyStartMatch));
+
+  const auto start = [&] {
+    leader->lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
+  };
+  // Too early: the member is not ready, and the room still takes a join.
+  start();
+  EXPECT_FALSE(member->lobby->ReceiveOf(MessageId::LS2C_NotifyStartMatch, milliseconds(600)));
+  member->lobby->Send(MessageId::C2LS_RequestToggleGameReady,
+                      EmptyBody(Protocol::CreateC2LS_REQUEST_TOGGLE_GAME_READY));
+  const auto ready = leader->lobby->ReceiveOf(MessageId::LS2C_CharacterSlotChange);
+  ASSERT_TRUE(ready);
+  EXPECT_EQ(GamePlayerRecord::Read(*BodyOf<Protocol::LS2C_CHARACTER_SLOT_CHANGE>(ready)->Player()).playerState,
+            PlayerState::PlayerState_Ready);
+
+  // A stop returns the room to waiting, and a new start matches it again.
+  start();
+  for (Player* each : {leader.get(), member.get()})
+    EXPECT_TRUE(each->lobby->ReceiveOf(MessageId::LS2C_NotifyStartMatch));
+  leader->lobby->Send(MessageId::C2LS_RequestStopMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_STOP_MATCH));
+  for (Player* each : {leader.get(), member.get()})
+    EXPECT_TRUE(each->lobby->ReceiveOf(MessageId::LS2C_NotifyStopMatch));
+  start();
+  ASSERT_TRUE(member->lobby->ReceiveOf(MessageId::LS2C_NotifyStartMatch));
+
+  for (Player* each : {leader.get(), member.get()}) {
+    IntoGame(*each);
+    each->game->Send(MessageId::C2GS_NotifyLoadStart, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_START));
+  }
+  const auto info = leader->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo);
+  const GameRoomRecord race = RoomIn(BodyOf<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(info)->RoomInfo());
+  EXPECT_THAT(race.playerOrderList, ElementsAre(leader->id, member->id));
+  // The stranger races alone, in a match of its own.
+  IntoGame(*stranger);
+  stranger->game->Send(MessageId::C2GS_NotifyLoadStart, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_START));
+  const auto alone = stranger->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo);
+  EXPECT_THAT(RoomIn(BodyOf<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(alone)->RoomInfo()).playerOrderList,
+              ElementsAre(stranger->id));
+}
+
+TEST_F(SocketServersTest, AnInvitationIsAnsweredOnlyFromTheRoomThatTheInviterIsIn) {
+  auto player = InLobby();
+  const auto invite = [&](std::string type, int room) {
+    const WebReply reply =
+        player->web.Post(++player->seq, ToS_INVITE_GAME{.type = std::move(type),
+                                                        .inviteUserIdList = std::vector<std::string>{"7"},
+                                                        .roomNumber = room});
+    const auto answer = AnswerIn<ToC_INVITE_GAME>(reply, WebCommand<ToS_INVITE_GAME>::kAnswerName);
+    const auto refusal = AnswerIn<ToC_ERROR>(reply, kErrorAnswerName);
+    // A refused request leaves its number to the next.
+    if (refusal) --player->seq;
+    return answer ? std::string(answer->result ? "sent" : "not sent") : refusal ? refusal->errorPopup->text : "";
+  };
+  EXPECT_EQ(invite("FRIEND", 123456), "TEXT_SERVER_NOT_IN_ROOM");
+  const std::string room = Create(*player);
+  const int number = std::stoi(room);
+  EXPECT_EQ(invite("FRIEND", number), "sent");
+  EXPECT_EQ(invite("GUILD", number), "sent");
+  EXPECT_EQ(invite("FRIEND", number == 999'999 ? 100'000 : number + 1), "TEXT_SERVER_NOT_IN_ROOM");
+
+  // Once the lobby has taken the leave, which it answers before the ping after it.
+  player->lobby->Send(MessageId::C2LS_RequestLeaveRoom, EmptyBody(Protocol::CreateC2LS_REQUEST_LEAVE_ROOM));
+  player->lobby->Send(MessageId::C2LS_Ping, PingBody());
+  ASSERT_TRUE(player->lobby->ReceiveOf(MessageId::LS2C_Ping));
+  EXPECT_EQ(invite("FRIEND", number), "TEXT_SERVER_NOT_IN_ROOM");
 }
 
 TEST_F(SocketServersTest, FourQuickPlayersRaceAtOnceLoadingTogetherAndHearingEachOther) {

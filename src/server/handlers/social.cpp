@@ -3,6 +3,7 @@
 #include "server/game/rivals.h"
 #include "server/game/thema_run.h"
 #include "server/handlers/handlers.h"
+#include "server/sockets/socket_sign_ins.h"
 #include "web/records/social_records.h"
 
 namespace tambrel::server {
@@ -37,6 +38,18 @@ ToC_TOP_RANKING TopRanking(Call& call, const ToS_TOP_RANKING&) {
 // PENDING: friends
 ToC_FRIEND_DATAS Friends(Call&, const ToS_FRIEND_DATAS&) { return {}; }
 
+// An invitation into the room that the inviter is in. No account has friends or a guild on this server yet, so none of
+// those named is one whom it may reach, and it reaches nobody.
+// PENDING: friends (delivering "InviteGame" through the community server to the friends and guild mates on line)
+ToC_INVITE_GAME InviteGame(Call& call, const ToS_INVITE_GAME& request) {
+  if (request.type != "FRIEND" && request.type != "GUILD") throw MalformedRequest();
+  const std::string room = call.sockets ? call.sockets->RoomOf(call.account.Id()) : std::string();
+  if (room.empty() || room != std::to_string(request.roomNumber)) {
+    throw Refusal("TEXT_SERVER_NOT_IN_ROOM", Refusal::Then::Continue);
+  }
+  return {.result = true};
+}
+
 // PENDING: inbox
 ToC_MESSAGE_LIST Inbox(Call&, const ToS_MESSAGE_LIST&) { return {.messages = TextMap<P_Message>{}}; }
 
@@ -47,6 +60,7 @@ void AddSocialCommands(CommandTable& commands) {
   commands.Add(TopRanking);
   commands.Add(Friends);
   commands.Add(Inbox);
+  commands.Add(InviteGame);
 }
 
 }  // namespace tambrel::server

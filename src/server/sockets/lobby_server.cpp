@@ -1,6 +1,7 @@
 #include "server/sockets/lobby_server.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "server/sockets/login.h"
@@ -163,6 +164,7 @@ void LobbyServer::Create(int64_t player, const Protocol::C2LS_REQUEST_CREATE_ROO
   session.member = MemberOf(session, request.Player());
   session.member.isLeader = true;
   session.room = number;
+  services.signIns.SetRoom(player, number);
   Room& room = rooms[number];
   room = {.number = number,
           .type = request.RoomType() == Protocol::RoomType::RoomType_Competition
@@ -193,6 +195,7 @@ void LobbyServer::Join(int64_t player, const Protocol::C2LS_REQUEST_JOIN_ROOM& r
   Leave(player);
   session.member = MemberOf(session, request.Player());
   session.room = room.number;
+  services.signIns.SetRoom(player, room.number);
   room.members.push_back(player);
 
   flatbuffers::FlatBufferBuilder builder;
@@ -212,11 +215,13 @@ void LobbyServer::Leave(int64_t player) {
   Room* room = RoomOf(player);
   if (!room) return;
   sessions.at(player).room.clear();
+  services.signIns.SetRoom(player, {});
   std::erase(room->members, player);
   if (room->members.empty() || sessions.at(player).member.isLeader) {
     LeavePool(*room);
     for (const int64_t other : room->members) {
       sessions.at(other).room.clear();
+      services.signIns.SetRoom(other, {});
       SendError(other, TBXResult::TBX_DestroyedGameRoom);
     }
     const std::string number = room->number;
@@ -264,35 +269,45 @@ void LobbyServer::ToggleLock(int64_t player) {
 void LobbyServer::StartMatching(int64_t player) {
   Room* room = RoomOf(player);
   if (!room || room->isMatching || !sessions.at(player).member.isLeader) return;
+  // Until then the slots show who is not ready yet.
+  const bool isParty = room->members.size() > 1;
+  if (isParty && !IsEveryoneReady(*room)) return;
   room->isMatching = true;
   SendToRoom(*room, Id(MessageId::LS2C_NotifyStartMatch), Empty(MessageId::LS2C_NotifyStartMatch));
 
-  const std::string kind = room->kind;
-  if (const auto found = pools.find(kind); found != pools.end()) {
+  room->pool = isParty ? "room " + room->number : room->kind;
+  if (const auto found = pools.find(room->pool); found != pools.end()) {
     size_t waiting = room->members.size();
     for (const std::string& number : found->second->rooms) waiting += rooms.at(number).members.size();
     // One that does not fit sends the pool off as it is, and waits in a new one.
-    if (waiting > kRoomSize) ClosePool(kind);
+    if (waiting > kRoomSize) ClosePool(room->pool);
   }
-  std::shared_ptr<Pool>& current = pools[kind];
+  std::shared_ptr<Pool>& current = pools[room->pool];
   if (!current) current = std::make_shared<Pool>(context);
   Enter(current, *room);
+}
+
+bool LobbyServer::IsEveryoneReady(const Room& room) const {
+  return std::ranges::all_of(room.members, [this](int64_t member) {
+    const GamePlayerRecord& record = sessions.at(member).member;
+    return record.isLeader || record.playerState == PlayerState::PlayerState_Ready;
+  });
 }
 
 void LobbyServer::Enter(const std::shared_ptr<Pool>& pool, Room& room) {
   pool->rooms.push_back(room.number);
   size_t waiting = 0;
   for (const std::string& number : pool->rooms) waiting += rooms.at(number).members.size();
-  const std::string kind = room.kind;
-  if (waiting >= kRoomSize) return ClosePool(kind);
+  const std::string key = room.pool;
+  if (waiting >= kRoomSize) return ClosePool(key);
   if (pool->rooms.size() > 1) return;
   pool->timer.expires_after(kPoolWait);
-  pool->timer.async_wait([this, kind, weak = std::weak_ptr(pool)](const boost::system::error_code& error) {
+  pool->timer.async_wait([this, key, weak = std::weak_ptr(pool)](const boost::system::error_code& error) {
     if (error) return;
     const auto waited = weak.lock();
-    const auto found = pools.find(kind);
+    const auto found = pools.find(key);
     if (!waited || found == pools.end() || found->second != waited) return;
-    ClosePool(kind);
+    ClosePool(key);
   });
 }
 
@@ -303,19 +318,20 @@ void LobbyServer::StopMatching(int64_t player) {
   SendToRoom(*room, Id(MessageId::LS2C_NotifyStopMatch), Empty(MessageId::LS2C_NotifyStopMatch));
 }
 
-void LobbyServer::LeavePool(const Room& room) {
-  const auto found = pools.find(room.kind);
+void LobbyServer::LeavePool(Room& room) {
+  room.isMatching = false;
+  const std::string key = std::exchange(room.pool, {});
+  const auto found = pools.find(key);
   if (found == pools.end()) return;
   std::erase(found->second->rooms, room.number);
   if (found->second->rooms.empty()) {
     found->second->timer.cancel();
     pools.erase(found);
   }
-  if (const auto left = rooms.find(room.number); left != rooms.end()) left->second.isMatching = false;
 }
 
-void LobbyServer::ClosePool(const std::string& kind) {
-  const auto found = pools.find(kind);
+void LobbyServer::ClosePool(const std::string& key) {
+  const auto found = pools.find(key);
   if (found == pools.end()) return;
   const std::shared_ptr<Pool> pool = found->second;
   pools.erase(found);
@@ -346,6 +362,7 @@ void LobbyServer::Race(const std::vector<std::string>& roomNumbers) {
          .battleId = plan.battleId,
          .team = {team.character, team.ride, team.pet, team.capsule, session.member.RelayChar()}});
     session.room.clear();
+    services.signIns.SetRoom(player, {});
     session.member.playerState = PlayerState::PlayerState_None;
     flatbuffers::FlatBufferBuilder builder;
     const auto root = Protocol::CreateLS2C_NOTIFY_MATCH_COMPLETE(

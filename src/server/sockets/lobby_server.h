@@ -17,9 +17,10 @@
 
 namespace tambrel::server {
 
-// Rooms and matching: a player makes a room or joins one by its number, and its leader starts matching, which puts
-// the room in the pool of its kind until the pool is full or has waited long enough. Then each member is sent to the
-// game server with a key of its own.
+// Rooms and matching: a player makes a room or joins one by its number, and its leader starts matching. A player alone
+// puts the room in the pool of its kind, until the pool is full or has waited long enough; a room of friends starts
+// once every member but its leader is ready, and waits in a pool of its own, so that it races as it stands. Then each
+// member is sent to the game server with a key of its own.
 class LobbyServer {
  public:
   static constexpr size_t kRoomSize = 4;
@@ -51,6 +52,8 @@ class LobbyServer {
     std::string battleId;
     bool isLocked = false;
     bool isMatching = false;
+    // The pool that it waits in while it matches.
+    std::string pool;
     // The leader first.
     std::vector<int64_t> members;
   };
@@ -76,8 +79,9 @@ class LobbyServer {
   void Chat(int64_t player, const Protocol::C2LS_CHAT& request);
 
   void Enter(const std::shared_ptr<Pool>& pool, Room& room);
-  void LeavePool(const Room& room);
-  void ClosePool(const std::string& kind);
+  bool IsEveryoneReady(const Room& room) const;
+  void LeavePool(Room& room);
+  void ClosePool(const std::string& key);
   void Race(const std::vector<std::string>& roomNumbers);
 
   // The member as the client sent it, but with who it is from the account.

@@ -30,6 +30,17 @@ std::optional<std::string> SocketSignIns::CommunityKey(int64_t player) const {
   return found->second.communityKey;
 }
 
+void SocketSignIns::SetRoom(int64_t player, std::string room) {
+  const std::scoped_lock lock(guard);
+  players[player].room = std::move(room);
+}
+
+std::string SocketSignIns::RoomOf(int64_t player) const {
+  const std::scoped_lock lock(guard);
+  const auto found = players.find(player);
+  return found == players.end() ? std::string() : found->second.room;
+}
+
 std::string SocketSignIns::OpenLobby(int64_t player, std::string kind, std::string battleId) {
   std::string key = MakeSecret();
   const std::scoped_lock lock(guard);

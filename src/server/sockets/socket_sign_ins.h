@@ -56,6 +56,10 @@ class SocketSignIns {
   std::string OpenCommunity(int64_t player);
   std::optional<std::string> CommunityKey(int64_t player) const;
 
+  // The room that the player is in on the lobby server; empty when none.
+  void SetRoom(int64_t player, std::string room);
+  std::string RoomOf(int64_t player) const;
+
   // A fresh key for each lookup; it logs in again after a lost connection, until the next lookup.
   std::string OpenLobby(int64_t player, std::string kind, std::string battleId);
   std::optional<LobbyPass> Lobby(int64_t player) const;
@@ -72,6 +76,7 @@ class SocketSignIns {
     std::string communityKey;
     std::optional<LobbyPass> lobby;
     std::optional<GamePass> game;
+    std::string room;
     std::optional<Race> race;
   };
 

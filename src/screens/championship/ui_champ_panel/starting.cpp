@@ -42,9 +42,6 @@ void UIChampPanel::FindLobbyServer() {
   WebServer::Instance()->SendFindLobbyServer("COOP", UIPopupChampRoomInfo::kAnyRoom, {this, match}, {this, report});
 }
 
-void UIChampPanel::OnClickRoom() {
-  // PENDING: multiplayer rooms
-  ShowNotOpenYet();
-}
+void UIChampPanel::OnClickRoom() { UIPopupChampRoomInfo::Instance()->Open(); }
 
 }  // namespace tambrel
