@@ -6,11 +6,13 @@
 #include <chrono>
 #include <string>
 
+#include "app/scene_manager.h"
 #include "boss/boss_c.h"
 #include "boss/boss_c_item.h"
 #include "boss/boss_d.h"
 #include "boss/ui_game_boss_intro.h"
 #include "boss/ui_game_play_boss_c.h"
+#include "boss/ui_game_play_boss_d.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
@@ -132,8 +134,9 @@ TEST_F(BossDays, OnThursdayTheCubeGrowsWhileTheViewWidensAndThePanelPaysItsGemsO
   StartFromPanel(kThursday, "day_d_panel");
   const auto cube = [] { return FieldBoss<BossD>(); };
   ASSERT_TRUE(cube());
-  // Its banner, over the cube's own intro.
-  driver->Wait(0.1f);
+  // Its banner, over the cube's own intro, once the loading screen has gone.
+  driver->Until([] { return UIGamePlayBase::Instance()->uiBossD->bossIntro->IsActiveInHierarchy(); }, "the banner", 5);
+  EXPECT_FALSE(SceneManager::Instance()->IsLoading());
   EXPECT_EQ(cube()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
   const Ref<Camera> scenery = GameBackgroundManager::Instance()->bgCamera_BossD;
   ASSERT_TRUE(scenery);

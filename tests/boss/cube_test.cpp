@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_manager.h"
 #include "boss/boss_d.h"
 #include "boss/boss_d_item.h"
 #include "boss/ui_game_boss_info_d.h"
+#include "boss/ui_game_boss_intro.h"
 #include "boss/ui_game_play_boss_d.h"
 #include "engine/render/block_renderer.h"
 #include "engine/render/camera.h"
@@ -71,8 +73,11 @@ class Cube : public ModeRunJourney {
     GameStartManager::Instance()->StartBossGame(nullptr, row, team);
     PlayCourse(course, earlier);
     if (showsIntro) {
-      driver->Until([] { return Boss() && Boss()->GetOpeningStep() == BossCommon::OPENING_STEP::MOVE_1; },
+      driver->Until([] { return UIGamePlayBase::Instance()->uiBossD->bossIntro->IsActiveInHierarchy(); },
                     "the cube's intro");
+      // The banner plays in the open, once the loading screen has gone.
+      EXPECT_FALSE(SceneManager::Instance()->IsLoading());
+      EXPECT_EQ(Boss()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
       driver->Wait(1);
       // The background's boss D camera dims the scenery behind the entrance, and the fight lights it again.
       ASSERT_TRUE(BossDCamera());

@@ -19,7 +19,10 @@ constexpr float kStartPatience = 60;
 BossFight::BossFight() {
   DriverOptions options;
   options.beforeFrame = [this] { log.Begin(); };
-  options.afterFrame = [this] { log.End(*game); };
+  options.afterFrame = [this] {
+    log.End(*game);
+    memory.AfterFrame();
+  };
   game.emplace(options);
   game->StartGame();
   SignInToLobby(*game);

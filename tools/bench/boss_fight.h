@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bench/frame_log.h"
+#include "bench/memory_log.h"
 #include "boss/boss_common.h"
 #include "drive/driver.h"
 #include "stage/game_object_manager.h"
@@ -39,6 +40,8 @@ class BossFight {
   static void PrintRasterised(std::string_view name, std::optional<double> softwareFps);
 
   FrameLog log;
+  // Declared before the game, so that it outlives it and writes what the stage decoded at its end.
+  MemoryLog memory;
   std::optional<Driver> game;
 };
 

@@ -8,6 +8,7 @@
 #include "app/scene_manager.h"
 #include "bench/frame_log.h"
 #include "bench/game_steps.h"
+#include "bench/memory_log.h"
 #include "drive/account.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
@@ -153,10 +154,14 @@ void MeasureRun(Driver& driver, FrameLog& log, const Mode& mode) {
 // Signs in and plays the mode's run once.
 void MeasureMode(const Mode& mode) {
   FrameLog log;
+  MemoryLog memory;
   Driver* driver = nullptr;
   DriverOptions options;
   options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
+  options.afterFrame = [&] {
+    log.End(*driver);
+    memory.AfterFrame();
+  };
   Driver game(options);
   driver = &game;
   AccountPreset account;
