@@ -111,9 +111,12 @@ TEST_F(BattleMaps, EveryRowNamesItsKindTextsPicturesAndAWorldThatExists) {
     difficulties.insert(battle.difficulty);
     EXPECT_NE(BattleData::GetHexColorByDifficulty(battle.difficulty), "ffffff") << battle.difficulty;
 
-    for (const std::string& text : {battle.typeText, battle.iconText, battle.title, battle.desc}) {
+    for (const std::string& text : {battle.typeText, battle.title, battle.desc}) {
       EXPECT_TRUE(TextDataManager::HasText(text)) << text;
     }
+    // The badge's short name is shown as it stands, in every language.
+    EXPECT_FALSE(battle.iconText.empty());
+    EXPECT_FALSE(TextDataManager::HasText(battle.iconText)) << battle.iconText;
     // The hub shows the title's first part alone, and the result both.
     EXPECT_EQ(Split(TextDataManager::GetText(battle.title), '|').size(), 2u) << battle.title;
     EXPECT_TRUE(sprites->FindSprite(battle.typeIcon)) << battle.typeIcon;

@@ -195,10 +195,10 @@ TEST_F(WaitingInfoTest, ABattleShowsItsKindAndDifficultyWithoutHostsOrStartStage
     const char* difficulty;
     const char* colour;
     const char* shadow;
-  } cases[] = {{"HUNTING_BOOMERANG", "BATTLE_ICON_HUNTING_BOOMERANG", "HARD", "E86262", "FFD79E"},
-               {"SURVIVAL_REDZONE", "BATTLE_ICON_SURVIVAL_REDZONE", "REVERSE", "9C71E6", "FFBFC3"},
-               {"SURVIVAL", "BATTLE_ICON_SURVIVAL", "NORMAL", "E86262", "FFBFC3"},
-               {"SPEEDRUN", "BATTLE_ICON_SPEEDRUN", "EASY", "46AE83", "B2D4FC"}};
+  } cases[] = {{"HUNTING_BOOMERANG", "BOOMERANG", "HARD", "E86262", "FFD79E"},
+               {"SURVIVAL_REDZONE", "RED ZONE", "REVERSE", "9C71E6", "FFBFC3"},
+               {"SURVIVAL", "SURVIVOR", "NORMAL", "E86262", "FFBFC3"},
+               {"SPEEDRUN", "SPEED RUN", "EASY", "46AE83", "B2D4FC"}};
   for (const auto& want : cases) {
     SCOPED_TRACE(want.battle);
     GameData::Get().battleID = want.battle;
@@ -207,7 +207,7 @@ TEST_F(WaitingInfoTest, ABattleShowsItsKindAndDifficultyWithoutHostsOrStartStage
     EXPECT_FALSE(Shown(Part("movingTop")));
     ASSERT_TRUE(Shown(Part("movingBattleTop")));
     const Label& name = *Part("movingBattleTop/lblBattleName")->GetComponent<Label>();
-    EXPECT_EQ(name.PlainText(), TextDataManager::GetText(want.name));
+    EXPECT_EQ(name.PlainText(), want.name);
     const Label& difficulty = *Part("movingBattleTop")->FindDescendant("lblDifficulty")->GetComponent<Label>();
     const Image& badge = *Part("movingBattleTop")->FindDescendant("spriteDifficulty")->GetComponent<Image>();
     EXPECT_EQ(difficulty.PlainText(), want.difficulty);

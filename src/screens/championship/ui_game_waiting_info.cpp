@@ -205,7 +205,7 @@ void UIGameWaitingInfo::RefreshBattleInfo() {
     return;
   }
   sprBattleIcon->SetSprite(row->typeIcon);
-  lblBattleName->SetText(GetText(row->iconText));
+  lblBattleName->SetText(row->iconText);
   if (const char* shadow = ShadowColour(row->battlePlayType)) sprBattleIconShadow->color = Hex(shadow);
 
   lblDifficulty->SetText(row->difficulty);
