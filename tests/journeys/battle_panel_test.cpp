@@ -217,11 +217,10 @@ TEST_F(BattlePanelJourney, ARunnerPickedForABattleTypeComesBackAfterARestart) {
   for (int button = 0; picked.empty() || picked == team; ++button) {
     ASSERT_LT(button, 4) << "no second runner to pick";
     driver->Tap(fmt::format("UIQuickSettingButton: {}", button));
-    Play("wait 0.4");
+    Play("gone btnCover");
     picked = Loadout().character;
     if (picked == team) Play("tap tabs[1]\n wait 0.4");
   }
-  Play("gone btnCover");
   EXPECT_EQ(GameOptions::GetQuickSettingData("BATTLE_CHARACTER_SPEEDRUN"), picked);
   EXPECT_EQ(GameOptions::GetQuickSettingData("BATTLE_RIDE_SPEEDRUN"), "");
 

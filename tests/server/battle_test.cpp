@@ -144,8 +144,9 @@ TEST_F(BattleCommands, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
        }) {
     now = day + moment.at;
     SCOPED_TRACE(moment.at);
-    const auto modes = player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{});
-    ASSERT_TRUE(modes && modes->battleInfo && modes->todayBattleList);
+    const WebReply reply = player.Post(++seq, ToS_SPECIAL_MODE_DATAS{});
+    const auto modes = AnswerIn<ToC_SPECIAL_MODE_DATAS>(reply, "ToC_SPECIAL_MODE_DATAS");
+    ASSERT_TRUE(modes && modes->battleInfo && modes->todayBattleList) << reply.body;
     EXPECT_EQ(modes->battleInfo->battleState, moment.state);
     EXPECT_EQ(modes->battleInfo->battleLeftSec, moment.left);
     // The whole day, hour 0 to 24, in four-hour slots.
@@ -165,6 +166,7 @@ TEST_F(BattleCommands, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
     const WebReply lookup = player.Post(++seq, ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "BATTLE"});
     if (std::string_view(moment.state) == "READY") {
       EXPECT_EQ(RefusalOf(lookup), "TEXT_SERVER_NO_BATTLE");
+      --seq;  // A refused request takes no step.
     } else {
       EXPECT_TRUE(AnswerIn<ToC_FIND_LOBBY_SERVER>(lookup, "ToC_FIND_LOBBY_SERVER")) << lookup.body;
     }
