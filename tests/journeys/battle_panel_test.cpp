@@ -78,7 +78,10 @@ class BattlePanelJourney : public Journey {
     return PanelNode().GetComponentsInChildren<UIcontentBattleInfo>(Search::IncludeInactive);
   }
   static std::string RowText(const Ref<UIcontentBattleInfo>& row, std::string_view label) {
-    return row->GetNode().FindChild(label)->GetComponent<Label>()->Text();
+    for (const Ref<Label>& each : row->GetNode().GetComponentsInChildren<Label>(Search::IncludeInactive)) {
+      if (each->GetNode().Name() == label) return each->Text();
+    }
+    return "(none)";
   }
   // Which rows show, one letter each: x for the highlighted row, o for a plain one, . for a hidden one.
   static std::string ShownRows() {
@@ -169,16 +172,16 @@ TEST_F(BattlePanelJourney, WithoutTheServersPrizesEachPlaceShowsTheDefaults) {
   }
 }
 
-// Each countdown's end asks the server once, and shows what comes next: the battle after its preparation, and the
-// preparation of the next after a battle.
+// Each countdown's end asks the server once, and shows what comes next: the preparation of the next after a battle,
+// and the battle after its preparation. The server's clock never goes back, so the cases go forward in time.
 TEST_F(BattlePanelJourney, TheEndOfEachCountdownFetchesTheNextStateOnce) {
   const struct {
     seconds at;
     bool isProgress;
     std::string rowsBefore, rowsAfter;
   } cases[] = {
-      {hours(15) + minutes(59) + seconds(30), false, "oooo.ox", "oooo.ox"},
       {hours(15) + minutes(54) + seconds(30), true, "ooo.oox", "oooo.ox"},
+      {hours(15) + minutes(59) + seconds(30), false, "oooo.ox", "oooo.ox"},
   };
   for (const auto& step : cases) {
     SCOPED_TRACE(step.isProgress ? "a battle's end" : "a battle's start");
@@ -249,12 +252,13 @@ TEST_F(BattlePanelJourney, ANamedRideStartsInItsSelectedCostumeWhenItIsOwned) {
   Shot("battle_panel_redzone");
 }
 
+// In the order of the day, as the server's clock never goes back.
 TEST_F(BattlePanelJourney, HelpOpensTheGuideOfThePlayType) {
   const struct {
     hours at;
     const char* page;
   } guides[] = {
-      {hours(13), "battle_speedrun.html"}, {hours(17), "battle_survival.html"}, {hours(9), "battle_hunting.html"}};
+      {hours(9), "battle_hunting.html"}, {hours(13), "battle_speedrun.html"}, {hours(17), "battle_survival.html"}};
   for (const auto& guide : guides) {
     driver.reset();
     wire.reset();
