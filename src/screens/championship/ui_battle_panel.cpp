@@ -32,6 +32,7 @@ namespace {
 constexpr float kRowStep = 90;
 // The difficulty's badge is this much wider than its word.
 constexpr float kDifficultyPadding = 13;
+constexpr float kMaxTitleWidth = 200;
 
 std::string Text(std::string_view key) { return TextDataManager::GetText(key); }
 
@@ -146,11 +147,15 @@ void UIBattlePanel::RefreshNowBattle() {
   sprNowBattleIcon->SetSprite(battle.typeIcon);
   sprNowBattleSubIcon->SetSprite(battle.icon);
   lblBattleTitle->SetText(Text(battle.iconText));
+  // The row is laid out by the words' own width, up to what the panel leaves beside the picture.
+  lblBattleTitle->SetWidth(std::min(lblBattleTitle->NaturalSize().x, kMaxTitleWidth));
   lblBattleInfo->SetText(Text(battle.desc));
   lblNowBattleDifficulty->SetText(battle.difficulty);
   sprDifficultBackground->SetWidth(lblNowBattleDifficulty->Size().x + kDifficultyPadding);
   sprDifficultBackground->color = Hex(BattleData::GetHexColorByDifficulty(battle.difficulty));
   uiAlign->Reposition();
+  // The aligner pins the badge by its left edge; its word stays in its middle.
+  lblNowBattleDifficulty->GetNode().SetLocalPosition(sprDifficultBackground->Width() / 2, 0);
   lblBattleSubTitle->SetText(BattleTitleText(battle.title));
 
   uiTimerBattleReady->SetComplete({});
