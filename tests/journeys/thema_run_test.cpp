@@ -156,7 +156,7 @@ TEST_F(ThemaRun, AtTenInTheEveningThePanelTurnsToPreparing) {
   // The journey's clock stands at noon on the server's calendar.
   ComeBackAfter(10h + 30min);
   OpenPanel();
-  Play("until objPrepare\n expect lblCalculate Places are final. Next thema in");
+  Play("until objPrepare\n expect lblCalculate Places are final. Next one in");
   EXPECT_EQ(Data().themaRunInfoData->state, "PREPARE");
   // A start is refused until the next thema begins, and the panel takes taps again.
   Play("tap btnStart\n until UISystemPopup 10");

@@ -121,27 +121,89 @@ TEST_F(BattleCommands, ABattleIsFoundFromLevelFiveWhileOneRunsForWhoeverHasATick
 TEST_F(BattleCommands, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
   Start({"SPEED", "SURVIVE", "HUNT"});
   ASSERT_TRUE(player.SignIn());
-  // Hours of the next server day; the server's clock never goes back.
+  Furnish(1'000'000, 5);
+  // Moments of the next server day; the server's clock never goes back.
   const int64_t day = 20'001 * kDay - kZoneOffset;
+  constexpr int64_t kPreparing = 5 * 60;
+  struct Moment {
+    int64_t at;
+    int slot;  // Of the announced battle, in the day's list.
+    const char* state;
+    int64_t left;
+  };
   std::vector<std::string> types;
-  for (const int64_t hour : {0, 3, 5, 23}) {
-    now = day + hour * kHour + 1;
-    const auto modes = player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{});
-    ASSERT_TRUE(modes && modes->battleInfo && modes->todayBattleList) << hour;
-    EXPECT_GE(modes->battleInfo->battleLeftSec, 1);
-    EXPECT_LE(modes->battleInfo->battleLeftSec, 4 * kHour);
-    EXPECT_EQ(modes->battleInfo->battleState, "PROGRESS");
-    EXPECT_EQ(modes->todayBattleList->size(), static_cast<size_t>(6 - hour / 4)) << hour;
-    EXPECT_EQ(modes->todayBattleList->front().BattleId, modes->battleInfo->battleId);
-    EXPECT_EQ(modes->todayBattleList->front().BattleType, modes->battleInfo->battleType);
-    for (const P_BattleInfo& battle : *modes->todayBattleList) EXPECT_GT(battle.EndDate, now.load());
+  for (const Moment& moment : {
+           Moment{1, 0, "PROGRESS", 4 * kHour - kPreparing - 1},
+           Moment{3 * kHour, 0, "PROGRESS", kHour - kPreparing},
+           // A refresh at the deadline sees the next battle being prepared, and at its deadline the battle itself.
+           Moment{4 * kHour - kPreparing, 1, "READY", kPreparing},
+           Moment{4 * kHour - 1, 1, "READY", 1},
+           Moment{4 * kHour, 1, "PROGRESS", 4 * kHour - kPreparing},
+           Moment{5 * kHour, 1, "PROGRESS", 3 * kHour - kPreparing},
+           Moment{23 * kHour, 5, "PROGRESS", kHour - kPreparing},
+       }) {
+    now = day + moment.at;
+    SCOPED_TRACE(moment.at);
+    const WebReply reply = player.Post(++seq, ToS_SPECIAL_MODE_DATAS{});
+    const auto modes = AnswerIn<ToC_SPECIAL_MODE_DATAS>(reply, "ToC_SPECIAL_MODE_DATAS");
+    ASSERT_TRUE(modes && modes->battleInfo && modes->todayBattleList) << reply.body;
+    EXPECT_EQ(modes->battleInfo->battleState, moment.state);
+    EXPECT_EQ(modes->battleInfo->battleLeftSec, moment.left);
+    // The whole day, hour 0 to 24, in four-hour slots.
+    const std::vector<P_BattleInfo>& slots = *modes->todayBattleList;
+    ASSERT_EQ(slots.size(), 6u);
+    for (size_t i = 0; i < slots.size(); ++i) {
+      EXPECT_EQ(slots[i].StartDate, day + static_cast<int64_t>(i) * 4 * kHour);
+      EXPECT_EQ(slots[i].EndDate, slots[i].StartDate + 4 * kHour);
+    }
+    EXPECT_EQ(slots[static_cast<size_t>(moment.slot)].BattleId, modes->battleInfo->battleId);
+    EXPECT_EQ(slots[static_cast<size_t>(moment.slot)].BattleType, modes->battleInfo->battleType);
     const auto init = player.Ask(++seq, ToS_INIT{});
     ASSERT_TRUE(init && init->battleInfo);
     EXPECT_EQ(init->battleInfo->battleId, modes->battleInfo->battleId);
+    EXPECT_EQ(init->battleInfo->battleState, moment.state);
+    // Only a battle in progress is matched.
+    const WebReply lookup = player.Post(++seq, ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "BATTLE"});
+    if (std::string_view(moment.state) == "READY") {
+      EXPECT_EQ(RefusalOf(lookup), "TEXT_SERVER_NO_BATTLE");
+      --seq;  // A refused request takes no step.
+    } else {
+      EXPECT_TRUE(AnswerIn<ToC_FIND_LOBBY_SERVER>(lookup, "ToC_FIND_LOBBY_SERVER")) << lookup.body;
+    }
     types.push_back(modes->battleInfo->battleType);
   }
   EXPECT_EQ(types[0], types[1]) << "one battle runs for four hours";
   EXPECT_NE(types[1], types[2]) << "and then the next";
+}
+
+// Just before midnight the next day's first battle is being prepared: the list is of that day.
+TEST_F(BattleCommands, ThePreparationBeforeMidnightListsTheNextDay) {
+  Start({"SPEED", "SURVIVE", "HUNT"});
+  ASSERT_TRUE(player.SignIn());
+  const int64_t nextDay = 20'001 * kDay - kZoneOffset;
+  now = nextDay - 60;
+  const auto modes = player.Ask(++seq, ToS_SPECIAL_MODE_DATAS{});
+  ASSERT_TRUE(modes && modes->battleInfo && modes->todayBattleList);
+  EXPECT_EQ(modes->battleInfo->battleState, "READY");
+  EXPECT_EQ(modes->battleInfo->battleLeftSec, 60);
+  EXPECT_EQ(modes->todayBattleList->front().StartDate, nextDay);
+  EXPECT_EQ(modes->todayBattleList->front().BattleId, modes->battleInfo->battleId);
+}
+
+// Each play type's guide is a page of the server's own.
+TEST_F(BattleCommands, InitNamesAGuideForEachPlayType) {
+  Start({"SPEED"});
+  ASSERT_TRUE(player.SignIn());
+  const auto init = player.Ask(++seq, ToS_INIT{});
+  ASSERT_TRUE(init && init->initOptions);
+  for (const auto& [key, page] :
+       {std::pair{"GUIDEURL_GUILD_1", "battle_speedrun.html"}, std::pair{"GUIDEURL_GUILD_2", "battle_survival.html"},
+        std::pair{"GUIDEURL_GUILD_3", "battle_hunting.html"}}) {
+    const std::string* address = init->initOptions->Find(key);
+    ASSERT_TRUE(address) << key;
+    EXPECT_THAT(*address, testing::StartsWith(server->Address()));
+    EXPECT_THAT(*address, testing::EndsWith(std::string("/Pages/") + page));
+  }
 }
 
 TEST_F(BattleCommands, APlayedBattleCostsOneTicketPerRoomAndPaysItsPlaceOnce) {

@@ -36,23 +36,35 @@ std::string RoomOf(const ToS_PLAY_GUILD_GAME& request) {
 }  // namespace
 
 std::optional<BattleSlot> BattleSlot::Running(Call& call) {
-  if (call.content.Own().battleTypes.empty()) return std::nullopt;
-  return SlotAt(call, call.now);
+  std::optional<BattleSlot> battle = Announced(call);
+  if (battle && call.now < battle->start) return std::nullopt;
+  return battle;
 }
 
-std::vector<BattleSlot> BattleSlot::LeftToday(Call& call) {
+std::optional<BattleSlot> BattleSlot::Announced(Call& call) {
+  if (call.content.Own().battleTypes.empty()) return std::nullopt;
+  return SlotAt(call, call.now + kPreparingSeconds);
+}
+
+std::vector<BattleSlot> BattleSlot::OfTheDay(Call& call) {
   std::vector<BattleSlot> slots;
-  if (call.content.Own().battleTypes.empty()) return slots;
-  const int today = DayOf(call.now);
-  for (BattleSlot slot = SlotAt(call, call.now); DayOf(slot.start) == today; slot = SlotAt(call, slot.end)) {
+  const std::optional<BattleSlot> announced = Announced(call);
+  if (!announced) return slots;
+  const int day = DayOf(announced->start);
+  const int64_t first = int64_t{day} * kDay - kZoneOffset;
+  for (BattleSlot slot = SlotAt(call, first); DayOf(slot.start) == day; slot = SlotAt(call, slot.end)) {
     slots.push_back(slot);
   }
   return slots;
 }
 
 P_GuildBattleInfoData BattleSlot::Info(int64_t now) const {
-  return {
-      .battleId = id, .battleType = type, .battleState = "PROGRESS", .battleLeftSec = std::max<int64_t>(1, end - now)};
+  const bool isPreparing = now < start;
+  const int64_t deadline = isPreparing ? start : end - kPreparingSeconds;
+  return {.battleId = id,
+          .battleType = type,
+          .battleState = isPreparing ? "READY" : "PROGRESS",
+          .battleLeftSec = std::max<int64_t>(1, deadline - now)};
 }
 
 P_BattleInfo BattleSlot::Listed() const {

@@ -13,19 +13,24 @@
 namespace tambrel::server {
 
 // One battle of the day: the day is cut into kSlotsPerDay slots, which take turns through the battle table's rows.
+// The last minutes of each slot prepare the next battle, so that players see it coming and gather for its start.
 struct BattleSlot {
   static constexpr int kSlotsPerDay = 6;
+  static constexpr int64_t kPreparingSeconds = 5 * 60;
 
   std::string id;
   std::string type;
   int64_t start = 0;  // Unix seconds.
   int64_t end = 0;
 
-  // The one running at `now`; none while the table has no rows.
+  // The one that may be raced now; none while the next is being prepared, or while the table has no rows.
   static std::optional<BattleSlot> Running(Call& call);
-  // Today's that have not ended, the running one first.
-  static std::vector<BattleSlot> LeftToday(Call& call);
+  // The one running or being prepared, as the players are told of it.
+  static std::optional<BattleSlot> Announced(Call& call);
+  // Every slot of the announced battle's day.
+  static std::vector<BattleSlot> OfTheDay(Call& call);
 
+  // Prepared until its start, then in progress until the next one's preparation; the deadline always lies ahead.
   P_GuildBattleInfoData Info(int64_t now) const;
   P_BattleInfo Listed() const;
 };

@@ -27,11 +27,11 @@ ToC_SPECIAL_MODE_DATAS SpecialModes(Call& call, const ToS_SPECIAL_MODE_DATAS&) {
   answer.challengeInfo = call.account.Load<Challenges>().Info(call);
 
   // The battles.
-  for (const BattleSlot& battle : BattleSlot::LeftToday(call)) {
+  for (const BattleSlot& battle : BattleSlot::OfTheDay(call)) {
     if (!answer.todayBattleList) answer.todayBattleList.emplace();
     answer.todayBattleList->push_back(battle.Listed());
   }
-  if (const auto battle = BattleSlot::Running(call)) answer.battleInfo = battle->Info(call.now);
+  if (const auto battle = BattleSlot::Announced(call)) answer.battleInfo = battle->Info(call.now);
 
   // The boss of the day.
   answer.bossStageInfo = call.account.Load<BossStages>().Record(call);

@@ -22,6 +22,10 @@
 namespace tambrel::server {
 namespace {
 
+std::string PageAddress(const Call& call, std::string_view page) {
+  return std::string(call.address).append(kAssetFolder).append(kAssetVersion).append("/Pages/").append(page);
+}
+
 TextMap<std::string> InitOptions(Call& call, const Profile& profile) {
   return {
       {"SERVERTIME", std::to_string(call.now)},
@@ -30,9 +34,11 @@ TextMap<std::string> InitOptions(Call& call, const Profile& profile) {
       {"NOTICEPOPUP", "NONE"},
       {"CSPLAY", std::to_string(call.account.Load<Career>().playCount)},
 
-      // The thema run's guide.
-      {"GUIDEURL_THEMERUN_1",
-       std::string(call.address).append(kAssetFolder).append(kAssetVersion).append("/Pages/thema.html")},
+      // The guides of the thema run and of the battles' play types.
+      {"GUIDEURL_THEMERUN_1", PageAddress(call, "thema.html")},
+      {"GUIDEURL_GUILD_1", PageAddress(call, "battle_speedrun.html")},
+      {"GUIDEURL_GUILD_2", PageAddress(call, "battle_survival.html")},
+      {"GUIDEURL_GUILD_3", PageAddress(call, "battle_hunting.html")},
   };
 }
 
@@ -83,7 +89,7 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   answer.practiceStageInfo = call.account.Load<Practice>().Lists(call);
   answer.challengeInfo = call.account.Load<Challenges>().Info(call);
   answer.bossStageInfo = call.account.Load<BossStages>().Record(call);
-  if (const auto battle = BattleSlot::Running(call)) answer.battleInfo = battle->Info(call.now);
+  if (const auto battle = BattleSlot::Announced(call)) answer.battleInfo = battle->Info(call.now);
 
   // The shop.
   AddPriceSections(call, purse, answer);
