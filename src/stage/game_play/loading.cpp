@@ -1,5 +1,9 @@
 // From the scene's first frame until the run's objects are ready.
 
+#include <fmt/format.h>
+
+#include <string_view>
+
 #include "app/audio/audio_manager.h"
 #include "app/essential_object_manager.h"
 #include "app/game_options.h"
@@ -63,20 +67,47 @@ std::vector<DownloadAudio> AudioListsOfRun() {
 
 // The pages that the run shows only once it is under way go to the driver behind the loading screen, at the sizes its
 // draws need, so that none is decoded in the middle of a run: the items on the stage are small but for the plain coin
-// and star, and the HUD but for its plate, banners and skill buttons, while the portraits of the notice bar and the
-// run's effects are shown both large and small; the hurdles are shown at less than half their size but for the fire,
-// and the rings of the stage's grade, whose small page comes at its first sight. A page held with all its sizes is not
-// decoded again for a smaller one, so those shown large are asked for first.
+// and star, and the shields, at less than half their size; the HUD but for its plate, banners and skill buttons, while
+// the portraits of the notice bar and the run's effects are shown both large and small; the hurdles are shown at less
+// than half their size but for the fire, and the rings of the stage's grade, whose small page comes at its first sight.
+// A page held with all its sizes is not decoded again for a smaller one, so those shown large are asked for first.
 void PrepareRunPictures() {
   using Uploads::Sizes;
+  // The kit's run page is drawn by the loading screen and then not again until the HUD comes in after the opening.
+  Uploads::PreparePageOf("UI", "Glyph_Pause", Sizes::WholeAndSmaller);
   Uploads::PrepareCollection("Effects", Sizes::WholeAndSmaller);
   Uploads::PreparePageOf("Items", "Notice_P001", Sizes::WholeAndSmaller);
   Uploads::PreparePageOf("Items", "coin1_1", Sizes::WholeAndSmaller);
+  Uploads::PreparePageOf("Items", "shiled_1", Sizes::Half);
   Uploads::PrepareCollection("Items", Sizes::Quarter);
   Uploads::PreparePageOf("Hud", "Gauge_Plate", Sizes::WholeAndSmaller);
   Uploads::PrepareCollection("Hud", Sizes::Half);
   Uploads::PreparePageOf("Hurdles", "fire_1", Sizes::WholeAndSmaller);
   Uploads::PrepareCollection("Hurdles", Sizes::Half);
+  // The gates of the start and the finish are drawn whole.
+  if (const auto gates = GameObjectManager::Instance()->GetTriggerSpriteCollectionData(Land::SpecialLandTheme())) {
+    Uploads::PrepareCollection(gates->Name(), Sizes::Whole);
+  }
+}
+
+// Each page of a picture set that the run has loaded, such as a pet's skeleton: "<code>_HQ_<page>.png".
+void PreparePagesOf(std::string_view code, Uploads::Sizes sizes) {
+  if (code.empty()) return;
+  for (int page = 0;; ++page) {
+    const TexturePtr texture = Texture::Find(fmt::format("{}_HQ_{}.png", code, page));
+    if (!texture) return;
+    Uploads::Prepare(texture, sizes);
+  }
+}
+
+// What the HUD shows once the opening is over, with the pet and the capsule that come out with it: the pet is drawn at
+// less than a quarter of its size, the capsule at less than half, and the championship's league medal small.
+void PrepareTeamPictures() {
+  using Uploads::Sizes;
+  const GamePlayData& play = GamePlayData::Get();
+  PreparePagesOf(play.readyPetCode, Sizes::Quarter);
+  PreparePagesOf(play.readyCapsuleCode, Sizes::Half);
+  if (GamePlay::IsChampionShip()) Uploads::PreparePageOf("UI", "Icon_Championship_Unrank", Sizes::Quarter);
 }
 
 int BonusShieldCount() {
@@ -213,6 +244,7 @@ void GamePlay::OnCompleteGameObjectsReady() {
     isGameStarted = true;
   }
   if (IsChampionShip()) PreloadCutLinePhoto(kFirstCutLinePhotoCount);
+  PrepareTeamPictures();
 
   LocalRunner().SetControllPlayer();
   loadingStep = LOADING_STEP::COMPLETED;

@@ -307,26 +307,31 @@ TEST_F(Drawing, APictureThatAWholeSceneLeftUndrawnIsDecodedAgainWhenShownLater) 
 }
 
 // Within a scene, a picture left undrawn for two seconds makes room for the next one decoded; one prepared for a later
-// draw, or drawn of late, keeps its pixels.
+// draw, even after an earlier screen drew it, or drawn of late, keeps its pixels.
 TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   int idleDecodes = 0;
   int recentDecodes = 0;
   int preparedDecodes = 0;
+  int repreparedDecodes = 0;
   int newDecodes = 0;
   const TexturePtr idle = CountedStripes(idleDecodes);
   const TexturePtr recent = CountedStripes(recentDecodes);
   const TexturePtr prepared = CountedStripes(preparedDecodes);
+  const TexturePtr reprepared = CountedStripes(repreparedDecodes);
   const Ref<Quad> quad = Show(R"(<quad size="64"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = reprepared;
+  Draw();
   quad->texture = idle;
   Draw();
   Uploads::Prepare(prepared, Uploads::Sizes::Whole);
+  Uploads::Prepare(reprepared, Uploads::Sizes::Whole);
   quad->texture = nullptr;
   for (int frame = 0; frame < 100; ++frame) Draw();
   quad->texture = recent;
   for (int frame = 0; frame < 30; ++frame) Draw();
   quad->texture = CountedStripes(newDecodes);
   Draw();
-  for (const TexturePtr& texture : {idle, recent, prepared}) {
+  for (const TexturePtr& texture : {idle, recent, prepared, reprepared}) {
     quad->texture = texture;
     Draw();
     EXPECT_TRUE(Shows(-32, 0, kWhite));
@@ -336,6 +341,7 @@ TEST_F(Drawing, APictureLeftUndrawnForAWhileGivesWayToTheNextDecoded) {
   EXPECT_EQ(idleDecodes, 2);
   EXPECT_EQ(recentDecodes, 1);
   EXPECT_EQ(preparedDecodes, 1);
+  EXPECT_EQ(repreparedDecodes, 1);
 
   // One that the same frame draws after the new one is left be.
   quad->texture = recent;

@@ -131,7 +131,7 @@ struct GlTextures::Copy final : Texture::DeviceCopy {
   int levelCount = 1;
   int firstLevel = 0;
   bool opaque = false;
-  // The frame on which it was last bound, and whether it was ever drawn rather than only prepared.
+  // The frame on which it was last bound, and whether it was drawn since it was last prepared.
   uint64_t lastUse = 0;
   bool isDrawn = false;
   std::optional<std::list<HeldEntry>::iterator> entry;
@@ -218,7 +218,8 @@ GlTextures::Copy& GlTextures::BindCopy(Texture& texture, Levels levels, int fine
     texture.endChangedRow = texture.kind == Texture::Kind::Updatable ? texture.height : 0;
   }
   copy->lastUse = frame;
-  copy->isDrawn = copy->isDrawn || !isPreparing;
+  // One prepared again waits for its next draw, as a new one does: a screen may have shown it before it went unseen.
+  copy->isDrawn = !isPreparing;
   for (const auto& change : std::exchange(texture.putOffChanges, {})) change(texture);
   if (texture.firstChangedRow != texture.endChangedRow) UploadChanges(texture);
   ApplyWrap(texture, *copy);
