@@ -131,7 +131,7 @@ TEST_F(BattlePanelJourney, TheDaysSlotsShowTheirHoursAndTheRunningOneIsHighlight
   EXPECT_EQ(RowText(rows.back(), "lblStartTime"), "12");
   EXPECT_EQ(RowText(rows.back(), "lblBattle"), Text("BATTLE_TYPE_SPEEDRUN"));
 
-  EXPECT_EQ(TextOf("lblBattleTitle"), Text("BATTLE_ICON_SPEEDRUN"));
+  EXPECT_EQ(TextOf("lblBattleTitle"), "SPEED RUN");
   EXPECT_EQ(TextOf("lblBattleSubTitle"), BattleTitleText("BATTLE_TITLE_SPEEDRUN"));
   EXPECT_EQ(TextOf("lblBattleInfo"), Text("BATTLE_DESC_SPEEDRUN"));
   EXPECT_EQ(TextOf("lblNowBattleDifficulty"), "EASY");

@@ -146,7 +146,7 @@ void UIBattlePanel::RefreshNowBattle() {
   const BattleData& battle = *battleData;
   sprNowBattleIcon->SetSprite(battle.typeIcon);
   sprNowBattleSubIcon->SetSprite(battle.icon);
-  lblBattleTitle->SetText(Text(battle.iconText));
+  lblBattleTitle->SetText(battle.iconText);
   // The row is laid out by the words' own width, up to what the panel leaves beside the picture.
   lblBattleTitle->SetWidth(std::min(lblBattleTitle->NaturalSize().x, kMaxTitleWidth));
   lblBattleInfo->SetText(Text(battle.desc));
