@@ -137,7 +137,7 @@ void UIContentChampionshipFriend::RefreshPromotionRank(int league) {
 void UIContentChampionshipFriend::OnClickFace() {
   const auto openProfile = [isThemaProfile = isThema] {
     UIPopupUserProfile::Instance()->Open(GameData::Get().userDetailData, isThemaProfile,
-                                         UIPopupUserProfile::RecordType::TOP100_CHAMPIONSHIP);
+                                         UIContentFriend::RecordType::TOP100_CHAMPIONSHIP);
   };
   WebServer::Instance()->SendRequestUserDetail("CHAMPIONSHIP", GetUserID(), {this, openProfile});
 }

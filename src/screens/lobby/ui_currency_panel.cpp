@@ -47,7 +47,7 @@ void ShowCount(Node& badge, Label& label, int count) {
   label.SetText(std::to_string(count));
 }
 
-void OpenInbox() { UIPopupInbox::Instance()->Open(UIPopupInbox::TabType::Default); }
+void OpenInbox() { UIPopupInbox::Instance()->Open(UIPopupInbox::State::Default); }
 
 }  // namespace
 

@@ -65,7 +65,7 @@ void UIContentTheme::OnClickFace() {
   if (!themeData) return;
   const auto openProfile = [] {
     UIPopupUserProfile::Instance()->Open(GameData::Get().userDetailData, true,
-                                         UIPopupUserProfile::RecordType::TOP100_CHAMPIONSHIP);
+                                         UIContentFriend::RecordType::TOP100_CHAMPIONSHIP);
   };
   WebServer::Instance()->SendRequestUserDetail("CHAMPIONSHIP", themeData->userID, {this, openProfile});
 }

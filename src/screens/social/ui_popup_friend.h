@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <boost/describe/enum.hpp>
 
 #include "engine/scene/world_state.h"
@@ -12,9 +14,9 @@ class UIPopupFriend {
  public:
   // PENDING: friends
   static UIPopupFriend* Instance() { return &WorldState<UIPopupFriend>(); }
-  enum class TabType { FRIENDLIST, FRIENDADD, FRIENDREQUEST, FRIENDINVITE };
-  BOOST_DESCRIBE_NESTED_ENUM(TabType, FRIENDLIST, FRIENDADD, FRIENDREQUEST, FRIENDINVITE)
-  void Open(TabType) { ShowNotOpenYet(); }
+  enum class Type : std::int32_t { FRIENDLIST = 0, FRIENDADD = 1, FRIENDREQUEST = 2, FRIENDINVITE = 3 };
+  BOOST_DESCRIBE_NESTED_ENUM(Type, FRIENDLIST, FRIENDADD, FRIENDREQUEST, FRIENDINVITE)
+  void Open(Type) { ShowNotOpenYet(); }
 };
 
 }  // namespace tambrel

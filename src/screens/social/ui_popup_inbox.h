@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/world_state.h"
@@ -12,8 +13,8 @@ class UIPopupInbox {
  public:
   // PENDING: inbox
   static UIPopupInbox* Instance() { return &WorldState<UIPopupInbox>(); }
-  enum class TabType { Default };
-  void Open(TabType) { ShowNotOpenYet(); }
+  enum class State : std::int32_t { Default = 0, Letter = 1, Invite = 2, System = 3 };
+  void Open(State) { ShowNotOpenYet(); }
   bool IsOpen() const { return false; }
   void RemoveInviteMessage(const std::string& /*roomNumber*/, bool /*isRefresh*/) {}
 };

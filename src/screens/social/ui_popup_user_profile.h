@@ -4,6 +4,7 @@
 
 #include "engine/scene/world_state.h"
 #include "screens/lobby/not_open_yet.h"
+#include "screens/social/ui_content_friend.h"
 
 namespace tambrel {
 
@@ -14,8 +15,9 @@ class UIPopupUserProfile {
  public:
   // PENDING: player profiles
   static UIPopupUserProfile* Instance() { return &WorldState<UIPopupUserProfile>(); }
-  enum class RecordType { FRIEND, TOP100_CHAMPIONSHIP, TOP100_CHAMPIONSHIP_SEASON };
-  void Open(const std::shared_ptr<GameUserData>& /*user*/, bool /*isThema*/, RecordType) { ShowNotOpenYet(); }
+  void Open(const std::shared_ptr<GameUserData>& /*user*/, bool /*isThema*/, UIContentFriend::RecordType) {
+    ShowNotOpenYet();
+  }
   void RefreshData(const std::shared_ptr<GameUserData>& /*user*/) {}
 };
 

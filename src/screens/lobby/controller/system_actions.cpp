@@ -34,9 +34,9 @@ struct SystemAction {
 };
 
 // The popup's tab of that name, or else its first.
-template <class Popup>
+template <class Popup, class Tab>
 Callback<> OpeningOnTab(const Order& order) {
-  typename Popup::TabType tab{};
+  Tab tab{};
   boost::describe::enum_from_string(order.option.c_str(), tab);
   return {&order.lobby, [tab] { Popup::Instance()->Open(tab); }};
 }
@@ -62,9 +62,15 @@ constexpr SystemAction kSystemActions[] = {
     {"BATTLE", [](const Order& o) { o.lobby.GoBattle(true); }},
     {"BOSS", [](const Order& o) { o.lobby.GoBoss(); }},
     {"CHALLENGE", [](const Order& o) { o.lobby.GoChallenge(); }},
-    {"INBOX", [](const Order&) { UIPopupInbox::Instance()->Open(UIPopupInbox::TabType::Default); }},
-    {"FRIEND", [](const Order& o) { WebServer::Instance()->SendFriendDatas(0, OpeningOnTab<UIPopupFriend>(o)); }},
-    {"MISSION", [](const Order& o) { WebServer::Instance()->SendRefreshMissionData(OpeningOnTab<UIPopupMission>(o)); }},
+    {"INBOX", [](const Order&) { UIPopupInbox::Instance()->Open(UIPopupInbox::State::Default); }},
+    {"FRIEND",
+     [](const Order& o) {
+       WebServer::Instance()->SendFriendDatas(0, OpeningOnTab<UIPopupFriend, UIPopupFriend::Type>(o));
+     }},
+    {"MISSION",
+     [](const Order& o) {
+       WebServer::Instance()->SendRefreshMissionData(OpeningOnTab<UIPopupMission, UIPopupMission::TabType>(o));
+     }},
     {"EVENT", [](const Order& o) { UIPopupEvent::Instance()->Open(o.option); }},
     {"OPTION", [](const Order& o) { UIPopupOption::Instance()->Open(o.option); }},
     // The web view and the device both refuse any address but http and https.

@@ -24,7 +24,7 @@ std::string ExpText(int64_t exp) {
 
 void OpenProfile() {
   UIPopupUserProfile::Instance()->Open(GameData::Get().userDetailData, false,
-                                       UIPopupUserProfile::RecordType::TOP100_CHAMPIONSHIP);
+                                       UIContentFriend::RecordType::TOP100_CHAMPIONSHIP);
 }
 
 }  // namespace

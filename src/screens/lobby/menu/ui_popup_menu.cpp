@@ -42,7 +42,7 @@ void UIPopupMenu::OnClickPractice() {
 }
 
 void UIPopupMenu::OnClickFriend() {
-  const auto open = [] { UIPopupFriend::Instance()->Open(UIPopupFriend::TabType::FRIENDLIST); };
+  const auto open = [] { UIPopupFriend::Instance()->Open(UIPopupFriend::Type::FRIENDLIST); };
   WebServer::Instance()->SendFriendDatas(0, {this, open});
 }
 
