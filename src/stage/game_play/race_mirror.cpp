@@ -187,7 +187,8 @@ void GamePlay::RefreshPlayerDebuff(const std::string& playerId, int skillType, f
   if (skillType == kSelfStartedDebuff || skillType >= kSkillTypeCount || !std::isfinite(totalSec)) return;
   const Ref<Player> runner = GetPartyPlayer(playerId);
   if (!runner || !runner->IsActivated()) return;
-  if (skillType < 1) return runner->StopSkill(SkillType::GHOST);
+  // A member's ghost debuff that ran out comes as a type below 1.
+  if (skillType < 1) return runner->StopSkill(SkillType::GHOST_DEBUFF);
   runner->StartSkill(static_cast<SkillType>(skillType), totalSec);
 }
 

@@ -13,6 +13,7 @@
 #include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "runner/shadow.h"
+#include "runner/skill_type.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play_data.h"
 #include "support/run_fixture.h"
@@ -111,6 +112,25 @@ TEST_F(RaceMirrorTest, AReportThatIsNotAllNumbersOrNamesNoRideIsDropped) {
   Stage().RefreshPlayerJump("stranger", x, 0, 1, 30);
   GamePlayData::Get().readyMultiPlayerCodeIndexes.Add("ghost", 2);
   Stage().RefreshPlayerJump("ghost", x, 0, 1, 30);
+}
+
+TEST_F(RaceMirrorTest, AMembersDebuffRunsOnItsCopyAndItsEndLiftsTheGhostDebuffOnly) {
+  StartWithRacers("", {5});
+  Player& racer = Racer(1);
+  Stage().RefreshPlayerDebuff(kOthers[0], static_cast<int>(SkillType::FIRE_DEBUFF), 3.5f);
+  EXPECT_TRUE(racer.IsSkillOn(SkillType::FIRE_DEBUFF));
+  // The copy slows itself when it is hurt; the member's own report of it is not taken twice.
+  Stage().RefreshPlayerDebuff(kOthers[0], static_cast<int>(SkillType::SLOW_DEBUFF), 3);
+  EXPECT_FALSE(racer.IsSlowDebuff());
+
+  racer.StartSkill(SkillType::GHOST, 10);
+  for (const int end : {-1, 0}) {
+    Stage().RefreshPlayerDebuff(kOthers[0], static_cast<int>(SkillType::GHOST_DEBUFF), 5);
+    ASSERT_TRUE(racer.IsGhostDebuff()) << end;
+    Stage().RefreshPlayerDebuff(kOthers[0], end, 0);
+    EXPECT_FALSE(racer.IsGhostDebuff()) << end;
+    EXPECT_TRUE(racer.IsGhost()) << end;
+  }
 }
 
 TEST_F(RaceMirrorTest, APausedMemberStandsInFrontIdleUntilItResumes) {
