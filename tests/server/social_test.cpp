@@ -536,3 +536,44 @@ TEST_F(GiftsAndLettersTest, APartnersRewardIsPaidOnceForItsStepWhenTheLevelsReac
 
 }  // namespace
 }  // namespace tambrel::server
+
+namespace tambrel::server {
+namespace {
+
+// What a term's end pays in gold besides the league's reward goes by the place among friends.
+TEST_F(SocialTest, ATermsFriendRewardGoesByThePlaceAmongFriendsWithNpcFriendsAtTheirCutLine) {
+  const auto run = [](Other& player, int64_t score) {
+    ASSERT_TRUE(player.Ask(ToS_PLAY_GAME{.mode = "NORMAL", .stage = 1, .playSetting = player.team}));
+    ASSERT_TRUE(player.Ask(ToS_FINISH_GAME{.playScore = score, .playSetting = player.team}));
+  };
+  const auto goldOf = [](Other& player) {
+    const auto answer = player.Ask(ToS_REFRESH_TERMRECORD{});
+    EXPECT_TRUE(answer && answer->C_PlayerDatas);
+    const std::string entry = answer && answer->C_PlayerDatas ? answer->C_PlayerDatas->ValueOr("GOLD") : "";
+    return std::stoi(entry.substr(5, entry.find(',') - 5));
+  };
+  const auto gold = [&] {
+    web().SendRefreshTermRecordData({}, {});
+    client->Settle();
+    return state().gold;
+  };
+  Furnish("npcfriends=1");  // Of the third league, whose line is 6000.
+  Other alone = Join("Loner");
+  Other b = Join("Bravo");
+  web().SendAddFriend(b.Id(), {});
+  client->Settle();
+  run(b, 9000);
+  run(alone, 7000);
+  web().SendPlayGame(state().CurPlaySetting().GetPlaySetting(), state().curTeamIndex, "NORMAL", 1, {}, {});
+  web().SendFinishGame(false, 7000, 0, 0, 60, state().CurPlaySetting().GetPlaySetting(), {}, {}, {}, {});
+  client->Settle(2);
+  // Placed, both in the same league.
+  const int before = gold() - goldOf(alone);
+  now += 3 * kHour;
+  // Second of three, against first of one.
+  EXPECT_EQ(gold() - goldOf(alone) - before,
+            Tables().GetChampionshipFriendReward(3, "GOLD", 2) - Tables().GetChampionshipFriendReward(1, "GOLD", 1));
+}
+
+}  // namespace
+}  // namespace tambrel::server
