@@ -1,5 +1,6 @@
 // The friends popup, the running partner's popups and the top 100, against the local server.
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "resources/tables/account_rows.h"
 #include "screens/social/ui_popup_friend.h"
 #include "support/journey.h"
+#include "support/width_shots.h"
 #include "web/state/game_data.h"
 #include "web/state/game_user_data.h"
 #include "web/web_server/web_server.h"
@@ -28,9 +30,7 @@
 namespace tambrel {
 namespace {
 
-struct RowLook {
-  std::string background, background2, background4;
-};
+constexpr WidthShots kFriendsShots{"TAMBREL_FRIENDS_SHOTS", "TAMBREL_FRIENDS_LANGUAGE"};
 
 class Friends : public Journey {
  protected:
@@ -57,7 +57,9 @@ class Friends : public Journey {
   }
 
   void OpenFriends(std::string_view tab = "tgFriendList") {
-    Play("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n wait 0.3");
+    // The menu stays open under the popup.
+    if (!Shows("UIPopupMenu")) Play("tap btnMenu");
+    Play("tap btnFriend\n until UIPopupFriend\n wait 0.3");
     if (tab != "tgFriendList") Play(Format("tap {0}\n wait 0.3", tab));
   }
 
@@ -131,6 +133,30 @@ TEST_F(Friends, AnNpcFriendNamesItsGuildAndKeepsItsFaceShut) {
   EXPECT_EQ(TextOf(*rows[0], "lblLevel"), "Rank.3");
 }
 
+TEST_F(Friends, NamesThatPlayersWroteShowAsWritten) {
+  OpenFriends();
+  const auto mallory = Player("M1", 700);
+  mallory->nickName = "[FF0000]Mallory";
+  mallory->extension.Add("GDNAME", "[-]Gang");
+  SetFriends({mallory});
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("wait 0.2\n expect lblName [FF0000]Mallory\n expect lblGuild [-]Gang");
+
+  Data().ParseAddFriendData(std::vector<P_AddFriendData>{{.userId = "E1", .nickname = "[00FF00]Eve"}});
+  Play("tap tgFriendRequest\n wait 0.3\n expect lblInfo [00FF00]Eve wants to be your friend.");
+}
+
+// The request is marked handled only once the friend is on the list, so a refused add leaves it to answer again.
+TEST_F(Friends, ARefusedAcceptLeavesTheRequestWaiting) {
+  OpenFriends();
+  Data().ParseAddFriendData(std::vector<P_AddFriendData>{{.userId = "NOBODY", .nickname = "Ghost"}});
+  Play("tap tgFriendRequest\n wait 0.3\n tap btnYes\n until UISystemPopup 5\n tap UISystemPopup/btnOK");
+  Play("gone UISystemPopup\n wait 0.3");
+  ASSERT_EQ(Data().GetAddFriendList().size(), 1u);
+  EXPECT_EQ(Data().GetAddFriendList()[0]->userID, "NOBODY");
+  EXPECT_TRUE(Shows("btnYes"));
+}
+
 TEST_F(Friends, TheSearchSendsNothingWhenEmptyAndTheServersMessageOtherwise) {
   OpenFriends("tgFriendAdd");
   driver->Expect("inputUserId", "Tap to enter an ID");
@@ -172,10 +198,58 @@ TEST_F(Friends, TheCarouselIsAsWideAsTheFriendsUpToFiveFaces) {
     Play("tap btnRisister\n until UIPopupRunningPartenerSelect\n wait 1");
     const Ref<Node> view = FindVisible("uiScrollView")[0];
     EXPECT_FLOAT_EQ(view->GetComponent<Panel>()->size.x, friends > 5 ? 560 : 90 * friends);
-    // The carousel settles on the first face, and the labels follow it.
-    EXPECT_EQ(FindVisible("lblRank")[0]->GetComponent<Label>()->Text(), Format("Rank.{0}", 5));
+    // The carousel settles on the first face, the best score's, and the labels follow it.
+    EXPECT_EQ(FindVisible("lblRank")[0]->GetComponent<Label>()->Text(), Format("Rank.{0}", 4 + friends));
     Play("key back\n gone UIPopupRunningPartenerSelect\n key back\n gone UIPopupFriend");
   }
+}
+
+// Every screen with each kind of row, for judging: kept only when TAMBREL_FRIENDS_SHOTS names a folder.
+TEST_F(Friends, ScreensForJudging) {
+  kFriendsShots.UseLanguage();
+  const std::string self = WebServer::Instance()->UserID();
+  std::vector<std::shared_ptr<GameUserData>> friends{Player(self, 41'250, 12), Player("S1", 88'900, 27),
+                                                     Player("S2", 41'250, 19), Player("S3", 12'400, 8),
+                                                     Player("S4", 0, 3)};
+  friends.push_back(std::make_shared<GameUserData>("NPC_2", "Re", 2, 3, 30'000));
+  friends[1]->nickName = "Tumbleton";
+  friends[2]->nickName = "Quickfern";
+  OpenFriends();
+  SetFriends(friends);
+  Data().presentToFriendCount = 18;
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(Data().GetNowDateTime().time_since_epoch()).count();
+  Data().ParseAddFriendData(std::vector<P_AddFriendData>{
+      {.userId = "R1", .nickname = "Nimbly", .picture = "C002", .sendTime = now - 340},
+      {.userId = "S1", .nickname = "Tumbleton", .picture = "C001"},
+      {.userId = "S3", .nickname = "Runner S3", .picture = "C001", .flag = 1}});
+  Data().recommendFriendsDic.clear();
+  for (const auto& user : {Player("Q1", 9'000, 21), Player("Q2", 400, 14), Player("Q3", 0, 9)}) {
+    Data().recommendFriendsDic.Add(user->userID, user);
+  }
+  Data().addRunningPartnersDic.clear();
+  for (const auto& user : {Player("S1", 0, 27), Player("S2", 0, 19), Player("S3", 0, 8)}) {
+    Data().addRunningPartnersDic.Add(user->userID, user);
+  }
+  Data().myRunningPartner = friends[1];
+  for (const char* tab : {"tgFriendList", "tgFriendAdd", "tgFriendRequest", "tgFriendInvite"}) {
+    Play(Format("tap {0}\n wait 0.5", tab));
+    kFriendsShots.Take(*driver, Format("friends_{0}", tab));
+  }
+  Data().myRunningPartner = nullptr;
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("tap btnRisister\n until UIPopupRunningPartenerSelect\n wait 1");
+  kFriendsShots.Take(*driver, "partner_select");
+  UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::DELETE, friends[2]);
+  Play("wait 0.5");
+  kFriendsShots.Take(*driver, "friend_delete");
+  Play("key back\n gone UIPopupFriendAddPopup\n key back\n gone UIPopupRunningPartenerSelect\n key back");
+  Play("gone UIPopupFriend\n tap btnTop100\n until UIPopupTop100\n wait 0.5");
+  kFriendsShots.Take(*driver, "top100_term");
+  Play("tap tgChampionshipSeason\n wait 0.5");
+  kFriendsShots.Take(*driver, "top100_season");
+  Play("tap tgGuild\n wait 0.5");
+  kFriendsShots.Take(*driver, "top100_guild");
 }
 
 TEST_F(Friends, TheTopHundredOpensOnTheTermAndHasNoGuildsYet) {
