@@ -219,10 +219,10 @@ TEST_F(Friends, ScreensForJudging) {
   Data().presentToFriendCount = 18;
   const int64_t now =
       std::chrono::duration_cast<std::chrono::seconds>(Data().GetNowDateTime().time_since_epoch()).count();
-  Data().ParseAddFriendData(std::vector<P_AddFriendData>{
-      {.userId = "R1", .nickname = "Nimbly", .picture = "C002", .sendTime = now - 340},
-      {.userId = "S1", .nickname = "Tumbleton", .picture = "C001"},
-      {.userId = "S3", .nickname = "Runner S3", .picture = "C001", .flag = 1}});
+  Data().ParseAddFriendData(
+      std::vector<P_AddFriendData>{{.userId = "R1", .nickname = "Nimbly", .picture = "C002", .sendTime = now - 340},
+                                   {.userId = "S1", .nickname = "Tumbleton", .picture = "C001"},
+                                   {.userId = "S3", .nickname = "Runner S3", .picture = "C001", .flag = 1}});
   Data().recommendFriendsDic.clear();
   for (const auto& user : {Player("Q1", 9'000, 21), Player("Q2", 400, 14), Player("Q3", 0, 9)}) {
     Data().recommendFriendsDic.Add(user->userID, user);

@@ -6,6 +6,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
 #include "screens/social/ui_popup_friend.h"
 #include "screens/social/ui_popup_user_profile.h"
@@ -237,7 +238,10 @@ void UIContentFriendReceivedRequest::RefreshData(std::shared_ptr<AddFriendData> 
   lblInfo2->SetText(TextDataManager::GetText("POPUP_FRIEND_ADD_COMMENT_2", name));
   uiTimer->SetActive(true);
   const Vec3 namePlace = lblName->GetNode().LocalPosition();
-  uiTimer->GetNode().SetLocalPosition(namePlace.x + lblName->Width() + kTimerGap, kTimerY);
+  // The pill is placed by its middle.
+  const Ref<Widget> pill = uiTimer->GetComponent<Widget>();
+  const float halfPill = pill ? pill->Width() / 2 : 0;
+  uiTimer->GetNode().SetLocalPosition(namePlace.x + lblName->Width() + kTimerGap + halfPill, kTimerY);
   const TimeSpan ago = GameData::Get().GetNowDateTime() - addFriendData->sendTime;
   uiTimer->RefreshAgoTimeOnce(Saturate<int>(std::chrono::duration_cast<std::chrono::seconds>(ago).count()));
   btnYes->SetActive(true);
