@@ -22,6 +22,7 @@
 #include "resources/tables/account_rows.h"
 #include "screens/social/ui_popup_friend.h"
 #include "support/journey.h"
+#include "ui/widgets/ui_custom_button.h"
 #include "support/width_shots.h"
 #include "web/state/game_data.h"
 #include "web/state/game_user_data.h"
@@ -178,6 +179,13 @@ TEST_F(Friends, AcceptingARequestAtTheLimitSaysSoAndSendsNothing) {
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
   EXPECT_EQ(Data().GetFriendCount(), 30);
   ASSERT_EQ(Data().GetAddFriendList().size(), 1u);
+
+  // Nor does the confirmation add a 31st.
+  UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::ADD, Player("R1", 0));
+  Play("expect UIPopupFriendAddPopup/lblCount Friends: 30/30\n tap btnConfirm");
+  Play("expect UISystemPopup You already have 30 friends, the most you can have.\n tap UISystemPopup/btnOK");
+  Play("gone UISystemPopup\n until UIPopupFriendAddPopup");
+  EXPECT_EQ(Data().GetFriendCount(), 30);
 }
 
 TEST_F(Friends, RegisteringWithoutFriendsSaysToAddOneFirst) {
@@ -202,6 +210,40 @@ TEST_F(Friends, TheCarouselIsAsWideAsTheFriendsUpToFiveFaces) {
     EXPECT_EQ(FindVisible("lblRank")[0]->GetComponent<Label>()->Text(), Format("Rank.{0}", 4 + friends));
     Play("key back\n gone UIPopupRunningPartenerSelect\n key back\n gone UIPopupFriend");
   }
+}
+
+TEST_F(Friends, APartnerValueAtTheRowsValueLightsTheRewardWhichPaysOnce) {
+  // Alone, a player at level 20 has the first row's value.
+  Play("account level=20 partnerstep=1");
+  Launch();
+  SignIn();
+  Play("until UILobby\n gone cover");
+  OpenFriends();
+  EXPECT_TRUE(Shows("objPartnerBadge"));
+  Play("tap tgFriendInvite\n wait 0.3\n expect lblRankValue 20\n expect lblNextRankValue 20\n expect lblRewardValue x10");
+  const auto reward = [] { return FindVisible("sprReward")[0]->GetComponent<Image>()->SpriteName(); };
+  EXPECT_EQ(reward(), "Common_Bt_Darkyellow");
+
+  const int rubies = Data().ruby;
+  Play("tap btnReward\n wait 1");
+  EXPECT_EQ(Data().ruby, rubies + 10);
+  EXPECT_EQ(Data().runningPartnerRankStep, 2);
+  Play("expect lblNextRankValue 40\n expect lblRewardValue x15");
+  EXPECT_EQ(reward(), "Common_Bt_Gray");
+  EXPECT_FALSE(FindVisible("btnReward")[0]->GetComponent<UICustomButton>()->IsButtonEnabled());
+  EXPECT_FALSE(Shows("objPartnerBadge"));
+}
+
+TEST_F(Friends, PastTheLastRankTheRewardAndTheNextRankHide) {
+  Play("account level=60 partnerstep=9");
+  Launch();
+  SignIn();
+  Play("until UILobby\n gone cover");
+  OpenFriends("tgFriendInvite");
+  Play("expect lblRankValue 60");
+  EXPECT_FALSE(Shows("btnReward"));
+  EXPECT_FALSE(Shows("objNextRank"));
+  EXPECT_FALSE(Shows("objPartnerBadge"));
 }
 
 // Every screen with each kind of row, for judging: kept only when TAMBREL_FRIENDS_SHOTS names a folder.
