@@ -76,7 +76,7 @@ TEST_F(LobbyJourney, UnbuiltScreensSaySoAndLeaveTheHomeScreenUsable) {
     expectNotice("tap " + button);
   }
   Play("tap btnMenu");
-  for (const std::string entry : {"btnFriend", "btnEvent", "btnTop100"}) expectNotice("tap " + entry);
+  expectNotice("tap btnEvent");
 }
 
 TEST_F(LobbyJourney, ActionTextsOpenScreensAndOnlyWebAddresses) {

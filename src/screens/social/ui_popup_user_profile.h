@@ -19,6 +19,7 @@ class UIPopupUserProfile {
     ShowNotOpenYet();
   }
   void RefreshData(const std::shared_ptr<GameUserData>& /*user*/) {}
+  void Close() {}
 };
 
 }  // namespace tambrel

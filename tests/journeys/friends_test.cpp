@@ -1,0 +1,393 @@
+// The friends popup, the running partner's popups and the top 100, against the local server.
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <fmt/format.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/util.h"
+#include "drive/sight.h"
+#include "engine/base/format.h"
+#include "engine/platform/temporary_folder.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
+#include "resources/game_tables.h"
+#include "resources/tables/account_rows.h"
+#include "screens/social/ui_popup_friend.h"
+#include "support/journey.h"
+#include "ui/widgets/ui_custom_button.h"
+#include "support/width_shots.h"
+#include "web/state/game_data.h"
+#include "web/state/game_user_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+constexpr WidthShots kFriendsShots{"TAMBREL_FRIENDS_SHOTS", "TAMBREL_FRIENDS_LANGUAGE"};
+
+class Friends : public Journey {
+ protected:
+  void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover");
+  }
+
+  static GameData& Data() { return GameData::Get(); }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+
+  static std::shared_ptr<GameUserData> Player(const std::string& id, int64_t score, int level = 10) {
+    auto user = std::make_shared<GameUserData>(id, "Runner " + id, "C001");
+    user->score = score;
+    user->userLevel = level;
+    user->league = 1;
+    return user;
+  }
+
+  // Puts these players, and no others, among the friends.
+  static void SetFriends(const std::vector<std::shared_ptr<GameUserData>>& friends) {
+    Data().myFriendsDic.clear();
+    for (const auto& user : friends) Data().AddFriendData(user);
+  }
+
+  void OpenFriends(std::string_view tab = "tgFriendList") {
+    // The menu stays open under the popup.
+    if (!Shows("UIPopupMenu")) Play("tap btnMenu");
+    Play("tap btnFriend\n until UIPopupFriend\n wait 0.3");
+    if (tab != "tgFriendList") Play(Format("tap {0}\n wait 0.3", tab));
+  }
+
+  // The friend ranking's shown rows, in the order of the entries.
+  static std::vector<Ref<Node>> RankingRows() {
+    std::vector<Ref<Node>> rows;
+    for (const Ref<Node>& row : FindVisible("uiRecycleScroll")[0]->Children()) {
+      if (row->IsActiveSelf() && row->FindDescendant("sprBackground")) rows.push_back(row);
+    }
+    return rows;
+  }
+
+  static std::string ColorOf(const Node& row, std::string_view part) {
+    const Color color = row.FindDescendant(part)->GetComponent<Image>()->color;
+    for (const char* hex : {"4ED3F0", "84A7C7", "26BEDA", "7693B0", "E6A425", "F1C033", "00000000"}) {
+      if (Util::HexToColor(hex) == color) return hex;
+    }
+    return "?";
+  }
+
+  static std::string TextOf(const Node& row, std::string_view part) {
+    return row.FindDescendant(part)->GetComponent<Label>()->Text();
+  }
+
+  static bool IsShown(const Node& row, std::string_view part) {
+    const Ref<Node> node = row.FindDescendant(part);
+    return node && node->IsActiveInHierarchy();
+  }
+};
+
+TEST_F(Friends, TheRankingSharesPlacesAndColoursTheTopThree) {
+  OpenFriends();
+  const std::string self = WebServer::Instance()->UserID();
+  SetFriends({Player("A1", 500), Player(self, 500), Player("A2", 300), Player("A3", 200), Player("A4", 0)});
+  Data().presentToFriendCount = 20;
+  Data().sendFriendList.clear();
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("wait 0.2");
+
+  const std::vector<Ref<Node>> rows = RankingRows();
+  ASSERT_EQ(rows.size(), 5u);
+  // 500, 500, 300, 200, 0 are places 1, 1, 2, 3, 4: the fourth still counts among the top three.
+  const char* kOuter[] = {"4ED3F0", "4ED3F0", "4ED3F0", "4ED3F0", "84A7C7"};
+  for (int i = 0; i < 5; ++i) {
+    const Node& row = *rows[i];
+    const bool isSelf = TextOf(row, "lblName") == "Runner " + self;
+    EXPECT_FALSE(IsShown(row, "lblRanking")) << i;
+    EXPECT_EQ(ColorOf(row, "sprBackground"), isSelf ? "00000000" : kOuter[i]) << i;
+    EXPECT_EQ(ColorOf(row, "sprBackground4"), isSelf ? "F1C033" : "00000000") << i;
+    if (isSelf) EXPECT_EQ(ColorOf(row, "sprBackground2"), "E6A425");
+    EXPECT_EQ(IsShown(row, "btnGift"), !isSelf) << i;
+  }
+  EXPECT_EQ(TextOf(*rows[4], "lblScore"), "");
+  EXPECT_EQ(TextOf(*rows[0], "lblScore"), "500");
+  driver->Expect("lblLeftGift", "Gifts left today: 20");
+
+  // With no gifts left no gift button shows.
+  Data().presentToFriendCount = 0;
+  UIPopupFriend::Instance()->RefreshAfterSendGameMessage();
+  for (const Ref<Node>& row : RankingRows()) EXPECT_FALSE(IsShown(*row, "btnGift"));
+}
+
+TEST_F(Friends, AnNpcFriendNamesItsGuildAndKeepsItsFaceShut) {
+  OpenFriends();
+  SetFriends({std::make_shared<GameUserData>("NPC_2", "Re", 1, 3, 900)});
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("wait 0.2");
+  const std::vector<Ref<Node>> rows = RankingRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(TextOf(*rows[0], "lblGuild"), "Morning Choir");
+  EXPECT_EQ(TextOf(*rows[0], "lblLevel"), "Rank.3");
+}
+
+TEST_F(Friends, NamesThatPlayersWroteShowAsWritten) {
+  OpenFriends();
+  const auto mallory = Player("M1", 700);
+  mallory->nickName = "[FF0000]Mallory";
+  mallory->extension.Add("GDNAME", "[-]Gang");
+  SetFriends({mallory});
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("wait 0.2\n expect lblName [FF0000]Mallory\n expect lblGuild [-]Gang");
+
+  Data().ParseAddFriendData(std::vector<P_AddFriendData>{{.userId = "E1", .nickname = "[00FF00]Eve"}});
+  Play("tap tgFriendRequest\n wait 0.3\n expect lblInfo [00FF00]Eve wants to be your friend.");
+}
+
+// The request is marked handled only once the friend is on the list, so a refused add leaves it to answer again.
+TEST_F(Friends, ARefusedAcceptLeavesTheRequestWaiting) {
+  OpenFriends();
+  Data().ParseAddFriendData(std::vector<P_AddFriendData>{{.userId = "NOBODY", .nickname = "Ghost"}});
+  Play("tap tgFriendRequest\n wait 0.3\n tap btnYes\n until UISystemPopup 5\n tap UISystemPopup/btnOK");
+  Play("gone UISystemPopup\n wait 0.3");
+  ASSERT_EQ(Data().GetAddFriendList().size(), 1u);
+  EXPECT_EQ(Data().GetAddFriendList()[0]->userID, "NOBODY");
+  EXPECT_TRUE(Shows("btnYes"));
+}
+
+TEST_F(Friends, TheSearchSendsNothingWhenEmptyAndTheServersMessageOtherwise) {
+  OpenFriends("tgFriendAdd");
+  driver->Expect("inputUserId", "Tap to enter an ID");
+  // The touch-to-input text is sent as it stands, and the server does not know it.
+  Play("tap btnSearch\n until UISystemPopup 5\n tap UISystemPopup/btnOK\n gone UISystemPopup");
+  EXPECT_FALSE(Shows("UIPopupUserProfile"));
+}
+
+TEST_F(Friends, AcceptingARequestAtTheLimitSaysSoAndSendsNothing) {
+  std::vector<std::shared_ptr<GameUserData>> thirty;
+  for (int i = 0; i < 30; ++i) thirty.push_back(Player(Format("F{0}", i), i));
+  OpenFriends();
+  SetFriends(thirty);
+  Data().ParseAddFriendData(std::vector<P_AddFriendData>{{.userId = "R1", .nickname = "Asker", .picture = "C002"}});
+  Play("tap tgFriendRequest\n wait 0.3");
+  EXPECT_TRUE(Shows("objRequestBadge"));
+  driver->Expect("lblInfo", "Asker wants to be your friend.");
+  Play("tap btnYes\n expect UISystemPopup You already have 30 friends, the most you can have.");
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+  EXPECT_EQ(Data().GetFriendCount(), 30);
+  ASSERT_EQ(Data().GetAddFriendList().size(), 1u);
+
+  // Nor does the confirmation add a 31st.
+  UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::ADD, Player("R1", 0));
+  Play("expect UIPopupFriendAddPopup/lblCount Friends: 30/30\n tap btnConfirm");
+  Play("expect UISystemPopup You already have 30 friends, the most you can have.\n tap UISystemPopup/btnOK");
+  Play("gone UISystemPopup\n until UIPopupFriendAddPopup");
+  EXPECT_EQ(Data().GetFriendCount(), 30);
+}
+
+TEST_F(Friends, RegisteringWithoutFriendsSaysToAddOneFirst) {
+  OpenFriends("tgFriendInvite");
+  Data().myFriendsDic.clear();
+  Play("tap btnRisister\n expect UISystemPopup Add a friend first, then choose your running partner.");
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+  // No address reaches a local server, so the guide stays out of sight.
+  EXPECT_FALSE(Shows("btnGuide"));
+}
+
+TEST_F(Friends, TheCarouselIsAsWideAsTheFriendsUpToFiveFaces) {
+  for (const int friends : {3, 6}) {
+    std::vector<std::shared_ptr<GameUserData>> list;
+    for (int i = 0; i < friends; ++i) list.push_back(Player(Format("P{0}", i), 100 * i, 5 + i));
+    OpenFriends("tgFriendInvite");
+    SetFriends(list);
+    Play("tap btnRisister\n until UIPopupRunningPartenerSelect\n wait 1");
+    const Ref<Node> view = FindVisible("uiScrollView")[0];
+    EXPECT_FLOAT_EQ(view->GetComponent<Panel>()->size.x, friends > 5 ? 560 : 90 * friends);
+    // The carousel settles on the first face, the best score's, and the labels follow it.
+    EXPECT_EQ(FindVisible("lblRank")[0]->GetComponent<Label>()->Text(), Format("Rank.{0}", 4 + friends));
+    Play("key back\n gone UIPopupRunningPartenerSelect\n key back\n gone UIPopupFriend");
+  }
+}
+
+TEST_F(Friends, APartnerValueAtTheRowsValueLightsTheRewardWhichPaysOnce) {
+  // Alone, a player at level 20 has the first row's value.
+  Play("account level=20 partnerstep=1");
+  Launch();
+  SignIn();
+  Play("until UILobby\n gone cover");
+  OpenFriends();
+  EXPECT_TRUE(Shows("objPartnerBadge"));
+  Play("tap tgFriendInvite\n wait 0.3\n expect lblRankValue 20\n expect lblNextRankValue 20\n expect lblRewardValue x10");
+  const auto reward = [] { return FindVisible("sprReward")[0]->GetComponent<Image>()->SpriteName(); };
+  EXPECT_EQ(reward(), "Common_Bt_Darkyellow");
+
+  const int rubies = Data().ruby;
+  Play("tap btnReward\n wait 1");
+  EXPECT_EQ(Data().ruby, rubies + 10);
+  EXPECT_EQ(Data().runningPartnerRankStep, 2);
+  Play("expect lblNextRankValue 40\n expect lblRewardValue x15");
+  EXPECT_EQ(reward(), "Common_Bt_Gray");
+  EXPECT_FALSE(FindVisible("btnReward")[0]->GetComponent<UICustomButton>()->IsButtonEnabled());
+  EXPECT_FALSE(Shows("objPartnerBadge"));
+}
+
+TEST_F(Friends, PastTheLastRankTheRewardAndTheNextRankHide) {
+  Play("account level=60 partnerstep=9");
+  Launch();
+  SignIn();
+  Play("until UILobby\n gone cover");
+  OpenFriends("tgFriendInvite");
+  Play("expect lblRankValue 60");
+  EXPECT_FALSE(Shows("btnReward"));
+  EXPECT_FALSE(Shows("objNextRank"));
+  EXPECT_FALSE(Shows("objPartnerBadge"));
+}
+
+// Every screen with each kind of row, for judging: kept only when TAMBREL_FRIENDS_SHOTS names a folder.
+TEST_F(Friends, ScreensForJudging) {
+  kFriendsShots.UseLanguage();
+  const std::string self = WebServer::Instance()->UserID();
+  std::vector<std::shared_ptr<GameUserData>> friends{Player(self, 41'250, 12), Player("S1", 88'900, 27),
+                                                     Player("S2", 41'250, 19), Player("S3", 12'400, 8),
+                                                     Player("S4", 0, 3)};
+  friends.push_back(std::make_shared<GameUserData>("NPC_2", "Re", 2, 3, 30'000));
+  friends[1]->nickName = "Tumbleton";
+  friends[2]->nickName = "Quickfern";
+  OpenFriends();
+  SetFriends(friends);
+  Data().presentToFriendCount = 18;
+  const int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(Data().GetNowDateTime().time_since_epoch()).count();
+  Data().ParseAddFriendData(
+      std::vector<P_AddFriendData>{{.userId = "R1", .nickname = "Nimbly", .picture = "C002", .sendTime = now - 340},
+                                   {.userId = "S1", .nickname = "Tumbleton", .picture = "C001"},
+                                   {.userId = "S3", .nickname = "Runner S3", .picture = "C001", .flag = 1}});
+  Data().recommendFriendsDic.clear();
+  for (const auto& user : {Player("Q1", 9'000, 21), Player("Q2", 400, 14), Player("Q3", 0, 9)}) {
+    Data().recommendFriendsDic.Add(user->userID, user);
+  }
+  Data().addRunningPartnersDic.clear();
+  for (const auto& user : {Player("S1", 0, 27), Player("S2", 0, 19), Player("S3", 0, 8)}) {
+    Data().addRunningPartnersDic.Add(user->userID, user);
+  }
+  Data().myRunningPartner = friends[1];
+  for (const char* tab : {"tgFriendList", "tgFriendAdd", "tgFriendRequest", "tgFriendInvite"}) {
+    Play(Format("tap {0}\n wait 0.5", tab));
+    kFriendsShots.Take(*driver, Format("friends_{0}", tab));
+  }
+  Data().myRunningPartner = nullptr;
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("tap btnRisister\n until UIPopupRunningPartenerSelect\n wait 1");
+  kFriendsShots.Take(*driver, "partner_select");
+  UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::DELETE, friends[2]);
+  Play("wait 0.5");
+  kFriendsShots.Take(*driver, "friend_delete");
+  Play("key back\n gone UIPopupFriendAddPopup\n key back\n gone UIPopupRunningPartenerSelect\n key back");
+  Play("gone UIPopupFriend\n tap btnTop100\n until UIPopupTop100\n wait 0.5");
+  kFriendsShots.Take(*driver, "top100_term");
+  Play("tap tgChampionshipSeason\n wait 0.5");
+  kFriendsShots.Take(*driver, "top100_season");
+  Play("tap tgGuild\n wait 0.5");
+  kFriendsShots.Take(*driver, "top100_guild");
+}
+
+TEST_F(Friends, TheTopHundredOpensOnTheTermAndHasNoGuildsYet) {
+  Play("tap btnMenu\n tap btnTop100\n until UIPopupTop100\n wait 0.3");
+  Play("tap tgGuild\n wait 0.2\n expect lblNoContents No guilds are ranked yet.");
+  EXPECT_FALSE(Shows("objGuilds"));
+  Play("tap tgChampionshipSeason\n wait 0.2\n tap tgChampionship\n wait 0.2");
+}
+
+}  // namespace
+}  // namespace tambrel
+
+namespace tambrel {
+namespace {
+
+// Two players on one server: this one, and another in a process of its own with its own data, as a second device.
+class TwoFriends : public Journey {
+ protected:
+  void SetUp() override {
+    options.relay = [this](const std::string& address) {
+      serverAddress = address;
+      return address;
+    };
+    SignIn();
+    Play("until UILobby\n gone cover");
+  }
+
+  // Plays the steps as the other player, signed in first; fails the test if any of them fails.
+  std::string PlayOther(const std::string& steps) {
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe").replace_filename("tambrel-drive");
+    const std::filesystem::path script = otherFolder.GetPath() / "script.txt";
+    std::ofstream(script) << "signin\nuntil UILobby\ngone cover\n" << steps << "\n";
+    const std::string command = fmt::format("'{}' --server '{}' --data-dir '{}' '{}' 2>&1", program.string(),
+                                            serverAddress, (otherFolder.GetPath() / "data").string(), script.string());
+    FILE* output = popen(command.c_str(), "r");
+    std::string printed;
+    for (char buffer[512]; std::fgets(buffer, sizeof buffer, output);) printed += buffer;
+    EXPECT_EQ(pclose(output), 0) << printed;
+    return printed;
+  }
+
+  // The other player's id, as the options show it.
+  std::string OtherUserId() {
+    const std::string tree = PlayOther("tap btnMenu\n tap btnOption\n tap tgAccount\n tree lblUserID");
+    const size_t open = tree.find("lblUserID \"");
+    if (open == std::string::npos) return "";
+    const size_t start = open + std::strlen("lblUserID \"");
+    return tree.substr(start, tree.find('"', start) - start);
+  }
+
+  void SearchFor(const std::string& userId) {
+    Play("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n tap tgFriendAdd\n wait 0.3\n tap inputUserId");
+    for (size_t i = 0; i < 40; ++i) Play("key backspace");
+    driver->Type(userId);
+    Play("tap btnSearch\n wait 0.5");
+  }
+
+  std::string serverAddress;
+  TemporaryFolder otherFolder;
+};
+
+TEST_F(TwoFriends, AFriendFoundByIdIsAddedAcceptedAndGifted) {
+  const std::string other = OtherUserId();
+  ASSERT_FALSE(other.empty());
+
+  SearchFor(other);
+  ASSERT_TRUE(GameData::Get().userDetailData);
+  ASSERT_EQ(GameData::Get().userDetailData->userID, other);
+  const std::string otherName = GameData::Get().userDetailData->nickName;
+  // The profile's add button opens the confirmation on the player shown.
+  UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::ADD, GameData::Get().userDetailData);
+  Play(Format("expect UIPopupFriendAddPopup/lblInfo Add {0} to your friends?", otherName));
+  Play("expect UIPopupFriendAddPopup/lblCount Friends: 0/30\n tap btnConfirm\n gone UIPopupFriendAddPopup");
+  EXPECT_EQ(GameData::Get().GetFriendCount(), 1);
+
+  const std::string self = GameData::Get().myNickname;
+  PlayOther(
+      Format("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n until objRequestBadge\n tap tgFriendRequest\n"
+             " expect lblInfo {0} wants to be your friend.\n expect uiTimer Just now\n tap btnYes\n gone btnYes\n"
+             " tap tgFriendList\n wait 0.5\n until sprFriend",
+             self));
+
+  // The gift: one fewer left, and none more to this friend today.
+  Play("tap tgFriendList\n wait 0.5\n expect lblLeftGift Gifts left today: 20\n tap btnGift\n wait 0.5");
+  Play("expect lblLeftGift Gifts left today: 19");
+  EXPECT_TRUE(FindVisible("btnGift").empty());
+
+  // Both come back to what they left.
+  Launch();
+  SignIn();
+  Play("until UILobby\n gone cover\n tap btnMenu\n tap btnFriend\n until UIPopupFriend\n wait 0.5");
+  Play("expect lblLeftGift Gifts left today: 19");
+  EXPECT_TRUE(FindVisible("btnGift").empty());
+  PlayOther("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n wait 0.5\n until sprFriend");
+}
+
+}  // namespace
+}  // namespace tambrel
