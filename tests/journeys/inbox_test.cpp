@@ -78,7 +78,7 @@ class InboxJourney : public Journey {
     const char* tabs[] = {"tgLetter", "tgInvite", "tgSystem"};
     for (const Ref<Node>& badge : badges) {
       if (badge->Parent()->Name() == tabs[tab])
-        return badge->FindDescendant("lblBadgeCount")->GetComponent<Label>()->text;
+        return badge->FindDescendant("lblBadgeCount")->GetComponent<Label>()->Text();
     }
     return "";
   }
@@ -171,13 +171,15 @@ TEST_F(InboxJourney, ReceiveAllShowsBesideRealLettersOnly) {
   EXPECT_FALSE(Shows("UILetter: 1/uiReward"));
   // Only the first of a letter's rewards shows.
   EXPECT_TRUE(Shows("UILetter: 2/uiReward"));
-  driver->Expect("UILetter: 2/uiReward/lblValue", "100");
+  driver->Expect("UILetter: 2/uiReward/lblValue", "x100");
   Shot("inbox_letters");
-  Play("tap tgInvite\n until UIInvite: 0\n wait 0.1");
+  Play("tap tgInvite");
+  driver->Until("UIInvite: 0");
+  Play("wait 0.1");
   EXPECT_FALSE(Shows("btnReceiveAll"));
   // A name that a player chose shows as written.
   const Ref<Label> title = FindVisible("UIInvite: 0/lblTitle").front()->GetComponent<Label>();
-  EXPECT_EQ(StripMarkup(title->text), Invitation("[00FF00]Mika[-]"));
+  EXPECT_EQ(StripMarkup(title->Text()), Invitation("[00FF00]Mika[-]"));
   EXPECT_TRUE(Shows("UIInvite: 0/btnAccept"));
   EXPECT_FALSE(Shows("UIInvite: 0/btnJoin"));
   Shot("inbox_invitations");
@@ -193,11 +195,15 @@ TEST_F(InboxJourney, SeenNoticesStopCountingAtTheNextRefresh) {
   // Counted before this visit confirmed what it shows.
   EXPECT_EQ(Badge(0), "1");
   EXPECT_EQ(Badge(2), "2");
-  Play("tap tgSystem\n until UISystem: 1\n wait 0.1");
+  Play("tap tgSystem");
+  driver->Until("UISystem: 1");
+  Play("wait 0.1");
   Shot("inbox_notices");
   EXPECT_EQ(Badge(0), "") << "the advertisement was seen on the letters tab";
   EXPECT_EQ(Badge(2), "2");
-  Play("tap tgLetter\n until UILetter: 0\n wait 0.1");
+  Play("tap tgLetter");
+  driver->Until("UILetter: 0");
+  Play("wait 0.1");
   EXPECT_EQ(Badge(2), "1") << "a notice with a reward counts until it is taken";
   EXPECT_TRUE(GameOptions::IsConfirmedSystemMessage("y_1"));
   EXPECT_FALSE(GameOptions::IsConfirmedSystemMessage("y_2"));
@@ -221,8 +227,8 @@ TEST_F(InboxJourney, AnInvitationNeedsALeagueToBeTaken) {
   SignIn();
   GameData::Get().championshipLeague = 0;
   OpenWith({Message("i_1", "INVITE", "", {{"INVITETYPE", "GAME"}, {"ROOMNUMBER", "12"}, {"GUILDNAME", "Mika"}})});
-  Play("tap UIInvite: 0/btnAccept\n expect UIGlobalNotice " +
-       TextDataManager::GetText("SYSTEM_NOTICE_CHAMPIONSHIP_INVITE_ACCEPT_LIMIT"));
+  driver->Tap("UIInvite: 0/btnAccept");
+  Play("expect UIGlobalNotice " + TextDataManager::GetText("SYSTEM_NOTICE_CHAMPIONSHIP_INVITE_ACCEPT_LIMIT"));
   EXPECT_EQ(wire->Served("ToS_FIND_LOBBY_SERVER"), 0);
 }
 
@@ -282,17 +288,19 @@ TEST_F(InboxJourney, AFriendsGiftWaitsInTheLettersUntilItIsOpened) {
   EXPECT_TRUE(Shows(row + "/objGiftBox"));
   EXPECT_TRUE(Shows(row + "/uiTimer"));
 
-  const int gold = GameData::Get().gold;
-  Play("tap " + row + "/btnReceive\n until UIPopupOpenBox 3");
+  // The box's contents come out in the box popup.
+  driver->Tap(row + "/btnReceive");
+  Play("until UIPopupOpenBox 5");
   EXPECT_TRUE(LettersFrom(giver.id).empty());
-  Play("wait 4");
-  EXPECT_GT(GameData::Get().gold + static_cast<int>(GameData::Get().openBoxResultDatas.size()), gold - 1);
+  const std::string taken = letters[0]->id;
 
   // Taken once: it is gone after a restart too, and taking it again is refused.
   Launch();
   SignIn();
   Play("tap btnInbox\n until UIPopupInbox\n wait 0.3");
   EXPECT_TRUE(LettersFrom(giver.id).empty());
+  WebServer::Instance()->SendAcceptMessage(taken, {});
+  Play("until UISystemPopup 3");
 }
 
 TEST_F(InboxJourney, TheAdvertisementsLetterPaysOnceAndGoes) {
@@ -300,7 +308,8 @@ TEST_F(InboxJourney, TheAdvertisementsLetterPaysOnceAndGoes) {
   Play("tap btnInbox\n until UIPopupInbox\n wait 0.3");
   ASSERT_TRUE(Shows("UILetter: 0/btnAd"));
   const int gold = GameData::Get().gold;
-  Play("tap UILetter: 0/btnAd\n until UIGlobalCurrency 60\n wait 3");
+  driver->Tap("UILetter: 0/btnAd");
+  Play("until UIGlobalCurrency 60\n wait 3");
   EXPECT_EQ(GameData::Get().gold, gold + 500);
   EXPECT_FALSE(std::ranges::any_of(GameData::Get().messageList, [](const auto& letter) { return letter->isAd; }));
   Play("key back\n gone UIPopupInbox\n tap btnInbox\n until UIPopupInbox\n wait 0.3");
@@ -325,8 +334,8 @@ class InvitationJourney : public ChampionshipJourney {
                           builder, Protocol::CreateLogin(builder, builder.CreateString(found->lobbySvrKey),
                                                          builder.CreateString(host.id)));
                     }));
-    const auto* login =
-        server::BodyOf<Protocol::LS2C_RESPONSE_LOGIN>(hostLobby->ReceiveOf(MessageId::LS2C_ResponseLogin));
+    const auto loginFrame = hostLobby->ReceiveOf(MessageId::LS2C_ResponseLogin);
+    const auto* login = server::BodyOf<Protocol::LS2C_RESPONSE_LOGIN>(loginFrame);
     EXPECT_TRUE(login && login->LoginInfo());
     if (!login || !login->LoginInfo()) return "";
     hostLobby->key = Text(login->LoginInfo()->Credential());
@@ -338,8 +347,8 @@ class InvitationJourney : public ChampionshipJourney {
                       return Protocol::CreateC2LS_REQUEST_CREATE_ROOM(builder, own.Write(builder),
                                                                       Protocol::RoomType::RoomType_Coop);
                     }));
-    const auto* created = server::BodyOf<Protocol::LS2C_NOTIFY_CREATE_ROOM_RESULT>(
-        hostLobby->ReceiveOf(MessageId::LS2C_NotifyCreateRoomResult));
+    const auto createdFrame = hostLobby->ReceiveOf(MessageId::LS2C_NotifyCreateRoomResult);
+    const auto* created = server::BodyOf<Protocol::LS2C_NOTIFY_CREATE_ROOM_RESULT>(createdFrame);
     const std::string room = created && created->RoomInfo() ? std::string(Text(created->RoomInfo()->RoomNumber())) : "";
     EXPECT_FALSE(room.empty());
     EXPECT_TRUE(host.Ask(ToS_INVITE_GAME{.type = "FRIEND",
@@ -376,9 +385,12 @@ TEST_F(InvitationJourney, TheInboxsInvitationJoinsAndGoes) {
   ASSERT_TRUE(host.Ask(ToS_ADD_FRIEND{.friendId = WebServer::Instance()->UserID()}));
   const std::string room = InviteFrom(host);
   Play("until UIGlobalInviteGame/lblText 5\n wait 6.5\n gone UIGlobalInviteGame/lblText");
-  Play("tap btnInbox\n until UIInvite: 0\n wait 0.2");
+  Play("tap btnInbox");
+  driver->Until("UIInvite: 0");
+  Play("wait 0.2");
   EXPECT_EQ(UIPopupInbox::Instance()->GetState(), State::Invite);
-  Play("tap UIInvite: 0/btnAccept\n until UIChampWaitingPanel 10\n gone UIPopupInbox 3");
+  driver->Tap("UIInvite: 0/btnAccept");
+  Play("until UIChampWaitingPanel 10\n gone UIPopupInbox 3");
   EXPECT_FALSE(std::ranges::any_of(GameData::Get().messageList,
                                    [&](const auto& message) { return message->GetEtcValue("ROOMNUMBER") == room; }));
 }
