@@ -269,6 +269,13 @@ TEST_F(InboxJourney, TheToastSlidesInStaysAndGoes) {
   EXPECT_EQ(wire->Served("ToS_FIND_LOBBY_SERVER"), 0);
 }
 
+TEST_F(InboxJourney, ARunsStartSendsTheToastAway) {
+  SignIn();
+  UIGlobalInviteGame::Instance()->Open("12|NPC_2|" + Invitation("Mika"));
+  Play("until UIGlobalInviteGame/lblText\n run");
+  EXPECT_FALSE(Shows("UIGlobalInviteGame/lblText"));
+}
+
 TEST_F(InboxJourney, AFriendsGiftWaitsInTheLettersUntilItIsOpened) {
   SignIn();
   const std::string me = WebServer::Instance()->UserID();
