@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/platform/temporary_folder.h"
@@ -441,13 +442,12 @@ TEST_F(SocketServersTest, ARoomOfFriendsStartsOnceAllButItsLeaderAreReadyAndRace
               ElementsAre(stranger->id));
 }
 
-TEST_F(SocketServersTest, AnInvitationIsAnsweredOnlyFromTheRoomThatTheInviterIsIn) {
+TEST_F(SocketServersTest, AnInvitationIsAnsweredOnlyFromTheRoomThatTheInviterIsInAndReachesOnlyFriends) {
   auto player = InLobby();
-  const auto invite = [&](std::string type, int room) {
-    const WebReply reply =
-        player->web.Post(++player->seq, ToS_INVITE_GAME{.type = std::move(type),
-                                                        .inviteUserIdList = std::vector<std::string>{"7"},
-                                                        .roomNumber = room});
+  const auto invite = [&](std::string type, int room, std::vector<std::string> invitees = {}) {
+    const WebReply reply = player->web.Post(
+        ++player->seq,
+        ToS_INVITE_GAME{.type = std::move(type), .inviteUserIdList = std::move(invitees), .roomNumber = room});
     const auto answer = AnswerIn<ToC_INVITE_GAME>(reply, WebCommand<ToS_INVITE_GAME>::kAnswerName);
     const auto refusal = AnswerIn<ToC_ERROR>(reply, kErrorAnswerName);
     // A refused request leaves its number to the next.
@@ -459,6 +459,7 @@ TEST_F(SocketServersTest, AnInvitationIsAnsweredOnlyFromTheRoomThatTheInviterIsI
   const int number = std::stoi(room);
   EXPECT_EQ(invite("FRIEND", number), "sent");
   EXPECT_EQ(invite("GUILD", number), "sent");
+  EXPECT_EQ(invite("FRIEND", number, {"7"}), "TEXT_SERVER_NOT_A_FRIEND");
   EXPECT_EQ(invite("FRIEND", number == 999'999 ? 100'000 : number + 1), "TEXT_SERVER_NOT_IN_ROOM");
 
   // Once the lobby has taken the leave, which it answers before the ping after it.
@@ -466,6 +467,49 @@ TEST_F(SocketServersTest, AnInvitationIsAnsweredOnlyFromTheRoomThatTheInviterIsI
   player->lobby->Send(MessageId::C2LS_Ping, PingBody());
   ASSERT_TRUE(player->lobby->ReceiveOf(MessageId::LS2C_Ping));
   EXPECT_EQ(invite("FRIEND", number), "TEXT_SERVER_NOT_IN_ROOM");
+}
+
+TEST_F(SocketServersTest, AFriendInvitedIntoARoomHasALetterAndOnLineAToastInTheirOwnLanguage) {
+  auto inviter = InLobby();
+  auto invitee = SignIn();
+  using Named = std::tuple<Player*, const char*, const char*>;
+  for (const auto& [player, name, language] :
+       {Named{inviter.get(), "Pipe|Dream", "en"}, Named{invitee.get(), "Ami", "ja"}}) {
+    ASSERT_TRUE(player->web.Ask(++player->seq, ToS_INIT{.lang = language}));
+    ASSERT_TRUE(player->web.Ask(++player->seq, ToS_CHANGE_PROFILE{.nickname = name, .userpic = "C004_C1"}));
+  }
+  ASSERT_TRUE(inviter->web.Ask(++inviter->seq, ToS_ADD_FRIEND{.friendId = invitee->id}));
+  SocketClient community(server->CommunityAddress(), invitee->web.session.commSvrKey);
+  community.Send(MessageId::C2CS_ReqLogin, CommunityLoginBody(invitee->id, "LB"));
+  ASSERT_TRUE(community.ReceiveOf(MessageId::CS2C_RespLogin));
+
+  const std::string room = Create(*inviter);
+  ASSERT_TRUE(inviter->web.Ask(
+      ++inviter->seq,
+      ToS_INVITE_GAME{.type = "FRIEND", .inviteUserIdList = std::vector{invitee->id}, .roomNumber = std::stoi(room)}));
+  const auto frame = community.ReceiveOf(MessageId::CS2C_Notification);
+  const auto* notice = BodyOf<Protocol::CS2C_NOTIFICATION>(frame);
+  ASSERT_TRUE(notice);
+  EXPECT_EQ(Text(notice->Type()), "InviteGame");
+  // Three parts, the name in the words without the bar that would cut them.
+  EXPECT_EQ(Text(notice->Datas()), room + "|C004_C1|PipeDreamさんからレースのお誘いが届きました！");
+
+  const auto inbox = invitee->web.Ask(++invitee->seq, ToS_MESSAGE_LIST{});
+  ASSERT_TRUE(inbox && inbox->messages);
+  const auto invitation =
+      std::ranges::find_if(*inbox->messages, [](const auto& entry) { return entry.second.type == "INVITE"; });
+  ASSERT_NE(invitation, inbox->messages->end());
+  const P_Message& letter = invitation->second;
+  EXPECT_EQ(letter.sender, inviter->id);
+  EXPECT_NEAR(letter.leftSec, 600, 2);
+  EXPECT_EQ(OrEmpty(letter.etc).ValueOr("INVITETYPE"), "GAME");
+  EXPECT_EQ(OrEmpty(letter.etc).ValueOr("ROOMNUMBER"), room);
+  EXPECT_EQ(OrEmpty(letter.etc).ValueOr("GUILDNAME"), "Pipe|Dream");
+
+  // Accepting it only deletes it.
+  const auto accepted = invitee->web.Ask(++invitee->seq, ToS_ACCEPT_MESSAGE{.msgId = invitation->first});
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(accepted->deletedMsgIdList, invitation->first);
 }
 
 TEST_F(SocketServersTest, FourQuickPlayersRaceAtOnceLoadingTogetherAndHearingEachOther) {

@@ -14,7 +14,9 @@
 #include "server/game/collection.h"
 #include "server/game/episode.h"
 #include "server/game/experience.h"
+#include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/players.h"
 #include "server/game/practice.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
@@ -273,6 +275,58 @@ Edit SetStory(std::string_view name, std::string_view value) {
   };
 }
 
+// The first so many of the server's own players on the list, each listing the player back.
+Edit SetFriends(int count) {
+  return [count](Call& call) {
+    if (count > server::Friends::kMostFriends) throw std::runtime_error("a list holds 30 friends at the most");
+    std::vector<server::Account> players = server::ServerPlayers(call);
+    server::Friends own = server::Friends::Of(call.account, call.now);
+    for (server::Account& player : players) {
+      if (std::ssize(own.listed) >= count) break;
+      if (own.Lists(player.Id())) continue;
+      own.listed.push_back(player.Id());
+      server::Friends theirs = server::Friends::Of(player, call.now);
+      if (!theirs.Lists(call.account.Id())) theirs.listed.push_back(call.account.Id());
+      player.Save(theirs);
+    }
+    call.account.Save(own);
+  };
+}
+
+// Fields of the friends' document: the NPC friends' rows, today's gifts left and the partner's reward step.
+Edit SetNpcFriends(std::string_view value) {
+  const std::vector<std::string> rows = Split(value, ',');
+  return [rows](Call& call) {
+    server::Friends own = server::Friends::Of(call.account, call.now);
+    for (const std::string& row : rows) {
+      if (!call.content.Shared().GetDummyFriendDatas(row))
+        throw std::runtime_error(fmt::format("there is no NPC friend {}", row));
+      if (std::ranges::count(own.npcFriends, row) == 0) own.npcFriends.push_back(row);
+    }
+    call.account.Save(own);
+  };
+}
+
+Edit SetGiftsLeft(int left) {
+  return [left](Call& call) {
+    server::Friends own = server::Friends::Of(call.account, call.now);
+    if (left > server::Friends::kGiftsPerDay) throw std::runtime_error("a day has 20 gifts at the most");
+    own.giftedNpcs.clear();
+    own.giftedFriends.clear();
+    // Spent on nobody in particular, so that every friend can still be gifted.
+    for (int spent = left; spent < server::Friends::kGiftsPerDay; ++spent) own.giftedNpcs.push_back("0");
+    call.account.Save(own);
+  };
+}
+
+Edit SetPartnerStep(int step) {
+  return [step](Call& call) {
+    server::Friends own = server::Friends::Of(call.account, call.now);
+    own.partnerStep = std::max(step, 1);
+    call.account.Save(own);
+  };
+}
+
 struct Setting {
   std::string_view name;
   Edit (*make)(std::string_view name, std::string_view value);
@@ -298,6 +352,10 @@ constexpr Setting kSettings[] = {
     {"themas", [](std::string_view, std::string_view v) { return SetThemaHistory(v); }},
     {"steps", [](std::string_view, std::string_view v) { return SetSteps(v); }},
     {"story", SetStory},
+    {"friends", [](std::string_view n, std::string_view v) { return SetFriends(Number(n, v)); }},
+    {"npcfriends", [](std::string_view, std::string_view v) { return SetNpcFriends(v); }},
+    {"gifts", [](std::string_view n, std::string_view v) { return SetGiftsLeft(Number(n, v)); }},
+    {"partnerstep", [](std::string_view n, std::string_view v) { return SetPartnerStep(Number(n, v)); }},
     {"ad",
      [](std::string_view n, std::string_view v) {
        if (v != "yes" && v != "no") throw StepFailure(fmt::format("{} is yes or no", n));

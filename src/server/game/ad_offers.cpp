@@ -14,10 +14,12 @@ struct Offer {
   bool staysListed = false;  // Once taken, it is shown as sold out.
 };
 
+constexpr int kLetterType = 1;
+
 constexpr Offer kOffers[] = {
-    {1, "GOLD:500"},         // A letter in the inbox.
-    {2, "RUBY:5", true},     // The shop's gift of the day.
-    {4, "SPECIALTICKET:1"},  // A refill for the special modes.
+    {kLetterType, "GOLD:500"},  // A letter in the inbox.
+    {2, "RUBY:5", true},        // The shop's gift of the day.
+    {4, "SPECIALTICKET:1"},     // A refill for the special modes.
 };
 
 }  // namespace
@@ -32,14 +34,14 @@ std::vector<P_AdvertisementData> AdOffers::Listed() const {
   for (const Offer& offer : kOffers) {
     const bool isTaken = std::ranges::count(takenTypes, offer.adType) > 0;
     if (isTaken && !offer.staysListed) continue;
-    // PENDING: inbox (until it opens, its offer would light a badge that cannot be cleared)
-    if (offer.adType == 1) continue;
     // The inbox takes the id for a letter's, so it must be none of theirs.
     listed.push_back(
         {.adId = -offer.adType, .adType = offer.adType, .receive = isTaken, .reward = std::string(offer.reward)});
   }
   return listed;
 }
+
+int AdOffers::LettersListed() const { return std::ranges::count(takenTypes, kLetterType) > 0 ? 0 : 1; }
 
 std::string_view AdOffers::Take(Call& call, int adType) {
   const auto offer = std::ranges::find(kOffers, adType, &Offer::adType);

@@ -16,6 +16,8 @@ struct AdOffers {
   static AdOffers Of(Call& call);
 
   std::vector<P_AdvertisementData> Listed() const;
+  // The inbox's letter that offers a video's reward: 1 while it is on offer today.
+  int LettersListed() const;
   // Answers with the reward. Refuses the command when that kind is not on offer.
   std::string_view Take(Call& call, int adType);
 

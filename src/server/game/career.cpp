@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/game/friends.h"
 #include "server/game/game_content.h"
 #include "server/game/profile.h"
 #include "server/game/rivals.h"
@@ -30,8 +31,9 @@ void PayTerm(Call& call, const Term& term, Purse& purse) {
   for (const std::string_view currency : {"RUBY", "EXP"}) {
     purse.Add(currency, tables.GetChampionshipLeagueReward(term.league, currency, place));
   }
-  // PENDING: friends (until then the player is first of one), and guilds (their share of the league's reward)
-  purse.Add("GOLD", tables.GetChampionshipFriendReward(1, "GOLD", 1));
+  // PENDING: guilds (their share of the league's reward)
+  const FriendPlace among = PlaceAmongFriends(call, term.score);
+  purse.Add("GOLD", tables.GetChampionshipFriendReward(among.count, "GOLD", among.place));
 }
 
 // Up as far as the score reaches, but down by one step at the most.
@@ -43,16 +45,37 @@ std::string TierResult(int from, int to) { return to > from ? "PROMOTION" : to <
 
 }  // namespace
 
+TextMap<std::string> PlayRecords(const PlayRecordValues& values) {
+  // Battles and bosses keep no records of their own yet.
+  return {{"BSTSCR_S1", std::to_string(values.seasonBest)},
+          {"BSTSTG_S1", std::to_string(values.bestStage)},
+          {"CSPLAY", std::to_string(values.playCount)},
+          {"MAXCOMBO", std::to_string(values.bestCombo)},
+          {"MAXRSCUE", std::to_string(values.bestRescues)},
+          {"GDPLAY", "0"},
+          {"GDWON", "0"},
+          {"BSCLEAR", "0"}};
+}
+
 int RunExperience(Call& call, int64_t score) {
   const int league = call.content.Shared().GetChampionshipLeague(score);
   return league > 0 ? kExpPerRun + kExpPerLeague * league : 0;
 }
 
 void Career::RecordRun(int64_t score, const std::string& team) {
-  seasonBest = std::max(seasonBest, score);
+  if (score > seasonBest) {
+    seasonBest = score;
+    seasonTeam = team;
+  }
   if (score <= term.score) return;
   term.score = score;
   term.team = team;
+}
+
+void Career::KeepRecords(const TextMap<int64_t>& counters) {
+  bestStage = std::max<int>(bestStage, static_cast<int>(std::clamp<int64_t>(counters.ValueOr("STAGE"), 0, 1'000)));
+  bestCombo = std::max(bestCombo, counters.ValueOr("MONSTERCOMBO"));
+  bestRescues = std::max(bestRescues, counters.ValueOr("PETRESCUEALL"));
 }
 
 std::optional<Verdict> Career::Advance(Call& call, Purse& purse) {
@@ -85,7 +108,11 @@ P_LeagueData Career::Entry(Call& call, const Purse& purse, const Term& of) const
       .termOptions = of.team,
       .termClass = static_cast<ChampionShipGrade>(LeagueOf(call, of)),
       .rank = purse.Level(),
-      .ext = TextMap<std::string>{{"BSTSCR_S1", std::to_string(seasonBest)}, {"CSPLAY", std::to_string(playCount)}},
+      .ext = PlayRecords({.seasonBest = seasonBest,
+                          .bestStage = bestStage,
+                          .playCount = playCount,
+                          .bestCombo = bestCombo,
+                          .bestRescues = bestRescues}),
   };
 }
 

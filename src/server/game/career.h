@@ -32,6 +32,16 @@ struct Verdict {
   Term finished;
 };
 
+// The records that profiles show, under their keys of the extension values.
+struct PlayRecordValues {
+  int64_t seasonBest = 0;
+  int bestStage = 0;
+  int playCount = 0;
+  int64_t bestCombo = 0;
+  int64_t bestRescues = 0;
+};
+TextMap<std::string> PlayRecords(const PlayRecordValues& values);
+
 // What a run pays in experience: it goes by the league that its score reaches, so the cut lines alone set the scale of
 // scores.
 int RunExperience(Call& call, int64_t score);
@@ -41,6 +51,8 @@ struct Career {
   static constexpr std::string_view kDocumentName = "career";
 
   void RecordRun(int64_t score, const std::string& team);
+  // The bests that profiles show, from a run's counters.
+  void KeepRecords(const TextMap<int64_t>& counters);
   // Places a newcomer who has run, or ends a term whose time is up: pays it and starts the next. Afterwards the term's
   // end lies ahead.
   std::optional<Verdict> Advance(Call& call, Purse& purse);
@@ -52,11 +64,15 @@ struct Career {
 
   Term term;
   int64_t seasonBest = 0;
+  std::string seasonTeam;  // That of the season's best run.
   int playCount = 0;
   int64_t boxFillsSince = 0;
   // A run has begun and has not been paid.
   bool isRunOpen = false;
-  JSON_FIELDS(term, seasonBest, playCount, boxFillsSince, isRunOpen);
+  int bestStage = 0;
+  int64_t bestCombo = 0;
+  int64_t bestRescues = 0;
+  JSON_FIELDS(term, seasonBest, seasonTeam, playCount, boxFillsSince, isRunOpen, bestStage, bestCombo, bestRescues);
 };
 
 }  // namespace tambrel::server

@@ -41,6 +41,8 @@ void AdmitOrRestore(Account& account, std::string_view restoreKey) {
   account.Save(Deletion{});
 }
 
+bool IsDeletionRequested(const Account& account) { return account.Load<Deletion>().requestedAt.has_value(); }
+
 bool CarryOutDueDeletion(Account& account, int64_t now) {
   const std::optional<int64_t> requestedAt = account.Load<Deletion>().requestedAt;
   if (!requestedAt || now < *requestedAt + kRestorableSeconds) return false;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/archive.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -76,10 +78,20 @@ ServerTables ReadServerTables(const Archive& archive) {
       ReadRows(archive, "challengeshop", ChallengeShopRow::Read),
 
       ReadRows(archive, "battleschedule", [](TableRow& row) { return row.Text("TYPE"); }),
+
+      ReadRows(archive, "player", [](TableRow& row) { return row.Text("NICKNAME"); }),
+      ReadRows(archive, "notice",
+               [](TableRow& row) { return NoticeRow{row.Text("NAME"), row.Text("TEXT"), row.Text("TEXT_JA")}; }),
   };
 }
 
 }  // namespace
+
+std::string ServerTables::Notice(std::string_view name, std::string_view language) const {
+  const auto row = std::ranges::find(notices, name, &NoticeRow::name);
+  if (row == notices.end()) return {};
+  return language == "ja" && !row->textJapanese.empty() ? row->textJapanese : row->text;
+}
 
 GameContent::GameContent(const ServerSettings& settings)
     : sharedFile(settings.bundleFolder / "tables"), ownFile(settings.ownContent) {}

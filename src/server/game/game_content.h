@@ -40,8 +40,18 @@ struct BannerRow {
   std::string action;
 };
 
+// What the server words itself, for the toasts that show its words as they stand.
+struct NoticeRow {
+  std::string name;
+  std::string text;  // With {} for what it is about.
+  std::string textJapanese;
+};
+
 // The tables that no client sees.
 struct ServerTables {
+  // In the language given, "ja" or another; empty for an unknown name.
+  std::string Notice(std::string_view name, std::string_view language) const;
+
   std::vector<ObjectRow> objects;
   std::vector<RivalRow> rivals;
   std::vector<CouponRow> coupons;
@@ -56,6 +66,10 @@ struct ServerTables {
 
   // The battles that take turns through each day, by their key in the battle table.
   std::vector<std::string> battleTypes;
+
+  // The names of the players whom the server makes for itself, in the order made.
+  std::vector<std::string> playerNames;
+  std::vector<NoticeRow> notices;
 };
 
 // The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.

@@ -36,14 +36,6 @@ std::vector<RivalRow> DrawRivals(std::vector<RivalRow> pool, size_t count, Rando
   return drawn;
 }
 
-// Rises in a few steps, each rival's at moments of its own.
-int64_t DrawScore(int64_t cutLine, double strength, double progress, RandomSource& random) {
-  const double finalScore = static_cast<double>(cutLine) * kWeakest * std::pow(kStrongest / kWeakest, strength);
-  const double start = random.Range(kSlowestStart, 1.0f);
-  const double runsDone = std::min<double>(std::floor(progress * kRunsPerTerm + random.Value()), kRunsPerTerm);
-  return std::llround(finalScore * std::lerp(start, 1.0, runsDone / kRunsPerTerm));
-}
-
 std::string DrawStarter(const ServerTables& tables, char kind, RandomSource& random) {
   std::vector<std::string> costumes;
   for (const ObjectRow& object : tables.objects) {
@@ -67,6 +59,13 @@ std::vector<std::string> DealFaces(const ServerTables& tables, RandomSource& ran
 
 }  // namespace
 
+int64_t DrawTermScore(int64_t cutLine, double strength, double progress, RandomSource& random) {
+  const double finalScore = static_cast<double>(cutLine) * kWeakest * std::pow(kStrongest / kWeakest, strength);
+  const double start = random.Range(kSlowestStart, 1.0f);
+  const double runsDone = std::min<double>(std::floor(progress * kRunsPerTerm + random.Value()), kRunsPerTerm);
+  return std::llround(finalScore * std::lerp(start, 1.0, runsDone / kRunsPerTerm));
+}
+
 TextMap<P_LeagueData> RivalsOf(Call& call, int termNumber, int league, double progress) {
   return RivalsOf(call, SeedOf(call.account.Id(), termNumber, league), fmt::format("RIVAL{}_", league), kRivalCount,
                   league, progress);
@@ -84,7 +83,7 @@ TextMap<P_LeagueData> RivalsOf(Call& call, uint32_t seed, std::string_view idPre
     // Evenly spread, so that there is always somebody just ahead.
     const double strength = (static_cast<double>(rivals.size()) + random.Value()) / static_cast<double>(count);
     P_LeagueData rival{.nickname = row.nickname, .termClass = static_cast<ChampionShipGrade>(league)};
-    rival.termScore = DrawScore(cutLine, strength, progress, random);
+    rival.termScore = DrawTermScore(cutLine, strength, progress, random);
     rival.rank = league + random.Range(1, 6);
     rival.picture = faces.at(rivals.size() % std::max<size_t>(faces.size(), 1));
     rival.termOptions = fmt::format("{}:{}:0", rival.picture, league);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "server/command_table.h"
 #include "web/records/social_payloads.h"
 
@@ -10,6 +11,9 @@ namespace tambrel::server {
 TextMap<P_LeagueData> RivalsOf(Call& call, int termNumber, int league, double progress);
 // As many as `count`, drawn from `seed` and named after `idPrefix`, so that another league of the same rivals keeps
 // apart from the championship's.
+// A term's score that rises in a few steps through the term, each player's at moments of its own: from `strength` 0,
+// the weakest of a league whose least score is `cutLine`, to 1, the strongest.
+int64_t DrawTermScore(int64_t cutLine, double strength, double progress, RandomSource& random);
 TextMap<P_LeagueData> RivalsOf(Call& call, uint32_t seed, std::string_view idPrefix, size_t count, int league,
                                double progress);
 

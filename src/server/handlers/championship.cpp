@@ -3,8 +3,10 @@
 #include "server/game/ad_offers.h"
 #include "server/game/career.h"
 #include "server/game/collection.h"
+#include "server/game/friends.h"
 #include "server/game/game_content.h"
 #include "server/game/offers.h"
+#include "server/game/players.h"
 #include "server/game/purse.h"
 #include "server/game/thema_run.h"
 #include "server/game/today_specials.h"
@@ -47,6 +49,7 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
   if (std::exchange(career.isRunOpen, false)) {
     const Collection collection = Collection::Of(call);
     career.RecordRun(request.playScore, collection.Describe(collection.teams.at(collection.selectedTeam)));
+    career.KeepRecords(OrEmpty(request.playData));
     call.account.Save(career);
     purse.AddRunGold(request.playGold);
     purse.AddRunGold(request.bonusGold);
@@ -86,6 +89,19 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
     Offers offers = Offers::Of(call);
     offers.Report(call, purse, answer);
   }
+
+  // Friends and the top 100.
+  const Friends friends = Friends::Of(call.account, call.now);
+  answer.myFriends = FriendCards(call, friends);
+  answer.runningPartner = PartnerCard(call, friends);
+  answer.addFriends = RequestsOf(call, friends);
+  answer.recommendFriends = Recommendations(call, friends);
+  answer.addRunningPartners = PartnerCandidates(call);
+  answer.sendFriends = friends.giftedFriends;
+  answer.presentToFriendCount = friends.GiftsLeft();
+  TopPlayers top = TopPlayers::Of(call);
+  answer.championWeek = std::move(top.term);
+  answer.championSeason = std::move(top.season);
 
   // The thema run's day.
   const ThemaRun themaRun = ThemaRun::Of(call);

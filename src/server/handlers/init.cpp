@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "server/asset_files.h"
+#include "server/game/ad_offers.h"
 #include "server/game/boss.h"
 #include "server/game/calendar.h"
 #include "server/game/career.h"
@@ -7,8 +10,10 @@
 #include "server/game/deletion.h"
 #include "server/game/episode.h"
 #include "server/game/experience.h"
+#include "server/game/friends.h"
 #include "server/game/game_content.h"
 #include "server/game/guild_battle.h"
+#include "server/game/inbox.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
 #include "server/game/profile.h"
@@ -62,6 +67,7 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
 
   Profile profile = call.account.Load<Profile>();
   profile.allowsPush = params.ValueOr("ALLOW_PUSH") != "N";
+  profile.language = request.lang.substr(0, 8);
   call.account.Save(profile);
 
   const Collection collection = Collection::Of(call);
@@ -102,12 +108,24 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   offers.language = request.lang;
   offers.Report(call, purse, answer);
 
+  // Friends: two of the server's own players ask a newcomer.
+  GreetNewcomer(call);
+  const Friends friends = Friends::Of(call.account, call.now);
+  answer.NPCFriends = friends.npcFriends;
+  answer.runningPartner = PartnerCard(call, friends);
+  answer.runningPartnerRankStep = friends.partnerStep;
+
   // The story: every chapter and stage opened.
   const Episodes episodes = call.account.Load<Episodes>();
   answer.epChapters = episodes.ChapterRecords();
   answer.epStages = episodes.StageRecords(call);
 
   purse.Settle(answer);
+
+  // The inbox's count stands in for its badge until the inbox is loaded.
+  DeliverDueLetters(call);
+  const int messages = Inbox::Of(call.account, call.now).BadgeCount() + AdOffers::Of(call).LettersListed();
+  answer.C_PlayerDatas->Add("MSG", fmt::format("MSG:{},COUNT:{}", messages, messages));
   return answer;
 }
 

@@ -79,6 +79,15 @@ void CommunityServer::Take(int64_t player, uint16_t id, const std::string& body)
   }
 }
 
+void CommunityServer::Notify(int64_t player, const std::string& type, const std::string& datas) {
+  const auto found = sessions.find(player);
+  if (found == sessions.end()) return;
+  flatbuffers::FlatBufferBuilder builder;
+  const auto notice =
+      Protocol::CreateCS2C_NOTIFICATION(builder, builder.CreateString(type), builder.CreateString(datas));
+  found->second.link->Send(Id(MessageId::CS2C_Notification), FinishBody(builder, notice));
+}
+
 // Confirmed to the player; nobody else has them as a friend on this server yet.
 void CommunityServer::SetStatus(int64_t player, std::string_view status) {
   const auto found = sessions.find(player);

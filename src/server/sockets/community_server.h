@@ -27,6 +27,8 @@ class CommunityServer {
 
   int Port() const { return listener.Port(); }
   void Stop();
+  // Tells a player on line of something that the web server did: "InviteGame" and its data.
+  void Notify(int64_t player, const std::string& type, const std::string& datas);
 
  private:
   struct Session {

@@ -26,17 +26,23 @@ void SocketServers::OnLoop(const Work& work) {
   done.get_future().get();
 }
 
-SocketServers::SocketServers(SocketServices services) {
+SocketServers::SocketServers(SocketServices services) : signIns(services.signIns) {
   OnLoop([&] {
     game = std::make_unique<GameServer>(loop.Context(), services);
     lobby = std::make_unique<LobbyServer>(loop.Context(), services, *game);
     community = std::make_unique<CommunityServer>(loop.Context(), services);
+  });
+  signIns.SetNotifier([this](int64_t player, const std::string& type, const std::string& datas) {
+    boost::asio::post(loop.Context(), [this, player, type, datas] {
+      if (community) community->Notify(player, type, datas);
+    });
   });
   services.signIns.SetAddresses(
       {.lobby = fmt::format("127.0.0.1:{}", LobbyPort()), .community = fmt::format("127.0.0.1:{}", CommunityPort())});
 }
 
 SocketServers::~SocketServers() {
+  signIns.SetNotifier({});
   OnLoop([&] {
     if (community) community->Stop();
     if (lobby) lobby->Stop();

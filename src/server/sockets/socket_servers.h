@@ -30,6 +30,7 @@ class SocketServers {
   template <class Work>
   void OnLoop(const Work& work);
 
+  SocketSignIns& signIns;
   IoLoop loop;
   std::unique_ptr<GameServer> game;
   std::unique_ptr<LobbyServer> lobby;

@@ -81,4 +81,16 @@ std::optional<SocketSignIns::Race> SocketSignIns::LastRace(int64_t player) const
   return found == players.end() ? std::nullopt : found->second.race;
 }
 
+void SocketSignIns::SetNotifier(Notifier to) {
+  const std::lock_guard lock(guard);
+  notifier = std::move(to);
+}
+
+// Under the lock, so that once the notifier is taken away no call of it is still under way. It only hands the notice
+// over to the socket servers' thread.
+void SocketSignIns::Notify(int64_t player, const std::string& type, const std::string& datas) const {
+  const std::lock_guard lock(guard);
+  if (notifier) notifier(player, type, datas);
+}
+
 }  // namespace tambrel::server

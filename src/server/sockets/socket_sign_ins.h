@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -71,6 +72,12 @@ class SocketSignIns {
   void CloseGame(int64_t player, const std::string& match);
   std::optional<Race> LastRace(int64_t player) const;
 
+  // A notice for a player on line, "InviteGame" and its data; dropped for one who is not connected. The notifier must
+  // not wait, nor call back into this.
+  using Notifier = std::function<void(int64_t player, const std::string& type, const std::string& datas)>;
+  void SetNotifier(Notifier notifier);
+  void Notify(int64_t player, const std::string& type, const std::string& datas) const;
+
  private:
   struct Player {
     std::string communityKey;
@@ -82,6 +89,7 @@ class SocketSignIns {
 
   mutable std::mutex guard;
   Addresses addresses;
+  Notifier notifier;
   std::map<int64_t, Player> players;
 };
 

@@ -106,4 +106,13 @@ std::optional<Account> AccountStore::Find(int64_t id) {
   return Account(database, id);
 }
 
+std::vector<Account> AccountStore::Holding(std::string_view documentName) {
+  std::vector<Account> holding;
+  for (const Database::Row& row :
+       database.Run("SELECT account FROM documents WHERE name = ? ORDER BY account", {documentName})) {
+    holding.emplace_back(database, row.Integer(0));
+  }
+  return holding;
+}
+
 }  // namespace tambrel::server

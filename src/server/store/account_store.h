@@ -77,6 +77,8 @@ class AccountStore {
   std::optional<Account> Unlock(int64_t id, std::string_view passwordHash);
   std::optional<Account> Find(int64_t id);
   std::optional<Account> FindLinked(ePlatformType platform, std::string_view platformUserId);
+  // Every account that keeps the document, oldest first.
+  std::vector<Account> Holding(std::string_view documentName);
 
  private:
   Database& database;

@@ -1,0 +1,198 @@
+#include "server/game/players.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+#include "server/game/career.h"
+#include "server/game/collection.h"
+#include "server/game/deletion.h"
+#include "server/game/game_content.h"
+#include "server/game/profile.h"
+#include "server/game/purse.h"
+#include "server/game/rivals.h"
+#include "server/game/seed.h"
+
+namespace tambrel::server {
+namespace {
+
+// Fixed, so that every new server makes the same players.
+constexpr uint32_t kPlayersSeed = 0x7A3B'1C05;
+constexpr int kLowestLevel = 2;
+constexpr int kHighestLevel = 60;
+constexpr int kMostAwakenings = 3;
+// As in the rivals' table, the first league's line is a token one.
+constexpr int kLowestRealLine = 2;
+
+// A member of each kind, each at a level near the player's own.
+std::string DrawTeam(const ServerTables& tables, int level, RandomSource& random) {
+  std::string team;
+  for (const TeamPlace& place : kTeamPlaces) {
+    std::vector<std::string> kinds;
+    for (const ObjectRow& object : tables.objects) {
+      if (object.id.starts_with(place.kind)) kinds.push_back(object.id);
+    }
+    if (kinds.empty()) continue;
+    const int objectLevel = std::clamp(level / 3 + random.Range(1, 6), 1, 25);
+    const int awakenings = random.Range(0, std::min(kMostAwakenings, level / 12) + 1);
+    if (!team.empty()) team += ',';
+    team += fmt::format("{}:{}:{}", BaseCostumeOf(PickOne(kinds, random)), objectLevel, awakenings);
+  }
+  return team;
+}
+
+void MakePlayer(Call& call, int number) {
+  const ServerTables& tables = call.content.Own();
+  const StaticData& shared = call.content.Shared();
+  RandomSource random(SeedOf(kPlayersSeed, number));
+
+  const int highest = std::min(kHighestLevel, static_cast<int>(shared.GetAccountDatas().size()));
+  const int level = random.Range(kLowestLevel, highest + 1);
+  const int highestLeague = static_cast<int>(shared.GetChampionshipCutLineScores().size()) - 1;
+  ServerPlayer player{.number = number,
+                      .league = std::clamp(level / 2 + random.Range(-2, 3), 1, std::max(highestLeague, 1)),
+                      .strength = random.Value(),
+                      .team = DrawTeam(tables, level, random)};
+  const int64_t cutLine = shared.GetChampionshipCutLineScore(std::max(player.league, kLowestRealLine));
+  player.seasonBest = std::llround(static_cast<double>(cutLine) * random.Range(1.1f, 2.6f));
+  player.bestStage = random.Range(1, 2 + player.league / 4);
+  player.playCount = level * random.Range(3, 9);
+  player.bestCombo = random.Range(20, 60 + level * 8);
+  player.bestRescues = random.Range(0, 5 + level / 2);
+
+  std::vector<std::string> faces;
+  for (const ObjectRow& object : tables.objects) {
+    if (object.id.starts_with('C')) faces.push_back(BaseCostumeOf(object.id));
+  }
+  const std::vector<std::string>& names = tables.playerNames;
+  Profile profile{.nickname = names.empty() ? fmt::format("Runner{}", number) : names[(number - 1) % names.size()],
+                  .picture = faces.empty() ? std::string() : PickOne(faces, random)};
+
+  // No password: nobody signs in as it.
+  Account account = call.accounts.Create("");
+  account.Save(profile);
+  account.Save(player);
+  Purse::Wallet wallet;
+  if (const AccountData* row = shared.GetAccountData(level)) wallet.balances["EXP"] = row->minExp;
+  account.Save(wallet);
+}
+
+// The best by `score`, above 0.
+template <class Score>
+TextMap<P_LeagueData> Best(Call& call, const std::vector<Account>& players, Score score) {
+  std::vector<std::pair<int64_t, const Account*>> scored;
+  for (const Account& player : players) {
+    if (const int64_t value = score(player); value > 0) scored.emplace_back(value, &player);
+  }
+  const size_t count = std::min(scored.size(), TopPlayers::kCount);
+  // Among equal scores, the older account first.
+  std::ranges::partial_sort(scored, scored.begin() + static_cast<std::ptrdiff_t>(count),
+                            [](const auto& a, const auto& b) {
+                              return a.first != b.first ? a.first > b.first : a.second->Id() < b.second->Id();
+                            });
+  TextMap<P_LeagueData> best;
+  for (size_t index = 0; index < count; ++index) {
+    best.Add(std::to_string(scored[index].second->Id()), CardOf(call, *scored[index].second));
+  }
+  return best;
+}
+
+}  // namespace
+
+TopPlayers TopPlayers::Of(Call& call) {
+  const std::vector<Account> players = AllPlayers(call);
+  return {.term = Best(call, players, [&call](const Account& player) { return CurrentTermScore(call, player); }),
+          .season = Best(call, players, SeasonBestOf)};
+}
+
+int64_t ServerPlayer::TermScore(Call& call) const {
+  const int64_t termNumber = call.now / Term::kSeconds;
+  const double progress = static_cast<double>(call.now % Term::kSeconds) / Term::kSeconds;
+  RandomSource random(SeedOf(kPlayersSeed, number, termNumber));
+  const int64_t cutLine = call.content.Shared().GetChampionshipCutLineScore(std::max(league, kLowestRealLine));
+  return DrawTermScore(cutLine, strength, progress, random);
+}
+
+Call CallAs(const Call& call, const Account& account) {
+  Call as = call;
+  as.account = account;
+  return as;
+}
+
+std::vector<Account> ServerPlayers(Call& call) {
+  std::vector<Account> players = call.accounts.Holding(ServerPlayer::kDocumentName);
+  for (int number = static_cast<int>(players.size()) + 1; number <= ServerPlayer::kCount; ++number) {
+    MakePlayer(call, number);
+  }
+  if (std::ssize(players) < ServerPlayer::kCount) players = call.accounts.Holding(ServerPlayer::kDocumentName);
+  return players;
+}
+
+bool IsServerPlayer(const Account& account) { return account.Find<ServerPlayer>().has_value(); }
+
+std::optional<Account> FindPlayer(Call& call, std::string_view userId) {
+  const std::optional<int64_t> id = ParseNumber<int64_t>(userId);
+  if (!id || std::to_string(*id) != userId) return std::nullopt;
+  std::optional<Account> account = call.accounts.Find(*id);
+  if (!account || !account->Find<Profile>() || IsDeletionRequested(*account)) return std::nullopt;
+  return account;
+}
+
+std::vector<Account> AllPlayers(Call& call) {
+  ServerPlayers(call);
+  std::vector<Account> players;
+  for (Account& account : call.accounts.Holding(Profile::kDocumentName)) {
+    if (!IsDeletionRequested(account)) players.push_back(account);
+  }
+  return players;
+}
+
+P_LeagueData CardOf(Call& call, const Account& account) {
+  Call as = CallAs(call, account);
+  const Purse purse(as);
+  if (const std::optional<ServerPlayer> player = account.Find<ServerPlayer>()) {
+    const Profile profile = account.Load<Profile>();
+    return {.nickname = profile.nickname,
+            .picture = profile.picture,
+            .termScore = player->TermScore(call),
+            .termOptions = player->team,
+            .termClass = static_cast<ChampionShipGrade>(player->league),
+            .rank = purse.Level(),
+            .ext = PlayRecords({.seasonBest = player->seasonBest,
+                                .bestStage = player->bestStage,
+                                .playCount = player->playCount,
+                                .bestCombo = player->bestCombo,
+                                .bestRescues = player->bestRescues})};
+  }
+  const Career career = account.Load<Career>();
+  return career.Entry(as, purse, career.term);
+}
+
+std::vector<P_BeforeSeasnoData> SeasonsOf(Call&, const Account& account) {
+  if (const std::optional<ServerPlayer> player = account.Find<ServerPlayer>()) {
+    return {{.season = "S1", .bestScore = player->seasonBest, .termOptions = player->team}};
+  }
+  const Career career = account.Load<Career>();
+  return {{.season = "S1", .bestScore = career.seasonBest, .termOptions = career.seasonTeam}};
+}
+
+int LevelOf(Call& call, const Account& account) {
+  Call as = CallAs(call, account);
+  return Purse(as).Level();
+}
+
+int64_t CurrentTermScore(Call& call, const Account& account) {
+  if (const std::optional<ServerPlayer> player = account.Find<ServerPlayer>()) return player->TermScore(call);
+  const Term term = account.Load<Career>().term;
+  // A newcomer's placing runs count until the first term starts.
+  const bool isUnderWay = term.league == 0 || call.now < term.endsAt;
+  return isUnderWay ? term.score : 0;
+}
+
+int64_t SeasonBestOf(const Account& account) {
+  if (const std::optional<ServerPlayer> player = account.Find<ServerPlayer>()) return player->seasonBest;
+  return account.Load<Career>().seasonBest;
+}
+
+}  // namespace tambrel::server

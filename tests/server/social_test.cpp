@@ -1,0 +1,538 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "resources/game_tables.h"
+#include "server/game/friends.h"
+#include "server/game/players.h"
+#include "server/plain_client.h"
+#include "support/served_account.h"
+#include "web/records/run_records.h"
+#include "web/records/social_records.h"
+#include "web/state/deadline.h"
+#include "web/state/game_user_data.h"
+#include "web/state/message_data.h"
+#include "web/state/server_clock.h"
+
+namespace tambrel::server {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// Player A is the real client; B, C and others speak the protocol by hand, so that they can also forge requests.
+class SocialTest : public ServedAccount {
+ protected:
+  SocialTest() {
+    Connect();
+    Name(web(), "Alpha");
+  }
+
+  void Name(WebServer& web, const std::string& nickname) {
+    web.SendRequestChangeNickName(nickname, "C002_C1", {});
+    client->Settle();
+  }
+
+  // Another device, past the title with a name of its own.
+  struct Other {
+    PlainClient client;
+    int seq = 0;
+    P_PlaySetting team;
+
+    template <class Request>
+    WebReply Post(const Request& request) {
+      WebReply reply = client.Post(++seq, request);
+      // A refused request leaves its number to the next.
+      if (AnswerIn<ToC_ERROR>(reply, kErrorAnswerName)) --seq;
+      return reply;
+    }
+    template <class Request>
+    std::optional<AnswerTo<Request>> Ask(const Request& request) {
+      return AnswerIn<AnswerTo<Request>>(Post(request), WebCommand<Request>::kAnswerName);
+    }
+    std::string Id() const { return std::to_string(client.session.userId); }
+  };
+  Other Join(const std::string& nickname) {
+    Other other{PlainClient{server->Address()}};
+    EXPECT_TRUE(other.client.SignIn());
+    const auto init = other.Ask(ToS_INIT{.lang = "en"});
+    EXPECT_TRUE(init && init->playSetting);
+    if (init && init->playSetting) other.team = init->playSetting->at(init->selectPlaySetting);
+    EXPECT_TRUE(other.Ask(ToS_CHANGE_PROFILE{.nickname = nickname, .userpic = "C003_C1"}));
+    return other;
+  }
+
+  static std::string RefusalOf(const WebReply& reply) {
+    const auto error = AnswerIn<ToC_ERROR>(reply, kErrorAnswerName);
+    return error && error->errorPopup ? error->errorPopup->text : "no refusal: " + reply.body;
+  }
+
+  ToC_FRIEND_DATAS ListsOf(Other& other) {
+    const auto answer = other.Ask(ToS_FRIEND_DATAS{});
+    EXPECT_TRUE(answer);
+    return answer.value_or(ToC_FRIEND_DATAS{});
+  }
+
+  void Refresh() {
+    web().SendFriendDatas(0, {});
+    client->Settle();
+  }
+
+  std::set<std::string> FriendIds() {
+    std::set<std::string> ids;
+    for (const auto& user : state().GetFriendDatas(true)) ids.insert(user->userID);
+    return ids;
+  }
+};
+
+TEST_F(SocialTest, TheServersOwnPlayersFillItsRankingsAndAskANewcomerForFriendship) {
+  web().SendRequestTop100({});
+  client->Settle();
+  ASSERT_THAT(state().top100ChampionshipUserDatas, SizeIs(100));
+  EXPECT_THAT(state().top100ChampionshipSeasonUserDatas, SizeIs(100));
+  std::set<std::string> names;
+  int64_t above = INT64_MAX;
+  for (const auto& user : state().GetTop100ChampionshipDatas()) {
+    EXPECT_GT(user->score, 0);
+    EXPECT_LE(user->score, above);
+    above = user->score;
+    EXPECT_GE(user->userLevel, 2);
+    EXPECT_THAT(user->option, testing::MatchesRegex("C[0-9]+_C1:[0-9]+:[0-9],R.*,P.*,K.*")) << user->option;
+    names.insert(user->nickName);
+  }
+  EXPECT_GT(names.size(), 90u);
+
+  // Two of them asked for friendship, and each lists the newcomer already.
+  Refresh();
+  ASSERT_THAT(state().GetAddFriendList(), SizeIs(2));
+  EXPECT_THAT(state().GetRecommendFriendList(), SizeIs(5));
+  const std::string greeter = state().GetAddFriendList().front()->userID;
+  web().SendRequestUserDetail("MESSAGE", greeter, {});
+  client->Settle();
+  ASSERT_TRUE(state().userDetailData);
+  EXPECT_EQ(state().userDetailData->nickName, state().GetAddFriendList().front()->nickName);
+  EXPECT_NE(state().userDetailData->GetSeasonTermOption(1), "");
+
+  // A restart of the server neither makes more of them nor renames them.
+  const auto before = state().top100ChampionshipSeasonUserDatas;
+  SignIn();
+  web().SendRequestTop100({});
+  client->Settle();
+  ASSERT_EQ(state().top100ChampionshipSeasonUserDatas.size(), before.size());
+  for (size_t index = 0; index < before.size(); ++index) {
+    EXPECT_EQ(state().top100ChampionshipSeasonUserDatas[index]->userID, before[index]->userID);
+    EXPECT_EQ(state().top100ChampionshipSeasonUserDatas[index]->nickName, before[index]->nickName);
+  }
+}
+
+TEST_F(SocialTest, AFriendshipIsARequestAnsweredAndEachListIsOneWay) {
+  Other b = Join("Bravo");
+  ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = web().UserID()}));
+
+  Refresh();
+  const auto requests = state().GetAddFriendList();
+  ASSERT_THAT(requests, SizeIs(3));  // The server's two, and B's.
+  const auto fromB = std::ranges::find(requests, b.Id(), &AddFriendData::userID);
+  ASSERT_NE(fromB, requests.end());
+  EXPECT_EQ((*fromB)->nickName, "Bravo");
+  EXPECT_EQ((*fromB)->sendTime, ServerDateTime(now));
+  EXPECT_THAT(FriendIds(), IsEmpty());
+
+  // "Yes": A lists B, then marks the request answered. It stays known, so B's row shows that B asked.
+  web().SendAddFriend(b.Id(), {});
+  web().SendChangeAddFriend(b.Id(), {});
+  client->Settle(2);
+  Refresh();
+  EXPECT_THAT(FriendIds(), ElementsAre(b.Id()));
+  EXPECT_THAT(state().GetAddFriendList(), SizeIs(2));
+  EXPECT_TRUE(state().IsConnectedFriend(b.Id()));
+  // B was listed by A's answer and asked nothing of A: A's list being B's own, no request went back.
+  const ToC_FRIEND_DATAS ofB = ListsOf(b);
+  EXPECT_THAT(OrEmpty(ofB.addFriends), SizeIs(2));  // The server's two only.
+  ASSERT_THAT(OrEmpty(ofB.myFriends), SizeIs(1));
+  EXPECT_EQ(OrEmpty(ofB.myFriends).Find(web().UserID())->nickname, "Alpha");
+
+  // What B changes shows in A's next answer.
+  ASSERT_TRUE(b.Ask(ToS_CHANGE_PROFILE{.nickname = "Bravissimo", .userpic = "C004_C1"}));
+  Refresh();
+  EXPECT_EQ(state().GetFriendData(b.Id())->nickName, "Bravissimo");
+
+  // Taking B off A's list leaves A on B's.
+  web().SendDeleteFriend(b.Id(), {});
+  client->Settle();
+  Refresh();
+  EXPECT_THAT(FriendIds(), IsEmpty());
+  const ToC_FRIEND_DATAS ofBAfter = ListsOf(b);
+  EXPECT_THAT(OrEmpty(ofBAfter.myFriends), SizeIs(1));
+}
+
+TEST_F(SocialTest, TheServersOwnPlayersAddBackAtOnce) {
+  Refresh();
+  const std::string stranger = state().GetRecommendFriendList().front()->userID;
+  web().SendAddFriend(stranger, {});
+  client->Settle();
+  Refresh();
+  EXPECT_THAT(FriendIds(), testing::Contains(stranger));
+  // Listed by it, A has no request from it, and it is recommended no more.
+  for (const auto& request : state().GetAddFriendList()) EXPECT_NE(request->userID, stranger);
+  for (const auto& user : state().GetRecommendFriendList()) EXPECT_NE(user->userID, stranger);
+}
+
+TEST_F(SocialTest, RecommendationsAreTheNearestInLevelRealPlayersFirst) {
+  Other b = Join("Bravo");
+  Other c = Join("Charlie");
+  const ToC_FRIEND_DATAS lists = ListsOf(b);
+  const auto& recommended = OrEmpty(lists.recommendFriends);
+  ASSERT_THAT(recommended, SizeIs(5));
+  std::vector<std::string> ids;
+  for (const auto& [id, user] : recommended) ids.push_back(id);
+  // A and C come first; the server's players follow, and B never.
+  EXPECT_THAT(std::vector(ids.begin(), ids.begin() + 2), testing::UnorderedElementsAre(web().UserID(), c.Id()));
+  EXPECT_THAT(ids, testing::Not(testing::Contains(b.Id())));
+  int gap = 0;
+  for (size_t index = 2; index < ids.size(); ++index) {
+    const int level = static_cast<int>(recommended.Find(ids[index])->rank);
+    EXPECT_GE(level - 1, gap) << ids[index];
+    gap = level - 1;
+  }
+}
+
+TEST_F(SocialTest, ForgedFriendRequestsAreRefusedAndChangeNothing) {
+  Other b = Join("Bravo");
+  web().SendRequestTop100({});
+  client->Settle();
+  const std::string a = web().UserID();
+  // B lists 30: A among them, and 29 of the server's own.
+  ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = a}));
+  int listed = 1;
+  for (const auto& user : state().top100ChampionshipSeasonUserDatas) {
+    if (listed == Friends::kMostFriends) break;
+    if (user->userID == a || user->userID == b.Id()) continue;
+    ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = user->userID}));
+    ++listed;
+  }
+  const ToC_FRIEND_DATAS before = ListsOf(b);
+  ASSERT_THAT(OrEmpty(before.myFriends), SizeIs(30));
+
+  struct Case {
+    std::string what;
+    WebReply reply;
+    std::string refusal;
+  };
+  // Far down the list that B's friends were taken from.
+  const std::string outsider = state().top100ChampionshipSeasonUserDatas.back()->userID;
+  for (const Case& forged : {
+           Case{"oneself", b.Post(ToS_ADD_FRIEND{.friendId = b.Id()}), "TEXT_SERVER_FRIEND_SELF"},
+           Case{"a 31st", b.Post(ToS_ADD_FRIEND{.friendId = outsider}), "TEXT_SERVER_FRIENDS_FULL"},
+           Case{"no one", b.Post(ToS_ADD_FRIEND{.friendId = "999999"}), "TEXT_SERVER_UNKNOWN_PLAYER"},
+           Case{"an empty id", b.Post(ToS_ADD_FRIEND{.friendId = ""}), "TEXT_SERVER_UNKNOWN_PLAYER"},
+           Case{"an NPC", b.Post(ToS_ADD_FRIEND{.friendId = "NPC_2"}), "TEXT_SERVER_UNKNOWN_PLAYER"},
+           Case{"a padded id", b.Post(ToS_ADD_FRIEND{.friendId = "0" + a}), "TEXT_SERVER_UNKNOWN_PLAYER"},
+           Case{"an unasked answer", b.Post(ToS_CHANGE_ADDFRIEND{.friendId = a}), "TEXT_SERVER_NO_FRIEND_REQUEST"},
+           Case{"a stranger removed", b.Post(ToS_REMOVE_FRIEND{.friendId = outsider}), "TEXT_SERVER_NOT_A_FRIEND"},
+       }) {
+    EXPECT_EQ(RefusalOf(forged.reply), forged.refusal) << forged.what;
+  }
+  const ToC_FRIEND_DATAS after = ListsOf(b);
+  EXPECT_EQ(ToJson(after), ToJson(before));
+}
+
+TEST_F(SocialTest, AProfileShowsTheBestRunsTeamAndTheRunsRecords) {
+  Other b = Join("Bravo");
+  const std::string character = b.team.character;
+  ASSERT_TRUE(b.Ask(ToS_PLAY_GAME{.mode = "NORMAL", .stage = 1, .playSetting = b.team}));
+  ASSERT_TRUE(b.Ask(ToS_FINISH_GAME{
+      .playScore = 9000,
+      .playSetting = b.team,
+      .playData = TextMap<int64_t>{{"STAGE", 3}, {"MONSTERCOMBO", 41}, {"PETRESCUEALL", 7}},
+  }));
+
+  web().SendRequestUserDetail("CHAMPIONSHIP", b.Id(), {});
+  client->Settle();
+  const auto& shown = *state().userDetailData;
+  EXPECT_EQ(shown.nickName, "Bravo");
+  EXPECT_EQ(shown.score, 9000);
+  EXPECT_THAT(shown.option, testing::StartsWith(character + ":1:0,"));
+  EXPECT_EQ(shown.GetSeasonTermOption(1), shown.option);
+  for (const auto& [key, value] : {std::pair{"BSTSCR_S1", "9000"},
+                                   {"BSTSTG_S1", "3"},
+                                   {"CSPLAY", "1"},
+                                   {"MAXCOMBO", "41"},
+                                   {"MAXRSCUE", "7"},
+                                   {"GDPLAY", "0"},
+                                   {"GDWON", "0"},
+                                   {"BSCLEAR", "0"}}) {
+    EXPECT_EQ(shown.GetExtensionValue(key), value) << key;
+  }
+
+  // An id that it cannot show is refused, so that the last profile does not stay on the screen.
+  for (const std::string& unknown : {"999999", "NPC_2", "", "Touch to enter an ID"}) {
+    web().SendRequestUserDetail("CHAMPIONSHIP", unknown, {});
+    client->Settle();
+    EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_UNKNOWN_PLAYER")) << unknown;
+  }
+}
+
+}  // namespace
+}  // namespace tambrel::server
+
+namespace tambrel::server {
+namespace {
+
+class GiftsAndLettersTest : public SocialTest {
+ protected:
+  TextMap<P_Message> InboxOf(Other& other) {
+    const auto answer = other.Ask(ToS_MESSAGE_LIST{});
+    EXPECT_TRUE(answer && answer->messages);
+    return answer && answer->messages ? *answer->messages : TextMap<P_Message>{};
+  }
+  static std::vector<std::string> IdsOfType(const TextMap<P_Message>& letters, std::string_view type,
+                                            std::string_view sender = {}) {
+    std::vector<std::string> ids;
+    for (const auto& [id, letter] : letters) {
+      if (letter.type == type && (sender.empty() || letter.sender == sender)) ids.push_back(id);
+    }
+    return ids;
+  }
+  void LoadInbox() {
+    web().SendRequestMessageList({}, {});
+    client->Settle();
+  }
+  // A and B list each other.
+  Other Befriended(const std::string& nickname) {
+    Other b = Join(nickname);
+    EXPECT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = web().UserID()}));
+    web().SendAddFriend(b.Id(), {});
+    web().SendChangeAddFriend(b.Id(), {});
+    client->Settle(2);
+    Refresh();
+    return b;
+  }
+};
+
+TEST_F(GiftsAndLettersTest, AGiftIsAFriendsLetterWithAGiftBoxOnceADayThatPaysOnce) {
+  Other b = Befriended("Bravo");
+  web().SendRefreshTermRecordData({}, {});
+  client->Settle();
+  ASSERT_EQ(state().presentToFriendCount, 20);
+  ASSERT_TRUE(state().IsPossibleSendMessageFriend(b.Id(), false));
+
+  web().SendPresentToFriend(0, b.Id(), {});
+  client->Settle();
+  EXPECT_EQ(state().presentToFriendCount, 19);
+  EXPECT_FALSE(state().IsPossibleSendMessageFriend(b.Id(), false));
+
+  const TextMap<P_Message> letters = InboxOf(b);
+  // Besides those of the two of the server's own who asked B for friendship.
+  const std::vector<std::string> gifts = IdsOfType(letters, "FRIEND", web().UserID());
+  ASSERT_THAT(gifts, SizeIs(1));
+  EXPECT_THAT(IdsOfType(letters, "FRIEND"), SizeIs(3));
+  const P_Message& gift = *letters.Find(gifts[0]);
+  EXPECT_EQ(gift.sender, web().UserID());
+  EXPECT_EQ(gift.nickname, "Alpha");
+  EXPECT_EQ(gift.reward, "GIFTBOX");
+  EXPECT_EQ(gift.leftSec, 7 * kDay);
+  EXPECT_EQ(OrEmpty(gift.etc).ValueOr("ICON"), "C002_C1");
+  // Its id tells when it was sent, in milliseconds.
+  EXPECT_THAT(gifts[0], testing::MatchesRegex("[0-9A-Za-z]+_" + b.Id() + "-[0-9]+"));
+
+  const auto taken = b.Ask(ToS_ACCEPT_MESSAGE{.msgId = gifts[0]});
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->deletedMsgIdList, gifts[0]);
+  const std::string balances = ToJson(OrEmpty(taken->C_PlayerDatas));
+  EXPECT_THAT(balances, testing::AnyOf(testing::HasSubstr("CHANGED:"), testing::HasSubstr("SPECIALTICKET")));
+
+  // Forged: each refused with its message, and nothing changes.
+  Other c = Join("Charlie");
+  struct Case {
+    std::string what;
+    WebReply reply;
+    std::string refusal;
+  };
+  for (const Case& forged : {
+           Case{"the letter again", b.Post(ToS_ACCEPT_MESSAGE{.msgId = gifts[0]}), "TEXT_SERVER_NO_LETTER"},
+           Case{"another's letter", c.Post(ToS_ACCEPT_MESSAGE{.msgId = IdsOfType(InboxOf(b), "SYSTEM").at(0)}),
+                "TEXT_SERVER_NO_LETTER"},
+           Case{"the advertisement's letter", b.Post(ToS_ACCEPT_MESSAGE{.msgId = "-1"}), "TEXT_SERVER_NO_LETTER"},
+           Case{"a second gift", b.Post(ToS_PRESENT_TO_FRIEND{.friendId = web().UserID()}), ""},
+           Case{"the second again", b.Post(ToS_PRESENT_TO_FRIEND{.friendId = web().UserID()}),
+                "TEXT_SERVER_GIFT_SENT_TODAY"},
+           Case{"a stranger", b.Post(ToS_PRESENT_TO_FRIEND{.friendId = c.Id()}), "TEXT_SERVER_NOT_A_FRIEND"},
+           Case{"an NPC not befriended", b.Post(ToS_PRESENT_TO_FRIEND{.frinedType = 1, .friendId = "2"}),
+                "TEXT_SERVER_NOT_A_FRIEND"},
+           Case{"a social network friend", b.Post(ToS_PRESENT_TO_FRIEND{.frinedType = 2, .friendId = c.Id()}),
+                "TEXT_SERVER_NO_SOCIAL_NETWORK"},
+       }) {
+    if (forged.refusal.empty()) {
+      EXPECT_TRUE(AnswerIn<ToC_PRESENT_TO_FRIEND>(forged.reply, "ToC_PRESENT_TO_FRIEND")) << forged.what;
+    } else {
+      EXPECT_EQ(RefusalOf(forged.reply), forged.refusal) << forged.what;
+    }
+  }
+  EXPECT_THAT(IdsOfType(InboxOf(c), "FRIEND", b.Id()), IsEmpty());
+
+  // Tomorrow the friend can be gifted again; a week on, the letter left is gone.
+  now += kDay;
+  Refresh();
+  EXPECT_TRUE(state().IsPossibleSendMessageFriend(b.Id(), false));
+  now += 7 * kDay;
+  LoadInbox();
+  for (const auto& letter : state().messageList) EXPECT_NE(letter->sender, b.Id());
+}
+
+TEST_F(GiftsAndLettersTest, AFriendWhoHasHadThirtyTakesNoMoreAndNothingIsSpent) {
+  Furnish([this](Account& account) {
+    Friends friends = Friends::Of(account, now);
+    friends.giftsReceived = Friends::kMostGiftsReceived;
+    account.Save(friends);
+  });
+  Other b = Befriended("Bravo");
+  const auto answer = b.Ask(ToS_PRESENT_TO_FRIEND{.friendId = web().UserID()});
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->friendRecvCount, 30);
+  EXPECT_EQ(answer->presentToFriendCount, 20);
+  EXPECT_THAT(OrEmpty(answer->sendFriendList), IsEmpty());
+}
+
+TEST_F(GiftsAndLettersTest, ANewcomersWelcomeLetterPaysOnceAndTheInboxCountsForTheBadge) {
+  LoadInbox();
+  const auto welcome =
+      std::ranges::find(state().messageList, MessageData::MessageType::System, &MessageData::messageType);
+  ASSERT_NE(welcome, state().messageList.end());
+  EXPECT_THAT((*welcome)->rewards, SizeIs(4));
+  EXPECT_GT(SecondsUntil((*welcome)->leftSec), 29 * kDay);
+
+  const int gold = state().gold;
+  web().SendAcceptMessage((*welcome)->id, {});
+  client->Settle();
+  EXPECT_EQ(state().gold, gold + 3000);
+  LoadInbox();
+  EXPECT_EQ(std::ranges::count(state().messageList, MessageData::MessageType::System, &MessageData::messageType), 0);
+  const int letters = static_cast<int>(state().messageList.size());
+  EXPECT_EQ(letters, 2);  // The gifts of the two who asked for friendship.
+
+  // The lobby's count before the inbox is loaded: those and the video's letter.
+  SignIn();
+  EXPECT_EQ(state().messageCount, letters + 1);
+}
+
+TEST_F(GiftsAndLettersTest, TheAdvertisementLetterPaysOnceThroughItsVideo) {
+  Refresh();
+  web().SendRefreshTermRecordData({}, {});
+  client->Settle();
+  LoadInbox();
+  ASSERT_TRUE(state().messageList.front()->isAd);
+  const int gold = state().gold;
+  web().SendAdReward(AdvertisementData::eAdType::AD, {});
+  client->Settle();
+  EXPECT_EQ(state().gold, gold + 500);
+  web().SendAdReward(AdvertisementData::eAdType::AD, {});
+  client->Settle();
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_AD_TAKEN"));
+  EXPECT_EQ(state().gold, gold + 500);
+}
+
+TEST_F(GiftsAndLettersTest, AnNpcFriendAndTheServersOwnFriendsAnswerWithLetters) {
+  Furnish("level=10");
+  web().SendAddNpcFriend("1", {});
+  client->Settle();
+  ASSERT_THAT(state().npcFriendList, ElementsAre("1"));
+  web().SendPresentToFriend(1, "2", {});
+  client->Settle();
+  EXPECT_THAT(state().sendNpcList, ElementsAre("2"));
+  EXPECT_EQ(state().presentToFriendCount, 19);
+
+  // A listed player of the server's sends a gift the next day.
+  Refresh();
+  const std::string stranger = state().GetRecommendFriendList().front()->userID;
+  web().SendAddFriend(stranger, {});
+  client->Settle();
+  now += kDay;
+  LoadInbox();
+  std::vector<std::string> senders;
+  for (const auto& letter : state().messageList) {
+    if (letter->messageType == MessageData::MessageType::Friend && !letter->isAd) senders.push_back(letter->sender);
+  }
+  EXPECT_THAT(senders, testing::Contains("NPC_2"));
+  EXPECT_THAT(senders, testing::Contains(stranger));
+
+  // Receive-all takes the letters of friends, and leaves the rest.
+  const int gold = state().gold;
+  web().SendAcceptMessage("FRIEND_ALLRWD", {});
+  client->Settle();
+  EXPECT_GE(state().gold, gold + 300);
+  LoadInbox();
+  for (const auto& letter : state().messageList) {
+    EXPECT_TRUE(letter->isAd || letter->messageType != MessageData::MessageType::Friend) << letter->id;
+  }
+}
+
+TEST_F(GiftsAndLettersTest, NpcFriendsJoinOnlyWhenTheirConditionHolds) {
+  Furnish("level=10");
+  for (const auto& [row, refusal] : {std::pair{"2", ""},
+                                     {"3", "popup TEXT_SERVER_NPC_FRIEND_LOCKED"},
+                                     {"5", "popup TEXT_SERVER_NPC_FRIEND_LOCKED"},
+                                     {"9", "popup TEXT_SERVER_UNKNOWN_PLAYER"}}) {
+    web().SendAddNpcFriend(row, {});
+    client->Settle();
+    if (std::string_view(refusal).empty()) {
+      EXPECT_THAT(Popups(), IsEmpty()) << row;
+    } else {
+      EXPECT_THAT(Popups(), ElementsAre(refusal)) << row;
+    }
+  }
+  SignIn();
+  EXPECT_THAT(state().npcFriendList, ElementsAre("2"));
+}
+
+TEST_F(GiftsAndLettersTest, APartnersRewardIsPaidOnceForItsStepWhenTheLevelsReachItsValue) {
+  Furnish("level=18");
+  ASSERT_EQ(state().runningPartnerRankStep, 1);
+  const int rubies = state().ruby;
+  web().SendRunningPartnerRankReward({});
+  client->Settle();
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_PARTNER_RANK_LOW"));  // 18 of 20.
+
+  Other b = Befriended("Bravo");
+  Other c = Join("Charlie");
+  EXPECT_EQ(RefusalOf(b.Post(ToS_REGISTER_RUNNING_PARTNER{.friendId = c.Id()})), "TEXT_SERVER_NOT_A_FRIEND");
+  EXPECT_EQ(RefusalOf(b.Post(ToS_REGISTER_RUNNING_PARTNER{.friendId = "NPC_2"})), "TEXT_SERVER_NOT_A_FRIEND");
+  ASSERT_TRUE(b.Ask(ToS_REGISTER_RUNNING_PARTNER{.friendId = web().UserID()}));
+  Refresh();
+  ASSERT_THAT(state().GetAddRunningPartnerList(), SizeIs(1));  // B, of level 1: 19 of 20.
+  web().SendRunningPartnerRankReward({});
+  client->Settle();
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_PARTNER_RANK_LOW"));
+
+  ASSERT_TRUE(c.Ask(ToS_ADD_FRIEND{.friendId = web().UserID()}));
+  web().SendAddFriend(c.Id(), {});
+  client->Settle();
+  ASSERT_TRUE(c.Ask(ToS_REGISTER_RUNNING_PARTNER{.friendId = web().UserID()}));
+  web().SendRunningPartnerRankReward({});
+  client->Settle();
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_EQ(state().ruby, rubies + 10);
+  EXPECT_EQ(state().runningPartnerRankStep, 2);
+
+  // A stale step pays nothing, nor a step past the last.
+  const auto stale = [&](int rank) {
+    state().runningPartnerRankStep = rank;
+    web().SendRunningPartnerRankReward({});
+    client->Settle();
+    return Popups();
+  };
+  EXPECT_THAT(stale(1), ElementsAre("popup TEXT_SERVER_PARTNER_REWARD_TAKEN"));
+  Furnish([this](Account& account) {
+    Friends friends = Friends::Of(account, now);
+    friends.partnerStep = 9;
+    account.Save(friends);
+  });
+  EXPECT_EQ(state().runningPartnerRankStep, 9);
+  EXPECT_THAT(stale(9), ElementsAre("popup TEXT_SERVER_PARTNER_REWARD_TAKEN"));
+  EXPECT_EQ(state().ruby, rubies + 10);
+}
+
+}  // namespace
+}  // namespace tambrel::server
