@@ -420,7 +420,7 @@ void SocketManager::ConnectByScene(const std::string& sceneName) {
     if (IsCommConnected()) CommSocketDestory();
   } else if (sceneName == SceneManager::GAME_PLAY) {
     if (IsCommConnected()) RequestUpdateStatus(STATUS_GAME_PLAY);
-    if (const auto invite = UIGlobalInviteGame::Instance()) invite->Disappear();
+    if (const auto invite = InstanceSlot<UIGlobalInviteGame>()) invite->StartDisappear();
   }
 }
 

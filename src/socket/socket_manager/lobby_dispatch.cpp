@@ -355,7 +355,7 @@ void SocketManager::RefreshRoomUserDatas() {
 void SocketManager::GoChapWating(const Protocol::GameRoom& roomInfo) {
   gameState = GAME_STATE::WAITING_ROOM;
   if (const auto popup = InstanceSlot<UIPopupChampRoomInfo>(); popup && popup->IsActivated()) popup->Close();
-  if (const auto inbox = UIPopupInbox::Instance(); inbox->IsOpen()) inbox->RemoveInviteMessage(joinRoomNumber, true);
+  if (const auto inbox = InstanceSlot<UIPopupInbox>()) inbox->RemoveInviteMessage(joinRoomNumber, true);
   HideLoading();
   GameData::Get().championshipPartyRoomData =
       std::make_shared<ChampionshipPartyRoomData>(GameRoomRecord::Read(roomInfo));
@@ -470,7 +470,7 @@ void SocketManager::NotifyError(uint16_t result) {
         return;
       case Result::TBX_NoGameRoom: {
         popup.Open(TextDataManager::GetText("POPUP_CHAMPROOMINFO_NOROOM_DESC"), clearInput);
-        UIPopupInbox::Instance()->RemoveInviteMessage(joinRoomNumber, false);
+        if (const auto inbox = InstanceSlot<UIPopupInbox>()) inbox->RemoveInviteMessage(joinRoomNumber, false);
         if (const auto lobby = Lobby::Instance(); lobby && lobby->GetMenuState() == Lobby::MenuState::Guild) {
           GameData::Get().guildChatDeletedRoomNumberList.push_back(joinRoomNumber);
         }

@@ -61,8 +61,11 @@ bool MessageData::IsFromNpc() const { return Util::ParseInt(sender) < 1; }
 
 bool MessageData::IsOpenMessage() const {
   const std::string openTime = GetEtcValue("OPENTIME");
-  const float now = static_cast<float>(GameData::Get().GetServerTimeMS()) * 0.001f;
-  return openTime.empty() || static_cast<float>(Util::ParseLong(openTime)) < now;
+  if (openTime.empty()) return true;
+  // In whole numbers: at today's clock a float's steps are two minutes long. Seconds strictly before now are those
+  // before the next whole second.
+  const int64_t nowMs = GameData::Get().GetServerTimeMS();
+  return Util::ParseLong(openTime) < nowMs / 1000 + (nowMs % 1000 > 0 ? 1 : 0);
 }
 
 bool MessageData::IsBadgedLatterMessage() const {

@@ -84,7 +84,7 @@ void UIChampWaitingPanel::Open() {
   isGuildInvite = false;
   lblGuildInvite->SetText(TextDataManager::GetText("POPUP_CHAMPROOMINFO_INVITE"));
   roomTimer.Restart(RoomTimer());
-  if (const auto invitation = UIGlobalInviteGame::Instance()) invitation->Disappear();
+  if (const auto invitation = InstanceSlot<UIGlobalInviteGame>()) invitation->StartDisappear();
 }
 
 void UIChampWaitingPanel::RefreshTexts() {
