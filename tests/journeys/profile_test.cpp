@@ -29,6 +29,14 @@ class Profile : public ChampionshipJourney {
     if (kProfileShots.Take(*driver, name)) driver->Resize(options.size);
   }
 
+  void Rename(std::string_view name) {
+    Play("tap btnChangeNickname\n until UIGlobalNickName\n wait 0.5\n tap inputNickName");
+    for (int i = 0; i < Util::NICKNAME_LENGTH_LIMIT; ++i) driver->PressKey(Key::Backspace);
+    driver->Type(name);
+    Play("tap btnChange\n until UISystemPopup/btnOK\n tap UISystemPopup/btnOK\n gone UIGlobalNickName\n wait 0.5");
+    driver->Expect("UIPopupUserProfile/lblName", name);
+  }
+
   void OpenOwnProfile() { Play("tap btnProfile\n until UIPopupUserProfile\n wait 0.5"); }
 
   static std::string LabelText(std::string_view node) { return FindVisible(node).at(0)->GetComponent<Label>()->Text(); }
@@ -75,12 +83,7 @@ TEST_F(Profile, TheHomeScreenOpensTheOwnProfileWhichChangesTheNickname) {
   Play("wait 0.5");
   Shot("profile_own");
 
-  Play("tap btnChangeNickname\n until UIGlobalNickName\n wait 0.5\n tap inputNickName");
-  for (int i = 0; i < Util::NICKNAME_LENGTH_LIMIT; ++i) driver->PressKey(Key::Backspace);
-  driver->Type("Kestrel");
-  Play("tap btnChange\n until UISystemPopup/btnOK\n tap UISystemPopup/btnOK\n gone UIGlobalNickName\n wait 0.5");
-  driver->Expect("UIPopupUserProfile/lblName", "Kestrel");
-
+  Rename("Kestrel");
   // The server keeps it.
   Play("tap UIPopupUserProfile/btnClose\n gone UIPopupUserProfile");
   OpenOwnProfile();
@@ -89,11 +92,18 @@ TEST_F(Profile, TheHomeScreenOpensTheOwnProfileWhichChangesTheNickname) {
 
 TEST_F(Profile, ALeagueRivalsFaceOpensTheirProfileWithTheirTeam) {
   JoinLeague(3);
+  // The ranking shows the name that the profile gave.
+  OpenOwnProfile();
+  Rename("Kestrel");
+  Play("tap UIPopupUserProfile/btnClose\n gone UIPopupUserProfile");
   OpenPanel();
-  Play("until uiChampFriends\n wait 0.5");
-  const std::vector<Ref<Node>> rows = FindVisible("uiChampFriends");
-  ASSERT_GE(rows.size(), 3u);
-  Play("tap uiChampFriends[3]/btnFace\n until UIPopupUserProfile\n wait 0.5");
+  driver->Until("objRankingScroll/UIContent: 2");
+  Play("wait 0.5");
+  const auto me = Data().GetChampionshipUserData(WebServer::Instance()->UserID());
+  ASSERT_TRUE(me);
+  EXPECT_EQ(me->nickName, "Kestrel");
+  driver->Tap("objRankingScroll/UIContent: 2/btnFace");
+  Play("until UIPopupUserProfile\n wait 0.5");
   ASSERT_TRUE(Data().userDetailData);
   const GameUserData& rival = *Data().userDetailData;
   EXPECT_NE(rival.userID, WebServer::Instance()->UserID());

@@ -35,7 +35,7 @@ DEFINE_COMPONENT(UIContentUserProfileScoreBonusGroup) {
 void UIContentUserProfileScoreBonusGroup::Relayout() {
   const Ref<Node> parent = GetNode().Parent();
   if (const Ref<UICustomGrid> grid = parent ? parent->GetComponent<UICustomGrid>() : Ref<UICustomGrid>{}) {
-    Relayout();
+    grid->Reposition();
   }
 }
 

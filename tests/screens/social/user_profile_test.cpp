@@ -64,12 +64,11 @@ TEST_F(UserProfile, TheTeamFillsItsPlacesByLetterAndLeavesTheOthersEmpty) {
   EXPECT_EQ(FindVisible("slotLevels").at(1)->GetComponent<Label>()->Text(), "Lv.5");
 
   // The pet's place names it; an empty place says nothing.
-  driver->Tap(FindVisible("slotButtons").at(2)->FullName());
+  Play("tap slotButtons[3]");
   Play("until UIPopupTooltip\n wait 0.3");
   EXPECT_THAT(TextOf("UIPopupTooltip/lblTooltip"), testing::StartsWith("Lv.5 "));
   Play("wait 5.2\n gone UIPopupTooltip");
-  driver->Tap(FindVisible("slotButtons").at(1)->FullName());
-  Play("wait 0.3");
+  Play("tap slotButtons[2]\n wait 0.3");
   EXPECT_FALSE(Shows("UIPopupTooltip"));
 
   // A name another player wrote is shown as written, never as colour mark-up.
@@ -86,7 +85,7 @@ TEST_F(UserProfile, OwnProfileIsWideButFromTheSeasonListItIsShownAsAnothers) {
   me->extension.Add("BSTSCR_S1", "5000");
   me->extension.Add("BSTSTG_S1", "4");
   // The season list shows the season's team.
-  auto seasons = std::vector<P_BeforeSeasnoData>{{.season = "1", .bestScore = 5000, .termOptions = "R002_C1:8:1"}};
+  auto seasons = std::vector<P_BeforeSeasnoData>{{.season = "S1", .bestScore = 5000, .termOptions = "R002_C1:8:1"}};
   const auto seasonEntry =
       std::make_shared<GameUserData>(MyId(), P_LeagueData{.nickname = "Rin", .ext = me->extension}, seasons);
 

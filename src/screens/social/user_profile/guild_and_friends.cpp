@@ -10,7 +10,7 @@
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
-#include "screens/social/ui_popup_friend_add_popup.h"
+#include "screens/social/ui_popup_friend.h"
 #include "screens/social/ui_popup_guild_grade.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/windows/ui_system_popup.h"
@@ -31,6 +31,9 @@ constexpr char kDisabledLabel[] = "A3A6AE";
 constexpr float kSmallBesideGuildButtons = -163;
 constexpr float kSmallBesideInvite = -80;
 constexpr int kGuildInvitesADay = 10;
+// The guild's name starts beside its icon, or where the icon would be.
+constexpr float kGuildLabelX = 176;
+constexpr float kGuildLabelWithoutIconX = 136;
 
 bool HasGuild(const GameUserData& user) {
   const TextMap<std::string>& ext = user.extension;
@@ -48,6 +51,7 @@ void UIPopupUserProfile::RefreshGuildInfo() {
 
   if (!HasGuild(*userData)) {
     sprGuildIcon->SetActive(false);
+    lblGuild->GetNode().SetLocalX(kGuildLabelWithoutIconX);
     lblGuild->SetText(TextDataManager::GetText("TEXT_GUILD_NOT_EXIST"));
     const bool isInvited = std::ranges::find(data.guildInviteList, userData->userID) != data.guildInviteList.end();
     const std::shared_ptr<GuildMemberData> me = myGuild ? myGuild->GetGuildMemberData(myId) : nullptr;
@@ -61,6 +65,7 @@ void UIPopupUserProfile::RefreshGuildInfo() {
                            TextDataManager::GetText(Format("TEXT_GUILD_GRADE_NAME_{0}", grade))));
   const std::string icon = userData->extension.ValueOr("GDICON");
   sprGuildIcon->SetActive(!icon.empty());
+  lblGuild->GetNode().SetLocalX(icon.empty() ? kGuildLabelWithoutIconX : kGuildLabelX);
   if (!icon.empty()) sprGuildIcon->SetSprite(GuildData::GetGuildIconSpriteName(icon));
 
   if (!myGuild || myGuild->guildID != guildId || isSelf) return;
