@@ -92,6 +92,7 @@ TEST_F(Profile, TheHomeScreenOpensTheOwnProfileWhichChangesTheNickname) {
 
 TEST_F(Profile, ALeagueRivalsFaceOpensTheirProfileWithTheirTeam) {
   JoinLeague(3);
+  kProfileShots.UseLanguage();
   // The ranking shows the name that the profile gave.
   OpenOwnProfile();
   Rename("Kestrel");
