@@ -208,7 +208,8 @@ struct SignedInData {
   SharedList<GuildFairyDonationData> guildFairyDonationDatas;
   DateTime guildJoinTime;
   int guildInviteCount = 0;
-  SharedList<GuildData> guildInviteList;
+  // The players whom the own guild has invited.
+  std::vector<std::string> guildInviteList;
   SharedList<GuildData> guildSearchList;
   std::shared_ptr<GuildData> searchGuildData;
   int guildMissionPurchaseCount = 0;
