@@ -13,7 +13,9 @@
 #include "screens/championship/ui_battle_panel.h"
 #include "screens/championship/ui_battle_setting.h"
 #include "screens/championship/ui_content_battle_info.h"
+#include "screens/championship/ui_match_loading.h"
 #include "screens/lobby/lobby.h"
+#include "socket/socket_manager.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
@@ -30,7 +32,8 @@ using std::chrono::seconds;
 using std::chrono::sys_days;
 
 // The driver's calendar stands at an hour in UTC, nine hours behind the server's. On the server's day of 14 January
-// 2025 the slots run hunting with boomerangs, speed run, survival and red zone from 8:00, four hours each.
+// 2025 the slots run hunting with boomerangs, speed run and survival from 8:00, four hours each but survival's six,
+// and red zone from 22:00 to midnight.
 constexpr sys_days kTuesday = sys_days(std::chrono::year(2025) / 1 / 14);
 constexpr hours kServerZone{9};
 
@@ -114,12 +117,13 @@ TEST_F(BattlePanelJourney, TheDaysSlotsShowTheirHoursAndTheRunningOneIsHighlight
   ASSERT_EQ(data.todayBattleDatas.size(), 6u);
   const auto rows = Rows();
   ASSERT_EQ(rows.size(), 7u);
+  // The last slot, from 22:00, ends at midnight, which reads 24.
+  constexpr int kHours[] = {0, 4, 8, 12, 16, 22, 24};
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
     const BattleData& battle = *Tables().GetBattleData(data.todayBattleDatas[static_cast<size_t>(i)].type);
-    EXPECT_EQ(RowText(rows[static_cast<size_t>(i)], "lblStartTime"), std::to_string(4 * i));
-    // The last slot ends at midnight, which reads 24.
-    EXPECT_EQ(RowText(rows[static_cast<size_t>(i)], "lblEndTime"), std::to_string(4 * i + 4));
+    EXPECT_EQ(RowText(rows[static_cast<size_t>(i)], "lblStartTime"), std::to_string(kHours[i]));
+    EXPECT_EQ(RowText(rows[static_cast<size_t>(i)], "lblEndTime"), std::to_string(kHours[i + 1]));
     EXPECT_EQ(RowText(rows[static_cast<size_t>(i)], "lblBattle"), Text(battle.typeText));
     EXPECT_EQ(RowText(rows[static_cast<size_t>(i)], "lblBattleSub"), BattleTitleText(battle.title));
     EXPECT_EQ(RowText(rows[static_cast<size_t>(i)], "lblDifficulty"), battle.difficulty);
@@ -238,7 +242,7 @@ TEST_F(BattlePanelJourney, ARunnerPickedForABattleTypeComesBackAfterARestart) {
 // The red zone hands out its ride: one that the player owns starts in its selected costume, one that is listed but not
 // owned gives way to the team's.
 TEST_F(BattlePanelJourney, ANamedRideStartsInItsSelectedCostumeWhenItIsOwned) {
-  At(hours(21));
+  At(hours(23));
   OpenPanel("own=R002 costumes=R002_C2");
   ASSERT_EQ(GameData::Get().battleInfoData->type, "SURVIVAL_REDZONE");
   const auto ride = GameData::Get().GetRideData("R002");
@@ -292,6 +296,22 @@ TEST_F(BattlePanelJourney, WithATicketTheStartMatchesABattleWithThePagesTeam) {
   driver->Until([&] { return wire->Served("ToS_FIND_LOBBY_SERVER") == 1; }, "the lookup");
   driver->Until([] { return GameData::Get().battlePlaySetting.character == "C002_C1"; }, "the battle's team");
   EXPECT_EQ(GameData::Get().battlePlaySetting.ride, Loadout().ride);
+}
+
+// A player who comes back from another app while a battle is being matched finds the page again, not a match.
+TEST_F(BattlePanelJourney, ReturningFromTheBackgroundCancelsMatching) {
+  At(hours(13));
+  OpenPanel("tickets=3");
+  Play("tap uiStartTicket/btnStart");
+  driver->Until([] { return UIMatchLoading::Instance() && UIMatchLoading::Instance()->IsCancelShown(); },
+                "the cancel button", 6);
+  // The battle's pool races whoever it holds 8 s after the first came: the player is back well before then.
+  Play("away 0.5");
+  driver->Until([] { return !UIMatchLoading::Instance()->IsOpen(); }, "the overlay to close", 2);
+  EXPECT_FALSE(UIMatchLoading::Instance()->IsMatched());
+  Play("wait 6");
+  EXPECT_TRUE(Shows("UIBattlePanel"));
+  EXPECT_NE(SocketManager::Instance()->GetServerType(), SocketManager::SEVER_TYPE::GAME);
 }
 
 }  // namespace

@@ -1,26 +1,41 @@
-// Friends in a championship room: one real client, and the others speaking to the servers by hand.
+// Friends in a championship room: the player's game with a second real game beside it, or with others speaking to the
+// servers by hand.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <set>
+#include <thread>
+#include <tuple>
 
 #include "app/util.h"
+#include "engine/text/text_layout.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "hud/ui_game_play_base.h"
+#include "hud/ui_game_play_champ.h"
 #include "resources/text_data_manager.h"
 #include "runner/character_animation/character_animation.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_championship_wating_user.h"
+#include "screens/championship/ui_content_championship_invite_friend.h"
+#include "screens/championship/ui_game_waiting_info.h"
 #include "server/plain_client.h"
 #include "server/socket_client.h"
 #include "socket/protocol/records.h"
 #include "socket/socket_manager.h"
 #include "support/championship_journey.h"
+#include "support/second_client.h"
 #include "support/width_shots.h"
 #include "ui/previews/ui_preview_championship_wating.h"
 #include "web/records/social_records.h"
 #include "web/state/deadline.h"
+#include "web/state/game_user_data.h"
 #include "web/state/guild_data.h"
 
 namespace tambrel {
@@ -66,7 +81,7 @@ class RoomMember {
 
   GamePlayerRecord Own() const {
     return {.playerId = id,
-            .playerSetting = {.character = character, .ride = "R001_C1"},
+            .playerSetting = {.character = character, .ride = ride, .pet = pet, .capsule = capsule},
             .startStage = 2,
             .options = GamePlayerRecord::PhotoOptions("")};
   }
@@ -128,6 +143,8 @@ class RoomMember {
   std::string id;
   std::string character = "C002_C1";
   std::string ride = "R001_C1";
+  std::string pet;
+  std::string capsule;
   std::unique_ptr<SocketClient> lobby;
 };
 
@@ -183,8 +200,136 @@ class ChampionshipRoom : public ChampionshipJourney {
     return preview && preview->GetNode().IsActiveInHierarchy() ? preview->id : "";
   }
 
+  // The player's screen and the other game's, in English, when shots are asked for.
+  void BothShots(SecondClient& other, const std::string& name) {
+    const char* folder = std::getenv(kRoomShots.folderVariable);
+    if (!folder) return;
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      driver->Step();
+      driver->Shot(Path(folder) / fmt::format("{}_en_{}.png", name, width));
+    }
+    driver->Resize({1280, 720});
+    other.Shot(kRoomShots.folderVariable, name + "_friend_en");
+  }
+
   std::string webAddress;
 };
+
+// Two players, each in a game of their own, on one server: everything that one does in the room, the other sees, and
+// the race that they start opens on both with the same waiting information.
+TEST_F(ChampionshipRoom, TwoGamesMeetInARoomByItsNumberAndSeeEachOther) {
+  // Both games in English, whose texts each side can then expect of the other's screen.
+  Play("account level=7");
+  SignIn();
+  const std::string room = CreateRoom();
+  // The friend signs in at rank 6, as the next account that the server sees.
+  Play("account level=6");
+  SecondClient other(webAddress);
+  const auto meanwhile = [this] {
+    driver->Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  };
+  const auto both = [&](const std::string& steps) {
+    other.Play(steps, meanwhile);
+    Play(steps);
+  };
+  other.Play(
+      "signin\n tap uiChampionshipButton/btnBase\n until UIChampPanel\n gone UIPopupLeagueLoading\n"
+      " tap btnRoom\n until UIPopupChampRoomInfo 1\n tap inputRoom\n type " +
+          room + "\n tap btnJoin\n until UIChampWaitingPanel",
+      meanwhile);
+
+  // The leader in the first slot on both screens, the friend in the second, the other two open.
+  driver->Until([] { return Slot(2) && Slot(2)->GetData(); }, "the friend's slot");
+  EXPECT_TRUE(Slot(1)->GetData()->isMe);
+  both(
+      "expect championshipWatingUsers[1]/lblLevel Rank.7\n expect championshipWatingUsers[2]/lblLevel Rank.6\n"
+      " until championshipWatingUsers[3]/goRandom\n until championshipWatingUsers[4]/goRandom");
+  // Names, ranks, guilds and start stages read the same on both.
+  const std::string members = "tree championshipWatingUsers[1]/goUserInfo\n tree championshipWatingUsers[2]/goUserInfo";
+  EXPECT_EQ(other.Play(members, meanwhile), Play(members));
+  // The friend may only get ready.
+  const std::string controls =
+      other.Play("expect lblRoomNumber " + room + "\n tree btnPlay\n tree btnLock\n tree btnReady", meanwhile);
+  EXPECT_THAT(controls, testing::HasSubstr("btnReady"));
+  EXPECT_THAT(controls, testing::Not(testing::HasSubstr("btnPlay")));
+  EXPECT_THAT(controls, testing::Not(testing::HasSubstr("btnLock")));
+  driver->Until([] { return !PreviewOf(1).empty() && !PreviewOf(2).empty(); }, "both runners");
+
+  // The friend's ready marks its slot on both, and darkens its words.
+  EXPECT_TRUE(SpeechColorIs(2, "DCE3FFFF"));
+  other.Play("tap btnReady", meanwhile);
+  both("until championshipWatingUsers[2]/goReady");
+  EXPECT_TRUE(SpeechColorIs(2, "25335CFF"));
+  EXPECT_TRUE(SpeechColorIs(1, "DCE3FFFF"));
+
+  // A typed line of the leader's and a set phrase of the friend's show in both bubbles.
+  Play("tap btnSpeech\n until speechPanel\n tap inputSpeech\n type Go team\n key enter\n gone speechPanel");
+  both("expect championshipWatingUsers[1]/lblSpeech Go team");
+  const std::string phrase = other.Play(
+      "tap btnSpeech\n until speechPanel\n tap speechPanel/btnSpeech[1]\n"
+      " gone speechPanel\n tree championshipWatingUsers[2]/lblSpeech",
+      meanwhile);
+  const size_t quote = phrase.find("lblSpeech \"");
+  ASSERT_NE(quote, std::string::npos) << phrase;
+  const size_t from = quote + std::string_view("lblSpeech \"").size();
+  const std::string said = phrase.substr(from, phrase.find('"', from) - from);
+  EXPECT_FALSE(said.empty());
+  Play("expect championshipWatingUsers[2]/lblSpeech " + said);
+  BothShots(other, "room_two_players");
+
+  // An emoticon plays on the sender's runner and on the other screen's.
+  Play("tap btnHappy\n wait 0.2");
+  EXPECT_EQ(PreviewAt(1)->CharAni()->GetLastAnimationName(), "front_emotion_happy");
+  other.Play("wait 0.3", meanwhile);
+  other.Shot(kRoomShots.folderVariable, "room_emoticon_friend_en");
+  other.Play("tap btnCurious", meanwhile);
+  driver->Until([] { return PreviewAt(2)->CharAni()->GetLastAnimationName() == "front_emotion_curious"; },
+                "the friend's emoticon", 3);
+
+  // The friend's change of team shows on the leader's screen.
+  const auto teamOf = [] {
+    const auto& slot = *Slot(2)->GetData();
+    return slot.character + " " + slot.ride + " " + slot.pet + " " + slot.capsule;
+  };
+  const std::string before = teamOf();
+  other.Play("tap btnTeam2", meanwhile);
+  driver->Until([&] { return teamOf() != before; }, "the friend's second team");
+  EXPECT_EQ(teamOf(), "C002_C1 R002_C1 P002_C1 K002_C1");
+  driver->Until([] { return PreviewOf(2) == "C002_C1"; }, "the friend's new runner");
+
+  // The leader's close sends the friend back to the championship page.
+  Play("key back\n until UISystemPopup 1\n tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
+  other.Play("expect UISystemPopup " + std::string(TextDataManager::GetText("POPUP_CHAMPWAITING_ROOM_CLOSE")) +
+                 "\n tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel",
+             meanwhile);
+
+  // In a new room the leader starts, with the friend ready: the matching and then the race open on both, with the
+  // same members.
+  Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n tap btnCreateRoom\n until UIChampWaitingPanel");
+  driver->Until([&] { return LabelOf("lblRoomNumber")->Text() != room; }, "the new room's number");
+  const std::string second = LabelOf("lblRoomNumber")->Text();
+  other.Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n tap inputRoom\n type " + second +
+                 "\n tap btnJoin\n until UIChampWaitingPanel\n tap btnReady\n until championshipWatingUsers[2]/goReady",
+             meanwhile);
+  Play("until championshipWatingUsers[2]/goReady\n tap btnPlay");
+  other.Play("until UIMatchLoading 5", meanwhile);
+  driver->Until(
+      [] {
+        const Ref<UIGamePlayBase> hud = UIGamePlayBase::Instance();
+        return hud && hud->uiChamp && hud->uiChamp->uiWaitingInfo &&
+               hud->uiChamp->uiWaitingInfo->GetUserIds()[1].size() > 0;
+      },
+      "the race's waiting information", 40);
+  const std::string seen = other.Play("until playerInfos 40\n wait 0.3\n tree playerInfos", meanwhile);
+  const auto& ids = UIGamePlayBase::Instance()->uiChamp->uiWaitingInfo->GetUserIds();
+  EXPECT_EQ(ids[0], WebServer::Instance()->UserID());
+  ASSERT_FALSE(Data().myNickname.empty());
+  EXPECT_THAT(seen, testing::HasSubstr(Data().myNickname));
+  ADD_FAILURE() << seen;
+  BothShots(other, "waiting_room_race");
+}
 
 TEST_F(ChampionshipRoom, FriendsSeeEachOtherReadyTalkAndLockTheRoom) {
   Play("account level=7");
@@ -194,6 +339,8 @@ TEST_F(ChampionshipRoom, FriendsSeeEachOtherReadyTalkAndLockTheRoom) {
   Play("expect championshipWatingUsers[1]/lblLevel Rank.7\n expect championshipWatingUsers[1]/lblGuild " +
        TextOf("TEXT_GUILD_NOT_EXIST"));
   EXPECT_TRUE(Shows("championshipWatingUsers[2]/goRandom"));
+  // The start stage's caption keeps its size, in either language.
+  EXPECT_FLOAT_EQ(LabelOf("championshipWatingUsers[1]/lblStage")->Layout().FontSize(), 18);
 
   // Alone, the leader is asked to wait, and nothing goes to the lobby.
   Play("tap btnPlay\n expect UISystemPopup " + TextOf("POPUP_CHAMPWAITING_ALONE_START") + "\n tap UISystemPopup/btnOK");
@@ -341,6 +488,173 @@ TEST_F(ChampionshipRoom, AMemberLeavesWithoutBeingAsked) {
   Play("until UIChampWaitingPanel\n key back\n until UIChampPanel\n gone UIChampWaitingPanel");
   EXPECT_FALSE(Shows("UISystemPopup"));
   EXPECT_TRUE(leader->lobby->ReceiveOf(MessageId::LS2C_CharacterSlotDisappear));
+}
+
+// Joining a full room, the player's game loads its sixteen previews one a frame; when the room is drawn again, a
+// runner whose code is unchanged is not loaded again.
+TEST_F(ChampionshipRoom, AFullRoomLoadsItsSixteenPreviewsOneAFrame) {
+  SignIn();
+  OpenPanel();
+  std::vector<std::unique_ptr<RoomMember>> others;
+  std::string room;
+  for (const char* character : {"C002_C1", "C003_C1", "C004_C1"}) {
+    others.push_back(NewMember());
+    others.back()->character = character;
+    others.back()->pet = "P001_C1";
+    others.back()->capsule = "K001_C1";
+    if (room.empty()) {
+      room = others.back()->Create();
+    } else {
+      others.back()->Join(room);
+    }
+  }
+  // The previews of each slot, one string for all: the codes that they show.
+  const auto shown = [] {
+    std::vector<std::string> codes;
+    for (int slot = 1; slot <= 4; ++slot) {
+      const Ref<UIChampionshipWatingUser> user = Slot(slot);
+      if (!user) return codes;
+      for (const char* kind : {"uiPreviewCharacter", "uiPreviewRide", "uiPreviewPet", "uiPreviewCapsule"}) {
+        const Ref<Node> node = user->GetNode().FindDescendant(kind);
+        const Ref<UIPreviewChampionshipWating> preview =
+            node ? node->GetComponent<UIPreviewChampionshipWating>() : nullptr;
+        codes.push_back(preview ? preview->id : "");
+      }
+    }
+    return codes;
+  };
+  JoinRoom(room);
+  driver->Until([] { return Slot(4) && Slot(4)->GetData(); }, "four members");
+  // Frame by frame, how many previews came.
+  std::vector<std::string> last = shown();
+  std::vector<int> loads;
+  int loaded = static_cast<int>(std::ranges::count_if(last, [](const auto& code) { return !code.empty(); }));
+  for (int frame = 0; frame < 40 && loaded < 16; ++frame) {
+    driver->Step();
+    const std::vector<std::string> now = shown();
+    int changed = 0;
+    for (size_t at = 0; at < now.size() && at < last.size(); ++at) changed += now[at] != last[at];
+    loads.push_back(changed);
+    loaded = static_cast<int>(std::ranges::count_if(now, [](const auto& code) { return !code.empty(); }));
+    last = now;
+  }
+  EXPECT_EQ(loaded, 16) << testing::PrintToString(last);
+  EXPECT_THAT(loads, testing::Each(testing::Le(1)));
+  EXPECT_GE(loads.size(), 15u);
+
+  // Another member's ready draws the room again, and reloads nothing.
+  std::vector<Ref<CharacterAnimation>> runners;
+  for (int slot = 1; slot <= 4; ++slot) runners.push_back(PreviewAt(slot)->CharAni());
+  others[1]->Ready();
+  Play("until championshipWatingUsers[3]/goReady\n wait 0.5");
+  for (int slot = 1; slot <= 4; ++slot) {
+    EXPECT_EQ(PreviewAt(slot)->CharAni().Get(), runners[static_cast<size_t>(slot - 1)].Get()) << slot;
+  }
+  EXPECT_EQ(shown(), last);
+  Shot("room_four_full_teams");
+}
+
+// The invitation list is the player's friends, those on line first, each with a dot of its presence, which follows
+// the community server's news.
+TEST_F(ChampionshipRoom, FriendsAreListedForInvitationOnlineFirstAndFollowTheirPresence) {
+  SignInForShots();
+  CreateRoom();
+  Play(
+      "tap btnInviteFriend\n until inviteFriendPanel\n until lblNoFriend\n tap btnSendInviteFriend\n expect "
+      "UIGlobalNotice " +
+      TextOf("SYSTEM_NOTICE_CHAMPIONSHIP_NOT_INVITE_FRIEND"));
+  Play("tap btnBlurCover\n gone inviteFriendPanel\n tap btnInviteGuild\n expect UIGlobalNotice " +
+       TextOf("SYSTEM_NOTICE_CHAMPIONSHIP_NO_GUILD"));
+  EXPECT_FALSE(Shows("inviteGuildPanel"));
+  Play("key back\n until UISystemPopup 1\n tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
+
+  // Three friends, of whom one is in the lobby.
+  for (const auto& [id, name, status] :
+       {std::tuple{"9001", "Ann", UserStatus::LB}, std::tuple{"9002", "Bob", UserStatus::OFF},
+        std::tuple{"9003", "Cy", UserStatus::OFF}}) {
+    auto user = std::make_shared<GameUserData>(id, name, "");
+    user->status = status;
+    Data().AddFriendData(user);
+  }
+  Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n tap btnCreateRoom\n until UIChampWaitingPanel");
+  Play("tap btnInviteFriend\n until inviteFriendPanel\n wait 0.3");
+  EXPECT_FALSE(Shows("lblNoFriend"));
+  const auto rows = [] {
+    std::vector<Ref<UIContentChampionshipInviteFriend>> shown;
+    for (const Ref<Node>& node : FindVisible("inviteFriendPanel")) {
+      for (const auto& row : node->GetComponentsInChildren<UIContentChampionshipInviteFriend>()) {
+        if (row->GetNode().IsActiveInHierarchy()) shown.push_back(row);
+      }
+    }
+    std::ranges::sort(shown, std::greater{}, [](const auto& row) { return row->GetNode().LocalPosition().y; });
+    return shown;
+  };
+  // Top to bottom, each as its name and its dot: + on line, ! playing, - away.
+  const auto listed = [&] {
+    std::string text;
+    for (const auto& row : rows()) {
+      const Ref<Node> dot = row->GetNode().FindDescendant("sprStatus");
+      const char mark = !dot->IsActiveInHierarchy()                                       ? '-'
+                        : dot->GetComponent<Image>()->color == Util::HexToColor("ff4436") ? '!'
+                                                                                          : '+';
+      text += row->GetNode().FindDescendant("lblName")->GetComponent<Label>()->Text() + mark + " ";
+    }
+    return text;
+  };
+  EXPECT_EQ(listed(), "Ann+ Bob- Cy- ");
+  Play("expect lblInviteFriendCount 1");
+  Shot("room_invite_friends");
+
+  const auto presence = [&](const char* id, const char* status) {
+    SocketManager::Instance()->DispatchCommPacket(
+        MessageId::CS2C_StatusUpdated, Body([&](auto& builder) {
+          return Protocol::CreateCS2C_STATUS_UPDATED(builder, builder.CreateString(id), builder.CreateString(status));
+        }),
+        "", "");
+    Play("wait 0.1");
+  };
+  presence("9003", SocketManager::STATUS_GAME_PLAY);
+  EXPECT_EQ(listed(), "Ann+ Cy! Bob- ");
+  Play("expect lblInviteFriendCount 2");
+  presence("9001", "OFF");
+  EXPECT_EQ(listed(), "Cy! Ann- Bob- ");
+  presence("9002", SocketManager::STATUS_LOBBY);
+  EXPECT_EQ(listed(), "Bob+ Cy! Ann- ");
+  // Someone who is not a friend changes nothing.
+  presence("9999", SocketManager::STATUS_LOBBY);
+  EXPECT_EQ(listed(), "Bob+ Cy! Ann- ");
+  Play("expect lblInviteFriendCount 2");
+}
+
+// A room waits an hour at most, and each room has its own hour: one closed after a while leaves the next its full hour,
+// which ends in its 3,601st second.
+TEST_F(ChampionshipRoom, ARoomIsLeftAfterAnHourOfWaitingCountedFromItsOwnOpening) {
+  SignIn();
+  CreateRoom();
+  driver->FastForward(60);
+  Play("key back\n until UISystemPopup 1\n tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
+  Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n tap btnCreateRoom\n until UIChampWaitingPanel");
+  driver->FastForward(3600);
+  EXPECT_TRUE(Shows("UIChampWaitingPanel"));
+  EXPECT_FALSE(Shows("UISystemPopup"));
+  Play("until UISystemPopup 1.2\n expect UISystemPopup " + TextOf("POPUP_CHAMPWAITING_ROOM_TIME_CLOSE"));
+  Play("tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
+}
+
+// A leader who closes a room and at once makes another keeps the new one: the closing's late disconnect ends only the
+// connection that was left, and a friend can join the new number.
+TEST_F(ChampionshipRoom, ARoomMadeRightAfterClosingOneStaysOpenToFriends) {
+  SignIn();
+  const std::string first = CreateRoom();
+  Play("key back\n until UISystemPopup 1\n tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
+  Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n tap btnCreateRoom\n until UIChampWaitingPanel");
+  driver->Until([&] { return LabelOf("lblRoomNumber")->Text() != first; }, "the new room's number");
+  const std::string second = LabelOf("lblRoomNumber")->Text();
+  Play("wait 1");
+  EXPECT_TRUE(Shows("UIChampWaitingPanel"));
+  auto friendOne = NewMember();
+  friendOne->Join(second);
+  driver->Until([] { return Slot(2) && Slot(2)->GetData(); }, "the friend in the new room");
 }
 
 TEST_F(ChampionshipRoom, TheLeadersStartWarnsOfTheTermsEndFirstWhenLessThanHalfAnHourIsLeft) {

@@ -71,6 +71,13 @@ TEST_F(SpecialHubJourney, TheBattleIsReleasedOnceAtRankFiveAndStaysOpenAfterARes
   // The release ends by turning the card over once more.
   EXPECT_FALSE(hub->uiBattle->sprFlipCover->IsActiveInHierarchy());
   EXPECT_FLOAT_EQ(hub->uiBattle->GetNode().LocalScale().x, 1);
+  // The battle's difficulty word sits in the middle of its pill.
+  const std::optional<Bounds> pill =
+      FindVisible("uiBattle/sprDifficulty").front()->GetComponent<Image>()->WorldBounds();
+  ASSERT_TRUE(pill);
+  const Rect word = AreaOf("uiBattle/lblDifficulty");
+  EXPECT_NEAR(word.Center().x, (pill->Min().x + pill->Max().x) / 2, 1.5f);
+  EXPECT_LT(word.Width(), pill->Max().x - pill->Min().x);
 
   Launch();
   Play("signin\n until UILobby\n gone cover");

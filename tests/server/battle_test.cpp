@@ -140,6 +140,9 @@ TEST_F(BattleCommands, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
            Moment{4 * kHour - 1, 1, "READY", 1},
            Moment{4 * kHour, 1, "PROGRESS", 4 * kHour - kPreparing},
            Moment{5 * kHour, 1, "PROGRESS", 3 * kHour - kPreparing},
+           // The late evening's slot is two hours short.
+           Moment{21 * kHour, 4, "PROGRESS", kHour - kPreparing},
+           Moment{22 * kHour - kPreparing, 5, "READY", kPreparing},
            Moment{23 * kHour, 5, "PROGRESS", kHour - kPreparing},
        }) {
     now = day + moment.at;
@@ -149,12 +152,13 @@ TEST_F(BattleCommands, TheDaysBattlesTakeTurnsAndEveryDeadlineLiesAhead) {
     ASSERT_TRUE(modes && modes->battleInfo && modes->todayBattleList) << reply.body;
     EXPECT_EQ(modes->battleInfo->battleState, moment.state);
     EXPECT_EQ(modes->battleInfo->battleLeftSec, moment.left);
-    // The whole day, hour 0 to 24, in four-hour slots.
+    // The whole day, hour 0 to 24, in four-hour slots but for the last, from 22 to midnight.
     const std::vector<P_BattleInfo>& slots = *modes->todayBattleList;
+    constexpr int64_t kStarts[] = {0, 4, 8, 12, 16, 22, 24};
     ASSERT_EQ(slots.size(), 6u);
     for (size_t i = 0; i < slots.size(); ++i) {
-      EXPECT_EQ(slots[i].StartDate, day + static_cast<int64_t>(i) * 4 * kHour);
-      EXPECT_EQ(slots[i].EndDate, slots[i].StartDate + 4 * kHour);
+      EXPECT_EQ(slots[i].StartDate, day + kStarts[i] * kHour);
+      EXPECT_EQ(slots[i].EndDate, day + kStarts[i + 1] * kHour);
     }
     EXPECT_EQ(slots[static_cast<size_t>(moment.slot)].BattleId, modes->battleInfo->battleId);
     EXPECT_EQ(slots[static_cast<size_t>(moment.slot)].BattleType, modes->battleInfo->battleType);

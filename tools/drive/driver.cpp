@@ -145,6 +145,21 @@ void Driver::Step() {
   FailOnFaults();
 }
 
+void Driver::FastForward(float seconds) {
+  if (options.window || options.paced) throw StepFailure("only the simulated clock can be hurried");
+  constexpr float kLongestFrame = 1.0f / 3.0f;
+  for (int frames = RoundToInt(seconds / kLongestFrame); frames > 0; --frames) StepBy(kLongestFrame);
+}
+
+void Driver::StepBy(float seconds) {
+  if (Application::IsQuitting()) throw StepFailure("the game has quit");
+  serverTime = Time::UtcNow();
+  WaitForNetwork();
+  application.StepFrame(seconds);
+  lastFrameBegan = std::chrono::steady_clock::now();
+  FailOnFaults();
+}
+
 // Clients that race each other agree on time only when none of them runs ahead of the real clock.
 void Driver::KeepPaceWithRaces() {
   const auto step =

@@ -87,6 +87,9 @@ class Driver {
 
   void Step();
   void Wait(float seconds);
+  // Lets a long while pass in the longest frames that the game's clock takes, a third of a second, and without keeping
+  // pace with other clients: for a journey that must wait an hour in a room of its own.
+  void FastForward(float seconds);
   Ref<Node> Until(std::string_view node, float seconds = kDefaultPatience);
   void UntilGone(std::string_view node, float seconds = kDefaultPatience);
   // `what` completes the sentence "waited in vain for …".
@@ -134,6 +137,7 @@ class Driver {
   std::string StartLocalServer();
   void WaitForNetwork();
   void KeepPaceWithRaces();
+  void StepBy(float seconds);
   void Touch(PointerEvent::Type type, const Finger& finger);
 
   DriverOptions options;

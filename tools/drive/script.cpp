@@ -195,6 +195,8 @@ constexpr StepKind kSteps[] = {
      }},
     {"monkey", "SECONDS", "play at random by the seed, and fail if the game faults or gets stuck",
      [](Context& c) { Monkey(c.driver, c.arguments.Number(), c.output); }},
+    {"print", "TEXT", "print the text, so that a program that feeds the steps sees how far they came",
+     [](Context& c) { c.output << c.arguments.Text() << std::endl; }},
     {"shot", "FILE.png", "save a screenshot", [](Context& c) { c.driver.Shot(c.arguments.Text()); }},
     {"show", "TEMPLATE", "put one template alone on a backdrop", [](Context& c) { c.driver.Show(c.arguments.Word()); }},
     {"play", "NAME [NODE]", "play an animation or a clip of what is shown", Play},

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 
 #include "server/game/calendar.h"
 #include "server/game/game_content.h"
@@ -14,17 +15,25 @@
 namespace tambrel::server {
 namespace {
 
-constexpr int64_t kSlotSeconds = kDay / BattleSlot::kSlotsPerDay;
+// The hours of the server's day at which its slots begin: four hours each through the day, and a short one of two
+// hours for the late evening.
+constexpr std::array<int64_t, BattleSlot::kSlotsPerDay> kSlotStartHours = {0, 4, 8, 12, 16, 22};
 constexpr char kRoomKey[] = "RoomId";
 
 BattleSlot SlotAt(Call& call, int64_t moment) {
   const std::vector<std::string>& types = call.content.Own().battleTypes;
-  const int64_t slot = (moment + kZoneOffset) / kSlotSeconds;
-  const int64_t start = slot * kSlotSeconds - kZoneOffset;
+  const int64_t day = DayOf(moment);
+  const int64_t dayStart = day * kDay - kZoneOffset;
+  const int64_t hour = (moment - dayStart) / kHour;
+  const size_t index =
+      static_cast<size_t>(std::ranges::upper_bound(kSlotStartHours, hour) - kSlotStartHours.begin()) - 1;
+  const int64_t endHour = index + 1 < kSlotStartHours.size() ? kSlotStartHours[index + 1] : 24;
+  // Slots are numbered on from the first day, and take the battle table's rows in turn.
+  const int64_t slot = day * BattleSlot::kSlotsPerDay + static_cast<int64_t>(index);
   return {.id = fmt::format("B{}", slot),
           .type = types[static_cast<size_t>(slot % static_cast<int64_t>(types.size()))],
-          .start = start,
-          .end = start + kSlotSeconds};
+          .start = dayStart + kSlotStartHours[index] * kHour,
+          .end = dayStart + endHour * kHour};
 }
 
 std::string RoomOf(const ToS_PLAY_GUILD_GAME& request) {

@@ -12,7 +12,8 @@
 
 namespace tambrel::server {
 
-// One battle of the day: the day is cut into kSlotsPerDay slots, which take turns through the battle table's rows.
+// One battle of the day: the day is cut into kSlotsPerDay slots, four hours long but for the last two hours of the
+// day, which take turns through the battle table's rows.
 // The last minutes of each slot prepare the next battle, so that players see it coming and gather for its start.
 struct BattleSlot {
   static constexpr int kSlotsPerDay = 6;

@@ -393,7 +393,11 @@ void SocketManager::SocketDisconnectProcess(float waitTime, float delayMatchLoad
 }
 
 Task SocketManager::DisconnectAfter(float waitTime, float delayMatchLoading) {
+  // A connection that the next room or match opens meanwhile is not the one that was left, and stays.
+  const bool wasConnected = tcpLobbyConnector != nullptr;
+  const std::weak_ptr<SocketConnector> leaving = tcpLobbyConnector;
   co_await Seconds(waitTime);
+  if (wasConnected && leaving.lock() != tcpLobbyConnector) co_return;
   LobbySocketDestory();
   if (delayMatchLoading > 0) co_await Seconds(delayMatchLoading);
   if (const auto match = UIMatchLoading::Instance(); match && match->IsOpen()) match->Close();
