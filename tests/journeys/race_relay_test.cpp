@@ -167,10 +167,10 @@ class RaceRelay : public ChampionshipJourney {
     Launch();
     Play("battle");
     kHudShots.UseLanguage();
-    // A stage with company reports its load; a lone racer's runs as a run of its own and does not, so the report is
-    // made here for it.
-    const bool isReported = driver->StepUntil([] { return Sockets()->GetGameState() >= State::GAME_READY; }, 10);
-    if (!isReported && GamePlay::Instance()) Sockets()->RequestLoadFinish();
+    // A lone racer's stage reports its load as any race's does, and the game server starts it then, long before the
+    // deadline that it keeps for those who never report.
+    driver->Until([] { return Sockets()->GetGameState() >= State::GAME_READY; }, "the lone race to report its load",
+                  20);
     AwaitStart();
   }
 
@@ -199,6 +199,9 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
   other.FinishLoading();
   AwaitStart();
   ASSERT_TRUE(other.game->ReceiveOf(MessageId::GS2C_NotifyGameStart));
+  // A second report of the load leaves the race running.
+  Sockets()->RequestLoadFinish();
+  EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
 
   Sockets()->SendJump(3, 4, 1, 12.5f);
   Sockets()->SendRide(5, 6, "R002");

@@ -11,6 +11,7 @@
 #include "engine/scene/time.h"
 #include "objects/hurdle.h"
 #include "runner/player.h"
+#include "socket/socket_manager.h"
 #include "stage/game_play.h"
 #include "stage/map_data_manager.h"
 #include "stage/stage_clock.h"
@@ -25,6 +26,8 @@ constexpr int kColumnsAhead = 70;
 constexpr int kColumnsBehind = 8;
 // On a flying ride, above the ground.
 constexpr float kCruisingHeight = 7;
+// Matching, loading and the line-up of a race, in real seconds.
+constexpr float kRaceStartPatience = 60;
 
 // One finger, and the plan that it follows.
 class Pilot {
@@ -124,6 +127,16 @@ GamePlay& CurrentRun() {
 }  // namespace
 
 void Autoplay(Driver& driver, float seconds, const std::function<bool()>& isDone) {
+  // A race that is still matching or on its line is waited for, as its player would.
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  if (sockets && sockets->GetGameState() != SocketManager::GAME_STATE::NONE) {
+    driver.StepUntil(
+        [] {
+          const Ref<GamePlay> race = GamePlay::Instance();
+          return race && race->isGameStarted;
+        },
+        kRaceStartPatience);
+  }
   GamePlay& run = CurrentRun();
   Pilot pilot(driver, run.LocalRunner());
   const float endTime = Time::RealNow() + seconds;
