@@ -11,9 +11,17 @@
 #include <string>
 #include <thread>
 
-#include "app/scene_manager.h"
+#include "app/util.h"
 #include "drive/autoplay.h"
 #include "engine/animation/skeleton.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "hud/hud_parts.h"
+#include "hud/results/ui_result_battle.h"
+#include "hud/results/ui_result_battle_user.h"
+#include "hud/ui_game_finish.h"
+#include "hud/ui_game_play_battle.h"
 #include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "socket/socket_manager.h"
@@ -23,6 +31,7 @@
 #include "support/championship_journey.h"
 #include "support/drive_process.h"
 #include "support/width_shots.h"
+#include "web/state/battle_info_data.h"
 #include "web/state/championship_party_data.h"
 
 namespace tambrel {
@@ -42,6 +51,16 @@ away 1
 tap btnContinue
 autoplay 150
 )";
+
+// Signed in at level 15 with three tickets, then into today's battle, autoplayed to its end.
+constexpr char kBattleScript[] = R"(signin
+tree uiChampionshipButton
+battle
+autoplay 150
+)";
+
+// 14 January 2025 at 13:00 on the server's clock, nine hours ahead of the driver's: the day's speed run.
+constexpr auto kSpeedRunHour = std::chrono::sys_days(std::chrono::year(2025) / 1 / 14) + std::chrono::hours(4);
 
 class RaceOfClients : public ChampionshipJourney {
  protected:
@@ -91,10 +110,8 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
   EXPECT_EQ(order[0], otherId);
   EXPECT_NEAR(copy->GetX(), 20, 1e-3f);
   EXPECT_NEAR(own.GetX(), 33.15f, 1e-3f);
-  driver->Wait(0.1f);
+  EXPECT_TRUE(own.IsOpeningStatus() && copy->IsOpeningStatus());
   EXPECT_NEAR(GameCameraManager::Instance()->GetCameraTechOffsetX(), 6.15f, 1e-3f);
-  driver->Until([] { return !SceneManager::Instance()->IsLoading(); }, "the loading screen to go", 20);
-  kHudShots.Take(*driver, "race_of_clients_line_up");
 
   // ---- The start: the last in order leaves first, each runner on its own client's start.
   std::optional<float> ownLeft;
@@ -106,6 +123,7 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
         return ownLeft && copyLeft;
       },
       "both runners to leave", 30);
+  kHudShots.Take(*driver, "race_of_clients_start");
   EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
   EXPECT_GT(*copyLeft - *ownLeft, 0.1f) << "the first in order leaves 0.2 s after the second";
   EXPECT_LT(*copyLeft - *ownLeft, 0.8f);
@@ -162,14 +180,63 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
   other.Kill();
   driver->Until([&] { return RecordOf(otherId)->state == PLAYER_STATE::PLAYER_STATE_DISCONNECTED; },
                 "the killed client to be taken out", 20);
-  const float outAt = Now();
+  const float outAt = Time::Now();
   EXPECT_TRUE(copy->IsDying() || !copy->IsActivated());
   driver->Until([] { return !Sockets()->IsConnected(); }, "the game connection to close", 10);
-  EXPECT_NEAR(Now() - outAt, 2.5f, 0.3f);
+  EXPECT_NEAR(Time::Now() - outAt, 2.5f, 0.3f);
   // The survivor runs on.
   Autoplay(*driver, 3);
   EXPECT_TRUE(GamePlay::Instance());
   EXPECT_FALSE(own.IsDying());
+}
+
+// The other client plays to the finish; this one's runner runs on untouched, and is the one still racing.
+TEST_F(RaceOfClients, ASpeedRunsFirstFinishCountsTheOtherOutAndTheResultPaysByPlace) {
+  options.calendar = kSpeedRunHour;
+  Play("account level=15 tickets=3\n signin");
+  // The next to sign in is the other.
+  Play("account level=15 tickets=3");
+  DriveProcess other(serverAddress, kBattleScript, {"--seed", "2", "--date", "2025-01-14"});
+  ASSERT_TRUE(other.AwaitOutput("uiChampionshipButton", 120s)) << other.Output();
+  Play("battle");
+  kHudShots.UseLanguage();
+  const int gold = GameData::Get().gold;
+  const int exp = GameData::Get().exp;
+  driver->Until([] { return GamePlay::Instance() && Race().isGameStarted; }, "the speed run to start", 60);
+  ASSERT_TRUE(GamePlay::IsSpeedRunMode());
+  const std::string otherId = OtherId();
+  ASSERT_FALSE(otherId.empty()) << "a race of two";
+  kHudShots.Take(*driver, "speed_run_of_clients");
+
+  // The other's finish starts the grey count of seven here, which ends in "GAME OVER" and a retirement.
+  UIGameFinish& finish = *BattleHud()->uiGameFinish;
+  driver->Until([&] { return finish.IsGameFinishCountDown(); }, "the other's finish", 150);
+  const float countFrom = Now();
+  EXPECT_EQ(RecordOf(otherId)->state, PLAYER_STATE::PLAYER_STATE_FINISH);
+  Play("wait 3");
+  kHudShots.Take(*driver, "speed_run_countdown");
+  driver->Until([&] { return finish.lblFinish->PlainText() == "GAME OVER" && finish.objFinish->IsActiveInHierarchy(); },
+                "the game over", 10);
+  EXPECT_NEAR(Now() - countFrom, 7, 0.3f);
+  const auto own = RecordOf(WebServer::Instance()->UserID());
+  EXPECT_EQ(own->state, PLAYER_STATE::PLAYER_STATE_RETIRE);
+  kHudShots.Take(*driver, "speed_run_game_over");
+
+  // The result: the other first, the own row second and gold; the server pays the reward of the own grade.
+  driver->Until([] { return BattleHud()->uiResultBattle && BattleHud()->uiResultBattle->IsActiveInHierarchy(); },
+                "the battle result", 20);
+  UIResultBattle& result = *BattleHud()->uiResultBattle;
+  driver->Until([&] { return GameData::Get().gold != gold; }, "the reward", 20);
+  Play("wait 2");
+  kHudShots.Take(*driver, "speed_run_result");
+  EXPECT_EQ(result.users.at(0)->battleUserData->playerId, otherId);
+  EXPECT_EQ(result.users.at(1)->battleUserData->playerId, own->playerId);
+  EXPECT_EQ(result.users.at(1)->sprBgRight->color, Util::HexToColor("FFD200"));
+  const BattleRewardData& reward = kDefaultBattleRewards[std::clamp(own->grade, 0, 3)];
+  EXPECT_EQ(GameData::Get().gold - gold, reward.gold);
+  EXPECT_EQ(GameData::Get().exp - exp, reward.exp);
+  EXPECT_EQ(GameData::Get().specialTicket, 2) << "one of the three spent on the match";
+  EXPECT_EQ(other.Await(60s), 0) << other.Output();
 }
 
 }  // namespace
