@@ -13,6 +13,7 @@
 
 #include "app/util.h"
 #include "drive/autoplay.h"
+#include "drive/drive_process.h"
 #include "engine/animation/skeleton.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
@@ -29,7 +30,6 @@
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
 #include "support/championship_journey.h"
-#include "support/drive_process.h"
 #include "support/width_shots.h"
 #include "web/state/battle_info_data.h"
 #include "web/state/championship_party_data.h"
@@ -40,24 +40,12 @@ namespace {
 using namespace std::chrono_literals;
 using State = SocketManager::GAME_STATE;
 
-constexpr char kQuickPlayScript[] = R"(signin
+// To the championship panel, where the other waits to be told to quick-play.
+constexpr char kToChampionship[] = R"(signin
 tap uiChampionshipButton/btnBase
 until objUnRankRoot
 gone UIPopupLeagueLoading
-tree btnQuickPlay
-tap btnQuickPlay
-autoplay 6
-away 1
-tap btnContinue
-autoplay 150
-)";
-
-// Signed in at level 15 with three tickets, then into today's battle, autoplayed to its end.
-constexpr char kBattleScript[] = R"(signin
-tree uiChampionshipButton
-battle
-autoplay 150
-)";
+tree btnQuickPlay)";
 
 // 14 January 2025 at 13:00 on the server's clock, nine hours ahead of the driver's: the day's speed run.
 constexpr auto kSpeedRunHour = std::chrono::sys_days(std::chrono::year(2025) / 1 / 14) + std::chrono::hours(4);
@@ -92,9 +80,11 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
   SignIn();
   kHudShots.UseLanguage();
   OpenPanel();
-  DriveProcess other(serverAddress, kQuickPlayScript, {"--seed", "2"});
+  DriveProcess other(serverAddress, {"--seed", "2"});
+  other.Send(kToChampionship);
   ASSERT_TRUE(other.AwaitOutput("btnQuickPlay", 120s)) << other.Output();
-  // The other joins the pool first, and runs first.
+  // The other joins the pool first, and runs first. In the race it plays, pauses for a while and plays on.
+  other.Send("tap btnQuickPlay\n autoplay 6\n away 1\n tap btnContinue\n autoplay 150");
   std::this_thread::sleep_for(1500ms);
   Play("tap btnQuickPlay");
   driver->Until([] { return Sockets()->GetGameState() >= State::GAME_READY; }, "the race to load", 60);
@@ -196,8 +186,12 @@ TEST_F(RaceOfClients, ASpeedRunsFirstFinishCountsTheOtherOutAndTheResultPaysByPl
   Play("account level=15 tickets=3\n signin");
   // The next to sign in is the other.
   Play("account level=15 tickets=3");
-  DriveProcess other(serverAddress, kBattleScript, {"--seed", "2", "--date", "2025-01-14"});
+  DriveProcess other(serverAddress, {"--seed", "2", "--date", "2025-01-14"});
+  other.Send("signin\n tree uiChampionshipButton");
   ASSERT_TRUE(other.AwaitOutput("uiChampionshipButton", 120s)) << other.Output();
+  // Both quick-match at once; the other plays its race to the end.
+  other.Send("battle\n autoplay 150");
+  other.Finish();
   Play("battle");
   kHudShots.UseLanguage();
   const int gold = GameData::Get().gold;
