@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "drive/autoplay.h"
 #include "drive/drive_process.h"
 #include "engine/animation/skeleton.h"
+#include "engine/platform/frame_pacer.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -73,6 +75,20 @@ class RaceOfClients : public ChampionshipJourney {
     return {};
   }
 
+  // The game goes on at about real speed meanwhile, as it does for a player, so that its connections stay alive.
+  void RealWait(const std::function<bool()>& isDone, std::chrono::milliseconds patience) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (!isDone() && std::chrono::steady_clock::now() < end) {
+      driver->Step();
+      std::this_thread::sleep_for(1000ms / kFramesPerSecond);
+    }
+  }
+  // Until the other has printed the text; false if it ended or two minutes went by first.
+  bool AwaitOther(DriveProcess& other, const std::string& text) {
+    RealWait([&] { return other.AwaitOutput(text, 0s); }, 120s);
+    return other.AwaitOutput(text, 0s);
+  }
+
   std::string serverAddress;
 };
 
@@ -82,10 +98,10 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
   OpenPanel();
   DriveProcess other(serverAddress, {"--seed", "2"});
   other.Send(kToChampionship);
-  ASSERT_TRUE(other.AwaitOutput("btnQuickPlay", 120s)) << other.Output();
+  ASSERT_TRUE(AwaitOther(other, "btnQuickPlay")) << other.Output();
   // The other joins the pool first, and runs first. In the race it plays, pauses for a while and plays on.
   other.Send("tap btnQuickPlay\n autoplay 6\n away 1\n tap btnContinue\n autoplay 150");
-  std::this_thread::sleep_for(1500ms);
+  RealWait([] { return false; }, 1500ms);
   Play("tap btnQuickPlay");
   driver->Until([] { return Sockets()->GetGameState() >= State::GAME_READY; }, "the race to load", 60);
 
@@ -188,7 +204,7 @@ TEST_F(RaceOfClients, ASpeedRunsFirstFinishCountsTheOtherOutAndTheResultPaysByPl
   Play("account level=15 tickets=3");
   DriveProcess other(serverAddress, {"--seed", "2", "--date", "2025-01-14"});
   other.Send("signin\n tree uiChampionshipButton");
-  ASSERT_TRUE(other.AwaitOutput("uiChampionshipButton", 120s)) << other.Output();
+  ASSERT_TRUE(AwaitOther(other, "uiChampionshipButton")) << other.Output();
   // Both quick-match at once; the other plays its race to the end.
   other.Send("battle\n autoplay 150");
   other.Finish();

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/frame_log.h"
@@ -14,6 +16,7 @@
 #include "drive/drive_process.h"
 #include "drive/driver.h"
 #include "drive/sign_in.h"
+#include "engine/platform/frame_pacer.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
 
@@ -26,6 +29,8 @@ constexpr int kOtherRacers = 3;
 constexpr float kPlaySeconds = 20;
 // Matching, loading and the line-up, in real seconds.
 constexpr float kStartPatience = 90;
+// Three new players signing in beside one another.
+constexpr auto kOthersPatience = 180s;
 
 constexpr char kToChampionship[] = R"(signin
 tap uiChampionshipButton/btnBase
@@ -65,8 +70,15 @@ void MeasureRace() {
         std::make_unique<DriveProcess>(server.address, std::vector<std::string>{"--seed", std::to_string(racer + 2)}));
     others.back()->Send(kToChampionship);
   }
-  for (const auto& other : others) {
-    if (!other->AwaitOutput("btnQuickPlay", 180s)) throw StepFailure("another racer did not reach quick play");
+  // Meanwhile the bench's client goes on at about real speed, so that its connection to the community stays alive.
+  const auto end = std::chrono::steady_clock::now() + kOthersPatience;
+  const auto isAtPanel = [](const std::unique_ptr<DriveProcess>& other) {
+    return other->AwaitOutput("btnQuickPlay", 0s);
+  };
+  while (!std::ranges::all_of(others, isAtPanel)) {
+    if (std::chrono::steady_clock::now() > end) throw StepFailure("the other racers did not all reach quick play");
+    game.Step();
+    std::this_thread::sleep_for(1000ms / kFramesPerSecond);
   }
   game.Tap("btnQuickPlay");
   for (const auto& other : others) other->Send("tap btnQuickPlay\n autoplay 120");

@@ -88,12 +88,12 @@ bool DriveProcess::HasEnded() {
 
 bool DriveProcess::AwaitOutput(const std::string& text, std::chrono::seconds patience) {
   const auto end = std::chrono::steady_clock::now() + patience;
-  while (std::chrono::steady_clock::now() < end) {
+  for (;;) {
     if (Output().find(text) != std::string::npos) return true;
     if (HasEnded()) return Output().find(text) != std::string::npos;
+    if (std::chrono::steady_clock::now() >= end) return false;
     std::this_thread::sleep_for(kPoll);
   }
-  return false;
 }
 
 void DriveProcess::Kill() {
