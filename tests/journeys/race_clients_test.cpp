@@ -100,7 +100,7 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
   other.Send(kToChampionship);
   ASSERT_TRUE(AwaitOther(other, "btnQuickPlay")) << other.Output();
   // The other joins the pool first, and runs first. In the race it plays, pauses for a while and plays on.
-  other.Send("tap btnQuickPlay\n autoplay 6\n away 1\n tap btnContinue\n autoplay 150");
+  other.Send("tap btnQuickPlay\n autoplay 6\n away 1\n wait 0.5\n tap btnContinue\n autoplay 150");
   RealWait([] { return false; }, 1500ms);
   Play("tap btnQuickPlay");
   driver->Until([] { return Sockets()->GetGameState() >= State::GAME_READY; }, "the race to load", 60);
