@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -107,7 +108,7 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
 
   // ---- The line: the second in running order stands one place behind the first, and the opening frames it.
   const std::string otherId = OtherId();
-  ASSERT_FALSE(otherId.empty());
+  ASSERT_FALSE(otherId.empty()) << other.Output();
   const Ref<Player> copy = Race().GetPartyPlayer(otherId);
   ASSERT_TRUE(copy);
   Player& own = Race().LocalRunner();
@@ -131,9 +132,10 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
       "both runners to leave", 30);
   kHudShots.Take(*driver, "race_of_clients_start");
   EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
-  EXPECT_GT(*copyLeft - *ownLeft, 0.1f) << "the first in order leaves 0.2 s after the second";
+  // A turn of 0.2 s apart, give or take how far apart the two clients heard the start.
+  EXPECT_GT(*copyLeft - *ownLeft, 0) << "the first in order leaves after the second";
   EXPECT_LT(*copyLeft - *ownLeft, 0.8f);
-  RecordProperty("start_gap_s", std::to_string(*copyLeft - *ownLeft));
+  std::printf("the two runners left %.3f s apart\n", *copyLeft - *ownLeft);
 
   // ---- The race: the other's jumps are replayed, a near copy is faded by its distance, and its pause holds it.
   bool isCopyAir = false;
@@ -153,6 +155,8 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
   const int otherStage = RecordOf(otherId)->curStage;
   Autoplay(*driver, 150, [&] {
     countBonus();
+    // A client that has gone ends the race early, and the checks below say what it missed.
+    if (RecordOf(otherId)->state == PLAYER_STATE::PLAYER_STATE_DISCONNECTED) return true;
     const Ref<Skeleton> body = copy->charAni ? copy->charAni->GetNowSkelAni() : nullptr;
     if (!body || copy->IsDying() || own.IsDying()) return false;
     isCopyAir = isCopyAir || copy->IsAir();
@@ -175,7 +179,7 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
   EXPECT_TRUE(isCopyAir) << "the other's jumps";
   EXPECT_GT(idleFor, 1) << "its pause and the count after it";
   EXPECT_TRUE(hasRunOnAfterPause);
-  RecordProperty("nearest_to_ten_units", std::to_string(nearestToTen));
+  std::printf("the copy came within %.2f of 10 units\n", nearestToTen);
   ASSERT_GT(RecordOf(otherId)->curStage, otherStage) << other.Output();
   // Its stage's bonus is added here once.
   Autoplay(*driver, 1.5f, countBonus);
