@@ -11,10 +11,12 @@
 #include "app/scene_manager.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "runner/player.h"
 #include "server/plain_client.h"
 #include "server/socket_client.h"
 #include "socket/protocol/records.h"
 #include "socket/socket_manager.h"
+#include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
 #include "support/championship_journey.h"
 #include "support/width_shots.h"
@@ -167,10 +169,10 @@ class RaceRelay : public ChampionshipJourney {
     Launch();
     Play("battle");
     kHudShots.UseLanguage();
-    // A stage with company reports its load; a lone racer's runs as a run of its own and does not, so the report is
-    // made here for it.
-    const bool isReported = driver->StepUntil([] { return Sockets()->GetGameState() >= State::GAME_READY; }, 10);
-    if (!isReported && GamePlay::Instance()) Sockets()->RequestLoadFinish();
+    // A lone racer's stage reports its load as any race's does, and the game server starts it then, long before the
+    // deadline that it keeps for those who never report.
+    driver->Until([] { return Sockets()->GetGameState() >= State::GAME_READY; }, "the lone race to report its load",
+                  20);
     AwaitStart();
   }
 
@@ -199,6 +201,9 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
   other.FinishLoading();
   AwaitStart();
   ASSERT_TRUE(other.game->ReceiveOf(MessageId::GS2C_NotifyGameStart));
+  // A second report of the load leaves the race running.
+  Sockets()->RequestLoadFinish();
+  EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
 
   Sockets()->SendJump(3, 4, 1, 12.5f);
   Sockets()->SendRide(5, 6, "R002");
@@ -241,6 +246,35 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
                 "the other to be taken out", 10);
   EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
   EXPECT_TRUE(Sockets()->IsConnected());
+}
+
+// Three hand racers quick-play after the game: the four stand 13.15 apart in the order that they came, and the opening
+// frames the game's own runner, first in line.
+TEST_F(RaceRelay, ARaceOfFourLinesUpInRunningOrder) {
+  SignIn();
+  kHudShots.UseLanguage();
+  Play("tap uiChampionshipButton/btnBase\n until objUnRankRoot\n gone UIPopupLeagueLoading");
+  Play("tap btnQuickPlay\n wait 1");
+  HandRacer more[2];
+  other.QuickPlay(serverAddress);
+  for (HandRacer& racer : more) racer.QuickPlay(serverAddress);
+  driver->Until([] { return Sockets()->GetGameState() >= State::GAME_LOADING; }, "the match of four to load", 20);
+  other.Load();
+  for (HandRacer& racer : more) racer.Load();
+  driver->Until([] { return Sockets()->GetGameState() >= State::GAME_READY; }, "the race's stage to load", 30);
+
+  const std::vector<std::string> order = GameData::Get().championshipPartyRoomData->playerOrderList;
+  ASSERT_EQ(order, (std::vector<std::string>{WebServer::Instance()->UserID(), other.id, more[0].id, more[1].id}));
+  const float lineUp[] = {20, 33.15f, 46.3f, 59.45f};
+  for (size_t place = 0; place < order.size(); ++place) {
+    const Ref<Player> runner = GamePlay::Instance()->GetPartyPlayer(order[place]);
+    ASSERT_TRUE(runner) << place;
+    EXPECT_NEAR(runner->GetX(), lineUp[place], 1e-3f) << place;
+    EXPECT_TRUE(runner->IsOpeningStatus()) << place;
+  }
+  EXPECT_NEAR(GameCameraManager::Instance()->GetCameraTechOffsetX(), -7, 1e-3f);
+  driver->Until([] { return !SceneManager::Instance()->IsLoading(); }, "the loading screen to go", 10);
+  kHudShots.Take(*driver, "race_line_up_four_clients");
 }
 
 TEST_F(RaceRelay, BeforeTheStartOnlyAnothersFirstStartActsAndTellsThatTheRaceWentOnWithoutUs) {

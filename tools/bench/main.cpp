@@ -17,6 +17,7 @@
 #include "bench/game.h"
 #include "bench/ghost_jackpot.h"
 #include "bench/modes.h"
+#include "bench/race.h"
 #include "bench/server.h"
 #include "bench/session.h"
 #include "bench/starfish_bonus.h"
@@ -206,6 +207,7 @@ const Part kParts[] = {
     {"card_table", MeasureCardTableApart},
     {"starfish_bonus", MeasureStarfishBonusApart},
     {"cube", MeasureCubeStageApart},
+    {"race", MeasureRaceApart},
     {"sprites", [] { return MeasureSprites(), true; }},
     {"inactive", [] { return MeasureInactiveNodes(), true; }},
     {"raster", [] { return Guarded("rasterising", MeasureRasterising), true; }},

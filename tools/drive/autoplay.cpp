@@ -25,6 +25,8 @@ constexpr int kColumnsAhead = 70;
 constexpr int kColumnsBehind = 8;
 // On a flying ride, above the ground.
 constexpr float kCruisingHeight = 7;
+// Matching, loading and the line-up of a race; in real time while its connections are open.
+constexpr float kStartPatience = 60;
 
 // One finger, and the plan that it follows.
 class Pilot {
@@ -105,6 +107,8 @@ class Pilot {
 
   float ClimbSpeed() const {
     const float step = StageClock::Get().deltaTime;
+    // A frame in which the stage's clock stood still, as the first after a pause, tells nothing of the climb.
+    if (step <= 0) return 0;
     return runner.GetDy() / step - GRAVITY * step / 2;
   }
 
@@ -124,6 +128,13 @@ GamePlay& CurrentRun() {
 }  // namespace
 
 void Autoplay(Driver& driver, float seconds, const std::function<bool()>& isDone) {
+  // A run that is still on its way, as a race is while it matches, loads and lines up, is waited for.
+  driver.StepUntil(
+      [] {
+        const Ref<GamePlay> race = GamePlay::Instance();
+        return race && race->isGameStarted;
+      },
+      kStartPatience);
   GamePlay& run = CurrentRun();
   Pilot pilot(driver, run.LocalRunner());
   const float endTime = Time::RealNow() + seconds;

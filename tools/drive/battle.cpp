@@ -24,11 +24,14 @@ bool IsRefused() {
 
 // Until the daily battle panel is there, this does what its start button will.
 void StartBattle(Driver& driver, const std::vector<std::string>& settings) {
-  AccountPreset preset;
-  preset.Set("level=15");
-  preset.Set("tickets=3");
-  for (const std::string& setting : settings) preset.Set(setting);
-  driver.FurnishAccount(std::move(preset));
+  // On another server the account is as that server keeps it.
+  if (driver.HasOwnServer()) {
+    AccountPreset preset;
+    preset.Set("level=15");
+    preset.Set("tickets=3");
+    for (const std::string& setting : settings) preset.Set(setting);
+    driver.FurnishAccount(std::move(preset));
+  }
   SignInToLobby(driver);
 
   const auto match = [] {

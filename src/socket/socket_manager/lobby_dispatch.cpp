@@ -174,6 +174,8 @@ void SocketManager::RequestTest() {
 }
 
 void SocketManager::RequestLoadFinish() {
+  // The load is told once: told again, a race under way would go back to waiting for its start.
+  if (gameState >= GAME_STATE::GAME_READY) return;
   gameState = GAME_STATE::GAME_READY;
   SendGamePacket(MessageId::C2GS_NotifyLoadFinish,
                  EmptyBody([](auto& builder) { return Protocol::CreateC2GS_NOTIFY_LOAD_FINISH(builder); }));
@@ -432,10 +434,9 @@ void SocketManager::StartLoadingMultiGame() {
   for (const std::string& id : room->playerOrderList) {
     if (id != ownId) others.push_back(id);
   }
-  if (!others.empty()) {
-    others.resize(GamePlayData::kPartySlotCount);
-    GamePlayData::Get().SetMultiGamePlayDatas(others[0], others[1], others[2]);
-  }
+  // A lone racer races too: its stage reports its load, and the game server starts it then.
+  others.resize(GamePlayData::kPartySlotCount);
+  GamePlayData::Get().SetMultiGamePlayDatas(others[0], others[1], others[2]);
 
   user.championshipPartyPlayerDatas = {};
   const bool isSurvivor = GamePlayData::Get().readyPlayMode == "SurvivorMultiMode";
