@@ -20,11 +20,14 @@
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/input/input_event.h"
+#include "engine/render/camera.h"
 #include "engine/widgets/label.h"
+#include "hud/hud_space.h"
 #include "hud/ui_game_play_base.h"
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
+#include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
@@ -163,6 +166,35 @@ TEST_F(BossEStage, TheOpeningHoldsTheRunnerThenBringsThePanelAndTheShotButtonWit
   driver->Wait(1);
   EXPECT_LT(Boss()->GetBossLeftSec(), budget);
   kHudShots.Take(*driver, "boss_e_panel");
+}
+
+// Wherever it drifts, the dragon stands below the panel: its head never slips behind the gauges.
+TEST_F(BossEStage, AtEveryPointOfItsDriftTheDragonStandsClearOfThePanel) {
+  Start();
+  UntilFight();
+  Calm();
+  BossE& boss = *Boss();
+  const auto inViewport = [](const Camera& camera, const Rect& area) {
+    const Vec2 corner = camera.WorldToViewport(Vec3(area.min, 0));
+    const Vec2 other = camera.WorldToViewport(Vec3(area.max, 0));
+    return Rect{glm::min(corner, other), glm::max(corner, other)};
+  };
+  const Camera& hud = *UIGamePlayBase::Instance()->mainCamera;
+  // The two gauges with their portraits; the names stand at the far ends below them.
+  Rect panel = inViewport(hud, DrawnArea(*Hud().bossInfo->GetNode().FindDescendant("rideSecGauge")).value());
+  panel = panel.Union(inViewport(hud, DrawnArea(*Hud().bossInfo->GetNode().FindDescendant("bossHpGauge")).value()));
+  for (int point = 0; point < std::ssize(BossE::randomBossPositionY); ++point) {
+    const float height = BossE::kHomeDy + BossE::randomBossPositionY[point];
+    boss.StartMoving(Action::NONE, BossE::kHomeDx + BossE::randomBossPositionX[point], height, 0, 0);
+    driver->Step();
+    ASSERT_NEAR(boss.GetY(), height, 0.5f) << point;
+    const Rect dragon = inViewport(*StageCamera(), DrawnArea(boss.charAni->GetNode()).value());
+    // The art's quads stand a few pixels past its outline.
+    constexpr float kQuadMargin = 0.02f;
+    EXPECT_LT(dragon.max.y, panel.min.y + kQuadMargin)
+        << "at point " << point << " the dragon's top stands at " << dragon.max.y
+        << " of the view, the panel's foot at " << panel.min.y;
+  }
 }
 
 TEST_F(BossEStage, WithTheLeftHandOptionTheShotButtonSitsOnTheLeftAnchor) {
