@@ -327,7 +327,6 @@ TEST_F(ChampionshipRoom, TwoGamesMeetInARoomByItsNumberAndSeeEachOther) {
   EXPECT_EQ(ids[0], WebServer::Instance()->UserID());
   ASSERT_FALSE(Data().myNickname.empty());
   EXPECT_THAT(seen, testing::HasSubstr(Data().myNickname));
-  ADD_FAILURE() << seen;
   BothShots(other, "waiting_room_race");
 }
 
@@ -564,7 +563,7 @@ TEST_F(ChampionshipRoom, FriendsAreListedForInvitationOnlineFirstAndFollowTheirP
       "UIGlobalNotice " +
       TextOf("SYSTEM_NOTICE_CHAMPIONSHIP_NOT_INVITE_FRIEND"));
   Play("tap btnBlurCover\n gone inviteFriendPanel\n tap btnInviteGuild\n expect UIGlobalNotice " +
-       TextOf("SYSTEM_NOTICE_CHAMPIONSHIP_NO_GUILD"));
+       TextOf("SYSTEM_NOTICE_CHAMPIONSHIP_NO_GUILD") + "\n gone UIGlobalNotice");
   EXPECT_FALSE(Shows("inviteGuildPanel"));
   Play("key back\n until UISystemPopup 1\n tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
 

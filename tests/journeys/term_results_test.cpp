@@ -90,6 +90,9 @@ TEST_F(RankUp, FollowsTheRewardsOfARunAndShowsWhatTheServerPaid) {
 }
 
 TEST_F(RankUp, HintsAtWhatOpensNext) {
+  // The rank-ups below are drawn from the player's state alone; the server is at the highest of them, so that the NPC
+  // friends that they earn are the server's to give.
+  Play("account level=24");
   SignIn();
   const auto rise = [&](int from, int to) {
     Data().level = to;

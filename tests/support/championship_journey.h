@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/system_popup_manager.h"
 #include "drive/sight.h"
 #include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
@@ -59,7 +60,10 @@ class ChampionshipJourney : public Journey {
   // Takes the rewards, and any rank that they bring, until the results offer their next page.
   void AwaitNextButton() {
     Play("until uiLastRanking/btnNext\n wait 2.5");
-    if (Shows("UIGlobalLevelUp")) Play("tap btnCollect\n gone UIGlobalLevelUp");
+    if (!Shows("UIGlobalLevelUp")) return;
+    // What the new rank earns is asked for as the popup goes, under the blocking overlay, which takes no back key.
+    Play("tap btnCollect\n gone UIGlobalLevelUp");
+    driver->Until([] { return !SystemPopupManager::Instance()->IsLoading(); }, "the rank's requests");
   }
 };
 
