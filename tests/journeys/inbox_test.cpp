@@ -110,6 +110,13 @@ class InboxJourney : public Journey {
     }
     return "";
   }
+  // Drags the list up, as a player would, until that row's button comes clear of the frame.
+  void ScrollTo(const std::string& button) {
+    for (int drag = 0; drag < 6 && !driver->CanTap(button); ++drag) {
+      driver->Drag({640, 520}, {640, 360});
+      Play("wait 0.6");
+    }
+  }
 
   std::string serverAddress;
   std::optional<FaultyWire> wire;
@@ -251,12 +258,13 @@ TEST_F(InboxJourney, TheToastSlidesInStaysAndGoes) {
   EXPECT_TRUE(toast->IsActivated());
   EXPECT_EQ(slide->LocalPosition().y, 0);
 
-  // A second invitation replaces the first and slides in again.
-  toast->Open("34|NPC_3|" + Invitation("Ren"));
+  // A second invitation replaces the first and slides in again. The inviter's name shows as that player wrote it.
+  toast->Open("34|NPC_3|" + Invitation("[ff0000]Ren"));
   Play("wait 0.1");
   EXPECT_EQ(toast->GetRoomNumber(), "34");
   EXPECT_GT(slide->LocalPosition().y, 0);
-  Play("expect UIGlobalInviteGame/lblText " + Invitation("Ren") + "\n wait 5.6");
+  driver->Expect("UIGlobalInviteGame/lblText", Invitation("[ff0000]Ren"));
+  Play("wait 5.6");
   EXPECT_TRUE(toast->IsActivated());
   Play("gone UIGlobalInviteGame/lblText 0.5");
 
@@ -295,10 +303,20 @@ TEST_F(InboxJourney, AFriendsGiftWaitsInTheLettersUntilItIsOpened) {
   EXPECT_TRUE(Shows(row + "/objGiftBox"));
   EXPECT_TRUE(Shows(row + "/uiTimer"));
 
-  // The box's contents come out in the box popup.
+  // The box holds gold, which the counters show arriving, or now and then a special ticket. The server's own friends
+  // have sent theirs too, so the row may lie further down.
+  const int gold = GameData::Get().gold;
+  const int tickets = GameData::Get().specialTicket;
+  ScrollTo(row + "/btnReceive");
   driver->Tap(row + "/btnReceive");
-  Play("until UIPopupOpenBox 5");
+  Play("wait 1");
   EXPECT_TRUE(LettersFrom(giver.id).empty());
+  if (GameData::Get().gold > gold) {
+    EXPECT_TRUE(Shows("UIGlobalCurrency"));
+  } else {
+    EXPECT_GT(GameData::Get().specialTicket, tickets);
+  }
+  Play("wait 3");
   const std::string taken = letters[0]->id;
 
   // Taken once: it is gone after a restart too, and taking it again is refused.
@@ -316,7 +334,9 @@ TEST_F(InboxJourney, TheAdvertisementsLetterPaysOnceAndGoes) {
   ASSERT_TRUE(Shows("UILetter: 0/btnAd"));
   const int gold = GameData::Get().gold;
   driver->Tap("UILetter: 0/btnAd");
-  Play("until UIGlobalCurrency 60\n wait 3");
+  // The house film runs to its end, and the player closes it.
+  Play("until UIPopupAD/btnClose\n gone uiMovie/lblText 0\n tap UIPopupAD/btnClose");
+  Play("until UIGlobalCurrency 10\n wait 3");
   EXPECT_EQ(GameData::Get().gold, gold + 500);
   EXPECT_FALSE(std::ranges::any_of(GameData::Get().messageList, [](const auto& letter) { return letter->isAd; }));
   Play("key back\n gone UIPopupInbox\n tap btnInbox\n until UIPopupInbox\n wait 0.3");
@@ -392,7 +412,8 @@ TEST_F(InvitationJourney, TheInboxsInvitationJoinsAndGoes) {
   ASSERT_TRUE(host.Ask(ToS_ADD_FRIEND{.friendId = WebServer::Instance()->UserID()}));
   const std::string room = InviteFrom(host);
   Play("until UIGlobalInviteGame/lblText 5\n wait 6.5\n gone UIGlobalInviteGame/lblText");
-  Play("tap btnInbox");
+  // The letters tab comes first: the advertisement's letter is always there.
+  Play("tap btnInbox\n until UIPopupInbox\n wait 0.3\n tap tgInvite");
   driver->Until("UIInvite: 0");
   Play("wait 0.2");
   EXPECT_EQ(UIPopupInbox::Instance()->GetState(), State::Invite);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/strings.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
@@ -42,7 +43,8 @@ void UIGlobalInviteGame::Open(const std::string& data) {
   Base::Open();
   roomNumber = parts[0];
   uiFace->SetData(parts[1], "", false);
-  lblText->SetText(parts[2]);
+  // The server's words carry the inviter's name as that player wrote it.
+  lblText->SetText(EscapeMarkup(parts[2]));
   lblJoin->SetText(TextDataManager::GetText("TEXT_COMMON_JOIN"));
   const int halfWidth = static_cast<int>(lblText->Width()) / 2;
   uiFace->GetNode().SetLocalPosition(static_cast<float>(-halfWidth) - kFaceGap, kRowY);

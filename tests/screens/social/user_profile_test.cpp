@@ -78,6 +78,11 @@ TEST_F(UserProfile, TheTeamFillsItsPlacesByLetterAndLeavesTheOthersEmpty) {
   Open(Player("101"));
   EXPECT_FALSE(Shows("slotFaces"));
   EXPECT_EQ(FindVisible("slotDefaults").size(), 4u);
+
+  // A later entry for a place replaces the earlier one whole, so no awakening mark of the first stays.
+  Open(Player("102", "C002_C1:12:3,C004_C1:4"));
+  EXPECT_EQ(TextOf("slotLevels"), "Lv.4");
+  EXPECT_TRUE(FindVisible("slotAwakens").empty());
 }
 
 TEST_F(UserProfile, OwnProfileIsWideButFromTheSeasonListItIsShownAsAnothers) {

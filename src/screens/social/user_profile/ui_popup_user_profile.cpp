@@ -184,11 +184,10 @@ void UIPopupUserProfile::RefreshLoadout() {
     slotDefaults[slot]->SetActive(false);
     slotLevels[slot]->SetActive(true);
     slotLevels[slot]->SetText(Format("Lv.{0}", level));
-    if (awakenings > 0) {
-      slotAwakens[slot]->SetActive(true);
-      slotAwakenCounts[slot]->SetActive(true);
-      slotAwakenCounts[slot]->SetText(std::to_string(awakenings));
-    }
+    // A later entry for the same place replaces the earlier one, its awakening mark included.
+    slotAwakens[slot]->SetActive(awakenings > 0);
+    slotAwakenCounts[slot]->SetActive(awakenings > 0);
+    if (awakenings > 0) slotAwakenCounts[slot]->SetText(std::to_string(awakenings));
     tooltipTexts[slot] = Format("Lv.{0} {1}", level, UIUtil::GetCostumeNameText(id));
   }
 }
