@@ -545,7 +545,7 @@ TEST_F(ChampionshipRoom, AFullRoomLoadsItsSixteenPreviewsOneAFrame) {
   std::vector<Ref<CharacterAnimation>> runners;
   for (int slot = 1; slot <= 4; ++slot) runners.push_back(PreviewAt(slot)->CharAni());
   others[1]->Ready();
-  Play("until championshipWatingUsers[3]/goReady\n wait 0.5");
+  Play("until championshipWatingUsers[2]/goReady\n wait 0.5");
   for (int slot = 1; slot <= 4; ++slot) {
     EXPECT_EQ(PreviewAt(slot)->CharAni().Get(), runners[static_cast<size_t>(slot - 1)].Get()) << slot;
   }
