@@ -31,6 +31,7 @@ using Action = Protocol::ActionType;
 using server::BodyOf;
 using server::SocketClient;
 using State = SocketManager::GAME_STATE;
+using testing::Pair;
 
 std::string LoginBody(MessageId id, std::string_view credential, std::string_view player) {
   flatbuffers::FlatBufferBuilder builder;
@@ -207,6 +208,8 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
 
   Sockets()->SendJump(3, 4, 1, 12.5f);
   Sockets()->SendRide(5, 6, "R002");
+  // A launcher's place travels once, after its own options.
+  GamePlay::Instance()->LocalRunner().SetLauncherData("MC", 30, 4, "POWER#2");
   Sockets()->SendStartGameTriger();
   Play("wait 1.5");
   const auto heard = other.Hear(std::chrono::milliseconds(300));
@@ -224,6 +227,10 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
   const auto rides = of(Action::ActionType_Riding);
   ASSERT_EQ(rides.size(), 1u);
   EXPECT_THAT(rides[0].options, testing::ElementsAre(std::pair<std::string, std::string>{"rideCode", "R002"}));
+  const auto launchers = of(Action::ActionType_Hurdle);
+  ASSERT_EQ(launchers.size(), 1u);
+  EXPECT_THAT(launchers[0].options,
+              testing::ElementsAre(Pair("LAUNCHER_TYPE", "MC"), Pair("LAUNCHER_OPTION", "POWER#2;MX#30;MY#4")));
   const auto triggers = of(Action::ActionType_Triger);
   ASSERT_EQ(triggers.size(), 1u);
   EXPECT_THAT(triggers[0].options, testing::ElementsAre(std::pair<std::string, std::string>{"TYPE", "GS"}));

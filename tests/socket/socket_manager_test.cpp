@@ -315,6 +315,28 @@ TEST_F(SocketManagerTest, ALobbyAddressThatCannotBeReachedEndsWithAMessageAndNoO
   }
 }
 
+// A connect that fails at once and not as a refusal (no TCP connection may go to a broadcast address) is tried again at
+// every step. Its failures add up across those attempts, so the request is given up within its ten seconds, and the
+// next request starts afresh.
+TEST_F(SocketManagerTest, AConnectThatKeepsFailingFastIsGivenUpAndTheNextRequestStartsAfresh) {
+  FindLobby("255.255.255.255:9");
+  sockets->RequestConnectLobby();
+  float waited = 0;
+  for (; waited < 12 && PopupText().empty(); waited += kFrame) Frame();
+  EXPECT_EQ(PopupText(), TextDataManager::GetText("TEXT_SOCKET_ERROR_TIMEOUT"));
+  EXPECT_LE(waited, SocketManager::kRequestTimeOut + 0.1f);
+  EXPECT_FALSE(IsLoading());
+  // Given up: no further attempt puts the overlay back.
+  Frames(0.5f);
+  EXPECT_FALSE(IsLoading());
+  EXPECT_FALSE(sockets->IsConnected());
+
+  if (const auto popup = InstanceSlot<UISystemPopup>()) popup->GetNode().SetActive(false);
+  FindLobby(lobby.Address());
+  sockets->RequestConnectLobby();
+  EXPECT_TRUE(Await(lobby, Id::C2LS_RequestLogin).isSigned);
+}
+
 TEST_F(SocketManagerTest, TwoMessagesOfOneStepAreHandledInTwoSteps) {
   sockets->RequestConnectLobby();
   Await(lobby, Id::C2LS_RequestLogin);
