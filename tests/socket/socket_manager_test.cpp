@@ -337,6 +337,34 @@ TEST_F(SocketManagerTest, AConnectThatKeepsFailingFastIsGivenUpAndTheNextRequest
   EXPECT_TRUE(Await(lobby, Id::C2LS_RequestLogin).isSigned);
 }
 
+// A failed attempt is tried again at the next step under the first key; the login that answers it only lets the
+// overlay go, and the room stays.
+TEST_F(SocketManagerTest, AReconnectKeepsTheRoomAndItsLoginOnlyHidesTheOverlay) {
+  sockets->RequestConnectLobby();
+  Await(lobby, Id::C2LS_RequestLogin);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  Await(lobby, Id::C2LS_RequestCreateRoom);
+  lobby.Send(Of(Id::LS2C_NotifyCreateRoomResult), Room("123456", {"1"}));
+  Frames(0.2f);
+  ASSERT_EQ(sockets->GetGameState(), SocketManager::GAME_STATE::WAITING_ROOM);
+
+  const int connections = lobby.Connections();
+  lobby.Forget();
+  lobby.SetKey("lobbyKey");
+  sockets->DispatchPacket({}, "", "Lobby", "OnTcpException");
+  EXPECT_TRUE(IsLoading());
+  EXPECT_TRUE(Await(lobby, Id::C2LS_RequestLogin).isSigned);
+  EXPECT_EQ(lobby.Connections(), connections + 1);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  Frames(0.3f);
+  EXPECT_FALSE(IsLoading());
+  EXPECT_FALSE(lobby.LastOf(Of(Id::C2LS_RequestCreateRoom)));
+  EXPECT_EQ(sockets->GetGameState(), SocketManager::GAME_STATE::WAITING_ROOM);
+  EXPECT_TRUE(sockets->IsConnected());
+}
+
 TEST_F(SocketManagerTest, TwoMessagesOfOneStepAreHandledInTwoSteps) {
   sockets->RequestConnectLobby();
   Await(lobby, Id::C2LS_RequestLogin);
