@@ -211,6 +211,7 @@ class SocketManager final : public Component {
   void SendStartResurrection(float x, float y);
   void SendJump(float x, float y, int jumpNum, float power);
   void SendJumpByMonster(float x, float y, bool isRestoreSpeedStatus);
+  // `options` is the launcher's option text with its place already added (";MX#x;MY#y"), and travels as it is.
   void SendLauncherStart(float x, float y, const std::string& hurdleCode, const std::string& options);
   void SendWarpStart(float x, float y, float targetX, float targetY, float totalSec);
   void SendResurrection(float x, float y, float pointX, float pointY, const std::string& dieType, bool isRelayRun);

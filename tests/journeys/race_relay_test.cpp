@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/scene_manager.h"
+#include "engine/base/files.h"
+#include "engine/platform/folders.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
@@ -31,6 +33,7 @@ using Action = Protocol::ActionType;
 using server::BodyOf;
 using server::SocketClient;
 using State = SocketManager::GAME_STATE;
+using testing::Pair;
 
 std::string LoginBody(MessageId id, std::string_view credential, std::string_view player) {
   flatbuffers::FlatBufferBuilder builder;
@@ -176,6 +179,9 @@ class RaceRelay : public ChampionshipJourney {
     AwaitStart();
   }
 
+  // What the publisher has heard of dropped battles, by the drop's type.
+  static std::string DropLogs() { return ReadFile(Folders::Data() / "server" / "publisher.log").value_or(""); }
+
   // The battle is over for this client: the message, and back to the battles in the lobby.
   void ExpectDroppedFromBattle(const std::string& what) {
     EXPECT_EQ(PopupText(), TextDataManager::GetText("TEXT_SOCKET_ERROR_TIMEOUT_INGAME")) << what;
@@ -207,6 +213,8 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
 
   Sockets()->SendJump(3, 4, 1, 12.5f);
   Sockets()->SendRide(5, 6, "R002");
+  // A launcher's place travels once, after its own options.
+  GamePlay::Instance()->LocalRunner().SetLauncherData("MC", 30, 4, "POWER#2");
   Sockets()->SendStartGameTriger();
   Play("wait 1.5");
   const auto heard = other.Hear(std::chrono::milliseconds(300));
@@ -224,6 +232,10 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
   const auto rides = of(Action::ActionType_Riding);
   ASSERT_EQ(rides.size(), 1u);
   EXPECT_THAT(rides[0].options, testing::ElementsAre(std::pair<std::string, std::string>{"rideCode", "R002"}));
+  const auto launchers = of(Action::ActionType_Hurdle);
+  ASSERT_EQ(launchers.size(), 1u);
+  EXPECT_THAT(launchers[0].options,
+              testing::ElementsAre(Pair("LAUNCHER_TYPE", "MC"), Pair("LAUNCHER_OPTION", "POWER#2;MX#30;MY#4")));
   const auto triggers = of(Action::ActionType_Triger);
   ASSERT_EQ(triggers.size(), 1u);
   EXPECT_THAT(triggers[0].options, testing::ElementsAre(std::pair<std::string, std::string>{"TYPE", "GS"}));
@@ -319,8 +331,10 @@ TEST_F(RaceRelay, ABattleIsDroppedWhenTheGameIsAwayTooLongAtOnceOrInAll) {
   struct Case {
     const char* what;
     std::vector<float> absences;
+    const char* log;
   };
-  for (const Case& c : {Case{"one absence of 1.2 s", {1.2f}}, Case{"three absences of 0.4 s", {0.4f, 0.4f, 0.4f}}}) {
+  for (const Case& c : {Case{"one absence of 1.2 s", {1.2f}, "Multi_Battle_Playing_Disconnect_100"},
+                        Case{"three absences of 0.4 s", {0.4f, 0.4f, 0.4f}, "Multi_Battle_Playing_Disconnect_101"}}) {
     StartLoneBattle();
     for (size_t at = 0; at < c.absences.size(); ++at) {
       EXPECT_EQ(PopupText(), "") << c.what << ", before absence " << at;
@@ -331,6 +345,7 @@ TEST_F(RaceRelay, ABattleIsDroppedWhenTheGameIsAwayTooLongAtOnceOrInAll) {
     }
     Play("wait 0.2");
     ExpectDroppedFromBattle(c.what);
+    driver->Until([&] { return DropLogs().find(c.log) != std::string::npos; }, "the drop's log", 2);
   }
 }
 
@@ -342,6 +357,9 @@ TEST_F(RaceRelay, ABattleEndsWithItsMessageWhenTheGameServerIsLost) {
   // Noticed at the latest when the next position goes out.
   driver->Until([this] { return !PopupText().empty(); }, "the race's end", 5);
   ExpectDroppedFromBattle("the server lost");
+  // Dropped by the give-up, which reports its time-out's result.
+  driver->Until([&] { return DropLogs().find("Multi_Battle_Playing_Disconnect_13\"") != std::string::npos; },
+                "the drop's log", 2);
 }
 
 }  // namespace

@@ -315,6 +315,56 @@ TEST_F(SocketManagerTest, ALobbyAddressThatCannotBeReachedEndsWithAMessageAndNoO
   }
 }
 
+// A connect that fails at once and not as a refusal (no TCP connection may go to a broadcast address) is tried again at
+// every step. Its failures add up across those attempts, so the request is given up within its ten seconds, and the
+// next request starts afresh.
+TEST_F(SocketManagerTest, AConnectThatKeepsFailingFastIsGivenUpAndTheNextRequestStartsAfresh) {
+  FindLobby("255.255.255.255:9");
+  sockets->RequestConnectLobby();
+  float waited = 0;
+  for (; waited < 12 && PopupText().empty(); waited += kFrame) Frame();
+  EXPECT_EQ(PopupText(), TextDataManager::GetText("TEXT_SOCKET_ERROR_TIMEOUT"));
+  EXPECT_LE(waited, SocketManager::kRequestTimeOut + 0.1f);
+  EXPECT_FALSE(IsLoading());
+  // Given up: no further attempt puts the overlay back.
+  Frames(0.5f);
+  EXPECT_FALSE(IsLoading());
+  EXPECT_FALSE(sockets->IsConnected());
+
+  if (const auto popup = InstanceSlot<UISystemPopup>()) popup->GetNode().SetActive(false);
+  FindLobby(lobby.Address());
+  sockets->RequestConnectLobby();
+  EXPECT_TRUE(Await(lobby, Id::C2LS_RequestLogin).isSigned);
+}
+
+// A failed attempt is tried again at the next step under the first key; the login that answers it only lets the
+// overlay go, and the room stays.
+TEST_F(SocketManagerTest, AReconnectKeepsTheRoomAndItsLoginOnlyHidesTheOverlay) {
+  sockets->RequestConnectLobby();
+  Await(lobby, Id::C2LS_RequestLogin);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  Await(lobby, Id::C2LS_RequestCreateRoom);
+  lobby.Send(Of(Id::LS2C_NotifyCreateRoomResult), Room("123456", {"1"}));
+  Frames(0.2f);
+  ASSERT_EQ(sockets->GetGameState(), SocketManager::GAME_STATE::WAITING_ROOM);
+
+  const int connections = lobby.Connections();
+  lobby.Forget();
+  lobby.SetKey("lobbyKey");
+  sockets->DispatchPacket({}, "", "Lobby", "OnTcpException");
+  EXPECT_TRUE(IsLoading());
+  EXPECT_TRUE(Await(lobby, Id::C2LS_RequestLogin).isSigned);
+  EXPECT_EQ(lobby.Connections(), connections + 1);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  Frames(0.3f);
+  EXPECT_FALSE(IsLoading());
+  EXPECT_FALSE(lobby.LastOf(Of(Id::C2LS_RequestCreateRoom)));
+  EXPECT_EQ(sockets->GetGameState(), SocketManager::GAME_STATE::WAITING_ROOM);
+  EXPECT_TRUE(sockets->IsConnected());
+}
+
 TEST_F(SocketManagerTest, TwoMessagesOfOneStepAreHandledInTwoSteps) {
   sockets->RequestConnectLobby();
   Await(lobby, Id::C2LS_RequestLogin);

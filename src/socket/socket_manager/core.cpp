@@ -332,14 +332,12 @@ void SocketManager::OnConnectionEvent(const std::string& type, const std::string
 
 void SocketManager::RetryConnect() {
   if (!Device::Current().CanReach(CurrentHost())) return;
-  // The time-out runs from the request's first failure, across its reconnects.
-  const float failingSince = retryStartTime;
-  if (serverType == SEVER_TYPE::GAME) {
-    GameSocketDestory();
-  } else {
-    LobbySocketDestory();
-  }
-  retryStartTime = failingSince;
+  // Only the connection goes. The room and the first-login flag stay, so that the login that follows only hides the
+  // overlay; and the time-out keeps running from the request's first failure, across its reconnects.
+  std::shared_ptr<SocketConnector>& connector = serverType == SEVER_TYPE::GAME ? tcpGameConnector : tcpLobbyConnector;
+  if (connector) connector->Destroy();
+  connector.reset();
+  (serverType == SEVER_TYPE::GAME ? isGamePing : isLobbyPing) = false;
   sokcetReceiveList.clear();
   SocketConnect();
 }

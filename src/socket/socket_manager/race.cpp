@@ -184,7 +184,7 @@ void SocketManager::SendLandRainBowStart(float x, float y) { SendAction(Action::
 void SocketManager::SendLauncherStart(float x, float y, const std::string& hurdleCode, const std::string& options) {
   ActionOptions& dic = Dic("landDic");
   dic[0].second = hurdleCode;
-  dic[1].second = options + Format(";MX#{0};MY#{1}", x, y);
+  dic[1].second = options;
   SendAction(Action::ActionType_Hurdle, x, y, 0, &dic);
 }
 

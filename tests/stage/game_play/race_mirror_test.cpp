@@ -14,6 +14,8 @@
 #include "runner/player.h"
 #include "runner/shadow.h"
 #include "runner/skill_type.h"
+#include "socket/protocol/messages.h"
+#include "socket/socket_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play_data.h"
 #include "support/run_fixture.h"
@@ -209,6 +211,53 @@ TEST_F(RaceMirrorTest, AMemberWhoDiesOrLeavesIsRecordedOnceAndItsRunnerDies) {
   Stage().RefreshPlayerDie(kOthers[1], 0, 0, "2", "0.5", "12");
   EXPECT_EQ(Record(kOthers[1]).state, PLAYER_STATE::PLAYER_STATE_DISCONNECTED);
   EXPECT_NE(Record(kOthers[1]).playTime, 12);
+}
+
+// ---- What the relay passes on
+
+// A member's report as the game server relays it, read by the socket layer before any runner hears of it: only in the
+// race, never the local player's own but its start, and only with the options that its kind needs.
+TEST_F(RaceMirrorTest, TheRelayActsOnAReportOnlyInTheRaceAndWithTheOptionsItsKindNeeds) {
+  using Action = Protocol::ActionType;
+  using State = SocketManager::GAME_STATE;
+  StartWithRacers("", {10, 15});
+  driver->Until([] { return !SceneManager::Instance()->IsLoading(); }, "the loading screen to go");
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  ASSERT_TRUE(sockets);
+  // As after the hand-over: the game server is the current one, though nothing listens where it was said to be.
+  sockets->RequestConnectGame();
+  ASSERT_EQ(sockets->GetServerType(), SocketManager::SEVER_TYPE::GAME);
+  const auto report = [&](const std::string& from, Action action, const Options& options) {
+    flatbuffers::FlatBufferBuilder builder;
+    const Protocol::Pos place(Racer(1).GetX(), Racer(1).GetY());
+    const auto written = WriteOptions(builder, options);
+    const std::string body = FinishBody(
+        builder,
+        Protocol::CreateGS2C_NOTIFY_ACTION(builder, &place, 1, 9, action, builder.CreateString(from), written));
+    sockets->DispatchPacket(MessageId::GS2C_NotifyAction, body, "Game", "");
+  };
+  const Options death = {{"DIE_STAGE", "1"}, {"DIE_RATE", "0.5"}, {"DIE_PLAYTIME", "3"}};
+
+  // Before the race: a jump or a whole death waits for nothing; a death without its options takes the member out.
+  sockets->SetGameState(State::GAME_READY);
+  report(kOthers[0], Action::ActionType_Jump, {});
+  report(kOthers[0], Action::ActionType_Die, death);
+  EXPECT_FALSE(Racer(1).IsAir());
+  EXPECT_EQ(Record(kOthers[0]).state, PLAYER_STATE::PLAYER_STATE_PLAY);
+  report(kOthers[0], Action::ActionType_Die, {death[0], death[1]});
+  EXPECT_EQ(Record(kOthers[0]).state, PLAYER_STATE::PLAYER_STATE_DISCONNECTED);
+
+  // In the race: the local player's own report comes back to nobody; a ride needs exactly its one option.
+  sockets->SetGameState(State::GAME_PLAY);
+  report(WebServer::Instance()->UserID(), Action::ActionType_Jump, {});
+  EXPECT_FALSE(Runner().IsAir());
+  report(kOthers[1], Action::ActionType_Riding, {{"rideCode", "R002_C1"}, {"rideCode", "R002_C1"}});
+  EXPECT_FALSE(Racer(2).IsRide());
+  report(kOthers[1], Action::ActionType_Riding, {{"rideCode", "R002_C1"}});
+  EXPECT_TRUE(Racer(2).IsRide());
+  report(kOthers[1], Action::ActionType_Die, death);
+  EXPECT_EQ(Record(kOthers[1]).state, PLAYER_STATE::PLAYER_STATE_DIE);
+  sockets->SetGameState(State::NONE);
 }
 
 // ---- The party's bonuses

@@ -23,6 +23,7 @@
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
+#include "ui/windows/ui_system_popup.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -261,6 +262,29 @@ TEST_F(RaceTest, ARunnerWhoseStartTriggerCanNoLongerComeBackGoesAnyway) {
   EXPECT_FALSE(Stage().isGameStarted);
   sockets->LobbySocketDestory();
   driver->Until([] { return Stage().isGameStarted; }, "the runner to go without its echo", 0.2f);
+  EXPECT_FALSE(IsOnLine(Runner()));
+}
+
+// Losing the game server before the start message leaves a relay race to run alone: no message, the others out, and
+// the local runner off at its turn.
+TEST_F(RaceTest, AChampionshipWhoseGameServerIsLostBeforeTheStartRacesAlone) {
+  LoadRace("party", Order({"me", "b", "c"}));
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  // As after the hand-over, with the stage loaded and its load told.
+  sockets->RequestConnectGame();
+  sockets->SetGameState(SocketManager::GAME_STATE::GAME_READY);
+  sockets->ErrorTimeOut();
+
+  const auto popup = InstanceSlot<UISystemPopup>();
+  EXPECT_FALSE(popup && popup->GetNode().IsActiveInHierarchy());
+  EXPECT_FALSE(sockets->IsConnected());
+  EXPECT_EQ(sockets->GetGameState(), SocketManager::GAME_STATE::NONE);
+  for (const char* other : {kOthers[0], kOthers[1]}) {
+    EXPECT_EQ(GameData::Get().championshipPartyPlayerDatas.ValueOr(other)->state,
+              PLAYER_STATE::PLAYER_STATE_DISCONNECTED)
+        << other;
+  }
+  driver->Until([] { return Stage().isGameStarted; }, "the local runner to go alone", 4);
   EXPECT_FALSE(IsOnLine(Runner()));
 }
 
