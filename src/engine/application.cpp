@@ -69,6 +69,8 @@ void Application::StepFrame(float seconds) {
   target.device.Finish();
 }
 
+void Application::StepFrameUndrawn(float seconds) { Frame(seconds, nullptr, false); }
+
 Picture Application::Capture() {
   GlDevice& device = OpenDisplay().device;
   DrawFrame(&device);
@@ -110,7 +112,7 @@ void Application::FollowWindow(Window& window) {
   if (window.WantsToClose()) Quit();
 }
 
-void Application::Frame(float seconds, Display* target) {
+void Application::Frame(float seconds, Display* target, bool isDrawn) {
   world.BeginFrame(seconds);
   Http::Poll(seconds);
   Tcp::Poll();
@@ -118,7 +120,7 @@ void Application::Frame(float seconds, Display* target) {
   Input::BeginFrame();
   PointerRouter::RouteEvents();
   world.Simulate();
-  Guarded("drawing", [&] { lastFrameStats = DrawFrame(target ? &target->device : nullptr); });
+  if (isDrawn) Guarded("drawing", [&] { lastFrameStats = DrawFrame(target ? &target->device : nullptr); });
   world.EndFrame();
 }
 

@@ -27,6 +27,8 @@ class Application {
   void RunFrame();
   // Runs one frame at once, on a simulated clock: everything but rasterising, unless that has been asked for.
   void StepFrame(float seconds = kFrameStep);
+  // Runs one frame at once with nothing drawn: for letting a long while pass, when only the world's time matters.
+  void StepFrameUndrawn(float seconds);
   // Also rasterises each stepped frame offscreen, and waits until it is done.
   void SetRasterising(bool rasterising) { isRasterising = rasterising; }
   // What the last frame drew.
@@ -52,7 +54,7 @@ class Application {
 
   Display& OpenDisplay();
   void FollowWindow(Window& window);
-  void Frame(float seconds, Display* target);
+  void Frame(float seconds, Display* target, bool isDrawn = true);
 
   WindowOptions windowOptions;
   // These outlive the world, whose textures and sounds need them.

@@ -148,14 +148,18 @@ void Driver::Step() {
 void Driver::FastForward(float seconds) {
   if (options.window || options.paced) throw StepFailure("only the simulated clock can be hurried");
   constexpr float kLongestFrame = 1.0f / 3.0f;
-  for (int frames = RoundToInt(seconds / kLongestFrame); frames > 0; --frames) StepBy(kLongestFrame);
+  // Drawing is most of a frame's cost; one frame in a few is drawn, and the last, so that what is shown is current.
+  constexpr int kDrawnEvery = 30;
+  for (int frames = RoundToInt(seconds / kLongestFrame); frames > 0; --frames) {
+    StepBy(kLongestFrame, frames % kDrawnEvery == 1);
+  }
 }
 
-void Driver::StepBy(float seconds) {
+void Driver::StepBy(float seconds, bool isDrawn) {
   if (Application::IsQuitting()) throw StepFailure("the game has quit");
   serverTime = Time::UtcNow();
   WaitForNetwork();
-  application.StepFrame(seconds);
+  isDrawn ? application.StepFrame(seconds) : application.StepFrameUndrawn(seconds);
   lastFrameBegan = std::chrono::steady_clock::now();
   FailOnFaults();
 }

@@ -137,7 +137,7 @@ class Driver {
   std::string StartLocalServer();
   void WaitForNetwork();
   void KeepPaceWithRaces();
-  void StepBy(float seconds);
+  void StepBy(float seconds, bool isDrawn = true);
   void Touch(PointerEvent::Type type, const Finger& finger);
 
   DriverOptions options;
