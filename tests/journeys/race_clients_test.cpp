@@ -132,9 +132,10 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
       "both runners to leave", 30);
   kHudShots.Take(*driver, "race_of_clients_start");
   EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
-  // A turn of 0.2 s apart, give or take how far apart the two clients heard the start.
+  // A turn of 0.2 s apart, give or take how far apart the two clients heard the start, and how far the other's echo
+  // lags when the machine is busy (up to a second was seen).
   EXPECT_GT(*copyLeft - *ownLeft, 0) << "the first in order leaves after the second";
-  EXPECT_LT(*copyLeft - *ownLeft, 0.8f);
+  EXPECT_LT(*copyLeft - *ownLeft, 1.5f);
   std::printf("the two runners left %.3f s apart\n", *copyLeft - *ownLeft);
 
   // ---- The race: the other's jumps are replayed, a near copy is faded by its distance, and its pause holds it.
