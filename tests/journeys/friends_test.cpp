@@ -356,8 +356,8 @@ TEST_F(Friends, ScreensForJudging) {
   OpenFriends();
   SetFriends(friends);
   Data().presentToFriendCount = 18;
-  const int64_t now =
-      std::chrono::duration_cast<std::chrono::seconds>(Data().GetNowDateTime().time_since_epoch()).count();
+  // The server's seconds since 1970.
+  const int64_t now = Data().GetServerTimeMS() / 1000;
   Data().ParseAddFriendData(
       std::vector<P_AddFriendData>{{.userId = "R1", .nickname = "Nimbly", .picture = "C002", .sendTime = now - 340},
                                    {.userId = "S1", .nickname = "Tumbleton", .picture = "C001"},
