@@ -474,11 +474,12 @@ TEST_F(TwoFriends, AFriendFoundByIdIsAddedAcceptedAndGifted) {
   Play("expect UIPopupFriendAddPopup/lblCount Friends: 0/30\n tap btnConfirm\n gone UIPopupFriendAddPopup");
   EXPECT_EQ(GameData::Get().GetFriendCount(), 1);
 
+  // B's requests: the two of the server's own players who greeted B, then A's, the latest.
   const std::string self = GameData::Get().myNickname;
   PlayOther(
       Format("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n until objRequestBadge\n tap tgFriendRequest\n"
-             " expect lblInfo {0} wants to be your friend.\n expect uiTimer Just now\n tap btnYes\n gone btnYes\n"
-             " tap tgFriendList\n wait 0.5\n until sprFriend",
+             " expect requestSrc[3]/lblInfo {0} wants to be your friend.\n expect requestSrc[3]/uiTimer Just now\n"
+             " tap requestSrc[3]/btnYes\n gone requestSrc[3]\n tap tgFriendList\n wait 0.5\n until sprFriend",
              self));
 
   // The gift: one fewer left, and none more to this friend today.
