@@ -21,9 +21,10 @@
 #include "resources/game_tables.h"
 #include "resources/tables/account_rows.h"
 #include "screens/social/ui_popup_friend.h"
+#include "screens/social/ui_popup_running_partner.h"
 #include "support/journey.h"
-#include "ui/widgets/ui_custom_button.h"
 #include "support/width_shots.h"
+#include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
 #include "web/state/game_user_data.h"
 #include "web/web_server/web_server.h"
@@ -36,6 +37,14 @@ constexpr WidthShots kFriendsShots{"TAMBREL_FRIENDS_SHOTS", "TAMBREL_FRIENDS_LAN
 class Friends : public Journey {
  protected:
   void SetUp() override {
+    SignIn();
+    Play("until UILobby\n gone cover");
+  }
+
+  // Starts the game again with the account set up so, as the server finds it at the sign-in.
+  void SignInAgainWith(const std::string& settings) {
+    Launch();
+    Play("account " + settings);
     SignIn();
     Play("until UILobby\n gone cover");
   }
@@ -214,13 +223,11 @@ TEST_F(Friends, TheCarouselIsAsWideAsTheFriendsUpToFiveFaces) {
 
 TEST_F(Friends, APartnerValueAtTheRowsValueLightsTheRewardWhichPaysOnce) {
   // Alone, a player at level 20 has the first row's value.
-  Play("account level=20 partnerstep=1");
-  Launch();
-  SignIn();
-  Play("until UILobby\n gone cover");
+  SignInAgainWith("level=20 partnerstep=1");
   OpenFriends();
   EXPECT_TRUE(Shows("objPartnerBadge"));
-  Play("tap tgFriendInvite\n wait 0.3\n expect lblRankValue 20\n expect lblNextRankValue 20\n expect lblRewardValue x10");
+  Play("tap tgFriendInvite\n wait 0.3\n expect lblRankValue 20\n expect lblNextRankValue 20");
+  Play("expect lblRewardValue x10");
   const auto reward = [] { return FindVisible("sprReward")[0]->GetComponent<Image>()->SpriteName(); };
   EXPECT_EQ(reward(), "Common_Bt_Darkyellow");
 
@@ -235,15 +242,105 @@ TEST_F(Friends, APartnerValueAtTheRowsValueLightsTheRewardWhichPaysOnce) {
 }
 
 TEST_F(Friends, PastTheLastRankTheRewardAndTheNextRankHide) {
-  Play("account level=60 partnerstep=9");
-  Launch();
-  SignIn();
-  Play("until UILobby\n gone cover");
+  SignInAgainWith("level=50 partnerstep=9");
   OpenFriends("tgFriendInvite");
-  Play("expect lblRankValue 60");
+  Play("expect lblRankValue 50");
   EXPECT_FALSE(Shows("btnReward"));
   EXPECT_FALSE(Shows("objNextRank"));
   EXPECT_FALSE(Shows("objPartnerBadge"));
+}
+
+TEST_F(Friends, AnNpcFriendsGiftGoesByItsDigits) {
+  SignInAgainWith("npcfriends=1");
+  OpenFriends();
+  // The player's own row has no gift button, so the one shown is the NPC's.
+  Play("expect lblLeftGift Gifts left today: 20\n tap btnGift\n wait 0.5\n expect lblLeftGift Gifts left today: 19");
+  EXPECT_EQ(Data().sendNpcList, std::vector<std::string>{"2"});
+  EXPECT_FALSE(Shows("btnGift"));
+}
+
+TEST_F(Friends, AddingTheLastRecommendationFetchesNewOnesBeforeTheConfirmationCloses) {
+  OpenFriends("tgFriendAdd");
+  const std::vector<std::shared_ptr<GameUserData>> recommended = Data().GetRecommendFriendList();
+  ASSERT_EQ(recommended.size(), 5u);
+  const std::shared_ptr<GameUserData> last = recommended.front();
+  Data().recommendFriendsDic.clear();
+  Data().recommendFriendsDic.Add(last->userID, last);
+
+  UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::ADD, last);
+  Play("tap btnConfirm\n gone UIPopupFriendAddPopup\n wait 0.3");
+  EXPECT_EQ(Data().GetFriendCount(), 1);
+  const std::vector<std::shared_ptr<GameUserData>> fresh = Data().GetRecommendFriendList();
+  EXPECT_EQ(fresh.size(), 5u);
+  for (const auto& user : fresh) EXPECT_NE(user->userID, last->userID);
+  // The tab shows the new ones.
+  EXPECT_EQ(FindVisible("friendAddList").size(), fresh.size());
+}
+
+// The carousel's choice is the face it rests on: none before it first comes to rest, the first friend at each opening.
+TEST_F(Friends, ThePartnerSavedIsTheCentredFriendAndNoneBeforeTheCarouselRests) {
+  SignInAgainWith("friends=3");
+  OpenFriends("tgFriendInvite");
+  UIPopupRunningPartenerSelect::Instance()->Open();
+  FindVisible("btnSave")[0]->GetComponent<UICustomButton>()->OnClick({});
+  Play("wait 1");
+  EXPECT_FALSE(Shows("UIPopupRunningPartenerConfirm"));
+  EXPECT_EQ(Data().myRunningPartner, nullptr);
+
+  const std::shared_ptr<GameUserData> first = Data().GetFriendDatas(false).front();
+  const std::string name = first->nickName;
+  Play(Format("expect UIPopupRunningPartenerSelect/lblName {0}\n tap btnSave\n until UIPopupRunningPartenerConfirm",
+              name));
+  ASSERT_TRUE(Data().myRunningPartner);
+  EXPECT_EQ(Data().myRunningPartner->userID, first->userID);
+  Play(Format("expect UIPopupRunningPartenerConfirm/lblNick {0}\n tap btnConfirm\n gone UIPopupRunningPartenerConfirm",
+              name));
+  EXPECT_FALSE(Shows("UIPopupRunningPartenerSelect"));
+  // The friends popup below shows the partner now.
+  Play(Format("expect lblPartnerName {0}", name));
+  EXPECT_FALSE(Shows("btnRisister"));
+}
+
+TEST_F(Friends, TheTopHundredRanksTheServersPlayersAndFramesTheirFaces) {
+  SignInAgainWith("friends=3");
+  Play("tap btnMenu\n tap btnTop100\n until UIPopupTop100\n wait 0.3");
+  const auto shownRanks = [](std::string_view list) {
+    std::vector<std::string> ranks;
+    for (const Ref<Node>& row : FindVisible(list)[0]->Children()) {
+      if (!row->IsActiveInHierarchy() || !row->FindDescendant("lblRanking")) continue;
+      ranks.push_back(TextOf(*row, "lblRanking"));
+      EXPECT_TRUE(IsShown(*row, "sprFrame")) << ranks.back();
+    }
+    return ranks;
+  };
+  std::vector<std::string> ranks = shownRanks("uiUsersScroll");
+  EXPECT_NE(std::ranges::find(ranks, "1"), ranks.end());
+  // Flicked up to its end, the list stops at the hundredth.
+  for (int flick = 0; flick < 40 && std::ranges::find(ranks, "100") == ranks.end(); ++flick) {
+    Play("drag 640 620 640 160 0.05\n wait 0.2");
+    ranks = shownRanks("uiUsersScroll");
+  }
+  EXPECT_NE(std::ranges::find(ranks, "100"), ranks.end());
+  EXPECT_EQ(std::ranges::find(ranks, "101"), ranks.end());
+
+  Play("tap tgChampionshipSeason\n wait 0.3");
+  ranks = shownRanks("uiSeasonUsersScroll");
+  EXPECT_NE(std::ranges::find(ranks, "1"), ranks.end());
+
+  // The friends among them carry the frame in the friend ranking too, and the player, far below, does not.
+  Play("key back\n gone UIPopupTop100");
+  OpenFriends();
+  const std::vector<std::shared_ptr<GameUserData>> ranking = Data().GetChampionshipFriendRankingList();
+  const std::vector<Ref<Node>> rows = RankingRows();
+  ASSERT_EQ(rows.size(), ranking.size());
+  int framed = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const bool isTop = Data().IsTop100User(ranking[i]->userID);
+    framed += isTop;
+    EXPECT_EQ(IsShown(*rows[i], "sprFrame"), isTop) << ranking[i]->userID;
+  }
+  EXPECT_GT(framed, 0);
+  EXPECT_FALSE(Data().IsTop100User(WebServer::Instance()->UserID()));
 }
 
 // Every screen with each kind of row, for judging: kept only when TAMBREL_FRIENDS_SHOTS names a folder.
@@ -259,8 +356,8 @@ TEST_F(Friends, ScreensForJudging) {
   OpenFriends();
   SetFriends(friends);
   Data().presentToFriendCount = 18;
-  const int64_t now =
-      std::chrono::duration_cast<std::chrono::seconds>(Data().GetNowDateTime().time_since_epoch()).count();
+  // The server's seconds since 1970.
+  const int64_t now = Data().GetServerTimeMS() / 1000;
   Data().ParseAddFriendData(
       std::vector<P_AddFriendData>{{.userId = "R1", .nickname = "Nimbly", .picture = "C002", .sendTime = now - 340},
                                    {.userId = "S1", .nickname = "Tumbleton", .picture = "C001"},
@@ -282,6 +379,15 @@ TEST_F(Friends, ScreensForJudging) {
   UIPopupFriend::Instance()->RefreshFriends();
   Play("tap btnRisister\n until UIPopupRunningPartenerSelect\n wait 1");
   kFriendsShots.Take(*driver, "partner_select");
+  Data().myRunningPartner = friends[2];
+  UIPopupRunningPartenerConfirm::Instance()->Open();
+  Play("wait 0.5");
+  kFriendsShots.Take(*driver, "partner_confirm");
+  Play("key back\n gone UIPopupRunningPartenerConfirm");
+  UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::ADD, Data().GetRecommendFriendList().front());
+  Play("wait 0.5");
+  kFriendsShots.Take(*driver, "friend_add");
+  Play("key back\n gone UIPopupFriendAddPopup");
   UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::DELETE, friends[2]);
   Play("wait 0.5");
   kFriendsShots.Take(*driver, "friend_delete");
@@ -368,11 +474,12 @@ TEST_F(TwoFriends, AFriendFoundByIdIsAddedAcceptedAndGifted) {
   Play("expect UIPopupFriendAddPopup/lblCount Friends: 0/30\n tap btnConfirm\n gone UIPopupFriendAddPopup");
   EXPECT_EQ(GameData::Get().GetFriendCount(), 1);
 
+  // B's requests: the two of the server's own players who greeted B, then A's, the latest.
   const std::string self = GameData::Get().myNickname;
   PlayOther(
       Format("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n until objRequestBadge\n tap tgFriendRequest\n"
-             " expect lblInfo {0} wants to be your friend.\n expect uiTimer Just now\n tap btnYes\n gone btnYes\n"
-             " tap tgFriendList\n wait 0.5\n until sprFriend",
+             " expect requestSrc[3]/lblInfo {0} wants to be your friend.\n expect requestSrc[3]/uiTimer Just now\n"
+             " tap requestSrc[3]/btnYes\n gone requestSrc[3]\n tap tgFriendList\n wait 0.5\n until sprFriend",
              self));
 
   // The gift: one fewer left, and none more to this friend today.

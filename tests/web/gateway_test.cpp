@@ -316,5 +316,17 @@ TEST_F(GatewayTest, AsksOnlyForTheNpcFriendsThatAreNewlyEarned) {
   EXPECT_THAT(state.npcFriendList, ElementsAre("had", "due"));
 }
 
+TEST_F(GatewayTest, TheFriendListsAnswerBringsItsNpcFriendsIntoTheRanking) {
+  LoadRealTables({{"dummyfriend", {"had|NPC_1|RANK:1|5|3", "new|NPC_2|RANK:1|5|3"}}});
+  SignIn();
+  RelayAnswers({200, R"(ToC_FRIEND_DATAS|{"NPCFriends":["had","new"]})"});
+  GameData& state = GameData::Get();
+  state.npcFriendList = {"had"};
+  web->SendFriendDatas(0, {});
+  Settle();
+  EXPECT_TRUE(state.GetFriendData("NPC_1"));
+  EXPECT_TRUE(state.GetFriendData("NPC_2"));
+}
+
 }  // namespace
 }  // namespace tambrel

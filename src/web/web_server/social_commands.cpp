@@ -16,12 +16,13 @@ constexpr int kMostPresentsReceived = 30;
 
 void TakeFriends(const ToC_FRIEND_DATAS& answer) {
   GameData& state = GameData::Get();
+  // The NPC friends of this answer join the friends' list.
+  state.npcFriendList = OrEmpty(answer.NPCFriends);
   state.ParseFriendDatas(answer.myFriends, answer.lastTermFriendDatas);
   state.ParseMyRunningPartnerData(answer.runningPartner);
   state.ParseAddFriendData(answer.addFriends);
   state.ParseAddRunningPartnersData(answer.addRunningPartner);
   state.ParseRecommendFriendData(answer.recommendFriends);
-  state.npcFriendList = OrEmpty(answer.NPCFriends);
   state.sendFriendList = OrEmpty(answer.sendFriendList);
   state.sendNpcList = OrEmpty(answer.sendNPCList);
 }
