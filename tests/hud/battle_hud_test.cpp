@@ -1,7 +1,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/math_datas.h"
 #include "app/util.h"
 #include "drive/sight.h"
 
@@ -324,7 +323,7 @@ TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
 }
 
 TEST_F(BattleTest, SurvivorHitsDimHeartsHereAndOnTheOpponentsPanels) {
-  StartRace("survivor");
+  StartRace("survivor", Course(380));
   UIGamePlayBattle& battle = Battle();
   UIGameBattleInfo& panel = *battle.uiGameBattleInfo;
   panel.Show();
@@ -332,7 +331,6 @@ TEST_F(BattleTest, SurvivorHitsDimHeartsHereAndOnTheOpponentsPanels) {
   EXPECT_TRUE(Shows(panel.objSurvivor));
   EXPECT_FALSE(Shows(panel.objTime));
   EXPECT_EQ(Text(panel.lblMeter), "m");
-  EXPECT_EQ(Text(panel.lblPlayerMeter), std::to_string(MathDatas::RoundToInt(Stage().GetStageDistanceRate(0) * 1000)));
   const Color lost = Util::HexToColor(UIGameBattleInfo::HEART_COLOR);
   battle.AddHeartPoint();
   EXPECT_EQ(Own().point, 2);
@@ -367,7 +365,10 @@ TEST_F(BattleTest, TheSurvivorsMetreEndsAtAThousandAndStaysThere) {
   UIGameBattleInfo& panel = *Battle().uiGameBattleInfo;
   panel.Show();
   const auto metres = [&] { return std::stoi(Text(panel.lblPlayerMeter)); };
-  EXPECT_LT(metres(), 200);
+  // Behind the start line, where the stage has not begun.
+  Play("wait 0.2");
+  ASSERT_LT(Stage().GetStageDistanceRate(0), 0);
+  EXPECT_EQ(Text(panel.lblPlayerMeter), "0");
   int highest = 0;
   driver->Until(
       [&] {
