@@ -3,6 +3,7 @@
 
 #include "app/util.h"
 #include "drive/sight.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "hud/battle/race_clock_text.h"
 #include "hud/battle_fixture.h"
@@ -29,6 +30,9 @@ class BattleResult : public BattleTest {
     Member(kOthers[2]).grade = 3;
     Member(kOthers[0]).guildName = "Comets";
     GameData::Get().isChangedCurrency = isPaid;
+    // The ticket spent on this race is coming back.
+    GameData::Get().specialTicket = 2;
+    GameData::Get().nextSpecialTicketTime = static_cast<int>(Time::RealNow()) + 1683;
     UIGamePlayBase::Instance()->ShowGameResult();
   }
   static void Finish(const std::string& id, int grade, float seconds) {
