@@ -178,8 +178,21 @@ void UIGamePlayBattle::RefreshRank(const std::vector<int>& ranks) {
       }
     }
   };
+  NumberBackArrows(RoomSize());
   refresh(playerRanksFront, CheckFrontOutCameraPlayerCount());
   refresh(playerRanksBack, CheckBackOutCameraPlayerCount());
+}
+
+int UIGamePlayBattle::RoomSize() const {
+  return std::min(static_cast<int>(rankList.size()), static_cast<int>(kArrowsOnASide) + 1);
+}
+
+// The back arrows name the last places of the room, the last of them the room's last place: in a room of four 2, 3
+// and 4, in a room of two only the last arrow, for second place.
+void UIGamePlayBattle::NumberBackArrows(int runners) {
+  if (runners == backArrowRunners || runners < 2) return;
+  backArrowRunners = runners;
+  for (int i = 0; i < std::ssize(playerRanksBack); ++i) playerRanksBack[i]->SetPlace(i + runners - 2);
 }
 
 int UIGamePlayBattle::GetRankPlayer(int rank) const {
@@ -211,12 +224,12 @@ int UIGamePlayBattle::CheckFrontOutCameraPlayerCount() {
   return 0;
 }
 
-// The back arrows are numbered 2 to 4, as for a room of four.
+// Everyone from the first place behind the view to the room's last: from second place in a room of four, three.
 int UIGamePlayBattle::CheckBackOutCameraPlayerCount() {
-  const size_t length = rankList.size();
-  if (length > 1 && IsBehindView(1)) return 3;
-  if (length > 2 && IsBehindView(2)) return 2;
-  if (length > 3 && IsBehindView(3)) return 1;
+  const int runners = RoomSize();
+  for (int rank = 1; rank < runners; ++rank) {
+    if (IsBehindView(rank)) return runners - rank;
+  }
   return 0;
 }
 

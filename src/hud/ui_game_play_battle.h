@@ -69,6 +69,9 @@ class UIGamePlayBattle final : public ModeHud {
   bool IsBehindView(int rank);
   int CheckFrontOutCameraPlayerCount();
   int CheckBackOutCameraPlayerCount();
+  // The number of runners that the rank list holds, up to the four that a room has at most.
+  int RoomSize() const;
+  void NumberBackArrows(int runners);
   template <class Each>
   void ForPanelsOf(const std::string& userID, Each each);
 
@@ -77,6 +80,8 @@ class UIGamePlayBattle final : public ModeHud {
   Vec3 viewPointBack{};
   Vec3 viewPointFront{};
   int addHuntingPoint = 0;
+  // The room size that the back arrows are numbered for.
+  int backArrowRunners = 4;
 };
 
 }  // namespace tambrel

@@ -24,13 +24,20 @@ class BattleTest : public RunTest {
   static constexpr const char* kOthers[] = {"racer-b", "racer-c", "racer-d"};
   static constexpr const char* kNames[] = {"Bibi", "Coco", "Dodo"};
 
-  void StartRace(const std::string& mode) {
+  // Flat land, with the stage's end `end` columns in when it is given.
+  static std::string Course(int end = 0) {
+    const std::string land = "0 |" + std::string(400, '=') + "|";
+    if (end <= 0) return land;
+    return "2 |" + std::string(end, ' ') + "E" + std::string(399 - end, ' ') + "|\n" + land;
+  }
+
+  void StartRace(const std::string& mode, const std::string& course = Course()) {
     if (!driver) Launch();
     // Signing in fills the player's state anew, so the race's records come after it.
     Play("signin");
     kHudShots.UseLanguage();
     MakeParty(mode == "survivor" || mode == "redzone" ? 3 : 0);
-    Start({.course = "0 |" + std::string(400, '=') + "|", .mode = mode});
+    Start({.course = course, .mode = mode});
     // These races start on the countdown of their room, which stands in for the start line.
     if (mode != "hunting" && mode != "boomerang") {
       Stage().GoTrigger();

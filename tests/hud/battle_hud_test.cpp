@@ -1,7 +1,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/math_datas.h"
 #include "app/util.h"
 #include "drive/sight.h"
 
@@ -16,6 +15,8 @@
 #include "hud/ui_game_finish.h"
 #include "hud/ui_player_name.h"
 #include "resources/text_data_manager.h"
+#include "stage/game_camera_manager.h"
+#include "stage/stage_constants.h"
 #include "support/width_shots.h"
 
 namespace tambrel {
@@ -122,6 +123,80 @@ TEST_F(BattleTest, SpeedRunTagsFollowTheOthersAndArrowsTellThePlacesOutOfSight) 
   EXPECT_TRUE(shown(battle.playerRanksBack).empty());
   battle.HidePlayerName(2);
   EXPECT_FALSE(Shows(battle.playerNames[2]));
+}
+
+TEST_F(BattleTest, ASmallerRoomsArrowsNameOnlyThePlacesItHas) {
+  StartRace("speedrun");
+  UIGamePlayBattle& battle = Battle();
+  for (int index = 1; index < 4; ++index) AddRacer(index, 0);
+  Play("wait 2.5");
+  using Seen = std::vector<std::pair<std::string, float>>;
+  const auto shown = [](const std::vector<Ref<UIGameBattleSpeedRunRank>>& arrows) {
+    Seen seen;
+    for (const auto& arrow : arrows) {
+      if (arrow->IsActiveInHierarchy()) seen.emplace_back(arrow->lblRank->PlainText(), arrow->body->LocalPosition().y);
+    }
+    return seen;
+  };
+  // Where the other racers of the room stand from the local one; the rank list holds the local one and them.
+  const struct {
+    std::vector<float> others;
+    Seen front, back;
+  } rooms[] = {{{-80}, {}, {{"2", 0}}},
+               {{90}, {{"1", 0}}, {}},
+               {{-80, -90}, {}, {{"2", 20}, {"3", -20}}},
+               {{90, -80}, {{"1", 0}}, {{"3", 0}}},
+               {{90, 95}, {{"1", 20}, {"2", -20}}, {}},
+               {{90, -80, -90}, {{"1", 0}}, {{"3", 20}, {"4", -20}}}};
+  for (const auto& [others, front, back] : rooms) {
+    Player& local = Runner();
+    std::vector<float> xs{local.GetX()};
+    for (int i = 0; i < std::ssize(others); ++i) {
+      Player& racer = *Stage().players[i + 1];
+      racer.SetX(local.GetX() + others[i]);
+      racer.RenderPos();
+      xs.push_back(racer.GetX());
+    }
+    std::vector<int> ranks;
+    for (const float x : xs)
+      ranks.push_back(static_cast<int>(std::ranges::count_if(xs, [x](float o) { return o > x; })));
+    battle.RefreshRank(ranks);
+    EXPECT_EQ(shown(battle.playerRanksFront), front) << others.size() + 1 << " racers";
+    EXPECT_EQ(shown(battle.playerRanksBack), back) << others.size() + 1 << " racers";
+  }
+}
+
+TEST_F(BattleTest, PastAThirdOfTheStageTheCameraEasesTowardTheLocalRunnersPlace) {
+  StartRace("speedrun", Course(380));
+  AddRacer(1, 40);
+  GamePlay& run = Stage();
+  // As when the room's countdown is over.
+  run.isGameStarted = true;
+  const auto offsetX = [] { return GameCameraManager::Instance()->GetCameraTechOffsetX(); };
+  // Second all along, but the camera takes no notice before a third of the stage.
+  driver->Until([&] { return run.GetStageDistanceRate(0) > 0.3f; }, "a third of the stage", 60);
+  EXPECT_EQ(Battle().uiGameBattleInfo->lblRank->PlainText(), "2nd");
+  EXPECT_EQ(run.GetLastPlayerRank(), 0);
+  driver->Until([&] { return run.GetLastPlayerRank() == 1; }, "the camera to follow the place", 10);
+  const float rate = run.GetStageDistanceRate(0);
+  EXPECT_GT(rate, 0.35f);
+  EXPECT_LT(rate, 0.38f);
+  const float from = offsetX();
+  const float to = PLAYER_SPEEDRUN_RANK_CAMERA_OFFSET_X_VALUES[1] * rate;
+  Play("wait 0.5");
+  EXPECT_GT(std::abs(offsetX() - from), 0.05f);
+  EXPECT_GT(std::abs(offsetX() - to), 0.05f) << "halfway";
+  Play("wait " + std::to_string(1.6f - rate));
+  EXPECT_NEAR(offsetX(), to, 1e-3f);
+
+  // Taking the lead eases it again, toward the first place's offset.
+  Player& racer = *run.players[1];
+  racer.SetX(Runner().GetX() - 40);
+  racer.RenderPos();
+  driver->Until([&] { return run.GetLastPlayerRank() == 0; }, "the lead", 1);
+  const float leadRate = run.GetStageDistanceRate(0);
+  Play("wait " + std::to_string(2.1f - leadRate));
+  EXPECT_NEAR(offsetX(), PLAYER_SPEEDRUN_RANK_CAMERA_OFFSET_X_VALUES[0] * leadRate, 1e-3f);
 }
 
 TEST_F(BattleTest, AnotherRacerHomeCountsSevenSecondsDownToGameOver) {
@@ -248,7 +323,7 @@ TEST_F(BattleTest, HuntingPointsFollowTheirTablesAndRiseFromTheKill) {
 }
 
 TEST_F(BattleTest, SurvivorHitsDimHeartsHereAndOnTheOpponentsPanels) {
-  StartRace("survivor");
+  StartRace("survivor", Course(380));
   UIGamePlayBattle& battle = Battle();
   UIGameBattleInfo& panel = *battle.uiGameBattleInfo;
   panel.Show();
@@ -256,7 +331,6 @@ TEST_F(BattleTest, SurvivorHitsDimHeartsHereAndOnTheOpponentsPanels) {
   EXPECT_TRUE(Shows(panel.objSurvivor));
   EXPECT_FALSE(Shows(panel.objTime));
   EXPECT_EQ(Text(panel.lblMeter), "m");
-  EXPECT_EQ(Text(panel.lblPlayerMeter), std::to_string(MathDatas::RoundToInt(Stage().GetStageDistanceRate(0) * 1000)));
   const Color lost = Util::HexToColor(UIGameBattleInfo::HEART_COLOR);
   battle.AddHeartPoint();
   EXPECT_EQ(Own().point, 2);
@@ -284,6 +358,27 @@ TEST_F(BattleTest, SurvivorHitsDimHeartsHereAndOnTheOpponentsPanels) {
   EXPECT_TRUE(Shows(battle.playerInfoList[1]->objHeart2));
   Play("wait 2.5");
   kHudShots.Take(*driver, "battle_survivor");
+}
+
+TEST_F(BattleTest, TheSurvivorsMetreEndsAtAThousandAndStaysThere) {
+  StartRace("survivor", Course(200));
+  UIGameBattleInfo& panel = *Battle().uiGameBattleInfo;
+  panel.Show();
+  const auto metres = [&] { return std::stoi(Text(panel.lblPlayerMeter)); };
+  // Behind the start line, where the stage has not begun.
+  Play("wait 0.2");
+  ASSERT_LT(Stage().GetStageDistanceRate(0), 0);
+  EXPECT_EQ(Text(panel.lblPlayerMeter), "0");
+  int highest = 0;
+  driver->Until(
+      [&] {
+        highest = std::max(highest, metres());
+        return Stage().GetStageDistanceRate(0) >= 1;
+      },
+      "the end of the stage", 60);
+  Play("wait 1");
+  EXPECT_EQ(Text(panel.lblPlayerMeter), "1000");
+  EXPECT_LE(highest, 1000);
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include "app/util.h"
 #include "drive/sight.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "hud/battle/race_clock_text.h"
 #include "hud/battle_fixture.h"
 #include "hud/results/ui_result_battle.h"
 #include "hud/results/ui_result_battle_user.h"
+#include "journeys/mode_run_journey.h"
 #include "resources/text_data_manager.h"
+#include "stage/stage_clock.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_moving_panel.h"
 #include "web/state/battle_info_data.h"
@@ -27,6 +30,9 @@ class BattleResult : public BattleTest {
     Member(kOthers[2]).grade = 3;
     Member(kOthers[0]).guildName = "Comets";
     GameData::Get().isChangedCurrency = isPaid;
+    // The ticket spent on this race is coming back.
+    GameData::Get().specialTicket = 2;
+    GameData::Get().nextSpecialTicketTime = static_cast<int>(Time::RealNow()) + 1683;
     UIGamePlayBase::Instance()->ShowGameResult();
   }
   static void Finish(const std::string& id, int grade, float seconds) {
@@ -46,14 +52,26 @@ TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
   EXPECT_EQ(Text(result.lblTitleText), TextDataManager::GetText("RESULT_BATTLE_TITLE"));
 
   // Every part waits above the screen; the rows come down from the fourth to the first, 0.175 s apart.
+  SoundCount placeSound{"SFX_GUILD_RESULT_2ND"};
   std::vector<int> order;
+  std::vector<float> openedAt;
+  const float openFrom = StageClock::Get().time;
   for (int frame = 0; frame < 90 && order.size() < 4; ++frame) {
+    placeSound.Look();
     for (int place = 3; place >= 0; --place) {
-      if (CardHeight(place) < 600 && std::ranges::count(order, place) == 0) order.push_back(place);
+      if (CardHeight(place) < 600 && std::ranges::count(order, place) == 0) {
+        order.push_back(place);
+        openedAt.push_back(StageClock::Get().time - openFrom);
+      }
     }
     driver->Step();
   }
   EXPECT_EQ(order, (std::vector<int>{3, 2, 1, 0}));
+  ASSERT_EQ(openedAt.size(), 4u);
+  // A row is seen to move a frame or two after it starts.
+  EXPECT_GE(openedAt[0], 0.175f);
+  EXPECT_LT(openedAt[0], 0.175f + 0.05f);
+  for (int i = 1; i < 4; ++i) EXPECT_NEAR(openedAt[i] - openedAt[i - 1], 0.175f, 0.02f) << i;
   Play("wait 0.6");
   kHudShots.Take(*driver, "battle_result_veiled");
   Play("wait 0.9");
@@ -96,6 +114,11 @@ TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
   EXPECT_EQ(Text(Row(2).lblUserStatus), "");
   EXPECT_EQ(Text(Row(2).lblPlayTimeSec), "95");
   EXPECT_EQ(Text(Row(2).lblPlayTimeMilSec), ".99");
+  for (int frame = 0; frame < 30; ++frame) {
+    placeSound.Look();
+    driver->Step();
+  }
+  EXPECT_EQ(placeSound.starts, 1) << "the own place is told once";
 }
 
 TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {

@@ -146,7 +146,7 @@ TEST_F(WaitingInfoTest, AChampionshipRaceListsTheRoomInItsOrderWithTheLeaderAndT
   EXPECT_FLOAT_EQ(Part("movingTop")->FindDescendant("sldRoomBouns")->GetComponent<Slider>()->Value(), 0.4f);
   EXPECT_EQ(Part("movingTop/lblInfo")->GetComponent<Label>()->PlainText(),
             TextDataManager::GetText("TEXT_INGAME_WAITING_INFO", 3));
-  EXPECT_EQ(Part("movingBottom/lblWaiting")->GetComponent<Label>()->PlainText(),
+  EXPECT_EQ(Part("playerInfos/lblWaiting")->GetComponent<Label>()->PlainText(),
             TextDataManager::GetText("UI_GAME_WATING_INFO_WAITING"));
 
   // One who leaves takes only the own box away.
@@ -158,6 +158,7 @@ TEST_F(WaitingInfoTest, AChampionshipRaceListsTheRoomInItsOrderWithTheLeaderAndT
   // At the start the boxes go and the parts slide off the screen.
   Info().AllPlayerReady();
   EXPECT_FALSE(Shown(Part("playerInfos")));
+  EXPECT_FALSE(Shown(Part("playerInfos/lblWaiting"))) << "the waiting text leaves with the boxes";
   Play("wait 0.6");
   EXPECT_EQ(Part("movingTop")->LocalPosition(), Vec3(0, 450, 0));
   EXPECT_EQ(Part("movingBottom")->LocalPosition(), Vec3(0, -376, 0));

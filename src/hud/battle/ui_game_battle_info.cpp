@@ -1,5 +1,6 @@
 #include "hud/battle/ui_game_battle_info.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/util.h"
@@ -98,7 +99,8 @@ void UIGameBattleInfo::Refresh() {
     lblLeftTimeMilliSec->SetText(RaceClockText::Hundredths(leftSec));
   }
   if (playType == Survival && step == 1) {
-    distanceRate = GamePlay::Instance()->GetStageDistanceRate(0);
+    // Behind the start line the stage's rate is below 0; the metre starts at 0.
+    distanceRate = std::max(GamePlay::Instance()->GetStageDistanceRate(0), 0.0f);
     lblPlayerMeter->SetText(Format("{0:#0}", distanceRate * 1000));
     if (distanceRate >= 1) step = 2;
   }

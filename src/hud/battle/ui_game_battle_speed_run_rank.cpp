@@ -22,7 +22,7 @@ void UIGameBattleSpeedRunRank::Init(int rank, bool front) {
   isFront = front;
   playerCount = static_cast<int>(GamePlay::Instance()->players.size());
   if (isFront) {
-    lblRank->SetText(std::to_string(myRank + 1));
+    SetPlace(myRank + 1);
     if (myRank == 0) {
       lblRank->fontSize = RANK_FONT_1;
       lblRank->color = Util::HexToColor(RANK_1_COLOR);
@@ -31,7 +31,7 @@ void UIGameBattleSpeedRunRank::Init(int rank, bool front) {
       sprArrow->SetSprite("Battle_Rank_Arrow_First");
     }
   } else {
-    lblRank->SetText(std::to_string(myRank + 2));
+    SetPlace(myRank + 2);
     lblRank->GetNode().SetLocalPosition(kBackLabelPlace);
     sprArrow->flip = Flip::None;
   }
@@ -53,6 +53,8 @@ void UIGameBattleSpeedRunRank::Refresh(int index, int outPlayerCount) {
   }
   Hide();
 }
+
+void UIGameBattleSpeedRunRank::SetPlace(int place) { lblRank->SetText(std::to_string(place)); }
 
 void UIGameBattleSpeedRunRank::PlaceBody(float y) { body->SetLocalPosition(0, y, 0); }
 

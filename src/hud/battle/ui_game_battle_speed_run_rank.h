@@ -22,6 +22,8 @@ class UIGameBattleSpeedRunRank final : public Component {
   void Init(int rank, bool front);
   // For `outPlayerCount` runners out of sight on its side.
   void Refresh(int index, int outPlayerCount);
+  // The place that the arrow names.
+  void SetPlace(int place);
   void Show();
   void Hide();
 
