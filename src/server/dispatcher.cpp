@@ -7,6 +7,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
+#include "server/game/friends.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/refusal.h"
@@ -101,7 +102,10 @@ std::optional<PlayerFacts> Dispatcher::FactsOf(int64_t player) {
   return InTurn([&](int64_t now) -> std::optional<PlayerFacts> {
     if (!accounts.Find(player)) return std::nullopt;
     Call call{Account(database, player), accounts, content, now, {}, settings.outsideVerifiers, &signIns};
-    return PlayerFacts{.id = player, .nickname = call.account.Load<Profile>().nickname, .level = Purse(call).Level()};
+    return PlayerFacts{.id = player,
+                       .nickname = call.account.Load<Profile>().nickname,
+                       .level = Purse(call).Level(),
+                       .friends = call.account.Load<Friends>().listed};
   });
 }
 

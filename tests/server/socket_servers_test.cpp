@@ -80,6 +80,11 @@ std::string ChatBody(Protocol::ChatType type, std::string_view text) {
   return FinishBody(builder, Protocol::CreateC2LS_CHAT(builder, type, builder.CreateString(text)));
 }
 
+std::string ErrorBody(TBXResult reason) {
+  flatbuffers::FlatBufferBuilder builder;
+  return FinishBody(builder, Protocol::CreateLS2C_NOTIFY_ERROR(builder, reason));
+}
+
 std::string ActionBody(Protocol::ActionType action, std::string_view claimedId, const Options& options = {}) {
   flatbuffers::FlatBufferBuilder builder;
   const Protocol::Pos place(12.5f, 3.0f);
@@ -245,6 +250,57 @@ TEST_F(SocketServersTest, EachSignInGivesAFreshCommunityKeyThatLogsInOnlyItsOwne
   }
 }
 
+// Presence goes to those who have the player on their list, its going off line too; a list is one-way.
+TEST_F(SocketServersTest, FriendsHearThePresenceOfThoseOnTheirListUntilTheyGoOffLine) {
+  auto watcher = SignIn();
+  auto watched = SignIn();
+  for (Player* player : {watcher.get(), watched.get()}) {
+    ASSERT_TRUE(player->web.Ask(++player->seq, ToS_INIT{.lang = "en"}));
+  }
+  ASSERT_TRUE(watcher->web.Ask(++watcher->seq, ToS_ADD_FRIEND{.friendId = watched->id}));
+  const auto logIn = [&](const Player& player) {
+    auto connection = std::make_unique<SocketClient>(server->CommunityAddress(), player.web.session.commSvrKey);
+    connection->Send(MessageId::C2CS_ReqLogin, CommunityLoginBody(player.id, "LB"));
+    return connection;
+  };
+  const auto presence = [](const std::optional<ReceivedFrame>& frame) {
+    const auto* update = BodyOf<Protocol::CS2C_STATUS_UPDATED>(frame);
+    return update ? std::pair(std::string(Text(update->PlayerId())), std::string(Text(update->Status())))
+                  : std::pair(std::string(), std::string());
+  };
+  const auto setStatus = [](SocketClient& connection, const char* status) {
+    flatbuffers::FlatBufferBuilder builder;
+    connection.Send(MessageId::C2CS_UpdateStatus,
+                    FinishBody(builder, Protocol::CreateC2CS_UPDATE_STATUS(builder, builder.CreateString(status))));
+  };
+
+  auto watchedLine = logIn(*watched);
+  ASSERT_TRUE(watchedLine->ReceiveOf(MessageId::CS2C_RespLogin));
+  EXPECT_EQ(presence(watchedLine->ReceiveOf(MessageId::CS2C_StatusUpdated)), std::pair(watched->id, std::string("LB")));
+
+  // The login's answer tells who of the list is on line already.
+  auto watcherLine = logIn(*watcher);
+  const auto reply = watcherLine->ReceiveOf(MessageId::CS2C_RespLogin);
+  const auto* login = BodyOf<Protocol::CS2C_RESP_LOGIN>(reply);
+  ASSERT_TRUE(login && login->StatusList());
+  ASSERT_EQ(login->StatusList()->size(), 1u);
+  EXPECT_EQ(Text(login->StatusList()->Get(0)->PlayerId()), watched->id);
+  EXPECT_EQ(Text(login->StatusList()->Get(0)->Status()), "LB");
+  EXPECT_EQ(presence(watcherLine->ReceiveOf(MessageId::CS2C_StatusUpdated)), std::pair(watcher->id, std::string("LB")));
+
+  setStatus(*watchedLine, "GM");
+  EXPECT_EQ(presence(watchedLine->ReceiveOf(MessageId::CS2C_StatusUpdated)), std::pair(watched->id, std::string("GM")));
+  EXPECT_EQ(presence(watcherLine->ReceiveOf(MessageId::CS2C_StatusUpdated)), std::pair(watched->id, std::string("GM")));
+  setStatus(*watcherLine, "GR");
+  EXPECT_EQ(presence(watcherLine->ReceiveOf(MessageId::CS2C_StatusUpdated)), std::pair(watcher->id, std::string("GR")));
+  EXPECT_FALSE(watchedLine->ReceiveOf(MessageId::CS2C_StatusUpdated, milliseconds(300)))
+      << "the watched one does not list the watcher";
+
+  watchedLine->Close();
+  EXPECT_EQ(presence(watcherLine->ReceiveOf(MessageId::CS2C_StatusUpdated)),
+            std::pair(watched->id, std::string("OFF")));
+}
+
 TEST_F(SocketServersTest, ALobbyLoginIsCheckedAndItsNewKeyTakesOverOnlyWhenTheClientUsesIt) {
   auto player = SignIn();
   const auto lookup = LookUp(*player);
@@ -299,8 +355,11 @@ TEST_F(SocketServersTest, ALobbyLoginIsCheckedAndItsNewKeyTakesOverOnlyWhenTheCl
   ASSERT_TRUE(pong);
   EXPECT_EQ(pong->verdict, ReceivedFrame::Verdict::kDeliver);
 
-  // A frame under the old key is dropped now, and a few of them cut the connection off.
-  for (int bad = 0; bad < 2; ++bad) lobby.SendSigned(MessageId::C2LS_Ping, PingBody(), player->lobbyKey);
+  // A frame under the old key is dropped now, and so is one that only a server may send without a trailer; a few of
+  // them cut the connection off.
+  lobby.SendSigned(MessageId::C2LS_Ping, PingBody(), player->lobbyKey);
+  lobby.SendBytes(
+      EncodeUnsignedFrame(static_cast<uint16_t>(MessageId::LS2C_NotifyError), ErrorBody(TBXResult::TBX_Unexpected)));
   EXPECT_FALSE(lobby.Receive(milliseconds(300)));
   lobby.Send(MessageId::C2LS_Ping, PingBody());
   EXPECT_TRUE(lobby.Receive());
@@ -377,6 +436,8 @@ TEST_F(SocketServersTest, RoomsHoldFourUnderTheirLeaderWithMembersAsTheirAccount
   for (Player* member : {&second, players[2].get()}) {
     member->lobby->Send(MessageId::C2LS_RequestToggleGameReady,
                         EmptyBody(Protocol::CreateC2LS_REQUEST_TOGGLE_GAME_READY));
+    // Heard by the leader before it starts: the members' connections are not its own, and keep no order with it.
+    EXPECT_TRUE(leader.lobby->ReceiveOf(MessageId::LS2C_CharacterSlotChange));
   }
   leader.lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
   EXPECT_TRUE(second.lobby->ReceiveOf(MessageId::LS2C_NotifyStartMatch));

@@ -7,7 +7,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
 #include "drive/essentials.h"
 #include "engine/platform/http.h"
@@ -24,6 +26,8 @@
 #include "web/records/social_records.h"
 #include "web/scripted_session.h"
 #include "web/state/championship_party_data.h"
+#include "web/state/chat_data.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -74,8 +78,12 @@ class SocketManagerTest : public testing::Test {
       return {200, "ToC_FIND_LOBBY_SERVER|" + ToJson(answer)};
     }
     if (command == "AUTH") {
-      return {200, "ToC_AUTH|" + ToJson(ToC_AUTH{
-                                     .userId = 1, .gameUrl = web.Address(), .accessToken = "token", .password = "pw"})};
+      return {200, "ToC_AUTH|" + ToJson(ToC_AUTH{.userId = 1,
+                                                 .gameUrl = web.Address(),
+                                                 .commSvrAddr = community.Address(),
+                                                 .commSvrKey = "commKey",
+                                                 .accessToken = "token",
+                                                 .password = "pw"})};
     }
     // Anything else is refused, so that no race starts loading in this bare world.
     return {500, ""};
@@ -119,6 +127,7 @@ class SocketManagerTest : public testing::Test {
   ScriptedWebServer web;
   std::optional<ScriptedSession> session{std::in_place, web};
   ScriptedSocketServer lobby{"lobbyKey"};
+  ScriptedSocketServer community{"commKey"};
   std::string lobbyAddress;
   Ref<SocketManager> sockets;
 };
@@ -405,6 +414,84 @@ TEST_F(SocketManagerTest, AChampionshipRoomOutlivesAnAbsenceOfUnderAMinute) {
     EXPECT_EQ(sockets->IsConnected(), isKept) << away;
     EXPECT_EQ(sockets->GetGameState() == SocketManager::GAME_STATE::WAITING_ROOM, isKept) << away;
   }
+}
+
+// A new loadout goes to the room as one table, which the member record in the same request refers to.
+TEST_F(SocketManagerTest, ANewLoadoutIsSentAsOneTableThatTheMemberRecordSharesWithTheRequest) {
+  sockets->RequestConnectLobby();
+  Await(lobby, Id::C2LS_RequestLogin);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  Await(lobby, Id::C2LS_RequestCreateRoom);
+  lobby.Send(Of(Id::LS2C_NotifyCreateRoomResult), Room("123456", {"1"}));
+  Frames(0.2f);
+  sockets->RequestChangePlayerSetting();
+  const auto sent = Await(lobby, Id::C2LS_RequestChangePlayerSetting);
+  const auto* request = OpenBody<Protocol::C2LS_REQUEST_CHANGE_PLAYER_SETTING>(sent.body);
+  ASSERT_TRUE(request && request->Player() && request->PlayerSetting());
+  EXPECT_EQ(request->PlayerSetting(), request->Player()->PlayerSetting());
+}
+
+// The community connection signs in with the lobby's presence, takes the confirmed one as its own, and after the
+// server has gone, the next lobby entry connects again.
+TEST_F(SocketManagerTest, TheCommunityConnectionSignsInAndALostOneIsMadeAgainByTheLobby) {
+  // Steps in real time too, for what the server sends unasked comes when it comes.
+  const auto until = [&](const std::function<bool()>& done, const std::function<void()>& each = {}) {
+    for (int frame = 0; frame < 300 && !done(); ++frame) {
+      if (each) each();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      Tcp::Poll();
+      Frame();
+    }
+    return done();
+  };
+  session->web->SendAuth({}, {});
+  session->Settle();
+  sockets->CommSocketConnect();
+  const auto login = Await(community, Id::C2CS_ReqLogin);
+  EXPECT_TRUE(login.isSigned);
+  const auto* request = OpenBody<Protocol::C2CS_REQ_LOGIN>(login.body);
+  ASSERT_TRUE(request);
+  EXPECT_EQ(Text(request->PlayerId()), "1");
+  EXPECT_EQ(Text(request->Status()), SocketManager::STATUS_LOBBY);
+
+  flatbuffers::FlatBufferBuilder reply;
+  community.Send(Of(Id::CS2C_RespLogin), FinishBody(reply, Protocol::CreateCS2C_RESP_LOGIN(reply, 0, 1000)));
+  flatbuffers::FlatBufferBuilder confirmed;
+  community.Send(Of(Id::CS2C_StatusUpdated),
+                 FinishBody(confirmed, Protocol::CreateCS2C_STATUS_UPDATEDDirect(confirmed, "1",
+                                                                                 SocketManager::STATUS_GUILD_ROOM)));
+  // The guild room is asked for once the server confirms the player there.
+  Await(community, Id::C2CS_ReqGuildRoom);
+  EXPECT_EQ(sockets->GetCurCommStatus(), SocketManager::STATUS_GUILD_ROOM);
+  EXPECT_GE(sockets->GetCommServerTimeMS(), 1000);
+  EXPECT_TRUE(sockets->IsCommConnected());
+
+  // A room without lines shows the guild's making; a member change without a total keeps the one known.
+  GameData& user = GameData::Get();
+  flatbuffers::FlatBufferBuilder room;
+  community.Send(Of(Id::CS2C_RespGuildRoom),
+                 FinishBody(room, Protocol::CreateCS2C_RESP_GUILD_ROOM(room, room.CreateVectorOfStrings({}), 3)));
+  ASSERT_TRUE(until([&] { return user.guildConnectedMemberCount == 3; }));
+  ASSERT_EQ(user.guildChatList.size(), 1u);
+  EXPECT_EQ(user.guildChatList[0]->index, 0);
+  EXPECT_EQ(user.guildChatList[0]->chatType, ChatData::ChatType::GuildCreated);
+  EXPECT_EQ(user.guildConnectedMemberCount, 3);
+  const int members = user.guildMemberCount;
+  flatbuffers::FlatBufferBuilder change;
+  community.Send(Of(Id::CS2C_GuildMemberChanged),
+                 FinishBody(change, Protocol::CreateCS2C_GUILD_MEMBER_CHANGEDDirect(change, "QUIT", "7", -1, 2)));
+  EXPECT_TRUE(until([&] { return user.guildConnectedMemberCount == 2; }));
+  EXPECT_EQ(user.guildMemberCount, members);
+
+  // The loss shows when a heartbeat cannot be written; the connection is then dropped, and not merely dead.
+  community.Hang();
+  EXPECT_TRUE(until([&] { return !sockets->IsCommConnected(); }, [&] { sockets->RequestHeartBeat(); }));
+  Frames(0.1f);
+  community.Forget();
+  sockets->ConnectByScene(SceneManager::LOBBY);
+  Await(community, Id::C2CS_ReqLogin);
+  EXPECT_EQ(community.Connections(), 2);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "server/sockets/community_server.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "server/sockets/login.h"
 #include "socket/protocol/messages.h"
@@ -54,16 +56,28 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
   const int64_t player = claim->player;
   if (const auto found = sessions.find(player); found != sessions.end()) found->second.link->Drop();
   sessions[player] = {.link = link};
+  ReadFriends(player);
   link->SetKey(*key);
   link->SetEvents({.onMessage = [this, player](uint16_t id, const std::string& body) { Take(player, id, body); },
                    .onClosed =
                        [this, player, raw = link.get()] {
                          const auto found = sessions.find(player);
-                         if (found != sessions.end() && found->second.link.get() == raw) sessions.erase(found);
+                         if (found == sessions.end() || found->second.link.get() != raw) return;
+                         sessions.erase(found);
+                         TellPresence(player, kOffLine);
                        }});
 
+  // With the presence of the friends on its list who are on line.
   flatbuffers::FlatBufferBuilder builder;
-  const auto reply = Protocol::CreateCS2C_RESP_LOGIN(builder, 0, services.NowMilliseconds());
+  std::vector<flatbuffers::Offset<Protocol::PlayerStatus>> present;
+  for (const int64_t friendId : sessions.at(player).friends) {
+    const auto found = sessions.find(friendId);
+    if (found == sessions.end() || found->second.status.empty()) continue;
+    present.push_back(Protocol::CreatePlayerStatus(builder, builder.CreateString(std::to_string(friendId)),
+                                                   builder.CreateString(found->second.status)));
+  }
+  const auto reply =
+      Protocol::CreateCS2C_RESP_LOGIN(builder, builder.CreateVector(present), services.NowMilliseconds());
   link->Send(Id(MessageId::CS2C_RespLogin), FinishBody(builder, reply));
   SetStatus(player, claim->status.empty() ? "LB" : claim->status);
 }
@@ -71,8 +85,11 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
 void CommunityServer::Take(int64_t player, uint16_t id, const std::string& body) {
   switch (static_cast<MessageId>(id)) {
     case MessageId::C2CS_UpdateStatus:
-      if (const auto* request = OpenBody<Protocol::C2CS_UPDATE_STATUS>(body))
+      if (const auto* request = OpenBody<Protocol::C2CS_UPDATE_STATUS>(body)) {
+        // Friends made since the login are heard from now on.
+        ReadFriends(player);
         SetStatus(player, Text(request->Status()));
+      }
       return;
     // A heartbeat only keeps the connection; guild rooms and chat come with guilds.
     default: return;
@@ -88,15 +105,34 @@ void CommunityServer::Notify(int64_t player, const std::string& type, const std:
   found->second.link->Send(Id(MessageId::CS2C_Notification), FinishBody(builder, notice));
 }
 
-// Confirmed to the player; nobody else has them as a friend on this server yet.
 void CommunityServer::SetStatus(int64_t player, std::string_view status) {
   const auto found = sessions.find(player);
   if (found == sessions.end() || status.empty() || status.size() > kLongestStatus) return;
   found->second.status = status;
+  TellPresence(player, status);
+}
+
+void CommunityServer::ReadFriends(int64_t player) {
+  std::optional<PlayerFacts> facts;
+  try {
+    facts = services.factsOf(player);
+  } catch (const std::exception& error) {
+    Log::Error("socket server: the friends of a community player cannot be read: {}", error.what());
+  }
+  const auto found = sessions.find(player);
+  if (facts && found != sessions.end()) found->second.friends = std::move(facts->friends);
+}
+
+void CommunityServer::TellPresence(int64_t player, std::string_view status) {
   flatbuffers::FlatBufferBuilder builder;
   const auto update = Protocol::CreateCS2C_STATUS_UPDATED(builder, builder.CreateString(std::to_string(player)),
                                                           builder.CreateString(status));
-  found->second.link->Send(Id(MessageId::CS2C_StatusUpdated), FinishBody(builder, update));
+  const std::string body = FinishBody(builder, update);
+  for (const auto& [other, session] : sessions) {
+    if (other == player || std::ranges::count(session.friends, player) > 0) {
+      session.link->Send(Id(MessageId::CS2C_StatusUpdated), body);
+    }
+  }
 }
 
 }  // namespace tambrel::server

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/sockets/frame_link.h"
@@ -13,14 +14,17 @@
 
 namespace tambrel::server {
 
-// Who is where: each signed-in player tells its presence, and hears it confirmed. The key of a connection is the one
-// of its sign-in, for as long as the connection lasts.
+// Who is where: each signed-in player tells its presence, hears it confirmed, and hears that of the friends on its
+// list, and their going off line. The key of a connection is the one of its sign-in, for as long as the connection
+// lasts.
 class CommunityServer {
  public:
   // The client's heartbeat comes every 180 s; two may go missing.
   static constexpr std::chrono::seconds kSilence{3 * 180 + 60};
   // Presence is a short code: "LB", "GR", "GM".
   static constexpr size_t kLongestStatus = 16;
+  // What friends hear of one who is gone; any code but those three reads as off line.
+  static constexpr std::string_view kOffLine = "OFF";
 
   CommunityServer(boost::asio::io_context& context, SocketServices services);
   ~CommunityServer();
@@ -34,12 +38,17 @@ class CommunityServer {
   struct Session {
     std::shared_ptr<FrameLink> link;
     std::string status;
+    std::vector<int64_t> friends;
   };
 
   void Admit(boost::asio::ip::tcp::socket socket);
   void LogIn(const std::shared_ptr<FrameLink>& link, const std::string& frame);
   void Take(int64_t player, uint16_t id, const std::string& body);
   void SetStatus(int64_t player, std::string_view status);
+  // The friend list as the account has it now; the one before when it cannot be read.
+  void ReadFriends(int64_t player);
+  // To the player, and to everyone on line who has the player on their list.
+  void TellPresence(int64_t player, std::string_view status);
 
   SocketServices services;
   Listener listener;

@@ -86,6 +86,12 @@ void FrameLink::Take(std::string frame) {
     return;
   }
   ReceivedFrame received = CheckFrame(frame, offered ? *offered : *key);
+  // Only a server sends the messages that go without a trailer: from a client, one is a frame that proves nothing.
+  if (received.verdict != ReceivedFrame::Verdict::kVoid && IsUnsignedMessage(received.id)) {
+    Log::Info("socket server: a {} from a client is dropped", MessageName(received.id));
+    CountBadFrame();
+    return;
+  }
   if (offered && received.verdict == ReceivedFrame::Verdict::kHashMismatch) {
     received = CheckFrame(frame, *key);
   } else if (offered && received.verdict == ReceivedFrame::Verdict::kDeliver) {

@@ -12,7 +12,7 @@ namespace tambrel::server {
 // What the socket servers take from the rest of the server.
 struct SocketServices {
   SocketSignIns& signIns;
-  // May wait for the commands' turn; called only at logins.
+  // May wait for the commands' turn; called only at logins and at a change of presence.
   std::function<std::optional<PlayerFacts>(int64_t player)> factsOf;
   std::function<std::chrono::system_clock::time_point()> clock;
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "web/records/object_payloads.h"
 
@@ -17,6 +18,8 @@ struct PlayerFacts {
   std::string nickname;
   int level = 1;
   std::string guild;  // No account belongs to a guild on this server yet.
+  // Whom the player has on their friend list, whose presence they are told.
+  std::vector<int64_t> friends;
 };
 
 // What the web server and the socket servers know of each other's players: where the socket servers listen, and the

@@ -54,7 +54,7 @@ void SocketManager::CommSocketConnect() {
     return;
   }
   if (tcpCommConnector) return;
-  if (colon != std::string::npos && host.size() >= 2) {
+  if (colon != std::string::npos && colon + 1 < address.size() && host.size() >= 2) {
     const int port = Util::ParseInt(std::string_view(address).substr(colon + 1));
     tcpCommConnector = Connect(SocketConnector::TYPE_COMM, host, port, WebServer::Instance()->GetCommunityServerKey());
   }

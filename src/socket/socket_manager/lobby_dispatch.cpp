@@ -126,8 +126,9 @@ void SocketManager::RequestChangePlayerSetting() {
   }
   SetPlayerData();
   flatbuffers::FlatBufferBuilder builder(512);
-  const auto player = gamePlayer->Write(builder);
+  // One loadout table, which the member record refers to as well.
   const auto setting = gamePlayer->playerSetting.Write(builder);
+  const auto player = gamePlayer->Write(builder, setting);
   SendLobbyPacket(MessageId::C2LS_RequestChangePlayerSetting,
                   FinishBody(builder, Protocol::CreateC2LS_REQUEST_CHANGE_PLAYER_SETTING(builder, player, setting)));
 }
