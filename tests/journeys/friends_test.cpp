@@ -215,8 +215,9 @@ TEST_F(Friends, TheCarouselIsAsWideAsTheFriendsUpToFiveFaces) {
 
 TEST_F(Friends, APartnerValueAtTheRowsValueLightsTheRewardWhichPaysOnce) {
   // Alone, a player at level 20 has the first row's value.
-  Play("account level=20 partnerstep=1");
+  // A new start of the game, whose server sets up the account as the player signs in again.
   Launch();
+  Play("account level=20 partnerstep=1");
   SignIn();
   Play("until UILobby\n gone cover");
   OpenFriends();
@@ -238,12 +239,13 @@ TEST_F(Friends, APartnerValueAtTheRowsValueLightsTheRewardWhichPaysOnce) {
 }
 
 TEST_F(Friends, PastTheLastRankTheRewardAndTheNextRankHide) {
-  Play("account level=60 partnerstep=9");
+  // A new start of the game, whose server sets up the account as the player signs in again.
   Launch();
+  Play("account level=50 partnerstep=9");
   SignIn();
   Play("until UILobby\n gone cover");
   OpenFriends("tgFriendInvite");
-  Play("expect lblRankValue 60");
+  Play("expect lblRankValue 50");
   EXPECT_FALSE(Shows("btnReward"));
   EXPECT_FALSE(Shows("objNextRank"));
   EXPECT_FALSE(Shows("objPartnerBadge"));
