@@ -295,10 +295,18 @@ TEST_F(InboxJourney, AFriendsGiftWaitsInTheLettersUntilItIsOpened) {
   EXPECT_TRUE(Shows(row + "/objGiftBox"));
   EXPECT_TRUE(Shows(row + "/uiTimer"));
 
-  // The box's contents come out in the box popup.
+  // The box holds gold in most, a special ticket now and then: gold shows in the overlay. It holds no cards, so no box
+  // of cards follows.
+  for (int drag = 0; drag < 8 && !driver->CanTap(row + "/btnReceive"); ++drag) driver->Drag({640, 560}, {640, 300});
+  const int gold = GameData::Get().gold;
+  const int tickets = GameData::Get().specialTicket;
   driver->Tap(row + "/btnReceive");
-  Play("until UIPopupOpenBox 5");
-  EXPECT_TRUE(LettersFrom(giver.id).empty());
+  driver->Until([&] { return LettersFrom(giver.id).empty(); }, "the gift to be taken", 5);
+  if (GameData::Get().gold > gold) {
+    Play("until UIGlobalCurrency 5");
+  } else {
+    EXPECT_EQ(GameData::Get().specialTicket, tickets + 1);
+  }
   const std::string taken = letters[0]->id;
 
   // Taken once: it is gone after a restart too, and taking it again is refused.
@@ -316,7 +324,10 @@ TEST_F(InboxJourney, TheAdvertisementsLetterPaysOnceAndGoes) {
   ASSERT_TRUE(Shows("UILetter: 0/btnAd"));
   const int gold = GameData::Get().gold;
   driver->Tap("UILetter: 0/btnAd");
-  Play("until UIGlobalCurrency 60\n wait 3");
+  // The video is watched to its end and closed, as the reward asks.
+  Play(
+      "until UIPopupAD/btnClose\n gone uiMovie/lblText 0\n tap UIPopupAD/btnClose\n until UIGlobalCurrency 10\n wait "
+      "3");
   EXPECT_EQ(GameData::Get().gold, gold + 500);
   EXPECT_FALSE(std::ranges::any_of(GameData::Get().messageList, [](const auto& letter) { return letter->isAd; }));
   Play("key back\n gone UIPopupInbox\n tap btnInbox\n until UIPopupInbox\n wait 0.3");
