@@ -403,7 +403,8 @@ TEST_F(InvitationJourney, TheInboxsInvitationJoinsAndGoes) {
   ASSERT_TRUE(host.Ask(ToS_ADD_FRIEND{.friendId = WebServer::Instance()->UserID()}));
   const std::string room = InviteFrom(host);
   Play("until UIGlobalInviteGame/lblText 5\n wait 6.5\n gone UIGlobalInviteGame/lblText");
-  Play("tap btnInbox");
+  // The letters come first: the advertisement's and the gifts of the server's players who asked for friendship.
+  Play("tap btnInbox\n until UIPopupInbox\n wait 0.3\n tap tgInvite");
   driver->Until("UIInvite: 0");
   Play("wait 0.2");
   EXPECT_EQ(UIPopupInbox::Instance()->GetState(), State::Invite);
