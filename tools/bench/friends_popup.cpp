@@ -86,8 +86,8 @@ void MeasureFriendsPopup() {
   const bool isShown = AreRowsShown();
   Print("friends_popup_open_ms", isShown ? std::optional(opening) : std::nullopt);
 
-  // Down to the last entry and back up to the first, a row recycled at every few frames.
-  // The rows cover the list: a finger goes down on them, from just below the first row to near the view's foot.
+  // Down to the last entry and back up to the first, a row recycled every few frames. The rows cover the list, so the
+  // finger goes down on them: from near the view's foot to just above the first row, and back.
   const Vec2 firstRow = game.Aim("UIPopupFriend/UIContent: 0");
   const Vec2 high = firstRow - Vec2{0, kRowMargin};
   const Vec2 low = high + Vec2{0, kDragPixels};
