@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include <fmt/format.h>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
 #include "web/state/game_user_data.h"
+#include "web/state/message_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
@@ -413,7 +414,8 @@ TEST_F(Friends, TheTopHundredOpensOnTheTermAndHasNoGuildsYet) {
 namespace tambrel {
 namespace {
 
-// Two players on one server: this one, and another in a process of its own with its own data, as a second device.
+// Two players on one server: this one, B, and A in a process of its own with its own data, as a second device. Each
+// of A's turns is a new start of its game.
 class TwoFriends : public Journey {
  protected:
   void SetUp() override {
@@ -425,35 +427,51 @@ class TwoFriends : public Journey {
     Play("until UILobby\n gone cover");
   }
 
-  // Plays the steps as the other player, signed in first; fails the test if any of them fails.
-  std::string PlayOther(const std::string& steps) {
+  // Plays the steps as the other player, signed in first; fails the test if any of them fails. A seed of its own gives
+  // it a name of its own.
+  void PlayOther(const std::string& steps) {
     const std::filesystem::path program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("tambrel-drive");
     const std::filesystem::path script = otherFolder.GetPath() / "script.txt";
     std::ofstream(script) << "signin\nuntil UILobby\ngone cover\n" << steps << "\n";
-    const std::string command = fmt::format("'{}' --server '{}' --data-dir '{}' '{}' 2>&1", program.string(),
+    const std::string command = fmt::format("'{}' --seed 2 --server '{}' --data-dir '{}' '{}' 2>&1", program.string(),
                                             serverAddress, (otherFolder.GetPath() / "data").string(), script.string());
     FILE* output = popen(command.c_str(), "r");
     std::string printed;
     for (char buffer[512]; std::fgets(buffer, sizeof buffer, output);) printed += buffer;
     EXPECT_EQ(pclose(output), 0) << printed;
-    return printed;
   }
 
-  // The other player's id, as the options show it.
-  std::string OtherUserId() {
-    const std::string tree = PlayOther("tap btnMenu\n tap btnOption\n tap tgAccount\n tree lblUserID");
-    const size_t open = tree.find("lblUserID \"");
-    if (open == std::string::npos) return "";
-    const size_t start = open + std::strlen("lblUserID \"");
-    return tree.substr(start, tree.find('"', start) - start);
+  // The side menu stays open under the popup; each is closed with the back key.
+  void OpenFriends() {
+    if (FindVisible("UIPopupMenu").empty()) Play("tap btnMenu");
+    Play("tap btnFriend\n until UIPopupFriend\n wait 0.5");
+  }
+  void CloseFriends() { Play("key back\n gone UIPopupFriend\n key back\n gone UIPopupMenu"); }
+
+  // The ranking's shown row that bears this name.
+  static Ref<Node> RankingRowOf(const std::string& name) {
+    for (const Ref<Node>& row : FindVisible("UIPopupFriend/uiRecycleScroll")[0]->Children()) {
+      const Ref<Node> label = row->FindDescendant("lblName");
+      if (row->IsActiveInHierarchy() && label && label->GetComponent<Label>()->Text() == name) return row;
+    }
+    return nullptr;
   }
 
-  void SearchFor(const std::string& userId) {
-    Play("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n tap tgFriendAdd\n wait 0.3\n tap inputUserId");
-    for (size_t i = 0; i < 40; ++i) Play("key backspace");
-    driver->Type(userId);
-    Play("tap btnSearch\n wait 0.5");
+  static bool HasRequestedMe(const Node& row) {
+    const Ref<Node> marker = row.FindDescendant("sprFriend");
+    return marker && marker->IsActiveInHierarchy();
+  }
+
+  // The row of the letters tab that shows the friend's letter, as the tab lists them; empty without one.
+  static std::string LetterRowFrom(const std::string& sender) {
+    int row = 0;
+    for (const auto& message : GameData::Get().messageList) {
+      if (message->messageType != MessageData::MessageType::Friend || !message->IsOpenMessage()) continue;
+      if (message->sender == sender) return Format("UILetter: {0}", row);
+      ++row;
+    }
+    return "";
   }
 
   std::string serverAddress;
@@ -461,39 +479,98 @@ class TwoFriends : public Journey {
 };
 
 TEST_F(TwoFriends, AFriendFoundByIdIsAddedAcceptedAndGifted) {
-  const std::string other = OtherUserId();
-  ASSERT_FALSE(other.empty());
+  const std::string b = WebServer::Instance()->UserID();
+  const std::string bName = GameData::Get().myNickname;
+  ASSERT_FALSE(bName.empty());
+  // The requests that the server's own players left B as it came, to tell A's from.
+  OpenFriends();
+  std::set<std::string> earlier;
+  for (const auto& request : GameData::Get().GetAddFriendList()) earlier.insert(request->userID);
+  CloseFriends();
 
-  SearchFor(other);
-  ASSERT_TRUE(GameData::Get().userDetailData);
-  ASSERT_EQ(GameData::Get().userDetailData->userID, other);
-  const std::string otherName = GameData::Get().userDetailData->nickName;
-  // The profile's add button opens the confirmation on the player shown.
-  UIPopupFriendAddPopup::Instance()->Open(UIPopupFriendAddPopup::TYPE::ADD, GameData::Get().userDetailData);
-  Play(Format("expect UIPopupFriendAddPopup/lblInfo Add {0} to your friends?", otherName));
-  Play("expect UIPopupFriendAddPopup/lblCount Friends: 0/30\n tap btnConfirm\n gone UIPopupFriendAddPopup");
-  EXPECT_EQ(GameData::Get().GetFriendCount(), 1);
-
-  // B's requests: the two of the server's own players who greeted B, then A's, the latest.
-  const std::string self = GameData::Get().myNickname;
+  // A searches B's id, and adds B from B's profile; the confirmation names B and the most friends there may be.
+  std::string search =
+      "tap btnMenu\n tap btnFriend\n until UIPopupFriend\n tap tgFriendAdd\n wait 0.3\n tap inputUserId";
+  for (int i = 0; i < 40; ++i) search += "\n key backspace";
   PlayOther(
-      Format("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n until objRequestBadge\n tap tgFriendRequest\n"
-             " expect requestSrc[3]/lblInfo {0} wants to be your friend.\n expect requestSrc[3]/uiTimer Just now\n"
-             " tap requestSrc[3]/btnYes\n gone requestSrc[3]\n tap tgFriendList\n wait 0.5\n until sprFriend",
-             self));
+      Format("{0}\n type {1}\n tap btnSearch\n until UIPopupUserProfile\n expect UIPopupUserProfile/lblName {2}\n"
+             " tap UIPopupUserProfile/btnAddFriendBig\n expect UIPopupFriendAddPopup/lblInfo Add {2} to your friends?\n"
+             " expect UIPopupFriendAddPopup/lblCount Friends: 0/30\n tap btnConfirm\n gone UIPopupFriendAddPopup\n"
+             " gone UIPopupUserProfile\n tap tgFriendList\n wait 0.5\n expect UIPopupFriend/uiRecycleScroll {2}",
+             search, b, bName));
 
-  // The gift: one fewer left, and none more to this friend today.
-  Play("tap tgFriendList\n wait 0.5\n expect lblLeftGift Gifts left today: 20\n tap btnGift\n wait 0.5");
-  Play("expect lblLeftGift Gifts left today: 19");
-  EXPECT_TRUE(FindVisible("btnGift").empty());
+  // B finds the request, badged and just sent, and accepts it.
+  OpenFriends();
+  EXPECT_FALSE(FindVisible("objRequestBadge").empty());
+  const auto requests = GameData::Get().GetAddFriendList();
+  const auto fromA =
+      std::ranges::find_if(requests, [&](const auto& request) { return !earlier.contains(request->userID); });
+  ASSERT_NE(fromA, requests.end());
+  const std::string a = (*fromA)->userID;
+  const std::string aName = (*fromA)->nickName;
+  ASSERT_NE(aName, bName);
+  // Its row among the rows of the requests, in their order.
+  const auto row = fromA - requests.begin() + 1;
+  Play("tap tgFriendRequest\n wait 0.3");
+  driver->Expect(Format("lblInfo[{0}]", row), Format("{0} wants to be your friend.", aName));
+  driver->Expect(Format("uiTimer[{0}]", row), "Just now");
+  driver->Tap(Format("btnYes[{0}]", row));
+  Play("wait 0.5\n tap tgFriendList\n wait 0.5");
+  EXPECT_EQ(GameData::Get().GetAddFriendList().size(), requests.size() - 1);
+  Ref<Node> rowOfA = RankingRowOf(aName);
+  ASSERT_TRUE(rowOfA);
+  EXPECT_TRUE(HasRequestedMe(*rowOfA));
+  CloseFriends();
 
-  // Both come back to what they left.
+  // A gifts B: one gift fewer left, and none more for B today.
+  PlayOther(
+      Format("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n wait 0.5\n expect UIPopupFriend/uiRecycleScroll {0}\n"
+             " expect lblLeftGift Gifts left today: 20\n tap btnGift\n wait 0.5\n"
+             " expect lblLeftGift Gifts left today: 19\n gone btnGift",
+             bName));
+
+  // B comes back to it all: A on the list with the marker, and A's gift box among the letters.
   Launch();
   SignIn();
-  Play("until UILobby\n gone cover\n tap btnMenu\n tap btnFriend\n until UIPopupFriend\n wait 0.5");
-  Play("expect lblLeftGift Gifts left today: 19");
-  EXPECT_TRUE(FindVisible("btnGift").empty());
-  PlayOther("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n wait 0.5\n until sprFriend");
+  Play("until UILobby\n gone cover");
+  OpenFriends();
+  rowOfA = RankingRowOf(aName);
+  ASSERT_TRUE(rowOfA);
+  EXPECT_TRUE(HasRequestedMe(*rowOfA));
+  CloseFriends();
+  Play("tap btnInbox\n until UIPopupInbox\n wait 0.3");
+  const std::string letter = LetterRowFrom(a);
+  ASSERT_FALSE(letter.empty());
+  EXPECT_FALSE(FindVisible(letter + "/objGiftBox").empty());
+  driver->Expect(letter + "/lblUserName", aName);
+
+  // Receiving it pays the box's contents, gold in most, a special ticket now and then; gold shows in the overlay.
+  for (int drag = 0; drag < 8 && !driver->CanTap(letter + "/btnReceive"); ++drag) driver->Drag({640, 560}, {640, 300});
+  const int gold = GameData::Get().gold;
+  const int tickets = GameData::Get().specialTicket;
+  driver->Tap(letter + "/btnReceive");
+  driver->Until([&] { return LetterRowFrom(a).empty(); }, "the gift to be taken", 5);
+  if (GameData::Get().gold > gold) {
+    Play("until UIGlobalCurrency 5");
+  } else {
+    EXPECT_EQ(GameData::Get().specialTicket, tickets + 1);
+  }
+
+  // A comes back to B on the list, 19 gifts left and no gift for B.
+  PlayOther(
+      Format("tap btnMenu\n tap btnFriend\n until UIPopupFriend\n wait 0.5\n expect UIPopupFriend/uiRecycleScroll {0}\n"
+             " expect lblLeftGift Gifts left today: 19\n gone btnGift",
+             bName));
+  // And B to A on the list, the gift taken.
+  Launch();
+  SignIn();
+  Play("until UILobby\n gone cover");
+  OpenFriends();
+  ASSERT_TRUE(RankingRowOf(aName));
+  EXPECT_TRUE(HasRequestedMe(*RankingRowOf(aName)));
+  CloseFriends();
+  Play("tap btnInbox\n until UIPopupInbox\n wait 0.3");
+  EXPECT_TRUE(LetterRowFrom(a).empty());
 }
 
 }  // namespace

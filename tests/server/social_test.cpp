@@ -534,6 +534,65 @@ TEST_F(GiftsAndLettersTest, APartnersRewardIsPaidOnceForItsStepWhenTheLevelsReac
   EXPECT_EQ(state().ruby, rubies + 10);
 }
 
+// B has done each thing once, as the game allows; then forges it again, or against another player.
+TEST_F(GiftsAndLettersTest, ForgedGiftsLettersAndPartnerClaimsAreRefusedAndChangeNothing) {
+  Furnish("level=25");
+  Other b = Befriended("Bravo");
+  const std::string a = web().UserID();
+  // A names B as partner, so that B's levels reach the first step: 1 and 25 of 20.
+  web().SendRegisterRunningPartner(b.Id(), {});
+  client->Settle();
+  ASSERT_TRUE(b.Ask(ToS_REGISTER_RUNNING_PARTNER{.friendId = a}));
+  const auto claimed = b.Ask(ToS_RUNNINGPARTNER_RANK_REWARD{.rewardRank = 1});
+  ASSERT_TRUE(claimed);
+  ASSERT_EQ(claimed->nextRank, 2);
+  ASSERT_TRUE(b.Ask(ToS_PRESENT_TO_FRIEND{.friendId = a}));
+  const std::string welcome = IdsOfType(InboxOf(b), "SYSTEM").at(0);
+  ASSERT_TRUE(b.Ask(ToS_ACCEPT_MESSAGE{.msgId = welcome}));
+  LoadInbox();
+  const auto fromB = std::ranges::find(state().messageList, b.Id(), &MessageData::sender);
+  ASSERT_NE(fromB, state().messageList.end());
+  const std::string letterToA = (*fromB)->id;
+  Other c = Join("Charlie");
+
+  // All that the server tells a player of itself: lists, letters, the term's record, the balances and the steps.
+  const auto held = [this](Other& player) {
+    const auto term = player.Ask(ToS_REFRESH_TERMRECORD{});
+    const auto init = player.Ask(ToS_INIT{.lang = "en"});
+    return ToJson(ListsOf(player)) + ToJson(InboxOf(player)) + (term ? ToJson(*term) : "no term") +
+           (init ? ToJson(*init) : "no init");
+  };
+  const std::string heldByB = held(b);
+  const std::string heldByC = held(c);
+
+  struct Case {
+    std::string what;
+    WebReply reply;
+    std::string refusal;
+  };
+  for (const Case& forged : {
+           Case{"a second gift to one friend", b.Post(ToS_PRESENT_TO_FRIEND{.friendId = a}),
+                "TEXT_SERVER_GIFT_SENT_TODAY"},
+           Case{"a gift to a stranger", b.Post(ToS_PRESENT_TO_FRIEND{.friendId = c.Id()}), "TEXT_SERVER_NOT_A_FRIEND"},
+           Case{"a letter accepted twice", b.Post(ToS_ACCEPT_MESSAGE{.msgId = welcome}), "TEXT_SERVER_NO_LETTER"},
+           Case{"another player's letter", b.Post(ToS_ACCEPT_MESSAGE{.msgId = letterToA}), "TEXT_SERVER_NO_LETTER"},
+           Case{"the advertisement's letter by id", b.Post(ToS_ACCEPT_MESSAGE{.msgId = "-1"}), "TEXT_SERVER_NO_LETTER"},
+           Case{"a stale reward rank", b.Post(ToS_RUNNINGPARTNER_RANK_REWARD{.rewardRank = 1}),
+                "TEXT_SERVER_PARTNER_REWARD_TAKEN"},
+           Case{"a reward rank ahead", b.Post(ToS_RUNNINGPARTNER_RANK_REWARD{.rewardRank = 3}),
+                "TEXT_SERVER_PARTNER_REWARD_TAKEN"},
+           Case{"a partner who is not a friend", b.Post(ToS_REGISTER_RUNNING_PARTNER{.friendId = c.Id()}),
+                "TEXT_SERVER_NOT_A_FRIEND"},
+       }) {
+    EXPECT_EQ(RefusalOf(forged.reply), forged.refusal) << forged.what;
+  }
+  EXPECT_EQ(held(b), heldByB);
+  EXPECT_EQ(held(c), heldByC);
+  // A's letter from B is still A's to open.
+  LoadInbox();
+  EXPECT_NE(std::ranges::find(state().messageList, letterToA, &MessageData::id), state().messageList.end());
+}
+
 }  // namespace
 }  // namespace tambrel::server
 

@@ -14,6 +14,7 @@
 #include "bench/camp.h"
 #include "bench/card_table.h"
 #include "bench/cube_stage.h"
+#include "bench/friends_popup.h"
 #include "bench/game.h"
 #include "bench/ghost_jackpot.h"
 #include "bench/modes.h"
@@ -202,6 +203,7 @@ const Part kParts[] = {
     {"session", MeasureSessionApart},
     {"modes", MeasureModesApart},
     {"camp", MeasureCampApart},
+    {"friends", MeasureFriendsPopupApart},
     {"boss_pico_wave", MeasureBossPicoWaveApart},
     {"ghost_jackpot", MeasureGhostJackpotApart},
     {"card_table", MeasureCardTableApart},

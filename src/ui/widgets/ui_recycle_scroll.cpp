@@ -13,6 +13,20 @@
 #include "engine/widgets/widget.h"
 
 namespace tambrel {
+namespace {
+
+// As Guarded does, but the row's number is written out only when it fails, so that a frame of scrolling makes nothing
+// on the heap.
+template <class Action>
+void GuardedRow(int row, Action&& action) {
+  try {
+    action();
+  } catch (const std::exception& error) {
+    ReportFault(Format("the list's row {0}: {1}", row, error.what()));
+  }
+}
+
+}  // namespace
 
 DEFINE_COMPONENT(UIRecycleScroll) {
   FIELDS(sprLastContent);
@@ -83,10 +97,8 @@ Task UIRecycleScroll::Recycle() {
     co_await NextFrame();
     const float y = GetNode().LocalPosition().y;
     // A row that fails, or a screen that fails to fill it, must not stop the rest of the list.
-    if (y < lastY) {
-      Guarded(Format("the list's row {0}", RowOf(NowBottomDataIndex())), [this] { RecycleTowardsStart(); });
-    }
-    if (y > lastY) Guarded(Format("the list's row {0}", RowOf(nowTopDataIndex)), [this] { RecycleTowardsEnd(); });
+    if (y < lastY) GuardedRow(RowOf(NowBottomDataIndex()), [this] { RecycleTowardsStart(); });
+    if (y > lastY) GuardedRow(RowOf(nowTopDataIndex), [this] { RecycleTowardsEnd(); });
     lastY = y;
   }
 }
