@@ -20,6 +20,10 @@
 namespace tambrel {
 namespace {
 
+// The shader reads a blur from the size whose texels are as wide as its radius: up to a texel, the whole size alone,
+// at which the smaller sizes change nothing.
+bool BlursAcrossLevels(const DrawState& state) { return state.blur > 1; }
+
 struct Attribute {
   GLint count;
   GLenum type;
@@ -238,15 +242,16 @@ void GlDevice::Context::DrawBatch(const Batch& batch, const Texture* target) {
 
   Use(*program, state.shader);
   const Reading& reading = currentReading;
-  const bool needsLevels = state.blur > 0 || reading.shrinks;
+  const bool needsLevels = BlursAcrossLevels(state) || reading.shrinks;
   const Reading& together = NeedsOf(state.texture);
   // A blur reaches by the texels of the whole size.
   const bool opaqueTexture = textures.Bind(
       state.texture, GlProgram::kMainUnit, needsLevels ? GlTextures::Levels::All : GlTextures::Levels::Largest,
       together.finestLevel, together.shrinks ? GlTextures::Levels::All : GlTextures::Levels::Largest);
-  // Opaque pixels replace what is behind them, which in software is much cheaper than blending over it.
+  // Opaque pixels replace what is behind them, which in software is much cheaper than blending over it. A blur of an
+  // opaque picture is opaque too: it only averages its texels.
   SetBlending(!(opaqueTexture && batch.solid && (!state.shader.shader || state.shader.shader->KeepsOpaque()) &&
-                state.clipCount == 0 && state.blur == 0 && state.dissolve == 0));
+                state.clipCount == 0 && state.dissolve == 0));
   const GlProgram::Locations& at = program->At();
   if (state.clipCount > 0) glUniformMatrix4fv(at.clips, state.clipCount, GL_FALSE, &state.clips[0].edges[0].x);
   if (state.blur > 0) glUniform1f(at.blur, state.blur);
@@ -288,8 +293,10 @@ void GlDevice::Context::GatherNeeds(const DrawList& list) {
   needs.clear();
   for (const Batch& batch : list.Batches()) {
     Reading reading = ReadingOf(batch, list);
-    // A blur reaches by the texels of the whole size.
-    if (batch.state.blur > 0) reading = {.shrinks = true, .finestLevel = 0};
+    // A blur reaches by the texels of the whole size, and by those of the smaller sizes when it is wider than a texel;
+    // one that is not reads only the whole size, as an unblurred draw that is not shown small.
+    if (batch.state.blur > 0)
+      reading = {.shrinks = reading.shrinks || BlursAcrossLevels(batch.state), .finestLevel = 0};
     readings.push_back(reading);
     const auto same = std::ranges::find(needs, batch.state.texture, &Needs::texture);
     if (same == needs.end()) {

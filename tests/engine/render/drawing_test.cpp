@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/base/fault.h"
 #include "engine/render/camera_effect.h"
 #include "engine/render/frame.h"
+#include "engine/render/gl/textures.h"
 #include "engine/render/pixel_fixture.h"
 #include "engine/render/quad.h"
 #include "engine/render/sprite.h"
@@ -198,6 +201,36 @@ TEST_F(Drawing, APictureShownSmallThenWholeShowsEveryTexelInThatFrame) {
   quad->size = Vec2(12);
   Draw();
   EXPECT_TRUE(Shows(0, 0, 0x404040));
+}
+
+// A blur of a texel or less reads only the whole size: shown whole, the picture is held without its smaller sizes, and
+// it looks the same whether it holds them or not. A wider blur reads the smaller sizes too.
+TEST_F(Drawing, ABlurOfATexelHoldsOnlyTheWholeSizeAndLooksTheSameWithTheOthers) {
+  const auto heldLevels = [] {
+    for (const GlTextures::Held& held : GlTextures::AllHeld()) {
+      if (held.name == "stripes") return held.levels;
+    }
+    return 0;
+  };
+  const Ref<Quad> quad = Show(R"(<quad size="64" shaderValues="_Blur=1"/>)")->GetComponentInChildren<Quad>();
+  quad->texture = Texture::FromPicture("stripes", Stripes());
+  Draw();
+  EXPECT_EQ(heldLevels(), 1);
+  const Picture alone = picture;
+  EXPECT_FALSE(Shows(-32, 0, kWhite));
+  EXPECT_FALSE(Shows(-32, 0, kBlack));
+
+  quad->size = Vec2(12);
+  Draw();
+  EXPECT_GT(heldLevels(), 1);
+  quad->size = Vec2(64);
+  Draw();
+  EXPECT_TRUE(std::equal(picture.Data(), picture.Data() + kSide * kSide, alone.Data()));
+
+  quad->shaderValues.SetFloat("_Blur", 4);
+  quad->texture = Texture::FromPicture("stripes", Stripes());
+  Draw();
+  EXPECT_GT(heldLevels(), 1);
 }
 
 // The same stripes, which count how often they are decoded.
