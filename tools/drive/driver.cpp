@@ -137,8 +137,9 @@ void Driver::Step() {
     application.RunFrame();
   } else {
     WaitForNetwork();
-    if (options.beforeFrame) options.beforeFrame();
+    // A frame is timed from after the wait that keeps pace with other clients: that wait is not the frame's work.
     if (!options.paced) KeepPaceWithRaces();
+    if (options.beforeFrame) options.beforeFrame();
     application.StepFrame(options.paced ? pacer.WaitForFrame() : kFrameStep);
     if (options.afterFrame) options.afterFrame();
   }
