@@ -173,8 +173,11 @@ TEST_F(ChampionshipRun, TenStagesGrowHarderAndLeadIntoTheEleventhWithoutAStall) 
   EXPECT_LE(objectCount(), warmCount + 4);
   runThrough(10);
   EXPECT_EQ(Stage().GetChampionShipStageNum(), 11);
-  driver->Until([] { return Stage().cameraManager->IsRedZoneActivated(); }, "the red zone", 4);
-  EXPECT_FLOAT_EQ(Time::Scale(), 1.2f);
+  EXPECT_FLOAT_EQ(Stage().GetGamePlayTimeScale(), 1.2f);
+  // The tenth stage's red zone may still be on as the eleventh begins, at the pace it came with; the eleventh's brings
+  // the full one.
+  driver->Until([] { return Stage().cameraManager->IsRedZoneActivated() && Time::Scale() == 1.2f; },
+                "the red zone at the eleventh stage's pace", 20);
 }
 
 TEST_F(ChampionshipRun, TheEleventhStageIsLoadedInTheZoneAfterTheNinth) {
