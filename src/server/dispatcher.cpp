@@ -44,9 +44,11 @@ Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_v
   }
 
   try {
+    std::vector<GuildNews> news;
     std::string answer =
-        handler ? InTurn([&](int64_t now) { return AnswerSigned(requestName, *handler, body, address, now); })
+        handler ? InTurn([&](int64_t now) { return AnswerSigned(requestName, *handler, body, address, now, news); })
                 : AnswerSignIn(body, address);
+    for (const GuildNews& told : news) signIns.TellGuild(told);
     return {200, std::move(answer)};
   } catch (const Refusal& refusal) {
     Log::Info("server: {} refused: {}", requestName, refusal.what());
@@ -76,7 +78,8 @@ std::string Dispatcher::AnswerSignIn(std::string_view body, const std::string& a
 }
 
 std::string Dispatcher::AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler,
-                                     std::string_view body, const std::string& address, int64_t now) {
+                                     std::string_view body, const std::string& address, int64_t now,
+                                     std::vector<GuildNews>& news) {
   const std::optional<std::string_view> json = OpenSignedBody(body, settings.salt);
   if (!json) throw Refusal("TEXT_SERVER_BAD_SIGNATURE", Refusal::Then::Restart);
 
@@ -92,7 +95,7 @@ std::string Dispatcher::AnswerSigned(std::string_view requestName, const Command
   const bool isInStep = sender.seq == *last + 1 || (sender.seq == *last && *last > 0);
   if (!isInStep) throw Refusal("TEXT_SERVER_OUT_OF_STEP", Refusal::Then::Restart);
 
-  Call call{Account(database, id), accounts, content, now, address, settings.outsideVerifiers, &signIns};
+  Call call{Account(database, id), accounts, content, now, address, settings.outsideVerifiers, &signIns, &news};
   std::string answer = handler(call, *json);
   sessions.RememberAnswer(id, sender.seq, request, answer);
   return answer;
@@ -107,6 +110,14 @@ std::optional<PlayerFacts> Dispatcher::FactsOf(int64_t player) {
                        .level = Purse(call).Level(),
                        .friends = call.account.Load<Friends>().listed};
   });
+}
+
+std::vector<std::string> Dispatcher::RoomLines(const std::string& guild) {
+  return InTurn([&](int64_t) { return rooms.Lines(guild); });
+}
+
+void Dispatcher::KeepLine(const std::string& guild, const std::string& line) {
+  InTurn([&](int64_t) { rooms.Keep(guild, line); });
 }
 
 }  // namespace tambrel::server
