@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "engine/base/json_record.h"
 #include "engine/base/strings.h"
@@ -19,7 +18,6 @@ namespace tambrel::server {
 
 class GameContent;
 class SocketSignIns;
-struct GuildNews;
 
 // What a handler works with. Handlers run one at a time, each inside its command's transaction.
 struct Call {
@@ -30,8 +28,6 @@ struct Call {
   std::string_view address;  // This server's own, ending in a slash.
   const OutsideVerifiers& verifiers;
   SocketSignIns* sockets = nullptr;  // Where the socket servers listen, and the keys they take.
-  // What the command tells guilds' rooms: sent once its transaction is on disk, and never for a refused command.
-  std::vector<GuildNews>* guildNews = nullptr;
 };
 
 template <class Request>

@@ -44,11 +44,9 @@ Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_v
   }
 
   try {
-    std::vector<GuildNews> news;
     std::string answer =
-        handler ? InTurn([&](int64_t now) { return AnswerSigned(requestName, *handler, body, address, now, news); })
+        handler ? InTurn([&](int64_t now) { return AnswerSigned(requestName, *handler, body, address, now); })
                 : AnswerSignIn(body, address);
-    for (const GuildNews& told : news) signIns.TellGuild(told);
     return {200, std::move(answer)};
   } catch (const Refusal& refusal) {
     Log::Info("server: {} refused: {}", requestName, refusal.what());
@@ -78,8 +76,7 @@ std::string Dispatcher::AnswerSignIn(std::string_view body, const std::string& a
 }
 
 std::string Dispatcher::AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler,
-                                     std::string_view body, const std::string& address, int64_t now,
-                                     std::vector<GuildNews>& news) {
+                                     std::string_view body, const std::string& address, int64_t now) {
   const std::optional<std::string_view> json = OpenSignedBody(body, settings.salt);
   if (!json) throw Refusal("TEXT_SERVER_BAD_SIGNATURE", Refusal::Then::Restart);
 
@@ -95,7 +92,7 @@ std::string Dispatcher::AnswerSigned(std::string_view requestName, const Command
   const bool isInStep = sender.seq == *last + 1 || (sender.seq == *last && *last > 0);
   if (!isInStep) throw Refusal("TEXT_SERVER_OUT_OF_STEP", Refusal::Then::Restart);
 
-  Call call{Account(database, id), accounts, content, now, address, settings.outsideVerifiers, &signIns, &news};
+  Call call{Account(database, id), accounts, content, now, address, settings.outsideVerifiers, &signIns};
   std::string answer = handler(call, *json);
   sessions.RememberAnswer(id, sender.seq, request, answer);
   return answer;

@@ -46,7 +46,7 @@ class Dispatcher {
   auto InTurn(const Work& work);
   std::string AnswerSignIn(std::string_view body, const std::string& address);
   std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body,
-                           const std::string& address, int64_t now, std::vector<GuildNews>& news);
+                           const std::string& address, int64_t now);
 
   const ServerSettings settings;
   const CommandTable commands;

@@ -176,23 +176,24 @@ void CommunityServer::Post(const std::string& guild, std::string_view whoAndText
 }
 
 void CommunityServer::Tell(const GuildNews& news) {
-  using Kind = GuildNews::Kind;
-  switch (news.kind) {
-    case Kind::kLine: return Post(news.guild, news.line);
-    case Kind::kJoin:
-      MoveTo(news.player, news.guild);
-      return TellMembers(news.guild, "JOIN", news.player, news.memberCount);
-    case Kind::kQuit: MoveTo(news.player, {}); return TellMembers(news.guild, "QUIT", news.player, news.memberCount);
-    case Kind::kKickout:
-      MoveTo(news.player, {});
-      Notify(news.player, "GuildKickout", news.guild);
-      return TellMembers(news.guild, "QUIT", news.player, news.memberCount);
-    case Kind::kGradeChanged: return TellMembers(news.guild, "GRDCHANGED", news.player, news.memberCount);
-    case Kind::kDissolved:
-      for (auto& [player, session] : sessions) {
-        if (session.guild == news.guild) session.guild.clear();
-      }
-      return;
+  if (const std::optional<std::string> line = guild_lines::SystemText(news.kind, news.arguments)) {
+    return Post(news.guild, *line);
+  }
+  if (news.kind == "JOIN") {
+    MoveTo(news.player, news.guild);
+    TellMembers(news.guild, "JOIN", news.player, news.memberCount);
+  } else if (news.kind == "QUIT" || news.kind == "KICKOUT") {
+    MoveTo(news.player, {});
+    if (news.kind == "KICKOUT") Notify(news.player, "GuildKickout", "");
+    TellMembers(news.guild, "QUIT", news.player, news.memberCount);
+  } else if (news.kind == "GRDCHANGED") {
+    TellMembers(news.guild, "GRDCHANGED", news.player, news.memberCount);
+  } else if (news.kind == "DISSOLVE") {
+    for (auto& [player, session] : sessions) {
+      if (session.guild == news.guild) session.guild.clear();
+    }
+  } else {
+    Log::Warning("socket server: a guild's news of kind {} is passed over", news.kind);
   }
 }
 

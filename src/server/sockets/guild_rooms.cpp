@@ -1,5 +1,7 @@
 #include "server/sockets/guild_rooms.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/strings.h"
@@ -13,6 +15,24 @@ constexpr std::string_view kBar = "|";
 constexpr std::string_view kFullWidthBar = "\uFF5C";
 constexpr std::string_view kComma = ",";
 constexpr std::string_view kFullWidthComma = "\uFF0C";
+
+// The text key that words each kind of line the server writes, with the arguments that the kind carries.
+struct Wording {
+  std::string_view kind;
+  std::string_view key;
+};
+constexpr Wording kWordings[] = {
+    {"GuildJoin", "TEXT_GUILD_CHAT_JOIN"},
+    {"GuildLeave", "TEXT_GUILD_CHAT_LEAVE"},
+    {"GuildKickout", "TEXT_GUILD_CHAT_KICKOUT"},
+    {"GuildMemberGradeChange", "TEXT_GUILD_CHAT_GRADE_CHANGE"},
+    {"GuildScrollPurchase", "TEXT_GUILD_CHAT_SCROLL_PURCHASE"},
+    {"GuildScrollSuccess", "TEXT_GUILD_CHAT_SCROLL_SUCCESS"},
+    {"GuildRankUp", "TEXT_GUILD_CHAT_RANK_UP"},
+    {"GuildPromotion", "TEXT_GUILD_CHAT_PROMOTION"},
+    {"GuildNotification", "TEXT_GUILD_CHAT_WEEKLY_RANK"},
+};
+constexpr std::string_view kInvite = "InviteGame";
 
 bool IsSoundUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)) == text; }
 
@@ -44,14 +64,19 @@ std::string Stamped(int64_t milliseconds, std::string_view whoAndText) {
   return Base62(milliseconds) + '|' + std::string(whoAndText);
 }
 
-}  // namespace guild_lines
-
-GuildNews GuildNews::Line(std::string guild, std::string_view kind, std::string_view key,
-                          const std::vector<std::string>& arguments) {
-  std::string line = std::string(kind) + '|' + std::string(key);
-  for (const std::string& argument : arguments) line += ',' + guild_lines::Argument(argument);
-  return {.kind = Kind::kLine, .guild = std::move(guild), .line = std::move(line)};
+std::optional<std::string> SystemText(std::string_view kind, const std::vector<std::string>& arguments) {
+  if (kind == kInvite) {
+    if (arguments.size() != 2) return std::nullopt;
+    return fmt::format("{}|{}_{}", kind, Argument(arguments[0]), Argument(arguments[1]));
+  }
+  const auto wording = std::ranges::find(kWordings, kind, &Wording::kind);
+  if (wording == std::end(kWordings)) return std::nullopt;
+  std::string text = fmt::format("{}|{}", kind, wording->key);
+  for (const std::string& argument : arguments) text += ',' + Argument(argument);
+  return text;
 }
+
+}  // namespace guild_lines
 
 GuildRoomStore::GuildRoomStore(Database& database) : database(database) {
   database.Run(R"(CREATE TABLE IF NOT EXISTS guild_room_lines (

@@ -10,26 +10,15 @@
 
 namespace tambrel::server {
 
-// What the web server tells the community server of a guild, once the command that did it is on disk.
+// What the web server tells the community server of a guild, once the command that did it is on disk: a line of the
+// server's own for the room (its kind word, such as "GuildJoin", and its arguments), or a change of the room's members
+// ("JOIN", "QUIT", "KICKOUT", "GRDCHANGED", "DISSOLVE").
 struct GuildNews {
-  enum class Kind {
-    kLine,          // A line of the server's own for the room: `line` is its kind word and text, unstamped.
-    kJoin,          // `player` became a member.
-    kQuit,          // `player` left.
-    kKickout,       // `player` was expelled, and is told so.
-    kGradeChanged,  // `player`'s grade changed.
-    kDissolved,     // The guild is gone, and its room with it.
-  };
-
-  Kind kind = Kind::kLine;
   std::string guild;
-  int64_t player = 0;
-  int memberCount = -1;  // The guild's members after the change; -1 when it did not change.
-  std::string line;
-
-  // A system line: its kind word, a text key and the arguments that the key is written with.
-  static GuildNews Line(std::string guild, std::string_view kind, std::string_view key,
-                        const std::vector<std::string>& arguments);
+  std::string kind;
+  std::vector<std::string> arguments;
+  int64_t player = 0;    // Whom it is about; 0 for the whole guild.
+  int memberCount = -1;  // The guild's members after the command; -1 when unknown.
 };
 
 // A room's line is "time|who|text": the time in milliseconds written in base 62, then the sender's id or the kind
@@ -46,6 +35,9 @@ std::optional<std::string> MemberText(std::string_view typed);
 // A name or other argument of a system line, with "," and "|" written full-width, so that it stays one argument.
 std::string Argument(std::string_view text);
 std::string Stamped(int64_t milliseconds, std::string_view whoAndText);
+// The kind word and text of a line of the server's own, as the room shows it: the kind's text key and the arguments,
+// parted by ",", or for "InviteGame" the inviter and the room, parted by "_". Nothing for a kind that is no line.
+std::optional<std::string> SystemText(std::string_view kind, const std::vector<std::string>& arguments);
 
 }  // namespace guild_lines
 
