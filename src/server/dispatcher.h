@@ -7,6 +7,7 @@
 
 #include "server/command_table.h"
 #include "server/game/game_content.h"
+#include "server/game/guilds.h"
 #include "server/server_settings.h"
 #include "server/sockets/guild_rooms.h"
 #include "server/sockets/socket_sign_ins.h"
@@ -44,6 +45,7 @@ class Dispatcher {
   // Runs `work` alone, in one transaction that is on disk when this returns, and hands it the server's time.
   template <class Work>
   auto InTurn(const Work& work);
+  void TellRooms(const std::vector<GuildNotice>& notices);
   std::string AnswerSignIn(std::string_view body, const std::string& address);
   std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body,
                            const std::string& address, int64_t now);
@@ -55,6 +57,7 @@ class Dispatcher {
   std::mutex turn;
   Database database;
   AccountStore accounts{database};
+  GuildStore guilds{database};
   SessionStore sessions{database};
   HeldClock clock{database};
   GuildRoomStore rooms{database};

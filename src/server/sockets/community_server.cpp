@@ -230,7 +230,7 @@ void CommunityServer::ReadFacts(int64_t player) {
   const auto found = sessions.find(player);
   if (facts && found != sessions.end()) {
     found->second.friends = std::move(facts->friends);
-    found->second.guild = std::move(facts->guild);
+    found->second.guild = facts->guildId > 0 ? std::to_string(facts->guildId) : std::string();
   }
 }
 
