@@ -68,8 +68,10 @@ TEST(GuildRoomStore, KeepsEachRoomsLastHundredLinesAcrossAReopening) {
   {
     Database database(folder.GetPath() / "rooms.sqlite");
     GuildRoomStore rooms(database);
+    Transaction transaction(database);
     for (int line = 0; line < 130; ++line) rooms.Keep("1", std::to_string(line));
     rooms.Keep("2", "other");
+    transaction.Commit();
   }
   Database database(folder.GetPath() / "rooms.sqlite");
   GuildRoomStore rooms(database);
@@ -211,8 +213,13 @@ TEST_F(GuildChatServerTest, TheGuildsCommandsTellTheRoomOnceDoneAndTheExpelledHe
   ASSERT_TRUE(kicked);
   EXPECT_EQ(Text(kicked->Type()), "GuildKickout");
 
-  const auto change = masters->ReceiveOf(MessageId::CS2C_GuildMemberChanged);
-  const auto* changed = BodyOf<Protocol::CS2C_GUILD_MEMBER_CHANGED>(change);
+  // Past the news of the member's coming on line.
+  std::optional<ReceivedFrame> change;
+  const Protocol::CS2C_GUILD_MEMBER_CHANGED* changed = nullptr;
+  do {
+    change = masters->ReceiveOf(MessageId::CS2C_GuildMemberChanged);
+    changed = BodyOf<Protocol::CS2C_GUILD_MEMBER_CHANGED>(change);
+  } while (changed && Text(changed->EventType()) == "CONNECT");
   ASSERT_TRUE(changed);
   EXPECT_EQ(Text(changed->EventType()), "QUIT");
   EXPECT_EQ(Text(changed->PlayerId()), member->IdText());

@@ -139,8 +139,9 @@ TEST_F(GuildMembersTest, InvitationsNeedARegularAndLeaveTheInviteeALetterOfTheGu
 
   const auto inbox = outsider->Ask(ToS_MESSAGE_LIST{});
   ASSERT_TRUE(inbox);
+  ASSERT_TRUE(inbox->messages);
   const P_Message* letter = nullptr;
-  for (const auto& [id, message] : inbox->messages.value_or(TextMap<P_Message>{})) {
+  for (const auto& [id, message] : *inbox->messages) {
     if (message.type == "INVITE") letter = &message;
   }
   ASSERT_TRUE(letter && letter->etc);
