@@ -138,20 +138,27 @@ void Dispatcher::TellRooms(const std::vector<GuildNotice>& notices) {
   }
 }
 
+// The server's own guilds start with lines of their members' joining, before anything else is said there.
+void Dispatcher::SeedRoom(const std::string& guild) {
+  if (!rooms.IsEmpty(guild)) return;
+  const std::optional<int64_t> id = ParseNumber<int64_t>(guild);
+  const std::optional<Guild> stored = id ? guilds.Find(*id) : std::nullopt;
+  if (!stored || stored->serverNumber == 0) return;
+  for (const std::string& line : SeedLines(accounts, *stored)) rooms.Keep(guild, line);
+}
+
 std::vector<std::string> Dispatcher::RoomLines(const std::string& guild) {
   return InTurn([&](int64_t) {
-    // The server's own guilds start with lines of their members' joining.
-    const std::optional<int64_t> id = ParseNumber<int64_t>(guild);
-    const std::optional<Guild> stored = id ? guilds.Find(*id) : std::nullopt;
-    if (stored && stored->serverNumber > 0 && rooms.IsEmpty(guild)) {
-      for (const std::string& line : SeedLines(accounts, *stored)) rooms.Keep(guild, line);
-    }
+    SeedRoom(guild);
     return rooms.Lines(guild);
   });
 }
 
 void Dispatcher::KeepLine(const std::string& guild, const std::string& line) {
-  InTurn([&](int64_t) { rooms.Keep(guild, line); });
+  InTurn([&](int64_t) {
+    SeedRoom(guild);
+    rooms.Keep(guild, line);
+  });
 }
 
 }  // namespace tambrel::server

@@ -46,6 +46,7 @@ class Dispatcher {
   template <class Work>
   auto InTurn(const Work& work);
   void TellRooms(const std::vector<GuildNotice>& notices);
+  void SeedRoom(const std::string& guild);
   std::string AnswerSignIn(std::string_view body, const std::string& address);
   std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body,
                            const std::string& address, int64_t now);

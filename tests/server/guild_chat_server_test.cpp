@@ -7,6 +7,7 @@
 #include "server/guild_party.h"
 #include "server/socket_client.h"
 #include "server/sockets/guild_rooms.h"
+#include "socket/protocol/records.h"
 #include "web/records/guild_records.h"
 #include "web/state/base62.h"
 
@@ -16,7 +17,9 @@ namespace {
 using std::chrono::milliseconds;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 
 TEST(GuildRoomLines, AMembersTextIsTrimmedHeldToFiftyCharactersAndCannotEndItsPart) {
@@ -100,6 +103,35 @@ std::string RoomRequestBody() {
   return FinishBody(builder, Protocol::CreateC2CS_REQ_GUILD_ROOM(builder));
 }
 
+// A championship room of the player's own on the lobby server; answers its number.
+std::string OpenRoom(GuildParty::Player& player, std::unique_ptr<SocketClient>& lobby) {
+  const auto found = player.Ask(ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "COOP"});
+  if (!found) return {};
+  lobby = std::make_unique<SocketClient>(found->lobbySvrAddr, found->lobbySvrKey);
+  flatbuffers::FlatBufferBuilder login;
+  const auto claim =
+      Protocol::CreateLogin(login, login.CreateString(found->lobbySvrKey), login.CreateString(player.IdText()));
+  lobby->Send(MessageId::C2LS_RequestLogin, FinishBody(login, Protocol::CreateC2LS_REQUEST_LOGIN(login, claim)));
+  const auto reply = lobby->ReceiveOf(MessageId::LS2C_ResponseLogin);
+  const auto* answer = BodyOf<Protocol::LS2C_RESPONSE_LOGIN>(reply);
+  if (!answer || !answer->LoginInfo()) return {};
+  lobby->key = Text(answer->LoginInfo()->Credential());
+
+  const GamePlayerRecord own{.isLeader = true,
+                             .playerId = player.IdText(),
+                             .nickName = player.nickname,
+                             .playerSetting = {.character = "C001", .ride = "R001"},
+                             .options = GamePlayerRecord::PhotoOptions("")};
+  flatbuffers::FlatBufferBuilder create;
+  const auto record = own.Write(create);
+  lobby->Send(
+      MessageId::C2LS_RequestCreateRoom,
+      FinishBody(create, Protocol::CreateC2LS_REQUEST_CREATE_ROOM(create, record, Protocol::RoomType::RoomType_Coop)));
+  const auto created = lobby->ReceiveOf(MessageId::LS2C_NotifyCreateRoomResult);
+  const auto* room = BodyOf<Protocol::LS2C_NOTIFY_CREATE_ROOM_RESULT>(created);
+  return room && room->RoomInfo() ? GameRoomRecord::Read(*room->RoomInfo()).roomNumber : std::string();
+}
+
 // Two members of a guild and a player outside it, each on a raw community connection.
 class GuildChatServerTest : public GuildParty {
  protected:
@@ -132,6 +164,15 @@ class GuildChatServerTest : public GuildParty {
     const auto frame = connection.ReceiveOf(MessageId::CS2C_GuildChat, patience);
     const auto* chat = BodyOf<Protocol::CS2C_GUILD_CHAT>(frame);
     return chat ? std::optional<std::string>(Text(chat->ChatData())) : std::nullopt;
+  }
+
+  // A change of the room's members, past the news of members coming on line.
+  static std::optional<ReceivedFrame> NextChange(SocketClient& connection) {
+    while (auto frame = connection.ReceiveOf(MessageId::CS2C_GuildMemberChanged)) {
+      const auto* change = OpenBody<Protocol::CS2C_GUILD_MEMBER_CHANGED>(frame->body);
+      if (!change || Text(change->EventType()) != "CONNECT") return frame;
+    }
+    return std::nullopt;
   }
 
   static std::string ErrorCodeOf(SocketClient& connection) {
@@ -213,13 +254,8 @@ TEST_F(GuildChatServerTest, TheGuildsCommandsTellTheRoomOnceDoneAndTheExpelledHe
   ASSERT_TRUE(kicked);
   EXPECT_EQ(Text(kicked->Type()), "GuildKickout");
 
-  // Past the news of the member's coming on line.
-  std::optional<ReceivedFrame> change;
-  const Protocol::CS2C_GUILD_MEMBER_CHANGED* changed = nullptr;
-  do {
-    change = masters->ReceiveOf(MessageId::CS2C_GuildMemberChanged);
-    changed = BodyOf<Protocol::CS2C_GUILD_MEMBER_CHANGED>(change);
-  } while (changed && Text(changed->EventType()) == "CONNECT");
+  const auto change = NextChange(*masters);
+  const auto* changed = BodyOf<Protocol::CS2C_GUILD_MEMBER_CHANGED>(change);
   ASSERT_TRUE(changed);
   EXPECT_EQ(Text(changed->EventType()), "QUIT");
   EXPECT_EQ(Text(changed->PlayerId()), member->IdText());
@@ -231,6 +267,44 @@ TEST_F(GuildChatServerTest, TheGuildsCommandsTellTheRoomOnceDoneAndTheExpelledHe
   EXPECT_THAT(*line, EndsWith("|GuildKickout|TEXT_GUILD_CHAT_KICKOUT,Mina"));
   EXPECT_EQ(NextLine(*members, milliseconds(300)), std::nullopt);
   EXPECT_EQ(Room(*masters).first.back(), *line);
+}
+
+TEST_F(GuildChatServerTest, AHandOverTellsTheRoomOfBothGrades) {
+  auto members = Connect(*member);
+  ASSERT_TRUE(master->Ask(ToS_CHANGE_MEMBER_GRADE{.memberId = member->IdText(), .memberGrade = "MASTER"}));
+  const auto change = NextChange(*members);
+  const auto* changed = BodyOf<Protocol::CS2C_GUILD_MEMBER_CHANGED>(change);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(Text(changed->EventType()), "GRDCHANGED");
+  EXPECT_EQ(changed->TotalMemberCount(), 2);
+  EXPECT_THAT(NextLine(*members),
+              Optional(EndsWith("|GuildMemberGradeChange|TEXT_GUILD_CHAT_GRADE_CHANGE,Mina,TEXT_GUILD_GRADE_NAME_3")));
+  EXPECT_THAT(NextLine(*members),
+              Optional(EndsWith("|GuildMemberGradeChange|TEXT_GUILD_CHAT_GRADE_CHANGE,Marlo,TEXT_GUILD_GRADE_NAME_1")));
+}
+
+TEST_F(GuildChatServerTest, AMembersRoomInvitationIsACardInTheGuildsChat) {
+  auto members = Connect(*member);
+  std::unique_ptr<SocketClient> lobby;
+  const std::string room = OpenRoom(*master, lobby);
+  ASSERT_THAT(room, Not(IsEmpty()));
+  ASSERT_TRUE(master->Ask(ToS_INVITE_GAME{.type = "GUILD", .roomNumber = std::stoi(room)}));
+  EXPECT_THAT(NextLine(*members), Optional(EndsWith("|InviteGame|" + master->IdText() + "_" + room)));
+}
+
+TEST_F(GuildChatServerTest, TheServersOwnGuildsStartWithTheirMembersJoiningAndANewcomerIsAdded) {
+  const auto listed = outsider->Ask(ToS_GUILD_DATAS{});
+  ASSERT_TRUE(listed && listed->guildList && !listed->guildList->empty());
+  const auto chosen = std::ranges::find_if(
+      *listed->guildList, [&](const P_GuildInfoData& each) { return each.guildId != std::to_string(guild); });
+  ASSERT_NE(chosen, listed->guildList->end());
+  ASSERT_TRUE(outsider->Ask(ToS_JOIN_GUILD{.guildId = chosen->guildId}));
+
+  auto outsiders = Connect(*outsider);
+  const std::vector<std::string> lines = Room(*outsiders).first;
+  ASSERT_GE(lines.size(), 2u);
+  for (const std::string& line : lines) EXPECT_THAT(line, HasSubstr("|GuildJoin|TEXT_GUILD_CHAT_JOIN,")) << line;
+  EXPECT_THAT(lines.back(), EndsWith(",Otto"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace tambrel::server {
 // Players who speak the protocol by hand, so that they can also forge requests, and guilds of theirs written on disk
 // while the server is down, as a long game would have left them.
 class GuildParty : public testing::Test {
- protected:
+ public:
   struct Player {
     PlainClient web;
     int seq = 0;
@@ -44,6 +44,7 @@ class GuildParty : public testing::Test {
 
   using Roster = std::vector<std::pair<Player*, GuildGrade>>;
 
+ protected:
   void SetUp() override { server.emplace(settings); }
 
   // Signed in, past the title and named.
