@@ -115,4 +115,10 @@ const std::vector<CostumeCollectionGoalRow>& GameContent::CollectionGoals() {
   return *collectionGoals;
 }
 
+const std::vector<GuildMissionKindRow>& GameContent::GuildMissionKinds() {
+  if (!guildMissionKinds)
+    guildMissionKinds = ReadRows(*Archive::Open(ownFile), "guildmission", GuildMissionKindRow::Read);
+  return *guildMissionKinds;
+}
+
 }  // namespace tambrel::server

@@ -8,6 +8,7 @@
 #include "server/game/challenge.h"
 #include "server/game/challenge_shop.h"
 #include "server/game/costumes.h"
+#include "server/game/guild_missions.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
 #include "server/server_settings.h"
@@ -82,6 +83,8 @@ class GameContent {
   const ServerTables& Own();
   // What the costume collections ask and give, which the shared table holds after the columns that the client reads.
   const std::vector<CostumeCollectionGoalRow>& CollectionGoals();
+  // What a guild mission scroll may bring.
+  const std::vector<GuildMissionKindRow>& GuildMissionKinds();
 
  private:
   Path sharedFile;
@@ -89,6 +92,7 @@ class GameContent {
   std::optional<StaticData> shared;
   std::optional<ServerTables> own;
   std::optional<std::vector<CostumeCollectionGoalRow>> collectionGoals;
+  std::optional<std::vector<GuildMissionKindRow>> guildMissionKinds;
 };
 
 }  // namespace tambrel::server
