@@ -158,13 +158,11 @@ TEST_F(GuildProgressTest, AScrollIsSoldToSubmastersAtTodaysCountAndPriceForGuild
   EXPECT_EQ(refusalOf(master, "GCOIN:1000", 2), "TEXT_SERVER_GUILD_COIN_SHORT");
   EXPECT_EQ(Info(master).gcoin, 100);
   EditGuild(guildId, [](Guild& guild) { guild.gcoin = 5'000; });
-  master.Ask(ToS_PURCHASE_GUILD_SCROLL{.price = "GCOIN:1000", .purchaseCount = 2});
+  const auto third = master.Ask(ToS_PURCHASE_GUILD_SCROLL{.price = "GCOIN:1000", .purchaseCount = 2});
+  ASSERT_TRUE(third.guildInfo && third.guildInfo->guildMissionDatas);
+  EXPECT_THAT(*third.guildInfo->guildMissionDatas, SizeIs(3));
   EXPECT_EQ(refusalOf(master, "GCOIN:1000", 3), "TEXT_SERVER_GUILD_SCROLL_SOLD_OUT");
-
-  const P_GuildInfoData bought = Info(master);
-  EXPECT_EQ(bought.gcoin, 4'000);
-  ASSERT_TRUE(bought.guildMissionDatas);
-  EXPECT_THAT(*bought.guildMissionDatas, SizeIs(3));
+  EXPECT_EQ(Info(master).gcoin, 4'000);
 
   // A new day sells three more, at the first price again.
   now += kDay;

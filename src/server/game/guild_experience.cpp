@@ -9,7 +9,6 @@
 #include "server/game/game_content.h"
 #include "server/game/guild_fairies.h"
 #include "server/game/guild_missions.h"
-#include "server/game/players.h"
 
 namespace tambrel::server {
 namespace {
@@ -19,7 +18,6 @@ void TurnWeek(Guild& guild, GuildMember& member, int week) {
   if (guild.week != week) {
     guild.week = week;
     guild.weekGxp = 0;
-    guild.weeklyRank = 0;
   }
   if (member.week != week) {
     member.week = week;
@@ -29,38 +27,10 @@ void TurnWeek(Guild& guild, GuildMember& member, int week) {
   }
 }
 
-// The places by the week's experience, ties sharing one; a guild without any this week has none. `changed` stands in
-// for its stored self, and every other guild whose place moved is saved.
-void RankWeek(Call& call, Guild& changed) {
-  std::vector<Guild> guilds = call.guilds.All();
-  const auto stored = std::ranges::find(guilds, changed.id, &Guild::id);
-  if (stored == guilds.end()) return;
-  *stored = changed;
-
-  for (Guild& guild : guilds) {
-    const int64_t gxp = guild.WeekGxp(call.now);
-    const auto isAhead = [&](const Guild& other) { return other.WeekGxp(call.now) > gxp; };
-    const int place = gxp > 0 ? 1 + static_cast<int>(std::ranges::count_if(guilds, isAhead)) : 0;
-    if (guild.weeklyRank == place || guild.week != WeekOf(call.now)) continue;
-    guild.weeklyRank = place;
-    if (guild.id == changed.id) {
-      changed.weeklyRank = place;
-    } else {
-      call.guilds.Save(guild);
-    }
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> GuildGoods::Listed() const {
   return {fmt::format("GXP:{}", gxp), fmt::format("GCOIN:{}", gcoin)};
-}
-
-bool IsServersOwnGuild(Call& call, const Guild& guild) {
-  const GuildMember* master = guild.Master();
-  const std::optional<Account> account = master ? call.accounts.Find(master->id) : std::nullopt;
-  return account && IsServerPlayer(*account);
 }
 
 int GuildLevelOf(Call& call, int64_t gxp) {
@@ -83,9 +53,9 @@ void AddGuildGoods(Call& call, Guild& guild, int64_t player, GuildGoods goods) {
   member->weekGcoin += goods.gcoin;
 
   const int level = GuildLevelOf(call, guild.gxp);
-  if (level > levelBefore)
+  if (level > levelBefore) {
     call.guilds.Post({.guild = guild.id, .kind = "GuildRankUp", .arguments = {std::to_string(level)}});
-  if (goods.gxp > 0) RankWeek(call, guild);
+  }
 }
 
 SplitReward SplitGuildGoods(std::string_view reward, int factor) {
@@ -127,7 +97,7 @@ void AddTermToGuild(Call& call, int league, int place) {
 
 P_GuildInfoData GuildProgressInfo(Call& call, const Guild& guild) {
   P_GuildInfoData info = GuildInfoOf(call, guild);
-  AddGuildProgress(call, guild, info);
+  if (!info.guildMissionDatas) AddGuildProgress(call, guild, info);
   return info;
 }
 

@@ -26,14 +26,11 @@ inline constexpr GuildGoods kRunGoods{.gxp = 20, .gcoin = 10};
 inline constexpr GuildGoods kDonationGoodsPerCard{.gxp = 10, .gcoin = 5};
 inline constexpr int kDonationExpPerCard = 10;
 
-// One of the guilds that the server keeps for its own players, led by one of them.
-bool IsServersOwnGuild(Call& call, const Guild& guild);
-
 // The guild's level by its experience, as the guild level table has it: 1 for a new guild, 0 without a table.
 int GuildLevelOf(Call& call, int64_t gxp);
 
-// Adds the goods to the guild and to the member, starting the week afresh where it has turned, and ranks the week's
-// guilds again. A level reached is told in the guild's room. The caller saves the guild.
+// Adds the goods to the guild and to the member, starting the week afresh where it has turned. A level reached is told
+// in the guild's room. The caller saves the guild.
 void AddGuildGoods(Call& call, Guild& guild, int64_t player, GuildGoods goods);
 
 // Splits "GOLD:500,GXP:40,GCOIN:20" into what goes to the guild and the rest, which goes to the player.

@@ -57,7 +57,7 @@ void RaiseWithGuild(Call& call, const Guild& guild, std::vector<GuildFairy>& fai
 GuildFairies GuildFairies::Of(Call& call, const Guild& guild) {
   if (std::optional<GuildFairies> stored = call.guilds.FindPart<GuildFairies>(guild.id)) return std::move(*stored);
   GuildFairies made{.fairies = NewFairies(call, guild)};
-  if (IsServersOwnGuild(call, guild)) RaiseWithGuild(call, guild, made.fairies);
+  if (guild.serverNumber > 0) RaiseWithGuild(call, guild, made.fairies);
   return made;
 }
 

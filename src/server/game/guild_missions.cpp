@@ -108,7 +108,7 @@ bool GuildMission::PaysTwice(std::string_view member) const {
 GuildMissions GuildMissions::Of(Call& call, const Guild& guild) {
   GuildMissions missions = call.guilds.LoadPart<GuildMissions>(guild.id);
   std::erase_if(missions.missions, [&](const GuildMission& mission) { return !mission.IsOpen(call.now); });
-  if (IsServersOwnGuild(call, guild)) KeepServersMission(call, guild, missions);
+  if (guild.serverNumber > 0) KeepServersMission(call, guild, missions);
   BringUpToClock(call, guild, missions);
   return missions;
 }
