@@ -40,6 +40,9 @@ CommandTable GameCommands() {
 
   // The battles raced against others, and the lobby that finds them.
   AddBattleCommands(commands);
+
+  // The guilds' missions, fairies and card donations.
+  AddGuildProgressCommands(commands);
   return commands;
 }
 

@@ -45,4 +45,7 @@ void AddBossCommands(CommandTable& commands);
 // The battles raced against others, and the lobby that finds them.
 void AddBattleCommands(CommandTable& commands);
 
+// The guilds' missions, fairies and card donations.
+void AddGuildProgressCommands(CommandTable& commands);
+
 }  // namespace tambrel::server
