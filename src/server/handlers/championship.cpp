@@ -5,6 +5,7 @@
 #include "server/game/collection.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
 #include "server/game/offers.h"
 #include "server/game/players.h"
@@ -55,6 +56,7 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
     purse.AddRunGold(request.playGold);
     purse.AddRunGold(request.bonusGold);
     purse.Add("EXP", RunExperience(call, request.playScore));
+    AddRunToGuild(call, OrEmpty(request.playData));
   }
 
   answer.todayGainGold = purse.GoldEarnedToday();
@@ -93,7 +95,7 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
 
   // The guild, absent without one, and its members as the league's page shows them.
   if (const std::optional<Guild> guild = GuildOf(call, call.account)) {
-    answer.guildInfo = GuildInfoOf(call, *guild);
+    answer.guildInfo = GuildProgressInfo(call, *guild);
     answer.termGuildMemberDatas = answer.guildInfo->guildMembers;
     answer.guildJoinDate = GuildJoinDate(call);
   }
