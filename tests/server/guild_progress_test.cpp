@@ -349,5 +349,58 @@ TEST_F(GuildProgressTest, RunsFeedTheGuildAndItsWeekWhichTurnsOnMondayAtMidnight
   EXPECT_EQ(placeOf(first), 0);
 }
 
+TEST_F(GuildProgressTest, ATermsEndPaysTheGuildItsShareOfTheLeaguesReward) {
+  Player runner = Newcomer("Runner");
+  Found(runner, "Terms");
+  Run(runner);
+  runner.Ask(ToS_REFRESH_TERMRECORD{});  // The first run places the newcomer in a league.
+  EXPECT_EQ(Info(runner).gxp, 20);
+  now += 3 * kHour + 1;
+  runner.Ask(ToS_REFRESH_TERMRECORD{});
+  EXPECT_GT(Info(runner).gxp, 20);
+}
+
+TEST_F(GuildProgressTest, TheServersOwnGuildsHaveRisenFairiesAndAMissionThatTheirMembersFillByTheClock) {
+  Player visitor = Newcomer("Visitor");
+  const auto found = visitor.Ask(ToS_GUILD_DATAS{.guildSearchQuery = "LeafRunner"});
+  ASSERT_TRUE(found.guildList && !found.guildList->empty());
+  Join(visitor, found.guildList->front().guildId);
+
+  const auto fairies = Fairies(visitor);
+  ASSERT_TRUE(fairies.guildFairyData);
+  int highest = 0;
+  for (const P_GuildFairy& fairy : *fairies.guildFairyData) {
+    EXPECT_GE(fairy.level, 1);
+    EXPECT_LE(fairy.level, 7);  // The guild's level.
+    highest = std::max(highest, fairy.level);
+  }
+  EXPECT_GT(highest, 1);
+
+  // A donation's answer carries the guild's missions.
+  now += kDay;
+  const std::string card = fairies.guildFairyData->front().cardId;
+  GiveCards(visitor, card, 1);
+  const auto donated = visitor.Ask(ToS_GUILD_DONATION_CARD{.cardId = card, .cardCount = 1});
+  ASSERT_TRUE(donated.guildInfo && donated.guildInfo->guildMissionDatas);
+  ASSERT_THAT(*donated.guildInfo->guildMissionDatas, SizeIs(1));
+  const auto& [key, mission] = *donated.guildInfo->guildMissionDatas->begin();
+  EXPECT_THAT(key, StartsWith("GM_"));
+  EXPECT_GT(mission.prog, 0);
+  EXPECT_GT(mission.leftSec, kDay);
+
+  const auto given = [&] {
+    const auto detail = visitor.Ask(ToS_GUILD_MISSION_DETAIL{.missionId = key});
+    int64_t sum = 0;
+    for (const auto& [id, member] : detail.missionContributionDatas.value_or(TextMap<P_GuildMemberData>{})) {
+      sum += member.contribution;
+    }
+    return sum;
+  };
+  const int64_t before = given();
+  EXPECT_EQ(before, mission.prog);
+  now += 6 * kHour;
+  EXPECT_GT(given(), before);
+}
+
 }  // namespace
 }  // namespace tambrel::server
