@@ -5,11 +5,14 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/base/strings.h"
 #include "resources/tables/parsing.h"
 #include "server/game/collection.h"
+#include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
 #include "server/game/guild_fairies.h"
 #include "server/game/guilds.h"
 #include "server/game/purse.h"
@@ -400,6 +403,47 @@ TEST_F(GuildProgressTest, TheServersOwnGuildsHaveRisenFairiesAndAMissionThatThei
   EXPECT_EQ(before, mission.prog);
   now += 6 * kHour;
   EXPECT_GT(given(), before);
+}
+
+TEST_F(GuildProgressTest, TheRoomHearsOfALevelReachedAndOfLastWeeksPlaceOnceTheWeekHasTurned) {
+  Player first = Newcomer("First");
+  Player second = Newcomer("Second");
+  const std::string firstGuild = Found(first, "Alpha");
+  const std::string secondGuild = Found(second, "Bravo");
+  Run(first);
+  Run(first);
+  Run(second);
+  now = 20'003 * kDay - 9 * kHour;  // The next Monday.
+
+  std::vector<GuildNotice> told;
+  WhileDown([&](Database& database) {
+    AccountStore accounts(database);
+    GuildStore guilds(database);
+    GameContent content(Settings(0));
+    const OutsideVerifiers verifiers;
+    guilds.SetNoticeSink([&](const std::vector<GuildNotice>& notices) { told = notices; });
+    Call call{Account(database, first.Id()), accounts, guilds, content, now, "", verifiers};
+    Guild guild = *guilds.Find(std::stoll(firstGuild));
+    AddGuildGoods(call, guild, first.Id(), {.gxp = 500});  // Level 2.
+    guilds.Save(guild);
+    guilds.DeliverNotices();
+  });
+  const auto toldTo = [&](const std::string& guildId) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> lines;
+    for (const GuildNotice& notice : told) {
+      if (std::to_string(notice.guild) == guildId) lines.emplace_back(notice.kind, notice.arguments);
+    }
+    return lines;
+  };
+  const auto firstLines = toldTo(firstGuild);
+  const auto secondLines = toldTo(secondGuild);
+  ASSERT_THAT(firstLines, SizeIs(2));
+  ASSERT_THAT(secondLines, SizeIs(1));
+  EXPECT_EQ(firstLines[0].first, "GuildNotification");
+  EXPECT_EQ(firstLines[0].second.at(1), "Alpha");
+  EXPECT_EQ(secondLines[0].second.at(1), "Bravo");
+  EXPECT_LT(std::stoi(firstLines[0].second.at(0)), std::stoi(secondLines[0].second.at(0)));
+  EXPECT_EQ(firstLines[1], std::pair(std::string("GuildRankUp"), std::vector<std::string>{"2"}));
 }
 
 }  // namespace
