@@ -352,7 +352,7 @@ TEST_F(GuildProgressTest, RunsFeedTheGuildAndItsWeekWhichTurnsOnMondayAtMidnight
   EXPECT_EQ(placeOf(first), 0);
 }
 
-TEST_F(GuildProgressTest, ATermsEndPaysTheGuildItsShareOfTheLeaguesReward) {
+TEST_F(GuildProgressTest, ATermsEndAndAThemaRunsDayPayTheGuildTheirShares) {
   Player runner = Newcomer("Runner");
   Found(runner, "Terms");
   Run(runner);
@@ -360,7 +360,22 @@ TEST_F(GuildProgressTest, ATermsEndPaysTheGuildItsShareOfTheLeaguesReward) {
   EXPECT_EQ(Info(runner).gxp, 20);
   now += 3 * kHour + 1;
   runner.Ask(ToS_REFRESH_TERMRECORD{});
-  EXPECT_GT(Info(runner).gxp, 20);
+  const int64_t afterTerm = Info(runner).gxp;
+  EXPECT_GT(afterTerm, 20);
+
+  runner.Ask(ToS_PLAY_THEME_RUN_GAME{.startStage = 1, .playSetting = runner.team});
+  runner.Ask(ToS_FINISH_THEME_RUN_GAME{.playScore = 25'000});
+  now += 2 * kDay;
+  const auto history = runner.Ask(ToS_THEME_RUN_HISTORY{});
+  ASSERT_TRUE(history.themeRunHistory && !history.themeRunHistory->empty());
+  const P_ThemeRunHistory& day = history.themeRunHistory->front();
+  const int64_t gxp = Util::ParseLong(Util::StringToDictionary(day.reward).ValueOr("GXP"));
+  EXPECT_GT(gxp, 0);
+  const auto received = runner.Ask(ToS_RECEIVE_THEME_RUN_REWARD{.themeRunId = day.themeRunId});
+  ASSERT_TRUE(received.guildInfo);
+  EXPECT_EQ(received.guildInfo->gxp, afterTerm + gxp);
+  ASSERT_TRUE(received.C_PlayerDatas);
+  EXPECT_EQ(received.C_PlayerDatas->Find("GXP"), nullptr);
 }
 
 TEST_F(GuildProgressTest, TheServersOwnGuildsHaveRisenFairiesAndAMissionThatTheirMembersFillByTheClock) {
