@@ -95,7 +95,7 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
 
   // The guild, absent without one, and its members as the league's page shows them.
   if (const std::optional<Guild> guild = GuildOf(call, call.account)) {
-    answer.guildInfo = GuildInfoOf(call, *guild);
+    answer.guildInfo = GuildProgressInfo(call, *guild);
     answer.termGuildMemberDatas = answer.guildInfo->guildMembers;
     answer.guildJoinDate = GuildJoinDate(call);
   }

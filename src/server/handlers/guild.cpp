@@ -5,6 +5,8 @@
 #include "engine/base/utf8.h"
 #include "resources/tables/text_pairs.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
+#include "server/game/guild_missions.h"
 #include "server/game/guilds.h"
 #include "server/game/players.h"
 #include "server/game/purse.h"
@@ -62,15 +64,17 @@ ToC_WEEKLY_GUILD_DATAS WeeklyGuilds(Call& call, const ToS_WEEKLY_GUILD_DATAS& re
 }
 
 ToC_GUILD_INFO_DETAIL GuildDetail(Call& call, const ToS_GUILD_INFO_DETAIL& request) {
+  // Another guild's page shows its members; its fairies would take the place of the player's own.
   if (request.infoType != "SELF") {
     return {.guildInfo = GuildInfoOf(call, ExistingGuild(call, request.guildId)),
             .memberGrade = MemberGradeWord(call),
             .guildInviteCount = GuildInvitationsLeft(call)};
   }
   const Guild guild = OwnGuild(call);
-  return {.guildInfo = GuildInfoOf(call, guild),
+  return {.guildInfo = GuildProgressInfo(call, guild),
           .memberGrade = MemberGradeWord(call),
-          .guildInviteCount = GuildInvitationsLeft(call)};
+          .guildInviteCount = GuildInvitationsLeft(call),
+          .missionPurchaseCount = GuildMissions::Of(call, guild).PurchasesToday(call.now)};
 }
 
 // Of 1 to 10 characters, each one that a nickname may hold.
@@ -129,7 +133,7 @@ ToC_CREATE_GUILD FoundGuild(Call& call, const ToS_CREATE_GUILD& request) {
   guild->week = WeekOf(call.now);
   Found(call, *guild, call.account);
 
-  ToC_CREATE_GUILD answer{.guildInfo = GuildInfoOf(call, *guild),
+  ToC_CREATE_GUILD answer{.guildInfo = GuildProgressInfo(call, *guild),
                           .memberGrade = MemberGradeWord(call),
                           .guildInviteCount = GuildInvitationsLeft(call),
                           .guildJoinDate = GuildJoinDate(call)};
@@ -147,7 +151,7 @@ ToC_JOIN_GUILD JoinGuild(Call& call, const ToS_JOIN_GUILD& request) {
   AddMember(call, guild, call.account, GuildGrade::ASSOCIATE);
 
   ToC_JOIN_GUILD answer{.memberGrade = MemberGradeWord(call),
-                        .guildInfo = GuildInfoOf(call, guild),
+                        .guildInfo = GuildProgressInfo(call, guild),
                         .guildInviteCount = GuildInvitationsLeft(call),
                         .guildJoinDate = GuildJoinDate(call)};
   answer.guildFairyData = answer.guildInfo->guildFairyData;
@@ -164,7 +168,7 @@ ToC_CHANGE_GUILD_INFO ChangeGuildSettings(Call& call, const ToS_CHANGE_GUILD_INF
   guild.type = request.guildType;
   guild.requireLevel = request.requireRank;
   call.guilds.Save(guild);
-  return {.guildInfo = GuildInfoOf(call, guild)};
+  return {.guildInfo = GuildProgressInfo(call, guild)};
 }
 
 }  // namespace
