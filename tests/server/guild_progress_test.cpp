@@ -165,7 +165,10 @@ TEST_F(GuildProgressTest, AScrollIsSoldToSubmastersAtTodaysCountAndPriceForGuild
   ASSERT_TRUE(third.guildInfo && third.guildInfo->guildMissionDatas);
   EXPECT_THAT(*third.guildInfo->guildMissionDatas, SizeIs(3));
   EXPECT_EQ(refusalOf(master, "GCOIN:1000", 3), "TEXT_SERVER_GUILD_SCROLL_SOLD_OUT");
-  EXPECT_EQ(Info(master).gcoin, 4'000);
+  const auto page = master.Ask(ToS_GUILD_INFO_DETAIL{.infoType = "SELF"});
+  EXPECT_EQ(page.missionPurchaseCount, 3);
+  ASSERT_TRUE(page.guildInfo);
+  EXPECT_EQ(page.guildInfo->gcoin, 4'000);
 
   // A new day sells three more, at the first price again.
   now += kDay;
