@@ -5,11 +5,14 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/base/strings.h"
 #include "resources/tables/parsing.h"
 #include "server/game/collection.h"
+#include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
 #include "server/game/guild_fairies.h"
 #include "server/game/guilds.h"
 #include "server/game/purse.h"
@@ -162,7 +165,10 @@ TEST_F(GuildProgressTest, AScrollIsSoldToSubmastersAtTodaysCountAndPriceForGuild
   ASSERT_TRUE(third.guildInfo && third.guildInfo->guildMissionDatas);
   EXPECT_THAT(*third.guildInfo->guildMissionDatas, SizeIs(3));
   EXPECT_EQ(refusalOf(master, "GCOIN:1000", 3), "TEXT_SERVER_GUILD_SCROLL_SOLD_OUT");
-  EXPECT_EQ(Info(master).gcoin, 4'000);
+  const auto page = master.Ask(ToS_GUILD_INFO_DETAIL{.infoType = "SELF"});
+  EXPECT_EQ(page.missionPurchaseCount, 3);
+  ASSERT_TRUE(page.guildInfo);
+  EXPECT_EQ(page.guildInfo->gcoin, 4'000);
 
   // A new day sells three more, at the first price again.
   now += kDay;
@@ -347,6 +353,115 @@ TEST_F(GuildProgressTest, RunsFeedTheGuildAndItsWeekWhichTurnsOnMondayAtMidnight
   EXPECT_EQ(weekOf(second), std::tuple(40, 20, 20));
   EXPECT_GT(placeOf(second), 0);
   EXPECT_EQ(placeOf(first), 0);
+}
+
+TEST_F(GuildProgressTest, ATermsEndAndAThemaRunsDayPayTheGuildTheirShares) {
+  Player runner = Newcomer("Runner");
+  Found(runner, "Terms");
+  Run(runner);
+  runner.Ask(ToS_REFRESH_TERMRECORD{});  // The first run places the newcomer in a league.
+  EXPECT_EQ(Info(runner).gxp, 20);
+  now += 3 * kHour + 1;
+  runner.Ask(ToS_REFRESH_TERMRECORD{});
+  const int64_t afterTerm = Info(runner).gxp;
+  EXPECT_GT(afterTerm, 20);
+
+  runner.Ask(ToS_PLAY_THEME_RUN_GAME{.startStage = 1, .playSetting = runner.team});
+  runner.Ask(ToS_FINISH_THEME_RUN_GAME{.playScore = 25'000});
+  now += 2 * kDay;
+  const auto history = runner.Ask(ToS_THEME_RUN_HISTORY{});
+  ASSERT_TRUE(history.themeRunHistory && !history.themeRunHistory->empty());
+  const P_ThemeRunHistory& day = history.themeRunHistory->front();
+  const int64_t gxp = Util::ParseLong(Util::StringToDictionary(day.reward).ValueOr("GXP"));
+  EXPECT_GT(gxp, 0);
+  const auto received = runner.Ask(ToS_RECEIVE_THEME_RUN_REWARD{.themeRunId = day.themeRunId});
+  ASSERT_TRUE(received.guildInfo);
+  EXPECT_EQ(received.guildInfo->gxp, afterTerm + gxp);
+  ASSERT_TRUE(received.C_PlayerDatas);
+  EXPECT_EQ(received.C_PlayerDatas->Find("GXP"), nullptr);
+}
+
+TEST_F(GuildProgressTest, TheServersOwnGuildsHaveRisenFairiesAndAMissionThatTheirMembersFillByTheClock) {
+  Player visitor = Newcomer("Visitor");
+  const auto found = visitor.Ask(ToS_GUILD_DATAS{.guildSearchQuery = "LeafRunner"});
+  ASSERT_TRUE(found.guildList && !found.guildList->empty());
+  Join(visitor, found.guildList->front().guildId);
+
+  const auto fairies = Fairies(visitor);
+  ASSERT_TRUE(fairies.guildFairyData);
+  int highest = 0;
+  for (const P_GuildFairy& fairy : *fairies.guildFairyData) {
+    EXPECT_GE(fairy.level, 1);
+    EXPECT_LE(fairy.level, 7);  // The guild's level.
+    highest = std::max(highest, fairy.level);
+  }
+  EXPECT_GT(highest, 1);
+
+  // A donation's answer carries the guild's missions.
+  now += kDay;
+  const std::string card = fairies.guildFairyData->front().cardId;
+  GiveCards(visitor, card, 1);
+  const auto donated = visitor.Ask(ToS_GUILD_DONATION_CARD{.cardId = card, .cardCount = 1});
+  ASSERT_TRUE(donated.guildInfo && donated.guildInfo->guildMissionDatas);
+  ASSERT_THAT(*donated.guildInfo->guildMissionDatas, SizeIs(1));
+  const auto& [key, mission] = *donated.guildInfo->guildMissionDatas->begin();
+  EXPECT_THAT(key, StartsWith("GM_"));
+  EXPECT_GT(mission.prog, 0);
+  EXPECT_GT(mission.leftSec, kDay);
+
+  const auto given = [&] {
+    const auto detail = visitor.Ask(ToS_GUILD_MISSION_DETAIL{.missionId = key});
+    int64_t sum = 0;
+    for (const auto& [id, member] : detail.missionContributionDatas.value_or(TextMap<P_GuildMemberData>{})) {
+      sum += member.contribution;
+    }
+    return sum;
+  };
+  const int64_t before = given();
+  EXPECT_EQ(before, mission.prog);
+  now += 6 * kHour;
+  EXPECT_GT(given(), before);
+}
+
+TEST_F(GuildProgressTest, TheRoomHearsOfALevelReachedAndOfLastWeeksPlaceOnceTheWeekHasTurned) {
+  Player first = Newcomer("First");
+  Player second = Newcomer("Second");
+  const std::string firstGuild = Found(first, "Alpha");
+  const std::string secondGuild = Found(second, "Bravo");
+  Run(first);
+  Run(first);
+  Run(second);
+  now = 20'003 * kDay - 9 * kHour;  // The next Monday.
+
+  std::vector<GuildNotice> told;
+  WhileDown([&](Database& database) {
+    AccountStore accounts(database);
+    GuildStore guilds(database);
+    GameContent content(Settings(0));
+    const OutsideVerifiers verifiers;
+    guilds.SetNoticeSink([&](const std::vector<GuildNotice>& notices) { told = notices; });
+    Call call{Account(database, first.Id()), accounts, guilds, content, now, "", verifiers};
+    Guild guild = *guilds.Find(std::stoll(firstGuild));
+    AddGuildGoods(call, guild, first.Id(), {.gxp = 500});  // Level 2.
+    guilds.Save(guild);
+    guilds.DeliverNotices();
+  });
+  const auto toldTo = [&](const std::string& guildId) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> lines;
+    for (const GuildNotice& notice : told) {
+      if (std::to_string(notice.guild) == guildId) lines.emplace_back(notice.kind, notice.arguments);
+    }
+    return lines;
+  };
+  const auto firstLines = toldTo(firstGuild);
+  const auto secondLines = toldTo(secondGuild);
+  ASSERT_THAT(firstLines, SizeIs(2));
+  ASSERT_THAT(secondLines, SizeIs(1));
+  EXPECT_EQ(firstLines[0].first, "GuildNotification");
+  EXPECT_EQ(firstLines[0].second.at(1), "Alpha");
+  EXPECT_EQ(secondLines[0].second.at(1), "Bravo");
+  EXPECT_LT(std::stoi(firstLines[0].second.at(0)), std::stoi(secondLines[0].second.at(0)));
+  EXPECT_EQ(firstLines[1], std::pair(std::string("GuildRankUp"), std::vector<std::string>{"2"}));
 }
 
 }  // namespace

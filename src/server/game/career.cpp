@@ -98,6 +98,7 @@ std::optional<Verdict> Career::Advance(Call& call, Purse& purse) {
   if (!hasRun) return std::nullopt;
   PayTerm(call, finished, purse);
   term.league = NextLeague(call, finished);
+  if (term.league > finished.league) TellPromotion(call, term.league);
   return Verdict{TierResult(finished.league, term.league), finished};
 }
 

@@ -9,6 +9,7 @@
 #include "server/game/game_content.h"
 #include "server/game/guild_fairies.h"
 #include "server/game/guild_missions.h"
+#include "server/game/profile.h"
 
 namespace tambrel::server {
 namespace {
@@ -27,6 +28,21 @@ void TurnWeek(Guild& guild, GuildMember& member, int week) {
   }
 }
 
+// Last week's places, told in every ranked guild's room once, by the first gain of the new week.
+void TellLastWeek(Call& call, int week) {
+  const std::vector<Guild> guilds = call.guilds.All();
+  if (std::ranges::any_of(guilds, [week](const Guild& guild) { return guild.week == week; })) return;
+  const auto lastWeekGxp = [week](const Guild& guild) { return guild.week == week - 1 ? guild.weekGxp : 0; };
+  for (const Guild& guild : guilds) {
+    const int64_t gxp = lastWeekGxp(guild);
+    if (gxp <= 0) continue;
+    const auto isAhead = [&](const Guild& other) { return lastWeekGxp(other) > gxp; };
+    const int place = 1 + static_cast<int>(std::ranges::count_if(guilds, isAhead));
+    call.guilds.Post(
+        {.guild = guild.id, .kind = "GuildNotification", .arguments = {std::to_string(place), guild.name}});
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> GuildGoods::Listed() const {
@@ -41,7 +57,9 @@ int GuildLevelOf(Call& call, int64_t gxp) {
 void AddGuildGoods(Call& call, Guild& guild, int64_t player, GuildGoods goods) {
   GuildMember* member = guild.Member(player);
   if (!member || (goods.gxp <= 0 && goods.gcoin <= 0)) return;
-  TurnWeek(guild, *member, WeekOf(call.now));
+  const int week = WeekOf(call.now);
+  if (guild.week != week) TellLastWeek(call, week);
+  TurnWeek(guild, *member, week);
 
   const int levelBefore = GuildLevelOf(call, guild.gxp);
   guild.gxp += goods.gxp;
@@ -93,6 +111,15 @@ void AddTermToGuild(Call& call, int league, int place) {
                 {.gxp = tables.GetChampionshipLeagueReward(league, "GXP", place),
                  .gcoin = tables.GetChampionshipLeagueReward(league, "GCOIN", place)});
   call.guilds.Save(*guild);
+}
+
+void TellPromotion(Call& call, int league) {
+  const std::optional<Guild> guild = GuildOf(call, call.account);
+  if (!guild) return;
+  call.guilds.Post({.guild = guild->id,
+                    .kind = "GuildPromotion",
+                    .arguments = {call.account.Load<Profile>().nickname, std::to_string(league)},
+                    .player = call.account.Id()});
 }
 
 P_GuildInfoData GuildProgressInfo(Call& call, const Guild& guild) {

@@ -30,7 +30,8 @@ inline constexpr int kDonationExpPerCard = 10;
 int GuildLevelOf(Call& call, int64_t gxp);
 
 // Adds the goods to the guild and to the member, starting the week afresh where it has turned. A level reached is told
-// in the guild's room. The caller saves the guild.
+// in the guild's room, and so is every guild's place of last week by the first gain of a new week. The caller saves
+// the guild.
 void AddGuildGoods(Call& call, Guild& guild, int64_t player, GuildGoods goods);
 
 // Splits "GOLD:500,GXP:40,GCOIN:20" into what goes to the guild and the rest, which goes to the player.
@@ -45,6 +46,9 @@ SplitReward SplitGuildGoods(std::string_view reward, int factor = 1);
 void AddRunToGuild(Call& call, const TextMap<int64_t>& counters);
 // The guild's share of a term's reward: GXP and GCOIN of the league's reward at that place. Saves the guild.
 void AddTermToGuild(Call& call, int league, int place);
+
+// Tells the sender's guild, if any, that the sender has moved up to the league.
+void TellPromotion(Call& call, int league);
 
 // The whole record that answers carry: the guild's own, with its missions as the sender sees them and its fairies.
 P_GuildInfoData GuildProgressInfo(Call& call, const Guild& guild);
