@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,24 @@ TEST_F(GuildTest, TheWeeklyListGoesByThisWeeksPlaceAndSharesItBetweenEquals) {
   for (size_t index = 4; index < places.size(); ++index) EXPECT_EQ(places[index].second, 0) << places[index].first;
   EXPECT_EQ(places[0].first, "CoralCrew");
   EXPECT_EQ(places[3].first, "MapleMile");
+
+  // The server's own guilds stand at levels 1 to 8, from 3 members to 30.
+  std::map<std::string, std::pair<int, int>> sizes;
+  for (const auto& guild : state().guildSearchList) {
+    sizes[guild->guildName] = {guild->guildLevel, guild->GetGuildMemberCount()};
+  }
+  EXPECT_EQ(sizes, (std::map<std::string, std::pair<int, int>>{
+                       {"SkyHoppers", {8, 30}},
+                       {"LeafRunner", {7, 29}},
+                       {"SunnyDash", {6, 14}},
+                       {"CoralCrew", {5, 9}},
+                       {"NightOwls", {4, 6}},
+                       {"VioletVale", {5, 7}},
+                       {"PebblePals", {1, 3}},
+                       {"Stormfoot", {3, 4}},
+                       {"MapleMile", {2, 5}},
+                       {"CreamPuffs", {1, 3}},
+                   }));
 
   // The same filter as the search.
   web().SendRequestWeeklyGuildDatas("owl", {});
