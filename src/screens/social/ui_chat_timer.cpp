@@ -1,5 +1,6 @@
 #include "screens/social/ui_chat_timer.h"
 
+#include <array>
 #include <string>
 
 #include "engine/widgets/label.h"
@@ -87,7 +88,7 @@ void UIChatTimer::RefreshTime() {
   } else {
     texts[0] = TextDataManager::GetText("TEXT_TIMER_AGO_SECOND");
   }
-  for (size_t i = 0; i < lblTimes.size(); ++i) lblTimes[i]->SetText(texts[i]);
+  for (size_t i = 0; i < lblTimes.size() && i < texts.size(); ++i) lblTimes[i]->SetText(texts[i]);
   Reposition();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
@@ -28,7 +28,8 @@ class UIChatTimer final : public Component {
   // The labels' summed width, once laid out.
   float Width() const { return sumWidth; }
 
-  std::array<Ref<Label>, 4> lblTimes;
+  // Four of them, in reading order.
+  std::vector<Ref<Label>> lblTimes;
 
  private:
   void RefreshTime();

@@ -7,6 +7,7 @@
 #include "app/system_popup_manager.h"
 #include "app/util.h"
 #include "engine/animation/tween.h"
+#include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
@@ -76,7 +77,7 @@ bool IsBlank(const std::string& text) {
 Task Ease(float seconds, std::function<void(float)> apply) {
   const float start = Time::RealNow();
   for (float passed = 0; passed < seconds; passed = Time::RealNow() - start) {
-    apply(MathDatas::Ease(MathDatas::EASING::INOUT, passed, 0, 1, 0, seconds));
+    apply(MathDatas::Ease(MathDatas::EASING::INOUT, passed, 0, 1, 1, seconds));
     co_await NextFrame();
   }
   apply(1);
@@ -118,16 +119,28 @@ void UIGuildChatPanel::OnStart() {
 void UIGuildChatPanel::Init() {
   objBadge->SetActive(false);
   lblBadge->SetText("N");
-  btnPosX = kRightAnchorMostX;
-  if (const auto lobby = Lobby::Instance(); lobby && lobby->anchorRightGuid) {
-    if (const auto anchor = lobby->anchorRightGuid->GetComponent<ScreenAnchor>()) anchor->Apply();
-    btnPosX = std::min(kRightAnchorMostX, lobby->anchorRightGuid->LocalPosition().x);
-  }
+  RefreshBtnPosX();
   uiEffectNew->Init();
   uiEffectClick->Init();
   RefreshBtnOpenGuildChat();
   RefreshTextDatas();
   RefreshStatus(GameData::Get().guildData ? Status::Show : Status::Disable);
+}
+
+void UIGuildChatPanel::RefreshBtnPosX() {
+  shapeAspect = Screen::Aspect();
+  btnPosX = kRightAnchorMostX;
+  if (const auto lobby = Lobby::Instance(); lobby && lobby->anchorRightGuid) {
+    if (const auto anchor = lobby->anchorRightGuid->GetComponent<ScreenAnchor>()) anchor->Apply();
+    btnPosX = std::min(kRightAnchorMostX, lobby->anchorRightGuid->LocalPosition().x);
+  }
+}
+
+void UIGuildChatPanel::Update() {
+  if (Screen::Aspect() == shapeAspect) return;
+  RefreshBtnPosX();
+  RefreshBtnOpenGuildChat();
+  if (IsOpenPanel() && !isEffect) objChatPanel->SetLocalX(ChatPanelOpenX());
 }
 
 void UIGuildChatPanel::RefreshBtnOpenGuildChat() {

@@ -72,6 +72,8 @@ class UIGuildChatPanel final : public Component {
   bool IsEffect() const { return isEffect; }
 
   void OnStart() override;
+  // A window that changes its shape moves the edge that the button and the chat keep to.
+  void Update() override;
 
   // The button and what it wears.
   Ref<Node> objPanel;
@@ -127,6 +129,7 @@ class UIGuildChatPanel final : public Component {
   // The open button's place at that x, at its present height kept within the edge's reach.
   Vec2 EdgePlace(float x) const;
   float ChatPanelOpenX() const;
+  void RefreshBtnPosX();
 
   Status panelStatus = Status::Disable;
   TabType tabType = TabType::Total;
@@ -136,6 +139,7 @@ class UIGuildChatPanel final : public Component {
   std::vector<std::shared_ptr<ChatData>> chatDatas;
   std::vector<std::shared_ptr<ChatData>> curChatDatas;
   float btnPosX = 697;
+  float shapeAspect = 0;
   Ref<UIContentGuildChat> tmpUiChat;
   bool isScale = false;
   TaskSlot openTimer{this};
