@@ -10,6 +10,7 @@
 #include "app/system_popup_manager.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
+#include "engine/input/key.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
@@ -158,7 +159,7 @@ TEST_F(GuildChat, ANewLineTakesAFreeRowOrElseTheOldestToTheEnd) {
   EXPECT_EQ(panel->GetRows().back(), oldest);
   EXPECT_EQ(oldest->GetChatData()->text, "fresh");
   EXPECT_EQ(oldest->GetNode().SiblingIndex(), oldest->GetNode().Parent()->ChildCount() - 1);
-  EXPECT_GT(AreaOf("lblChat").max.y, 0);  // Drawn, at the foot of the list.
+  EXPECT_TRUE(oldest->GetNode().IsActiveInHierarchy());
 
   // On a tab that shows fewer than 100 lines, a line of index 130 goes to the next free row: nothing shown is lost.
   Play("tap tgChat\n wait 0.5");
@@ -277,7 +278,10 @@ TEST_F(GuildChat, TheBadgeCallsOnceAndOpeningClearsIt) {
 
 TEST_F(GuildChat, ABlankLineStaysInTheFieldAndASentOneLeavesIt) {
   OpenWithLines({Line("M1", "x")});
-  Play("tap inputChat\n type '   '\n key enter\n wait 0.2");
+  Play("tap inputChat");
+  driver->Type("   ");
+  driver->PressKey(Key::Enter);
+  Play("wait 0.2");
   EXPECT_EQ(panel->inputChat->Value(), "   ");
   panel->inputChat->SetValue("");
   Play("tap inputChat\n type hello\n key enter\n wait 0.2");
@@ -342,10 +346,11 @@ TEST_F(GuildChat, FromTheGuildMenuTheChatOpensAtOnceAndReportsNothing) {
   EXPECT_EQ(Sockets()->GetCurCommStatus(), SocketManager::STATUS_LOBBY);
 }
 
-TEST(ChatLine, ReadsItsStampInBase62AndIsNeverTheUsersOwnUnlessAMessage) {
+TEST_F(GuildChat, ALineReadsItsStampInBase62AndIsTheUsersOwnOnlyAsAMessage) {
   EXPECT_EQ(ChatData(0, "z|7|hi").time, 61);
   EXPECT_EQ(ChatData(0, "10|7|hi").time, 62);
-  const std::string me = WebServer::Instance() ? WebServer::Instance()->UserID() : "";
+  const std::string me = WebServer::Instance()->UserID();
+  EXPECT_TRUE(ChatData(0, "|" + me + "|hi").IsMyChat());
   EXPECT_FALSE(ChatData(0, "|GuildJoin|K," + me).IsMyChat());
   EXPECT_FALSE(ChatData(0, "|InviteGame|" + me + "_1").IsMyChat());
   EXPECT_FALSE(ChatData(0, me).IsMyChat());
