@@ -19,6 +19,7 @@
 #include "engine/widgets/scroll_bar.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
+#include "engine/widgets/ui_root.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_content_guild_chat.h"
 #include "socket/socket_manager.h"
@@ -127,13 +128,19 @@ void UIGuildChatPanel::Init() {
   RefreshStatus(GameData::Get().guildData ? Status::Show : Status::Disable);
 }
 
+// The lobby's parts keep to the window's right edge, whether or not the frame is wide, so the chat keeps to it too.
 void UIGuildChatPanel::RefreshBtnPosX() {
   shapeAspect = Screen::Aspect();
-  btnPosX = kRightAnchorMostX;
+  float edge = UiRoot::Area(ScreenArea::Screen).max.x;
   if (const auto lobby = Lobby::Instance(); lobby && lobby->anchorRightGuid) {
     if (const auto anchor = lobby->anchorRightGuid->GetComponent<ScreenAnchor>()) anchor->Apply();
-    btnPosX = std::min(kRightAnchorMostX, lobby->anchorRightGuid->LocalPosition().x);
+    edge = std::max(edge, lobby->anchorRightGuid->LocalPosition().x);
   }
+  btnPosX = std::min(kRightAnchorMostX, edge);
+}
+
+bool UIGuildChatPanel::IsWideEdge() const {
+  return EssentialObjectManager::IsHighPerformanceResolutionWithOption() || btnPosX > UiRoot::kWidth / 2;
 }
 
 void UIGuildChatPanel::Update() {
@@ -144,13 +151,10 @@ void UIGuildChatPanel::Update() {
 }
 
 void UIGuildChatPanel::RefreshBtnOpenGuildChat() {
-  const bool isWide = EssentialObjectManager::IsHighPerformanceResolutionWithOption();
-  objOpenRoot->SetLocalX(isWide ? btnPosX - kWideButtonRootOffset : kButtonRootX);
+  objOpenRoot->SetLocalX(IsWideEdge() ? btnPosX - kWideButtonRootOffset : kButtonRootX);
 }
 
-float UIGuildChatPanel::ChatPanelOpenX() const {
-  return EssentialObjectManager::IsHighPerformanceResolutionWithOption() ? btnPosX - kWideChatOffset : kChatOpenX;
-}
+float UIGuildChatPanel::ChatPanelOpenX() const { return IsWideEdge() ? btnPosX - kWideChatOffset : kChatOpenX; }
 
 void UIGuildChatPanel::RefreshTextDatas() {
   SetCaptions({{lblTitle, "UI_GUILD_CHAT_TITLE"},

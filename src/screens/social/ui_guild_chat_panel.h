@@ -130,6 +130,7 @@ class UIGuildChatPanel final : public Component {
   Vec2 EdgePlace(float x) const;
   float ChatPanelOpenX() const;
   void RefreshBtnPosX();
+  bool IsWideEdge() const;
 
   Status panelStatus = Status::Disable;
   TabType tabType = TabType::Total;

@@ -290,6 +290,8 @@ TEST_F(GuildChat, ABlankLineStaysInTheFieldAndASentOneLeavesIt) {
 }
 
 TEST_F(GuildChat, WithoutTheCommunityServerTheChatOpensAtOnceOnTheRetryView) {
+  kChatShots.UseLanguage();
+  panel->RefreshTextDatas();
   Sockets()->CommSocketDestory();
   Play("tap btnOpenGuildChat\n wait 0.1");
   EXPECT_TRUE(panel->IsOpenPanel());
