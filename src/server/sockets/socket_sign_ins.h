@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "server/sockets/guild_rooms.h"
 #include "web/records/object_payloads.h"
 
 namespace tambrel::server {
@@ -17,9 +18,10 @@ struct PlayerFacts {
   int64_t id = 0;
   std::string nickname;
   int level = 1;
-  std::string guild;  // No account belongs to a guild on this server yet.
+  std::string guild;  // The guild's name, empty without one.
   // Whom the player has on their friend list, whose presence they are told.
   std::vector<int64_t> friends;
+  int64_t guildId = 0;
 };
 
 // What the web server and the socket servers know of each other's players: where the socket servers listen, and the
@@ -80,6 +82,10 @@ class SocketSignIns {
   using Notifier = std::function<void(int64_t player, const std::string& type, const std::string& datas)>;
   void SetNotifier(Notifier notifier);
   void Notify(int64_t player, const std::string& type, const std::string& datas) const;
+  // What a guild's command did, for the community server to tell the guild's room; the same rules as the notifier's.
+  using GuildNotifier = std::function<void(const GuildNews& news)>;
+  void SetGuildNotifier(GuildNotifier notifier);
+  void TellGuild(const GuildNews& news) const;
 
  private:
   struct Player {
@@ -93,6 +99,7 @@ class SocketSignIns {
   mutable std::mutex guard;
   Addresses addresses;
   Notifier notifier;
+  GuildNotifier guildNotifier;
   std::map<int64_t, Player> players;
 };
 
