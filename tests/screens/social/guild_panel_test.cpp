@@ -319,10 +319,10 @@ TEST_F(GuildScreens, AMemberGivesOnlyTheGradesBelowTheirOwnAndAMasterAnyOfThem) 
 TEST_F(GuildScreens, AChangedGradeIsAskedAboutAndTheMastersRoleMostOfAll) {
   Data().guildData = Guild({{MyId(), "MASTER"}, {"R1", "REGULAR"}});
   UIPopupGuildGrade::Instance()->Open(std::make_shared<GameUserData>("R1", "Target", "C001"));
-  Play("wait 0.4\n tap uiGuildGrades[1]/btnSelect\n wait 0.1");
+  Play("wait 0.4\n tap uiGuildGrades[2]/btnSelect\n wait 0.1");
   EXPECT_EQ(UIPopupGuildGrade::Instance()->GetSelectedGrade(), GuildMemberData::GUILD_GRADE_SUBMASTER);
   Play("tap btnConfirm\n expect UISystemPopup/lblText " + TextDataManager::GetText("POPUP_GUILD_GRADE_CHANGE_CONFIRM"));
-  Play("tap UISystemPopup/btnCancel\n gone UISystemPopup\n tap uiGuildGrades[0]/btnSelect\n wait 0.1");
+  Play("tap UISystemPopup/btnCancel\n gone UISystemPopup\n tap uiGuildGrades[1]/btnSelect\n wait 0.1");
   Play("tap btnConfirm\n expect UISystemPopup/lblText " + TextDataManager::GetText("POPUP_GUILD_GRADE_CHANGE_MASTER"));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup\n tap btnCancel\n expect UISystemPopup/lblText " +
        TextDataManager::GetText("POPUP_GUILD_GRADE_CHANGE_CANCEL"));
