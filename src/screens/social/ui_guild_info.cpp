@@ -13,6 +13,7 @@
 #include "screens/social/guild_member_order.h"
 #include "screens/social/ui_content_guild_member.h"
 #include "screens/social/ui_guild_chat_panel.h"
+#include "screens/social/ui_popup_guild_setting.h"
 #include "socket/socket_manager.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
@@ -166,8 +167,9 @@ void UIGuildInfo::OnClickSotrtingAll() {
   RefreshAllGuildMemebers(sortingType);
 }
 
-// PENDING: guild settings, which open on this guild from here
-void UIGuildInfo::OnClickSetting() {}
+void UIGuildInfo::OnClickSetting() {
+  if (guildData) UIPopupGuildSetting::instance()->OpenGuildSetting(guildData);
+}
 
 void UIGuildInfo::OnClickLeave() {
   if (!guildData) return;
@@ -178,18 +180,13 @@ void UIGuildInfo::OnClickLeave() {
                                   {this, &Self::LeaveGuild});
 }
 
-void UIGuildInfo::LeaveGuild() {
-  WebServer::Instance()->SendRequestQuitGuild({this, [] {
-                                                 const auto lobby = Lobby::Instance();
-                                                 if (lobby && lobby->uiGuildChatPanel) {
-                                                   lobby->uiGuildChatPanel->SetStatus(
-                                                       UIGuildChatPanel::Status::Disable);
-                                                 }
-                                                 if (const auto sockets = SocketManager::Instance()) {
-                                                   sockets->RequestUpdateStatus("LB");
-                                                 }
-                                                 if (lobby) lobby->GoLobby();
-                                               }});
+void UIGuildInfo::LeaveGuild() { WebServer::Instance()->SendRequestQuitGuild({this, &Self::OnLeftGuild}); }
+
+void UIGuildInfo::OnLeftGuild() {
+  const Ref<Lobby> lobby = Lobby::Instance();
+  if (lobby && lobby->uiGuildChatPanel) lobby->uiGuildChatPanel->SetStatus(UIGuildChatPanel::Status::Disable);
+  if (const auto sockets = SocketManager::Instance()) sockets->RequestUpdateStatus("LB");
+  if (lobby) lobby->GoLobby();
 }
 
 }  // namespace tambrel

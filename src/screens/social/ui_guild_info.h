@@ -45,6 +45,7 @@ class UIGuildInfo final : public Component {
   void OnClickSetting();
   void OnClickLeave();
   void LeaveGuild();
+  void OnLeftGuild();
   void OnClickSortingGXP() { RefreshAllGuildMemebers(SortingType::GXP); }
   void OnClickSortingGuildGold() { RefreshAllGuildMemebers(SortingType::GuildGold); }
   void OnClickSortingDonationCard() { RefreshAllGuildMemebers(SortingType::DonationCard); }

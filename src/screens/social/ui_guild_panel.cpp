@@ -6,8 +6,11 @@
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
+#include "screens/social/ui_guild_fairy.h"
 #include "screens/social/ui_guild_info.h"
+#include "screens/social/ui_guild_mission.h"
 #include "screens/social/ui_guild_tab.h"
+#include "screens/social/ui_guild_weekly.h"
 #include "ui/widgets/captions.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
@@ -39,7 +42,7 @@ constexpr TabLook kTabLooks[] = {
 
 // Made on first use under the holder, in its place, and shown.
 template <class Page>
-Ref<Page> ShownPage(Ref<Page>& slot, Node& holder, std::string_view path) {
+Ref<Page> ShownPage(Ref<Page>& slot, const Ref<Node>& holder, std::string_view path) {
   if (!slot) {
     slot = ResourceManager::LoadResource<Page>(path);
     Node& node = slot->GetNode();
@@ -50,14 +53,10 @@ Ref<Page> ShownPage(Ref<Page>& slot, Node& holder, std::string_view path) {
   return slot;
 }
 
-Ref<Node> ShownPage(Ref<Node>& slot, Node& holder, std::string_view path) {
-  if (!slot) {
-    slot = ResourceManager::LoadResource(path);
-    slot->SetParent(holder);
-    slot->ResetLocalPose();
-  }
-  slot->SetActive(true);
-  return slot;
+// Hides a page that has been made.
+template <class Page>
+void HidePage(const Ref<Page>& page) {
+  if (page) page->SetActive(false);
 }
 
 }  // namespace
@@ -115,25 +114,37 @@ void UIGuildPanel::RefreshTabs() {
 }
 
 void UIGuildPanel::RefreshUI(bool isInit) {
-  if (uiGuildInfo) uiGuildInfo->SetActive(false);
-  for (const Ref<Node>& page : {uiGuildMission, uiGuildFairy, uiGuildWeekly}) {
-    if (page) page->SetActive(false);
-  }
+  HidePage(uiGuildInfo);
+  HidePage(uiGuildMission);
+  HidePage(uiGuildFairy);
+  HidePage(uiGuildWeekly);
   switch (tabType) {
-    case GuildTabType::GUILD_INFO: ShownPage(uiGuildInfo, *objUI, "UIPanel/UIGuildInfo")->RefreshData(); break;
-    // PENDING: guild missions, fairies and the weekly ranking, whose pages refresh themselves once they join here
-    case GuildTabType::GUILD_MISSION: ShownPage(uiGuildMission, *objUI, "UIPanel/UIGuildMission"); break;
-    case GuildTabType::GUILD_FAIRY: ShownPage(uiGuildFairy, *objUI, "UIPanel/UIGuildFairy"); break;
-    case GuildTabType::GUILD_WEELKY: ShownPage(uiGuildWeekly, *objUI, "UIPanel/UIGuildWeekly"); break;
+    case GuildTabType::GUILD_INFO: return ShownPage(uiGuildInfo, objUI, "UIPanel/UIGuildInfo")->RefreshData();
+    case GuildTabType::GUILD_MISSION: return ShownPage(uiGuildMission, objUI, "UIPanel/UIGuildMission")->RefreshData();
+    case GuildTabType::GUILD_FAIRY: {
+      // The first showing turns the ring to the first fairy; a refresh keeps the one in front.
+      const Ref<UIGuildFairy> page = ShownPage(uiGuildFairy, objUI, "UIPanel/UIGuildFairy");
+      return isInit ? page->RefreshData() : page->RefreshDetails();
+    }
+    case GuildTabType::GUILD_WEELKY: {
+      const Ref<UIGuildWeekly> page = ShownPage(uiGuildWeekly, objUI, "UIPanel/UIGuildWeekly");
+      page->RefreshTextDatas();
+      page->ClearSearchGuild();
+      return page->RefreshGuildDatas();
+    }
   }
-  (void)isInit;
 }
 
-void UIGuildPanel::RefreshGuildMissionAfterReceive(const MissionData& /*mission*/) {
+void UIGuildPanel::RefreshGuildMissionAfterReceive(const std::shared_ptr<MissionData>& mission) {
+  // The mission page leaves its list as it is while the scroll closes over the mission.
+  if (uiGuildMission) uiGuildMission->SetScrolling(true);
   if (const auto lobby = Lobby::Instance()) lobby->RefreshMenuDatas();
+  if (uiGuildMission) uiGuildMission->StartScrollCloseAnimation(mission);
 }
 
-void UIGuildPanel::StartDonatedAnimation() {}
+void UIGuildPanel::StartDonatedAnimation() {
+  if (uiGuildFairy) uiGuildFairy->StartDonatedAnimation();
+}
 
 void UIGuildPanel::OnClickGuildInfo() {
   if (tabType != GuildTabType::GUILD_INFO) Open(GuildTabType::GUILD_INFO);

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ui/windows/ui_panel_base.h"
 
 namespace tambrel {
 
 class Label;
+class UIGuildFairy;
 class UIGuildInfo;
+class UIGuildMission;
 class UIGuildTab;
+class UIGuildWeekly;
 struct MissionData;
 
 // The player's own guild: four tabs down its side, and the page of the chosen one. Each page is made the first time
@@ -24,7 +28,7 @@ class UIGuildPanel final : public UIPanelBase {
   void RefreshPanel() override;
 
   // After a guild mission's reward: the mission page keeps its list until the scroll has closed over the mission.
-  void RefreshGuildMissionAfterReceive(const MissionData& mission);
+  void RefreshGuildMissionAfterReceive(const std::shared_ptr<MissionData>& mission);
   // After a donation, on the fairy page.
   void StartDonatedAnimation();
 
@@ -48,8 +52,9 @@ class UIGuildPanel final : public UIPanelBase {
 
   GuildTabType tabType = GuildTabType::GUILD_INFO;
   Ref<UIGuildInfo> uiGuildInfo;
-  // The other pages, until their classes join this panel.
-  Ref<Node> uiGuildMission, uiGuildFairy, uiGuildWeekly;
+  Ref<UIGuildMission> uiGuildMission;
+  Ref<UIGuildFairy> uiGuildFairy;
+  Ref<UIGuildWeekly> uiGuildWeekly;
 };
 
 }  // namespace tambrel

@@ -12,6 +12,7 @@
 #include "screens/social/guild_member_order.h"
 #include "screens/social/ui_content_guild_member.h"
 #include "screens/social/ui_guild_chat_panel.h"
+#include "screens/social/ui_popup_guild_search.h"
 #include "screens/social/ui_popup_inbox.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
@@ -162,7 +163,7 @@ void UIPopupGuildProfile::OnJoined() {
   const auto& guild = GameData::Get().guildData;
   if (!guild) return;
   Close();
-  // PENDING: guild search, which closes here too
+  if (const auto search = InstanceSlot<UIPopupGuildSearch>(); search && search->IsActivated()) search->Close();
   if (const auto inbox = InstanceSlot<UIPopupInbox>(); inbox && inbox->IsActivated()) {
     inbox->RemoveInviteMessage(guild->guildID, true);
   }
