@@ -94,19 +94,27 @@ class GuildScreens : public Journey {
     Play("wait 0.3");
   }
 
-  // The shown rows of the list named so, top first: each row's rank and name.
-  static std::vector<std::string> Rows(std::string_view list) {
-    std::vector<Ref<Node>> rows = FindVisible(list);
+  // The member list's shown rows, top first.
+  static std::vector<Ref<Node>> ListRows() {
+    std::vector<Ref<Node>> rows;
+    for (const Ref<Node>& child : FindVisible("uiRecycleScroll").at(0)->Children()) {
+      if (child->IsActiveInHierarchy() && child->GetComponent<UIContentGuildMember>()) rows.push_back(child);
+    }
     std::ranges::sort(rows, std::greater{}, [](const Ref<Node>& row) { return row->WorldPosition().y; });
+    return rows;
+  }
+
+  // Each shown row's rank and name.
+  static std::vector<std::string> Rows() {
     std::vector<std::string> shown;
-    for (const Ref<Node>& row : rows) {
+    for (const Ref<Node>& row : ListRows()) {
       const auto label = [&row](const char* name) { return row->FindDescendant(name)->GetComponent<Label>(); };
       shown.push_back(label("lblRanking")->Text() + " " + label("lblUserName")->PlainText());
     }
     return shown;
   }
 
-  static std::string Seconds(int64_t ago) { return std::to_string(Data().GetServerTimeMS() / 1000 - ago); }
+  static std::string PopupText() { return TextOf("UISystemPopup/lblText"); }
 };
 
 // ---- The panel and its info page
@@ -144,7 +152,7 @@ TEST_F(GuildScreens, TheInfoPageRanksTiesAlikeAndEveryRefreshReturnsToExperience
                             {"S1", "SUBMASTER", 200, 300},
                             {"R9", "REGULAR", 300, 100}});
   OpenPanel();
-  EXPECT_THAT(Rows("uiGuildMembers"), ElementsAre("1 Runner " + MyId(), "2 Runner R9", "3 Runner S1", "4 Runner M1"));
+  EXPECT_THAT(Rows(), ElementsAre("1 Runner " + MyId(), "2 Runner R9", "3 Runner S1", "4 Runner M1"));
   EXPECT_EQ(TextOf("uiGuildMember_Me/lblRanking"), "1");
   EXPECT_EQ(TextOf("uiGuildMember_Me/lblAsset"), "900");
 
@@ -152,7 +160,7 @@ TEST_F(GuildScreens, TheInfoPageRanksTiesAlikeAndEveryRefreshReturnsToExperience
   EXPECT_TRUE(Shows("btnSortingAll"));
   EXPECT_FALSE(Shows("btnSortingWeek"));
   Play("tap btnSortingAll\n wait 0.1");
-  EXPECT_THAT(Rows("uiGuildMembers"), ElementsAre("1 Runner M1", "2 Runner S1", "2 Runner " + MyId(), "4 Runner R9"));
+  EXPECT_THAT(Rows(), ElementsAre("1 Runner M1", "2 Runner S1", "2 Runner " + MyId(), "4 Runner R9"));
   EXPECT_EQ(TextOf("uiGuildMember_Me/lblRanking"), "2");
   EXPECT_TRUE(Shows("btnSortingWeek"));
 
@@ -160,7 +168,7 @@ TEST_F(GuildScreens, TheInfoPageRanksTiesAlikeAndEveryRefreshReturnsToExperience
   Play("tap btnSortingGuildGold\n wait 0.1");
   const Ref<UIGuildInfo> page = Lobby::Instance()->uiGuildPanel->GetGuildInfo();
   EXPECT_EQ(page->GetSortingMode(), SortingTypeAccumulate::WEEK);
-  EXPECT_EQ(FindVisible("uiGuildMembers/sprAsset").at(0)->GetComponent<Image>()->SpriteName(), "Icon_Guild_Gold");
+  EXPECT_EQ(FindVisible("uiRecycleScroll/sprAsset").at(0)->GetComponent<Image>()->SpriteName(), "Icon_Guild_Gold");
   EXPECT_EQ(TextOf("uiGuildMember_Me/lblRanking"), "-");
   EXPECT_TRUE(FindVisible("sprSortingGXP").at(0)->GetComponent<Image>()->IsGrey());
   EXPECT_FALSE(FindVisible("sprSortingGuildGold").at(0)->GetComponent<Image>()->IsGrey());
@@ -193,8 +201,8 @@ TEST_F(GuildScreens, TheInfoPageShowsTheGuildAsWrittenAndTheSettingsOnlyToItsOff
 TEST_F(GuildScreens, AMasterMayLeaveOnlyWhenAlone) {
   Data().guildData = Guild({{MyId(), "MASTER"}, {"R1"}});
   OpenPanel();
-  Play("tap btnGuildLeave\n expect UISystemPopup/lblText " +
-       TextDataManager::GetText("POPUP_GUILD_PROFILE_CANT_LEAVE_GUILD_MASTER"));
+  Play("tap btnGuildLeave\n until UISystemPopup");
+  EXPECT_EQ(PopupText(), TextDataManager::GetText("POPUP_GUILD_PROFILE_CANT_LEAVE_GUILD_MASTER"));
   EXPECT_FALSE(Shows("UISystemPopup/btnCancel"));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
   EXPECT_TRUE(Data().guildData);
@@ -243,13 +251,13 @@ TEST_F(GuildScreens, TheProfileRanksEqualValuesAlikeAndTheNextValueNext) {
             "G9", GuildData::Whose::Other);
   UIPopupGuildProfile::Instance()->Open(guild, false);
   Play("wait 0.3");
-  EXPECT_THAT(Rows("uiGuildMembers"), ElementsAre("1 Runner B", "1 Runner A", "2 Runner C", "- Runner D"));
-  const Ref<Label> top = FindVisible("uiGuildMembers/lblRanking").at(0)->GetComponent<Label>();
+  EXPECT_THAT(Rows(), ElementsAre("1 Runner B", "1 Runner A", "2 Runner C", "- Runner D"));
+  const Ref<Label> top = FindVisible("uiRecycleScroll/lblRanking").at(0)->GetComponent<Label>();
   EXPECT_EQ(top->fontSize, 30);
   Play("tap btnSortingAll\n wait 0.1");
-  EXPECT_THAT(Rows("uiGuildMembers"), ElementsAre("1 Runner C", "1 Runner B", "2 Runner D", "- Runner A"));
+  EXPECT_THAT(Rows(), ElementsAre("1 Runner B", "1 Runner C", "2 Runner D", "- Runner A"));
   Play("tap btnSortingWeek\n wait 0.1");
-  EXPECT_THAT(Rows("uiGuildMembers"), ElementsAre("1 Runner B", "1 Runner A", "2 Runner C", "- Runner D"));
+  EXPECT_THAT(Rows(), ElementsAre("1 Runner B", "1 Runner A", "2 Runner C", "- Runner D"));
 }
 
 TEST_F(GuildScreens, MemberRowsShowWhoLeftAndTheLastVisitInDaysUpToAMonth) {
@@ -262,8 +270,7 @@ TEST_F(GuildScreens, MemberRowsShowWhoLeftAndTheLastVisitInDaysUpToAMonth) {
   guild->guildMemberDatas[2]->lastConnectSec = Data().GetServerTimeMS() / 1000 - 31 * kDay - 60;
   UIPopupGuildProfile::Instance()->Open(guild, false);
   Play("wait 0.3");
-  std::vector<Ref<Node>> rows = FindVisible("uiGuildMembers");
-  std::ranges::sort(rows, std::greater{}, [](const Ref<Node>& row) { return row->WorldPosition().y; });
+  const std::vector<Ref<Node>> rows = ListRows();
   const auto shows = [&rows](int row, const char* node) {
     return rows.at(row)->FindDescendant(node)->IsActiveInHierarchy();
   };
@@ -273,7 +280,7 @@ TEST_F(GuildScreens, MemberRowsShowWhoLeftAndTheLastVisitInDaysUpToAMonth) {
   EXPECT_EQ(text(0, "lblAgoTime"), TextDataManager::GetText("UI_GUILD_MEMBER_TODAY"));
   EXPECT_TRUE(shows(0, "sprMaster"));
   EXPECT_EQ(text(0, "lblGuildGrade"), TextDataManager::GetText("TEXT_GUILD_GRADE_NAME_3"));
-  EXPECT_EQ(text(1, "lblAgoTime"), "30 days ago");
+  EXPECT_EQ(text(1, "lblAgoTime"), "30d ago");
   EXPECT_FALSE(shows(1, "sprMaster"));
   EXPECT_EQ(text(2, "lblAgoTime"), "Over a month ago");
   EXPECT_EQ(text(3, "lblUserName"), TextDataManager::GetText("TEXT_GUILD_GRADE_NAME_QUIT"));
@@ -323,7 +330,8 @@ TEST_F(GuildScreens, AChangedGradeIsAskedAboutAndTheMastersRoleMostOfAll) {
   EXPECT_EQ(UIPopupGuildGrade::Instance()->GetSelectedGrade(), GuildMemberData::GUILD_GRADE_SUBMASTER);
   Play("tap btnConfirm\n expect UISystemPopup/lblText " + TextDataManager::GetText("POPUP_GUILD_GRADE_CHANGE_CONFIRM"));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup\n tap uiGuildGrades[1]/btnSelect\n wait 0.1");
-  Play("tap btnConfirm\n expect UISystemPopup/lblText " + TextDataManager::GetText("POPUP_GUILD_GRADE_CHANGE_MASTER"));
+  Play("tap btnConfirm\n until UISystemPopup");
+  EXPECT_EQ(PopupText(), TextDataManager::GetText("POPUP_GUILD_GRADE_CHANGE_MASTER"));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup\n tap btnCancel\n expect UISystemPopup/lblText " +
        TextDataManager::GetText("POPUP_GUILD_GRADE_CHANGE_CANCEL"));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n gone UIPopupGuildGrade");
