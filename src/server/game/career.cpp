@@ -4,6 +4,7 @@
 
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/guilds.h"
 #include "server/game/profile.h"
 #include "server/game/rivals.h"
 
@@ -101,7 +102,7 @@ std::optional<Verdict> Career::Advance(Call& call, Purse& purse) {
 
 P_LeagueData Career::Entry(Call& call, const Purse& purse, const Term& of) const {
   const Profile profile = call.account.Load<Profile>();
-  return {
+  P_LeagueData entry{
       .nickname = profile.nickname,
       .picture = profile.picture,
       .termScore = of.score,
@@ -114,6 +115,8 @@ P_LeagueData Career::Entry(Call& call, const Purse& purse, const Term& of) const
                           .bestCombo = bestCombo,
                           .bestRescues = bestRescues}),
   };
+  AddGuildMarks(call, call.account, entry);
+  return entry;
 }
 
 TextMap<P_LeagueData> Career::Standings(Call& call, const Purse& purse, const Term& of) const {

@@ -16,6 +16,9 @@ CommandTable GameCommands() {
   AddSocialCommands(commands);
   AddTeamCommands(commands);
 
+  // Guilds: finding, founding, joining and the settings.
+  AddGuildCommands(commands);
+
   // The league's box.
   AddLeagueBoxCommands(commands);
 

@@ -20,6 +20,9 @@ void AddShopCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);
 void AddTeamCommands(CommandTable& commands);
 
+// Guilds: finding, founding, joining and the settings.
+void AddGuildCommands(CommandTable& commands);
+
 // The league's box.
 void AddLeagueBoxCommands(CommandTable& commands);
 
