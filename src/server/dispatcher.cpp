@@ -8,6 +8,7 @@
 #include "engine/base/fault.h"
 #include "engine/base/log.h"
 #include "server/game/friends.h"
+#include "server/game/guild_members.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/refusal.h"
@@ -18,7 +19,9 @@ namespace tambrel::server {
 Dispatcher::Dispatcher(ServerSettings settings, CommandTable commands)
     : settings(std::move(settings)),
       commands(std::move(commands)),
-      database(std::filesystem::absolute(this->settings.dataFolder) / "accounts.sqlite") {}
+      database(std::filesystem::absolute(this->settings.dataFolder) / "accounts.sqlite") {
+  guilds.SetNoticeSink([this](const std::vector<GuildNotice>& notices) { TellRooms(notices); });
+}
 
 template <class Work>
 auto Dispatcher::InTurn(const Work& work) {
@@ -113,6 +116,48 @@ std::optional<PlayerFacts> Dispatcher::FactsOf(int64_t player) {
                        .guild = guild ? guild->name : std::string(),
                        .friends = call.account.Load<Friends>().listed,
                        .guildId = guild ? guild->id : 0};
+  });
+}
+
+// With the guild's member count as it stands after the command.
+void Dispatcher::TellRooms(const std::vector<GuildNotice>& notices) {
+  try {
+    for (const GuildNotice& notice : notices) {
+      const std::string guild = std::to_string(notice.guild);
+      const std::optional<Guild> stored = guilds.Find(notice.guild);
+      if (!stored) rooms.Forget(guild);
+      signIns.TellGuild({.guild = guild,
+                         .kind = notice.kind,
+                         .arguments = notice.arguments,
+                         .player = notice.player,
+                         .memberCount = stored ? static_cast<int>(stored->members.size()) : 0});
+    }
+  } catch (const DatabaseError& error) {
+    // The command is on disk already: its answer goes, and only the room misses the news.
+    Log::Error("server: a guild's room cannot be told of a command: {}", error.what());
+  }
+}
+
+// The server's own guilds start with lines of their members' joining, before anything else is said there.
+void Dispatcher::SeedRoom(const std::string& guild) {
+  if (!rooms.IsEmpty(guild)) return;
+  const std::optional<int64_t> id = ParseNumber<int64_t>(guild);
+  const std::optional<Guild> stored = id ? guilds.Find(*id) : std::nullopt;
+  if (!stored || stored->serverNumber == 0) return;
+  for (const std::string& line : SeedLines(accounts, *stored)) rooms.Keep(guild, line);
+}
+
+std::vector<std::string> Dispatcher::RoomLines(const std::string& guild) {
+  return InTurn([&](int64_t) {
+    SeedRoom(guild);
+    return rooms.Lines(guild);
+  });
+}
+
+void Dispatcher::KeepLine(const std::string& guild, const std::string& line) {
+  InTurn([&](int64_t) {
+    SeedRoom(guild);
+    rooms.Keep(guild, line);
   });
 }
 

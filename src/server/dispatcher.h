@@ -3,11 +3,13 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "server/command_table.h"
 #include "server/game/game_content.h"
 #include "server/game/guilds.h"
 #include "server/server_settings.h"
+#include "server/sockets/guild_rooms.h"
 #include "server/sockets/socket_sign_ins.h"
 #include "server/store/account_store.h"
 #include "server/store/database.h"
@@ -35,13 +37,16 @@ class Dispatcher {
   SocketSignIns& SignIns() { return signIns; }
   // Who the account is, as its room mates see it; empty when there is no such account. Any thread may call this.
   std::optional<PlayerFacts> FactsOf(int64_t player);
-  // Where the community server hears of guilds: set its notice sink before the first command, and call nothing else.
-  GuildStore& Guilds() { return guilds; }
+  // A guild room's kept lines, and a new one to keep. Any thread may call these.
+  std::vector<std::string> RoomLines(const std::string& guild);
+  void KeepLine(const std::string& guild, const std::string& line);
 
  private:
   // Runs `work` alone, in one transaction that is on disk when this returns, and hands it the server's time.
   template <class Work>
   auto InTurn(const Work& work);
+  void TellRooms(const std::vector<GuildNotice>& notices);
+  void SeedRoom(const std::string& guild);
   std::string AnswerSignIn(std::string_view body, const std::string& address);
   std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body,
                            const std::string& address, int64_t now);
@@ -56,6 +61,7 @@ class Dispatcher {
   GuildStore guilds{database};
   SessionStore sessions{database};
   HeldClock clock{database};
+  GuildRoomStore rooms{database};
   SocketSignIns signIns;
 };
 

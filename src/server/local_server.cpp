@@ -80,6 +80,8 @@ LocalServer::LocalServer(const ServerSettings& settings, CommandTable commands)
       .signIns = dispatcher->SignIns(),
       .factsOf = [this](int64_t player) { return dispatcher->FactsOf(player); },
       .clock = settings.clock,
+      .roomLines = [this](const std::string& guild) { return dispatcher->RoomLines(guild); },
+      .keepLine = [this](const std::string& guild, const std::string& line) { dispatcher->KeepLine(guild, line); },
   });
   listener = std::make_unique<HttpListener>(
       loop->Context(), settings.port, [this](const HttpRequest& request) { return Answer(request); }, kWorkers,

@@ -519,7 +519,8 @@ TEST_F(SocketServersTest, AnInvitationIsAnsweredOnlyFromTheRoomThatTheInviterIsI
   const std::string room = Create(*player);
   const int number = std::stoi(room);
   EXPECT_EQ(invite("FRIEND", number), "sent");
-  EXPECT_EQ(invite("GUILD", number), "sent");
+  // Without a guild, there is no guild to invite.
+  EXPECT_EQ(invite("GUILD", number), "TEXT_SERVER_NO_GUILD");
   EXPECT_EQ(invite("FRIEND", number, {"7"}), "TEXT_SERVER_NOT_A_FRIEND");
   EXPECT_EQ(invite("FRIEND", number == 999'999 ? 100'000 : number + 1), "TEXT_SERVER_NOT_IN_ROOM");
 

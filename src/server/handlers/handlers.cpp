@@ -40,6 +40,9 @@ CommandTable GameCommands() {
 
   // The battles raced against others, and the lobby that finds them.
   AddBattleCommands(commands);
+
+  // What guild members do to one another by grade.
+  AddGuildMemberCommands(commands);
   return commands;
 }
 

@@ -45,4 +45,7 @@ void AddBossCommands(CommandTable& commands);
 // The battles raced against others, and the lobby that finds them.
 void AddBattleCommands(CommandTable& commands);
 
+// What guild members do to one another by grade.
+void AddGuildMemberCommands(CommandTable& commands);
+
 }  // namespace tambrel::server

@@ -5,6 +5,7 @@
 #include "server/game/career.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_members.h"
 #include "server/game/guilds.h"
 #include "server/game/inbox.h"
 #include "server/game/players.h"
@@ -104,15 +105,18 @@ ToC_ADD_NPC_FRIEND BefriendNpc(Call& call, const ToS_ADD_NPC_FRIEND& request) {
   return {.NPCFriends = AddNpcFriend(call, request.npcFriendId)};
 }
 
-// An invitation into the room that the inviter is in: a letter for each friend named, and the toast for those on line.
-// Guilds come later, and a guild's invitation reaches nobody yet.
+// An invitation into the room that the inviter is in: a letter for each friend named, and the toast for those on line;
+// or a card in the chat of the inviter's guild.
 ToC_INVITE_GAME InviteGame(Call& call, const ToS_INVITE_GAME& request) {
   if (request.type != "FRIEND" && request.type != "GUILD") throw MalformedRequest();
   const std::string room = call.sockets ? call.sockets->RoomOf(call.account.Id()) : std::string();
   if (room.empty() || room != std::to_string(request.roomNumber)) {
     throw Refusal("TEXT_SERVER_NOT_IN_ROOM", Refusal::Then::Continue);
   }
-  if (request.type != "FRIEND") return {.result = true};
+  if (request.type == "GUILD") {
+    InviteGuildToRoom(call, request.roomNumber);
+    return {.result = true};
+  }
 
   const Friends friends = Friends::Of(call.account, call.now);
   std::vector<Account> invitees;

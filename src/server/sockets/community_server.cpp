@@ -1,5 +1,7 @@
 #include "server/sockets/community_server.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/log.h"
@@ -10,6 +12,16 @@ namespace tambrel::server {
 namespace {
 
 uint16_t Id(MessageId id) { return static_cast<uint16_t>(id); }
+
+// Told to the rest of the room as a member comes on line or goes; the guild's member count stays as it is.
+constexpr std::string_view kConnected = "CONNECT";
+constexpr std::string_view kDisconnected = "DISCONNECT";
+
+std::string ErrorBody(std::string_view command, std::string_view code) {
+  flatbuffers::FlatBufferBuilder builder;
+  const auto error = Protocol::CreateCS2C_ERROR(builder, builder.CreateString(command), builder.CreateString(code));
+  return FinishBody(builder, error);
+}
 
 }  // namespace
 
@@ -45,10 +57,7 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
   const std::optional<std::string> key = claim ? services.signIns.CommunityKey(claim->player) : std::nullopt;
   if (!key || !IsSignedWith(frame, *key)) {
     Log::Info("socket server: a community login that does not match its key is turned away");
-    flatbuffers::FlatBufferBuilder builder;
-    const auto error = Protocol::CreateCS2C_ERROR(builder, builder.CreateString("C2CS_ReqLogin"),
-                                                  builder.CreateString("invalid_credential"));
-    link->SendUnsigned(Id(MessageId::CS2C_Error), FinishBody(builder, error));
+    link->SendUnsigned(Id(MessageId::CS2C_Error), ErrorBody("C2CS_ReqLogin", "invalid_credential"));
     link->CloseAfterSending();
     return;
   }
@@ -56,15 +65,17 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
   const int64_t player = claim->player;
   if (const auto found = sessions.find(player); found != sessions.end()) found->second.link->Drop();
   sessions[player] = {.link = link};
-  ReadFriends(player);
+  ReadFacts(player);
   link->SetKey(*key);
   link->SetEvents({.onMessage = [this, player](uint16_t id, const std::string& body) { Take(player, id, body); },
                    .onClosed =
                        [this, player, raw = link.get()] {
                          const auto found = sessions.find(player);
                          if (found == sessions.end() || found->second.link.get() != raw) return;
+                         const std::string guild = std::move(found->second.guild);
                          sessions.erase(found);
                          TellPresence(player, kOffLine);
+                         if (!guild.empty()) TellMembers(guild, kDisconnected, player, -1);
                        }});
 
   // With the presence of the friends on its list who are on line.
@@ -80,6 +91,9 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
       Protocol::CreateCS2C_RESP_LOGIN(builder, builder.CreateVector(present), services.NowMilliseconds());
   link->Send(Id(MessageId::CS2C_RespLogin), FinishBody(builder, reply));
   SetStatus(player, claim->status.empty() ? "LB" : claim->status);
+  if (const std::string& guild = sessions.at(player).guild; !guild.empty()) {
+    TellMembers(guild, kConnected, player, -1);
+  }
 }
 
 void CommunityServer::Take(int64_t player, uint16_t id, const std::string& body) {
@@ -87,11 +101,15 @@ void CommunityServer::Take(int64_t player, uint16_t id, const std::string& body)
     case MessageId::C2CS_UpdateStatus:
       if (const auto* request = OpenBody<Protocol::C2CS_UPDATE_STATUS>(body)) {
         // Friends made since the login are heard from now on.
-        ReadFriends(player);
+        ReadFacts(player);
         SetStatus(player, Text(request->Status()));
       }
       return;
-    // A heartbeat only keeps the connection; guild rooms and chat come with guilds.
+    case MessageId::C2CS_ReqGuildRoom: return AnswerRoom(player);
+    case MessageId::C2CS_GuildChat:
+      if (const auto* chat = OpenBody<Protocol::C2CS_GUILD_CHAT>(body)) TakeChat(player, Text(chat->Msg()));
+      return;
+    // A heartbeat only keeps the connection.
     default: return;
   }
 }
@@ -112,7 +130,97 @@ void CommunityServer::SetStatus(int64_t player, std::string_view status) {
   TellPresence(player, status);
 }
 
-void CommunityServer::ReadFriends(int64_t player) {
+void CommunityServer::AnswerRoom(int64_t player) {
+  // The guild as the account has it now: a command may have changed it since the login.
+  ReadFacts(player);
+  const auto found = sessions.find(player);
+  if (found == sessions.end()) return;
+  const std::string guild = found->second.guild;
+  std::vector<std::string> lines;
+  if (!guild.empty()) {
+    try {
+      lines = services.roomLines(guild);
+    } catch (const std::exception& error) {
+      Log::Error("socket server: a guild room's lines cannot be read: {}", error.what());
+    }
+  }
+  flatbuffers::FlatBufferBuilder builder;
+  const auto room =
+      Protocol::CreateCS2C_RESP_GUILD_ROOM(builder, WriteTexts(builder, lines), guild.empty() ? 0 : ConnectedIn(guild));
+  found->second.link->Send(Id(MessageId::CS2C_RespGuildRoom), FinishBody(builder, room));
+}
+
+void CommunityServer::TakeChat(int64_t player, std::string_view typed) {
+  const auto found = sessions.find(player);
+  if (found == sessions.end()) return;
+  const std::optional<std::string> text = guild_lines::MemberText(typed);
+  if (!text || found->second.guild.empty()) {
+    found->second.link->SendUnsigned(Id(MessageId::CS2C_Error), ErrorBody("C2CS_GuildChat", "invalid_textdata"));
+    return;
+  }
+  // The sender is whoever the connection's key belongs to; the text cannot name another, as it holds no "|".
+  Post(found->second.guild, fmt::format("{}|{}", player, *text));
+}
+
+void CommunityServer::Post(const std::string& guild, std::string_view whoAndText) {
+  const std::string line = guild_lines::Stamped(services.NowMilliseconds(), whoAndText);
+  try {
+    services.keepLine(guild, line);
+  } catch (const std::exception& error) {
+    // Those on line still read it.
+    Log::Error("socket server: a guild room's line cannot be kept: {}", error.what());
+  }
+  flatbuffers::FlatBufferBuilder builder;
+  const auto chat = Protocol::CreateCS2C_GUILD_CHAT(builder, builder.CreateString(line));
+  SendToRoom(guild, Id(MessageId::CS2C_GuildChat), FinishBody(builder, chat));
+}
+
+void CommunityServer::Tell(const GuildNews& news) {
+  if (const std::optional<std::string> line = guild_lines::SystemText(news.kind, news.arguments)) {
+    return Post(news.guild, *line);
+  }
+  if (news.kind == "JOIN") {
+    MoveTo(news.player, news.guild);
+    TellMembers(news.guild, "JOIN", news.player, news.memberCount);
+  } else if (news.kind == "QUIT" || news.kind == "KICKOUT") {
+    MoveTo(news.player, {});
+    if (news.kind == "KICKOUT") Notify(news.player, "GuildKickout", "");
+    TellMembers(news.guild, "QUIT", news.player, news.memberCount);
+  } else if (news.kind == "GRDCHANGED") {
+    TellMembers(news.guild, "GRDCHANGED", news.player, news.memberCount);
+  } else if (news.kind == "DISSOLVE") {
+    for (auto& [player, session] : sessions) {
+      if (session.guild == news.guild) session.guild.clear();
+    }
+  } else {
+    Log::Warning("socket server: a guild's news of kind {} is passed over", news.kind);
+  }
+}
+
+void CommunityServer::MoveTo(int64_t player, std::string guild) {
+  if (const auto found = sessions.find(player); found != sessions.end()) found->second.guild = std::move(guild);
+}
+
+void CommunityServer::SendToRoom(const std::string& guild, uint16_t id, const std::string& body) {
+  for (const auto& [player, session] : sessions) {
+    if (session.guild == guild) session.link->Send(id, body);
+  }
+}
+
+void CommunityServer::TellMembers(const std::string& guild, std::string_view event, int64_t player, int memberCount) {
+  flatbuffers::FlatBufferBuilder builder;
+  const auto change = Protocol::CreateCS2C_GUILD_MEMBER_CHANGED(builder, builder.CreateString(event),
+                                                                builder.CreateString(std::to_string(player)),
+                                                                memberCount, ConnectedIn(guild));
+  SendToRoom(guild, Id(MessageId::CS2C_GuildMemberChanged), FinishBody(builder, change));
+}
+
+int CommunityServer::ConnectedIn(const std::string& guild) const {
+  return static_cast<int>(
+      std::ranges::count_if(sessions, [&](const auto& entry) { return entry.second.guild == guild; }));
+}
+
+void CommunityServer::ReadFacts(int64_t player) {
   std::optional<PlayerFacts> facts;
   try {
     facts = services.factsOf(player);
@@ -120,7 +228,10 @@ void CommunityServer::ReadFriends(int64_t player) {
     Log::Error("socket server: the friends of a community player cannot be read: {}", error.what());
   }
   const auto found = sessions.find(player);
-  if (facts && found != sessions.end()) found->second.friends = std::move(facts->friends);
+  if (facts && found != sessions.end()) {
+    found->second.friends = std::move(facts->friends);
+    found->second.guild = facts->guildId > 0 ? std::to_string(facts->guildId) : std::string();
+  }
 }
 
 void CommunityServer::TellPresence(int64_t player, std::string_view status) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/sockets/frame_link.h"
+#include "server/sockets/guild_rooms.h"
 #include "server/sockets/listener.h"
 #include "server/sockets/socket_services.h"
 
@@ -16,7 +17,8 @@ namespace tambrel::server {
 
 // Who is where: each signed-in player tells its presence, hears it confirmed, and hears that of the friends on its
 // list, and their going off line. The key of a connection is the one of its sign-in, for as long as the connection
-// lasts.
+// lasts. A guild's members on line share the guild's room: its last lines, the members' new ones, stamped with whose
+// connection sent them, and the server's own lines of what the guild's commands did.
 class CommunityServer {
  public:
   // The client's heartbeat comes every 180 s; two may go missing.
@@ -33,20 +35,31 @@ class CommunityServer {
   void Stop();
   // Tells a player on line of something that the web server did: "InviteGame" and its data.
   void Notify(int64_t player, const std::string& type, const std::string& datas);
+  // Tells a guild's room what a command did.
+  void Tell(const GuildNews& news);
 
  private:
   struct Session {
     std::shared_ptr<FrameLink> link;
     std::string status;
     std::vector<int64_t> friends;
+    std::string guild;
   };
 
   void Admit(boost::asio::ip::tcp::socket socket);
   void LogIn(const std::shared_ptr<FrameLink>& link, const std::string& frame);
   void Take(int64_t player, uint16_t id, const std::string& body);
   void SetStatus(int64_t player, std::string_view status);
-  // The friend list as the account has it now; the one before when it cannot be read.
-  void ReadFriends(int64_t player);
+  // The friend list and guild as the account has them now; the ones before when they cannot be read.
+  void ReadFacts(int64_t player);
+  void AnswerRoom(int64_t player);
+  void TakeChat(int64_t player, std::string_view typed);
+  // Stamps the line, keeps it and sends it to the guild's members on line.
+  void Post(const std::string& guild, std::string_view whoAndText);
+  void SendToRoom(const std::string& guild, uint16_t id, const std::string& body);
+  void TellMembers(const std::string& guild, std::string_view event, int64_t player, int memberCount);
+  int ConnectedIn(const std::string& guild) const;
+  void MoveTo(int64_t player, std::string guild);
   // To the player, and to everyone on line who has the player on their list.
   void TellPresence(int64_t player, std::string_view status);
 

@@ -37,12 +37,18 @@ SocketServers::SocketServers(SocketServices services) : signIns(services.signIns
       if (community) community->Notify(player, type, datas);
     });
   });
+  signIns.SetGuildNotifier([this](const GuildNews& news) {
+    boost::asio::post(loop.Context(), [this, news] {
+      if (community) community->Tell(news);
+    });
+  });
   services.signIns.SetAddresses(
       {.lobby = fmt::format("127.0.0.1:{}", LobbyPort()), .community = fmt::format("127.0.0.1:{}", CommunityPort())});
 }
 
 SocketServers::~SocketServers() {
   signIns.SetNotifier({});
+  signIns.SetGuildNotifier({});
   OnLoop([&] {
     if (community) community->Stop();
     if (lobby) lobby->Stop();

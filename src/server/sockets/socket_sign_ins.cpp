@@ -93,4 +93,14 @@ void SocketSignIns::Notify(int64_t player, const std::string& type, const std::s
   if (notifier) notifier(player, type, datas);
 }
 
+void SocketSignIns::SetGuildNotifier(GuildNotifier to) {
+  const std::lock_guard lock(guard);
+  guildNotifier = std::move(to);
+}
+
+void SocketSignIns::TellGuild(const GuildNews& news) const {
+  const std::lock_guard lock(guard);
+  if (guildNotifier) guildNotifier(news);
+}
+
 }  // namespace tambrel::server

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "server/sockets/guild_rooms.h"
 #include "web/records/object_payloads.h"
 
 namespace tambrel::server {
@@ -81,6 +82,10 @@ class SocketSignIns {
   using Notifier = std::function<void(int64_t player, const std::string& type, const std::string& datas)>;
   void SetNotifier(Notifier notifier);
   void Notify(int64_t player, const std::string& type, const std::string& datas) const;
+  // What a guild's command did, for the community server to tell the guild's room; the same rules as the notifier's.
+  using GuildNotifier = std::function<void(const GuildNews& news)>;
+  void SetGuildNotifier(GuildNotifier notifier);
+  void TellGuild(const GuildNews& news) const;
 
  private:
   struct Player {
@@ -94,6 +99,7 @@ class SocketSignIns {
   mutable std::mutex guard;
   Addresses addresses;
   Notifier notifier;
+  GuildNotifier guildNotifier;
   std::map<int64_t, Player> players;
 };
 
