@@ -173,7 +173,7 @@ TEST(GuildContribution, RanksShareTiesAndSharesCountAgainstTheLargerOfProgressAn
   };
   for (const Case& each : {Case{37, 100, 120, "30", ".8%"}, Case{50, 200, 100, "25", ".0%"},
                            Case{0, 10, 10, "0", ".0%"}, Case{3, 0, 0, "0", ".0%"}}) {
-    MissionData mission("GM_RUN", Mission(each.progress, each.goal));
+    MissionData mission("GM_RUN", P_Achievement{.prog = each.progress, .goal = each.goal});
     const ContributionShare share = GetContributionShare(each.contribution, mission);
     EXPECT_EQ(share.WholeText(), each.whole) << each.contribution;
     EXPECT_EQ(share.TenthText(), each.tenth) << each.contribution;
