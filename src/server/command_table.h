@@ -17,12 +17,14 @@
 namespace tambrel::server {
 
 class GameContent;
+class GuildStore;
 class SocketSignIns;
 
 // What a handler works with. Handlers run one at a time, each inside its command's transaction.
 struct Call {
   Account account;  // Whoever sent the command; signature, token and sequence number have been checked.
   AccountStore& accounts;
+  GuildStore& guilds;
   GameContent& content;
   int64_t now;               // Unix seconds.
   std::string_view address;  // This server's own, ending in a slash.

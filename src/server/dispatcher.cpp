@@ -23,15 +23,18 @@ Dispatcher::Dispatcher(ServerSettings settings, CommandTable commands)
 template <class Work>
 auto Dispatcher::InTurn(const Work& work) {
   const std::scoped_lock lock(turn);
+  guilds.DropNotices();
   Transaction transaction(database);
   // The time from the system's clock, unless that has been set back.
   const int64_t now = clock.Hold(std::chrono::system_clock::to_time_t(settings.clock()));
   if constexpr (std::is_void_v<decltype(work(now))>) {
     work(now);
     transaction.Commit();
+    guilds.DeliverNotices();
   } else {
     auto result = work(now);
     transaction.Commit();
+    guilds.DeliverNotices();
     return result;
   }
 }
@@ -92,7 +95,8 @@ std::string Dispatcher::AnswerSigned(std::string_view requestName, const Command
   const bool isInStep = sender.seq == *last + 1 || (sender.seq == *last && *last > 0);
   if (!isInStep) throw Refusal("TEXT_SERVER_OUT_OF_STEP", Refusal::Then::Restart);
 
-  Call call{Account(database, id), accounts, content, now, address, settings.outsideVerifiers, &signIns};
+  Call call{Account(database, id), accounts, guilds, content, now, address, settings.outsideVerifiers, &signIns};
+  NoteCommand(call);
   std::string answer = handler(call, *json);
   sessions.RememberAnswer(id, sender.seq, request, answer);
   return answer;
@@ -101,11 +105,14 @@ std::string Dispatcher::AnswerSigned(std::string_view requestName, const Command
 std::optional<PlayerFacts> Dispatcher::FactsOf(int64_t player) {
   return InTurn([&](int64_t now) -> std::optional<PlayerFacts> {
     if (!accounts.Find(player)) return std::nullopt;
-    Call call{Account(database, player), accounts, content, now, {}, settings.outsideVerifiers, &signIns};
+    Call call{Account(database, player), accounts, guilds, content, now, {}, settings.outsideVerifiers, &signIns};
+    const std::optional<Guild> guild = GuildOf(call, call.account);
     return PlayerFacts{.id = player,
                        .nickname = call.account.Load<Profile>().nickname,
                        .level = Purse(call).Level(),
-                       .friends = call.account.Load<Friends>().listed};
+                       .guild = guild ? guild->name : std::string(),
+                       .friends = call.account.Load<Friends>().listed,
+                       .guildId = guild ? guild->id : 0};
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "server/command_table.h"
 #include "server/game/game_content.h"
+#include "server/game/guilds.h"
 #include "server/server_settings.h"
 #include "server/sockets/socket_sign_ins.h"
 #include "server/store/account_store.h"
@@ -34,6 +35,8 @@ class Dispatcher {
   SocketSignIns& SignIns() { return signIns; }
   // Who the account is, as its room mates see it; empty when there is no such account. Any thread may call this.
   std::optional<PlayerFacts> FactsOf(int64_t player);
+  // Where the community server hears of guilds: set its notice sink before the first command, and call nothing else.
+  GuildStore& Guilds() { return guilds; }
 
  private:
   // Runs `work` alone, in one transaction that is on disk when this returns, and hands it the server's time.
@@ -50,6 +53,7 @@ class Dispatcher {
   std::mutex turn;
   Database database;
   AccountStore accounts{database};
+  GuildStore guilds{database};
   SessionStore sessions{database};
   HeldClock clock{database};
   SocketSignIns signIns;

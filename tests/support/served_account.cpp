@@ -3,6 +3,7 @@
 #include "drive/account.h"
 #include "engine/base/strings.h"
 #include "server/game/game_content.h"
+#include "server/game/guilds.h"
 
 namespace tambrel::server {
 
@@ -33,9 +34,10 @@ void ServedAccount::Furnish(std::string_view settings) {
   for (const std::string& setting : Split(settings, ' ')) preset.Set(setting);
   WhileDown([&](Database& database, int port) {
     AccountStore accounts(database);
+    GuildStore guilds(database);
     GameContent content(Settings(port));
     const OutsideVerifiers verifiers;
-    Call call{Account(database, std::stoll(web().UserID())), accounts, content, now, "", verifiers};
+    Call call{Account(database, std::stoll(web().UserID())), accounts, guilds, content, now, "", verifiers};
     preset.WriteInto(call);
   });
 }

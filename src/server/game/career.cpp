@@ -4,6 +4,8 @@
 
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
+#include "server/game/guilds.h"
 #include "server/game/profile.h"
 #include "server/game/rivals.h"
 
@@ -31,7 +33,7 @@ void PayTerm(Call& call, const Term& term, Purse& purse) {
   for (const std::string_view currency : {"RUBY", "EXP"}) {
     purse.Add(currency, tables.GetChampionshipLeagueReward(term.league, currency, place));
   }
-  // PENDING: guilds (their share of the league's reward)
+  AddTermToGuild(call, term.league, place);
   const FriendPlace among = PlaceAmongFriends(call, term.score);
   purse.Add("GOLD", tables.GetChampionshipFriendReward(among.count, "GOLD", among.place));
 }
@@ -101,7 +103,7 @@ std::optional<Verdict> Career::Advance(Call& call, Purse& purse) {
 
 P_LeagueData Career::Entry(Call& call, const Purse& purse, const Term& of) const {
   const Profile profile = call.account.Load<Profile>();
-  return {
+  P_LeagueData entry{
       .nickname = profile.nickname,
       .picture = profile.picture,
       .termScore = of.score,
@@ -114,6 +116,8 @@ P_LeagueData Career::Entry(Call& call, const Purse& purse, const Term& of) const
                           .bestCombo = bestCombo,
                           .bestRescues = bestRescues}),
   };
+  AddGuildMarks(call, call.account, entry);
+  return entry;
 }
 
 TextMap<P_LeagueData> Career::Standings(Call& call, const Purse& purse, const Term& of) const {

@@ -59,6 +59,20 @@ std::vector<OfferRow> ReadOffers(const Archive& archive) {
   return offers;
 }
 
+ServerGuildRow ReadServerGuild(TableRow& row) {
+  ServerGuildRow guild{.name = row.Text("NAME"),
+                       .description = ReplaceAll(row.Text("DESC"), "\\n", "\n"),
+                       .icon = row.Text("ICON"),
+                       .type = row.Text("TYPE"),
+                       .requireLevel = row.StrictInt("REQUIRE_LEVEL"),
+                       .level = row.StrictInt("LEVEL"),
+                       .members = row.StrictInt("MEMBERS")};
+  if (guild.members < 1 || guild.members > Guild::kMostMembers)
+    throw TableError(guild.name + ": members outside 1 to 30");
+  if (guild.type != Guild::kOpen && guild.type != Guild::kClosed) throw TableError(guild.name + ": no join type");
+  return guild;
+}
+
 ServerTables ReadServerTables(const Archive& archive) {
   return {
       ReadRows(archive, "object", [](TableRow& row) { return ObjectRow{row.Text("ID"), row.Text("STARTER") == "Y"}; }),
@@ -82,6 +96,8 @@ ServerTables ReadServerTables(const Archive& archive) {
       ReadRows(archive, "player", [](TableRow& row) { return row.Text("NICKNAME"); }),
       ReadRows(archive, "notice",
                [](TableRow& row) { return NoticeRow{row.Text("NAME"), row.Text("TEXT"), row.Text("TEXT_JA")}; }),
+
+      ReadRows(archive, "guild", ReadServerGuild),
   };
 }
 
@@ -94,7 +110,10 @@ std::string ServerTables::Notice(std::string_view name, std::string_view languag
 }
 
 GameContent::GameContent(const ServerSettings& settings)
-    : sharedFile(settings.bundleFolder / "tables"), ownFile(settings.ownContent) {}
+    : sharedFile(settings.bundleFolder / "tables"),
+      ownFile(settings.ownContent),
+      // The bundles lie beside the built-in resources.
+      builtInFile(settings.bundleFolder.parent_path() / "builtin.zip") {}
 
 const StaticData& GameContent::Shared() {
   if (!shared) {
@@ -113,6 +132,22 @@ const std::vector<CostumeCollectionGoalRow>& GameContent::CollectionGoals() {
   if (!collectionGoals)
     collectionGoals = ReadRows(*Archive::Open(sharedFile), "costumecollection", CostumeCollectionGoalRow::Read);
   return *collectionGoals;
+}
+
+const std::vector<GuildMissionKindRow>& GameContent::GuildMissionKinds() {
+  if (!guildMissionKinds)
+    guildMissionKinds = ReadRows(*Archive::Open(ownFile), "guildmission", GuildMissionKindRow::Read);
+  return *guildMissionKinds;
+}
+
+const std::vector<std::string>& GameContent::BannedWords() {
+  if (!bannedWords) {
+    const std::optional<std::string> text = Archive::Open(builtInFile)->Read("data_bannedwords.txt");
+    if (!text) throw TableError("data_bannedwords.txt is missing");
+    bannedWords = Split(ReplaceAll(*text, "\r", ""), '\n');
+    std::erase(*bannedWords, std::string());
+  }
+  return *bannedWords;
 }
 
 }  // namespace tambrel::server

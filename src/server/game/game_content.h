@@ -8,6 +8,8 @@
 #include "server/game/challenge.h"
 #include "server/game/challenge_shop.h"
 #include "server/game/costumes.h"
+#include "server/game/guild_missions.h"
+#include "server/game/guilds.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
 #include "server/server_settings.h"
@@ -70,6 +72,9 @@ struct ServerTables {
   // The names of the players whom the server makes for itself, in the order made.
   std::vector<std::string> playerNames;
   std::vector<NoticeRow> notices;
+
+  // The guilds that the server keeps for itself.
+  std::vector<ServerGuildRow> guilds;
 };
 
 // The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.
@@ -82,13 +87,20 @@ class GameContent {
   const ServerTables& Own();
   // What the costume collections ask and give, which the shared table holds after the columns that the client reads.
   const std::vector<CostumeCollectionGoalRow>& CollectionGoals();
+  // What a guild mission scroll may bring.
+  const std::vector<GuildMissionKindRow>& GuildMissionKinds();
+  // The words that no name may be, as the client's own list has them.
+  const std::vector<std::string>& BannedWords();
 
  private:
   Path sharedFile;
   Path ownFile;
+  Path builtInFile;
   std::optional<StaticData> shared;
   std::optional<ServerTables> own;
   std::optional<std::vector<CostumeCollectionGoalRow>> collectionGoals;
+  std::optional<std::vector<GuildMissionKindRow>> guildMissionKinds;
+  std::optional<std::vector<std::string>> bannedWords;
 };
 
 }  // namespace tambrel::server

@@ -9,6 +9,7 @@
 #include "server/game/collection.h"
 #include "server/game/deletion.h"
 #include "server/game/game_content.h"
+#include "server/game/guilds.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/game/rivals.h"
@@ -153,17 +154,19 @@ P_LeagueData CardOf(Call& call, const Account& account) {
   const Purse purse(as);
   if (const std::optional<ServerPlayer> player = account.Find<ServerPlayer>()) {
     const Profile profile = account.Load<Profile>();
-    return {.nickname = profile.nickname,
-            .picture = profile.picture,
-            .termScore = player->TermScore(call),
-            .termOptions = player->team,
-            .termClass = static_cast<ChampionShipGrade>(player->league),
-            .rank = purse.Level(),
-            .ext = PlayRecords({.seasonBest = player->seasonBest,
-                                .bestStage = player->bestStage,
-                                .playCount = player->playCount,
-                                .bestCombo = player->bestCombo,
-                                .bestRescues = player->bestRescues})};
+    P_LeagueData card{.nickname = profile.nickname,
+                      .picture = profile.picture,
+                      .termScore = player->TermScore(call),
+                      .termOptions = player->team,
+                      .termClass = static_cast<ChampionShipGrade>(player->league),
+                      .rank = purse.Level(),
+                      .ext = PlayRecords({.seasonBest = player->seasonBest,
+                                          .bestStage = player->bestStage,
+                                          .playCount = player->playCount,
+                                          .bestCombo = player->bestCombo,
+                                          .bestRescues = player->bestRescues})};
+    AddGuildMarks(call, account, card);
+    return card;
   }
   const Career career = account.Load<Career>();
   return career.Entry(as, purse, career.term);

@@ -5,6 +5,7 @@
 #include "resources/tables/box_codes.h"
 #include "server/game/box_draw.h"
 #include "server/game/challenge_shop.h"
+#include "server/game/guilds.h"
 #include "server/game/today_products.h"
 
 namespace tambrel::server {
@@ -75,6 +76,7 @@ TextMap<TextMap<P_Price>> Sections(Call& call, const Purse& purse) {
 
   sections.Add("CARD", {{"PURCHASE", {.price = fmt::format("CRYSTAL:{}", kCardCrystals)}},
                         {"SALE", {.price = fmt::format("CRYSTAL:{}", kCrystalsPerSpareCard)}}});
+  sections.Add("GUILD", {{"CREATE", {.price = std::string(kFoundingPrice)}}});
   return sections;
 }
 

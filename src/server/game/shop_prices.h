@@ -13,8 +13,9 @@ namespace tambrel::server {
 // What one card of an object costs in the card trade, in crystals.
 inline constexpr int kCardCrystals = 5;
 
-// The shop's price sections, each whole: GOLD, RUBY, SHOP_PRODUCT, EQUIPMENT, TODAYCARD, TODAYEQUIPMENT, CARD and
-// CHALLENGEKEY_PRODUCT. Every answer that may change one carries them all, along with the balances that they depend on.
+// The shop's price sections, each whole: GOLD, RUBY, SHOP_PRODUCT, EQUIPMENT, TODAYCARD, TODAYEQUIPMENT, CARD, GUILD
+// and CHALLENGEKEY_PRODUCT. Every answer that may change one carries them all, along with the balances that they depend
+// on.
 void AddPriceSections(Call& call, const Purse& purse, ToC_PACKETBASE& answer);
 
 // The price that the shop asks now for a product of one of those sections, "SOLD_OUT" for one sold today.

@@ -5,6 +5,8 @@
 #include "server/game/collection.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
+#include "server/game/guilds.h"
 #include "server/game/offers.h"
 #include "server/game/players.h"
 #include "server/game/purse.h"
@@ -54,6 +56,7 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
     purse.AddRunGold(request.playGold);
     purse.AddRunGold(request.bonusGold);
     purse.Add("EXP", RunExperience(call, request.playScore));
+    AddRunToGuild(call, OrEmpty(request.playData));
   }
 
   answer.todayGainGold = purse.GoldEarnedToday();
@@ -88,6 +91,13 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
     // A new league may open league packages, which the result's screen offers straight away.
     Offers offers = Offers::Of(call);
     offers.Report(call, purse, answer);
+  }
+
+  // The guild, absent without one, and its members as the league's page shows them.
+  if (const std::optional<Guild> guild = GuildOf(call, call.account)) {
+    answer.guildInfo = GuildInfoOf(call, *guild);
+    answer.termGuildMemberDatas = answer.guildInfo->guildMembers;
+    answer.guildJoinDate = GuildJoinDate(call);
   }
 
   // Friends and the top 100.

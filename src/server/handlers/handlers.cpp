@@ -16,6 +16,9 @@ CommandTable GameCommands() {
   AddSocialCommands(commands);
   AddTeamCommands(commands);
 
+  // Guilds: finding, founding, joining and the settings.
+  AddGuildCommands(commands);
+
   // The league's box.
   AddLeagueBoxCommands(commands);
 
@@ -37,6 +40,9 @@ CommandTable GameCommands() {
 
   // The battles raced against others, and the lobby that finds them.
   AddBattleCommands(commands);
+
+  // The guilds' missions, fairies and card donations.
+  AddGuildProgressCommands(commands);
   return commands;
 }
 

@@ -20,6 +20,9 @@ void AddShopCommands(CommandTable& commands);
 void AddSocialCommands(CommandTable& commands);
 void AddTeamCommands(CommandTable& commands);
 
+// Guilds: finding, founding, joining and the settings.
+void AddGuildCommands(CommandTable& commands);
+
 // The league's box.
 void AddLeagueBoxCommands(CommandTable& commands);
 
@@ -41,5 +44,8 @@ void AddBossCommands(CommandTable& commands);
 
 // The battles raced against others, and the lobby that finds them.
 void AddBattleCommands(CommandTable& commands);
+
+// The guilds' missions, fairies and card donations.
+void AddGuildProgressCommands(CommandTable& commands);
 
 }  // namespace tambrel::server

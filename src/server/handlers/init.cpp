@@ -13,6 +13,7 @@
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
 #include "server/game/guild_battle.h"
+#include "server/game/guilds.h"
 #include "server/game/inbox.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
@@ -114,6 +115,11 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   answer.NPCFriends = friends.npcFriends;
   answer.runningPartner = PartnerCard(call, friends);
   answer.runningPartnerRankStep = friends.partnerStep;
+
+  // The guild: the grade, the invitations left today, and whether the master's role is free to take.
+  answer.memberGrade = MemberGradeWord(call);
+  answer.guildInviteCount = GuildInvitationsLeft(call);
+  answer.takeGuildMaster = MayTakeGuildMaster(call);
 
   // The story: every chapter and stage opened.
   const Episodes episodes = call.account.Load<Episodes>();

@@ -5,6 +5,7 @@
 #include "server/game/career.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/guilds.h"
 #include "server/game/inbox.h"
 #include "server/game/players.h"
 #include "server/game/profile.h"
@@ -49,8 +50,7 @@ ToC_USERINFO_DETAIL UserDetail(Call& call, const ToS_USERINFO_DETAIL& request) {
 ToC_TOP_RANKING TopRanking(Call& call, const ToS_TOP_RANKING&) {
   TopPlayers top = TopPlayers::Of(call);
   ToC_TOP_RANKING answer{.championSeason = std::move(top.season), .championWeek = std::move(top.term)};
-  // PENDING: guilds
-  answer.guildList.emplace();
+  answer.guildList = TopGuilds(call);
   return answer;
 }
 

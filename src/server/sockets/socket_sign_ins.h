@@ -17,9 +17,10 @@ struct PlayerFacts {
   int64_t id = 0;
   std::string nickname;
   int level = 1;
-  std::string guild;  // No account belongs to a guild on this server yet.
+  std::string guild;  // The guild's name, empty without one.
   // Whom the player has on their friend list, whose presence they are told.
   std::vector<int64_t> friends;
+  int64_t guildId = 0;
 };
 
 // What the web server and the socket servers know of each other's players: where the socket servers listen, and the
