@@ -2,8 +2,8 @@
 
 #include "app/util.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/widget.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
@@ -111,10 +111,9 @@ void UIGuildMission::OnCompletePurchase() {
   RefreshData();
 }
 
-void UIGuildMission::StartScrollCloseAnimation(const std::shared_ptr<MissionData>& mission) {
-  if (!mission) return;
+void UIGuildMission::StartScrollCloseAnimation(const MissionData& mission) {
   for (const Ref<UIContentGuildMission>& row : uiGuildMissions) {
-    if (row && row->GetMissionUniqueID() == mission->uniqueId) {
+    if (row && row->GetMissionUniqueID() == mission.uniqueId) {
       contentWorldPos = row->GetNode().WorldPosition();
       break;
     }

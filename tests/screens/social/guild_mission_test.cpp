@@ -184,7 +184,7 @@ TEST(GuildContribution, RanksShareTiesAndSharesCountAgainstTheLargerOfProgressAn
 TEST_F(GuildMissionPage, TheTopThreeWhoGaveSeeEveryRewardTwice) {
   WireMap<P_Mission> missions;
   missions.emplace();
-  missions->Add("GM_RUN:1", Mission(100, 100));
+  missions->Add("GM_STAR:1", Mission(100, 100));
   JoinGuild("REGULAR", 0, missions);
 
   struct Case {
@@ -221,7 +221,7 @@ TEST_F(GuildMissionPage, TheTopThreeWhoGaveSeeEveryRewardTwice) {
 TEST_F(GuildMissionPage, TheContributionRowsRankTiesAlike) {
   WireMap<P_Mission> missions;
   missions.emplace();
-  missions->Add("GM_RUN:1", Mission(100, 100));
+  missions->Add("GM_STAR:1", Mission(100, 100));
   JoinGuild("REGULAR", 0, missions);
   SetContributions({{"D", 10}, {"B", 25}, {"A", 40}, {"C", 25}, {"E", 0}});
   OpenPopup(FirstMission());
@@ -242,15 +242,15 @@ TEST_F(GuildMissionPage, TheContributionRowsRankTiesAlike) {
 TEST_F(GuildMissionPage, AReceivedMissionRollsShutBeforeTheListShowsIt) {
   WireMap<P_Mission> missions;
   missions.emplace();
-  missions->Add("GM_RUN:1", Mission(100, 100));
-  missions->Add("GM_RUN:2", Mission(3, 100));
+  missions->Add("GM_STAR:1", Mission(100, 100));
+  missions->Add("GM_COIN:2", Mission(3, 100));
   JoinGuild("MASTER", 5000, missions);
   OpenPage();
   kMissionShots.Take(*driver, "guild_mission_page");
   const auto received = FirstMission();
   ASSERT_TRUE(received->IsReceptible());
 
-  page->StartScrollCloseAnimation(received);
+  page->StartScrollCloseAnimation(*received);
   const Ref<Widget> cover = FindVisible("sprCover").at(0)->GetComponent<Widget>();
   Play("wait 0.3");
   EXPECT_EQ(cover->Width(), 10);
