@@ -111,9 +111,10 @@ void UIGuildMission::OnCompletePurchase() {
   RefreshData();
 }
 
-void UIGuildMission::StartScrollCloseAnimation(const MissionData& mission) {
+void UIGuildMission::StartScrollCloseAnimation(const std::shared_ptr<MissionData>& mission) {
+  if (!mission) return;
   for (const Ref<UIContentGuildMission>& row : uiGuildMissions) {
-    if (row && row->GetMissionUniqueID() == mission.uniqueId) {
+    if (row && row->GetMissionUniqueID() == mission->uniqueId) {
       contentWorldPos = row->GetNode().WorldPosition();
       break;
     }

@@ -27,7 +27,7 @@ class UIGuildMission final : public Component {
  public:
   void RefreshData();
   void SetScrolling(bool value) { isScrolling = value; }
-  void StartScrollCloseAnimation(const MissionData& mission);
+  void StartScrollCloseAnimation(const std::shared_ptr<MissionData>& mission);
   void OnRefreshContent(int uiIndex, int dataIndex);
 
   void OnStart() override;

@@ -165,7 +165,7 @@ void UIPopupGuildMission::OnCompleteReceive() {
   const std::shared_ptr<MissionData> mission = missionData;
   Close();
   if (const Ref<Lobby> lobby = Lobby::Instance(); lobby && lobby->uiGuildPanel) {
-    lobby->uiGuildPanel->RefreshGuildMissionAfterReceive(*mission);
+    lobby->uiGuildPanel->RefreshGuildMissionAfterReceive(mission);
   }
   UIGlobalCurrency::Instance()->OpenCustomReward(
       {}, isPrimeRanking ? GetDoubledRewards(mission->rewardDatas) : mission->rewardDatas);

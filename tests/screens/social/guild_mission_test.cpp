@@ -17,6 +17,7 @@
 #include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/guild_contribution.h"
+#include "screens/social/guild_search_rows.h"
 #include "screens/social/ui_guild_mission.h"
 #include "screens/social/ui_popup_guild_mission.h"
 #include "support/faulty_wire.h"
@@ -77,11 +78,10 @@ class GuildMissionPage : public Journey {
 
   void OpenPage(int purchaseCount = 0) {
     GameData::Get().guildMissionPurchaseCount = purchaseCount;
-    if (!page)
-      page = Templates::Instantiate<UIGuildMission>("UIPanel/UIGuildMission",
-                                                    Lobby::Instance()->lobbyMainCamera->GetNode());
+    if (!page) page = OpenGuildPage<UIGuildMission>(UIGuildPanel::GuildTabType::GUILD_MISSION);
+    ASSERT_TRUE(page);
     page->RefreshData();
-    Play("wait 0.2");
+    Play("wait 0.3");
   }
 
   static std::shared_ptr<MissionData> FirstMission() { return GameData::Get().guildData->guildMissionDatas.at(0); }
@@ -229,7 +229,7 @@ TEST_F(GuildMissionPage, TheContributionRowsRankTiesAlike) {
 
   std::vector<std::string> ranks;
   std::vector<float> sizes;
-  for (const Ref<Node>& row : FindVisible("uiGuildContributions")) {
+  for (const Ref<Node>& row : ShownRows(UIPopupGuildMission::Instance()->GetNode())) {
     const Ref<Label> ranking = row->FindDescendant("lblRanking")->GetComponent<Label>();
     ranks.push_back(ranking->Text());
     sizes.push_back(ranking->fontSize);
@@ -250,7 +250,7 @@ TEST_F(GuildMissionPage, AReceivedMissionRollsShutBeforeTheListShowsIt) {
   const auto received = FirstMission();
   ASSERT_TRUE(received->IsReceptible());
 
-  page->StartScrollCloseAnimation(*received);
+  page->StartScrollCloseAnimation(received);
   const Ref<Widget> cover = FindVisible("sprCover").at(0)->GetComponent<Widget>();
   Play("wait 0.3");
   EXPECT_EQ(cover->Width(), 10);
