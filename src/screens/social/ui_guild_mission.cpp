@@ -2,8 +2,8 @@
 
 #include "app/util.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/widget.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"

@@ -12,6 +12,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/social/guild_contribution.h"
 #include "screens/social/ui_content_guild_contribution.h"
+#include "screens/social/ui_guild_panel.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/currency/ui_reward.h"
 #include "ui/widgets/captions.h"
@@ -163,7 +164,9 @@ void UIPopupGuildMission::OnClickReceive() {
 void UIPopupGuildMission::OnCompleteReceive() {
   const std::shared_ptr<MissionData> mission = missionData;
   Close();
-  // GUILD_PANEL_HOOK
+  if (const Ref<Lobby> lobby = Lobby::Instance(); lobby && lobby->uiGuildPanel) {
+    lobby->uiGuildPanel->RefreshGuildMissionAfterReceive(mission);
+  }
   UIGlobalCurrency::Instance()->OpenCustomReward(
       {}, isPrimeRanking ? GetDoubledRewards(mission->rewardDatas) : mission->rewardDatas);
 }

@@ -8,6 +8,7 @@
 #include "engine/widgets/text_input.h"
 #include "screens/social/guild_search_text.h"
 #include "screens/social/ui_content_guild.h"
+#include "screens/social/ui_popup_guild_setting.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_recycle_scroll.h"
@@ -95,8 +96,6 @@ void UIPopupGuildSearch::OnClickSearch() {
                                                 {this, &UIPopupGuildSearch::RefreshGuilds});
 }
 
-void UIPopupGuildSearch::OnClickFoundation() {
-  // GUILD_SETTING_HOOK
-}
+void UIPopupGuildSearch::OnClickFoundation() { UIPopupGuildSetting::instance()->OpenGuildFoundation(); }
 
 }  // namespace tambrel

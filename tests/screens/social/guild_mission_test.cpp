@@ -17,6 +17,7 @@
 #include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/guild_contribution.h"
+#include "screens/social/guild_search_rows.h"
 #include "screens/social/ui_guild_mission.h"
 #include "screens/social/ui_popup_guild_mission.h"
 #include "support/faulty_wire.h"
@@ -77,11 +78,10 @@ class GuildMissionPage : public Journey {
 
   void OpenPage(int purchaseCount = 0) {
     GameData::Get().guildMissionPurchaseCount = purchaseCount;
-    if (!page)
-      page = Templates::Instantiate<UIGuildMission>("UIPanel/UIGuildMission",
-                                                    Lobby::Instance()->lobbyMainCamera->GetNode());
+    if (!page) page = OpenGuildPage<UIGuildMission>(UIGuildPanel::GuildTabType::GUILD_MISSION);
+    ASSERT_TRUE(page);
     page->RefreshData();
-    Play("wait 0.2");
+    Play("wait 0.3");
   }
 
   static std::shared_ptr<MissionData> FirstMission() { return GameData::Get().guildData->guildMissionDatas.at(0); }
@@ -173,7 +173,7 @@ TEST(GuildContribution, RanksShareTiesAndSharesCountAgainstTheLargerOfProgressAn
   };
   for (const Case& each : {Case{37, 100, 120, "30", ".8%"}, Case{50, 200, 100, "25", ".0%"},
                            Case{0, 10, 10, "0", ".0%"}, Case{3, 0, 0, "0", ".0%"}}) {
-    MissionData mission("GM_RUN", Mission(each.progress, each.goal));
+    MissionData mission("GM_RUN", P_Achievement{.prog = each.progress, .goal = each.goal});
     const ContributionShare share = GetContributionShare(each.contribution, mission);
     EXPECT_EQ(share.WholeText(), each.whole) << each.contribution;
     EXPECT_EQ(share.TenthText(), each.tenth) << each.contribution;
@@ -184,7 +184,7 @@ TEST(GuildContribution, RanksShareTiesAndSharesCountAgainstTheLargerOfProgressAn
 TEST_F(GuildMissionPage, TheTopThreeWhoGaveSeeEveryRewardTwice) {
   WireMap<P_Mission> missions;
   missions.emplace();
-  missions->Add("GM_RUN:1", Mission(100, 100));
+  missions->Add("GM_STAR:1", Mission(100, 100));
   JoinGuild("REGULAR", 0, missions);
 
   struct Case {
@@ -221,7 +221,7 @@ TEST_F(GuildMissionPage, TheTopThreeWhoGaveSeeEveryRewardTwice) {
 TEST_F(GuildMissionPage, TheContributionRowsRankTiesAlike) {
   WireMap<P_Mission> missions;
   missions.emplace();
-  missions->Add("GM_RUN:1", Mission(100, 100));
+  missions->Add("GM_STAR:1", Mission(100, 100));
   JoinGuild("REGULAR", 0, missions);
   SetContributions({{"D", 10}, {"B", 25}, {"A", 40}, {"C", 25}, {"E", 0}});
   OpenPopup(FirstMission());
@@ -229,7 +229,7 @@ TEST_F(GuildMissionPage, TheContributionRowsRankTiesAlike) {
 
   std::vector<std::string> ranks;
   std::vector<float> sizes;
-  for (const Ref<Node>& row : FindVisible("uiGuildContributions")) {
+  for (const Ref<Node>& row : ShownRows(UIPopupGuildMission::Instance()->GetNode())) {
     const Ref<Label> ranking = row->FindDescendant("lblRanking")->GetComponent<Label>();
     ranks.push_back(ranking->Text());
     sizes.push_back(ranking->fontSize);
@@ -242,8 +242,8 @@ TEST_F(GuildMissionPage, TheContributionRowsRankTiesAlike) {
 TEST_F(GuildMissionPage, AReceivedMissionRollsShutBeforeTheListShowsIt) {
   WireMap<P_Mission> missions;
   missions.emplace();
-  missions->Add("GM_RUN:1", Mission(100, 100));
-  missions->Add("GM_RUN:2", Mission(3, 100));
+  missions->Add("GM_STAR:1", Mission(100, 100));
+  missions->Add("GM_COIN:2", Mission(3, 100));
   JoinGuild("MASTER", 5000, missions);
   OpenPage();
   kMissionShots.Take(*driver, "guild_mission_page");

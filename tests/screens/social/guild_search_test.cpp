@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
+#include "screens/social/guild_search_rows.h"
 #include "screens/social/ui_popup_guild_search.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
@@ -65,7 +66,7 @@ class GuildSearch : public Journey {
 TEST_F(GuildSearch, GuildsComeByMembersWithNoPlace) {
   Open({Guild("Small", 3), Guild("Quiet", 0, 4), Guild("Full", 30)});
   kSearchShots.Take(*driver, "guild_search_popup");
-  const std::vector<Ref<Node>> rows = FindVisible("uiGuilds");
+  const std::vector<Ref<Node>> rows = ShownRows(UIPopupGuildSearch::Instance()->GetNode());
   ASSERT_EQ(rows.size(), 3u);
   // A count of 0 from the server sorts as 0, but shows the members that it listed.
   const char* kOrder[][2] = {{"Full", "30"}, {"Small", "3"}, {"Quiet", "4"}};
@@ -78,7 +79,7 @@ TEST_F(GuildSearch, GuildsComeByMembersWithNoPlace) {
 
   // An empty list shows no rows.
   Open({});
-  EXPECT_TRUE(FindVisible("uiGuilds").empty());
+  EXPECT_TRUE(ShownRows(UIPopupGuildSearch::Instance()->GetNode()).empty());
 }
 
 TEST_F(GuildSearch, TextThatANameCannotHoldNeverReachesTheServer) {

@@ -13,6 +13,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
 #include "screens/lobby/lobby.h"
+#include "screens/social/guild_search_rows.h"
 #include "screens/social/ui_guild_weekly.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
@@ -53,10 +54,8 @@ class GuildWeeklyPage : public Journey {
 
   void OpenPage(const std::vector<std::shared_ptr<GuildData>>& guilds) {
     GameData::Get().guildSearchList = guilds;
-    if (!page) {
-      page =
-          Templates::Instantiate<UIGuildWeekly>("UIPanel/UIGuildWeekly", Lobby::Instance()->lobbyMainCamera->GetNode());
-    }
+    if (!page) page = OpenGuildPage<UIGuildWeekly>(UIGuildPanel::GuildTabType::GUILD_WEELKY);
+    ASSERT_TRUE(page);
     page->RefreshData();
     Play("wait 0.2");
   }
@@ -64,7 +63,7 @@ class GuildWeeklyPage : public Journey {
   static std::string TextOf(const Node& row, std::string_view part) {
     return row.FindDescendant(part)->GetComponent<Label>()->Text();
   }
-  static std::vector<Ref<Node>> Rows() { return FindVisible("uiGuilds"); }
+  std::vector<Ref<Node>> Rows() const { return ShownRows(page->GetNode()); }
   int WeeklyRequests() const { return wire->Served("ToS_WEEKLY_GUILD_DATAS"); }
 
   std::optional<FaultyWire> wire;
