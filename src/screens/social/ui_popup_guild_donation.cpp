@@ -10,7 +10,7 @@
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "screens/lobby/lobby.h"
-#include "screens/social/ui_guild_fairy.h"
+#include "screens/social/ui_guild_panel.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/interval.h"
@@ -205,11 +205,8 @@ void UIPopupGuildDonation::OnClickSkip() {
 }
 
 void UIPopupGuildDonation::FairyIsGlad() {
-  const Ref<Lobby> lobby = Lobby::Instance();
-  if (!lobby) return;
-  for (const Ref<UIGuildFairy>& page : lobby->GetNode().GetComponentsInChildren<UIGuildFairy>()) {
-    page->StartDonatedAnimation();
-  }
+  if (const Ref<Lobby> lobby = Lobby::Instance(); lobby && lobby->uiGuildPanel)
+    lobby->uiGuildPanel->StartDonatedAnimation();
 }
 
 void UIPopupGuildDonation::ShowDonationReward() {

@@ -250,7 +250,10 @@ void UIPopupGuildSetting::OnCreatedGuild() {
   lobby->GoGuild();
 }
 
-void UIPopupGuildSetting::CloseWithSearch() { Close(); }
+void UIPopupGuildSetting::CloseWithSearch() {
+  Close();
+  if (const Ref<UIPopupGuildSearch> search = InstanceSlot<UIPopupGuildSearch>()) search->Close();
+}
 
 // ---- Saving
 
