@@ -53,7 +53,8 @@ class ServedAccount : public testing::Test {
   std::optional<FaultyWire> wire;
   std::optional<BareClient> client;
 
- private:
+  // Runs `edit` on the store while the server is down, then starts it on the same port and signs in again. Other
+  // clients' sessions last across it.
   void WhileDown(const std::function<void(Database&, int port)>& edit);
 };
 

@@ -4,6 +4,7 @@
 
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
 #include "server/game/profile.h"
 #include "server/game/rivals.h"
@@ -32,7 +33,7 @@ void PayTerm(Call& call, const Term& term, Purse& purse) {
   for (const std::string_view currency : {"RUBY", "EXP"}) {
     purse.Add(currency, tables.GetChampionshipLeagueReward(term.league, currency, place));
   }
-  // PENDING: guilds (their share of the league's reward)
+  AddTermToGuild(call, term.league, place);
   const FriendPlace among = PlaceAmongFriends(call, term.score);
   purse.Add("GOLD", tables.GetChampionshipFriendReward(among.count, "GOLD", among.place));
 }

@@ -134,6 +134,12 @@ const std::vector<CostumeCollectionGoalRow>& GameContent::CollectionGoals() {
   return *collectionGoals;
 }
 
+const std::vector<GuildMissionKindRow>& GameContent::GuildMissionKinds() {
+  if (!guildMissionKinds)
+    guildMissionKinds = ReadRows(*Archive::Open(ownFile), "guildmission", GuildMissionKindRow::Read);
+  return *guildMissionKinds;
+}
+
 const std::vector<std::string>& GameContent::BannedWords() {
   if (!bannedWords) {
     const std::optional<std::string> text = Archive::Open(builtInFile)->Read("data_bannedwords.txt");

@@ -8,6 +8,7 @@
 #include "server/game/challenge.h"
 #include "server/game/challenge_shop.h"
 #include "server/game/costumes.h"
+#include "server/game/guild_missions.h"
 #include "server/game/guilds.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
@@ -86,6 +87,8 @@ class GameContent {
   const ServerTables& Own();
   // What the costume collections ask and give, which the shared table holds after the columns that the client reads.
   const std::vector<CostumeCollectionGoalRow>& CollectionGoals();
+  // What a guild mission scroll may bring.
+  const std::vector<GuildMissionKindRow>& GuildMissionKinds();
   // The words that no name may be, as the client's own list has them.
   const std::vector<std::string>& BannedWords();
 
@@ -96,6 +99,7 @@ class GameContent {
   std::optional<StaticData> shared;
   std::optional<ServerTables> own;
   std::optional<std::vector<CostumeCollectionGoalRow>> collectionGoals;
+  std::optional<std::vector<GuildMissionKindRow>> guildMissionKinds;
   std::optional<std::vector<std::string>> bannedWords;
 };
 

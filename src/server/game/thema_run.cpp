@@ -9,6 +9,8 @@
 #include "server/game/career.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
+#include "server/game/guilds.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
 #include "server/game/rivals.h"
@@ -44,8 +46,9 @@ bool CanField(const Collection& collection, const P_PlaySetting& team, int thema
 std::string RewardFor(Call& call, int rank) {
   const ThemaRunRankRewardData* row = call.content.Shared().GetThemaRunRankRewardData(rank);
   if (!row) return "";
-  // PENDING: guilds (their experience and coins are paid to members only, and this server has no guilds yet)
-  return fmt::format("EXP:{},GOLD:{}", row->exp, row->gold);
+  // Guild experience and coin are paid to members only.
+  if (!GuildOf(call, call.account)) return fmt::format("EXP:{},GOLD:{}", row->exp, row->gold);
+  return fmt::format("EXP:{},GOLD:{},GXP:{},GCOIN:{}", row->exp, row->gold, row->guildExp, row->guildCoin);
 }
 
 }  // namespace
@@ -97,14 +100,20 @@ bool ThemaRun::Finish(Call& call, int64_t score) {
   return true;
 }
 
-std::string ThemaRun::Receive(Purse& purse, std::string_view themeRunId) {
+std::string ThemaRun::Receive(Call& call, Purse& purse, std::string_view themeRunId) {
   const auto record = std::ranges::find_if(
       records, [&](const ThemaRunRecord& entry) { return ThemaRunDay{entry.day}.Id() == themeRunId; });
   if (record == records.end()) throw Refusal("TEXT_SERVER_THEMA_NO_REWARD", Refusal::Then::Continue);
   if (record->isReceived || record->reward.empty()) {
     throw Refusal("TEXT_SERVER_THEMA_REWARD_TAKEN", Refusal::Then::Continue);
   }
-  purse.AddReward(record->reward);
+  // The guild's part goes to the guild that the player is in now, if any.
+  const SplitReward reward = SplitGuildGoods(record->reward);
+  purse.AddReward(reward.own);
+  if (std::optional<Guild> guild = GuildOf(call, call.account)) {
+    AddGuildGoods(call, *guild, call.account.Id(), reward.guild);
+    call.guilds.Save(*guild);
+  }
   record->isReceived = true;
   return record->reward;
 }

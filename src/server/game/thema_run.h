@@ -67,7 +67,7 @@ struct ThemaRun {
   // Answers whether the run was open; only then is it recorded.
   bool Finish(Call& call, int64_t score);
   // Pays the reward of that day once.
-  std::string Receive(Purse& purse, std::string_view themeRunId);
+  std::string Receive(Call& call, Purse& purse, std::string_view themeRunId);
 
   P_ThemeRunInfoData Info(Call& call) const;
   // The player and the rivals, as far as they have come.

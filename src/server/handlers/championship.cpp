@@ -5,6 +5,7 @@
 #include "server/game/collection.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
+#include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
 #include "server/game/offers.h"
 #include "server/game/players.h"
@@ -55,6 +56,7 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
     purse.AddRunGold(request.playGold);
     purse.AddRunGold(request.bonusGold);
     purse.Add("EXP", RunExperience(call, request.playScore));
+    AddRunToGuild(call, OrEmpty(request.playData));
   }
 
   answer.todayGainGold = purse.GoldEarnedToday();

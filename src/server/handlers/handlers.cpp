@@ -43,6 +43,9 @@ CommandTable GameCommands() {
 
   // What guild members do to one another by grade.
   AddGuildMemberCommands(commands);
+
+  // The guilds' missions, fairies and card donations.
+  AddGuildProgressCommands(commands);
   return commands;
 }
 

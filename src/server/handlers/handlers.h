@@ -48,4 +48,7 @@ void AddBattleCommands(CommandTable& commands);
 // What guild members do to one another by grade.
 void AddGuildMemberCommands(CommandTable& commands);
 
+// The guilds' missions, fairies and card donations.
+void AddGuildProgressCommands(CommandTable& commands);
+
 }  // namespace tambrel::server

@@ -1,6 +1,8 @@
 #include "server/game/thema_run.h"
 
 #include "server/game/career.h"
+#include "server/game/guild_experience.h"
+#include "server/game/guilds.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
 #include "web/records/run_records.h"
@@ -43,10 +45,12 @@ ToC_THEME_RUN_HISTORY ThemaRunHistory(Call& call, const ToS_THEME_RUN_HISTORY&) 
 ToC_RECEIVE_THEME_RUN_REWARD ReceiveThemaRunReward(Call& call, const ToS_RECEIVE_THEME_RUN_REWARD& request) {
   ThemaRun run = ThemaRun::Of(call);
   Purse purse(call);
-  const std::string reward = run.Receive(purse, request.themeRunId);
+  const std::string reward = run.Receive(call, purse, request.themeRunId);
   call.account.Save(run);
 
   ToC_RECEIVE_THEME_RUN_REWARD answer{.result = Split(reward, ',')};
+  if (const std::optional<Guild> guild = GuildOf(call, call.account))
+    answer.guildInfo = GuildProgressInfo(call, *guild);
   purse.Settle(answer);
   return answer;
 }
