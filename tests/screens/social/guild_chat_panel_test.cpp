@@ -318,8 +318,15 @@ TEST_F(GuildChat, WithoutTheCommunityServerTheChatOpensAtOnceOnTheRetryView) {
 
 TEST_F(GuildChat, ARoomThatNeverAnswersBringsTheRetryViewAfterFiveSeconds) {
   ASSERT_TRUE(Sockets()->IsCommConnected());
+  // Already reported in the room from the guild menu, the player's "GR" is not sent again, so nothing answers it.
+  Lobby::Instance()->RefreshMenuState(Lobby::MenuState::Guild);
+  Sockets()->RequestUpdateStatus(SocketManager::STATUS_GUILD_ROOM);
+  Play("wait 1");
+  ASSERT_EQ(Sockets()->GetCurCommStatus(), SocketManager::STATUS_GUILD_ROOM);
+  Lobby::Instance()->RefreshMenuState(Lobby::MenuState::Lobby);
+  Play("wait 0.5");
+  ASSERT_TRUE(panel->IsShowPanel());
   Play("tap btnOpenGuildChat\n wait 0.1");
-  EXPECT_EQ(Sockets()->GetCurCommStatus(), SocketManager::STATUS_GUILD_ROOM);
   EXPECT_TRUE(SystemPopupManager::Instance()->IsLoading());
   EXPECT_TRUE(panel->IsShowPanel());
   Play("wait 4.75");
