@@ -84,6 +84,12 @@ TEST_F(GuildChatJourney, AMemberOpensTheRoomFromTheLobbyAndTalksInIt) {
   EXPECT_EQ(Panel()->inputChat->Value(), "");
   EXPECT_EQ(LastLine(), "Hello, team!");
   EXPECT_TRUE(Panel()->GetShownChats().back()->IsMyChat());
+  // A bar typed in a line comes back in its full-width form, so the whole line shows.
+  Play("tap inputChat");
+  driver->Type("Ready | go");
+  driver->PressKey(Key::Enter);
+  Play("wait 1");
+  EXPECT_EQ(LastLine(), "Ready \uFF5C go");
 
   // The cover closes it, reporting the lobby again.
   Play("tap btnCover\n wait 1.2");
