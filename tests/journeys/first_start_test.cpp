@@ -56,7 +56,7 @@ TEST_F(Journey, AToastKeepsClearOfTheLogoTheCountersAndTheTitles) {
   Play("until btnAgreement\n tap btnAgreement\n until UIGlobalNotice");
   expectClear({"pnlLogin/logo", "btnServerType", "btnLoad"});
   SignIn();
-  Play("tap btnGuild\n until UIGlobalNotice");
+  Play("tap btnMission\n until UIGlobalNotice");
   expectClear({"btnRuby", "btnGold", "btnCrystalInfo", "btnCamp", "btnShop", "btnGuild", "btnBox",
                "uiChampionshipButton/btnBase"});
   Play("gone UIGlobalNotice\n tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCopy\n until UIGlobalNotice");

@@ -72,9 +72,7 @@ TEST_F(LobbyJourney, UnbuiltScreensSaySoAndLeaveTheHomeScreenUsable) {
     Play(steps + "\n expect UIGlobalNotice Not open yet. Coming soon!\n gone UIGlobalNotice");
     EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Lobby) << steps;
   };
-  for (const std::string button : {"btnGuild", "btnMission"}) {
-    expectNotice("tap " + button);
-  }
+  expectNotice("tap btnMission");
   Play("tap btnMenu");
   expectNotice("tap btnEvent");
 }

@@ -17,6 +17,7 @@
 #include "bench/friends_popup.h"
 #include "bench/game.h"
 #include "bench/ghost_jackpot.h"
+#include "bench/guild_chat.h"
 #include "bench/modes.h"
 #include "bench/race.h"
 #include "bench/server.h"
@@ -204,6 +205,7 @@ const Part kParts[] = {
     {"modes", MeasureModesApart},
     {"camp", MeasureCampApart},
     {"friends", MeasureFriendsPopupApart},
+    {"guild_chat", MeasureGuildChatApart},
     {"boss_pico_wave", MeasureBossPicoWaveApart},
     {"ghost_jackpot", MeasureGhostJackpotApart},
     {"card_table", MeasureCardTableApart},

@@ -34,10 +34,6 @@ constexpr char kPurchaseExp[] = "57da2f";
 constexpr char kNormalBackground[] = "2494d3";
 constexpr char kNormalExp[] = "6289e4";
 constexpr float kColorSec = 0.133f;
-constexpr float kHoldSec = 0.25f;
-constexpr float kFirstRepeatSec = 0.15f;
-constexpr float kRepeatSpeedUp = 0.9f;
-constexpr float kFastestRepeatSec = 0.05f;
 constexpr float kNameGap = 5;
 constexpr Vec3 kCardStart{-150, 121, 0};
 constexpr float kCardEndX = 50;
@@ -63,7 +59,7 @@ void UIPopupCardTrade::OnStart() {
        {StepButton{btnDecrease, -1, 1}, {btnDecrease2, -1, 10}, {btnIncrease, 1, 1}, {btnIncrease2, 1, 10}}) {
     button->SetDelegateOnClick({this, [this, direction, step] { Step(direction * step); }});
     PointerListener::Of(button->GetNode()).onPress = {
-        this, [this, direction, step](Ref<Node>, bool pressed) { OnPressStep(pressed, direction, step); }};
+        this, [this, direction, step](Ref<Node>, bool pressed) { holdRepeat.OnPress(pressed, direction, step); }};
   }
   btnPurchase->SetDelegateOnClick({this, &UIPopupCardTrade::OnClickPurchase});
   btnSkip->SetDelegateOnClick({this, &UIPopupCardTrade::OnClickSkip});
@@ -116,9 +112,7 @@ void UIPopupCardTrade::RefreshFace() {
 }
 
 void UIPopupCardTrade::StopAll() {
-  isAutomatic = false;
-  holdCheck.Stop();
-  repeat.Stop();
+  holdRepeat.Stop();
   colorTransition.Stop();
 }
 
@@ -223,36 +217,6 @@ void UIPopupCardTrade::Step(int change) {
   StopAll();
   nowTradeCount += change;
   RefreshDetails();
-}
-
-void UIPopupCardTrade::OnPressStep(bool pressed, int direction, int step) {
-  StopAll();
-  if (pressed) holdCheck.Restart(HoldCheck(direction, step));
-}
-
-Task UIPopupCardTrade::HoldCheck(int direction, int step) {
-  co_await Seconds(kHoldSec);
-  isAutomatic = true;
-  automaticValue = step;
-  automaticSec = kFirstRepeatSec;
-  repeat.Restart(Repeat(direction));
-}
-
-// Ever faster, and once at its fastest, in ever larger steps. A refresh that clamps the count ends it.
-Task UIPopupCardTrade::Repeat(int direction) {
-  while (isAutomatic) {
-    if (const Ref<SystemPopupManager> manager = SystemPopupManager::Instance(); manager && manager->audioManager) {
-      manager->audioManager->PlaySound("SFX_COMMON_POSITIVE");
-    }
-    nowTradeCount += direction * automaticValue;
-    RefreshDetails();
-    co_await Seconds(automaticSec);
-    automaticSec *= kRepeatSpeedUp;
-    if (automaticSec < kFastestRepeatSec) {
-      automaticValue *= 2;
-      automaticSec = kFastestRepeatSec;
-    }
-  }
 }
 
 void UIPopupCardTrade::OnClickPurchase() {

@@ -5,6 +5,7 @@
 
 #include "engine/base/color.h"
 #include "resources/tables/price_data.h"
+#include "ui/widgets/hold_repeat.h"
 #include "ui/windows/ui_popup_base.h"
 
 namespace tambrel {
@@ -40,9 +41,6 @@ class UIPopupCardTrade final : public UIPopupBase {
   Task ColorTransition(Color fromBackground, Color fromExp);
 
   void Step(int change);
-  void OnPressStep(bool pressed, int direction, int step);
-  Task HoldCheck(int direction, int step);
-  Task Repeat(int direction);
 
   void OnClickPurchase();
   void Purchase();
@@ -89,16 +87,15 @@ class UIPopupCardTrade final : public UIPopupBase {
   std::shared_ptr<ObjectBaseData> objData;
   int acquireableCount = 0;
   int nowTradeCount = 0;
-  bool isAutomatic = false;
-  int automaticValue = 0;
-  float automaticSec = 0;
   std::optional<PriceData> priceData;
   // -1 just opened, 0 normal, 1 purchase.
   int colorState = -1;
   Color afterColorBg;
   Color afterColorExp;
-  TaskSlot holdCheck{this};
-  TaskSlot repeat{this};
+  HoldRepeat holdRepeat{this, [this](int change) {
+                          nowTradeCount += change;
+                          RefreshDetails();
+                        }};
   TaskSlot colorTransition{this};
   TaskSlot purchaseEffect{this};
 };

@@ -236,10 +236,10 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
           user.guildChatList.push_back(std::make_shared<ChatData>(0, "|GuildCreated|POPUP_GUILD_CREATED"));
         }
         if (lobby && lobby->GetMenuState() != Lobby::MenuState::Guild && panel) {
-          if (panel->GetStatus() == UIGuildChatPanel::Status::Show) panel->SetStatus(UIGuildChatPanel::Status::Open);
+          if (panel->IsShowPanel()) panel->RefreshStatus(UIGuildChatPanel::Status::Open);
           if (panel->IsOpenPanel()) {
             panel->RefreshMemberCount();
-            panel->RefreshChatList();
+            panel->RefreshChat();
           }
         }
       }
@@ -252,9 +252,9 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
           return data;
         };
         if (panel->IsOpenPanel()) {
-          panel->AddChat(*append(), true);
+          panel->AddChat(append(), true);
         } else {
-          panel->SetNewBadge(true);
+          panel->SetNewBadge();
           if (lobby->GetMenuState() == Lobby::MenuState::Guild) append();
         }
       }
@@ -322,7 +322,7 @@ void SocketManager::GuildKickOut() {
   isGuildKictOut = false;
   GameData::Get().QuitGuild();
   if (const auto match = UIMatchLoading::Instance(); match && match->IsOpen() && !match->IsMatched()) match->Close();
-  if (const auto panel = ChatPanel()) panel->SetStatus(UIGuildChatPanel::Status::Disable);
+  if (const auto panel = ChatPanel()) panel->RefreshStatus(UIGuildChatPanel::Status::Disable);
   if (const auto lobby = Lobby::Instance()) {
     lobby->CloseAllPopup();
     lobby->GoBack();

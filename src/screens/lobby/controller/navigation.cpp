@@ -77,7 +77,7 @@ void Lobby::GoGuild() {
     if (!GameData::Get().guildData) return;
     ReportStatus("GR");
     RefreshMenuState(MenuState::Guild);
-    GetUIGuildPanel()->Open(UIGuildPanel::TabType::GUILD_INFO);
+    GetUIGuildPanel()->Open(UIGuildPanel::GuildTabType::GUILD_INFO);
   };
   WebServer::Instance()->SendRequestMyGuildInfo({this, open});
 }

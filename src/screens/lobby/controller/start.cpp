@@ -7,7 +7,6 @@
 #include "app/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
-#include "engine/templates/templates.h"
 #include "engine/widgets/pointer_listener.h"
 #include "resources/resource_manager.h"
 #include "screens/lobby/home/ui_lobby.h"
@@ -93,12 +92,9 @@ void Lobby::InitLobbyUI() {
   uiCurrencyPanel = ResourceManager::LoadResource<UICurrencyPanel>("UIPanel/UICurrencyPanel");
   ShowUnder(uiCurrencyPanel->GetNode(), lobbyCurrencyCamera->GetNode());
   uiCurrencyPanel->Open();
-  // PENDING: guild chat (the condition goes once the template exists)
-  if (Templates::Exists("UIPanel/UIGuildChatPanel")) {
-    uiGuildChatPanel = ResourceManager::LoadResource<UIGuildChatPanel>("UIPanel/UIGuildChatPanel");
-    ShowUnder(uiGuildChatPanel->GetNode(), lobbyGuildChatCamera->GetNode());
-    uiGuildChatPanel->Init();
-  }
+  uiGuildChatPanel = ResourceManager::LoadResource<UIGuildChatPanel>("UIPanel/UIGuildChatPanel");
+  ShowUnder(uiGuildChatPanel->GetNode(), lobbyGuildChatCamera->GetNode());
+  uiGuildChatPanel->Init();
 
   if (const std::string action = std::exchange(GameData::Get().targetMenu, {}); !action.empty()) {
     ExecuteSystemAction(action, "");

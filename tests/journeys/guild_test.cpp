@@ -1,0 +1,74 @@
+// The guild from the lobby against the local server: a player without a guild finds one, opens its profile, joins it,
+// sees it on the guild panel's info page and leaves it again.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+
+#include "drive/sight.h"
+#include "engine/base/format.h"
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
+#include "screens/social/ui_popup_guild_profile.h"
+#include "support/journey.h"
+#include "web/state/game_data.h"
+#include "web/state/guild_data.h"
+#include "web/web_server/web_server.h"
+
+namespace tambrel {
+namespace {
+
+class GuildJourney : public Journey {
+ protected:
+  static GameData& Data() { return GameData::Get(); }
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  static std::string TextOf(std::string_view node) { return FindVisible(node).at(0)->GetComponent<Label>()->Text(); }
+
+  // The first guild that the search lists, tapped as a player taps it.
+  void TapFirstGuild() {
+    Play("until UIPopupGuildSearch\n wait 0.5");
+    std::vector<Ref<Node>> rows;
+    for (const Ref<Node>& row : FindVisible("UIPopupGuildSearch/uiRecycleScroll").at(0)->Children()) {
+      if (row->IsActiveInHierarchy() && row->FindDescendant("lblGuildName")) rows.push_back(row);
+    }
+    ASSERT_FALSE(rows.empty());
+    std::ranges::sort(rows, std::greater{}, [](const Ref<Node>& row) { return row->WorldPosition().y; });
+    driver->Tap(rows.front()->FullName());
+    Play("until UIPopupGuildProfile\n wait 0.5");
+  }
+};
+
+TEST_F(GuildJourney, APlayerJoinsAGuildFromItsProfileSeesItsPageAndLeavesIt) {
+  Play("account level=30");
+  SignIn();
+  Play("until UILobby\n gone cover");
+  ASSERT_FALSE(Data().guildData);
+
+  // Without a guild the lobby's guild button searches for one.
+  Play("tap btnGuild");
+  TapFirstGuild();
+  const auto guild = UIPopupGuildProfile::Instance()->GetGuildData();
+  ASSERT_TRUE(guild);
+  const int members = guild->GetGuildMemberCount();
+  EXPECT_EQ(TextOf("UIPopupGuildProfile/lblGuildMemberCount"), Format("{0} / 30", members));
+  EXPECT_FALSE(FindVisible("UIPopupGuildProfile/uiRecycleScroll/lblUserName").empty());
+
+  Play("tap btnJoinGuild\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UIPopupGuildProfile");
+  Play("gone UIPopupGuildSearch\n until UIGuildInfo\n wait 0.5");
+  ASSERT_TRUE(Data().guildData);
+  EXPECT_EQ(Data().guildData->guildID, guild->guildID);
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Guild);
+  EXPECT_EQ(TextOf("UIGuildInfo/lblGuildMemberCount"), Format("{0} / 30", members + 1));
+  EXPECT_EQ(TextOf("uiGuildMember_Me/lblGuildGrade"), TextDataManager::GetText("TEXT_GUILD_GRADE_NAME_0"));
+  EXPECT_FALSE(Shows("btnGuildSetting"));
+
+  // A new member is no master, so leaving only asks.
+  Play("tap btnGuildLeave\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UIGuildInfo\n until UILobby");
+  EXPECT_FALSE(Data().guildData);
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Lobby);
+}
+
+}  // namespace
+}  // namespace tambrel

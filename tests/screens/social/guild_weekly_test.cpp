@@ -1,0 +1,126 @@
+// The guild panel's weekly page against the local server, with the guilds set by hand: the order by this week's rank,
+// the rows' looks by place, and the search that refuses what a name may not hold.
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drive/sight.h"
+#include "engine/render/camera.h"
+#include "engine/templates/templates.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/text_input.h"
+#include "screens/lobby/lobby.h"
+#include "screens/social/guild_search_rows.h"
+#include "screens/social/ui_guild_weekly.h"
+#include "support/faulty_wire.h"
+#include "support/journey.h"
+#include "support/width_shots.h"
+#include "web/state/game_data.h"
+#include "web/state/guild_data.h"
+
+namespace tambrel {
+namespace {
+
+constexpr WidthShots kWeeklyShots{"TAMBREL_GUILD_SHOTS", "TAMBREL_GUILD_LANGUAGE"};
+
+std::shared_ptr<GuildData> Guild(const std::string& id, int weeklyRank, int64_t weeklyGxp) {
+  const P_GuildInfoData guild{.guildId = id,
+                              .guildName = "Guild " + id,
+                              .guildIcon = "C03",
+                              .guildType = "OPEN",
+                              .memberCount = 12,
+                              .gxp = 90'000,
+                              .weeklyGxp = weeklyGxp,
+                              .weeklyRank = weeklyRank};
+  return std::make_shared<GuildData>(guild, GuildData::Whose::Other);
+}
+
+class GuildWeeklyPage : public Journey {
+ protected:
+  GuildWeeklyPage() {
+    options.relay = [this](const std::string& address) { return wire.emplace(address).Address(); };
+  }
+  ~GuildWeeklyPage() override { driver.reset(); }
+
+  void SetUp() override {
+    kWeeklyShots.UseLanguage();
+    SignIn();
+    Play("until UILobby\n gone cover");
+    GameData::Get().guildData = Guild("MINE", 2, 7'300);
+  }
+
+  void OpenPage(const std::vector<std::shared_ptr<GuildData>>& guilds) {
+    GameData::Get().guildSearchList = guilds;
+    if (!page) page = OpenGuildPage<UIGuildWeekly>(UIGuildPanel::GuildTabType::GUILD_WEELKY);
+    ASSERT_TRUE(page);
+    page->RefreshData();
+    Play("wait 0.2");
+  }
+
+  static std::string TextOf(const Node& row, std::string_view part) {
+    return row.FindDescendant(part)->GetComponent<Label>()->Text();
+  }
+  std::vector<Ref<Node>> Rows() const { return ShownRows(page->GetNode()); }
+  int WeeklyRequests() const { return wire->Served("ToS_WEEKLY_GUILD_DATAS"); }
+
+  std::optional<FaultyWire> wire;
+  Ref<UIGuildWeekly> page;
+};
+
+TEST_F(GuildWeeklyPage, RankedGuildsComeByPlaceAndTheUnrankedLast) {
+  OpenPage({Guild("C", 3, 300), Guild("X", 0, 0), Guild("A", 1, 900), Guild("B", 2, 1'500), Guild("Y", 0, 0),
+            Guild("D", 5, 20)});
+  kWeeklyShots.Take(*driver, "guild_weekly_page");
+
+  struct Expected {
+    const char* name;
+    const char* ranking;
+    const char* gxp;
+    bool prime;
+  };
+  const Expected kRows[] = {{"Guild A", "1", "900", true}, {"Guild B", "2", "1,500", true},
+                            {"Guild C", "3", "300", true}, {"Guild D", "5", "20", false},
+                            {"Guild X", "", "0", false},   {"Guild Y", "", "0", false}};
+  const std::vector<Ref<Node>> rows = Rows();
+  ASSERT_EQ(rows.size(), std::size(kRows));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(TextOf(*rows[i], "lblGuildName"), kRows[i].name) << i;
+    EXPECT_EQ(TextOf(*rows[i], "lblRanking"), kRows[i].ranking) << i;
+    EXPECT_EQ(TextOf(*rows[i], "lblGXP"), kRows[i].gxp) << i;
+    EXPECT_EQ(rows[i]->FindDescendant("sprPrimeBg")->IsActiveSelf(), kRows[i].prime) << i;
+  }
+  // The own guild stands above them, with its week.
+  const Node& mine = *FindVisible("uiGuild_Me").at(0);
+  EXPECT_EQ(TextOf(mine, "lblRanking"), "2");
+  EXPECT_EQ(TextOf(mine, "lblGXP"), "7,300");
+  EXPECT_EQ(TextOf(mine, "lblGuildMemberCount"), "[ffffff]12[-] [FFFFFF7F]/ 30[-]");
+}
+
+TEST_F(GuildWeeklyPage, ASearchThatANameCannotHoldIsRefusedAndEmptied) {
+  OpenPage({Guild("A", 1, 900)});
+  const Ref<TextInput> field = FindVisible("uiInputSearch").at(0)->GetComponent<TextInput>();
+  // An empty field sends nothing.
+  Play("tap btnSearch\n wait 0.2");
+  EXPECT_TRUE(FindVisible("UISystemPopup").empty());
+
+  field->SetValue("Run\xF0\x9F\x98\x80");
+  EXPECT_TRUE(FindVisible("lblGuideText").empty());
+  Play("tap btnSearch\n until UISystemPopup");
+  EXPECT_THAT(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
+              testing::HasSubstr("\xF0\x9F\x98\x80"));
+  kWeeklyShots.Take(*driver, "guild_weekly_invalid");
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+  EXPECT_EQ(field->Value(), "");
+  EXPECT_FALSE(FindVisible("lblGuideText").empty());
+  EXPECT_EQ(WeeklyRequests(), 0);
+
+  // The field takes ten characters at most.
+  field->SetValue("ABCDEFGHIJKL");
+  EXPECT_EQ(field->Value(), "ABCDEFGHIJ");
+}
+
+}  // namespace
+}  // namespace tambrel
