@@ -45,9 +45,9 @@ class GuildSearch : public Journey {
   ~GuildSearch() override { driver.reset(); }
 
   void SetUp() override {
-    kSearchShots.UseLanguage();
     SignIn();
     Play("until UILobby\n gone cover");
+    kSearchShots.UseLanguage();
   }
 
   void Open(const std::vector<std::shared_ptr<GuildData>>& guilds) {

@@ -46,9 +46,9 @@ class GuildWeeklyPage : public Journey {
   ~GuildWeeklyPage() override { driver.reset(); }
 
   void SetUp() override {
-    kWeeklyShots.UseLanguage();
     SignIn();
     Play("until UILobby\n gone cover");
+    kWeeklyShots.UseLanguage();
     GameData::Get().guildData = Guild("MINE", 2, 7'300);
   }
 
@@ -108,7 +108,7 @@ TEST_F(GuildWeeklyPage, ASearchThatANameCannotHoldIsRefusedAndEmptied) {
 
   field->SetValue("Run\xF0\x9F\x98\x80");
   EXPECT_TRUE(FindVisible("lblGuideText").empty());
-  Play("tap btnSearch\n until UISystemPopup");
+  Play("tap btnSearch\n until UISystemPopup\n wait 0.5");
   EXPECT_THAT(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
               testing::HasSubstr("\xF0\x9F\x98\x80"));
   kWeeklyShots.Take(*driver, "guild_weekly_invalid");
