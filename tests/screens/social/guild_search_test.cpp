@@ -80,6 +80,9 @@ TEST_F(GuildSearch, GuildsComeByMembersWithNoPlace) {
   // An empty list shows no rows.
   Open({});
   EXPECT_TRUE(ShownRows(UIPopupGuildSearch::Instance()->GetNode()).empty());
+
+  // The other way in is to found one.
+  Play("tap btnFoundation\n until UIPopupGuildSetting");
 }
 
 TEST_F(GuildSearch, TextThatANameCannotHoldNeverReachesTheServer) {
