@@ -120,6 +120,14 @@ TEST_F(GuildWeeklyPage, ASearchThatANameCannotHoldIsRefusedAndEmptied) {
   // The field takes ten characters at most.
   field->SetValue("ABCDEFGHIJKL");
   EXPECT_EQ(field->Value(), "ABCDEFGHIJ");
+
+  // Allowed text goes to the server, whose guilds of that name take the list's place.
+  field->SetValue("sky");
+  Play("tap btnSearch\n wait 0.5");
+  EXPECT_EQ(WeeklyRequests(), 1);
+  const std::vector<Ref<Node>> rows = Rows();
+  ASSERT_FALSE(rows.empty());
+  for (const Ref<Node>& row : rows) EXPECT_THAT(TextOf(*row, "lblGuildName"), testing::HasSubstr("Sky"));
 }
 
 }  // namespace
