@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +129,22 @@ TEST_F(GuildWeeklyPage, ASearchThatANameCannotHoldIsRefusedAndEmptied) {
   const std::vector<Ref<Node>> rows = Rows();
   ASSERT_FALSE(rows.empty());
   for (const Ref<Node>& row : rows) EXPECT_THAT(TextOf(*row, "lblGuildName"), testing::HasSubstr("Sky"));
+}
+
+// The tab asks the local server for this week's list, which the page orders by place.
+TEST_F(GuildWeeklyPage, TheTabShowsTheServersGuildsByThisWeeksPlace) {
+  OpenGuildPage<UIGuildWeekly>(UIGuildPanel::GuildTabType::GUILD_INFO);
+  Play("wait 0.3\n tap tabGuildWeekly\n wait 0.5");
+  EXPECT_EQ(WeeklyRequests(), 1);
+  std::vector<int> ranks;
+  for (const auto& guild : GameData::Get().guildSearchList) ranks.push_back(guild->weeklyRanking);
+  ASSERT_FALSE(ranks.empty());
+  const auto firstUnranked = std::ranges::find(ranks, 0);
+  EXPECT_TRUE(std::is_sorted(ranks.begin(), firstUnranked));
+  EXPECT_TRUE(std::all_of(firstUnranked, ranks.end(), [](int rank) { return rank == 0; }));
+  page = OpenGuildPage<UIGuildWeekly>(UIGuildPanel::GuildTabType::GUILD_WEELKY);
+  ASSERT_FALSE(Rows().empty());
+  EXPECT_EQ(TextOf(*Rows().front(), "lblGuildName"), GameData::Get().guildSearchList.front()->guildName);
 }
 
 }  // namespace
