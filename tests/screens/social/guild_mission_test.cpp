@@ -40,8 +40,8 @@ int ScrollPriceCount() {
   return count;
 }
 
-P_Mission Mission(int progress, int goal, std::string reward = "GOLD:500,GCOIN:30") {
-  return {.reward = std::move(reward), .leftSec = 2 * 86400, .prog = progress, .goal = goal};
+P_Mission Mission(int progress, int goal, std::string icon = "Training_Mission_STAR") {
+  return {.reward = "GOLD:500,GCOIN:30", .leftSec = 2 * 86400, .prog = progress, .goal = goal, .icon = std::move(icon)};
 }
 
 class GuildMissionPage : public Journey {
@@ -53,9 +53,9 @@ class GuildMissionPage : public Journey {
   ~GuildMissionPage() override { driver.reset(); }
 
   void SetUp() override {
-    kMissionShots.UseLanguage();
     SignIn();
     Play("until UILobby\n gone cover");
+    kMissionShots.UseLanguage();
   }
 
   static std::string Self() { return WebServer::Instance()->UserID(); }
@@ -243,7 +243,7 @@ TEST_F(GuildMissionPage, AReceivedMissionRollsShutBeforeTheListShowsIt) {
   WireMap<P_Mission> missions;
   missions.emplace();
   missions->Add("GM_STAR:1", Mission(100, 100));
-  missions->Add("GM_COIN:2", Mission(3, 100));
+  missions->Add("GM_COIN:2", Mission(3, 100, "Training_Mission_COIN"));
   JoinGuild("MASTER", 5000, missions);
   OpenPage();
   kMissionShots.Take(*driver, "guild_mission_page");

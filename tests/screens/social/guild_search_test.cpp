@@ -45,9 +45,9 @@ class GuildSearch : public Journey {
   ~GuildSearch() override { driver.reset(); }
 
   void SetUp() override {
-    kSearchShots.UseLanguage();
     SignIn();
     Play("until UILobby\n gone cover");
+    kSearchShots.UseLanguage();
   }
 
   void Open(const std::vector<std::shared_ptr<GuildData>>& guilds) {
@@ -80,6 +80,9 @@ TEST_F(GuildSearch, GuildsComeByMembersWithNoPlace) {
   // An empty list shows no rows.
   Open({});
   EXPECT_TRUE(ShownRows(UIPopupGuildSearch::Instance()->GetNode()).empty());
+
+  // The other way in is to found one.
+  Play("tap btnFoundation\n until UIPopupGuildSetting");
 }
 
 TEST_F(GuildSearch, TextThatANameCannotHoldNeverReachesTheServer) {

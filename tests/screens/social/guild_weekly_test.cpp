@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,9 +47,9 @@ class GuildWeeklyPage : public Journey {
   ~GuildWeeklyPage() override { driver.reset(); }
 
   void SetUp() override {
-    kWeeklyShots.UseLanguage();
     SignIn();
     Play("until UILobby\n gone cover");
+    kWeeklyShots.UseLanguage();
     GameData::Get().guildData = Guild("MINE", 2, 7'300);
   }
 
@@ -108,7 +109,7 @@ TEST_F(GuildWeeklyPage, ASearchThatANameCannotHoldIsRefusedAndEmptied) {
 
   field->SetValue("Run\xF0\x9F\x98\x80");
   EXPECT_TRUE(FindVisible("lblGuideText").empty());
-  Play("tap btnSearch\n until UISystemPopup");
+  Play("tap btnSearch\n until UISystemPopup\n wait 0.5");
   EXPECT_THAT(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
               testing::HasSubstr("\xF0\x9F\x98\x80"));
   kWeeklyShots.Take(*driver, "guild_weekly_invalid");
@@ -120,6 +121,30 @@ TEST_F(GuildWeeklyPage, ASearchThatANameCannotHoldIsRefusedAndEmptied) {
   // The field takes ten characters at most.
   field->SetValue("ABCDEFGHIJKL");
   EXPECT_EQ(field->Value(), "ABCDEFGHIJ");
+
+  // Allowed text goes to the server, whose guilds of that name take the list's place.
+  field->SetValue("sky");
+  Play("tap btnSearch\n wait 0.5");
+  EXPECT_EQ(WeeklyRequests(), 1);
+  const std::vector<Ref<Node>> rows = Rows();
+  ASSERT_FALSE(rows.empty());
+  for (const Ref<Node>& row : rows) EXPECT_THAT(TextOf(*row, "lblGuildName"), testing::HasSubstr("Sky"));
+}
+
+// The tab asks the local server for this week's list, which the page orders by place.
+TEST_F(GuildWeeklyPage, TheTabShowsTheServersGuildsByThisWeeksPlace) {
+  OpenGuildPage<UIGuildWeekly>(UIGuildPanel::GuildTabType::GUILD_INFO);
+  Play("wait 0.3\n tap tabGuildWeekly\n wait 0.5");
+  EXPECT_EQ(WeeklyRequests(), 1);
+  std::vector<int> ranks;
+  for (const auto& guild : GameData::Get().guildSearchList) ranks.push_back(guild->weeklyRanking);
+  ASSERT_FALSE(ranks.empty());
+  const auto firstUnranked = std::ranges::find(ranks, 0);
+  EXPECT_TRUE(std::is_sorted(ranks.begin(), firstUnranked));
+  EXPECT_TRUE(std::all_of(firstUnranked, ranks.end(), [](int rank) { return rank == 0; }));
+  page = OpenGuildPage<UIGuildWeekly>(UIGuildPanel::GuildTabType::GUILD_WEELKY);
+  ASSERT_FALSE(Rows().empty());
+  EXPECT_EQ(TextOf(*Rows().front(), "lblGuildName"), GameData::Get().guildSearchList.front()->guildName);
 }
 
 }  // namespace
