@@ -288,10 +288,15 @@ TEST_F(GuildFairyPage, HoldingAStepButtonRepeatsAfterAQuarterSecondEverFasterUpT
   EXPECT_EQ(Count(), 10);
 }
 
-TEST_F(GuildFairyPage, ARefusedDonationKeepsThePopupWithItsControls) {
-  GiveGuild(ThreeFairies(), {{"C002", 0}});
+TEST_F(GuildFairyPage, WithoutItsRecordTheDonationDoesNotOpenAndARefusedOneKeepsThePopup) {
+  GiveGuild(ThreeFairies(), {{"R002", 0}});
   Data().GetObjectData("C002")->cardCount = 5;
   OpenPage();
+  Play("tap btnDonation\n wait 0.5");
+  EXPECT_FALSE(Shows("UIPopupGuildDonation"));
+
+  Data().ParseGuildDonationData({{{"C002", 0}}});
+  page->RefreshDetails();
   OpenDonation();
   Play("tap btnDonate\n until UISystemPopup/btnOK\n tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
   EXPECT_TRUE(Shows("UIPopupGuildDonation/objUI"));
