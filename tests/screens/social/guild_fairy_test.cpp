@@ -229,6 +229,7 @@ TEST_F(GuildFairyPage, TheDonationOpensAtWhatMayBeGivenAndClampsEveryStep) {
   GiveGuild(ThreeFairies(), {{"C002", 7}});
   const auto object = Data().GetObjectData("C002");
   object->cardCount = 20;
+  kGuildShots.UseLanguage();
   OpenPage();
   OpenDonation();
   EXPECT_EQ(Count(), 3);
