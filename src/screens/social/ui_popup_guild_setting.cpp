@@ -115,6 +115,14 @@ void UIPopupGuildSetting::OpenGuildSetting(std::shared_ptr<GuildData> guild) {
   guildPriceData.reset();
   guildData = std::move(guild);
   if (!guildData) return;
+  // The name and the mark are shown, never edited.
+  sprGuildIcon->SetSprite(GuildData::GetGuildIconSpriteName(guildData->guildIcon));
+  pnlGuildIconSetting->SetActive(true);
+  pnlGuildIconFoundation->SetActive(false);
+  NameField().SetActive(false);
+  guildFoundation->SetActive(false);
+  lblGuildName->SetActive(true);
+  guildSave->SetActive(true);
   joinType = guildData->joinType;
   requireLevel = std::max(guildData->requireLevel, REQUIRE_LEVEL_MIN);
   ClearDesc();
@@ -124,14 +132,6 @@ void UIPopupGuildSetting::OpenGuildSetting(std::shared_ptr<GuildData> guild) {
   inputGuildDesc->SetValue(guildData->guildDesc);
   RefreshJoinType();
   RefreshRequireLevel();
-
-  sprGuildIcon->SetSprite(GuildData::GetGuildIconSpriteName(guildData->guildIcon));
-  pnlGuildIconSetting->SetActive(true);
-  pnlGuildIconFoundation->SetActive(false);
-  NameField().SetActive(false);
-  guildFoundation->SetActive(false);
-  lblGuildName->SetActive(true);
-  guildSave->SetActive(true);
 }
 
 void UIPopupGuildSetting::RefreshTexts() {
@@ -181,8 +181,9 @@ void UIPopupGuildSetting::ClearDesc() {
   lblGuildDescDefault->SetActive(true);
 }
 
+// Editing fills the description, which reports a change while the name has no field to hint at.
 void UIPopupGuildSetting::RefreshHints() {
-  lblGuildNameDefault->SetActive(inputGuildName->Value().empty());
+  lblGuildNameDefault->SetActive(NameField().IsActiveSelf() && inputGuildName->Value().empty());
   lblGuildDescDefault->SetActive(inputGuildDesc->Value().empty());
 }
 

@@ -163,6 +163,9 @@ TEST_F(GuildSetting, EditingShowsTheNameAndMarkAsTheyAreAndStillNeedsADescriptio
                                                  GuildData::Whose::Other);
   Data().level = 9;
   kGuildShots.UseLanguage();
+  // Once opened before, the popup hears its fields' changes from the start.
+  OpenFoundation(9);
+  Play("tap UIPopupGuildSetting/btnClose\n gone UIPopupGuildSetting");
   Popup()->OpenGuildSetting(guild);
   Play("until UIPopupGuildSetting\n wait 0.8");
   EXPECT_EQ(TextOf("UIPopupGuildSetting/lblTitle"), GetText("POPUP_GUILD_SETTING_TITLE"));
@@ -173,6 +176,7 @@ TEST_F(GuildSetting, EditingShowsTheNameAndMarkAsTheyAreAndStillNeedsADescriptio
   EXPECT_FALSE(Shows("pnlGuildIconFoundation"));
   EXPECT_FALSE(Shows("inputGuildName"));
   EXPECT_FALSE(Shows("lblGuildDescDefault"));
+  EXPECT_FALSE(Shows("lblGuildNameDefault"));
   EXPECT_EQ(TextOf("lblJoinType"), GetText("TEXT_GUILD_JOIN_TYPE_1"));
   EXPECT_EQ(TextOf("lblRequireLevel"), "4");
   Shot("guild_setting_edit");
