@@ -64,6 +64,22 @@ TEST_F(GuildJourney, APlayerJoinsAGuildFromItsProfileSeesItsPageAndLeavesIt) {
   EXPECT_EQ(TextOf("uiGuildMember_Me/lblGuildGrade"), TextDataManager::GetText("TEXT_GUILD_GRADE_NAME_0"));
   EXPECT_FALSE(Shows("btnGuildSetting"));
 
+  // Each tab brings its page; the chosen tab is taller, so the ones below it stand lower.
+  const auto tabsStandAt = [](std::initializer_list<float> ys) {
+    const char* tabs[] = {"tabGuildInfo", "tabGuildMission", "tabGuildFairy", "tabGuildWeekly"};
+    std::vector<float> shown;
+    for (const char* tab : tabs) shown.push_back(FindVisible(tab).at(0)->LocalPosition().y);
+    EXPECT_THAT(shown, testing::ElementsAreArray(ys));
+  };
+  tabsStandAt({245, 113, 13, -87});
+  Play("tap tabGuildFairy\n until UIGuildFairy\n wait 0.5");
+  EXPECT_FALSE(Shows("UIGuildInfo"));
+  tabsStandAt({245, 145, 45, -87});
+  Play("tap tabGuildMission\n until UIGuildMission\n wait 0.3\n tap tabGuildWeekly\n until UIGuildWeekly\n wait 0.3");
+  tabsStandAt({245, 145, 45, -55});
+  Play("tap tabGuildInfo\n until UIGuildInfo\n wait 0.3");
+  EXPECT_FALSE(Shows("UIGuildWeekly"));
+
   // A new member is no master, so leaving only asks.
   Play("tap btnGuildLeave\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UIGuildInfo\n until UILobby");
   EXPECT_FALSE(Data().guildData);
