@@ -16,12 +16,16 @@
 #include "screens/social/ui_popup_guild_profile.h"
 #include "support/journey.h"
 #include "support/second_client.h"
+#include "support/width_shots.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {
+
+// With TAMBREL_GUILD_SHOTS naming a folder, the four pages under their tabs are kept there at both widths.
+constexpr WidthShots kGuildShots{"TAMBREL_GUILD_SHOTS", "TAMBREL_GUILD_LANGUAGE"};
 
 class GuildJourney : public Journey {
  protected:
@@ -56,6 +60,7 @@ class GuildJourney : public Journey {
 TEST_F(GuildJourney, APlayerJoinsAGuildFromItsProfileSeesItsPageAndLeavesIt) {
   Play("account level=30");
   SignIn();
+  kGuildShots.UseLanguage();
   Play("until UILobby\n gone cover");
   ASSERT_FALSE(Data().guildData);
 
@@ -85,10 +90,15 @@ TEST_F(GuildJourney, APlayerJoinsAGuildFromItsProfileSeesItsPageAndLeavesIt) {
     EXPECT_THAT(shown, testing::ElementsAreArray(ys));
   };
   tabsStandAt({245, 113, 13, -87});
+  kGuildShots.Take(*driver, "guild_page_info");
   Play("tap tabGuildFairy\n until UIGuildFairy\n wait 0.5");
+  kGuildShots.Take(*driver, "guild_page_fairy");
   EXPECT_FALSE(Shows("UIGuildInfo"));
   tabsStandAt({245, 145, 45, -87});
-  Play("tap tabGuildMission\n until UIGuildMission\n wait 0.3\n tap tabGuildWeekly\n until UIGuildWeekly\n wait 0.3");
+  Play("tap tabGuildMission\n until UIGuildMission\n wait 0.3");
+  kGuildShots.Take(*driver, "guild_page_mission");
+  Play("tap tabGuildWeekly\n until UIGuildWeekly\n wait 0.3");
+  kGuildShots.Take(*driver, "guild_page_weekly");
   tabsStandAt({245, 145, 45, -55});
   Play("tap tabGuildInfo\n until UIGuildInfo\n wait 0.3");
   EXPECT_FALSE(Shows("UIGuildWeekly"));
