@@ -72,13 +72,13 @@ void UIPopupGuildDonation::OnDestroy() {
 // ---- Opening
 
 void UIPopupGuildDonation::Open(int fairyIndex) {
-  Base::Open();
   const GameData& data = GameData::Get();
   fairyData = data.GetGuildFairyData(fairyIndex);
-  if (!fairyData) return;
-  donationData = data.GetGuildFairyDonationData(fairyData->cardID);
-  objData = data.GetObjectData(fairyData->cardID);
-  if (!donationData || !objData) return;
+  donationData = fairyData ? data.GetGuildFairyDonationData(fairyData->cardID) : nullptr;
+  objData = fairyData ? data.GetObjectData(fairyData->cardID) : nullptr;
+  // Without all three there would be nothing to give and nothing to show.
+  if (!HasData()) return;
+  Base::Open();
 
   holdRepeat.Stop();
   donationEffect.Stop();

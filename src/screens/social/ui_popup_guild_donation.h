@@ -26,7 +26,7 @@ class UIPopupGuildDonation final : public UIPopupBase {
   static Ref<UIPopupGuildDonation> Instance() { return WindowInstance<UIPopupGuildDonation>(); }
 
   // The fairy at that place of the player's guild. Without the fairy, its donation record or the player's record of
-  // its object, the popup opens as it last was, and donates nothing.
+  // its object, the popup does not open.
   void Open(int fairyIndex);
 
   int NowDonateCount() const { return nowDonateCount; }

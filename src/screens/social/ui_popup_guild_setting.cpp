@@ -44,9 +44,6 @@ DEFINE_COMPONENT(UIPopupGuildSetting) {
 
 void UIPopupGuildSetting::OnStart() {
   Base::OnStart();
-  for (const Ref<UIPageButton>& button : {btnJoinTypePrev, btnJoinTypeNext, btnRequireLevelPrev, btnRequireLevelNext}) {
-    button->Init(kPageEnabled, kPageDisabled);
-  }
   btnJoinTypePrev->SetDelegateOnClick({this, [this] {
                                          joinType = std::max(joinType - 1, 0);
                                          RefreshJoinType();
@@ -80,6 +77,10 @@ void UIPopupGuildSetting::OnDestroy() {
 
 void UIPopupGuildSetting::OpenCommon() {
   Base::Open();
+  // Before the rows are first shown, which may come before the popup has started.
+  for (const Ref<UIPageButton>& button : {btnJoinTypePrev, btnJoinTypeNext, btnRequireLevelPrev, btnRequireLevelNext}) {
+    button->Init(kPageEnabled, kPageDisabled);
+  }
   maxJoinType = 1;
   maxLevel = std::max(GameData::Get().level, REQUIRE_LEVEL_MIN);
   RefreshTexts();
@@ -96,7 +97,7 @@ void UIPopupGuildSetting::OpenGuildFoundation() {
   RefreshRequireLevel();
 
   pnlGuildIconFoundation->SetActive(true);
-  inputGuildName->SetActive(true);
+  NameField().SetActive(true);
   guildFoundation->SetActive(true);
   pnlGuildIconSetting->SetActive(false);
   lblGuildName->SetActive(false);
@@ -114,6 +115,14 @@ void UIPopupGuildSetting::OpenGuildSetting(std::shared_ptr<GuildData> guild) {
   guildPriceData.reset();
   guildData = std::move(guild);
   if (!guildData) return;
+  // The name and the mark are shown, never edited.
+  sprGuildIcon->SetSprite(GuildData::GetGuildIconSpriteName(guildData->guildIcon));
+  pnlGuildIconSetting->SetActive(true);
+  pnlGuildIconFoundation->SetActive(false);
+  NameField().SetActive(false);
+  guildFoundation->SetActive(false);
+  lblGuildName->SetActive(true);
+  guildSave->SetActive(true);
   joinType = guildData->joinType;
   requireLevel = std::max(guildData->requireLevel, REQUIRE_LEVEL_MIN);
   ClearDesc();
@@ -123,14 +132,6 @@ void UIPopupGuildSetting::OpenGuildSetting(std::shared_ptr<GuildData> guild) {
   inputGuildDesc->SetValue(guildData->guildDesc);
   RefreshJoinType();
   RefreshRequireLevel();
-
-  sprGuildIcon->SetSprite(GuildData::GetGuildIconSpriteName(guildData->guildIcon));
-  pnlGuildIconSetting->SetActive(true);
-  pnlGuildIconFoundation->SetActive(false);
-  inputGuildName->SetActive(false);
-  guildFoundation->SetActive(false);
-  lblGuildName->SetActive(true);
-  guildSave->SetActive(true);
 }
 
 void UIPopupGuildSetting::RefreshTexts() {
@@ -161,6 +162,12 @@ void UIPopupGuildSetting::RefreshRequireLevel() {
 
 // ---- The fields
 
+// The name's input with the frame around it.
+Node& UIPopupGuildSetting::NameField() const {
+  const Ref<Node> frame = inputGuildName->GetNode().Parent();
+  return frame ? *frame : inputGuildName->GetNode();
+}
+
 void UIPopupGuildSetting::ClearName() {
   inputGuildName->characterLimit = kNameLimit;
   inputGuildName->SetValue("");
@@ -174,8 +181,9 @@ void UIPopupGuildSetting::ClearDesc() {
   lblGuildDescDefault->SetActive(true);
 }
 
+// Editing fills the description, which reports a change while the name has no field to hint at.
 void UIPopupGuildSetting::RefreshHints() {
-  lblGuildNameDefault->SetActive(inputGuildName->Value().empty());
+  lblGuildNameDefault->SetActive(NameField().IsActiveSelf() && inputGuildName->Value().empty());
   lblGuildDescDefault->SetActive(inputGuildDesc->Value().empty());
 }
 

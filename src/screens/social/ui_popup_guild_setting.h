@@ -46,6 +46,7 @@ class UIPopupGuildSetting final : public UIPopupBase {
   void RefreshTexts();
   void RefreshJoinType();
   void RefreshRequireLevel();
+  Node& NameField() const;
   void ClearName();
   void ClearDesc();
   void RefreshHints();

@@ -41,7 +41,7 @@ using GuildTabType = UIGuildPanel::GuildTabType;
 // TAMBREL_GUILD_LANGUAGE names.
 constexpr WidthShots kGuildShots{"TAMBREL_GUILD_SHOTS", "TAMBREL_GUILD_LANGUAGE"};
 
-// Three fairy levels, then the top; a guild of level 2 from 500 GXP.
+// Levels 1 to 3 of a fairy, then its top; a guild of level 2 from 500 GXP.
 const TableRows kTables = {
     {"fairylevelup", {"10|GCOIN:300", "20|GCOIN:600", "30|GCOIN:900"}},
     {"fairy_ability",
@@ -65,29 +65,31 @@ class GuildFairyPage : public Journey {
   static Ref<Node> Visible(std::string_view node) { return FindVisible(node).at(0); }
   static std::string TextOf(std::string_view node) { return Visible(node)->GetComponent<Label>()->Text(); }
   static Color ColorOf(std::string_view node) { return Visible(node)->GetComponent<Widget>()->color; }
-  static bool IsEnabled(std::string_view node) { return Visible(node)->GetComponent<UICustomButton>()->IsButtonEnabled(); }
+  static bool IsEnabled(std::string_view node) {
+    return Visible(node)->GetComponent<UICustomButton>()->IsButtonEnabled();
+  }
 
   // The player's guild with these fairies, each taking the cards of its object; the player is of that grade.
   static void GiveGuild(std::vector<P_GuildFairy> fairies, std::vector<P_DonationCard> donations,
                         const char* grade = "SUBMASTER", int64_t gxp = 600, int64_t gcoin = 5000) {
     const std::string me = WebServer::Instance()->UserID();
-    Data().guildData = std::make_shared<GuildData>(
-        P_GuildInfoData{.guildId = "G7",
-                        .guildName = "Fern Dash",
-                        .guildDesc = "-",
-                        .guildIcon = "B03",
-                        .guildType = "OPEN",
-                        .gcoin = gcoin,
-                        .gxp = gxp,
-                        .guildMembers = {{{me, {.nickname = "Me", .grade = grade}}}},
-                        .guildFairyData = std::move(fairies)},
-        GuildData::Whose::Own);
+    Data().guildData =
+        std::make_shared<GuildData>(P_GuildInfoData{.guildId = "G7",
+                                                    .guildName = "Fern Dash",
+                                                    .guildDesc = "-",
+                                                    .guildIcon = "B03",
+                                                    .guildType = "OPEN",
+                                                    .gcoin = gcoin,
+                                                    .gxp = gxp,
+                                                    .guildMembers = {{{me, {.nickname = "Me", .grade = grade}}}},
+                                                    .guildFairyData = std::move(fairies)},
+                                    GuildData::Whose::Own);
     Data().ParseGuildDonationData(std::move(donations));
   }
 
   static std::vector<P_GuildFairy> ThreeFairies() {
-    return {{.fairyId = 1, .level = 0, .count = 3, .cardId = "C002"},
-            {.fairyId = 2, .level = 2, .count = 5, .cardId = "R002"},
+    return {{.fairyId = 1, .level = 1, .count = 3, .cardId = "C002"},
+            {.fairyId = 2, .level = 0, .count = 5, .cardId = "R002"},
             {.fairyId = 3, .level = 1, .count = 0, .cardId = "P002"}};
   }
 
@@ -128,14 +130,12 @@ TEST_F(GuildFairyPage, ThreeFairiesStandOnTheRingWithTheirDotsCentredAndTurnToTh
   EXPECT_THAT(dots, testing::ElementsAre(-23, 0, 23));
   EXPECT_EQ(page->GetNode().GetComponentsInChildren<UIPreviewGuildFairy>().size(), 3u);
 
-  // The front fairy, at level 0, shows its powers as not yet active.
-  EXPECT_EQ(TextOf("lblFairyLevel"), "Lv.0");
+  EXPECT_EQ(TextOf("lblFairyLevel"), "Lv.1");
   EXPECT_EQ(TextOf("lblFairyName"), GetText("TEXT_OBJECT_NAME_F001"));
   EXPECT_EQ(TextOf("lblFairyDesc"), GetText("UI_GUILD_FAIRY_DESC_F001"));
   EXPECT_EQ(TextOf("lblExp"), "3/10");
   EXPECT_FLOAT_EQ(Visible("sldExp")->GetComponent<Slider>()->Value(), 0.3f);
-  EXPECT_EQ(ColorOf("sprAbility1"), Util::HexToColor("ffffff40"));
-  EXPECT_EQ(ColorOf("lblAbility2"), Util::HexToColor("545558ff"));
+  EXPECT_EQ(ColorOf("sprAbility1"), Util::HexToColor("CFD6E8"));
   EXPECT_EQ(TextOf("lblDonation"), "(4/10)");
   EXPECT_EQ(TextOf("lblCardName"), UIUtil::GetObjectNameText("C002_C1"));
   // The name stands just right of the level.
@@ -149,8 +149,10 @@ TEST_F(GuildFairyPage, ThreeFairiesStandOnTheRingWithTheirDotsCentredAndTurnToTh
   Play("wait 1.5");
   ASSERT_EQ(page->NowIndex(), 1);
   EXPECT_EQ(TextOf("lblFairyName"), GetText("TEXT_OBJECT_NAME_F002"));
-  EXPECT_EQ(TextOf("lblFairyLevel"), "Lv.2");
-  EXPECT_EQ(ColorOf("sprAbility1"), Util::HexToColor("CFD6E8"));
+  // A fairy at level 0 shows its powers as not yet active.
+  EXPECT_EQ(TextOf("lblFairyLevel"), "Lv.0");
+  EXPECT_EQ(ColorOf("sprAbility1"), Util::HexToColor("ffffff40"));
+  EXPECT_EQ(ColorOf("lblAbility2"), Util::HexToColor("545558ff"));
   EXPECT_EQ(TextOf("lblDonation"), "(0/10)");
 }
 
@@ -162,11 +164,12 @@ TEST_F(GuildFairyPage, TheLevelUpWaitsForTheCardsAndTheGuildsLevelAndTheTopLevel
     const char* price;
   };
   const Case cases[] = {
-      {0, 9, false, false, "UI_GUILD_FAIRY_LEVEL_UP", "300"},
-      {1, 20, true, false, "UI_GUILD_FAIRY_LEVEL_UP", "600"},
+      {1, 9, false, false, "UI_GUILD_FAIRY_LEVEL_UP", "300"},
+      {1, 10, true, false, "UI_GUILD_FAIRY_LEVEL_UP", "300"},
       // The guild is at level 2.
-      {2, 30, false, false, "UI_GUILD_FAIRY_LOW_GUILD_LEVEL", "900"},
-      {3, 44, false, true, "", ""},
+      {2, 25, false, false, "UI_GUILD_FAIRY_LOW_GUILD_LEVEL", "600"},
+      {3, 30, false, false, "UI_GUILD_FAIRY_LOW_GUILD_LEVEL", "900"},
+      {4, 44, false, true, "", ""},
   };
   GiveGuild(ThreeFairies(), {});
   OpenPage();
@@ -196,7 +199,7 @@ TEST_F(GuildFairyPage, TheLevelUpAsksForTheGradeAndTheGuildCoinBeforeAnythingIsS
   Play("tap btnLevelUp\n expect UISystemPopup/lblText " + GetText("UI_GUILD_FAIRY_NO_AUTHORITY"));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
 
-  GiveGuild({{.fairyId = 1, .level = 1, .count = 25, .cardId = "C002"}}, {{"C002", 0}}, "MASTER", 600, 599);
+  GiveGuild({{.fairyId = 1, .level = 1, .count = 25, .cardId = "C002"}}, {{"C002", 0}}, "MASTER", 600, 299);
   page->RefreshDetails();
   Play("tap btnLevelUp\n expect UISystemPopup/lblText " + GetText("UI_GUILD_MISSION_NOT_ENOUGH_GUILD_GOLD"));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
@@ -226,6 +229,7 @@ TEST_F(GuildFairyPage, TheDonationOpensAtWhatMayBeGivenAndClampsEveryStep) {
   GiveGuild(ThreeFairies(), {{"C002", 7}});
   const auto object = Data().GetObjectData("C002");
   object->cardCount = 20;
+  kGuildShots.UseLanguage();
   OpenPage();
   OpenDonation();
   EXPECT_EQ(Count(), 3);
@@ -236,8 +240,9 @@ TEST_F(GuildFairyPage, TheDonationOpensAtWhatMayBeGivenAndClampsEveryStep) {
   Play("tap btnDecrease\n wait 0.1");
   EXPECT_EQ(Count(), 2);
   EXPECT_EQ(TextOf("lblMyDecreaseCard"), "▼2");
-  const int need = object->IsNeedAwakening() ? object->GetAwakenRequireCardCount() : object->GetLevelUpRequireCardCount();
-  EXPECT_EQ(TextOf("lblExp"), "18/" + std::to_string(need));
+  const int need =
+      object->IsNeedAwakening() ? object->GetAwakenRequireCardCount() : object->GetLevelUpRequireCardCount();
+  EXPECT_EQ(TextOf("UIPopupGuildDonation/lblExp"), "18/" + std::to_string(need));
   Play("tap btnDecrease2\n wait 0.1");
   EXPECT_EQ(Count(), 0);
   EXPECT_EQ(Visible("lblIncreaseCard")->GetComponent<Label>()->Text(), "");
@@ -249,7 +254,7 @@ TEST_F(GuildFairyPage, TheDonationOpensAtWhatMayBeGivenAndClampsEveryStep) {
   object->cardCount = 2;
   OpenDonation();
   EXPECT_EQ(Count(), 2);
-  EXPECT_EQ(TextOf("lblExp"), "x0");
+  EXPECT_EQ(TextOf("UIPopupGuildDonation/lblExp"), "x0");
   EXPECT_FLOAT_EQ(Visible("UIPopupGuildDonation/sldExp")->GetComponent<Slider>()->Value(), 0);
   Play("tap UIPopupGuildDonation/btnClose\n gone UIPopupGuildDonation");
 
@@ -284,10 +289,15 @@ TEST_F(GuildFairyPage, HoldingAStepButtonRepeatsAfterAQuarterSecondEverFasterUpT
   EXPECT_EQ(Count(), 10);
 }
 
-TEST_F(GuildFairyPage, ARefusedDonationKeepsThePopupWithItsControls) {
-  GiveGuild(ThreeFairies(), {{"C002", 0}});
+TEST_F(GuildFairyPage, WithoutItsRecordTheDonationDoesNotOpenAndARefusedOneKeepsThePopup) {
+  GiveGuild(ThreeFairies(), {{"R002", 0}});
   Data().GetObjectData("C002")->cardCount = 5;
   OpenPage();
+  Play("tap btnDonation\n wait 0.5");
+  EXPECT_FALSE(Shows("UIPopupGuildDonation"));
+
+  Data().ParseGuildDonationData({{{"C002", 0}}});
+  page->RefreshDetails();
   OpenDonation();
   Play("tap btnDonate\n until UISystemPopup/btnOK\n tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
   EXPECT_TRUE(Shows("UIPopupGuildDonation/objUI"));
