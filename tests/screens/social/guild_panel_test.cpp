@@ -71,6 +71,7 @@ class GuildScreens : public Journey {
                                                              .guildDesc = "Run [ff0000]fast[-] with us",
                                                              .guildIcon = "B03",
                                                              .guildType = "OPEN",
+                                                             .gxp = 5'000,
                                                              .weeklyGxp = 12'345,
                                                              .requireRank = 5},
                                              whose);
@@ -349,7 +350,6 @@ TEST_F(GuildScreens, ScreensForJudging) {
                               {"A5", "ASSOCIATE", 0, 0, now - 2 * kDay, "Nimbly"},
                               {"Q6", "QUIT", 300, 0, 0, "Gone"}};
   Data().guildData = Guild(members);
-  Data().guildData->guildLevel = 6;
   OpenPanel();
   kGuildShots.Take(*driver, "guild_info");
   Lobby::Instance()->RefreshMenuState(Lobby::MenuState::Lobby);
