@@ -27,6 +27,7 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
 #include "web/state/game_user_data.h"
+#include "web/state/guild_data.h"
 #include "web/state/message_data.h"
 #include "web/web_server/web_server.h"
 
@@ -401,10 +402,16 @@ TEST_F(Friends, ScreensForJudging) {
   kFriendsShots.Take(*driver, "top100_guild");
 }
 
-TEST_F(Friends, TheTopHundredOpensOnTheTermAndHasNoGuildsYet) {
+TEST_F(Friends, TheTopHundredOpensOnTheTermAndListsTheServersGuildsByStanding) {
   Play("tap btnMenu\n tap btnTop100\n until UIPopupTop100\n wait 0.3");
-  Play("tap tgGuild\n wait 0.2\n expect lblNoContents No guilds are ranked yet.");
-  EXPECT_FALSE(Shows("objGuilds"));
+  Play("tap tgGuild\n wait 0.5");
+  EXPECT_TRUE(Shows("objGuilds"));
+  EXPECT_FALSE(Shows("objNoContents"));
+  const auto guilds = Data().GetTop100GuildDatas();
+  ASSERT_FALSE(guilds.empty());
+  std::set<std::string> shown;
+  for (const Ref<Node>& name : FindVisible("lblGuildName")) shown.insert(name->GetComponent<Label>()->Text());
+  EXPECT_TRUE(shown.contains(guilds.front()->guildName)) << guilds.front()->guildName;
   Play("tap tgChampionshipSeason\n wait 0.2\n tap tgChampionship\n wait 0.2");
 }
 

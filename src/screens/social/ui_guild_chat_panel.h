@@ -41,8 +41,6 @@ class UIGuildChatPanel final : public Component {
   void RefreshBtnOpenGuildChat();
   void RefreshTextDatas();
   void RefreshStatus(Status status);
-  // The guild screens' name for it: joining or founding shows the button, leaving or being expelled hides it.
-  void SetStatus(Status status) { RefreshStatus(status); }
   Status GetStatus() const { return panelStatus; }
   bool IsShowPanel() const { return panelStatus == Status::Show; }
   bool IsOpenPanel() const { return panelStatus == Status::Open; }

@@ -184,7 +184,7 @@ void UIGuildInfo::LeaveGuild() { WebServer::Instance()->SendRequestQuitGuild({th
 
 void UIGuildInfo::OnLeftGuild() {
   const Ref<Lobby> lobby = Lobby::Instance();
-  if (lobby && lobby->uiGuildChatPanel) lobby->uiGuildChatPanel->SetStatus(UIGuildChatPanel::Status::Disable);
+  if (lobby && lobby->uiGuildChatPanel) lobby->uiGuildChatPanel->RefreshStatus(UIGuildChatPanel::Status::Disable);
   if (const auto sockets = SocketManager::Instance()) sockets->RequestUpdateStatus("LB");
   if (lobby) lobby->GoLobby();
 }

@@ -169,7 +169,7 @@ void UIPopupGuildProfile::OnJoined() {
   }
   const auto lobby = Lobby::Instance();
   if (!lobby) return;
-  if (lobby->uiGuildChatPanel) lobby->uiGuildChatPanel->SetStatus(UIGuildChatPanel::Status::Show);
+  if (lobby->uiGuildChatPanel) lobby->uiGuildChatPanel->RefreshStatus(UIGuildChatPanel::Status::Show);
   lobby->GoGuild();
 }
 

@@ -254,7 +254,7 @@ void UIPopupGuildSetting::OnCreatedGuild() {
   CloseWithSearch();
   const Ref<Lobby> lobby = Lobby::Instance();
   if (!lobby) return;
-  if (lobby->uiGuildChatPanel) lobby->uiGuildChatPanel->SetStatus(UIGuildChatPanel::Status::Show);
+  if (lobby->uiGuildChatPanel) lobby->uiGuildChatPanel->RefreshStatus(UIGuildChatPanel::Status::Show);
   lobby->GoGuild();
 }
 
