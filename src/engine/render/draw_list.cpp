@@ -21,6 +21,9 @@ constexpr size_t kLookOver = 256;
 constexpr float kViewMargin = 1e-3f;
 constexpr Rect kWholePlane{Vec2(-std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::max())};
 
+// Orthographic views among them: the same depth everywhere, so points need no division.
+bool IsAffine(const Mat4& view) { return view[0][3] == 0 && view[1][3] == 0 && view[2][3] == 0 && view[3][3] == 1; }
+
 uint8_t ToByte(float share) { return static_cast<uint8_t>(Clamp01(share) * 255.0f + 0.5f); }
 
 Bytes4 ToBytes(Color color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}; }
@@ -230,6 +233,22 @@ bool DrawList::Touches(size_t batch, const Rect& area) const {
 
 // Where the points fall in the view, widened by the margin. A point on or behind the eye could fall anywhere.
 Rect DrawList::ViewArea(std::span<const PackedVertex> points) const {
+  if (IsAffine(view)) {
+    // The box around the points, seen through a view that keeps lines parallel, is the box around its image.
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(std::numeric_limits<float>::lowest());
+    for (const PackedVertex& point : points) {
+      low = glm::min(low, point.world);
+      high = glm::max(high, point.world);
+    }
+    const Vec3 center = (low + high) * 0.5f;
+    const Vec3 extents = (high - low) * 0.5f;
+    const glm::mat3 linear(view);
+    const Vec2 place = Vec2(linear * center) + Vec2(view[3]);
+    const Vec2 reach = Vec2(glm::mat3(glm::abs(linear[0]), glm::abs(linear[1]), glm::abs(linear[2])) * extents);
+    if (!std::isfinite(place.x + reach.x) || !std::isfinite(place.y + reach.y)) return kWholePlane;
+    return {place - reach - kViewMargin, place + reach + kViewMargin};
+  }
   Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   for (const PackedVertex& point : points) {
     const Vec4 projected = view * Vec4(point.world, 1.0f);
@@ -247,8 +266,12 @@ PackedVertex DrawList::Pack(Vec3 world, Vec2 uv, Bytes4 color) const {
 }
 
 void DrawList::Pack(std::span<const Vertex> points, PackedVertex* packed) const {
+  // The corners of a quad mostly share their colour.
+  Color last = points.empty() ? Color{} : points.front().color;
+  Bytes4 bytes = ToBytes(last * tint);
   for (const Vertex& point : points) {
-    *packed++ = Pack(TransformPoint(transform, point.position), point.uv, ToBytes(point.color * tint));
+    if (point.color != last) bytes = ToBytes((last = point.color) * tint);
+    *packed++ = Pack(TransformPoint(transform, point.position), point.uv, bytes);
   }
 }
 

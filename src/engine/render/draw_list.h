@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <boost/describe/enum.hpp>
 #include <cstdint>
@@ -47,6 +48,7 @@ class DrawList {
   void SetTransform(const Mat4& localToWorld);
   // Null is plain white. The texture must live until the frame is drawn.
   void SetTexture(Texture* texture) { state.texture = texture; }
+  Texture* CurrentTexture() const { return state.texture; }
   void SetBlend(Blend blend) { mode[0] = blend == Blend::Add ? 255 : 0; }
   // For a distance field: the value (0 to 1) at which the shape ends, and over how much of that range it fades out.
   // The edge is always smoothed over one pixel.
@@ -124,6 +126,34 @@ class DrawList {
   std::vector<Batch> batches;
   std::vector<Rect> batchAreas;  // In the view, from -1 to 1: around all the batch's pieces.
   std::vector<uint32_t> batchFirstPieces;
+};
+
+// Quads of one state gathered into one shape, which costs the list far less than a shape for each. It adds them when it
+// is full and when it ends; whoever changes the list's state between two quads adds them first.
+class QuadRun {
+ public:
+  explicit QuadRun(DrawList& list) : list(list) {}
+  QuadRun(const QuadRun&) = delete;
+  QuadRun& operator=(const QuadRun&) = delete;
+  ~QuadRun() { Flush(); }
+
+  // In order around the quad.
+  void Add(const std::array<Vertex, 4>& quad) {
+    if (count == corners.size()) Flush();
+    std::ranges::copy(quad, corners.begin() + static_cast<std::ptrdiff_t>(count));
+    count += quad.size();
+  }
+  void Flush() {
+    if (count > 0) list.AddQuads(std::span(corners).first(count));
+    count = 0;
+  }
+
+ private:
+  static constexpr size_t kMostQuads = 32;
+
+  DrawList& list;
+  std::array<Vertex, 4 * kMostQuads> corners;
+  size_t count = 0;
 };
 
 }  // namespace tambrel

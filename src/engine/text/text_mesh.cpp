@@ -47,6 +47,9 @@ void TextMesh::Draw(DrawList& list, Vec2 topLeft, const TextPaint& paint) const 
 void TextMesh::DrawCoat(DrawList& list, const Coat& coat, const TextPaint& paint) const {
   list.SetEdge(GlyphPages::EdgeFor(coat.growth + (IsBold(paint.style) ? kBoldGrowth : 0)));
   const float slant = IsItalic(paint.style) ? kItalicSlant : 0;
+  // Glyphs of one page make one shape, and a new page ends it.
+  QuadRun run(list);
+  bool isPageSet = false;
   for (const Quad& quad : quads) {
     if (quad.character >= paint.visibleCharacters) continue;
     const float alpha = paint.color.a * (quad.markupColor ? quad.markupColor->a : 1);
@@ -57,11 +60,16 @@ void TextMesh::DrawCoat(DrawList& list, const Coat& coat, const TextPaint& paint
     } else if (quad.markupColor) {
       shade.top = shade.bottom = quad.markupColor->WithAlpha(alpha);
     }
-    DrawQuad(list, quad, coat.offset, slant, shade);
+    if (!isPageSet || quad.page != list.CurrentTexture()) {
+      run.Flush();
+      list.SetTexture(quad.page);
+      isPageSet = true;
+    }
+    DrawQuad(run, quad, coat.offset, slant, shade);
   }
 }
 
-void TextMesh::DrawQuad(DrawList& list, const Quad& quad, Vec2 offset, float slant, const Shade& shade) const {
+void TextMesh::DrawQuad(QuadRun& run, const Quad& quad, Vec2 offset, float slant, const Shade& shade) const {
   const float inkBottom = quad.baseline + kInkBottom * fontSize;
   const float inkTop = quad.baseline + kInkTop * fontSize;
   const auto corner = [&](float across, float y) {
@@ -71,11 +79,9 @@ void TextMesh::DrawQuad(DrawList& list, const Quad& quad, Vec2 offset, float sla
                   Lerp(shade.bottom, shade.top, (y - inkBottom) / (inkTop - inkBottom))};
   };
   const auto addBand = [&](float bottom, float top) {
-    const Vertex corners[] = {corner(0, bottom), corner(0, top), corner(1, top), corner(1, bottom)};
-    list.AddQuads(corners);
+    run.Add({corner(0, bottom), corner(0, top), corner(1, top), corner(1, bottom)});
   };
 
-  list.SetTexture(quad.page);
   float done = quad.area.min.y;
   if (shade.top != shade.bottom) {
     // The quad has a wide margin; the gradient must run its whole course over the ink.

@@ -11,6 +11,7 @@
 namespace tambrel {
 
 class DrawList;
+class QuadRun;
 class TextLayout;
 class Texture;
 
@@ -62,7 +63,7 @@ class TextMesh {
   };
 
   void DrawCoat(DrawList& list, const Coat& coat, const TextPaint& paint) const;
-  void DrawQuad(DrawList& list, const Quad& quad, Vec2 offset, float slant, const Shade& shade) const;
+  void DrawQuad(QuadRun& run, const Quad& quad, Vec2 offset, float slant, const Shade& shade) const;
 
   std::vector<Quad> quads;
   float fontSize = 1;

@@ -51,13 +51,14 @@ Rect FilledArea(const ImageShape& shape) {
 
 void DrawPieces(const ImageShape& shape, const SpriteFrame& picture, DrawList& list) {
   const Rect filled = FilledArea(shape);
+  QuadRun run(list);
   const auto draw = [&](const Rect& area, const Rect& uv) {
     const Piece piece = Flipped(shape, area, uv);
     const Vec2 low = glm::max(piece.area.min, filled.min);
     const Vec2 high = glm::min(piece.area.max, filled.max);
     if (low.x >= high.x || low.y >= high.y) return;
-    list.AddQuads(std::array{VertexAt(shape, piece, low), VertexAt(shape, piece, {low.x, high.y}),
-                             VertexAt(shape, piece, high), VertexAt(shape, piece, {high.x, low.y})});
+    run.Add({VertexAt(shape, piece, low), VertexAt(shape, piece, {low.x, high.y}), VertexAt(shape, piece, high),
+             VertexAt(shape, piece, {high.x, low.y})});
   };
   switch (shape.mode) {
     case ImageMode::Simple: return draw(shape.area, picture.uv);
