@@ -43,6 +43,8 @@ TEST(GuildRoomLines, AMembersTextIsTrimmedHeldToFiftyCharactersAndCannotEndItsPa
       {kana50 + "\u3042", std::nullopt},
       {"", std::nullopt},
       {" \t\n ", std::nullopt},
+      {"\u3000 \u3000", std::nullopt},
+      {"\u3000 hi\u3000", "hi"},
       {"bad \xC3", std::nullopt},
       {"bad \xFF\xFE bytes", std::nullopt},
       {"me|999|forged", "me\uFF5C999\uFF5Cforged"},
@@ -215,7 +217,8 @@ TEST_F(GuildChatServerTest, ALineIsStampedWithTheConnectionsOwnerAndReachesTheGu
 TEST_F(GuildChatServerTest, TooLongBlankOrBrokenTextIsRefusedAndNeverKept) {
   auto masters = Connect(*master);
   auto members = Connect(*member);
-  for (const std::string& refused : {std::string(51, 'x'), std::string("   "), std::string("caf\xC3")}) {
+  for (const std::string& refused :
+       {std::string(51, 'x'), std::string("   "), std::string("\u3000\u3000"), std::string("caf\xC3")}) {
     masters->Send(MessageId::C2CS_GuildChat, ChatBody(refused));
     EXPECT_EQ(ErrorCodeOf(*masters), "invalid_textdata") << refused;
   }
@@ -247,6 +250,7 @@ TEST_F(GuildChatServerTest, TheGuildsCommandsTellTheRoomOnceDoneAndTheExpelledHe
   auto members = Connect(*member);
   // A refused command tells no one.
   ASSERT_FALSE(member->Ask(ToS_KICKOUT_GUILD_MEMBER{.memberId = master->IdText()}));
+  ASSERT_FALSE(member->Ask(ToS_JOIN_GUILD{.guildId = std::to_string(guild)}));
   ASSERT_TRUE(master->Ask(ToS_KICKOUT_GUILD_MEMBER{.memberId = member->IdText()}));
 
   const auto notice = members->ReceiveOf(MessageId::CS2C_Notification);

@@ -356,6 +356,19 @@ TEST_F(GuildTest, JoiningTakesAnOpenGuildWithRoomAtTheLevelOrAnInvitation) {
   EXPECT_EQ(RefusalOf(b.Post(ToS_JOIN_GUILD{.guildId = closed})), "TEXT_SERVER_GUILD_CLOSED");
   EXPECT_EQ(RefusalOf(b.Post(ToS_JOIN_GUILD{.guildId = high})), "TEXT_SERVER_GUILD_LEVEL_LOW");
   EXPECT_EQ(RefusalOf(b.Post(ToS_JOIN_GUILD{.guildId = "424242"})), "TEXT_SERVER_UNKNOWN_GUILD");
+  // Refused, B is in no guild and each guild has the members it had.
+  const auto membersOf = [&](Other& asker, const std::string& id) {
+    const auto page = asker.Ask(ToS_GUILD_INFO_DETAIL{.guildId = id, .infoType = "INQUIRY"});
+    return page && page->guildInfo ? page->guildInfo->memberCount : -1;
+  };
+  const auto gradeOf = [](Other& player) {
+    const auto init = player.Ask(ToS_INIT{.lang = "en"});
+    return init ? init->memberGrade : "no answer";
+  };
+  EXPECT_EQ(gradeOf(b), "");
+  EXPECT_EQ(membersOf(b, full), 30);
+  EXPECT_EQ(membersOf(b, closed), 7);
+  EXPECT_EQ(membersOf(b, high), 5);
 
   // The 30th place goes to B, as an associate from now.
   const auto joined = b.Ask(ToS_JOIN_GUILD{.guildId = almostFull});
@@ -366,6 +379,11 @@ TEST_F(GuildTest, JoiningTakesAnOpenGuildWithRoomAtTheLevelOrAnInvitation) {
   EXPECT_EQ(OrEmpty(joined->guildInfo->guildMembers).Find(std::to_string(b.Id()))->nickname, "Bravo");
   // A second guild is refused, and so is the first once full.
   EXPECT_EQ(RefusalOf(b.Post(ToS_JOIN_GUILD{.guildId = small})), "TEXT_SERVER_GUILD_ALREADY");
+  EXPECT_EQ(membersOf(b, small), 3);
+  EXPECT_EQ(gradeOf(b), "ASSOCIATE");
+  const auto own = b.Ask(ToS_GUILD_INFO_DETAIL{.infoType = "SELF"});
+  ASSERT_TRUE(own && own->guildInfo);
+  EXPECT_EQ(own->guildInfo->guildName, "LeafRunner");
   Other c = Join("Charlie");
   EXPECT_EQ(RefusalOf(c.Post(ToS_JOIN_GUILD{.guildId = almostFull})), "TEXT_SERVER_GUILD_FULL");
   const auto page = c.Ask(ToS_GUILD_INFO_DETAIL{.guildId = almostFull, .infoType = "INQUIRY"});

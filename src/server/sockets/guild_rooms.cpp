@@ -15,6 +15,8 @@ constexpr std::string_view kBar = "|";
 constexpr std::string_view kFullWidthBar = "\uFF5C";
 constexpr std::string_view kComma = ",";
 constexpr std::string_view kFullWidthComma = "\uFF0C";
+// The chat's input takes a line of these, as of plain spaces, for blank.
+constexpr std::string_view kIdeographicSpace = "\u3000";
 
 // The text key that words each kind of line the server writes, with the arguments that the kind carries.
 struct Wording {
@@ -36,6 +38,17 @@ constexpr std::string_view kInvite = "InviteGame";
 
 bool IsSoundUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)) == text; }
 
+// Without the plain and the ideographic spaces around it.
+std::string_view TrimSpaces(std::string_view text) {
+  for (std::string_view before; before != text;) {
+    before = text;
+    text = Trim(text);
+    while (text.starts_with(kIdeographicSpace)) text.remove_prefix(kIdeographicSpace.size());
+    while (text.ends_with(kIdeographicSpace)) text.remove_suffix(kIdeographicSpace.size());
+  }
+  return text;
+}
+
 }  // namespace
 
 namespace guild_lines {
@@ -50,7 +63,7 @@ std::string Base62(int64_t value) {
 
 std::optional<std::string> MemberText(std::string_view typed) {
   if (!IsSoundUtf8(typed)) return std::nullopt;
-  const std::string_view text = Trim(typed);
+  const std::string_view text = TrimSpaces(typed);
   const size_t length = DecodeUtf8(text).size();
   if (length == 0 || length > kLongestText) return std::nullopt;
   return ReplaceAll(text, kBar, kFullWidthBar);

@@ -29,8 +29,8 @@ namespace guild_lines {
 inline constexpr size_t kLongestText = 50;
 
 std::string Base62(int64_t value);
-// What a member typed, as the room keeps it: trimmed, with "|" written "｜". Nothing when it is not sound UTF-8, or
-// not 1 to 50 characters long.
+// What a member typed, as the room keeps it: trimmed of plain and ideographic spaces, with "|" written "｜". Nothing
+// when it is not sound UTF-8, or not 1 to 50 characters long.
 std::optional<std::string> MemberText(std::string_view typed);
 // A name or other argument of a system line, with "," and "|" written full-width, so that it stays one argument.
 std::string Argument(std::string_view text);
