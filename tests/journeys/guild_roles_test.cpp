@@ -156,16 +156,19 @@ TEST_F(GuildRolesJourney, TheMastersRolePassesOnAndAClosedGuildTakesBackTheOneIt
   EXPECT_TRUE(Shows("UIPopupUserProfile/lblName"));
   Play("key back\n gone UIPopupUserProfile\n key back\n gone UIPopupFriend\n key back\n gone UIPopupMenu");
 
-  // A's invitation opens the closed guild's profile with its join button; joining closes the inbox and brings A to
-  // the guild's page, its chat button back.
-  Other(a,
-        "tap btnInbox\n until UIPopupInbox\n wait 0.5\n tap tgInvite\n wait 0.5\n tap btnJoin\n until "
-        "UIPopupGuildProfile\n wait 0.5\n"
-        " expect UIPopupGuildProfile/lblGuildName Handover\n tap btnJoinGuild\n until UISystemPopup\n"
-        " tap UISystemPopup/btnOK\n gone UIPopupGuildProfile\n gone UIPopupInbox\n gone UIPopupMenu\n"
-        " until UIGuildInfo\n wait 0.5\n expect UIGuildInfo/lblGuildMemberCount 2 / 30\n"
-        " expect uiGuildMember_Me/lblGuildGrade " +
-            Text("TEXT_GUILD_GRADE_NAME_0") + "\n key back\n until UILobby\n until btnOpenGuildChat");
+  // A's invitation opens the closed guild's profile with its join button; joining uses the invitation up, closes the
+  // inbox and brings A to the guild's page, its chat button back.
+  Other(
+      a,
+      "tap btnInbox\n until UIPopupInbox\n wait 0.5\n tap tgInvite\n wait 0.5\n tap btnJoin\n until "
+      "UIPopupGuildProfile\n wait 0.5\n"
+      " expect UIPopupGuildProfile/lblGuildName Handover\n tap btnJoinGuild\n until UISystemPopup\n"
+      " tap UISystemPopup/btnOK\n gone UIPopupGuildProfile\n gone UIPopupInbox\n gone UIPopupMenu\n"
+      " until UIGuildInfo\n wait 0.5\n expect UIGuildInfo/lblGuildMemberCount 2 / 30\n"
+      " expect uiGuildMember_Me/lblGuildGrade " +
+          Text("TEXT_GUILD_GRADE_NAME_0") +
+          "\n key back\n until UILobby\n until btnOpenGuildChat\n"
+          " tap btnInbox\n until UIPopupInbox\n tap tgInvite\n wait 0.5\n gone btnJoin\n key back\n gone UIPopupInbox");
 
   // The master sees A back, an associate again.
   Play("tap btnGuild\n until UIGuildInfo\n wait 0.5");
@@ -216,6 +219,8 @@ TEST_F(GuildRolesJourney, AMemberDonatesToAFairyAndReceivesAReachedMission) {
   EXPECT_GT(gainedCoin, 0);
   EXPECT_EQ(Data().guildData->gxp - gxp, gainedGxp);
   EXPECT_EQ(Data().guildData->guildGold - coin, gainedCoin);
+  // The card has landed and its trails fly to the cards and to the guild's GXP.
+  Play("wait 0.7");
   kGuildShots.Take(*driver, "guild_donation_effect");
   Play("gone UIPopupGuildDonation 5\n until UIGlobalCurrency 3");
   // EXP 10 a card.
