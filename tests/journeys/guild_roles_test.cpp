@@ -190,7 +190,7 @@ TEST_F(GuildRolesJourney, AMemberDonatesToAFairyAndReceivesAReachedMission) {
   JoinFromProfile();
   ASSERT_TRUE(Data().guildData);
 
-  // Right after joining, the fairies take no cards; the fairy page names them.
+  // Right after joining, donations wait out a day; the fairy page tells which cards each fairy takes.
   Play("tap tabGuildFairy\n until UIGuildFairy\n wait 0.5");
   ASSERT_FALSE(Data().guildFairyDatas.empty());
   const std::string card = Data().GetGuildFairyData(0)->cardID;
