@@ -188,7 +188,9 @@ void UIGuildChatPanel::OnClickOpenGuildChat() {
   if (isEffect) return;
   const auto lobby = Lobby::Instance();
   if (isOpenGuildChatPanel) {
-    if (lobby && !IsGuildMenuOnScreen()) Sockets()->RequestUpdateStatus(SocketManager::STATUS_LOBBY);
+    if (const auto sockets = Sockets(); sockets && lobby && !IsGuildMenuOnScreen()) {
+      sockets->RequestUpdateStatus(SocketManager::STATUS_LOBBY);
+    }
     CloseGuildChatPanel();
   } else if (IsCommConnected() && lobby && !IsGuildMenuOnScreen()) {
     // The room's answer opens the chat; the timer opens it without, once it gives up waiting.

@@ -239,6 +239,24 @@ TEST_F(GuildChat, AnInvitationIsValidForTenMinutesOnTheWebServersClock) {
   EXPECT_TRUE(rows[2]->IsInvite());
 }
 
+TEST_F(GuildChat, ARowReusedAfterACardShowsItsNewLineOnly) {
+  // The oldest of 100 rows holds a valid card, whose check runs every second.
+  std::vector<std::string> lines = {Format("{0}|InviteGame|M2_1234", Stamp(Data().GetServerTimeMS() - 1000))};
+  for (int i = 1; i < 100; ++i) lines.push_back("|GuildCreated|POPUP_GUILD_CREATED");
+  OpenWithLines(lines);
+  const Ref<UIContentGuildChat> oldest = panel->GetRows().front();
+  ASSERT_TRUE(oldest->IsInvite());
+
+  // A message stamped long ago (the clocks of the two servers need not agree) takes that row: the card's check and
+  // turning stop with it, and the message stays a message.
+  Arrive(Line("M1", "late_line", 700));
+  Play("wait 1.2");
+  EXPECT_EQ(oldest->GetChatData()->text, "late_line");
+  EXPECT_TRUE(ShowsIn(oldest, "objChat"));
+  EXPECT_FALSE(ShowsIn(oldest, "objInvite"));
+  EXPECT_FALSE(oldest->IsInvite());
+}
+
 TEST_F(GuildChat, TimeLabelsReadTheLargestUnitsAgo) {
   struct Case {
     int64_t agoSeconds;
