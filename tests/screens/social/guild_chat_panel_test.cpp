@@ -11,9 +11,11 @@
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/input/key.h"
+#include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_chat_timer.h"
@@ -371,6 +373,25 @@ TEST_F(GuildChat, FromTheGuildMenuTheChatOpensAtOnceAndReportsNothing) {
   Play("tap btnOpenGuildChat\n wait 1.2");
   EXPECT_TRUE(panel->IsShowPanel());
   EXPECT_EQ(Sockets()->GetCurCommStatus(), SocketManager::STATUS_LOBBY);
+}
+
+TEST_F(GuildChat, PutOutOfTheGuildWithTheChatOutTheNextGuildFindsItClosed) {
+  Sockets()->CommSocketDestory();
+  Play("tap btnOpenGuildChat\n wait 1");
+  ASSERT_TRUE(panel->IsOpenPanel());
+
+  // Leaving or being expelled hides it while it is out; joining again shows the button at rest, with no cover.
+  panel->RefreshStatus(Status::Disable);
+  panel->RefreshStatus(Status::Show);
+  Play("wait 0.5");
+  EXPECT_FALSE(panel->objChatPanel->IsActiveSelf());
+  EXPECT_FLOAT_EQ(panel->coverPanel->alpha, 0);
+  EXPECT_FALSE(panel->sprCover->GetComponent<BoxCollider>()->IsEnabled());
+  EXPECT_TRUE(panel->scrollOpen->draggable);
+  // The first tap opens it.
+  Play("tap btnOpenGuildChat\n wait 1");
+  EXPECT_TRUE(panel->IsOpenPanel());
+  EXPECT_TRUE(panel->objChatPanel->IsActiveSelf());
 }
 
 TEST_F(GuildChat, ALineReadsItsStampInBase62AndIsTheUsersOwnOnlyAsAMessage) {
