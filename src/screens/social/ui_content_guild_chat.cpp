@@ -114,6 +114,10 @@ void UIContentGuildChat::RefreshData(std::shared_ptr<ChatData> line, bool first,
   isSameType = sameType;
   inviteId.clear();
   inviteUserId.clear();
+  // A reused row drops the last card's check and turning, which would otherwise redraw the new line as a card.
+  inviteCheck.Stop();
+  spin.Stop();
+  isInvite = false;
   if (!chatData) return;
   if (chatData->IsChatMessage()) {
     RefreshChat();

@@ -178,8 +178,40 @@ void UIGuildChatPanel::RefreshStatus(Status status) {
       btnCover->SetActive(false);
       objPanel->SetActive(true);
       return;
-    case Status::Disable: objPanel->SetActive(false); return;
+    case Status::Disable:
+      SettleClosed();
+      objPanel->SetActive(false);
+      return;
   }
+}
+
+// Leaving the guild or being put out of it may come while the chat is out: it goes back behind the edge at once, so
+// that the next guild finds the button at rest and the lobby without the cover.
+void UIGuildChatPanel::SettleClosed() {
+  if (!isOpenGuildChatPanel && !isEffect && !objChatPanel->IsActiveSelf() && !openTimer.IsRunning()) return;
+  if (const auto popups = SystemPopupManager::Instance(); openTimer.IsRunning() && popups && popups->IsLoading()) {
+    popups->HideLoading();
+  }
+  for (TaskSlot* task : {&openTimer, &openClose, &drag, &listing, &reposition, &arrow, &coverFade}) task->Stop();
+  isEffect = false;
+  isOpenGuildChatPanel = false;
+
+  coverPanel->alpha = 0;
+  if (const auto cover = sprCover->GetComponent<BoxCollider>()) cover->SetEnabled(false);
+  btnCover->SetActive(false);
+  objChatPanel->GetComponent<UIMovingPanel>()->StopImmediate();
+  objChatPanel->SetLocalX(kChatClosedX);
+  objChatPanel->SetActive(false);
+
+  Node& button = btnOpenGuildChat->GetNode();
+  if (const auto tween = button.GetComponent<TweenScale>()) tween->SetEnabled(false);
+  button.SetLocalScale(Vec3(kButtonRestScale));
+  scrollOpen->Stop();
+  scrollOpen->GetPanel().ScrollTo(EdgePlace(kButtonEdgeX));
+  scrollOpen->draggable = true;
+  objArrow->SetLocalAngle(180);
+  objArrow->SetLocalPosition(-17.9f, 12);
+  objArrow->SetLocalScale(Vec3(1));
 }
 
 // ---- Opening and closing
@@ -188,7 +220,9 @@ void UIGuildChatPanel::OnClickOpenGuildChat() {
   if (isEffect) return;
   const auto lobby = Lobby::Instance();
   if (isOpenGuildChatPanel) {
-    if (lobby && !IsGuildMenuOnScreen()) Sockets()->RequestUpdateStatus(SocketManager::STATUS_LOBBY);
+    if (const auto sockets = Sockets(); sockets && lobby && !IsGuildMenuOnScreen()) {
+      sockets->RequestUpdateStatus(SocketManager::STATUS_LOBBY);
+    }
     CloseGuildChatPanel();
   } else if (IsCommConnected() && lobby && !IsGuildMenuOnScreen()) {
     // The room's answer opens the chat; the timer opens it without, once it gives up waiting.

@@ -114,6 +114,7 @@ class UIGuildChatPanel final : public Component {
  private:
   void OpenGuildChatPanel();
   void CloseGuildChatPanel();
+  void SettleClosed();
   void RefreshGuildChat();
   void StartGuildChatOpenTimer();
   void GuildChatBtnDrag();

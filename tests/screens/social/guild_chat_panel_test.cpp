@@ -11,9 +11,11 @@
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/input/key.h"
+#include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_chat_timer.h"
@@ -239,6 +241,24 @@ TEST_F(GuildChat, AnInvitationIsValidForTenMinutesOnTheWebServersClock) {
   EXPECT_TRUE(rows[2]->IsInvite());
 }
 
+TEST_F(GuildChat, ARowReusedAfterACardShowsItsNewLineOnly) {
+  // The oldest of 100 rows holds a valid card, whose check runs every second.
+  std::vector<std::string> lines = {Format("{0}|InviteGame|M2_1234", Stamp(Data().GetServerTimeMS() - 1000))};
+  for (int i = 1; i < 100; ++i) lines.push_back("|GuildCreated|POPUP_GUILD_CREATED");
+  OpenWithLines(lines);
+  const Ref<UIContentGuildChat> oldest = panel->GetRows().front();
+  ASSERT_TRUE(oldest->IsInvite());
+
+  // A message stamped long ago (the clocks of the two servers need not agree) takes that row: the card's check and
+  // turning stop with it, and the message stays a message.
+  Arrive(Line("M1", "late_line", 700));
+  Play("wait 1.2");
+  EXPECT_EQ(oldest->GetChatData()->text, "late_line");
+  EXPECT_TRUE(ShowsIn(oldest, "objChat"));
+  EXPECT_FALSE(ShowsIn(oldest, "objInvite"));
+  EXPECT_FALSE(oldest->IsInvite());
+}
+
 TEST_F(GuildChat, TimeLabelsReadTheLargestUnitsAgo) {
   struct Case {
     int64_t agoSeconds;
@@ -353,6 +373,25 @@ TEST_F(GuildChat, FromTheGuildMenuTheChatOpensAtOnceAndReportsNothing) {
   Play("tap btnOpenGuildChat\n wait 1.2");
   EXPECT_TRUE(panel->IsShowPanel());
   EXPECT_EQ(Sockets()->GetCurCommStatus(), SocketManager::STATUS_LOBBY);
+}
+
+TEST_F(GuildChat, PutOutOfTheGuildWithTheChatOutTheNextGuildFindsItClosed) {
+  Sockets()->CommSocketDestory();
+  Play("tap btnOpenGuildChat\n wait 1");
+  ASSERT_TRUE(panel->IsOpenPanel());
+
+  // Leaving or being expelled hides it while it is out; joining again shows the button at rest, with no cover.
+  panel->RefreshStatus(Status::Disable);
+  panel->RefreshStatus(Status::Show);
+  Play("wait 0.5");
+  EXPECT_FALSE(panel->objChatPanel->IsActiveSelf());
+  EXPECT_FLOAT_EQ(panel->coverPanel->alpha, 0);
+  EXPECT_FALSE(panel->sprCover->GetComponent<BoxCollider>()->IsEnabled());
+  EXPECT_TRUE(panel->scrollOpen->draggable);
+  // The first tap opens it.
+  Play("tap btnOpenGuildChat\n wait 1");
+  EXPECT_TRUE(panel->IsOpenPanel());
+  EXPECT_TRUE(panel->objChatPanel->IsActiveSelf());
 }
 
 TEST_F(GuildChat, ALineReadsItsStampInBase62AndIsTheUsersOwnOnlyAsAMessage) {
