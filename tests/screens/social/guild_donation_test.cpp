@@ -13,6 +13,7 @@
 #include "runner/character_animation/character_animation.h"
 #include "screens/social/ui_popup_guild_donation.h"
 #include "support/journey.h"
+#include "support/width_shots.h"
 #include "ui/previews/carousel_previews.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
@@ -23,6 +24,10 @@ namespace tambrel {
 namespace {
 
 using TextDataManager::GetText;
+
+// With TAMBREL_GUILD_SHOTS naming a folder, the flight of the cards is kept there at both widths, in the language that
+// TAMBREL_GUILD_LANGUAGE names.
+constexpr WidthShots kGuildShots{"TAMBREL_GUILD_SHOTS", "TAMBREL_GUILD_LANGUAGE"};
 
 class GuildDonation : public Journey {
  protected:
@@ -68,6 +73,7 @@ TEST_F(GuildDonation, TheDaysLockEndsThenCardsGiveExperienceAndTheGuildsShareAnd
   Launch(std::chrono::hours(25));
   Play("account cards=" + card + ":20");
   SignIn();
+  kGuildShots.UseLanguage();
   Play("until UILobby\n gone cover\n tap btnGuild\n until UIGuildInfo\n wait 0.5");
   ShowFairies();
   OpenDonation();
@@ -80,7 +86,9 @@ TEST_F(GuildDonation, TheDaysLockEndsThenCardsGiveExperienceAndTheGuildsShareAnd
   // What the server reports the guild gained, which the rewards show after the EXP.
   EXPECT_EQ(Data().changed_GuildExp, 30);
   EXPECT_EQ(Data().changed_GuildCoin, 15);
-  Play("wait 1.5");
+  Play("wait 1.2");
+  if (kGuildShots.Take(*driver, "guild_donation_effect")) driver->Resize(options.size);
+  Play("wait 0.3");
   EXPECT_FALSE(Shows("UIPopupGuildDonation/objUI"));
   EXPECT_EQ(FrontFairyPlays(), "emotion_happy");
   EXPECT_TRUE(Shows("UIPopupGuildDonation"));
