@@ -47,17 +47,15 @@ DEFINE_COMPONENT(UIPopupGuildDonation) {
 
 void UIPopupGuildDonation::OnStart() {
   Base::OnStart();
-  struct StepButton {
-    Ref<UICustomButton> button;
-    int direction;
-    int step;
-  };
-  for (const auto& [button, direction, step] :
-       {StepButton{btnDecrease, -1, 1}, {btnDecrease2, -1, 10}, {btnIncrease, 1, 1}, {btnIncrease2, 1, 10}}) {
-    button->SetDelegateOnClick({this, [this, direction, step] { Step(direction * step); }});
-    PointerListener::Of(button->GetNode()).onPress = {
-        this, [this, direction, step](Ref<Node>, bool pressed) { holdRepeat.OnPress(pressed, direction, step); }};
-  }
+  btnDecrease->SetDelegateOnClick({this, &UIPopupGuildDonation::OnClickDecrease});
+  btnDecrease2->SetDelegateOnClick({this, &UIPopupGuildDonation::OnClickDecrease2});
+  btnIncrease->SetDelegateOnClick({this, &UIPopupGuildDonation::OnClickIncrease});
+  btnIncrease2->SetDelegateOnClick({this, &UIPopupGuildDonation::OnClickIncrease2});
+  // One press handler a button, however often the popup starts.
+  PointerListener::Of(btnDecrease->GetNode()).onPress = {this, &UIPopupGuildDonation::OnPressDecrease};
+  PointerListener::Of(btnDecrease2->GetNode()).onPress = {this, &UIPopupGuildDonation::OnPressDecrease2};
+  PointerListener::Of(btnIncrease->GetNode()).onPress = {this, &UIPopupGuildDonation::OnPressIncrease};
+  PointerListener::Of(btnIncrease2->GetNode()).onPress = {this, &UIPopupGuildDonation::OnPressIncrease2};
   btnDonate->SetDelegateOnClick({this, &UIPopupGuildDonation::OnClickDonate});
   btnSkip->SetDelegateOnClick({this, &UIPopupGuildDonation::OnClickSkip});
 }
@@ -80,7 +78,7 @@ void UIPopupGuildDonation::Open(int fairyIndex) {
   if (!HasData()) return;
   Base::Open();
 
-  holdRepeat.Stop();
+  ResetAutomaticChange();
   donationEffect.Stop();
   // The refresh brings it down to the most that may be given.
   nowDonateCount = GuildFairyDonationData::MAX_DAILY_DONATION_COUNT;
@@ -116,7 +114,7 @@ void UIPopupGuildDonation::RefreshDetails() {
   const auto clamp = [&](bool isOut, int bound) {
     if (!isOut) return;
     count = std::max(bound, 0);
-    holdRepeat.Stop();
+    ResetAutomaticChange();
   };
   clamp(count < 0, 0);
   clamp(count > allowance, allowance);
@@ -143,11 +141,26 @@ void UIPopupGuildDonation::Step(int change) {
   RefreshDetails();
 }
 
+void UIPopupGuildDonation::OnClickDecrease() {
+  if (nowDonateCount > 0) Step(-1);
+}
+
+void UIPopupGuildDonation::OnClickDecrease2() { Step(-10); }
+void UIPopupGuildDonation::OnClickIncrease() { Step(1); }
+void UIPopupGuildDonation::OnClickIncrease2() { Step(10); }
+
+void UIPopupGuildDonation::OnPressDecrease(Ref<Node>, bool pressed) { holdRepeat.OnPress(pressed, -1, 1); }
+void UIPopupGuildDonation::OnPressDecrease2(Ref<Node>, bool pressed) { holdRepeat.OnPress(pressed, -1, 10); }
+void UIPopupGuildDonation::OnPressIncrease(Ref<Node>, bool pressed) { holdRepeat.OnPress(pressed, 1, 1); }
+void UIPopupGuildDonation::OnPressIncrease2(Ref<Node>, bool pressed) { holdRepeat.OnPress(pressed, 1, 10); }
+
+void UIPopupGuildDonation::ResetAutomaticChange() { holdRepeat.Stop(); }
+
 // ---- Donating
 
 void UIPopupGuildDonation::OnClickDonate() {
   if (!donationData || nowDonateCount <= 0) return;
-  holdRepeat.Stop();
+  ResetAutomaticChange();
   donatedCardCount = nowDonateCount;
   WebServer::Instance()->SendDonationCard(donationData->cardID, nowDonateCount,
                                           {this, &UIPopupGuildDonation::OnDonated});

@@ -40,6 +40,16 @@ class UIPopupGuildDonation final : public UIPopupBase {
   int AllowanceLeft() const;
   void RefreshDetails();
   void Step(int change);
+  // The step buttons: a click moves the count by 1 or 10; holding one repeats it.
+  void OnClickDecrease();
+  void OnClickDecrease2();
+  void OnClickIncrease();
+  void OnClickIncrease2();
+  void OnPressDecrease(Ref<Node> button, bool pressed);
+  void OnPressDecrease2(Ref<Node> button, bool pressed);
+  void OnPressIncrease(Ref<Node> button, bool pressed);
+  void OnPressIncrease2(Ref<Node> button, bool pressed);
+  void ResetAutomaticChange();
   void OnClickDonate();
   void OnDonated();
   Task DonationEffect();
