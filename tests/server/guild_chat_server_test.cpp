@@ -146,7 +146,7 @@ class GuildChatServerTest : public GuildParty {
   }
 
   std::unique_ptr<SocketClient> Connect(const Player& player) {
-    auto connection = std::make_unique<SocketClient>(server->CommunityAddress(), player.web.session.commSvrKey);
+    auto connection = std::make_unique<SocketClient>(server->CommunityAddress(), player.client.session.commSvrKey);
     connection->Send(MessageId::C2CS_ReqLogin, LoginBody(player.IdText()));
     EXPECT_TRUE(connection->ReceiveOf(MessageId::CS2C_RespLogin)) << player.nickname;
     return connection;

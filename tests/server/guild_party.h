@@ -22,24 +22,11 @@ namespace tambrel::server {
 // while the server is down, as a long game would have left them.
 class GuildParty : public testing::Test {
  public:
-  struct Player {
-    PlainClient web;
-    int seq = 0;
+  struct Player : NumberedClient {
     std::string nickname;
 
-    template <class Request>
-    WebReply Post(const Request& request) {
-      WebReply reply = web.Post(++seq, request);
-      // A refused request leaves its number to the next.
-      if (AnswerIn<ToC_ERROR>(reply, kErrorAnswerName)) --seq;
-      return reply;
-    }
-    template <class Request>
-    std::optional<AnswerTo<Request>> Ask(const Request& request) {
-      return AnswerIn<AnswerTo<Request>>(Post(request), WebCommand<Request>::kAnswerName);
-    }
-    int64_t Id() const { return web.session.userId; }
-    std::string IdText() const { return std::to_string(web.session.userId); }
+    int64_t Id() const { return client.session.userId; }
+    std::string IdText() const { return std::to_string(client.session.userId); }
   };
 
   using Roster = std::vector<std::pair<Player*, GuildGrade>>;
@@ -49,8 +36,8 @@ class GuildParty : public testing::Test {
 
   // Signed in, past the title and named.
   Player& NewPlayer(const std::string& nickname) {
-    Player& player = players.emplace_back(Player{.web = PlainClient{server->Address()}, .nickname = nickname});
-    EXPECT_TRUE(player.web.SignIn());
+    Player& player = players.emplace_back(Player{{.client = PlainClient{server->Address()}}, nickname});
+    EXPECT_TRUE(player.client.SignIn());
     EXPECT_TRUE(player.Ask(ToS_INIT{.lang = "en"}));
     EXPECT_TRUE(player.Ask(ToS_CHANGE_PROFILE{.nickname = nickname, .userpic = "C003_C1"}));
     return player;
@@ -88,8 +75,8 @@ class GuildParty : public testing::Test {
     }
     server.emplace(settings);
     for (Player& player : players) {
-      player.web.address = server->Address();
-      EXPECT_TRUE(player.web.SignInAgain());
+      player.client.address = server->Address();
+      EXPECT_TRUE(player.client.SignInAgain());
       player.seq = 0;
     }
   }

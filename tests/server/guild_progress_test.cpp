@@ -35,18 +35,10 @@ class GuildProgressTest : public ServedAccount {
  protected:
   GuildProgressTest() { Connect(); }
 
-  struct Player {
-    PlainClient client;
-    int seq = 0;
+  struct Player : NumberedClient {
     P_PlaySetting team;
 
-    template <class Request>
-    WebReply Post(const Request& request) {
-      WebReply reply = client.Post(++seq, request);
-      // A refused request leaves its number to the next.
-      if (AnswerIn<ToC_ERROR>(reply, kErrorAnswerName)) --seq;
-      return reply;
-    }
+    // Answered, or the test fails.
     template <class Request>
     AnswerTo<Request> Ask(const Request& request) {
       const WebReply reply = Post(request);
@@ -58,7 +50,7 @@ class GuildProgressTest : public ServedAccount {
   };
 
   Player Newcomer(const std::string& nickname) {
-    Player player{PlainClient{server->Address()}};
+    Player player{{.client = PlainClient{server->Address()}}};
     EXPECT_TRUE(player.client.SignIn());
     const auto init = player.Ask(ToS_INIT{.lang = "en"});
     if (init.playSetting) player.team = init.playSetting->at(init.selectPlaySetting);

@@ -35,26 +35,12 @@ class GuildTest : public ServedAccount {
     client->Settle();
   }
 
-  struct Other {
-    PlainClient client;
-    int seq = 0;
-
-    template <class Request>
-    WebReply Post(const Request& request) {
-      WebReply reply = client.Post(++seq, request);
-      // A refused request leaves its number to the next.
-      if (AnswerIn<ToC_ERROR>(reply, kErrorAnswerName)) --seq;
-      return reply;
-    }
-    template <class Request>
-    std::optional<AnswerTo<Request>> Ask(const Request& request) {
-      return AnswerIn<AnswerTo<Request>>(Post(request), WebCommand<Request>::kAnswerName);
-    }
+  struct Other : NumberedClient {
     int64_t Id() const { return client.session.userId; }
   };
 
   Other Join(const std::string& nickname) {
-    Other other{PlainClient{server->Address()}};
+    Other other{{.client = PlainClient{server->Address()}}};
     EXPECT_TRUE(other.client.SignIn());
     EXPECT_TRUE(other.Ask(ToS_INIT{.lang = "en"}));
     EXPECT_TRUE(other.Ask(ToS_CHANGE_PROFILE{.nickname = nickname, .userpic = "C003_C1"}));

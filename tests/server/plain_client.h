@@ -5,6 +5,7 @@
 
 #include "engine/base/json_record.h"
 #include "support/scripted_web_server.h"
+#include "web/records/packet.h"
 #include "web/records/sign_in_records.h"
 #include "web/records/signature.h"
 
@@ -47,6 +48,24 @@ struct PlainClient {
   std::string salt{kLocalSalt};
   ToC_AUTH session;
   WebReply lastReply;  // Of the last sign-in.
+};
+
+// A device that numbers its requests as the game does.
+struct NumberedClient {
+  template <class Request>
+  WebReply Post(const Request& request) {
+    WebReply reply = client.Post(++seq, request);
+    // A refused request leaves its number to the next.
+    if (AnswerIn<ToC_ERROR>(reply, kErrorAnswerName)) --seq;
+    return reply;
+  }
+  template <class Request>
+  std::optional<AnswerTo<Request>> Ask(const Request& request) {
+    return AnswerIn<AnswerTo<Request>>(Post(request), WebCommand<Request>::kAnswerName);
+  }
+
+  PlainClient client;
+  int seq = 0;
 };
 
 }  // namespace tambrel::server

@@ -36,26 +36,13 @@ class SocialTest : public ServedAccount {
   }
 
   // Another device, past the title with a name of its own.
-  struct Other {
-    PlainClient client;
-    int seq = 0;
+  struct Other : NumberedClient {
     P_PlaySetting team;
 
-    template <class Request>
-    WebReply Post(const Request& request) {
-      WebReply reply = client.Post(++seq, request);
-      // A refused request leaves its number to the next.
-      if (AnswerIn<ToC_ERROR>(reply, kErrorAnswerName)) --seq;
-      return reply;
-    }
-    template <class Request>
-    std::optional<AnswerTo<Request>> Ask(const Request& request) {
-      return AnswerIn<AnswerTo<Request>>(Post(request), WebCommand<Request>::kAnswerName);
-    }
     std::string Id() const { return std::to_string(client.session.userId); }
   };
   Other Join(const std::string& nickname) {
-    Other other{PlainClient{server->Address()}};
+    Other other{{.client = PlainClient{server->Address()}}};
     EXPECT_TRUE(other.client.SignIn());
     const auto init = other.Ask(ToS_INIT{.lang = "en"});
     EXPECT_TRUE(init && init->playSetting);
