@@ -137,12 +137,7 @@ void UIGuildInfo::RefreshMyRow() {
 }
 
 Task UIGuildInfo::RefreshGuildMembersProcess() {
-  while (std::ssize(uiGuildMembers) < kPoolRows) {
-    const Node& first = uiGuildMembers.front()->GetNode();
-    const Ref<Node> copy = first.Clone(first.Parent());
-    copy->ResetLocalPose();
-    uiGuildMembers.push_back(copy->GetComponent<UIContentGuildMember>());
-  }
+  GrowPool(uiGuildMembers, kPoolRows);
   co_await NextFrame();
   uiRecycleScroll->Init(static_cast<int>(guildData->guildMemberDatas.size()), {this, &Self::OnRefreshContent});
 }

@@ -73,12 +73,7 @@ void UIGuildMission::RefreshMissionList() {
 }
 
 Task UIGuildMission::RefreshMissionListProcess() {
-  while (std::ssize(uiGuildMissions) < kPoolRows) {
-    const Node& first = uiGuildMissions.front()->GetNode();
-    const Ref<Node> copy = first.Clone(first.Parent());
-    copy->ResetLocalPose();
-    uiGuildMissions.push_back(copy->GetComponent<UIContentGuildMission>());
-  }
+  GrowPool(uiGuildMissions, kPoolRows);
   co_await NextFrame();
   uiRecycleScroll->Init(static_cast<int>(guildMissionDatas.size()), {this, &UIGuildMission::OnRefreshContent});
 }

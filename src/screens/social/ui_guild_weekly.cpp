@@ -79,12 +79,7 @@ void UIGuildWeekly::RefreshGuildDatas() {
 }
 
 Task UIGuildWeekly::RefreshGuildListProcess() {
-  while (std::ssize(uiGuilds) < kPoolRows) {
-    const Node& first = uiGuilds.front()->GetNode();
-    const Ref<Node> copy = first.Clone(first.Parent());
-    copy->ResetLocalPose();
-    uiGuilds.push_back(copy->GetComponent<UIContentGuild>());
-  }
+  GrowPool(uiGuilds, kPoolRows);
   co_await NextFrame();
   uiRecycleScroll->Init(static_cast<int>(guildInfoDatas.size()), {this, &UIGuildWeekly::OnRefreshContent});
 }

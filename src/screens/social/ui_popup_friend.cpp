@@ -68,17 +68,6 @@ void OpenProfileOf(const Component& owner, const std::string& userId) {
   WebServer::Instance()->SendRequestUserDetail("CHAMPIONSHIP", userId, {&owner, open});
 }
 
-// Copies the first of a pool's rows beside it until the pool holds `count`.
-template <class Row>
-void GrowPool(std::vector<Ref<Row>>& pool, int count) {
-  while (std::ssize(pool) < count) {
-    const Node& first = pool.front()->GetNode();
-    const Ref<Node> copy = first.Clone(first.Parent());
-    copy->ResetLocalPose();
-    pool.push_back(copy->GetComponent<Row>());
-  }
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(UIPopupFriend) {

@@ -138,12 +138,7 @@ void UIPopupGuildMission::OnTimerTick() {
 }
 
 Task UIPopupGuildMission::RefreshContributionListProcess() {
-  while (std::ssize(uiGuildContributions) < kPoolRows) {
-    const Node& first = uiGuildContributions.front()->GetNode();
-    const Ref<Node> copy = first.Clone(first.Parent());
-    copy->ResetLocalPose();
-    uiGuildContributions.push_back(copy->GetComponent<UIContentGuildContribution>());
-  }
+  GrowPool(uiGuildContributions, kPoolRows);
   co_await NextFrame();
   uiRecycleScroll->Init(static_cast<int>(guildMemberDatas.size()), {this, &UIPopupGuildMission::OnRefreshContent});
 }

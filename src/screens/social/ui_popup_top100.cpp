@@ -36,17 +36,6 @@ constexpr TabTexts kTabTexts[] = {
      "POPUP_TOP_100_NO_CONTENTS_GUILD"},
 };
 
-// Copies the first of a pool's rows beside it, at the list's origin, until the pool is full.
-template <class Row>
-void FillPool(std::vector<Ref<Row>>& pool) {
-  while (std::ssize(pool) < kPoolRows) {
-    const Node& first = pool.front()->GetNode();
-    const Ref<Node> copy = first.Clone(first.Parent());
-    copy->ResetLocalPose();
-    pool.push_back(copy->GetComponent<Row>());
-  }
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(UIPopupTop100) {
@@ -130,21 +119,21 @@ void UIPopupTop100::RefreshTop100Guild() {
 }
 
 Task UIPopupTop100::RefreshTop100ChampionshipProcess() {
-  FillPool(uiUsers);
+  GrowPool(uiUsers, kPoolRows);
   co_await NextFrame();
   uiUsersScroll->Init(static_cast<int>(top100ChampionshipUserDatas.size()),
                       {this, &UIPopupTop100::OnRefreshContentTop100Championship});
 }
 
 Task UIPopupTop100::RefreshTop100ChampionshipSeasonProcess() {
-  FillPool(uiSeasonUsers);
+  GrowPool(uiSeasonUsers, kPoolRows);
   co_await NextFrame();
   uiSeasonUsersScroll->Init(static_cast<int>(top100ChampionshipSeasonUserDatas.size()),
                             {this, &UIPopupTop100::OnRefreshContentTop100ChampionshipSeason});
 }
 
 Task UIPopupTop100::RefreshTop100GuildProcess() {
-  FillPool(uiGuilds);
+  GrowPool(uiGuilds, kPoolRows);
   co_await NextFrame();
   uiGuildsScroll->Init(static_cast<int>(top100GuildDatas.size()), {this, &UIPopupTop100::OnRefreshContentGuild});
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "ui/widgets/ui_content_base.h"
 
 namespace tambrel {
@@ -61,5 +62,16 @@ class UIRecycleScroll final : public Component {
   Callback<int, int> onRefreshContent;
   TaskSlot recycling{this};
 };
+
+// Copies the first of a pool's rows beside it, at the list's origin, until the pool holds `count`.
+template <class Row>
+void GrowPool(std::vector<Ref<Row>>& pool, int count) {
+  while (std::ssize(pool) < count) {
+    const Node& first = pool.front()->GetNode();
+    const Ref<Node> copy = first.Clone(first.Parent());
+    copy->ResetLocalPose();
+    pool.push_back(copy->GetComponent<Row>());
+  }
+}
 
 }  // namespace tambrel
