@@ -115,6 +115,8 @@ void UIPopupGetMissionScroll::Open(const std::shared_ptr<MissionData>& record, O
   sldProgress->SetValue(shown.goal > 0 ? static_cast<float>(shown.progress) / static_cast<float>(shown.goal) : 0);
   lblProgress->SetText(Format("{0} / {1}", shown.progress, shown.goal));
 
+  uiTimer->RefreshTimeOnce(shown.leftSec);
+
   RefreshWidgets(false);
   ResetAbsorbScroll();
   if (!isEffectsMade) {
