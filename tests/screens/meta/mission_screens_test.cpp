@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "screens/meta/ui_global_mission_receptible.h"
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 #include "screens/meta/ui_popup_mission.h"
+#include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "web/state/deadline.h"
@@ -303,6 +305,33 @@ TEST_F(MissionScreens, TheToastsButtonOpensTheTabOfItsGroup) {
       " gone UIGlobalMissionReceptible\n wait 0.5");
   EXPECT_FALSE(Shows("UIPopupMission"));
   EXPECT_FALSE(Shows("UIGlobalNotice"));
+}
+
+// Against the local server, whose requests pass a wire that counts them.
+class MissionRefresh : public MissionScreens {
+ protected:
+  MissionRefresh() {
+    options.relay = [this](const std::string& address) { return wire.emplace(address).Address(); };
+  }
+  ~MissionRefresh() override { driver.reset(); }
+
+  int Refreshes() const { return wire->Served("ToS_REFRESH_MISSION_DATA"); }
+
+  std::optional<FaultyWire> wire;
+};
+
+TEST_F(MissionRefresh, TheTopBarsButtonAndAScrollsDeadlineEachRefreshOnceAndOpenTheirTab) {
+  Play("tap btnMission\n until UIPopupMission\n wait 0.3");
+  EXPECT_EQ(Refreshes(), 1);
+  EXPECT_EQ(UIPopupMission::Instance()->GetMissionType(), Tab::DAILY);
+  Play("key back\n gone UIPopupMission");
+
+  SendMissions({{"M_STAR:1", Daily(0, 3)}, {"M_COIN:2", Scroll(1, 3, false, 2)}});
+  OpenPopup(Tab::SCROLL);
+  Play("tap tgDaily\n wait 0.3\n tap tgScroll\n wait 2.5");
+  EXPECT_EQ(Refreshes(), 2);
+  EXPECT_EQ(UIPopupMission::Instance()->GetMissionType(), Tab::SCROLL);
+  EXPECT_TRUE(Shows("UIPopupMission"));
 }
 
 class AcquiredScroll : public MissionScreens {
