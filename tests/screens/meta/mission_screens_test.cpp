@@ -220,6 +220,7 @@ TEST_F(MissionScreens, AClaimedRowIsRolledShutAndUnrolledAgainIfItStays) {
   Play("wait 0.5");
   EXPECT_GT(cover->Width(), 10);
   EXPECT_TRUE(Shows("UIPopupMission/sprScroll"));
+  kMissionShots.Take(*driver, "mission_claim");
   Play("wait 0.55");
   EXPECT_FLOAT_EQ(cover->Width(), 788);
   // The list is bound again to the received mission, which is uncovered.
