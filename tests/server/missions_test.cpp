@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/game/calendar.h"
+#include "server/game/career.h"
 #include "server/game/missions.h"
 #include "server/game/profile.h"
 #include "server/plain_client.h"
@@ -142,9 +143,8 @@ TEST_F(MissionsTest, RunsFillTheMissionsAndEachRewardIsPaidOnce) {
     std::string key;
     std::string popup;
   } refusals[] = {
-      {key, "TEXT_SERVER_MISSION_RECEIVED"},
-      {Daily("DM_5")->uniqueId, "TEXT_SERVER_MISSION_NOT_REACHED"},
-      {"DM_9:1", "TEXT_SERVER_MISSION_UNKNOWN"},
+      {key, "TEXT_SERVER_MISSION_RECEIVED"},     {Daily("DM_5")->uniqueId, "TEXT_SERVER_MISSION_NOT_REACHED"},
+      {"DM_9:1", "TEXT_SERVER_MISSION_UNKNOWN"}, {"DM_2:today", "TEXT_SERVER_MISSION_UNKNOWN"},
       {"AM_1", "TEXT_SERVER_MISSION_UNKNOWN"},  // Achievements have their own command.
   };
   for (const auto& refused : refusals) {
@@ -269,6 +269,24 @@ TEST_F(MissionsTest, AScrollNotReachedInTimeRunsOutAndNoMoreComeThanFive) {
   now += ScrollMission::kShownAfterEnd;
   Refresh();
   EXPECT_THAT(Missions().GetScrollMissionDatas(), IsEmpty());
+}
+
+TEST_F(MissionsTest, AGoldenScrollPaysTwiceAndTheLeagueGoalFollowsTheLeague) {
+  Furnish([&](Account& account) {
+    PlayerMissions missions;
+    missions.scrolls.push_back({.key = "M_11:1", .isGolden = true, .endsAt = now + 600, .progress = 3});
+    account.Save(missions);
+    Career career = account.Load<Career>();
+    career.term.league = 6;
+    account.Save(career);
+  });
+  const std::shared_ptr<MissionData> scroll = Missions().GetScrollMissionData("M_11:1");
+  ASSERT_TRUE(scroll);
+  EXPECT_TRUE(scroll->isGolden);
+  EXPECT_THAT(scroll->rewardDatas, ElementsAre("GOLD:4000"));
+  Claim("M_11:1");
+  EXPECT_EQ(state().changed_Gold, 4000);
+  EXPECT_THAT(Reached(Missions().GetAchievementDatas()), ElementsAre("AM_5"));
 }
 
 }  // namespace

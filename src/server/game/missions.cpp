@@ -205,6 +205,7 @@ std::string CheckClaim(Call& call, const PlayerMissions& missions, std::string_v
       if (missions.achievements.ValueOr(row->id) < row->goal) Refuse("TEXT_SERVER_MISSION_NOT_REACHED");
       return row->reward;
     case Kind::Daily:
+      if (!ParseNumber<int>(ValueAfter(key, ':'))) Refuse("TEXT_SERVER_MISSION_UNKNOWN");
       if (key != DailyKey(*row, missions.day)) Refuse("TEXT_SERVER_MISSION_EXPIRED");
       if (missions.daily.ValueOr(row->id) < row->goal) Refuse("TEXT_SERVER_MISSION_NOT_REACHED");
       return row->reward;
