@@ -300,11 +300,10 @@ PlayerMissions PlayerMissions::Of(Call& call) {
     const MissionRow* row = RowOf(call, IdOf(key));
     if (!row) return true;
     switch (row->kind) {
-      case Kind::Daily: return key.substr(key.find(':') + 1) != std::to_string(missions.day);
+      case Kind::Daily: return ValueAfter(key, ':') != std::to_string(missions.day);
       case Kind::Scroll:
       case Kind::Special:
-        return ParseNumber<int>(key.substr(key.find(':') + 1)).value_or(0) <=
-               missions.scrollSerial - kScrollsRemembered;
+        return ParseNumber<int>(ValueAfter(key, ':')).value_or(0) <= missions.scrollSerial - kScrollsRemembered;
       case Kind::Event: return !missions.events.Find(key);
       case Kind::Achievement: return false;
     }
