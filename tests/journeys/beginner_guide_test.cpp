@@ -221,9 +221,12 @@ TEST_F(BeginnerGuideJourney, ScreensForJudging) {
   kGuideShots.Take(*driver, "guide");
   Play("key back\n gone UIPopupBeginnerGuide");
   GameData::Get().completedTutorials = {"TUTO_START", "TUTO_CAMP", "TUTO_SHOP", "TUTO_CHAMP1"};
-  GameData::Get().petDataList.front()->cardCount = 30;
+  GameData::Get().petDataList.back()->cardCount = ObjectBaseData::UNLOCK_REQUIRE_CARD_COUNT;
   Play("tap btnBeginnerGuide\n until UIPopupBeginnerGuide\n wait 0.6");
   kGuideShots.Take(*driver, "guide_later");
+  driver->Drag(driver->Aim("UIContent: 3"), driver->Aim("UIContent: 0"), 0.5f);
+  Play("wait 1");
+  kGuideShots.Take(*driver, "guide_later_end");
   Play("key back\n gone UIPopupBeginnerGuide");
   ArriveAtTheSecondStage();
   Play("wait 0.6");

@@ -91,6 +91,27 @@ TEST_F(GuildChatJourney, AMemberOpensTheRoomFromTheLobbyAndTalksInIt) {
   Play("wait 1");
   EXPECT_EQ(LastLine(), "Ready \uFF5C go");
 
+  // A long line wraps in the field, which grows upwards with it; the input method's word shows as it is composed and
+  // counts once it is chosen; and the line goes whole.
+  const TextInput& field = *Panel()->inputChat;
+  const float oneLine = field.Size().y;
+  Play("tap inputChat");
+  driver->Type("Boss run at nine tonight, who wants to come? ");
+  driver->Compose("よろ");
+  EXPECT_GE(field.Layout().LineCount(), 2);
+  EXPECT_GT(field.Size().y, oneLine);
+  EXPECT_EQ(field.Value(), "Boss run at nine tonight, who wants to come? ");
+  driver->Type("よろしく");
+  driver->PressKey(Key::Enter);
+  Play("wait 1");
+  EXPECT_EQ(LastLine(), "Boss run at nine tonight, who wants to come? よろしく");
+  EXPECT_EQ(field.Size().y, oneLine);
+  // The limit counts UTF-16 units: of two faces after 48 letters only one fits.
+  Play("tap inputChat");
+  driver->Type(std::string(48, 'a') + "😀😀");
+  EXPECT_EQ(field.Value(), std::string(48, 'a') + "😀");
+  Panel()->inputChat->SetValue("");
+
   // The cover closes it, reporting the lobby again.
   Play("tap btnCover\n wait 1.2");
   EXPECT_TRUE(Panel()->IsShowPanel());

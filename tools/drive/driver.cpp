@@ -273,6 +273,12 @@ void Driver::Type(std::string_view text) {
   Step();
 }
 
+void Driver::Compose(std::string_view text) {
+  if (!Input::TextEntryArea()) throw StepFailure("no text field has the focus");
+  Input::Post(CompositionEvent{std::string(text)});
+  Step();
+}
+
 void Driver::PressKey(Key key) {
   Input::Post(KeyEvent{.key = key, .down = true});
   Step();

@@ -116,6 +116,8 @@ class Driver {
   // The finger comes to rest before it lifts, so nothing is flung.
   void Drag(Vec2 from, Vec2 to, float seconds = kDragSeconds);
   void Type(std::string_view text);
+  // What an input method shows while a word is being composed; empty when it gives up. Type commits it.
+  void Compose(std::string_view text);
   void PressKey(Key key);
   // Sends the game to the background, or brings it back. Like a window that loses the focus, it lets go of every
   // finger and key first.

@@ -179,6 +179,8 @@ constexpr StepKind kSteps[] = {
     {"release", "", "lift the finger that was put down last", [](Context& c) { c.driver.Release(); }},
     {"drag", "NODE DX DY | X Y X Y", "press, move and release; SECONDS may follow", Drag},
     {"type", "TEXT", "type into the field that has the focus", [](Context& c) { c.driver.Type(c.arguments.Text()); }},
+    {"compose", "TEXT", "show the input method's unfinished word in the focused field; type commits it",
+     [](Context& c) { c.driver.Compose(c.arguments.Text()); }},
     {"key", "NAME", "press a key: back, enter, space, backspace, left, a ...",
      [](Context& c) { c.driver.PressKey(KeyNamed(c.arguments.Word())); }},
     {"expect", "NODE TEXT", "fail unless a label on or below the node shows the text", Expect},

@@ -69,13 +69,13 @@ class Label : public Widget {
   void DrawWidget(DrawList& list, Color tint) override;
 
   // The top left corner of the text, in the node's space.
-  Vec2 TextOrigin() const;
+  virtual Vec2 TextOrigin() const;
+  TextFormat CurrentFormat() const;
 
  private:
   static constexpr int kAll = std::numeric_limits<int>::max();
 
   float Alignment() const;
-  TextFormat CurrentFormat() const;
   TextPaint Paint(Color tint) const;
 
   std::string text;

@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world_state.h"
+#include "engine/text/text_layout.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/pointer_router.h"
 
@@ -21,20 +22,11 @@ struct KeyboardFocus {
   Ref<TextInput> field;
 };
 
-// Without line breaks and other characters that have no look.
-std::string OneLine(std::string_view text) {
-  std::vector<MarkedCharacter> characters;
-  ReadCharacters(TruncateUtf16(text, kLongestValue), false, characters);
-  std::string line;
-  for (const MarkedCharacter& character : characters) {
-    if (character.code != '\n') AppendUtf8(line, character.code);
-  }
-  return line;
-}
-
 }  // namespace
 
-DEFINE_COMPONENT(TextInput, "input") { FIELDS(value, placeholder, characterLimit, readOnly, placeholderColor); }
+DEFINE_COMPONENT(TextInput, "input") {
+  FIELDS(value, placeholder, characterLimit, readOnly, newlines, placeholderColor);
+}
 
 TextInput::TextInput() {
   markup = false;
@@ -94,7 +86,7 @@ void TextInput::Update() {
 
 void TextInput::OnFieldsChanged() {
   Base::OnFieldsChanged();
-  value = OneLine(value);
+  value = Clean(value);
   caret = std::min(caret, Length());
   RefreshText();
 }
@@ -103,10 +95,7 @@ void TextInput::OnClick(const Touch& touch) {
   if (!HasFocus()) return Focus();
   const std::optional<Vec2> point = touch.PointIn(GetNode());
   if (!point || !composition.empty()) return;
-  size_t position = firstShown;
-  const size_t end = firstShown + Layout().Characters().size();
-  while (position < end && point->x > (EdgeOf(position) + EdgeOf(position + 1)) / 2) ++position;
-  MoveCaret(position);
+  MoveCaret(PositionAt(*point));
 }
 
 void TextInput::Handle(const KeyEvent& event) {
@@ -119,7 +108,7 @@ void TextInput::Handle(const KeyEvent& event) {
     case Key::End: return MoveCaret(Length());
     case Key::Backspace: return Erase(-1);
     case Key::Delete: return Erase(1);
-    case Key::Enter: return onSubmit();
+    case Key::Enter: return IsMultiLine() && newlines ? Insert("\n") : onSubmit();
     case Key::Escape: return Unfocus();
     default: break;
   }
@@ -139,7 +128,7 @@ void TextInput::Handle(const TextEvent& event) {
 void TextInput::Handle(const CompositionEvent& event) {
   if (readOnly) return;
   if (allSelected && !event.text.empty()) Insert({});
-  composition = DecodeUtf8(OneLine(event.text));
+  composition = DecodeUtf8(Clean(event.text));
   RefreshText();
 }
 
@@ -160,13 +149,47 @@ void TextInput::Erase(int direction) {
   if (direction > 0 && caret < Length()) Replace(caret, caret + 1, {});
 }
 
-// It is the new text that gives way to the limit, never what stood there already.
+std::string TextInput::Clean(std::string_view text) const {
+  std::vector<MarkedCharacter> characters;
+  ReadCharacters(TruncateUtf16(text, kLongestValue), false, characters);
+  const bool keepsBreaks = IsMultiLine() && newlines;
+  std::string cleaned;
+  for (const MarkedCharacter& character : characters) {
+    if (character.code != '\n' || keepsBreaks) AppendUtf8(cleaned, character.code);
+  }
+  return cleaned;
+}
+
+int TextInput::WrappedLines(std::string_view text) const {
+  TextFormat format = CurrentFormat();
+  format.overflow = Overflow::ResizeHeight;
+  format.maxLines = 0;
+  TextLayout layout;
+  layout.Arrange(WorldState<Typefaces>(), text, format);
+  return layout.LineCount();
+}
+
+// It is the new text that gives way to the limits, never what stood there already.
 void TextInput::Replace(size_t from, size_t to, std::string_view text) {
   const std::u32string characters = DecodeUtf8(value);
   std::string head = EncodeUtf8(characters.substr(0, from));
   const std::string tail = EncodeUtf8(characters.substr(to));
   const int limit = characterLimit > 0 ? characterLimit : kLongestValue;
-  head += TruncateUtf16(OneLine(text), limit - Utf16Length(head) - Utf16Length(tail));
+  std::u32string added = DecodeUtf8(TruncateUtf16(Clean(text), limit - Utf16Length(head) - Utf16Length(tail)));
+  if (IsMultiLine() && maxLines > 0) {
+    // The most of it that still wraps to no more lines than the field shows.
+    const auto fits = [&](size_t count) {
+      return WrappedLines(head + EncodeUtf8(added.substr(0, count)) + tail) <= maxLines;
+    };
+    size_t low = 0;
+    size_t high = added.size();
+    while (low < high) {
+      const size_t middle = (low + high + 1) / 2;
+      fits(middle) ? low = middle : high = middle - 1;
+    }
+    added.resize(low);
+  }
+  head += EncodeUtf8(added);
 
   const std::string before = std::exchange(value, head + tail);
   MoveCaret(HasFocus() ? DecodeUtf8(head).size() : 0);

@@ -50,6 +50,7 @@ constexpr float kRightAnchorMostX = 697;
 constexpr float kSpringStrength = 10;
 constexpr float kButtonRestScale = 0.8f;
 constexpr int kInputLimit = 50;
+constexpr int kInputLines = 10;
 constexpr char kMemberCountFormat[] = "[00FFD8]{0}[-] [AAA5FF]/ {1}[-]";
 
 Ref<SocketManager> Sockets() { return SocketManager::Instance(); }
@@ -518,6 +519,7 @@ void UIGuildChatPanel::OnScrollBar() {
 
 void UIGuildChatPanel::RefreshGuildChat() {
   inputChat->characterLimit = kInputLimit;
+  inputChat->maxLines = kInputLines;
   Node& parent = *chatSrc->GetNode().Parent();
   while (static_cast<int>(guildChats.size()) < CHAT_LIST_MAX) {
     const Ref<Node> copy = chatSrc->GetNode().Clone(parent, false);

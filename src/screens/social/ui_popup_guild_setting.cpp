@@ -170,13 +170,16 @@ Node& UIPopupGuildSetting::NameField() const {
 
 void UIPopupGuildSetting::ClearName() {
   inputGuildName->characterLimit = kNameLimit;
+  inputGuildName->maxLines = 1;
   inputGuildName->SetValue("");
   lblGuildNameDefault->SetActive(true);
 }
 
-// The field holds one line, which is always within the two that a description may take.
+// A description may break its line once.
 void UIPopupGuildSetting::ClearDesc() {
   inputGuildDesc->characterLimit = kDescLimit;
+  inputGuildDesc->maxLines = kDescLines;
+  inputGuildDesc->newlines = true;
   inputGuildDesc->SetValue("");
   lblGuildDescDefault->SetActive(true);
 }

@@ -28,6 +28,7 @@ class UIPopupGuildSetting final : public UIPopupBase {
   static constexpr int REQUIRE_LEVEL_MIN = 1;
   static constexpr int kNameLimit = 10;
   static constexpr int kDescLimit = 50;
+  static constexpr int kDescLines = 2;
 
   static Ref<UIPopupGuildSetting> instance() { return WindowInstance<UIPopupGuildSetting>(); }
 

@@ -424,6 +424,10 @@ TEST_F(GuildChat, ScreensForJudging) {
   kChatShots.Take(*driver, "chat_open_messages");
   Play("tap tgSystem\n wait 0.6");
   kChatShots.Take(*driver, "chat_open_news");
+  Play("tap tgTotal\n wait 0.6\n tap inputChat");
+  driver->Type("Boss run at nine tonight, who wants to come? ");
+  driver->Compose("よろ");
+  kChatShots.Take(*driver, "chat_typing");
 }
 
 }  // namespace

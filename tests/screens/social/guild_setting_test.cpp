@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drive/sight.h"
+#include "engine/input/key.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
@@ -107,6 +108,25 @@ TEST_F(GuildSetting, ALevelOneFounderCannotRaiseTheLevelWhichReadsAsOpenToAll) {
   Play("tap btnRequireLevelPrev\n wait 0.1");
   EXPECT_EQ(Popup()->RequireLevel(), 2);
   EXPECT_EQ(TextOf("lblRequireLevel"), "2");
+}
+
+// The description may break its line once, and its field grows to show both lines.
+TEST_F(GuildSetting, TheDescriptionTakesOneLineBreakAndGrowsToItsSecondLine) {
+  kGuildShots.UseLanguage();
+  OpenFoundation(5);
+  const TextInput& field = *Visible("inputGuildDesc")->GetComponent<TextInput>();
+  const float oneLine = field.Size().y;
+  Play("tap inputGuildDesc");
+  driver->Type("We race every night.");
+  driver->PressKey(Key::Enter);
+  driver->Type("All welcome!");
+  driver->PressKey(Key::Enter);
+  driver->Type(" Bring snacks.");
+  EXPECT_EQ(field.Value(), "We race every night.\nAll welcome! Bring snacks.");
+  EXPECT_EQ(field.Layout().LineCount(), 2);
+  EXPECT_GT(field.Size().y, oneLine);
+  EXPECT_FALSE(Shows("lblGuildDescDefault"));
+  Shot("guild_setting_found_description");
 }
 
 TEST_F(GuildSetting, TheMarkStartsAtRandomAndFollowsTheStrip) {
