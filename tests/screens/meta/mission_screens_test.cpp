@@ -376,6 +376,7 @@ TEST_F(AcquiredScroll, AGoldenScrollTurnsGoldAtTheFirstTapAndFliesAwayAfterTheNe
   EXPECT_EQ(Popup()->GetAnimationStep(), 2);
   Play("wait 0.9");
   EXPECT_GT(Flier()->LocalPosition().x, 100);
+  kMissionShots.Take(*driver, "scroll_flight");
   Play("wait 0.7");
   EXPECT_NEAR(Flier()->LocalPosition().x, 580, 0.5);
   EXPECT_NEAR(Flier()->LocalPosition().y, 360, 0.5);
