@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/util.h"
 #include "drive/sight.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
@@ -333,6 +335,27 @@ TEST_F(MissionRefresh, TheTopBarsButtonAndAScrollsDeadlineEachRefreshOnceAndOpen
   EXPECT_EQ(Refreshes(), 2);
   EXPECT_EQ(UIPopupMission::Instance()->GetMissionType(), Tab::SCROLL);
   EXPECT_TRUE(Shows("UIPopupMission"));
+}
+
+class MissionDayTurn : public MissionRefresh {
+ protected:
+  // Ten seconds before the game's day turns, at midnight in UTC+9.
+  MissionDayTurn() {
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 15) + std::chrono::hours(14) +
+                       std::chrono::minutes(59) + std::chrono::seconds(50);
+  }
+};
+
+TEST_F(MissionDayTurn, AtTheDaysTurnThePopupAsksOnceAndCountsDownToTheNext) {
+  Play("tap btnMission\n until UIPopupMission\n wait 0.3");
+  const int before = Missions()->dailyMissionLeftSec;
+  EXPECT_LT(before - Time::RealNow(), 15);
+  Play("wait 12");
+  EXPECT_EQ(Refreshes(), 2);
+  EXPECT_GT(Missions()->dailyMissionLeftSec - Time::RealNow(), 23 * 3600);
+  EXPECT_TRUE(Shows("UIPopupMission"));
+  Play("wait 2");
+  EXPECT_EQ(Refreshes(), 2);
 }
 
 class AcquiredScroll : public MissionScreens {
