@@ -51,4 +51,7 @@ void AddGuildMemberCommands(CommandTable& commands);
 // The guilds' missions, fairies and card donations.
 void AddGuildProgressCommands(CommandTable& commands);
 
+// The players' missions and achievements: their rewards.
+void AddMissionCommands(CommandTable& commands);
+
 }  // namespace tambrel::server
