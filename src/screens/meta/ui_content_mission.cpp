@@ -1,5 +1,6 @@
 #include "screens/meta/ui_content_mission.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/util.h"
@@ -35,6 +36,8 @@ using TabType = UIPopupMission::TabType;
 
 // The room between the clock and the time.
 constexpr float kTimerIconGap = 12;
+// From one reward cell to the next.
+constexpr float kRewardStep = 66;
 // The buttons stand lower while a countdown is shown above them.
 constexpr Vec3 kButtonsWithTimer{320, -14, 0};
 constexpr Vec3 kButtonsAlone{320, 0, 0};
@@ -244,11 +247,13 @@ void UIContentMission::RefreshRewards() {
     for (const Ref<UIReward>& reward : uiRewards) reward->GetNode().SetActive(false);
     return ShowSingleReward(rewards.front());
   }
+  const int rewardCount = static_cast<int>(std::min(rewards.size(), uiRewards.size()));
   for (int slot = 0; slot < std::ssize(uiRewards); ++slot) {
-    const bool hasReward = slot < std::ssize(rewards);
+    const bool hasReward = slot < rewardCount;
     uiRewards[slot]->GetNode().SetActive(hasReward);
     if (hasReward) uiRewards[slot]->RefreshData(rewards[slot]);
   }
+  CenterRewards(rewardCount);
 }
 
 // A single reward is shown large: a costume or a card with its name, or else a currency in the first reward cell.
@@ -273,11 +278,11 @@ void UIContentMission::ShowSingleReward(const std::string& entry) {
   }
   const auto card = SplitPair(reward->value, '*');
   if (!card) {
-    // A currency: the cell shows its icon and amount.
+    // A currency: the first cell shows its icon and amount.
     if (uiRewards.empty()) return;
     uiRewards.front()->GetNode().SetActive(true);
     uiRewards.front()->RefreshData(entry);
-    return;
+    return CenterRewards(1);
   }
   objCardReward->SetActive(true);
   sprCardBackground->GetNode().SetActive(true);
@@ -288,6 +293,14 @@ void UIContentMission::ShowSingleReward(const std::string& entry) {
   Tint(lblCard, "535353");
   lblCard2->SetText("x" + Util::GetCommaString(Util::ParseInt(card->value)));
   Tint(lblCard2, "535353");
+}
+
+// The shown reward cells stand together in the middle of their plate.
+void UIContentMission::CenterRewards(int count) {
+  for (int slot = 0; slot < count && slot < std::ssize(uiRewards); ++slot) {
+    uiRewards[slot]->GetNode().SetLocalX((static_cast<float>(slot) - static_cast<float>(count - 1) * 0.5f) *
+                                         kRewardStep);
+  }
 }
 
 // The clock and the time stay centred together as the time's width changes.

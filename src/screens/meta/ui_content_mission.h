@@ -42,6 +42,7 @@ class UIContentMission final : public UIContentBase {
   void RefreshState();
   void RefreshRewards();
   void ShowSingleReward(const std::string& entry);
+  void CenterRewards(int count);
   void ShowGreyColors();
   void ShowTimer(bool shown);
   void OnTimerTick();

@@ -1,5 +1,6 @@
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/audio/audio_manager.h"
@@ -32,6 +33,8 @@ constexpr float kFlyTurns = 1080;
 constexpr float kGuildShrinkSec = 0.5f;
 constexpr float kGoldUpgradeSec = 0.2f;
 constexpr Vec3 kScrollIconEffectAt{0, -8, 0};
+// From one reward to the next.
+constexpr float kRewardStep = 96;
 
 struct ScrollLook {
   const char* background;
@@ -104,10 +107,15 @@ void UIPopupGetMissionScroll::Open(const std::shared_ptr<MissionData>& record, O
   if (!missionData) return Close();
   const MissionData& shown = *missionData;
 
+  const int rewardCount = static_cast<int>(std::min(shown.rewardDatas.size(), uiRewards.size()));
   for (int slot = 0; slot < std::ssize(uiRewards); ++slot) {
-    const bool hasReward = slot < std::ssize(shown.rewardDatas);
+    const bool hasReward = slot < rewardCount;
     uiRewards[slot]->GetNode().SetActive(hasReward);
-    if (hasReward) uiRewards[slot]->RefreshData(shown.rewardDatas[slot]);
+    if (!hasReward) continue;
+    uiRewards[slot]->RefreshData(shown.rewardDatas[slot]);
+    // The shown rewards stand together in the middle.
+    uiRewards[slot]->GetNode().SetLocalX((static_cast<float>(slot) - static_cast<float>(rewardCount - 1) * 0.5f) *
+                                         kRewardStep);
   }
   lblTitle->SetText(shown.GetMissionTitle());
   lblDesc->SetText(shown.GetMissionDesc());

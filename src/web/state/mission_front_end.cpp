@@ -25,7 +25,8 @@ class GameScreens final : public MissionFrontEnd {
   bool IsLobbyFree() override {
     const Ref<Lobby> lobby = Lobby::Instance();
     if (!lobby || SceneManager::Instance()->GetSceneName() != "Lobby") return false;
-    return !(IsAnyOpen(lobby->popupStack) && IsAnyOpen(GlobalUIManager::Instance()) &&
+    // The toast waits until nothing else stands over the lobby.
+    return !(IsAnyOpen(lobby->popupStack) || IsAnyOpen(GlobalUIManager::Instance()) ||
              SceneManager::Instance()->IsLoading());
   }
 

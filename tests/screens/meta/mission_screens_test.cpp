@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "app/util.h"
 #include "drive/sight.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
@@ -335,6 +337,29 @@ TEST_F(MissionRefresh, TheTopBarsButtonAndAScrollsDeadlineEachRefreshOnceAndOpen
   EXPECT_TRUE(Shows("UIPopupMission"));
 }
 
+class MissionDayTurn : public MissionRefresh {
+ protected:
+  // Ten seconds before the game's day turns, at midnight in UTC+9.
+  MissionDayTurn() {
+    options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 15) + std::chrono::hours(14) +
+                       std::chrono::minutes(59) + std::chrono::seconds(50);
+  }
+};
+
+TEST_F(MissionDayTurn, AtTheDaysTurnThePopupAsksAgainAndCountsDownToTheNext) {
+  Play("tap btnMission\n until UIPopupMission\n wait 0.3");
+  const int before = Missions()->dailyMissionLeftSec;
+  EXPECT_LT(before - Time::RealNow(), 15);
+  // The popup asks, and so does each row of the first daily missions that the server sends.
+  Play("wait 12");
+  const int afterTurn = Refreshes();
+  EXPECT_GE(afterTurn, 2);
+  EXPECT_GT(Missions()->dailyMissionLeftSec - Time::RealNow(), 23 * 3600);
+  EXPECT_TRUE(Shows("UIPopupMission"));
+  Play("wait 2");
+  EXPECT_EQ(Refreshes(), afterTurn);
+}
+
 class AcquiredScroll : public MissionScreens {
  protected:
   void OpenScroll(const std::string& key, P_Mission mission, Callback<> onClosed = {}) {
@@ -376,6 +401,7 @@ TEST_F(AcquiredScroll, AGoldenScrollTurnsGoldAtTheFirstTapAndFliesAwayAfterTheNe
   EXPECT_EQ(Popup()->GetAnimationStep(), 2);
   Play("wait 0.9");
   EXPECT_GT(Flier()->LocalPosition().x, 100);
+  kMissionShots.Take(*driver, "scroll_flight");
   Play("wait 0.7");
   EXPECT_NEAR(Flier()->LocalPosition().x, 580, 0.5);
   EXPECT_NEAR(Flier()->LocalPosition().y, 360, 0.5);
