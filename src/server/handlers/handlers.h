@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/command_table.h"
+#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 
@@ -50,5 +51,9 @@ void AddGuildMemberCommands(CommandTable& commands);
 
 // The guilds' missions, fairies and card donations.
 void AddGuildProgressCommands(CommandTable& commands);
+
+// The EVENT command's attendance and mission events, beside the shop's offers that share it.
+bool IsCalendarEvent(std::string_view eventId);
+ToC_EVENT ActOnCalendarEvent(Call& call, const ToS_EVENT& request);
 
 }  // namespace tambrel::server
