@@ -229,7 +229,7 @@ void Events::ReportChanges(Call& call, ToC_PACKETBASE& answer) {
   if (State(call) != told) Report(call, answer);
 }
 
-void AddEventCoins(Call& call, std::string_view coin, int64_t amount) {
+void AddMissionEventCoins(Call& call, std::string_view coin, int64_t amount) {
   if (amount <= 0) return;
   Events events = Events::Of(call);
   for (const MissionEventShowing& showing : events.Running(call)) {
@@ -244,7 +244,7 @@ void AddEventCoins(Call& call, std::string_view coin, int64_t amount) {
 void AddRunEventCoins(Call& call, const TextMap<int64_t>& playData) {
   const Events events = Events::Of(call);
   for (const MissionEventShowing& showing : events.Running(call)) {
-    if (!showing.row->coin.empty()) AddEventCoins(call, showing.row->coin, playData.ValueOr(showing.row->coin));
+    if (!showing.row->coin.empty()) AddMissionEventCoins(call, showing.row->coin, playData.ValueOr(showing.row->coin));
   }
 }
 

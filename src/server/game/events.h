@@ -95,7 +95,7 @@ struct Events {
 };
 
 // Adds the coins of a mission event under way that takes them; others are dropped.
-void AddEventCoins(Call& call, std::string_view coin, int64_t amount);
+void AddMissionEventCoins(Call& call, std::string_view coin, int64_t amount);
 
 // The coins that a championship run reports among its counters, under the coin's code.
 void AddRunEventCoins(Call& call, const TextMap<int64_t>& playData);
