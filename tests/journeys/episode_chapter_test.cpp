@@ -163,6 +163,8 @@ TEST_F(EpisodeChapterJourney, AStoryStageIsToldInTheLobbyAndPaysItsExperienceOnc
   // Past the first run, as its start and clear leave the account: the story stage after it is the one to play.
   OpenChapter(1);
   ClearRun("1_1_1");
+  // The story's one question to a new player was asked before.
+  GameOptions::SetBeginnerGuideEpisode();
   Lobby::Instance()->GoLobby();
   Play("wait 1");
   Lobby::Instance()->ExecuteSystemAction("EPISODE:CLEAR@1_1_1", "");

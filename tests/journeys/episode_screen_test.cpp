@@ -251,15 +251,15 @@ TEST_F(EpisodeScreenJourney, TheStoryGuideComesOnceWhenTheFirstRunLeadsToTheStor
   ASSERT_TRUE(GameOptions::IsShowBeginnerGuideEpisode());
 
   Lobby::Instance()->ExecuteSystemAction("EPISODE:CLEAR@1_1_1", "");
-  Play("until UIEpisodePanel\n until UIGlobalNotice");
+  Play("until UIEpisodePanel\n until UIPopupBeginnerGuideEpisode");
   EXPECT_EQ(Chapter()->nowStageData->id, "1_1_2");
   EXPECT_FALSE(GameOptions::IsShowBeginnerGuideEpisode());
-  Play("gone UIGlobalNotice\n key back\n wait 0.5\n key back\n until UILobby\n wait 0.5");
+  Play("tap btnNo\n tap UIPopupBeginnerGuideEpisode/btnBack\n until UILobby\n wait 0.5");
 
   Lobby::Instance()->ExecuteSystemAction("EPISODE:CLEAR@1_1_1", "");
   Play("until UIEpisodePanel\n wait 2");
   EXPECT_EQ(Chapter()->nowStageData->id, "1_1_2");
-  EXPECT_FALSE(Shows("UIGlobalNotice"));
+  EXPECT_FALSE(Shows("UIPopupBeginnerGuideEpisode"));
 }
 
 }  // namespace

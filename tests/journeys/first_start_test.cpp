@@ -4,6 +4,7 @@
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/application.h"
+#include "screens/lobby/lobby.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
 #include "web/state/game_data.h"
@@ -56,7 +57,9 @@ TEST_F(Journey, AToastKeepsClearOfTheLogoTheCountersAndTheTitles) {
   Play("until btnAgreement\n tap btnAgreement\n until UIGlobalNotice");
   expectClear({"pnlLogin/logo", "btnServerType", "btnLoad"});
   SignIn();
-  Play("tap btnMission\n until UIGlobalNotice");
+  // Bosses are still locked at the first rank, which the lobby says in a toast.
+  Lobby::Instance()->ExecuteSystemAction("BOSS", "");
+  Play("until UIGlobalNotice");
   expectClear({"btnRuby", "btnGold", "btnCrystalInfo", "btnCamp", "btnShop", "btnGuild", "btnBox",
                "uiChampionshipButton/btnBase"});
   Play("gone UIGlobalNotice\n tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCopy\n until UIGlobalNotice");

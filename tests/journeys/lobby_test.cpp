@@ -72,7 +72,6 @@ TEST_F(LobbyJourney, UnbuiltScreensSaySoAndLeaveTheHomeScreenUsable) {
     Play(steps + "\n expect UIGlobalNotice Not open yet. Coming soon!\n gone UIGlobalNotice");
     EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Lobby) << steps;
   };
-  expectNotice("tap btnMission");
   Play("tap btnMenu");
   expectNotice("tap btnEvent");
 }

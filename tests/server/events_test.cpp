@@ -12,6 +12,7 @@
 #include "web/state/daily_reward_events.h"
 #include "web/state/deadline.h"
 #include "web/state/mission_event_data.h"
+#include "web/state/mission_manager.h"
 
 namespace tambrel::server {
 namespace {
@@ -65,12 +66,18 @@ class EventsTest : public ServedAccount {
     }
     return ids;
   }
-  // A championship run that gathered this many coins.
-  void Run(int64_t coins) {
+  // A championship run that gathered this many coins, or counted this much.
+  void Run(int64_t coins) { Run(TextMap<int64_t>{{"EVTCOIN_1", coins}}); }
+  void Run(const TextMap<int64_t>& counters) {
     web().SendPlayGame(state().CurPlaySetting().GetPlaySetting(), state().curTeamIndex, "NORMAL", 1, {}, {});
-    web().SendFinishGame(false, 1000, 0, 0, 60, state().CurPlaySetting().GetPlaySetting(),
-                         TextMap<int64_t>{{"EVTCOIN_1", coins}}, {}, {}, {});
+    web().SendFinishGame(false, 1000, 0, 0, 60, state().CurPlaySetting().GetPlaySetting(), counters, {}, {}, {});
     client->Settle(2);
+  }
+  void ClaimEventMissions(std::string_view missionType) {
+    for (const auto& mission : MissionManager::Instance()->GetEventMissionDatas(missionType)) {
+      web().SendReceiveMissionReward(mission->uniqueId, {});
+      client->Settle();
+    }
   }
 
   struct Snapshot {
@@ -225,11 +232,25 @@ TEST_F(EventsTest, TheBoughtBoxOpensADayLaterAndSellsOnlyAtItsPricesWhatTheBalan
   ExpectRefused("EVT_MISSIONREWARD", fmt::format("{};RUBY:50", kBought), "TEXT_SERVER_EVENT_SOLD_OUT");
 }
 
-TEST_F(EventsTest, TheEarnedBoxIsRefusedUntilItsMissionsAreReceived) {
+TEST_F(EventsTest, TheEarnedBoxIsReceivedOnceEveryMissionOfItsEventHasBeen) {
   GoToDay(2);
   EXPECT_TRUE(Mission(kEarned)->isOpen);
   ExpectRefused("EVT_MISSIONREWARD", kEarned, "TEXT_SERVER_EVENT_NOT_EARNED");
   ExpectRefused("EVT_MISSIONREWARD", fmt::format("{};RUBY:0", kEarned), "TEXT_SERVER_EVENT_NOT_FOR_SALE");
+
+  for (int run = 0; run < 10; ++run) Run(TextMap<int64_t>{{"STAR", 500}, {"COIN", 1000}, {"MONSTER", 100}});
+  ASSERT_EQ(MissionManager::Instance()->GetEventMissionDatas("EM1").size(), 5u);
+  ClaimEventMissions("EM1");
+  EXPECT_EQ(Mission(kEarned)->GetCompletedMissionCount(), 5);
+  // The bought event's missions pay its coins.
+  const int coins = Mission(kBought)->eventCoinCount;
+  ClaimEventMissions("EM2");
+  EXPECT_GT(Mission(kBought)->eventCoinCount, coins);
+
+  Send("EVT_MISSIONREWARD", kEarned);
+  EXPECT_THAT(state().openBoxResultDatas, testing::Not(IsEmpty()));
+  EXPECT_TRUE(Mission(kEarned)->isReceived);
+  ExpectRefused("EVT_MISSIONREWARD", kEarned, "TEXT_SERVER_EVENT_RECEIVED");
 }
 
 TEST_F(EventsTest, AnEndedEventGivesItsPlaceToItsSuccessorAtTheNextAnswer) {

@@ -156,6 +156,16 @@ void Driver::FastForward(float seconds) {
   }
 }
 
+void Driver::StayAway(TimeSpan absence) {
+  if (options.window) throw StepFailure("only the simulated clock can leap");
+  if (absence <= TimeSpan::zero() || absence > kLongestAbsence)
+    throw StepFailure(fmt::format("an absence lasts more than nothing and at most {} days",
+                                  std::chrono::floor<std::chrono::days>(kLongestAbsence).count()));
+  SetPaused(true);
+  StepBy(std::chrono::duration<float>(absence).count(), false);
+  SetPaused(false);
+}
+
 void Driver::StepBy(float seconds, bool isDrawn) {
   if (Application::IsQuitting()) throw StepFailure("the game has quit");
   serverTime = Time::UtcNow();

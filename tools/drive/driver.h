@@ -90,6 +90,11 @@ class Driver {
   // Lets a long while pass in the longest frames that the game's clock takes, a third of a second, and without keeping
   // pace with other clients: for a journey that must wait an hour in a room of its own.
   void FastForward(float seconds);
+  // Sends the game to the background and brings it back once the calendar has moved on by `absence`, as after a
+  // night away: its clocks leap in one frame, and the driver's own server follows them. Whole seconds up to
+  // kLongestAbsence pass exactly.
+  static constexpr TimeSpan kLongestAbsence = std::chrono::days(100);
+  void StayAway(TimeSpan absence);
   Ref<Node> Until(std::string_view node, float seconds = kDefaultPatience);
   void UntilGone(std::string_view node, float seconds = kDefaultPatience);
   // `what` completes the sentence "waited in vain for …".

@@ -149,6 +149,15 @@ void Resize(Context& c) {
   c.driver.Resize({*side(0), *side(1)});
 }
 
+// "later 9h" or "later 2d": the calendar moves on, while the game is in the background, by hours or days.
+void Later(Context& c) {
+  const std::string_view span = c.arguments.Word();
+  const std::optional<int> count = ParseNumber<int>(span.substr(0, span.size() - 1));
+  if (!count || *count <= 0 || !(span.ends_with('h') || span.ends_with('d')))
+    throw StepFailure("later takes whole hours or days: 9h, 2d");
+  c.driver.StayAway(span.ends_with('d') ? TimeSpan(std::chrono::days(*count)) : TimeSpan(std::chrono::hours(*count)));
+}
+
 void PlayRun(Context& c) {
   Autoplay(c.driver, c.arguments.Number());
   c.output << DescribeRun() << std::endl;
@@ -193,6 +202,7 @@ constexpr StepKind kSteps[] = {
        c.driver.Wait(c.arguments.Number());
        c.driver.SetPaused(false);
      }},
+    {"later", "Nh | Nd", "the game is away while the calendar moves on by hours or days", Later},
     {"monkey", "SECONDS", "play at random by the seed, and fail if the game faults or gets stuck",
      [](Context& c) { Monkey(c.driver, c.arguments.Number(), c.output); }},
     {"print", "TEXT", "print the text, so that a program that feeds the steps sees how far they came",

@@ -154,6 +154,11 @@ const std::vector<GuildMissionKindRow>& GameContent::GuildMissionKinds() {
   return *guildMissionKinds;
 }
 
+const std::vector<MissionRow>& GameContent::Missions() {
+  if (!missions) missions = ReadRows(*Archive::Open(ownFile), "mission", MissionRow::Read);
+  return *missions;
+}
+
 const std::vector<std::string>& GameContent::BannedWords() {
   if (!bannedWords) {
     const std::optional<std::string> text = Archive::Open(builtInFile)->Read("data_bannedwords.txt");

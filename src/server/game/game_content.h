@@ -11,6 +11,7 @@
 #include "server/game/events.h"
 #include "server/game/guild_missions.h"
 #include "server/game/guilds.h"
+#include "server/game/missions.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
 #include "server/server_settings.h"
@@ -102,6 +103,8 @@ class GameContent {
   const std::vector<CostumeCollectionGoalRow>& CollectionGoals();
   // What a guild mission scroll may bring.
   const std::vector<GuildMissionKindRow>& GuildMissionKinds();
+  // The players' own missions: daily, scrolls, achievements and the events'.
+  const std::vector<MissionRow>& Missions();
   // The words that no name may be, as the client's own list has them.
   const std::vector<std::string>& BannedWords();
 
@@ -113,6 +116,7 @@ class GameContent {
   std::optional<ServerTables> own;
   std::optional<std::vector<CostumeCollectionGoalRow>> collectionGoals;
   std::optional<std::vector<GuildMissionKindRow>> guildMissionKinds;
+  std::optional<std::vector<MissionRow>> missions;
   std::optional<std::vector<std::string>> bannedWords;
 };
 

@@ -8,6 +8,7 @@
 #include "server/game/game_content.h"
 #include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
+#include "server/game/missions.h"
 #include "server/game/offers.h"
 #include "server/game/players.h"
 #include "server/game/purse.h"
@@ -35,7 +36,10 @@ ToC_PLAY_GAME PlayGame(Call& call, const ToS_PLAY_GAME& request) {
   career.isRunOpen = true;
   ++career.playCount;
   call.account.Save(career);
-  return {.mode = request.mode, .playerSetting = request.playSetting, .selectPlaySetting = collection.selectedTeam};
+  return {.mode = request.mode,
+          .playerSetting = request.playSetting,
+          .selectPlaySetting = collection.selectedTeam,
+          .playOptions = OfferScroll(call)};
 }
 
 // A run that has been paid already is answered all the same: the client is waiting to show its result.
@@ -59,7 +63,9 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
     purse.Add("EXP", RunExperience(call, request.playScore));
     AddRunToGuild(call, OrEmpty(request.playData));
     AddRunEventCoins(call, OrEmpty(request.playData));
+    CountRun(call, OrEmpty(request.playData), answer);
   }
+  ReportMissions(call, answer);
 
   answer.todayGainGold = purse.GoldEarnedToday();
   answer.termLeagueDatas = career.Standings(call, purse, career.term);

@@ -1,4 +1,5 @@
 #include "server/game/calendar.h"
+#include "server/game/missions.h"
 #include "server/handlers/handlers.h"
 #include "web/records/shop_records.h"
 #include "web/records/social_records.h"
@@ -8,9 +9,11 @@ namespace {
 
 ToC_REFRESH_TIME RefreshTime(Call& call, const ToS_REFRESH_TIME&) { return {.time = call.now}; }
 
-// PENDING: missions
+// Asked for at the day's turn: the new day's missions, and the time to the next.
 ToC_REFRESH_MISSION_DATA RefreshMissions(Call& call, const ToS_REFRESH_MISSION_DATA&) {
-  return {.dailyLeftSec = SecondsLeftOfDay(call.now)};
+  ToC_REFRESH_MISSION_DATA answer{.dailyLeftSec = SecondsLeftOfDay(call.now)};
+  ReportMissions(call, answer);
+  return answer;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "server/game/collection.h"
 #include "server/game/events.h"
 #include "server/game/game_content.h"
+#include "server/game/mission_events.h"
+#include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
 #include "server/handlers/handlers.h"
@@ -46,8 +48,9 @@ std::vector<std::string> TakeMissionEventBox(Call& call, Events& events, Purse& 
 
   if (!row.isBought) {
     if (parts.size() != 1) Refuse("TEXT_SERVER_EVENT_NOT_FOR_SALE");
-    // PENDING: missions (the box is earned once every mission of the event has been received)
-    Refuse("TEXT_SERVER_EVENT_NOT_EARNED");
+    const MissionEventTerm term{
+        .missionType = row.missionType, .startsAt = showing->startsAt, .endsAt = showing->endsAt};
+    if (!AreEventMissionsReceived(call, term)) Refuse("TEXT_SERVER_EVENT_NOT_EARNED");
   } else {
     if (parts.size() != 2) Refuse("TEXT_SERVER_EVENT_NOT_EARNED");
     const std::optional<TextPair> price = SplitPair(parts[1], ':');

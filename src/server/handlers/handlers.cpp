@@ -46,6 +46,9 @@ CommandTable GameCommands() {
 
   // The guilds' missions, fairies and card donations.
   AddGuildProgressCommands(commands);
+
+  // The players' missions and achievements: their rewards.
+  AddMissionCommands(commands);
   return commands;
 }
 

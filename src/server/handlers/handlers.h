@@ -52,6 +52,9 @@ void AddGuildMemberCommands(CommandTable& commands);
 // The guilds' missions, fairies and card donations.
 void AddGuildProgressCommands(CommandTable& commands);
 
+// The players' missions and achievements: their rewards.
+void AddMissionCommands(CommandTable& commands);
+
 // The EVENT command's attendance and mission events, beside the shop's offers that share it.
 bool IsCalendarEvent(std::string_view eventId);
 ToC_EVENT ActOnCalendarEvent(Call& call, const ToS_EVENT& request);

@@ -16,6 +16,7 @@
 #include "server/game/guild_battle.h"
 #include "server/game/guilds.h"
 #include "server/game/inbox.h"
+#include "server/game/missions.h"
 #include "server/game/offers.h"
 #include "server/game/practice.h"
 #include "server/game/profile.h"
@@ -130,6 +131,9 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
   const Episodes episodes = call.account.Load<Episodes>();
   answer.epChapters = episodes.ChapterRecords();
   answer.epStages = episodes.StageRecords(call);
+
+  // Missions and achievements.
+  ReportMissions(call, answer);
 
   purse.Settle(answer);
 

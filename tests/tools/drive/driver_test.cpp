@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/deployment.h"
+#include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/assets/assets.h"
 #include "engine/base/command_line.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/pointer_listener.h"
 #include "support/journey.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -240,6 +242,25 @@ TEST_F(Journey, RelaunchKeepsTheDataAndFindsTheLocalServer) {
   const auto request = HttpRequest::Get(Deployment::Current().startAddressEn);
   driver->Step();
   EXPECT_NE(request.Status(), 0);
+}
+
+TEST_F(Journey, LaterMovesTheCalendarOnWhileTheGameIsAwayAndTheServerFollows) {
+  SignIn();
+  GameData& player = GameData::Get();
+  const int64_t serverAtStart = player.serverTimeSecond;
+  const DateTime left = Time::UtcNow();
+
+  // After an hour or more away the game goes back to the title, and the sign-in finds the server as far on.
+  Play("later 26h\n tap UISystemPopup/btnOK");
+  EXPECT_GE(Time::UtcNow() - left, 26h);
+  EXPECT_LT(Time::UtcNow() - left, 26h + 1s);
+  driver->Until([] { return SceneManager::GetSceneName() == SceneManager::TITLE; }, "the title");
+  SignIn();
+  EXPECT_NEAR(player.serverTimeSecond - serverAtStart, 26 * 3600, 30);
+
+  for (const char* wrong : {"later 2", "later 0d", "later -1h", "later 1.5d", "later 2w", "later d"})
+    EXPECT_THAT([&] { Play(wrong); }, ThrowsMessage<StepFailure>(HasSubstr("whole hours or days"))) << wrong;
+  EXPECT_THAT([&] { Play("later 101d"); }, ThrowsMessage<StepFailure>(HasSubstr("at most 100 days")));
 }
 
 TEST(LaunchOptionsTest, MistakesAreRefused) {
