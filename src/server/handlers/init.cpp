@@ -39,8 +39,8 @@ TextMap<std::string> InitOptions(Call& call, const Profile& profile) {
       {"SERVERTIME", std::to_string(call.now)},
       {"NICKNAME", profile.nickname},
       {"USERPIC", profile.picture},
-      // PENDING: event screens (the day's first sign-in opens the event window: "DAILY")
-      {"NOTICEPOPUP", "NONE"},
+      // The day's first sign-in opens the event window.
+      {"NOTICEPOPUP", "DAILY"},
       {"CSPLAY", std::to_string(call.account.Load<Career>().playCount)},
 
       // The guides of the thema run and of the battles' play types.
