@@ -19,6 +19,10 @@ namespace tambrel::server {
 class GameContent;
 class GuildStore;
 class SocketSignIns;
+struct Call;
+
+// Brings an answer the events that have changed since the last one (server/game/events.h).
+void ReportEventChanges(Call& call, ToC_PACKETBASE& answer);
 
 // What a handler works with. Handlers run one at a time, each inside its command's transaction.
 struct Call {
@@ -58,7 +62,9 @@ class CommandTable {
   void Add(AnswerTo<Request> (*handler)(Call&, const Request&)) {
     using Command = WebCommand<Request>;
     handlers[std::string(Command::kRequestName)] = [handler](Call& call, std::string_view json) {
-      return WriteAnswer(Command::kAnswerName, handler(call, ReadRequest<Request>(json)));
+      AnswerTo<Request> answer = handler(call, ReadRequest<Request>(json));
+      ReportEventChanges(call, answer);
+      return WriteAnswer(Command::kAnswerName, answer);
     };
   }
 

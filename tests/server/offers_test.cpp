@@ -133,7 +133,7 @@ TEST_F(OffersTest, TheCalendarRunsTheOffersAndWithdrawsEachOnceWhenItEnds) {
   const auto running = [&] {
     std::vector<std::string> ids;
     for (const auto& [id, event] : state.eventDataDic) {
-      if (event) ids.push_back(id);
+      if (event && event->isShopEvent) ids.push_back(id);
     }
     std::ranges::sort(ids);
     return ids;

@@ -73,6 +73,18 @@ ServerGuildRow ReadServerGuild(TableRow& row) {
   return guild;
 }
 
+NoticeRow ReadNotice(TableRow& row) {
+  NoticeRow notice{.name = row.Text("NAME"), .text = row.Text("TEXT"), .textJapanese = row.Text("TEXT_JA")};
+  notice.title = row.Text("TITLE");
+  notice.titleJapanese = row.Text("TITLE_JA");
+  notice.picture = row.Text("PICTURE");
+  notice.pictureJapanese = row.Text("PICTURE_JA");
+  notice.button = row.Text("BUTTON");
+  notice.link = row.Text("LINK");
+  notice.order = row.Int("ORDER");
+  return notice;
+}
+
 ServerTables ReadServerTables(const Archive& archive) {
   return {
       ReadRows(archive, "object", [](TableRow& row) { return ObjectRow{row.Text("ID"), row.Text("STARTER") == "Y"}; }),
@@ -94,10 +106,12 @@ ServerTables ReadServerTables(const Archive& archive) {
       ReadRows(archive, "battleschedule", [](TableRow& row) { return row.Text("TYPE"); }),
 
       ReadRows(archive, "player", [](TableRow& row) { return row.Text("NICKNAME"); }),
-      ReadRows(archive, "notice",
-               [](TableRow& row) { return NoticeRow{row.Text("NAME"), row.Text("TEXT"), row.Text("TEXT_JA")}; }),
+      ReadRows(archive, "notice", ReadNotice),
 
       ReadRows(archive, "guild", ReadServerGuild),
+
+      ReadRows(archive, "event", MissionEventRow::Read),
+      ReadRows(archive, "attendance", AttendanceDayRow::Read),
   };
 }
 

@@ -8,6 +8,7 @@
 #include "server/game/challenge.h"
 #include "server/game/challenge_shop.h"
 #include "server/game/costumes.h"
+#include "server/game/events.h"
 #include "server/game/guild_missions.h"
 #include "server/game/guilds.h"
 #include "server/game/missions.h"
@@ -43,11 +44,19 @@ struct BannerRow {
   std::string action;
 };
 
-// What the server words itself, for the toasts that show its words as they stand.
+// What the server words itself, for the toasts that show its words as they stand. A row with a picture is a notice
+// of the event window instead: its text names its tab, and its button runs a lobby action with its link.
 struct NoticeRow {
   std::string name;
   std::string text;  // With {} for what it is about.
   std::string textJapanese;
+  std::string title;
+  std::string titleJapanese;
+  std::string picture;
+  std::string pictureJapanese;
+  std::string button;
+  std::string link;
+  int order = 0;  // The highest is shown first.
 };
 
 // The tables that no client sees.
@@ -76,6 +85,10 @@ struct ServerTables {
 
   // The guilds that the server keeps for itself.
   std::vector<ServerGuildRow> guilds;
+
+  // The calendar of mission events and the days of attendance.
+  std::vector<MissionEventRow> missionEvents;
+  std::vector<AttendanceDayRow> attendance;
 };
 
 // The packed tables that the rules go by, each set read on first use. Throws when one is missing or malformed.

@@ -1,23 +1,17 @@
 #include "server/game/mission_events.h"
 
-#include <algorithm>
+#include "server/game/events.h"
 
 namespace tambrel::server {
-namespace {
 
-// The client counts in 32 bits.
-constexpr int64_t kLargestCount = 999'999'999;
-
-}  // namespace
-
-// PENDING: events
-std::vector<MissionEventTerm> MissionEventsUnderWay(Call&) { return {}; }
-
-void AddEventCoins(Call& call, std::string_view coin, int64_t amount) {
-  EventCoins purse = call.account.Load<EventCoins>();
-  int& count = purse.coins[std::string(coin)];
-  count = static_cast<int>(std::clamp<int64_t>(count + std::max<int64_t>(amount, 0), 0, kLargestCount));
-  call.account.Save(purse);
+std::vector<MissionEventTerm> MissionEventsUnderWay(Call& call) {
+  std::vector<MissionEventTerm> terms;
+  for (const MissionEventShowing& showing : Events::Of(call).Running(call)) {
+    terms.push_back({.missionType = showing.row->missionType, .startsAt = showing.startsAt, .endsAt = showing.endsAt});
+  }
+  return terms;
 }
+
+void AddEventCoins(Call& call, std::string_view coin, int64_t amount) { AddMissionEventCoins(call, coin, amount); }
 
 }  // namespace tambrel::server

@@ -21,14 +21,7 @@ struct MissionEventTerm {
 // The mission events that the calendar runs now.
 std::vector<MissionEventTerm> MissionEventsUnderWay(Call& call);
 
-// The coins that mission events are won with, by their code ("EVTCOIN_1").
-struct EventCoins {
-  static constexpr std::string_view kDocumentName = "event_coins";
-  TextMap<int> coins;
-  JSON_FIELDS(coins);
-};
-
-// Saves.
+// The coins that a mission event is bought with ("EVTCOIN_1"), held by the event under way that takes them. Saves.
 void AddEventCoins(Call& call, std::string_view coin, int64_t amount);
 
 }  // namespace tambrel::server

@@ -3,6 +3,7 @@
 #include "server/game/ad_offers.h"
 #include "server/game/career.h"
 #include "server/game/collection.h"
+#include "server/game/events.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
 #include "server/game/guild_experience.h"
@@ -61,6 +62,7 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
     purse.AddRunGold(request.bonusGold);
     purse.Add("EXP", RunExperience(call, request.playScore));
     AddRunToGuild(call, OrEmpty(request.playData));
+    AddRunEventCoins(call, OrEmpty(request.playData));
     CountRun(call, OrEmpty(request.playData), answer);
   }
   ReportMissions(call, answer);

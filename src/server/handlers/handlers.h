@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/command_table.h"
+#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 
@@ -53,5 +54,9 @@ void AddGuildProgressCommands(CommandTable& commands);
 
 // The players' missions and achievements: their rewards.
 void AddMissionCommands(CommandTable& commands);
+
+// The EVENT command's attendance and mission events, beside the shop's offers that share it.
+bool IsCalendarEvent(std::string_view eventId);
+ToC_EVENT ActOnCalendarEvent(Call& call, const ToS_EVENT& request);
 
 }  // namespace tambrel::server

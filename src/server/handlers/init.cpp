@@ -9,6 +9,7 @@
 #include "server/game/collection.h"
 #include "server/game/deletion.h"
 #include "server/game/episode.h"
+#include "server/game/events.h"
 #include "server/game/experience.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
@@ -38,7 +39,8 @@ TextMap<std::string> InitOptions(Call& call, const Profile& profile) {
       {"SERVERTIME", std::to_string(call.now)},
       {"NICKNAME", profile.nickname},
       {"USERPIC", profile.picture},
-      {"NOTICEPOPUP", "NONE"},
+      // The day's first sign-in opens the event window.
+      {"NOTICEPOPUP", "DAILY"},
       {"CSPLAY", std::to_string(call.account.Load<Career>().playCount)},
 
       // The guides of the thema run and of the battles' play types.
@@ -104,6 +106,9 @@ ToC_INIT Init(Call& call, const ToS_INIT& request) {
 
   // The camp's trial runs.
   answer.experienceCount = Trials::Of(call).left;
+
+  // The attendance calendar, the mission events and the notices of the event window.
+  Events::Of(call).ReportSignIn(call, answer);
 
   // The shop's offers.
   Offers offers = Offers::Of(call);

@@ -21,6 +21,7 @@ void AddState(Call& call, Offers& offers, Purse& purse, ToC_EVENT& answer) {
 // down before it writes anything; the answer then pays nothing and brings the offers, prices and balances as they
 // are, so that the page shows what is on sale now, with a popup that says why.
 ToC_EVENT ActOnEvent(Call& call, const ToS_EVENT& request) {
+  if (IsCalendarEvent(request.eventId)) return ActOnCalendarEvent(call, request);
   ToC_EVENT answer{.eventId = request.eventId, .eventVal = request.eventVal};
   try {
     Offers offers = Offers::Of(call);
