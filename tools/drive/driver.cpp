@@ -60,9 +60,11 @@ Driver::~Driver() = default;
 struct Driver::PendingAccount {
   std::mutex lock;
   std::optional<AccountPreset> preset;
-  // A new player's first sign-in leads to the opening movie and the first run. Unless a script asks for them, the
-  // account has that step behind it, as a restored one does, and the title goes on to the lobby.
-  bool isPastFirstRun = true;
+  // A new player's first sign-in leads to the opening movie and the first run, and the lobby then has a tutorial for
+  // each of its screens. Unless a script asks for them, the account has those steps behind it, as a restored one
+  // does, and the title goes on to a lobby of no tutorials.
+  enum class Shown { Everything, FirstRun, Nothing };
+  Shown shown = Shown::Everything;
 };
 
 void Driver::StartGame() {
@@ -89,7 +91,8 @@ std::string Driver::StartLocalServer() {
   commands.Precede(WebCommand<ToS_INIT>::kRequestName, [pending = pendingAccount](server::Call& call) {
     const std::scoped_lock lock(pending->lock);
     if (pending->preset) std::exchange(pending->preset, std::nullopt)->WriteInto(call);
-    if (pending->isPastFirstRun) GiveFirstRunStep(call);
+    if (pending->shown != PendingAccount::Shown::Nothing) GiveSteps(call, kFirstRunStep);
+    if (pending->shown == PendingAccount::Shown::Everything) GiveSteps(call, kTutorialSteps);
   });
   localServer = std::make_unique<server::LocalServer>(
       server::ServerSettings{.dataFolder = Folders::Data() / "server", .clock = [this] { return serverTime.load(); }},
@@ -106,7 +109,13 @@ void Driver::FurnishAccount(AccountPreset preset) {
 void Driver::MeetFirstRun() {
   if (!pendingAccount) throw StepFailure("only the driver's own server keeps accounts that it can set up");
   const std::scoped_lock lock(pendingAccount->lock);
-  pendingAccount->isPastFirstRun = false;
+  pendingAccount->shown = PendingAccount::Shown::Nothing;
+}
+
+void Driver::MeetTutorials() {
+  if (!pendingAccount) throw StepFailure("only the driver's own server keeps accounts that it can set up");
+  const std::scoped_lock lock(pendingAccount->lock);
+  pendingAccount->shown = PendingAccount::Shown::FirstRun;
 }
 
 void Driver::StopGameServer() {

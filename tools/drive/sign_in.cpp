@@ -39,17 +39,30 @@ std::optional<Vec2> NextTap() {
   return std::nullopt;
 }
 
+// Tells another server, one step after another, that the player has been shown every step that the game reports.
+// The last of the tutorials' steps is the server's own to add.
+void ReportEveryStep() {
+  constexpr std::string_view kServersOwnStep = "TUTO_CHAMP3";
+  for (const std::string& step : Split(fmt::format("{},{}", Driver::kFirstRunStep, Driver::kTutorialSteps), ',')) {
+    if (step == kServersOwnStep || GameData::Get().IsCompletedTutorial(step)) continue;
+    return WebServer::Instance()->SendTutorialClear(step, [] { ReportEveryStep(); });
+  }
+}
+
 }  // namespace
 
-void GiveFirstRunStep(server::Call& call) {
+void GiveSteps(server::Call& call, std::string_view steps) {
   AccountPreset past;
-  past.Set(fmt::format("steps={}", Driver::kFirstRunStep));
+  past.Set(fmt::format("steps={}", steps));
   past.WriteInto(call);
 }
 
-server::CommandTable CommandsPastFirstRun() {
+server::CommandTable CommandsPastTutorials() {
   server::CommandTable commands = server::GameCommands();
-  commands.Precede(WebCommand<ToS_INIT>::kRequestName, GiveFirstRunStep);
+  commands.Precede(WebCommand<ToS_INIT>::kRequestName, [](server::Call& call) {
+    GiveSteps(call, Driver::kFirstRunStep);
+    GiveSteps(call, Driver::kTutorialSteps);
+  });
   return commands;
 }
 
@@ -63,17 +76,21 @@ void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnoug
 }
 
 void SignInToLobby(Driver& driver) {
-  // Another server is told that the new player has the first run behind them while they choose a nickname, before
-  // the title decides where to go.
+  // Another server is told that the new player has every step behind them while they choose a nickname, the first
+  // run first, before the title decides where to go.
   bool isPastFirstRun = driver.HasOwnServer();
   PressOnThroughTitle(driver, [&] {
     if (!isPastFirstRun && !FindVisible("UIGlobalNickName").empty()) {
       isPastFirstRun = true;
-      const std::string step(Driver::kFirstRunStep);
-      if (!GameData::Get().IsCompletedTutorial(step)) WebServer::Instance()->SendTutorialClear(step, {});
+      ReportEveryStep();
     }
     return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading();
   });
+}
+
+void SignInToTutorials(Driver& driver) {
+  driver.MeetTutorials();
+  SignInToLobby(driver);
 }
 
 void SignInToFirstRun(Driver& driver) {
