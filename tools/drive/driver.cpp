@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/game_options.h"
 #include "drive/essentials.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
@@ -21,6 +22,7 @@
 #include "server/local_server.h"
 #include "socket/socket_manager.h"
 #include "web/records/sign_in_records.h"
+#include "web/state/server_clock.h"
 
 namespace tambrel {
 namespace {
@@ -34,6 +36,8 @@ constexpr auto kPatienceWithOwnServer = 20s;
 // How long a player waits for a button to slide in, or for a label to catch up.
 constexpr float kMoment = 3.0f;
 constexpr float kRestBeforeLifting = 0.2f;
+// A day of the month that is never today.
+constexpr int kNoDay = -1;
 
 int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
 
@@ -72,6 +76,8 @@ void Driver::StartGame() {
     options.launch.serverAddress = StartLocalServer();
     if (options.relay) options.launch.serverAddress = options.relay(options.launch.serverAddress);
   }
+  const int64_t now = std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count();
+  GameOptions::SetDailyNoticePopupDay(DayOfMonth(ServerDateTime(now)));
   tambrel::StartGame(options.launch);
   gameStarted = true;
   Step();
@@ -117,6 +123,8 @@ void Driver::MeetTutorials() {
   const std::scoped_lock lock(pendingAccount->lock);
   pendingAccount->shown = PendingAccount::Shown::FirstRun;
 }
+
+void Driver::MeetDailyNotice() { GameOptions::SetDailyNoticePopupDay(kNoDay); }
 
 void Driver::StopGameServer() {
   if (!localServer) throw StepFailure("only the driver's own server can be told to lose its game server");

@@ -80,6 +80,10 @@ class Driver {
   void MeetFirstRun();
   // A player who has the first run behind them, and meets every tutorial of the lobby.
   void MeetTutorials();
+  // Every game that the driver starts is on a device that has shown the day's event window already, as one does after
+  // the day's first sign-in, so that the lobby opens as on any later visit that day. Asked for before the sign-in, the
+  // window opens as at the day's first; the next day's opens anyway.
+  void MeetDailyNotice();
   bool HasOwnServer() const { return pendingAccount != nullptr; }
   // The driver's own server loses its game server, as races see it: their connections are cut from the server's side.
   // Throws StepFailure with another server.

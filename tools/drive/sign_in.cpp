@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -39,13 +40,23 @@ std::optional<Vec2> NextTap() {
   return std::nullopt;
 }
 
-// Tells another server, one step after another, that the player has been shown every step that the game reports.
-// The last of the tutorials' steps is the server's own to add.
-void ReportEveryStep() {
-  constexpr std::string_view kServersOwnStep = "TUTO_CHAMP3";
-  for (const std::string& step : Split(fmt::format("{},{}", Driver::kFirstRunStep, Driver::kTutorialSteps), ',')) {
-    if (step == kServersOwnStep || GameData::Get().IsCompletedTutorial(step)) continue;
-    return WebServer::Instance()->SendTutorialClear(step, [] { ReportEveryStep(); });
+// The steps that the lobby's tutorials report; the last of them is the server's own to add.
+std::vector<std::string> ReportedTutorialSteps() {
+  std::vector<std::string> steps = Split(Driver::kTutorialSteps, ',');
+  std::erase(steps, "TUTO_CHAMP3");
+  return steps;
+}
+
+bool HasEveryTutorialStep() {
+  return std::ranges::all_of(ReportedTutorialSteps(),
+                             [](const std::string& step) { return GameData::Get().IsCompletedTutorial(step); });
+}
+
+// Tells another server, one step after another, that the player has been shown every tutorial.
+void ReportTutorialSteps() {
+  for (const std::string& step : ReportedTutorialSteps()) {
+    if (!GameData::Get().IsCompletedTutorial(step))
+      return WebServer::Instance()->SendTutorialClear(step, [] { ReportTutorialSteps(); });
   }
 }
 
@@ -76,16 +87,20 @@ void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnoug
 }
 
 void SignInToLobby(Driver& driver) {
-  // Another server is told that the new player has every step behind them while they choose a nickname, the first
-  // run first, before the title decides where to go.
+  // Another server is told that the new player has the first run behind them while they choose a nickname, before
+  // the title decides where to go, and then in the lobby of any tutorial that its sign-in did not list.
   bool isPastFirstRun = driver.HasOwnServer();
   PressOnThroughTitle(driver, [&] {
     if (!isPastFirstRun && !FindVisible("UIGlobalNickName").empty()) {
       isPastFirstRun = true;
-      ReportEveryStep();
+      const std::string step(Driver::kFirstRunStep);
+      if (!GameData::Get().IsCompletedTutorial(step)) WebServer::Instance()->SendTutorialClear(step, {});
     }
     return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading();
   });
+  if (driver.HasOwnServer() || HasEveryTutorialStep()) return;
+  ReportTutorialSteps();
+  driver.Until(HasEveryTutorialStep, "the server to take the tutorials' steps");
 }
 
 void SignInToTutorials(Driver& driver) {
@@ -95,6 +110,7 @@ void SignInToTutorials(Driver& driver) {
 
 void SignInToFirstRun(Driver& driver) {
   driver.MeetFirstRun();
+  driver.MeetDailyNotice();
   PressOnThroughTitle(driver, [] {
     return SceneManager::GetSceneName() == SceneManager::GAME_PLAY && !SceneManager::Instance()->IsLoading();
   });
