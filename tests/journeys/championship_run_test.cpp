@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/scene_manager.h"
+#include "drive/sign_in.h"
 #include "engine/base/json_record.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
@@ -64,7 +65,8 @@ class ChampionshipRun : public RunTest {
   }
 
   TemporaryFolder serverFolder;
-  server::LocalServer server{{.dataFolder = serverFolder.GetPath(), .clock = [now = options.calendar] { return now; }}};
+  server::LocalServer server{{.dataFolder = serverFolder.GetPath(), .clock = [now = options.calendar] { return now; }},
+                             CommandsPastTutorials()};
   std::atomic<bool> isServerDown = false;
   ScriptedWebServer wire;
 };

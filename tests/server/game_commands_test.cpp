@@ -219,6 +219,8 @@ TEST_F(GameCommandsTest, TheBoxTimeIsCountedRightPast2038) {
   };
   now = 2'200'000'000;  // In 2039.
   RestartBoth();
+  // Past the tutorial that opens the first box at once.
+  web.SendTutorialClear("TUTO_CHAMP2", {});
   Run(Line(4));
   Refresh();
   EXPECT_EQ(state.championshipBoxTime, ServerDateTime(now));

@@ -28,12 +28,14 @@ class LeagueBoxTest : public testing::Test {
     web.SendAuth([&] { web.SendInit({}, {}, {}); }, {});
     client.Settle(2);
     web.SendRequestChangeNickName("Tester", "C002_C1", {});
+    // Past the tutorial that opens the first box at once.
+    web.SendTutorialClear("TUTO_CHAMP2", {});
     const P_PlaySetting team = state.CurPlaySetting().GetPlaySetting();
     web.SendPlayGame(team, 0, "NORMAL", 1, {}, {});
     web.SendFinishGame(false, Tables().GetChampionshipCutLineScore(kLeague), 0, 0, 60, team, {}, {}, {}, {});
     // The first term record after the run places the player, and the box begins to fill.
     web.SendRefreshTermRecordData({}, {});
-    client.Settle(4);
+    client.Settle(5);
     filledSince = now;
   }
 

@@ -20,7 +20,7 @@ TitleJourney::TitleJourney() {
                                         .bundleFolder = servedBundles,
                                         .clock = [now = options.calendar] { return now; },
                                         .outsideVerifiers = outsideAccounts.Verifiers()},
-                 CommandsPastFirstRun());
+                 CommandsPastTutorials());
   options.launch.serverAddress = server->Address();
 }
 

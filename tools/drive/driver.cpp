@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "app/game_options.h"
 #include "drive/essentials.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
@@ -21,6 +22,7 @@
 #include "server/local_server.h"
 #include "socket/socket_manager.h"
 #include "web/records/sign_in_records.h"
+#include "web/state/server_clock.h"
 
 namespace tambrel {
 namespace {
@@ -34,6 +36,8 @@ constexpr auto kPatienceWithOwnServer = 20s;
 // How long a player waits for a button to slide in, or for a label to catch up.
 constexpr float kMoment = 3.0f;
 constexpr float kRestBeforeLifting = 0.2f;
+// A day of the month that is never today.
+constexpr int kNoDay = -1;
 
 int FramesIn(float seconds) { return RoundToInt(seconds * kFramesPerSecond); }
 
@@ -60,9 +64,11 @@ Driver::~Driver() = default;
 struct Driver::PendingAccount {
   std::mutex lock;
   std::optional<AccountPreset> preset;
-  // A new player's first sign-in leads to the opening movie and the first run. Unless a script asks for them, the
-  // account has that step behind it, as a restored one does, and the title goes on to the lobby.
-  bool isPastFirstRun = true;
+  // A new player's first sign-in leads to the opening movie and the first run, and the lobby then has a tutorial for
+  // each of its screens. Unless a script asks for them, the account has those steps behind it, as a restored one
+  // does, and the title goes on to a lobby of no tutorials.
+  enum class Shown { Everything, FirstRun, Nothing };
+  Shown shown = Shown::Everything;
 };
 
 void Driver::StartGame() {
@@ -70,6 +76,8 @@ void Driver::StartGame() {
     options.launch.serverAddress = StartLocalServer();
     if (options.relay) options.launch.serverAddress = options.relay(options.launch.serverAddress);
   }
+  const int64_t now = std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count();
+  GameOptions::SetDailyNoticePopupDay(DayOfMonth(ServerDateTime(now)));
   tambrel::StartGame(options.launch);
   gameStarted = true;
   Step();
@@ -89,7 +97,8 @@ std::string Driver::StartLocalServer() {
   commands.Precede(WebCommand<ToS_INIT>::kRequestName, [pending = pendingAccount](server::Call& call) {
     const std::scoped_lock lock(pending->lock);
     if (pending->preset) std::exchange(pending->preset, std::nullopt)->WriteInto(call);
-    if (pending->isPastFirstRun) GiveFirstRunStep(call);
+    if (pending->shown != PendingAccount::Shown::Nothing) GiveSteps(call, kFirstRunStep);
+    if (pending->shown == PendingAccount::Shown::Everything) GiveSteps(call, kTutorialSteps);
   });
   localServer = std::make_unique<server::LocalServer>(
       server::ServerSettings{.dataFolder = Folders::Data() / "server", .clock = [this] { return serverTime.load(); }},
@@ -106,8 +115,16 @@ void Driver::FurnishAccount(AccountPreset preset) {
 void Driver::MeetFirstRun() {
   if (!pendingAccount) throw StepFailure("only the driver's own server keeps accounts that it can set up");
   const std::scoped_lock lock(pendingAccount->lock);
-  pendingAccount->isPastFirstRun = false;
+  pendingAccount->shown = PendingAccount::Shown::Nothing;
 }
+
+void Driver::MeetTutorials() {
+  if (!pendingAccount) throw StepFailure("only the driver's own server keeps accounts that it can set up");
+  const std::scoped_lock lock(pendingAccount->lock);
+  pendingAccount->shown = PendingAccount::Shown::FirstRun;
+}
+
+void Driver::MeetDailyNotice() { GameOptions::SetDailyNoticePopupDay(kNoDay); }
 
 void Driver::StopGameServer() {
   if (!localServer) throw StepFailure("only the driver's own server can be told to lose its game server");

@@ -70,10 +70,20 @@ class Driver {
   // Sets up the player's account in the driver's own server when the player next signs in. Throws StepFailure with
   // another server.
   void FurnishAccount(AccountPreset preset);
-  // The step of the game that the opening movie and the first run complete. The driver's own server marks every
-  // account with it, unless this is asked for: then a new player meets them. Throws StepFailure with another server.
+  // The step of the game that the opening movie and the first run complete, and those of the lobby's tutorials. The
+  // driver's own server marks every account that signs in with all of them, as a long game would have left it,
+  // unless one of these is asked for. Both throw StepFailure with another server.
   static constexpr std::string_view kFirstRunStep = "TUTO_START";
+  static constexpr std::string_view kTutorialSteps =
+      "TUTO_CHAMP1,TUTO_CHAMP2,TUTO_SHOP,TUTO_CAMP,TUTO_GUILD,TUTO_PRACTICE,TUTO_CHAMP3";
+  // A new player, who meets the opening movie, the first run and then every tutorial.
   void MeetFirstRun();
+  // A player who has the first run behind them, and meets every tutorial of the lobby.
+  void MeetTutorials();
+  // Every game that the driver starts is on a device that has shown the day's event window already, as one does after
+  // the day's first sign-in, so that the lobby opens as on any later visit that day. Asked for before the sign-in, the
+  // window opens as at the day's first; the next day's opens anyway.
+  void MeetDailyNotice();
   bool HasOwnServer() const { return pendingAccount != nullptr; }
   // The driver's own server loses its game server, as races see it: their connections are cut from the server's side.
   // Throws StepFailure with another server.

@@ -134,11 +134,17 @@ void FurnishAccount(Context& c) {
   c.driver.FurnishAccount(std::move(preset));
 }
 
-// "signin new" meets the opening movie and the first run, as a new player does.
+// "signin new" meets the opening movie and the first run, as a new player does, "signin tutorials" the lobby's
+// tutorials alone, and "signin daily" what the day's first sign-in shows.
 void SignIn(Context& c) {
   const std::string_view way = c.arguments.OptionalWord();
   if (way.empty()) return SignInToLobby(c.driver);
-  if (way != "new") throw StepFailure("signin takes nothing, or new");
+  if (way == "tutorials") return SignInToTutorials(c.driver);
+  if (way == "daily") {
+    c.driver.MeetDailyNotice();
+    return SignInToLobby(c.driver);
+  }
+  if (way != "new") throw StepFailure("signin takes nothing, new, tutorials or daily");
   SignInToFirstRun(c.driver);
 }
 
@@ -188,7 +194,10 @@ constexpr StepKind kSteps[] = {
      [](Context& c) { c.output << DescribeTree(c.arguments.OptionalWord()) << std::flush; }},
     {"account", "NAME=VALUE...", "set up the player's account for the next signin: account level=25 tickets=0 keys=40",
      FurnishAccount},
-    {"signin", "[new]", "tap through the title to the lobby; new: to the first run, past the opening movie", SignIn},
+    {"signin", "[new|tutorials|daily]",
+     "tap through the title to the lobby; new: to the first run, past the opening movie; tutorials: to a lobby of "
+     "tutorials; daily: as at the day's first sign-in",
+     SignIn},
     {"run", "[CODE | NAME=VALUE]...", "start a championship run: run C003 R001 stage=4 world=2 level=30 course=FILE",
      Run},
     {"boss", "[NAME=VALUE]...", "sign in at level 15 and start the day's boss from its panel: boss tickets=3 own=C005",

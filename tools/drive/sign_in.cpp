@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -39,17 +40,40 @@ std::optional<Vec2> NextTap() {
   return std::nullopt;
 }
 
+// The steps that the lobby's tutorials report; the last of them is the server's own to add.
+std::vector<std::string> ReportedTutorialSteps() {
+  std::vector<std::string> steps = Split(Driver::kTutorialSteps, ',');
+  std::erase(steps, "TUTO_CHAMP3");
+  return steps;
+}
+
+bool HasEveryTutorialStep() {
+  return std::ranges::all_of(ReportedTutorialSteps(),
+                             [](const std::string& step) { return GameData::Get().IsCompletedTutorial(step); });
+}
+
+// Tells another server, one step after another, that the player has been shown every tutorial.
+void ReportTutorialSteps() {
+  for (const std::string& step : ReportedTutorialSteps()) {
+    if (!GameData::Get().IsCompletedTutorial(step))
+      return WebServer::Instance()->SendTutorialClear(step, [] { ReportTutorialSteps(); });
+  }
+}
+
 }  // namespace
 
-void GiveFirstRunStep(server::Call& call) {
+void GiveSteps(server::Call& call, std::string_view steps) {
   AccountPreset past;
-  past.Set(fmt::format("steps={}", Driver::kFirstRunStep));
+  past.Set(fmt::format("steps={}", steps));
   past.WriteInto(call);
 }
 
-server::CommandTable CommandsPastFirstRun() {
+server::CommandTable CommandsPastTutorials() {
   server::CommandTable commands = server::GameCommands();
-  commands.Precede(WebCommand<ToS_INIT>::kRequestName, GiveFirstRunStep);
+  commands.Precede(WebCommand<ToS_INIT>::kRequestName, [](server::Call& call) {
+    GiveSteps(call, Driver::kFirstRunStep);
+    GiveSteps(call, Driver::kTutorialSteps);
+  });
   return commands;
 }
 
@@ -64,7 +88,7 @@ void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnoug
 
 void SignInToLobby(Driver& driver) {
   // Another server is told that the new player has the first run behind them while they choose a nickname, before
-  // the title decides where to go.
+  // the title decides where to go, and then in the lobby of any tutorial that its sign-in did not list.
   bool isPastFirstRun = driver.HasOwnServer();
   PressOnThroughTitle(driver, [&] {
     if (!isPastFirstRun && !FindVisible("UIGlobalNickName").empty()) {
@@ -74,10 +98,19 @@ void SignInToLobby(Driver& driver) {
     }
     return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading();
   });
+  if (driver.HasOwnServer() || HasEveryTutorialStep()) return;
+  ReportTutorialSteps();
+  driver.Until(HasEveryTutorialStep, "the server to take the tutorials' steps");
+}
+
+void SignInToTutorials(Driver& driver) {
+  driver.MeetTutorials();
+  SignInToLobby(driver);
 }
 
 void SignInToFirstRun(Driver& driver) {
   driver.MeetFirstRun();
+  driver.MeetDailyNotice();
   PressOnThroughTitle(driver, [] {
     return SceneManager::GetSceneName() == SceneManager::GAME_PLAY && !SceneManager::Instance()->IsLoading();
   });

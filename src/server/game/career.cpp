@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "resources/tables/championship_rows.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
 #include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
 #include "server/game/profile.h"
 #include "server/game/rivals.h"
+#include "server/game/tutorial_steps.h"
 
 namespace tambrel::server {
 namespace {
@@ -88,7 +90,9 @@ std::optional<Verdict> Career::Advance(Call& call, Purse& purse) {
     // The placing runs count for the first term.
     term.league = NextLeague(call, finished);
     term.endsAt = call.now + Term::kSeconds;
-    boxFillsSince = call.now;
+    // A newcomer whom the lobby's tutorial has yet to show the box finds it ready to open.
+    const bool isBoxShown = call.account.Load<Profile>().HasCompleted(kFirstBoxStep);
+    boxFillsSince = call.now - (isBoxShown ? 0 : ChampionshipBoxData::MINIMUM_TIME);
     return Verdict{TierResult(0, term.league), finished};
   }
   if (call.now < finished.endsAt) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,11 +17,12 @@ struct Profile {
   std::string picture;
   bool allowsPush = true;
   std::string language;  // Of the last sign-in, for the server's own words.
-  // A new account has yet to see the opening movie and play the first stage of the story.
-  // PENDING: tutorials (a new account starts with none completed)
-  std::vector<std::string> completedTutorials{"TUTO_CAMP",   "TUTO_SHOP",   "TUTO_GUILD", "TUTO_PRACTICE",
-                                              "TUTO_CHAMP1", "TUTO_CHAMP2", "TUTO_CHAMP3"};
+  // The steps of the game that the player has been shown, in the order they were. A new account has been shown
+  // none: neither the opening movie and the first stage of the story, nor the lobby's tutorials.
+  std::vector<std::string> completedTutorials;
   JSON_FIELDS(nickname, picture, allowsPush, language, completedTutorials);
+
+  bool HasCompleted(std::string_view step) const { return std::ranges::count(completedTutorials, step) > 0; }
 };
 
 }  // namespace tambrel::server

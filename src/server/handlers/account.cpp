@@ -1,7 +1,6 @@
-#include <algorithm>
-
 #include "server/game/deletion.h"
 #include "server/game/profile.h"
+#include "server/game/tutorial_steps.h"
 #include "server/handlers/handlers.h"
 #include "web/records/shop_records.h"
 #include "web/records/social_records.h"
@@ -32,12 +31,7 @@ ToC_CHANGE_OPTION ChangeOption(Call& call, const ToS_CHANGE_OPTION& request) {
 }
 
 ToC_TUTORIAL_COMPLETE CompleteTutorial(Call& call, const ToS_TUTORIAL_COMPLETE& request) {
-  const std::string& step = request.tutorialStep;
-  if (!step.starts_with("TUTO_") || step.size() > kLongestName) throw MalformedRequest();
-  Profile profile = call.account.Load<Profile>();
-  if (std::ranges::count(profile.completedTutorials, step) == 0) profile.completedTutorials.push_back(step);
-  call.account.Save(profile);
-  return {.completedTutorials = profile.completedTutorials};
+  return CompleteTutorialStep(call, request.tutorialStep);
 }
 
 // The client does nothing about the answer, so a popup leads it back to the title.

@@ -263,6 +263,23 @@ TEST_F(Journey, LaterMovesTheCalendarOnWhileTheGameIsAwayAndTheServerFollows) {
   EXPECT_THAT([&] { Play("later 101d"); }, ThrowsMessage<StepFailure>(HasSubstr("at most 100 days")));
 }
 
+// The device that the driver starts the game on has shown the day's event window, as the game's daily rule reads it.
+TEST_F(DriverTest, TheDaysEventWindowHasBeenShownUnlessTheFirstSignInOfTheDayIsAskedFor) {
+  const auto opensAtSignIn = [] {
+    GameData& data = GameData::Get();
+    data.isShowNoticeAtLogin = false;
+    data.ParseServerTime(
+        std::to_string(std::chrono::floor<std::chrono::seconds>(Time::UtcNow()).time_since_epoch().count()));
+    data.ParseInitOptions(TextMap<std::string>{{"NOTICEPOPUP", "DAILY"}});
+    return data.isShowNoticeAtLogin;
+  };
+  driver->StartGame();
+  EXPECT_FALSE(opensAtSignIn());
+  driver->MeetDailyNotice();
+  EXPECT_TRUE(opensAtSignIn());
+  EXPECT_FALSE(opensAtSignIn());
+}
+
 TEST(LaunchOptionsTest, MistakesAreRefused) {
   const auto parse = [](std::vector<const char*> arguments) {
     arguments.insert(arguments.begin(), "tambrel");
