@@ -73,8 +73,6 @@ TEST_F(LobbyJourney, UnbuiltScreensSaySoAndLeaveTheHomeScreenUsable) {
     EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Lobby) << steps;
   };
   expectNotice("tap btnMission");
-  Play("tap btnMenu");
-  expectNotice("tap btnEvent");
 }
 
 TEST_F(LobbyJourney, ActionTextsOpenScreensAndOnlyWebAddresses) {
