@@ -134,6 +134,15 @@ TEST_F(EventJourney, TheCurtainPlaysItsEventsStoryOnce) {
   EXPECT_TRUE(FindVisible("uiEventCurtain").empty());
 }
 
+TEST_F(EventJourney, AnEndedEventsTabGivesWayToItsSuccessor) {
+  EXPECT_THAT(TabIds(), testing::Contains(kEarned));
+  Play("later 7d\n tap UISystemPopup/btnOK\n signin\n until UIPopupEvent\n wait 0.5");
+  EXPECT_THAT(TabIds(), testing::Not(testing::Contains(kEarned)));
+  EXPECT_THAT(TabIds(), testing::Contains("EVT_MISSIONREWARD_3"));
+  TapTab("EVT_MISSIONREWARD_3");
+  EXPECT_FALSE(FindVisible("uiEventMission/uiTimer").empty());
+}
+
 TEST_F(EventJourney, ANoticeIsMarkedNewUntilItsTabIsTapped) {
   const auto& notices = GameData::Get().eventNotices;
   ASSERT_FALSE(notices.empty());
