@@ -17,6 +17,8 @@
 #include "screens/episode/dialogue_manager.h"
 #include "screens/meta/ui_content_event.h"
 #include "screens/meta/ui_popup_event.h"
+#include "screens/shop/ui_global_open_card.h"
+#include "screens/shop/ui_popup_open_box.h"
 #include "support/journey.h"
 #include "web/state/daily_reward_events.h"
 #include "web/state/game_data.h"
@@ -100,7 +102,7 @@ TEST_F(EventJourney, AttendanceDaysAreClaimedInTurnAndTheStreakBarGrows) {
   EXPECT_EQ(FindVisible("sprContinuousAttendance").at(0)->GetComponent<Image>()->Width(), 530);
 }
 
-TEST_F(EventJourney, TheBoughtBoxIsPaidForInRubiesOnceItsStageOpensAndNotWithTooFewCoins) {
+TEST_F(EventJourney, TheBoughtBoxSellsForRubiesOnceItsStageOpensUntilSoldOutAndNotForTooFewCoins) {
   TapTab(kBought);
   EXPECT_FALSE(FindVisible("uiEventMission/objEventClose").empty()) << "the box is not for sale on the first day";
   Play("account ruby=500");
@@ -118,6 +120,17 @@ TEST_F(EventJourney, TheBoughtBoxIsPaidForInRubiesOnceItsStageOpensAndNotWithToo
   // The box may hold rubies of its own.
   EXPECT_LT(GameData::Get().ruby, rubyBefore);
   EXPECT_EQ(GameData::Get().GetEventData<MissionEventData>(kBought)->purchaseCount, event->purchaseCount - 1);
+
+  // The rest of the purchases, and then the box is sold out.
+  for (int left = event->purchaseCount - 1; left > 0; --left) {
+    UIPopupOpenBox::Instance()->Close();
+    if (const auto cards = InstanceSlot<UIGlobalOpenCard>()) cards->Close();
+    Play("wait 0.5\n tap btnPurchase3\n until UISystemPopup\n tap UISystemPopup/btnOK\n until UIPopupOpenBox");
+  }
+  UIPopupOpenBox::Instance()->Close();
+  if (const auto cards = InstanceSlot<UIGlobalOpenCard>()) cards->Close();
+  Play("wait 0.5\n until uiEventMission/objSoldOut");
+  EXPECT_EQ(GameData::Get().GetEventData<MissionEventData>(kBought)->purchaseCount, 0);
 }
 
 TEST_F(EventJourney, TheCurtainPlaysItsEventsStoryOnce) {
