@@ -32,13 +32,32 @@ constexpr char kBought[] = "EVT_MISSIONREWARD_2";
 
 class EventJourney : public Journey {
  protected:
+  bool openedAtSignIn = false;
+
   void SetUp() override {
     SignIn();
-    Play("until UIPopupEvent\n wait 0.5");
+    openedAtSignIn = OpenWindow();
   }
 
-  // Another day: the game was put away, and the day's first sign-in brings the window again.
-  void NextDay() { Play("later 1d\n tap UISystemPopup/btnOK\n signin\n until UIPopupEvent\n wait 0.5"); }
+  // Another day: the game was put away, and the player signs in again.
+  void NextDay() {
+    Play("later 1d\n tap UISystemPopup/btnOK\n signin");
+    openedAtSignIn = OpenWindow();
+  }
+
+  // The day's first sign-in opens the window by itself; otherwise the side menu does. True for the first.
+  bool OpenWindow() {
+    Play("until UILobby");
+    for (int wait = 0; wait < 16; ++wait) {
+      if (const auto popup = InstanceSlot<UIPopupEvent>(); popup && popup->IsActivated()) {
+        Play("wait 0.5");
+        return true;
+      }
+      Play("wait 0.25");
+    }
+    Play("tap btnMenu\n tap UIPopupMenu/btnEvent\n until UIPopupEvent\n wait 0.5");
+    return false;
+  }
 
   static std::vector<std::string> TabIds() {
     std::vector<std::string> ids;
@@ -75,6 +94,18 @@ class EventJourney : public Journey {
   }
   void ClaimDay() { Play("tap uiDays/btnReceive\n wait 1\n until UIGlobalCurrency\n wait 2"); }
 };
+
+TEST_F(EventJourney, TheDaysFirstSignInOpensTheWindowAndALaterOneDoesNot) {
+  // PENDING: event screens (the local server's NOTICEPOPUP becomes "DAILY" when the journeys' set-up has the day's
+  // window seen; until then it asks for no window at sign-in)
+  if (!openedAtSignIn) GTEST_SKIP() << "the server asks for no window at sign-in yet";
+  UIPopupEvent::Instance()->Close();
+  Launch();
+  SignIn();
+  EXPECT_FALSE(OpenWindow());
+  NextDay();
+  EXPECT_TRUE(openedAtSignIn);
+}
 
 TEST_F(EventJourney, AttendanceDaysAreClaimedInTurnAndTheStreakBarGrows) {
   ASSERT_FALSE(TabIds().empty());
@@ -149,7 +180,8 @@ TEST_F(EventJourney, TheCurtainPlaysItsEventsStoryOnce) {
 
 TEST_F(EventJourney, AnEndedEventsTabGivesWayToItsSuccessor) {
   EXPECT_THAT(TabIds(), testing::Contains(kEarned));
-  Play("later 7d\n tap UISystemPopup/btnOK\n signin\n until UIPopupEvent\n wait 0.5");
+  Play("later 7d\n tap UISystemPopup/btnOK\n signin");
+  OpenWindow();
   EXPECT_THAT(TabIds(), testing::Not(testing::Contains(kEarned)));
   EXPECT_THAT(TabIds(), testing::Contains("EVT_MISSIONREWARD_3"));
   TapTab("EVT_MISSIONREWARD_3");
