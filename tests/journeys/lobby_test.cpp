@@ -66,16 +66,6 @@ TEST_F(LobbyJourney, BackKeyClosesOneWindowAtATimeAndThenAsksToQuit) {
   Play("key back\n gone UIPopupDeleteAccount 1\n wait 1\n expect UIPopupOption/lblTitle Options");
 }
 
-// PENDING: the lobby's later screens (each leaves this list when it is built)
-TEST_F(LobbyJourney, UnbuiltScreensSaySoAndLeaveTheHomeScreenUsable) {
-  const auto expectNotice = [this](const std::string& steps) {
-    Play(steps + "\n expect UIGlobalNotice Not open yet. Coming soon!\n gone UIGlobalNotice");
-    EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Lobby) << steps;
-  };
-  Play("tap btnMenu");
-  expectNotice("tap btnEvent");
-}
-
 TEST_F(LobbyJourney, ActionTextsOpenScreensAndOnlyWebAddresses) {
   Lobby& lobby = *Lobby::Instance();
   for (const char* ignored : {"", "option", "NOTHING:ACCOUNT", ":OPTION"}) lobby.ExecuteSystemAction(ignored, "");

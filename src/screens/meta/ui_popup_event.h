@@ -1,18 +1,69 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "engine/scene/world_state.h"
-#include "screens/lobby/not_open_yet.h"
+#include "ui/windows/ui_popup_base.h"
+#include "web/records/offer_payloads.h"
 
 namespace tambrel {
 
-// The running events and notices.
-class UIPopupEvent {
+class Image;
+class Label;
+class ScrollView;
+class UIContentEvent;
+class UIEventAttendance;
+class UIEventCurtain;
+class UIEventImage;
+class UIEventMission;
+struct EventData;
+
+// The running events and the server's picture notices: a column of tabs on the left, the chosen one's page on the
+// right.
+class UIPopupEvent final : public UIPopupBase {
+  COMPONENT(UIPopupEvent, UIPopupBase);
+
  public:
-  // PENDING: event screens
-  static UIPopupEvent* Instance() { return &WorldState<UIPopupEvent>(); }
-  void Open(const std::string& /*eventId*/) { ShowNotOpenYet(); }
+  static Ref<UIPopupEvent> Instance() { return WindowInstance<UIPopupEvent>(); }
+
+  // `option` names the tab to choose first; empty, or naming nothing, the first.
+  void Open(const std::string& option);
+  void Close() override;
+
+  void OnOpenEvent(const std::string& eventId);
+  void OnOpenNotice(const P_NoticeData& notice);
+  // Every tab takes its choice for the id and its badge afresh.
+  void RefreshEventTab(const std::string& id);
+
+  const Ref<UIEventCurtain>& GetCurtain() const { return uiEventCurtain; }
+  const Ref<UIEventMission>& GetMissionPage() const { return uiEventMission; }
+  const std::vector<Ref<UIContentEvent>>& GetTabs() const { return uiEvents; }
+
+  void OnDestroy() override;
+
+ private:
+  void DisableAll();
+  Task RefreshTabProcess();
+  void CollectTabDatas();
+  void PlaceTabs(int tabCount);
+  void OpenFirstPage();
+
+  Ref<Label> lblTitle;
+  Ref<ScrollView> uiScrollView;
+  Ref<Image> sprEventTabBackground;
+  Ref<UIContentEvent> uiEventSrc;
+  std::vector<Ref<UIContentEvent>> uiEvents;
+  Ref<UIEventImage> uiEventImage;
+  Ref<UIEventAttendance> uiEventAttendance;
+  Ref<UIEventMission> uiEventMission;
+  Ref<UIEventCurtain> uiEventCurtain;
+
+  std::vector<std::shared_ptr<EventData>> _eventDatas;
+  std::vector<P_NoticeData> _imageEventDatas;
+  std::string option;
+
+  TaskSlot tabBuilding{this};
 };
 
 }  // namespace tambrel
