@@ -230,6 +230,7 @@ class UIPopupTutorial final : public UIPopupBase {
   void StartEffect(int index);
   void StopEffect(int index);
   void ShowCampLights(std::initializer_list<int> lights);
+  void PlaceGuildChatButton();
   // Lets the screen behind show through on this line.
   void UncoverScreen() { CloseBtnCover(); }
   void WaitForAction() { isClickBtn = false; }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_options.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
@@ -295,13 +296,18 @@ TEST_F(TutorialStaging, ScreensForJudging) {
   }
 }
 
+// The staging names lines by number: each lesson has at least as many as its last staged line needs, each an
+// animation and a text, in either language.
 TEST_F(TutorialStaging, EveryLessonHasTheLinesItsStagingNames) {
   constexpr int kLinesNeeded[kTutorialTypeCount] = {2, 1, 5, 2, 7, 4, 6, 8, 1, 1, 4, 4, 1, 5, 7, 8, 10, 2, 2};
-  for (int type = 0; type < kTutorialTypeCount; ++type) {
-    const auto lines = TextDataManager::GetTexts(Format("POPUP_TUTORIAL_TEXT_{0}_", type));
-    SCOPED_TRACE(type);
-    EXPECT_GE(static_cast<int>(lines.size()), kLinesNeeded[type]);
-    for (const std::string& line : lines) EXPECT_EQ(Split(line, '|').size(), 2u) << line;
+  for (const int language : {0, 1}) {
+    GameOptions::SetLanguageOption(language);
+    for (int type = 0; type < kTutorialTypeCount; ++type) {
+      const auto lines = TextDataManager::GetTexts(Format("POPUP_TUTORIAL_TEXT_{0}_", type));
+      SCOPED_TRACE(Format("language {0} type {1}", language, type));
+      EXPECT_GE(static_cast<int>(lines.size()), kLinesNeeded[type]);
+      for (const std::string& line : lines) EXPECT_EQ(Split(line, '|').size(), 2u) << line;
+    }
   }
 }
 

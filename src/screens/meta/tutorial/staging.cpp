@@ -66,6 +66,7 @@ constexpr float kUncoverDelaySec = 0.01f;
 constexpr float kPopScale = 1.25f;
 constexpr float kPopGrowSec = 0.25f;
 constexpr float kPopShrinkSec = 0.2f;
+// Where the chat's button rests when the lobby has none.
 constexpr float kGuildChatY = 145;
 
 // The practice card that a line of the practice lesson rings, and the special card whose sparkles it moves.
@@ -253,11 +254,7 @@ void UIPopupTutorial::StageType(TutorialType type) {
         StartEffect(effect);
       }
       RefreshGuildCurrencyDatas();
-      const Ref<Lobby> lobby = Lobby::Instance();
-      const float chatX = lobby && lobby->uiGuildChatPanel ? lobby->uiGuildChatPanel->GetGuildChatPosX()
-                                                           : btnGuildChat->GetNode().LocalPosition().x;
-      btnGuildChat->GetNode().SetLocalPosition(chatX, kGuildChatY, 0);
-      uiEffects[EFFECT_INDEX_GUILD_CHAT]->GetNode().SetLocalPosition(chatX, kGuildChatY, 0);
+      PlaceGuildChatButton();
       for (const Ref<Node>& view : {objGuildExp, objGuildCoin, objGuildChat}) view->SetActive(false);
       objGuildTaps->SetActive(true);
       break;
@@ -536,6 +533,19 @@ void UIPopupTutorial::StageGuildLine(int line) {
       return;
     default: return;
   }
+}
+
+// Over the chat's own button, which the player may have dragged along the edge from where it first rests.
+void UIPopupTutorial::PlaceGuildChatButton() {
+  const Ref<Lobby> lobby = Lobby::Instance();
+  const Ref<UIGuildChatPanel> chat = lobby ? lobby->uiGuildChatPanel : nullptr;
+  Vec3 place(btnGuildChat->GetNode().LocalPosition().x, kGuildChatY, 0);
+  if (chat) {
+    place.x = chat->GetGuildChatPosX();
+    if (const Ref<Node> scroll = chat->GetNode().FindDescendant("scrollOpen")) place.y = scroll->LocalPosition().y;
+  }
+  btnGuildChat->GetNode().SetLocalPosition(place);
+  uiEffects[EFFECT_INDEX_GUILD_CHAT]->GetNode().SetLocalPosition(place);
 }
 
 void UIPopupTutorial::ShowCampLights(std::initializer_list<int> lights) {
