@@ -338,14 +338,16 @@ void UIPopupTutorial::Close() {
   Base::Close();
   entrance.Stop();
   textBoxFollower.Stop();
-  if (completedTutorialID.empty()) return;
-  for (const ReviewData& review : Tables().GetReviewDatas(ReviewData::TUTORIAL)) {
-    if (review.value == completedTutorialID && review.IsAvailable()) {
-      review.ShowReviewPopup();
-      break;
+  const std::string reported = std::exchange(completedTutorialID, {});
+  if (!reported.empty()) {
+    for (const ReviewData& review : Tables().GetReviewDatas(ReviewData::TUTORIAL)) {
+      if (review.value == reported && review.IsAvailable()) {
+        review.ShowReviewPopup();
+        break;
+      }
     }
   }
-  completedTutorialID.clear();
+  if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->CheckForceTutorialClear();
 }
 
 void UIPopupTutorial::RefreshUIContentTutorialSteps(int index) {
