@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,8 +156,10 @@ class UIPopupTutorial final : public UIPopupBase {
   // --- The staging: what each lesson and line shows, hides, highlights or points at.
 
  public:
-  // Places the arrow in the overlay, turned by `rotation` degrees, and restarts it.
-  void SetPositionArrowEffect(float x, float y, float rotation);
+  // Which edge of a wide window the arrow keeps to: that of the control it points at.
+  enum class ArrowEdge { Middle, Left, Right };
+  // Places the arrow in the overlay, turned by `rotation` degrees, and restarts it. Unturned, it points to the left.
+  void SetPositionArrowEffect(float x, float y, float rotation, ArrowEdge edge = ArrowEdge::Middle);
   // Pops the object, when there is one.
   void StartScaleEffect(Ref<Node> object);
   void OnClickShop();
@@ -198,6 +201,10 @@ class UIPopupTutorial final : public UIPopupBase {
   Ref<Label> lblGuildInfo, lblGuildMission, lblGuildWeekly, lblGuildFairy;
   // Special modes and practice.
   Ref<Node> objBattle, objBoss, objChallenge, objTicket, objBossInfo, objBossType, objPrectice, objPrecticeReward;
+  // The arrow's places: the overlay's middle and its two edges.
+  Ref<Node> objArrowMiddle, objArrowLeft, objArrowRight;
+  // Stands where the lobby puts its own championship button.
+  Ref<Node> objChampionshipButton;
 
  private:
   // The staged fields and clip events, bound from the template.
@@ -212,6 +219,22 @@ class UIPopupTutorial final : public UIPopupBase {
   void PlaceTutorialText(const std::string& npcName, const std::string& text);
   void StartTextBoxFollower() { textBoxFollower.Restart(FollowTextBox()); }
   Task ScaleEffectProcess(Ref<Node> object);
+  // The set-up of each type, and of each line of the types that stage their lines.
+  void StageType(TutorialType type);
+  void StageShopLine(int line);
+  void StageCampLine(int line);
+  void StageCampDetailLine(int line);
+  void StageChampionshipLine(int line);
+  void StageChampionshipPlayLine(int line);
+  void StageSpecialLine(int line);
+  void StageGuildLine(int line);
+  void StartEffect(int index);
+  void StopEffect(int index);
+  void ShowCampLights(std::initializer_list<int> lights);
+  // Lets the screen behind show through on this line.
+  void UncoverScreen() { CloseBtnCover(); }
+  void WaitForAction() { isClickBtn = false; }
+  Task DelayProcess(float seconds, Callback<> then);
 
   Ref<Node> scaleObject;
   TaskSlot scaleEffect{this};
