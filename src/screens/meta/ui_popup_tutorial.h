@@ -120,6 +120,7 @@ class UIPopupTutorial final : public UIPopupBase {
   Ref<Node> movingPanel;
 
  private:
+  void GoToScreenOf(TutorialType type);
   void ShowTutorialText();
   void PlayEmotionVoice(std::string_view aniName);
   void EndTutorial();

@@ -148,20 +148,34 @@ void UIPopupTutorial::Open(TutorialType type, OnCompleteTutorial onComplete) {
   tutorialTextDatas = TextDataManager::GetTexts(Format("POPUP_TUTORIAL_TEXT_{0}_", static_cast<int>(type)));
   if (tutorialTextDatas.empty()) return EndTutorial();
 
-  const Ref<Lobby> lobby = Lobby::Instance();
-  if (lobby) {
-    switch (type) {
-      case TutorialType::FORCE_7:
-        if (lobby->GetMenuState() != Lobby::MenuState::Camp) lobby->GoCamp("");
-        break;
-      case TutorialType::PRACTICE_0: lobby->GoPractice(false); break;
-      case TutorialType::SPECIAL_0: lobby->GoSpecial(true); break;
-      case TutorialType::BOSS: lobby->GoBoss(); break;
-      case TutorialType::GUILD: lobby->GoGuild(); break;
-      default: break;
-    }
-  }
+  GoToScreenOf(type);
   entrance.Restart(EntranceProcess());
+}
+
+// Only when the lobby shows another screen: the lobby opens these lessons as its screens appear, and going there
+// again would open the lesson again.
+void UIPopupTutorial::GoToScreenOf(TutorialType type) {
+  const Ref<Lobby> lobby = Lobby::Instance();
+  if (!lobby) return;
+  const auto isAt = [&](Lobby::MenuState state) { return lobby->GetMenuState() == state; };
+  switch (type) {
+    case TutorialType::FORCE_7:
+      if (!isAt(Lobby::MenuState::Camp)) lobby->GoCamp("");
+      return;
+    case TutorialType::PRACTICE_0:
+      if (!isAt(Lobby::MenuState::Practice)) lobby->GoPractice(false);
+      return;
+    case TutorialType::SPECIAL_0:
+      if (!isAt(Lobby::MenuState::Special)) lobby->GoSpecial(true);
+      return;
+    case TutorialType::BOSS:
+      if (!isAt(Lobby::MenuState::Boss)) lobby->GoBoss();
+      return;
+    case TutorialType::GUILD:
+      if (!isAt(Lobby::MenuState::Guild)) lobby->GoGuild();
+      return;
+    default: return;
+  }
 }
 
 Task UIPopupTutorial::EntranceProcess() {
@@ -338,14 +352,16 @@ void UIPopupTutorial::Close() {
   Base::Close();
   entrance.Stop();
   textBoxFollower.Stop();
-  if (completedTutorialID.empty()) return;
-  for (const ReviewData& review : Tables().GetReviewDatas(ReviewData::TUTORIAL)) {
-    if (review.value == completedTutorialID && review.IsAvailable()) {
-      review.ShowReviewPopup();
-      break;
+  const std::string reported = std::exchange(completedTutorialID, {});
+  if (!reported.empty()) {
+    for (const ReviewData& review : Tables().GetReviewDatas(ReviewData::TUTORIAL)) {
+      if (review.value == reported && review.IsAvailable()) {
+        review.ShowReviewPopup();
+        break;
+      }
     }
   }
-  completedTutorialID.clear();
+  if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->CheckForceTutorialClear();
 }
 
 void UIPopupTutorial::RefreshUIContentTutorialSteps(int index) {
