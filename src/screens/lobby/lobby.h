@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -122,6 +123,8 @@ class Lobby final : public Component {
   void StartCheckChamponshipReset();
   void StartUpdateSpecialTicket();
   void CheckTutorial();
+  // Celebrates the forced lessons once, when they have been completed during this visit. True if it does.
+  bool CheckForceTutorialClear();
 
   Ref<AudioManager> audioManager;
   Ref<Camera> lobbyMainCamera;
@@ -197,6 +200,8 @@ class Lobby final : public Component {
   Vec2 touchStartPlace;
   TaskSlot termCheck{this};
   TaskSlot ticketRefill{this};
+  // Whether the forced lessons were all done when this lobby first looked: only their completion here is celebrated.
+  std::optional<bool> wasForceTutorialCleared;
 };
 
 }  // namespace tambrel

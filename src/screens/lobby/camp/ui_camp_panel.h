@@ -50,6 +50,8 @@ class UICampPanel final : public UIPanelBase {
   void RefreshSelectAnimation();
   void RefreshSortingOrder();
   void RefreshPageDots();
+  // The ring, for the guide that turns it with the player.
+  Ref<UICircleScrollCamp> GetCircleScroll() const { return uiCircleScroll; }
 
   // The costume that the team shows for the object: a pick of this visit, else the team's stored one.
   std::string GetSavedCostume(int team, const ObjectBaseData& objData) const;

@@ -33,6 +33,7 @@ constexpr Lesson kLessons[] = {
 }  // namespace
 
 void Lobby::RefreshTutorial() {
+  if (!wasForceTutorialCleared) wasForceTutorialCleared = GameData::Get().IsCompletedTutorial("TUTO_CHAMP3");
   if (menuState == MenuState::Lobby) return CheckTutorial();
   const Lesson* lesson = std::ranges::find(kLessons, menuState, &Lesson::state);
   if (lesson == std::end(kLessons) || GameData::Get().IsCompletedTutorial(lesson->step)) return;
@@ -42,10 +43,21 @@ void Lobby::RefreshTutorial() {
 }
 
 void Lobby::CheckTutorial() {
+  if (CheckForceTutorialClear()) return;
   const GameData& data = GameData::Get();
   if (data.championshipScore > 0 && !data.IsCompletedTutorial("TUTO_CHAMP2")) {
     UIPopupTutorial::Instance()->Open(TutorialType::FORCE_0, {});
   }
+}
+
+// The server adds TUTO_CHAMP3 to the answer that completes the last forced step. The lesson that asked for it may have
+// lines left, so the lobby celebrates once that lesson has closed and its home screen shows.
+bool Lobby::CheckForceTutorialClear() {
+  if (wasForceTutorialCleared.value_or(true) || !GameData::Get().IsCompletedTutorial("TUTO_CHAMP3")) return false;
+  if (menuState != MenuState::Lobby || UIPopupTutorial::IsOpen()) return false;
+  wasForceTutorialCleared = true;
+  UIPopupTutorial::Instance()->ClearForceTutorial();
+  return true;
 }
 
 void Lobby::CompleteTutorial(const std::string& step) {
