@@ -3,7 +3,6 @@
 #include "app/game_options.h"
 #include "app/scene_manager.h"
 #include "drive/sight.h"
-#include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "objects/game_shader_effect.h"
 #include "resources/text_data_manager.h"
@@ -156,14 +155,9 @@ TEST_F(ChallengeJourney, AForcedObjectThatIsNotOwnedLeadsToTheCampInsteadOfStart
   Play("tap btnStart\n until UISystemPopup");
   driver->Expect("UISystemPopup", TextDataManager::GetText("UI_BOSS_OBJECT_LOCKED", UIUtil::GetObjectNameText("C005")));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
-  // OK goes to the camp; until the camp is built, the lobby says that it is not open yet.
-  if (Templates::Exists("UIPanel/UICampPanel")) {
-    Play("until UICampPanel");
-    EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Camp);
-  } else {
-    Play("until UIGlobalNotice");
-    driver->Expect("UIGlobalNotice", TextDataManager::GetText("UI_LOBBY_NOT_OPEN_YET"));
-  }
+  // OK goes to the camp.
+  Play("until UICampPanel");
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Camp);
   // No ticket was spent.
   EXPECT_EQ(GameData::Get().specialTicket, 3);
 }

@@ -96,9 +96,7 @@ class EventJourney : public Journey {
 };
 
 TEST_F(EventJourney, TheDaysFirstSignInOpensTheWindowAndALaterOneDoesNot) {
-  // PENDING: event screens (the local server's NOTICEPOPUP becomes "DAILY" when the journeys' set-up has the day's
-  // window seen; until then it asks for no window at sign-in)
-  if (!openedAtSignIn) GTEST_SKIP() << "the server asks for no window at sign-in yet";
+  ASSERT_TRUE(openedAtSignIn);
   UIPopupEvent::Instance()->Close();
   Launch();
   SignIn();

@@ -4,7 +4,6 @@
 #include "screens/championship/ui_global_championship_end.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
 #include "screens/lobby/lobby.h"
-#include "screens/lobby/not_open_yet.h"
 #include "socket/socket_manager.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -24,7 +23,7 @@ void UIChampPanel::StartSingleGame() {
 }
 
 void UIChampPanel::OnClickQuickPlay() {
-  if (!SocketManager::Instance()) return ShowNotOpenYet();
+  if (!SocketManager::Instance()) return;
   UIGlobalChampionshipEnd::StartOrWarn({this, &UIChampPanel::FindLobbyServer});
 }
 

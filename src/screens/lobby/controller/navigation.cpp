@@ -11,7 +11,6 @@
 #include "screens/lobby/controller/entry_timing.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
-#include "screens/lobby/not_open_yet.h"
 #include "screens/modes/ui_boss_panel.h"
 #include "screens/modes/ui_challenge_panel.h"
 #include "screens/modes/ui_practice_hurdle_panel.h"
@@ -50,13 +49,12 @@ void Lobby::GoLobby() {
 }
 
 void Lobby::GoCamp(const std::string& option) {
-  if (menuState == MenuState::Camp || !IsOpenYet("UIPanel/UICampPanel")) return;
+  if (menuState == MenuState::Camp) return;
   RefreshMenuState(MenuState::Camp);
   GetUICampPanel()->Open(option);
 }
 
 void Lobby::GoShop(const std::string& shopType) {
-  if (!IsOpenYet("UIPanel/UIShopPanel")) return;
   // The tutorial takes place on the card page.
   const std::string page = GameData::Get().IsCompletedTutorial("TUTO_SHOP") ? shopType : "CARD";
   if (menuState == MenuState::Shop) return GetUIShopPanel()->Open(page);
@@ -68,7 +66,6 @@ void Lobby::GoShop(const std::string& shopType) {
 }
 
 void Lobby::GoGuild() {
-  if (!IsOpenYet("UIPanel/UIGuildPanel")) return;
   if (!GameData::Get().guildData) {
     if (menuState == MenuState::Guild) return;
     return WebServer::Instance()->SendRequestGuildSearch("", {this, [] { UIPopupGuildSearch::Instance()->Open(); }});
@@ -83,13 +80,13 @@ void Lobby::GoGuild() {
 }
 
 void Lobby::GoEpisode(const std::string& option) {
-  if (menuState == MenuState::Episode || !IsOpenYet("UIPanel/UIEpisodePanel")) return;
+  if (menuState == MenuState::Episode) return;
   RefreshMenuState(MenuState::Episode);
   GetUIEpisodePanel()->Open(option);
 }
 
 void Lobby::GoPractice(bool isAnimation) {
-  if (menuState == MenuState::Practice || !IsOpenYet("UIPanel/UIPracticePanel")) return;
+  if (menuState == MenuState::Practice) return;
   const auto open = [this, isAnimation] {
     RefreshMenuState(MenuState::Practice);
     GetUIPracticePanel()->Open(isAnimation);
@@ -110,7 +107,7 @@ void Lobby::GoPracticePattern(bool isAnimation, bool isRequest) {
 }
 
 void Lobby::GoPracticeKind(MenuState kind, bool isAnimation, bool isRequest) {
-  if (menuState == kind || !IsOpenYet("UIPanel/UIPracticeHurdlePanel")) return;
+  if (menuState == kind) return;
   const auto open = [this, kind, isAnimation] {
     RefreshMenuState(kind);
     GetUIPracticeHurdlePanel()->Open(isAnimation);
@@ -119,7 +116,7 @@ void Lobby::GoPracticeKind(MenuState kind, bool isAnimation, bool isRequest) {
 }
 
 void Lobby::GoThema() {
-  if (menuState == MenuState::Thema || !IsOpenYet("UIPanel/UIThemaPanel")) return;
+  if (menuState == MenuState::Thema) return;
   const auto open = [this] {
     RefreshMenuState(MenuState::Thema);
     const Ref<UIThemaPanel> panel = GetUIThemaPanel();
@@ -130,7 +127,7 @@ void Lobby::GoThema() {
 }
 
 void Lobby::GoChampionship() {
-  if (menuState == MenuState::Championship || !IsOpenYet("UIPanel/UIChampPanel")) return;
+  if (menuState == MenuState::Championship) return;
   RefreshMenuState(MenuState::Championship);
   const Ref<UIChampPanel> panel = GetUIChampPanel();
   panel->Open();
@@ -138,13 +135,13 @@ void Lobby::GoChampionship() {
 }
 
 void Lobby::GoChampWating() {
-  if (menuState == MenuState::ChampWating || !IsOpenYet("UIPanel/UIChampWaitingPanel")) return;
+  if (menuState == MenuState::ChampWating) return;
   RefreshMenuState(MenuState::ChampWating);
   GetUIChampWaitingPanel()->Open();
 }
 
 void Lobby::GoSpecial(bool isAnimation) {
-  if (menuState == MenuState::Special || !IsOpenYet("UIPanel/UISpecialPanel")) return;
+  if (menuState == MenuState::Special) return;
   const auto open = [this, isAnimation] {
     RefreshMenuState(MenuState::Special);
     GetUISpecialPanel()->Open(isAnimation);
@@ -155,7 +152,6 @@ void Lobby::GoSpecial(bool isAnimation) {
 void Lobby::GoBattle(bool isRequest) {
   if (menuState == MenuState::Battle) return;
   if (!HasLevel(GameData::BATTLE_UNLOCK_LEVEL, "SYSTEM_NOTICE_FAIL_GOTO_BATTLE")) return;
-  if (!IsOpenYet("UIPanel/UIBattlePanel")) return;
   const auto open = [this] {
     RefreshMenuState(MenuState::Battle);
     GetUIBattlePanel()->Open();
@@ -167,7 +163,6 @@ void Lobby::GoBattle(bool isRequest) {
 void Lobby::GoBoss() {
   if (menuState == MenuState::Boss) return;
   if (!HasLevel(GameData::BOSS_UNLOCK_LEVEL, "SYSTEM_NOTICE_FAIL_GOTO_BOSS")) return;
-  if (!IsOpenYet("UIPanel/UIBossPanel")) return;
   RefreshMenuState(MenuState::Boss);
   GetUIBossPanel()->Open();
   uiBossPanel->UIAnimationStart(kModeEntryDelay, kEntrySeconds);
@@ -176,7 +171,6 @@ void Lobby::GoBoss() {
 void Lobby::GoChallenge() {
   if (menuState == MenuState::Challenge) return;
   if (!HasLevel(GameData::CHALLENGE_UNLOCK_LEVEL, "SYSTEM_NOTICE_FAIL_GOTO_CHALLENGE")) return;
-  if (!IsOpenYet("UIPanel/UIChallengePanel")) return;
   RefreshMenuState(MenuState::Challenge);
   GetUIChallengePanel()->Open();
   uiChallengePanel->UIAnimationStart(kModeEntryDelay, kEntrySeconds);

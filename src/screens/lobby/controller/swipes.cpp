@@ -8,7 +8,6 @@
 #include "screens/championship/ui_battle_panel.h"
 #include "screens/lobby/controller/entry_timing.h"
 #include "screens/lobby/lobby.h"
-#include "screens/lobby/not_open_yet.h"
 #include "screens/modes/ui_boss_panel.h"
 #include "screens/modes/ui_challenge_panel.h"
 #include "screens/modes/ui_practice_hurdle_panel.h"
@@ -81,9 +80,9 @@ void Lobby::DragLeft() {
     menuState = menuState == MenuState::PracticeHurdle ? MenuState::PracticeCharacter : MenuState::PracticePattern;
     GetUIPracticeHurdlePanel()->StartAnimationDisappearToLeft(menuState);
   } else if (menuState == MenuState::Battle && level >= GameData::BOSS_UNLOCK_LEVEL) {
-    if (IsOpenYet("UIPanel/UIBossPanel")) ScrollLeftTo(MenuState::Boss, GetUIBossPanel());
+    ScrollLeftTo(MenuState::Boss, GetUIBossPanel());
   } else if (menuState == MenuState::Boss && level >= GameData::CHALLENGE_UNLOCK_LEVEL) {
-    if (IsOpenYet("UIPanel/UIChallengePanel")) ScrollLeftTo(MenuState::Challenge, GetUIChallengePanel());
+    ScrollLeftTo(MenuState::Challenge, GetUIChallengePanel());
   }
 }
 
@@ -93,9 +92,9 @@ void Lobby::DragRight() {
     menuState = menuState == MenuState::PracticePattern ? MenuState::PracticeCharacter : MenuState::PracticeHurdle;
     GetUIPracticeHurdlePanel()->StartAnimationDisappearToRight(menuState);
   } else if (menuState == MenuState::Boss && level >= GameData::BATTLE_UNLOCK_LEVEL) {
-    if (IsOpenYet("UIPanel/UIBattlePanel")) ScrollRightTo(MenuState::Battle, GetUIBattlePanel());
+    ScrollRightTo(MenuState::Battle, GetUIBattlePanel());
   } else if (menuState == MenuState::Challenge && level >= GameData::BOSS_UNLOCK_LEVEL) {
-    if (IsOpenYet("UIPanel/UIBossPanel")) ScrollRightTo(MenuState::Boss, GetUIBossPanel());
+    ScrollRightTo(MenuState::Boss, GetUIBossPanel());
   }
 }
 
