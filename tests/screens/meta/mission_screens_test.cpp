@@ -424,6 +424,14 @@ TEST_F(AcquiredScroll, EachKindHasItsLookAndAGuildScrollShrinksInPlace) {
   Play("tap btnAbsorb\n tap btnAbsorb\n wait 0.8");
   EXPECT_FLOAT_EQ(Flier()->LocalPosition().x, 0);
   Play("gone UIPopupGetMissionScroll 2");
+
+  // A golden special scroll gains the gold effects and keeps its own look.
+  OpenScroll("SM_1:4", Scroll(1, 3, true));
+  Play("tap btnAbsorb\n wait 0.3");
+  EXPECT_EQ(SpriteOf("sprBackground"), "Popup_Scroll_Bg_Special");
+  EXPECT_EQ(SpriteOf("sprScrollDeco"), "Popup_Scroll_DecoSpecial");
+  kMissionShots.Take(*driver, "scroll_special");
+  Play("tap btnAbsorb\n gone UIPopupGetMissionScroll 3");
 }
 
 TEST_F(AcquiredScroll, QueuedScrollsShowOneAfterAnother) {
