@@ -75,12 +75,15 @@ void Print(std::string_view name, std::optional<double> value) {
 
 void BackToLobby(Driver& driver) {
   driver.Until("UIResultChampionship", kResultPatience);
-  // Rewards and ranks come up over the result, some only after its buttons have come clear.
+  // Rewards, ranks and guides come up over the result, some only after its buttons have come clear.
   const auto collectUntilClear = [&] {
     for (int frame = 0; !driver.CanTap("UIResultChampionship/btnClose"); ++frame) {
       if (frame > kResultPatience * kFramesPerSecond) throw StepFailure("the result's buttons never came clear");
       if (driver.CanTap("btnCollect")) {
         driver.Tap("btnCollect");
+      } else if (driver.CanTap("UIGuidePopup/btnClose")) {
+        // A guide to making the team stronger, after a run below the season's best: declined.
+        driver.Tap("UIGuidePopup/btnClose");
       } else {
         driver.Step();
       }

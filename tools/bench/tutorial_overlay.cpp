@@ -64,8 +64,7 @@ void MeasureTutorialOverlay() {
   Print("tutorial_overlay_allocations_per_frame_median", isMeasured ? Median(log.allocations) : std::nullopt);
 
   // The same line, drawn: the overlay's cover, the guide, its speech box and the arrow over the shop.
-  const std::optional<double> fps = SoftwareFps(
-      game, log, [&] { game.Step(); }, [] { return !IsOn(kArrowLine); });
+  const std::optional<double> fps = SoftwareFps(game, log, [&] { game.Step(); }, [] { return !IsOn(kArrowLine); });
   Print("tutorial_overlay_software_fps", isMeasured ? fps : std::nullopt);
   Print("tutorial_overlay_peak_rss_mb", isMeasured ? MemoryLine("VmHWM") : std::nullopt);
 }
