@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/game_options.h"
+#include "app/platform/pelvane_manager.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
@@ -147,6 +148,44 @@ TEST_F(BeginnerGuideJourney, RowsComeAndGoWithThePlayersState) {
   UIPopupBeginnerGuide::RefrshGuideDatas();
   EXPECT_EQ(std::ranges::count_if(Actions(), [](const std::string& a) { return a.starts_with("PRACTICE"); }), 0);
   EXPECT_EQ(GamePlayData::Get().practiceID, "PB01");
+}
+
+// The home screen offers the guide only while it has something to suggest.
+TEST_F(BeginnerGuideJourney, TheGuideButtonHidesWhileTheListIsEmpty) {
+  Start("level=4");
+  GameData& data = GameData::Get();
+  // A linked account that has been shown every screen, in a league, with nothing to unlock and every practice starred.
+  PelvaneManager::Instance()->FriendAdd({.me = true, .name = "Player", .id = "linked"});
+  data.completedTutorials = {"TUTO_START", "TUTO_CAMP", "TUTO_SHOP", "TUTO_CHAMP1", "TUTO_CHAMP2", "TUTO_CHAMP3"};
+  data.championshipLeague = 1;
+  data.episodeChapterDataDic.clear();
+  const auto noCards = [](const auto& objects) {
+    for (const auto& object : objects) object->cardCount = 0;
+  };
+  noCards(data.characterDataList);
+  noCards(data.rideDataList);
+  noCards(data.petDataList);
+  noCards(data.capsuleDataList);
+  for (auto* stages : {&data.hurdlePracticeDatas, &data.characterPracticeDatas, &data.patternPracticeDatas}) {
+    for (const auto& stage : *stages) {
+      for (PracticeMissionData& mission : stage->missionDatas) mission.isComplete = true;
+    }
+  }
+  Lobby::Instance()->RefreshMenuDatas();
+  Play("wait 0.2");
+  EXPECT_TRUE(UIPopupBeginnerGuide::beginnerGuideDatas().empty());
+  EXPECT_FALSE(Shows("btnBeginnerGuide"));
+  // Opened anyway, it lists nothing.
+  UIPopupBeginnerGuide::Instance()->Open();
+  Play("until UIPopupBeginnerGuide\n wait 0.5");
+  EXPECT_FALSE(Shows("UIPopupBeginnerGuide/UIContent: 0"));
+  Play("key back\n gone UIPopupBeginnerGuide");
+
+  // One screen not yet shown brings the button back.
+  std::erase(data.completedTutorials, "TUTO_SHOP");
+  Lobby::Instance()->RefreshMenuDatas();
+  Play("until btnBeginnerGuide");
+  EXPECT_THAT(Actions(), ElementsAre("SHOP"));
 }
 
 // Looking at the list leaves the practice that the player chose; following its practice row chooses that row's stage.

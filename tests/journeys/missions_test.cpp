@@ -15,6 +15,7 @@
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "web/state/game_data.h"
+#include "web/state/mission_event_data.h"
 #include "web/state/mission_manager.h"
 #include "web/web_server/web_server.h"
 
@@ -79,11 +80,29 @@ TEST_F(MissionJourney, TwoDailyMissionsReachedInARunAreToastedAndPaidOneByOneAnd
   // The first run also reaches the first achievement.
   ReportRun(counters);
   Play("until UIGlobalMissionReceptible\n wait 0.6");
-  driver->Expect(
-      "UIGlobalMissionReceptible/lblText",
-      TextDataManager::GetText("UI_MISSION_RECEPTIBLE_MANY", TextDataManager::GetText("TEXT_MISSION_TITLE_DM_1"), "2"));
+  // The run also reached the first mission of each running mission event, which the toast names first, counting the
+  // two daily missions and the achievements in the rest; its button leads to that event.
+  const int events = Missions()->GetEventMissionReceptibleCount();
+  ASSERT_GT(events, 0);
+  EXPECT_EQ(Missions()->GetDailyMissionReceptibleCount(), 2);
+  const std::string more = std::to_string(events + 2 + Missions()->GetAchievementReceptibleCount() - 1);
+  const std::string toast = FindVisible("UIGlobalMissionReceptible/lblText").at(0)->GetComponent<Label>()->Text();
+  bool namesAnEventMission = false;
+  for (const auto& [key, event] : Data().eventDataDic) {
+    const auto missionEvent = std::dynamic_pointer_cast<MissionEventData>(event);
+    if (!missionEvent) continue;
+    for (const auto& mission : Missions()->GetEventMissionDatas(missionEvent->missionType)) {
+      namesAnEventMission |=
+          mission->IsReceptible() &&
+          toast == TextDataManager::GetText("UI_MISSION_RECEPTIBLE_MANY", mission->GetMissionTitle(), more);
+    }
+  }
+  EXPECT_TRUE(namesAnEventMission) << toast;
   kMissionShots.Take(*driver, "journey_toast");
-  Play("tap UIGlobalMissionReceptible/btnMission\n gone UIGlobalMissionReceptible\n until UIPopupMission\n wait 0.5");
+  Play("tap UIGlobalMissionReceptible/btnMission\n gone UIGlobalMissionReceptible\n until UIPopupEvent\n wait 0.5");
+  Play("key back\n gone UIPopupEvent\n wait 0.3");
+  // The top bar's mission button opens the tab with something to claim: the daily one.
+  Play("tap btnMission\n until UIPopupMission\n wait 0.5");
   EXPECT_EQ(UIPopupMission::Instance()->GetMissionType(), UIPopupMission::TabType::DAILY);
   EXPECT_EQ(BadgeOf("tgDaily"), "2");
 

@@ -189,6 +189,10 @@ void UIPopupGetMissionScroll::NextStepImmediate() {
   }
 }
 
+void UIPopupGetMissionScroll::CloseByEscape() {
+  if (btnAbsorb->IsButtonEnabled()) NextStepImmediate();
+}
+
 Task UIPopupGetMissionScroll::GoldUpgradeProcess() {
   btnAbsorb->SetButtonEnabled(false);
   RefreshWidgets(true);

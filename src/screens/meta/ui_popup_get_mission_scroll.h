@@ -34,7 +34,8 @@ class UIPopupGetMissionScroll final : public UIPopupBase {
   // The tap area and the back key both advance the scroll by one step.
   void NextStepImmediate();
   void Close() override;
-  void CloseByEscape() override { NextStepImmediate(); }
+  // The back key is a tap: while the scroll turns gold it does nothing.
+  void CloseByEscape() override;
   int GetAnimationStep() const { return animationStep; }
 
   void OnStart() override;

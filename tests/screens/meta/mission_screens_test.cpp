@@ -8,13 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/audio_manager.h"
 #include "app/util.h"
 #include "drive/sight.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
 #include "screens/meta/ui_content_mission.h"
 #include "screens/meta/ui_global_mission_receptible.h"
 #include "screens/meta/ui_popup_get_mission_scroll.h"
@@ -94,6 +97,13 @@ class MissionScreens : public Journey {
   static std::string TextOf(const Ref<Node>& node) { return node->GetComponent<Label>()->Text(); }
   static Color ColorOf(const Ref<Node>& node) { return node->GetComponent<Widget>()->color; }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  // Whether the lobby is playing that sound now.
+  static bool Plays(std::string_view sound) {
+    for (const Ref<AudioSource>& source : Lobby::Instance()->audioManager->soundSource) {
+      if (source->IsPlaying() && source->Clip().Name() == sound) return true;
+    }
+    return false;
+  }
 };
 
 TEST_F(MissionScreens, TheFirstTabWithSomethingToClaimOpensByDefault) {
@@ -183,25 +193,6 @@ TEST_F(MissionScreens, AnEmptyTabSaysSoAndShowsNoScroll) {
   EXPECT_FALSE(Shows("UIPopupMission/noScrollMission"));
   EXPECT_TRUE(RowOf("M_WINGSTAR"));
   kMissionShots.Take(*driver, "mission_achievement");
-}
-
-TEST_F(MissionScreens, ReceiveAllRefusesWithoutARequestWhenNothingOrOnlyCostumesCanBeClaimed) {
-  struct Case {
-    std::vector<std::pair<std::string, P_Mission>> missions;
-    const char* popupKey;
-  };
-  const Case kCases[] = {
-      {{{"M_STAR:1", Daily(0, 3)}}, "POPUP_MISSION_FAIL_RECEIVE_ALL"},
-      {{{"M_STAR:1", Daily(3, 3, "COSTUME:C001_01")}, {"M_RING:2", Daily(1, 3, "GOLD:10")}},
-       "POPUP_MISSION_FAIL_RECEIVE_ALL_CONTAIN_COSTUME"},
-  };
-  for (const Case& each : kCases) {
-    SendMissions(each.missions);
-    OpenPopup(Tab::DAILY);
-    Play("tap btnReceiveAll\n until UISystemPopup");
-    driver->Expect("UISystemPopup/lblText", TextDataManager::GetText(each.popupKey));
-    Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n key back\n gone UIPopupMission");
-  }
 }
 
 TEST_F(MissionScreens, AClaimedRowIsRolledShutAndUnrolledAgainIfItStays) {
@@ -337,6 +328,32 @@ TEST_F(MissionRefresh, TheTopBarsButtonAndAScrollsDeadlineEachRefreshOnceAndOpen
   EXPECT_TRUE(Shows("UIPopupMission"));
 }
 
+TEST_F(MissionRefresh, ReceiveAllRefusesWithoutARequestWhenNothingOrOnlyCostumesCanBeClaimed) {
+  struct Case {
+    std::vector<std::pair<std::string, P_Mission>> missions;
+    // Empty when the request goes.
+    const char* popupKey;
+  };
+  const Case kCases[] = {
+      {{{"M_STAR:1", Daily(0, 3)}}, "POPUP_MISSION_FAIL_RECEIVE_ALL"},
+      {{{"M_STAR:1", Daily(3, 3, "COSTUME:C001_01")}, {"M_RING:2", Daily(1, 3, "GOLD:10")}},
+       "POPUP_MISSION_FAIL_RECEIVE_ALL_CONTAIN_COSTUME"},
+      // One claimable mission without a costume is enough: the server is asked, and says what it pays.
+      {{{"M_STAR:1", Daily(3, 3, "COSTUME:C001_01")}, {"M_RING:2", Daily(3, 3, "GOLD:10")}}, ""},
+  };
+  for (const Case& each : kCases) {
+    const int before = wire->Served("ToS_RECEIVE_ALL_REWARD");
+    SendMissions(each.missions);
+    OpenPopup(Tab::DAILY);
+    Play("tap btnReceiveAll\n until UISystemPopup");
+    if (*each.popupKey) {
+      driver->Expect("UISystemPopup/lblText", TextDataManager::GetText(each.popupKey));
+    }
+    EXPECT_EQ(wire->Served("ToS_RECEIVE_ALL_REWARD"), before + (*each.popupKey ? 0 : 1)) << each.popupKey;
+    Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n key back\n gone UIPopupMission");
+  }
+}
+
 class MissionDayTurn : public MissionRefresh {
  protected:
   // Ten seconds before the game's day turns, at midnight in UTC+9.
@@ -380,6 +397,7 @@ TEST_F(AcquiredScroll, AGoldenScrollTurnsGoldAtTheFirstTapAndFliesAwayAfterTheNe
   int closes = 0;
   OpenScroll("M_STAR:7", Scroll(0, 30, true), [&] { ++closes; });
   EXPECT_EQ(SpriteOf("sprScrollIcon"), "nomal_roll");
+  EXPECT_FALSE(Plays("SFX_EFFECT_SCROLL_GRADE"));
   kMissionShots.Take(*driver, "scroll_golden_before");
 
   const Vec2 anywhere = driver->Aim("btnAbsorb");
@@ -387,11 +405,13 @@ TEST_F(AcquiredScroll, AGoldenScrollTurnsGoldAtTheFirstTapAndFliesAwayAfterTheNe
   Play("wait 0.05");
   EXPECT_EQ(SpriteOf("sprScrollIcon"), "gold_roll");
   EXPECT_EQ(SpriteOf("sprScrollDeco"), "Popup_Scroll_DecoGold");
-  // Taps during the upgrade do nothing.
+  EXPECT_TRUE(Plays("SFX_EFFECT_SCROLL_GRADE"));
+  // Taps and the back key during the upgrade do nothing, and it ends 0.2 s after the first tap.
   driver->Tap(anywhere);
-  Play("wait 0.05");
   EXPECT_EQ(Popup()->GetAnimationStep(), 0);
-  Play("wait 0.3");
+  driver->PressKey(Key::Escape);
+  EXPECT_EQ(Popup()->GetAnimationStep(), 0);
+  Play("wait 0.1");
   EXPECT_EQ(Popup()->GetAnimationStep(), 1);
   kMissionShots.Take(*driver, "scroll_golden");
 
@@ -399,7 +419,10 @@ TEST_F(AcquiredScroll, AGoldenScrollTurnsGoldAtTheFirstTapAndFliesAwayAfterTheNe
   driver->PressKey(Key::Escape);
   Play("wait 0.2");
   EXPECT_EQ(Popup()->GetAnimationStep(), 2);
-  Play("wait 0.9");
+  // The close clip ends at 0.5 s, and the scroll sets off with its sound.
+  Play("wait 0.4");
+  EXPECT_TRUE(Plays("SFX_EFFECT_SCROLL_FLY"));
+  Play("wait 0.5");
   EXPECT_GT(Flier()->LocalPosition().x, 100);
   kMissionShots.Take(*driver, "scroll_flight");
   Play("wait 0.7");
@@ -416,7 +439,11 @@ TEST_F(AcquiredScroll, EachKindHasItsLookAndAGuildScrollShrinksInPlace) {
   EXPECT_EQ(Popup()->GetNode().FindDescendant("sprBackground")->GetComponent<Widget>()->color,
             Util::HexToColor("3aa5ff"));
   kMissionShots.Take(*driver, "scroll_normal");
-  Play("tap btnAbsorb\n tap btnAbsorb\n gone UIPopupGetMissionScroll 3");
+  // A plain scroll is ready to roll up at the first tap, without the gold.
+  Play("tap btnAbsorb\n wait 0.05");
+  EXPECT_EQ(Popup()->GetAnimationStep(), 1);
+  EXPECT_FALSE(Plays("SFX_EFFECT_SCROLL_GRADE"));
+  Play("tap btnAbsorb\n gone UIPopupGetMissionScroll 3");
 
   // Without a callback: a guild's scroll, which shrinks where it stands and closes.
   OpenScroll("GM_STAR:3", Scroll(0, 500));
