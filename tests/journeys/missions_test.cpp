@@ -103,7 +103,7 @@ TEST_F(MissionJourney, TwoDailyMissionsReachedInARunAreToastedAndPaidOneByOneAnd
   Play("key back\n gone UIPopupEvent\n wait 0.3");
   // The top bar's mission button opens the tab with something to claim: the daily one.
   Play("tap btnMission\n until UIPopupMission\n wait 0.5");
-  EXPECT_EQ(UIPopupMission::Instance()->GetMissionType(), UIPopupMission::TabType::DAILY);
+  EXPECT_EQ(UIPopupMission::Instance()->GetMissionType(), UIPopupMission::MissionType::DAILY);
   EXPECT_EQ(BadgeOf("tgDaily"), "2");
 
   const int64_t gold = Data().gold;
@@ -135,7 +135,7 @@ TEST_F(MissionJourney, ARescuedPetBringsAScrollThatUnrollsInTheLobby) {
   kMissionShots.Take(*driver, "journey_scroll");
   Play("tap btnAbsorb\n wait 0.4\n tap btnAbsorb\n gone UIPopupGetMissionScroll 4");
   // The runs placed the player in a league, whose window may stand over the lobby.
-  UIPopupMission::Instance()->Open(UIPopupMission::TabType::SCROLL);
+  UIPopupMission::Instance()->Open(UIPopupMission::MissionType::SCROLL);
   Play("until UIPopupMission\n wait 0.5");
   EXPECT_TRUE(RowOf("M_") || RowOf("SM_"));
 }

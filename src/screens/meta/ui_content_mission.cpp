@@ -32,7 +32,7 @@
 namespace tambrel {
 namespace {
 
-using TabType = UIPopupMission::TabType;
+using MissionType = UIPopupMission::MissionType;
 
 // The room between the clock and the time.
 constexpr float kTimerIconGap = 12;
@@ -55,10 +55,10 @@ void Plain(Image& image) {
   image.gradientBottom = white;
 }
 
-const char* TabColor(TabType type) {
+const char* TabColor(MissionType type) {
   switch (type) {
-    case TabType::ACHIEVEMENT: return "D06AE8FF";
-    case TabType::SCROLL: return "9376FCFF";
+    case MissionType::ACHIEVEMENT: return "D06AE8FF";
+    case MissionType::SCROLL: return "9376FCFF";
     default: return "5A85DBFF";
   }
 }
@@ -89,7 +89,7 @@ void UIContentMission::OnStart() {
 
 std::string UIContentMission::GetMissionUniqueID() const { return missionData ? missionData->uniqueId : ""; }
 
-void UIContentMission::RefreshData(TabType type, const std::shared_ptr<MissionData>& mission) {
+void UIContentMission::RefreshData(MissionType type, const std::shared_ptr<MissionData>& mission) {
   SetActive(true);
   dailyExpiry.Stop();
   const Ref<UIPopupMission> popup = InstanceSlot<UIPopupMission>();
@@ -160,7 +160,7 @@ void UIContentMission::RefreshColors() {
     sprGoldenMissionBg->gradientBottom = Util::HexToColor("b653fb");
     sprMissionIconBg->GetNode().SetActive(false);
     sprSpecialMissionIconBg->GetNode().SetActive(true);
-  } else if (missionType == TabType::SCROLL && missionData->isGolden) {
+  } else if (missionType == MissionType::SCROLL && missionData->isGolden) {
     sprGoldenMissionBg->GetNode().SetActive(true);
     Tint(sprGoldenMissionBg, "FAC82FFF");
     Tint(sprMissionIconBg, "FAC82FFF");
@@ -186,7 +186,7 @@ void UIContentMission::RefreshState() {
   State state = State::Open;
   bool hasTimer = false;
   switch (missionType) {
-    case TabType::DAILY:
+    case MissionType::DAILY:
       if (missionData->isCompleted) {
         state = State::Completed;
       } else if (missionData->IsTimeOut()) {
@@ -195,7 +195,7 @@ void UIContentMission::RefreshState() {
         dailyExpiry.Restart(DailyExpiryProcess());
       }
       break;
-    case TabType::SCROLL:
+    case MissionType::SCROLL:
       if (missionData->IsTimeOut()) {
         state = State::TimeOver;
       } else {
@@ -319,7 +319,7 @@ Task UIContentMission::DailyExpiryProcess() {
 
 // The list is shown again on this row's tab once the server has moved the missions on.
 void UIContentMission::RequestRefreshAfterDeadline() {
-  const TabType tab = missionType;
+  const MissionType tab = missionType;
   WebServer::Instance()->SendRefreshMissionData({this, [tab] {
                                                    UIPopupMission::Instance()->Open(tab);
                                                    if (const auto menu = InstanceSlot<UIPopupMenu>()) {
@@ -334,7 +334,7 @@ void UIContentMission::RequestRefreshAfterDeadline() {
 void UIContentMission::OnClickReceive() {
   if (!missionData) return;
   const Callback<> onAnswer{this, &UIContentMission::OnCompleteReceive};
-  if (missionType == TabType::ACHIEVEMENT) {
+  if (missionType == MissionType::ACHIEVEMENT) {
     WebServer::Instance()->SendReceiveAchievementReward(missionData->uniqueId, onAnswer);
   } else {
     WebServer::Instance()->SendReceiveMissionReward(missionData->uniqueId, onAnswer);

@@ -24,7 +24,7 @@ class UIContentMission final : public UIContentBase {
   COMPONENT(UIContentMission, UIContentBase);
 
  public:
-  void RefreshData(UIPopupMission::TabType type, const std::shared_ptr<MissionData>& mission);
+  void RefreshData(UIPopupMission::MissionType type, const std::shared_ptr<MissionData>& mission);
   // Empty before the first refresh.
   std::string GetMissionUniqueID() const;
   void Disable() { SetActive(false); }
@@ -82,7 +82,7 @@ class UIContentMission final : public UIContentBase {
   Ref<Node> objTimeOver;
   Ref<Node> objComplete;
 
-  UIPopupMission::TabType missionType = UIPopupMission::TabType::DAILY;
+  UIPopupMission::MissionType missionType = UIPopupMission::MissionType::DAILY;
   std::shared_ptr<MissionData> missionData;
   bool isScrolling = false;
   TaskSlot dailyExpiry{this};

@@ -109,9 +109,10 @@ void UIGlobalMissionReceptible::OnClickMission() {
   const std::shared_ptr<MissionData> first = firstMissionData;
   if (noticeType == MissionManager::MISSION) {
     const bool hasDaily = MissionManager::Instance()->GetDailyMissionReceptibleCount() > 0;
-    UIPopupMission::Instance()->Open(hasDaily ? UIPopupMission::TabType::DAILY : UIPopupMission::TabType::SCROLL);
+    UIPopupMission::Instance()->Open(hasDaily ? UIPopupMission::MissionType::DAILY
+                                              : UIPopupMission::MissionType::SCROLL);
   } else if (noticeType == MissionManager::ACHIEVEMENT) {
-    UIPopupMission::Instance()->Open(UIPopupMission::TabType::ACHIEVEMENT);
+    UIPopupMission::Instance()->Open(UIPopupMission::MissionType::ACHIEVEMENT);
   } else if (noticeType == MissionManager::EVENT_MISSION && first) {
     for (const auto& [key, event] : GameData::Get().eventDataDic) {
       if (key.find("EVT_MISSIONREWARD") == std::string::npos) continue;

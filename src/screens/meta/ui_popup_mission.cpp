@@ -71,9 +71,9 @@ bool UIPopupMission::IsOpen() {
 
 void UIPopupMission::OnStart() {
   Base::OnStart();
-  tgDaily->SetDelegateOnClick({this, [this] { OnClickTab(TabType::DAILY); }});
-  tgScroll->SetDelegateOnClick({this, [this] { OnClickTab(TabType::SCROLL); }});
-  tgAchievement->SetDelegateOnClick({this, [this] { OnClickTab(TabType::ACHIEVEMENT); }});
+  tgDaily->SetDelegateOnClick({this, [this] { OnClickTab(MissionType::DAILY); }});
+  tgScroll->SetDelegateOnClick({this, [this] { OnClickTab(MissionType::SCROLL); }});
+  tgAchievement->SetDelegateOnClick({this, [this] { OnClickTab(MissionType::ACHIEVEMENT); }});
   btnReceiveAll->SetPlaySound("SFX_COMMON_RECEIVE");
   btnReceiveAll->SetDelegateOnClick({this, &UIPopupMission::OnClickReceiveAll});
   objScrollEvent->SetActive(false);
@@ -86,30 +86,30 @@ void UIPopupMission::OnDestroy() {
   Base::OnDestroy();
 }
 
-void UIPopupMission::Open(TabType type) {
+void UIPopupMission::Open(MissionType type) {
   Base::Open();
-  if (type == TabType::DEFAULT) {
+  if (type == MissionType::DEFAULT) {
     const Ref<MissionManager> missions = MissionManager::Instance();
     if (missions->GetDailyMissionReceptibleCount() > 0) {
-      type = TabType::DAILY;
+      type = MissionType::DAILY;
     } else if (missions->GetScrollMissionReceptibleCount() > 0) {
-      type = TabType::SCROLL;
+      type = MissionType::SCROLL;
     } else if (missions->GetAchievementReceptibleCount() > 0) {
-      type = TabType::ACHIEVEMENT;
+      type = MissionType::ACHIEVEMENT;
     } else {
-      type = TabType::DAILY;
+      type = MissionType::DAILY;
     }
   }
   RefreshDatas(type);
 }
 
-void UIPopupMission::OnClickTab(TabType type) {
+void UIPopupMission::OnClickTab(MissionType type) {
   if (type == missionType) return;
   RefreshDatas(type);
 }
 
-void UIPopupMission::RefreshDatas(TabType type) {
-  missionType = type == TabType::DEFAULT ? TabType::DAILY : type;
+void UIPopupMission::RefreshDatas(MissionType type) {
+  missionType = type == MissionType::DEFAULT ? MissionType::DAILY : type;
   RefreshTabs();
   RefreshBadges();
   RefreshMissions();
@@ -119,17 +119,17 @@ void UIPopupMission::RefreshDatas(TabType type) {
 void UIPopupMission::RefreshTabs() {
   uiTimer->Init(MissionManager::Instance()->dailyMissionLeftSec,
                 {this, [this] { WebServer::Instance()->SendRefreshMissionData({this, [this] { RefreshDatas(); }}); }});
-  tgDaily->SetToggle(missionType == TabType::DAILY);
-  tgScroll->SetToggle(missionType == TabType::SCROLL);
-  tgAchievement->SetToggle(missionType == TabType::ACHIEVEMENT);
+  tgDaily->SetToggle(missionType == MissionType::DAILY);
+  tgScroll->SetToggle(missionType == MissionType::SCROLL);
+  tgAchievement->SetToggle(missionType == MissionType::ACHIEVEMENT);
 
   const auto show = [this](std::string_view descKey, std::string_view lineColor) {
     lblDesc->SetText(TextDataManager::GetText(descKey));
     sprToggleLine->color = Util::HexToColor(lineColor);
   };
   switch (missionType) {
-    case TabType::ACHIEVEMENT: return show("POPUP_MISSION_DESC_ACHIEVEMENT", ACHIEVEMENT_LINE_COLOR);
-    case TabType::SCROLL: return show("POPUP_MISSION_DESC_SCROLL", SCROLL_LINE_COLOR);
+    case MissionType::ACHIEVEMENT: return show("POPUP_MISSION_DESC_ACHIEVEMENT", ACHIEVEMENT_LINE_COLOR);
+    case MissionType::SCROLL: return show("POPUP_MISSION_DESC_SCROLL", SCROLL_LINE_COLOR);
     default: return show("POPUP_MISSION_DESC_DAILY", DAILY_LINE_COLOR);
   }
 }
@@ -144,8 +144,8 @@ void UIPopupMission::RefreshBadges() {
 void UIPopupMission::RefreshMissions() {
   const Ref<MissionManager> missions = MissionManager::Instance();
   switch (missionType) {
-    case TabType::ACHIEVEMENT: missionDatas = missions->GetAchievementDatas(); break;
-    case TabType::SCROLL: missionDatas = missions->GetScrollMissionDatas(); break;
+    case MissionType::ACHIEVEMENT: missionDatas = missions->GetAchievementDatas(); break;
+    case MissionType::SCROLL: missionDatas = missions->GetScrollMissionDatas(); break;
     default: missionDatas = missions->GetDailyMissionDatas(); break;
   }
   const bool isEmpty = missionDatas.empty();

@@ -49,17 +49,17 @@ class UIPopupMission final : public UIPopupBase {
   static bool IsOpen();
 
   // Also the kind of a receive-all request. `DEFAULT` opens the first tab that has something to claim.
-  enum class TabType { DEFAULT, ACHIEVEMENT, DAILY, SCROLL };
-  BOOST_DESCRIBE_NESTED_ENUM(TabType, DEFAULT, ACHIEVEMENT, DAILY, SCROLL)
+  enum class MissionType { DEFAULT, ACHIEVEMENT, DAILY, SCROLL };
+  BOOST_DESCRIBE_NESTED_ENUM(MissionType, DEFAULT, ACHIEVEMENT, DAILY, SCROLL)
 
   static constexpr char DAILY_LINE_COLOR[] = "5A85DBFF";
   static constexpr char SCROLL_LINE_COLOR[] = "9376FC";
   static constexpr char ACHIEVEMENT_LINE_COLOR[] = "D06AE8FF";
 
-  void Open(TabType type);
-  void RefreshDatas(TabType type);
+  void Open(MissionType type);
+  void RefreshDatas(MissionType type);
   void RefreshDatas() { RefreshDatas(missionType); }
-  TabType GetMissionType() const { return missionType; }
+  MissionType GetMissionType() const { return missionType; }
 
   // The rows' calls: after a claim's answer, and when a row bound again to the claimed mission asks to be unrolled.
   void RefreshMissionAfterReceive(Ref<UIContentMission> row);
@@ -70,7 +70,7 @@ class UIPopupMission final : public UIPopupBase {
   void OnDestroy() override;
 
  private:
-  void OnClickTab(TabType type);
+  void OnClickTab(MissionType type);
   void RefreshTabs();
   void RefreshBadges();
   void RefreshMissions();
@@ -99,7 +99,7 @@ class UIPopupMission final : public UIPopupBase {
   Ref<UICustomButton> btnReceiveAll;
   Ref<Label> lblReceiveAll;
 
-  TabType missionType = TabType::DAILY;
+  MissionType missionType = MissionType::DAILY;
   MissionList missionDatas;
   MissionList receptibleMissionDatas;
 

@@ -33,7 +33,7 @@
 namespace tambrel {
 namespace {
 
-using Tab = UIPopupMission::TabType;
+using Tab = UIPopupMission::MissionType;
 
 constexpr WidthShots kMissionShots{"TAMBREL_MISSION_SHOTS", "TAMBREL_MISSION_LANGUAGE"};
 

@@ -69,7 +69,7 @@ constexpr SystemAction kSystemActions[] = {
      }},
     {"MISSION",
      [](const Order& o) {
-       WebServer::Instance()->SendRefreshMissionData(OpeningOnTab<UIPopupMission, UIPopupMission::TabType>(o));
+       WebServer::Instance()->SendRefreshMissionData(OpeningOnTab<UIPopupMission, UIPopupMission::MissionType>(o));
      }},
     {"EVENT", [](const Order& o) { UIPopupEvent::Instance()->Open(o.option); }},
     {"OPTION", [](const Order& o) { UIPopupOption::Instance()->Open(o.option); }},
