@@ -133,6 +133,7 @@ TEST_F(PracticeRun, TheResultLeadsBackByItsButtonAndTheBackKey) {
 // A practice run counts towards the day's missions as any run does: the one that it reaches is toasted in the lobby.
 TEST_F(PracticeRun, ADailyMissionThatThePracticeReachesIsToastedInTheLobby) {
   SignIn();
+  kMissionShots.UseLanguage();
   PlayPractice("PA04", kHundredStars);
   driver->Until("UIResultPractice/btnClose", 60);
   EXPECT_GE(Stage().counters.starCount_inplay, 100);
