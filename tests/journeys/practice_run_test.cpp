@@ -4,6 +4,9 @@
 
 #include "app/scene_manager.h"
 #include "journeys/mode_run_journey.h"
+#include "resources/text_data_manager.h"
+#include "support/width_shots.h"
+#include "web/state/mission_manager.h"
 
 namespace tambrel {
 namespace {
@@ -16,7 +19,13 @@ constexpr char kTwentyCoins[] = R"(
 constexpr char kNoCoins[] = R"(
     1 |                 E          |
     0 |============================|)";
+// More stars than a day's star mission asks for.
+constexpr char kHundredStars[] = R"(
+    4 |    **************************************************************************************************************      |
+    1 |                                                                                                            E           |
+    0 |========================================================================================================================|)";
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+constexpr WidthShots kMissionShots{"TAMBREL_MISSION_SHOTS", "TAMBREL_MISSION_LANGUAGE"};
 
 using PracticeRun = ModeRunJourney;
 
@@ -119,6 +128,24 @@ TEST_F(PracticeRun, TheResultLeadsBackByItsButtonAndTheBackKey) {
     driver->Until([] { return SceneManager::GetSceneName() == SceneManager::LOBBY; }, "the lobby", 30);
     EXPECT_EQ(GameData::Get().GetPracticeData("PA04")->GetAcquireMissionStars(), 0);
   }
+}
+
+// A practice run counts towards the day's missions as any run does: the one that it reaches is toasted in the lobby.
+TEST_F(PracticeRun, ADailyMissionThatThePracticeReachesIsToastedInTheLobby) {
+  SignIn();
+  kMissionShots.UseLanguage();
+  PlayPractice("PA04", kHundredStars);
+  driver->Until("UIResultPractice/btnClose", 60);
+  EXPECT_GE(Stage().counters.starCount_inplay, 100);
+  driver->Tap("UIResultPractice/btnClose");
+  driver->Until([] { return SceneManager::GetSceneName() == SceneManager::LOBBY; }, "the lobby", 30);
+  driver->Until("UIGlobalMissionReceptible", 15);
+  driver->Wait(0.6f);
+  driver->Expect(
+      "UIGlobalMissionReceptible/lblText",
+      TextDataManager::GetText("UI_MISSION_RECEPTIBLE_ONE", TextDataManager::GetText("TEXT_MISSION_TITLE_DM_2")));
+  EXPECT_EQ(MissionManager::Instance()->GetDailyMissionReceptibleCount(), 1);
+  kMissionShots.Take(*driver, "journey_practice_toast");
 }
 
 }  // namespace

@@ -245,5 +245,33 @@ TEST_F(BattleCommands, APlayedBattleCostsOneTicketPerRoomAndPaysItsPlaceOnce) {
   }
 }
 
+// The progress of a daily mission, as an answer lists it; -1 when it does not.
+int64_t DailyProgress(const ToC_PACKETBASE& answer, std::string_view id) {
+  if (!answer.C_MissionDatas) return -1;
+  for (const auto& [key, mission] : *answer.C_MissionDatas) {
+    if (key.starts_with(std::string(id) + ':')) return mission.prog;
+  }
+  return -1;
+}
+
+// A battle's finish counts what its run reports, once, and answers the missions whole; a battle is no championship
+// run, which the runs played count.
+TEST_F(BattleCommands, ABattlesFinishCountsItsRunOnceAndAnswersTheMissions) {
+  Start({"SPEED"});
+  ASSERT_TRUE(player.SignIn());
+  Furnish(1'000'000, 3);
+  ASSERT_TRUE(player.Ask(++seq, ToS_PLAY_GUILD_GAME{.playSetting = P_PlaySetting{.character = "C001"},
+                                                    .playOptions = TextMap<std::string>{{"RoomId", "123456"}}}));
+  const ToS_FINISH_GUILD_GAME finish{.grade = 1, .playData = TextMap<int64_t>{{"STAR", 500}, {"RING", 7}}};
+  for (const char* time : {"paid", "again"}) {
+    const auto answer = player.Ask(++seq, finish);
+    ASSERT_TRUE(answer) << time;
+    EXPECT_EQ(DailyProgress(*answer, "DM_2"), 100) << time << ": no more than the goal";
+    EXPECT_EQ(DailyProgress(*answer, "DM_6"), 7) << time;
+    EXPECT_EQ(DailyProgress(*answer, "DM_1"), 0) << time;
+    EXPECT_TRUE(answer->C_AchievementDatas && answer->C_EventMissionDatas) << time;
+  }
+}
+
 }  // namespace
 }  // namespace tambrel::server

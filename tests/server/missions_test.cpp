@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "server/game/boss.h"
 #include "server/game/calendar.h"
 #include "server/game/career.h"
 #include "server/game/missions.h"
@@ -11,6 +13,7 @@
 #include "server/plain_client.h"
 #include "support/served_account.h"
 #include "web/records/shop_records.h"
+#include "web/state/mission_event_data.h"
 #include "web/state/mission_manager.h"
 
 namespace tambrel::server {
@@ -78,8 +81,14 @@ class MissionsTest : public ServedAccount {
     return pet > 0;
   }
 
-  std::shared_ptr<MissionData> Daily(std::string_view id) {
-    for (const auto& mission : Missions().GetDailyMissionDatas()) {
+  std::shared_ptr<MissionData> Daily(std::string_view id) { return Find(Missions().GetDailyMissionDatas(), id); }
+  std::shared_ptr<MissionData> Achievement(std::string_view id) { return Find(Missions().GetAchievementDatas(), id); }
+  // A mission of the event "EM1", "EM2", ...: the part of its id before "_".
+  std::shared_ptr<MissionData> EventMission(std::string_view id) {
+    return Find(Missions().GetEventMissionDatas(id.substr(0, id.find('_'))), id);
+  }
+  static std::shared_ptr<MissionData> Find(const MissionList& missions, std::string_view id) {
+    for (const auto& mission : missions) {
       if (mission->id == id) return mission;
     }
     return nullptr;
@@ -191,6 +200,94 @@ TEST_F(MissionsTest, ReceiveAllPaysItsTabButCostumes) {
   EXPECT_THAT(state().openBoxResultDatas, SizeIs(1));
   ClaimAll(3);
   EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_MISSION_NONE_TO_RECEIVE"));
+}
+
+// A run of every other mode counts what its finish reports, as a championship run does, and the finish answers the
+// lists whole, the same again when its first answer was lost; but it is no championship run: the runs played stay as
+// they were, the pet offered brings no scroll, and its event coins are not counted. A battle's finish reports nothing
+// and counts nothing; a finish with no run open counts nothing either.
+TEST_F(MissionsTest, ARunOfAnyOtherModeCountsItsCountersOnceButIsNoChampionshipRun) {
+  Furnish("level=25 tickets=5");
+  const PlaySetting team = state().CurPlaySetting();
+  const int64_t pet = Play();
+  ASSERT_GT(pet, 0);
+  const Counters counters{{"STAR", 20}, {"MONSTER", 3}, {"SCROLL", pet}, {"EVTCOIN_1", 40}};
+  const std::string boss = BossOfDay(DayOf(now));
+  const struct {
+    const char* finishCommand;
+    std::function<void()> play, finish;
+    bool isCounted = true;
+  } modes[] = {
+      {"ToS_FINISH_PRACTICE",
+       [&] { web().SendPlayPractice("PA04", PlaySetting(P_PlaySetting{.character = "C004_C1"}), {}, {}); },
+       [&] { web().SendFinishPractice("PA04", true, 60, counters, {}, {}, {}); }},
+      {"ToS_FINISH_CHALLENGE", [&] { web().SendPlayChallenge("CHALLENGE01", team, {}, {}); },
+       [&] { web().SendFinishChallenge("CHALLENGE01", true, 60, counters, {}, {}, {}); }},
+      {"ToS_FINISH_GUILD_GAME", [&] { web().SendPlayBattleGame(team.GetPlaySetting(), state().curTeamIndex, "", {}); },
+       [&] { web().SendFinishBattleGame(0, 60, {}, {}, {}); }, false},
+      {"ToS_FINISH_BOSSSTAGE", [&] { web().SendPlayBoss(boss, team.GetPlaySetting(), {}, {}); },
+       [&] { web().SendFinishBoss(boss, false, 0, 60, counters, {}, {}, {}); }},
+      {"ToS_END_EPISODE_STAGE", [&] { web().SendPlayEpisodeGame("1_1_1", 0, {.character = "C001_C1"}, {}, {}); },
+       [&] { web().SendFinishEpisodeGame("1_1_1", true, 0, 60, 0, 0, counters, {}, {}, {}); }},
+      {"ToS_FINISH_THEME_RUN_GAME", [&] { web().SendPlayGameThemaRun(1, team, {}, {}); },
+       [&] { web().SendFinishThemaRun(3, 1000, 0, 0, 60, counters, {}, {}, {}); }},
+  };
+  Popups();
+  int64_t stars = 0;
+  int64_t monsters = 0;
+  for (const auto& mode : modes) {
+    const std::string_view what = mode.finishCommand;
+    mode.play();
+    client->Settle();
+    EXPECT_THAT(Popups(), IsEmpty()) << what << ": the run opens";
+    // The first answer is lost on its way; the client sends the finish again under the same number.
+    wire->Break(what, WireFault::Dropped);
+    mode.finish();
+    client->Settle();
+    EXPECT_TRUE(wire->HasStruck()) << what;
+    EXPECT_THAT(Popups(), SizeIs(1)) << what;
+    wire->Heal();
+    mode.finish();
+    client->Settle();
+    EXPECT_THAT(Popups(), IsEmpty()) << what;
+    if (mode.isCounted) {
+      stars += 20;
+      monsters += 3;
+    }
+    // The answer to the finish brought the lists, counted once.
+    EXPECT_EQ(Daily("DM_2")->progress, stars) << what;
+    EXPECT_EQ(Daily("DM_4")->progress, monsters) << what;
+    EXPECT_EQ(Achievement("AM_6")->progress, stars) << what;
+    EXPECT_EQ(EventMission("EM1_2")->progress, stars) << what;
+    for (const std::shared_ptr<MissionData>& played : {Daily("DM_1"), Achievement("AM_1"), EventMission("EM1_1")}) {
+      EXPECT_EQ(played->progress, 0) << what << " " << played->id;
+    }
+    EXPECT_THAT(Missions().GetScrollMissionDatas(), IsEmpty()) << what;
+  }
+  // The last run reached the daily stars.
+  EXPECT_EQ(stars, 100);
+  EXPECT_THAT(Reached(Missions().GetDailyMissionDatas()), ElementsAre("DM_2"));
+
+  // Sent again with no run open: answered, and nothing more counted; the episode refuses it.
+  for (const auto& mode : modes) {
+    mode.finish();
+    client->Settle();
+  }
+  EXPECT_THAT(Popups(), ElementsAre("popup TEXT_SERVER_EPISODE_NO_RUN"));
+  EXPECT_EQ(Daily("DM_2")->progress, 100);
+  EXPECT_EQ(Achievement("AM_6")->progress, stars);
+
+  // The championship's run still holds its pet; it alone brings the scroll and counts the coins and itself.
+  SignIn();
+  const auto bought = state().GetEventData<MissionEventData>("EVT_MISSIONREWARD_2");
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(bought->eventCoinCount, 0);
+  Finish(counters);
+  EXPECT_THAT(Missions().GetScrollMissionDatas(), SizeIs(1));
+  EXPECT_EQ(Daily("DM_1")->progress, 1);
+  EXPECT_EQ(Achievement("AM_6")->progress, stars + 20);
+  SignIn();
+  EXPECT_EQ(state().GetEventData<MissionEventData>("EVT_MISSIONREWARD_2")->eventCoinCount, 40);
 }
 
 TEST_F(MissionsTest, TheDayTurnsAtMidnightInTheGamesZone) {

@@ -82,7 +82,7 @@ void BossStages::Open(Call& call, Purse& purse, const ToS_PLAY_BOSSSTAGE& reques
 std::vector<std::string> BossStages::Finish(Call& call, Purse& purse, const ToS_FINISH_BOSSSTAGE& request) {
   CatchUp(call);
   std::vector<std::string> results;
-  if (runId.empty() || runId != request.stageId) return results;
+  if (!IsRunOf(request.stageId)) return results;
   const std::string boss = std::exchange(runId, {});
   purse.AddRunGold(request.playGold);
 

@@ -40,6 +40,8 @@ struct BossStages {
   // beat the box of the boss's level, whose results it answers, and for D and F the rubies and crystals that it
   // picked up, up to what their stages hold. Any other finish pays nothing.
   std::vector<std::string> Finish(Call& call, Purse& purse, const ToS_FINISH_BOSSSTAGE& request);
+  // Whether the run under way is one of this boss stage.
+  bool IsRunOf(std::string_view stageId) const { return !runId.empty() && runId == stageId; }
 
   // The level that each boss is offered at next, by id; 1 when it has never been beaten.
   TextMap<int> levels;

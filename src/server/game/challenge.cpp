@@ -173,7 +173,7 @@ void Challenges::Open(Call& call, Purse& purse, const ToS_PLAY_CHALLENGE& reques
   call.account.Save(*this);
 }
 
-void Challenges::Finish(Call& call, Purse& purse, const ToS_FINISH_CHALLENGE& request) {
+bool Challenges::Finish(Call& call, Purse& purse, const ToS_FINISH_CHALLENGE& request) {
   const std::optional<Current> current = Find(call);
   const bool isOpen =
       current && !openId.empty() && openId == current->id && request.challengeId == current->term.row->type;
@@ -190,6 +190,7 @@ void Challenges::Finish(Call& call, Purse& purse, const ToS_FINISH_CHALLENGE& re
     }
   }
   call.account.Save(*this);
+  return isOpen;
 }
 
 void Challenges::Start(Call& call, std::string_view type) {

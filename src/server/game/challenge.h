@@ -53,8 +53,8 @@ struct Challenges {
   // ticket and opens the run; an earlier one still open is given up.
   void Open(Call& call, Purse& purse, const ToS_PLAY_CHALLENGE& request);
   // Pays the missions first met by the open run of the current challenge, and closes it; any other finish pays
-  // nothing.
-  void Finish(Call& call, Purse& purse, const ToS_FINISH_CHALLENGE& request);
+  // nothing. Answers whether the run was that open one.
+  bool Finish(Call& call, Purse& purse, const ToS_FINISH_CHALLENGE& request);
 
   // Makes `type` the current challenge from today, as a new account's first.
   static void Start(Call& call, std::string_view type);

@@ -117,14 +117,37 @@ std::string EventKey(const MissionRow& row, const MissionEventTerm& term) {
 
 int LeagueOf(Call& call) { return call.account.Load<Career>().term.league; }
 
+// A finished run's counters, and whether it counts as a championship run played.
+struct FinishedRun {
+  const TextMap<int64_t>& counters;
+  bool isChampionship = false;
+};
+
 // What one run adds, no more than the whole goal whatever a client claims.
-int64_t RunShare(const MissionRow& row, const TextMap<int64_t>& counters) {
-  const int64_t counted = row.counter == kPlayCounter ? 1 : counters.ValueOr(row.counter);
-  return std::clamp<int64_t>(counted, 0, row.goal);
+int64_t RunShare(const MissionRow& row, const FinishedRun& run) {
+  if (row.counter == kPlayCounter) return run.isChampionship ? 1 : 0;
+  return std::clamp<int64_t>(run.counters.ValueOr(row.counter), 0, row.goal);
 }
 
-void Advance(int64_t& progress, const MissionRow& row, const TextMap<int64_t>& counters) {
-  progress = std::min(progress + RunShare(row, counters), row.goal);
+void Advance(int64_t& progress, const MissionRow& row, const FinishedRun& run) {
+  progress = std::min(progress + RunShare(row, run), row.goal);
+}
+
+// Every mission under way takes its share of the run: today's, the achievements not yet received, the scrolls before
+// their end and the events' under way.
+void Count(Call& call, PlayerMissions& missions, const FinishedRun& run) {
+  for (const MissionRow& row : Rows(call)) {
+    if (row.counter == kLeagueCounter) continue;
+    if (row.kind == Kind::Daily) Advance(missions.daily[row.id], row, run);
+    if (row.kind == Kind::Achievement && !missions.IsDone(row.id)) Advance(missions.achievements[row.id], row, run);
+  }
+  for (ScrollMission& scroll : missions.scrolls) {
+    const MissionRow* row = RowOf(call, scroll.MissionId());
+    if (row && call.now < scroll.endsAt) Advance(scroll.progress, *row, run);
+  }
+  for (auto& [key, progress] : missions.events) {
+    if (const MissionRow* row = RowOf(call, IdOf(key))) Advance(progress, *row, run);
+  }
 }
 
 std::string RewardText(const std::string& reward, bool isDone) {
@@ -375,26 +398,18 @@ WireMap<std::string> OfferScroll(Call& call) {
   return TextMap<std::string>{{"SCROLL", std::to_string(missions.offeredPet)}};
 }
 
-void CountRun(Call& call, const TextMap<int64_t>& counters, ToC_PACKETBASE& answer) {
+void CountChampionshipRun(Call& call, const TextMap<int64_t>& counters, ToC_PACKETBASE& answer) {
   PlayerMissions missions = PlayerMissions::Of(call);
-  for (const MissionRow& row : Rows(call)) {
-    if (row.counter == kLeagueCounter) continue;
-    if (row.kind == Kind::Daily) Advance(missions.daily[row.id], row, counters);
-    if (row.kind == Kind::Achievement && !missions.IsDone(row.id)) {
-      Advance(missions.achievements[row.id], row, counters);
-    }
-  }
-  for (ScrollMission& scroll : missions.scrolls) {
-    const MissionRow* row = RowOf(call, scroll.MissionId());
-    if (row && call.now < scroll.endsAt) Advance(scroll.progress, *row, counters);
-  }
-  for (auto& [key, progress] : missions.events) {
-    if (const MissionRow* row = RowOf(call, IdOf(key))) Advance(progress, *row, counters);
-  }
-
+  Count(call, missions, {.counters = counters, .isChampionship = true});
   // The scroll comes with the offered pet alone, and once.
   const int offered = std::exchange(missions.offeredPet, 0);
   if (offered > 0 && counters.ValueOr("SCROLL") == offered) GrantScroll(call, missions, answer);
+  call.account.Save(missions);
+}
+
+void CountRun(Call& call, const TextMap<int64_t>& counters) {
+  PlayerMissions missions = PlayerMissions::Of(call);
+  Count(call, missions, {.counters = counters});
   call.account.Save(missions);
 }
 

@@ -84,9 +84,12 @@ void ReportMissions(Call& call, ToC_PACKETBASE& answer);
 // while the player holds fewer than five and has finished the first lessons. Saves.
 WireMap<std::string> OfferScroll(Call& call);
 
-// A finished run's counters, added to the missions, and the scroll that its offered pet brought, announced in the
-// answer. Saves.
-void CountRun(Call& call, const TextMap<int64_t>& counters, ToC_PACKETBASE& answer);
+// A finished championship run's counters, added to the missions with the run itself, and the scroll that its offered
+// pet brought, announced in the answer. Saves.
+void CountChampionshipRun(Call& call, const TextMap<int64_t>& counters, ToC_PACKETBASE& answer);
+// The counters of a finished run of any other mode, added to the missions. Such a run is no championship run played,
+// and brings no scroll. Saves.
+void CountRun(Call& call, const TextMap<int64_t>& counters);
 
 // Pays a mission's reward once: a daily, scroll or event mission reached (a scroll before its end) and not yet
 // received, or an achievement. Refuses the command otherwise. Answers the results of its cards and costumes; the

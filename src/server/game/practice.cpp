@@ -118,8 +118,8 @@ void Practice::Open(Call& call, const ToS_PLAY_PRACTICE& request) {
   call.account.Save(*this);
 }
 
-void Practice::Finish(Call& call, Purse& purse, const ToS_FINISH_PRACTICE& request) {
-  if (openStage.empty() || openStage != request.stageId) return;
+bool Practice::Finish(Call& call, Purse& purse, const ToS_FINISH_PRACTICE& request) {
+  if (openStage.empty() || openStage != request.stageId) return false;
   openStage.clear();
   const PracticeDetailData* row = call.content.Shared().GetPracticeData(request.stageId);
   if (row && IsPlayable(call, request.stageId)) {
@@ -134,6 +134,7 @@ void Practice::Finish(Call& call, Purse& purse, const ToS_FINISH_PRACTICE& reque
     }
   }
   call.account.Save(*this);
+  return true;
 }
 
 }  // namespace tambrel::server

@@ -46,8 +46,9 @@ struct Practice {
   // Refuses an unknown stage, or a team other than the stage's own objects. The earlier run, if one is open, is
   // given up.
   void Open(Call& call, const ToS_PLAY_PRACTICE& request);
-  // Pays the missions first met by the open run of this stage, and closes it; any other finish pays nothing.
-  void Finish(Call& call, Purse& purse, const ToS_FINISH_PRACTICE& request);
+  // Pays the missions first met by the open run of this stage, and closes it; any other finish pays nothing. Answers
+  // whether the run was that open one.
+  bool Finish(Call& call, Purse& purse, const ToS_FINISH_PRACTICE& request);
 
   // One bit for each mission met, by stage.
   TextMap<int> met;

@@ -1,4 +1,5 @@
 #include "server/game/guild_battle.h"
+#include "server/game/missions.h"
 #include "server/handlers/handlers.h"
 #include "server/sockets/socket_sign_ins.h"
 #include "web/records/social_records.h"
@@ -27,7 +28,11 @@ ToC_PLAY_GUILD_GAME PlayBattle(Call& call, const ToS_PLAY_GUILD_GAME& request) {
 
 ToC_FINISH_GUILD_GAME FinishBattle(Call& call, const ToS_FINISH_GUILD_GAME& request) {
   GuildBattleRun run = call.account.Load<GuildBattleRun>();
-  return run.Finish(call, request);
+  const bool isOpen = run.isOpen;
+  ToC_FINISH_GUILD_GAME answer = run.Finish(call, request);
+  if (isOpen) CountRun(call, OrEmpty(request.playData));
+  ReportMissions(call, answer);
+  return answer;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "server/game/boss.h"
 
 #include "server/game/collection.h"
+#include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 #include "server/handlers/handlers.h"
@@ -28,10 +29,13 @@ ToC_PLAY_BOSSSTAGE PlayBoss(Call& call, const ToS_PLAY_BOSSSTAGE& request) {
 ToC_FINISH_BOSSSTAGE FinishBoss(Call& call, const ToS_FINISH_BOSSSTAGE& request) {
   Purse purse(call);
   BossStages bosses = call.account.Load<BossStages>();
+  const bool isOpen = bosses.IsRunOf(request.stageId);
   ToC_FINISH_BOSSSTAGE answer{.stageId = request.stageId,
                               .playResult = TextMap<std::string>{},
                               .reward = bosses.Finish(call, purse, request),
                               .bossStage = bosses.Record(call)};
+  if (isOpen) CountRun(call, OrEmpty(request.playData));
+  ReportMissions(call, answer);
   Collection::Of(call).Report(call, answer);
   purse.Settle(answer);
   return answer;

@@ -2,6 +2,7 @@
 
 #include "server/game/boss.h"
 #include "server/game/guild_battle.h"
+#include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 #include "server/handlers/handlers.h"
@@ -57,9 +58,10 @@ ToC_PLAY_CHALLENGE PlayChallenge(Call& call, const ToS_PLAY_CHALLENGE& request) 
 ToC_FINISH_CHALLENGE FinishChallenge(Call& call, const ToS_FINISH_CHALLENGE& request) {
   Purse purse(call);
   Challenges challenges = call.account.Load<Challenges>();
-  challenges.Finish(call, purse, request);
+  if (challenges.Finish(call, purse, request)) CountRun(call, OrEmpty(request.playData));
   ToC_FINISH_CHALLENGE answer{
       .challengeId = request.challengeId, .playResult = TextMap<std::string>{}, .challengeInfo = challenges.Info(call)};
+  ReportMissions(call, answer);
   purse.Settle(answer);
   return answer;
 }

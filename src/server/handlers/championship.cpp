@@ -63,7 +63,7 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
     purse.Add("EXP", RunExperience(call, request.playScore));
     AddRunToGuild(call, OrEmpty(request.playData));
     AddRunEventCoins(call, OrEmpty(request.playData));
-    CountRun(call, OrEmpty(request.playData), answer);
+    CountChampionshipRun(call, OrEmpty(request.playData), answer);
   }
   ReportMissions(call, answer);
 

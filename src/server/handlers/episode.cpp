@@ -1,5 +1,6 @@
 #include "server/game/episode.h"
 #include "server/game/collection.h"
+#include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
 #include "web/records/run_records.h"
@@ -23,10 +24,12 @@ ToC_END_EPISODE_STAGE EndEpisodeStage(Call& call, const ToS_END_EPISODE_STAGE& r
   Episodes episodes = call.account.Load<Episodes>();
   Purse purse(call);
   episodes.Finish(call, purse, request);
+  CountRun(call, OrEmpty(request.playData));
   ToC_END_EPISODE_STAGE answer{.stageId = request.stageId,
                                .epStages = episodes.StageRecords(call, ChapterOfStage(request.stageId)),
                                .resultDatas = std::vector<std::string>{},
                                .todayGainGold = purse.GoldEarnedToday()};
+  ReportMissions(call, answer);
   purse.Settle(answer);
   return answer;
 }

@@ -1,5 +1,6 @@
 #include "server/game/practice.h"
 
+#include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
 #include "web/records/run_records.h"
@@ -21,12 +22,13 @@ ToC_PLAY_PRACTICE PlayPractice(Call& call, const ToS_PLAY_PRACTICE& request) {
 ToC_FINISH_PRACTICE FinishPractice(Call& call, const ToS_FINISH_PRACTICE& request) {
   Practice practice = call.account.Load<Practice>();
   Purse purse(call);
-  practice.Finish(call, purse, request);
+  if (practice.Finish(call, purse, request)) CountRun(call, OrEmpty(request.playData));
   ToC_FINISH_PRACTICE answer{.stageId = request.stageId,
                              .playResult = TextMap<std::string>{},
                              .practiceType = std::string(PracticeListOf(request.stageId)),
                              .todayGainGold = purse.GoldEarnedToday(),
                              .stageInfo = practice.Lists(call)};
+  ReportMissions(call, answer);
   purse.Settle(answer);
   return answer;
 }

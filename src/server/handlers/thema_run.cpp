@@ -3,6 +3,7 @@
 #include "server/game/career.h"
 #include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
+#include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
 #include "web/records/run_records.h"
@@ -27,11 +28,13 @@ ToC_FINISH_THEME_RUN_GAME FinishThemaRun(Call& call, const ToS_FINISH_THEME_RUN_
     purse.AddRunGold(request.playGold);
     purse.AddRunGold(request.bonusGold);
     purse.Add("EXP", RunExperience(call, request.playScore));
+    CountRun(call, OrEmpty(request.playData));
   }
   call.account.Save(run);
 
   ToC_FINISH_THEME_RUN_GAME answer;
   ReportThemaRun(call, run, answer);
+  ReportMissions(call, answer);
   purse.Settle(answer);
   return answer;
 }
