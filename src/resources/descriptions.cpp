@@ -31,6 +31,11 @@ std::string GetCostumeDesc(const CostumeDetailData& costume) {
 
 std::string GetTitle(const BattleData& battle) { return TextDataManager::GetText(battle.title); }
 
+std::string GetTitleName(const BattleData& battle) {
+  const std::string title = GetTitle(battle);
+  return title.substr(0, title.find('|'));
+}
+
 std::string GetDesc(const BattleData& battle) { return TextDataManager::GetText(battle.desc); }
 
 std::string GetTitleText(const GuideDatas& guide) { return TextDataManager::GetText(guide.titleid); }

@@ -21,6 +21,8 @@ std::string GetDesc(const SkillData& skill);
 std::string GetCostumeDesc(const CostumeDetailData& costume);
 
 std::string GetTitle(const BattleData& battle);
+// A battle's title is written "name|subtitle"; the name alone, for a line that has room for one.
+std::string GetTitleName(const BattleData& battle);
 std::string GetDesc(const BattleData& battle);
 std::string GetTitleText(const GuideDatas& guide);
 std::string GetDescText(const GuideDatas& guide);

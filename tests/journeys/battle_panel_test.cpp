@@ -4,6 +4,7 @@
 
 #include "app/game_options.h"
 #include "drive/sight.h"
+#include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
@@ -150,6 +151,34 @@ TEST_F(BattlePanelJourney, TheDaysSlotsShowTheirHoursAndTheRunningOneIsHighlight
   EXPECT_FALSE(Shows("objReadyInfo"));
   EXPECT_TRUE(Shows("uiStartTicket/btnStart"));
   Shot("battle_panel_progress");
+}
+
+// The lobby's special button names the battle by its title alone, never with the subtitle that follows its "|".
+TEST_F(BattlePanelJourney, TheLobbysSpecialButtonNamesTheBattleWithoutItsSubtitle) {
+  const struct {
+    seconds at;
+    const char* title;
+    const char* key;
+  } cases[] = {
+      // Before the day's first slot, hunting with boomerangs at 8:00. The server's clock never goes back.
+      {hours(7) + minutes(57), "BATTLE_TITLE_HUNTING_BOOMERANG", "UI_LOBBY_SPECIAL_BATTLE_READY_DESC"},
+      {hours(17), "BATTLE_TITLE_SURVIVAL", "UI_LOBBY_SPECIAL_BATTLE_PROGRESS_DESC"},
+  };
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step.key);
+    driver.reset();
+    wire.reset();
+    At(step.at);
+    // The button tells the tickets first, then the battle.
+    Play("account level=5 tickets=3\n signin\n gone cover\n wait 5.5");
+    const std::string title = Text(step.title);
+    const std::string name = title.substr(0, title.find('|'));
+    ASSERT_NE(name, title);
+    // Up to the countdown, which follows the name.
+    const std::string shown = TextOf("uiSpecialButton/lblDesc");
+    EXPECT_TRUE(shown.starts_with(TextDataManager::GetText(step.key, name, ""))) << shown;
+    EXPECT_FALSE(Contains(shown, "|")) << shown;
+  }
 }
 
 // The server lists no prizes; an empty list is filled in the same way.

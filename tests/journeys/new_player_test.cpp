@@ -1,5 +1,7 @@
-// A new player is walked through the lobby by the guide, against the real server: the championship, the league's box,
-// the shop, the camp, and then the guild and the practice screens. Each lesson comes once, and none after a restart.
+// A new player is walked through the lobby by the guide, against the real
+// server: the championship, the league's box, the shop, the camp, and then the
+// guild and the practice screens. Each lesson comes once, and none after a
+// restart.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,11 @@ class NewPlayerJourney : public Journey {
                   "line " + std::to_string(line) + " of lesson " + std::to_string(static_cast<int>(type)), seconds);
   }
 
+  // The day's first sign-in may open the event window over the lobby.
+  void CloseEventWindow() {
+    if (driver->StepUntil([] { return Shows("UIPopupEvent"); }, 1)) Play("key back\n gone UIPopupEvent");
+  }
+
   // One line on: a first tap would only finish the typing.
   void TapOn() {
     driver->Until([] { return !Overlay().textBox->IsEffectActive(); }, "the line to type", 10);
@@ -65,7 +72,8 @@ class NewPlayerJourney : public Journey {
     TapOn();
   }
 
-  // The run goes to the lobby with a score that places the player in the first league.
+  // The run goes to the lobby with a score that places the player in the first
+  // league.
   void PlayChampionshipRun() {
     driver->Until(
         [this] {
@@ -92,15 +100,21 @@ class NewPlayerJourney : public Journey {
         "the lobby's lesson after the run", 90);
   }
 
-  // Through the box that opens, if any, and the cards that it or a package deals.
+  // Through the box that opens, if any, and the cards that it or a package
+  // deals.
   void TakeCards() {
     driver->Until([] { return Shows("UIPopupOpenBox/btnBox") || Shows("UIGlobalOpenCard"); }, "the box or the cards");
     while (driver->CanTap("UIPopupOpenBox/btnBox")) Play("tap UIPopupOpenBox/btnBox\n wait 0.3");
-    Play("until UIGlobalOpenCard/btnAllSkip 10\n tap btnAllSkip\n until UIGlobalOpenCard/btnClose 10");
-    Play("tap UIGlobalOpenCard/btnClose\n gone UIGlobalOpenCard\n gone UIPopupOpenBox");
+    Play(
+        "until UIGlobalOpenCard/btnAllSkip 10\n tap btnAllSkip\n until "
+        "UIGlobalOpenCard/btnClose 10");
+    Play(
+        "tap UIGlobalOpenCard/btnClose\n gone UIGlobalOpenCard\n gone "
+        "UIPopupOpenBox");
   }
 
-  // Across the camp's wheel, by so many pixels to the right (or left, when negative).
+  // Across the camp's wheel, by so many pixels to the right (or left, when
+  // negative).
   void DragWheel(float by) {
     const Vec2 middle = driver->Aim("UIPopupTutorial/uiCircleScrollDetector");
     driver->Drag({middle.x - by / 2, middle.y}, {middle.x + by / 2, middle.y});
@@ -111,6 +125,7 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
   Launch();
   SignInToTutorials(*driver);
   Play("until UILobby\n gone cover\n wait 1");
+  CloseEventWindow();
   EXPECT_FALSE(UIPopupTutorial::IsOpen()) << "no run yet: the box's lesson waits";
 
   // The championship: two lessons, and then the first step is reported.
@@ -125,7 +140,8 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
   driver->Until([] { return !UIPopupTutorial::IsOpen(); }, "the report of the first step");
   EXPECT_TRUE(Done("TUTO_CHAMP1"));
 
-  // After the first run the league and its box are explained, and the box opens.
+  // After the first run the league and its box are explained, and the box
+  // opens.
   PlayChampionshipRun();
   UntilOn(TutorialType::FORCE_0, 0, 20);
   ReadToEnd(TutorialType::FORCE_0);
@@ -135,12 +151,15 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
   ReadTo(TutorialType::FORCE_2, 4);
   EXPECT_FALSE(Overlay().IsClickBtn()) << "the last line waits for the box";
   driver->Tap("UIPopupTutorial/btnBox");
-  Play("until UIPopupChampionshipBox\n wait 0.5\n tap UIPopupChampionshipBox/btnOpen");
+  Play(
+      "until UIPopupChampionshipBox\n wait 0.5\n tap "
+      "UIPopupChampionshipBox/btnOpen");
   TakeCards();
   driver->Until([] { return !UIPopupTutorial::IsOpen(); }, "the box's lesson to close");
   driver->Until([] { return Done("TUTO_CHAMP2"); }, "the box's step");
 
-  // The shop: the step is reported midway, its gift bought, and the back button leaves.
+  // The shop: the step is reported midway, its gift bought, and the back button
+  // leaves.
   Play("tap btnShop");
   UntilOn(TutorialType::FORCE_4, 0, 20);
   ReadTo(TutorialType::FORCE_4, 2);
@@ -159,7 +178,8 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
       [] { return !UIPopupTutorial::IsOpen() && Lobby::Instance()->GetMenuState() == Lobby::MenuState::Lobby; },
       "the lobby again");
 
-  // The camp: the wheel turns left, then right; the step pays for the levels that end the lesson.
+  // The camp: the wheel turns left, then right; the step pays for the levels
+  // that end the lesson.
   Play("tap btnCamp");
   UntilOn(TutorialType::FORCE_6, 0, 20);
   ReadTo(TutorialType::FORCE_6, 3);
@@ -191,7 +211,8 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
   ReadTo(TutorialType::FORCE_7, 7);
   driver->Tap("UIPopupTutorial/btnBack");
 
-  // Back in the lobby the forced lessons are celebrated, and the event window follows.
+  // Back in the lobby the forced lessons are celebrated, and the event window
+  // follows.
   driver->Until([] { return UIPopupTutorial::IsOpen() && !Overlay().uiPreview->IsActiveInHierarchy(); },
                 "the celebration", 10);
   driver->Until([] { return !UIPopupTutorial::IsOpen(); }, "the celebration's end", 10);
@@ -211,6 +232,7 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
   Launch();
   SignIn();
   Play("until UILobby\n gone cover\n wait 2");
+  CloseEventWindow();
   EXPECT_FALSE(UIPopupTutorial::IsOpen());
   for (const char* screen : {"btnShop", "btnCamp"}) {
     Play(std::string("tap ") + screen + "\n wait 2");
@@ -220,14 +242,17 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
   }
 }
 
-// The guild's lesson waits for a guild of the player's own: it comes at the first visit after joining one.
+// The guild's lesson waits for a guild of the player's own: it comes at the
+// first visit after joining one.
 TEST_F(NewPlayerJourney, MeetsTheGuildsLessonAtTheFirstVisitToTheirGuild) {
   Launch();
   Play("account level=30");
   SignInToTutorials(*driver);
   Play("until UILobby\n gone cover\n wait 1");
+  CloseEventWindow();
   Play(
-      "tap btnGuild\n until UIPopupGuildSearch\n wait 0.5\n tap inputSearch\n type LeafRunner\n tap btnSearch\n"
+      "tap btnGuild\n until UIPopupGuildSearch\n wait 0.5\n tap inputSearch\n "
+      "type LeafRunner\n tap btnSearch\n"
       " wait 0.5");
   EXPECT_FALSE(UIPopupTutorial::IsOpen()) << "not before joining";
   for (const Ref<Node>& row : FindVisible("UIPopupGuildSearch/uiRecycleScroll").at(0)->Children()) {
@@ -236,7 +261,9 @@ TEST_F(NewPlayerJourney, MeetsTheGuildsLessonAtTheFirstVisitToTheirGuild) {
       break;
     }
   }
-  Play("until UIPopupGuildProfile\n wait 0.5\n tap btnJoinGuild\n until UISystemPopup\n tap UISystemPopup/btnOK");
+  Play(
+      "until UIPopupGuildProfile\n wait 0.5\n tap btnJoinGuild\n until "
+      "UISystemPopup\n tap UISystemPopup/btnOK");
   UntilOn(TutorialType::GUILD, 0, 20);
   ReadToEnd(TutorialType::GUILD);
   driver->Until([] { return !UIPopupTutorial::IsOpen(); }, "the guild's report");

@@ -55,6 +55,11 @@ class ChampionshipJourney : public Journey {
       Play("tap UIPopupChampionshipPackage/btnClose\n gone UIPopupChampionshipPackage");
     }
     Play("tap uiLeague/btnClose\n gone UIPopupLastLeague");
+    // The run may have reached missions: their toast comes once the lobby is free, and takes the back key while it
+    // shows.
+    if (driver->StepUntil([] { return !FindVisible("UIGlobalMissionReceptible").empty(); }, 1)) {
+      Play("gone UIGlobalMissionReceptible 10");
+    }
   }
 
   // Takes the rewards, and any rank that they bring, until the results offer their next page.

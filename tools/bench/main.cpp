@@ -23,6 +23,7 @@
 #include "bench/server.h"
 #include "bench/session.h"
 #include "bench/starfish_bonus.h"
+#include "bench/tutorial_overlay.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
 #include "engine/platform/window.h"
@@ -206,6 +207,7 @@ const Part kParts[] = {
     {"camp", MeasureCampApart},
     {"friends", MeasureFriendsPopupApart},
     {"guild_chat", MeasureGuildChatApart},
+    {"tutorial_overlay", MeasureTutorialOverlayApart},
     {"boss_pico_wave", MeasureBossPicoWaveApart},
     {"ghost_jackpot", MeasureGhostJackpotApart},
     {"card_table", MeasureCardTableApart},

@@ -67,8 +67,7 @@ void UISpecialButtonBattle::RefreshData() {
     sprPlayType->SetSprite(battleData->typeIcon);
     sprBattle->SetSprite(battleData->icon);
     sprBattleBackground->color = Hex(battleData->iconColor);
-    const std::string title = GetTitle(*battleData);
-    lblBattleName->SetText(title.substr(0, title.find('|')));
+    lblBattleName->SetText(GetTitleName(*battleData));
     uiAlign->Reposition();
     const bool isRunning = battleInfoData->state == "PROGRESS";
     SetState(isRunning, isRunning ? "UI_SPECIAL_PROGRESS" : "UI_SPECIAL_PREPARE",

@@ -70,9 +70,9 @@ bool UILobbyButtonSpecial::SetBattleInfo() {
   ShowIcon(sprBattle);
   sprBattle->SetSprite(battle->typeIcon);
   if (info->state == "PROGRESS") {
-    lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_BATTLE_PROGRESS_DESC", GetTitle(*battle)));
+    lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_BATTLE_PROGRESS_DESC", GetTitleName(*battle)));
   } else {
-    countdown.Restart(CountDownToBattle(GetTitle(*battle), info->leftSec));
+    countdown.Restart(CountDownToBattle(GetTitleName(*battle), info->leftSec));
   }
   return true;
 }
