@@ -269,6 +269,7 @@ TEST_F(GuildRolesJourney, AMemberDonatesToAFairyAndReceivesAReachedMission) {
 TEST_F(GuildRolesJourney, AMasterRaisesAFairyOnceTheGuildHasRisenPastItAndPaysInGuildCoin) {
   Play("account level=30 gold=20000");
   SignIn();
+  kGuildShots.UseLanguage();
   Play("until UILobby\n gone cover");
   Play(
       "tap btnGuild\n until UIPopupGuildSearch\n wait 0.5\n tap btnFoundation\n until UIPopupGuildSetting\n wait 0.5\n"
@@ -330,7 +331,10 @@ TEST_F(GuildRolesJourney, AMasterRaisesAFairyOnceTheGuildHasRisenPastItAndPaysIn
   const int coin = Data().guildData->guildGold;
   ASSERT_GE(coin, 300);
   EXPECT_EQ(TextOf("lblFairyLevel"), "Lv.1");
-  Play("tap btnLevelUp\n wait 2");
+  kGuildShots.Take(*driver, "guild_fairy_before_level_up");
+  Play("tap btnLevelUp\n wait 0.5");
+  kGuildShots.Take(*driver, "guild_fairy_level_up_effect");
+  Play("wait 1.5");
   EXPECT_FALSE(Shows("UISystemPopup"));
   EXPECT_EQ(Data().GetGuildFairyData(0)->level, 2);
   EXPECT_EQ(Data().guildData->guildGold, coin - 300);
@@ -338,6 +342,7 @@ TEST_F(GuildRolesJourney, AMasterRaisesAFairyOnceTheGuildHasRisenPastItAndPaysIn
   EXPECT_EQ(TextOf("lblExp"), "0/20");
   EXPECT_EQ(TextOf("lblPrice"), "600");
   EXPECT_EQ(TextOf("btnGuildGoldInfo/lblAmount"), Util::GetCommaString(coin - 300));
+  kGuildShots.Take(*driver, "guild_fairy_after_level_up");
 }
 
 }  // namespace
