@@ -332,9 +332,9 @@ TEST_F(GuildRolesJourney, AMasterRaisesAFairyOnceTheGuildHasRisenPastItAndPaysIn
   ASSERT_GE(coin, 300);
   EXPECT_EQ(TextOf("lblFairyLevel"), "Lv.1");
   kGuildShots.Take(*driver, "guild_fairy_before_level_up");
-  Play("tap btnLevelUp\n wait 0.5");
+  Play("tap btnLevelUp\n wait 0.2");
   kGuildShots.Take(*driver, "guild_fairy_level_up_effect");
-  Play("wait 1.5");
+  Play("wait 1.8");
   EXPECT_FALSE(Shows("UISystemPopup"));
   EXPECT_EQ(Data().GetGuildFairyData(0)->level, 2);
   EXPECT_EQ(Data().guildData->guildGold, coin - 300);
