@@ -15,6 +15,7 @@
 #include "screens/social/ui_guild_chat_panel.h"
 #include "socket/socket_manager.h"
 #include "support/journey.h"
+#include "support/width_shots.h"
 #include "web/state/chat_data.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
@@ -22,6 +23,9 @@
 
 namespace tambrel {
 namespace {
+
+// With TAMBREL_GUILD_SHOTS naming a folder, a long message is kept there at both widths as it is typed and once sent.
+constexpr WidthShots kGuildShots{"TAMBREL_GUILD_SHOTS", "TAMBREL_GUILD_LANGUAGE"};
 
 class GuildChatJourney : public Journey {
  protected:
@@ -52,7 +56,10 @@ class GuildChatJourney : public Journey {
 TEST_F(GuildChatJourney, AMemberOpensTheRoomFromTheLobbyAndTalksInIt) {
   Play("account level=30");
   SignIn();
+  kGuildShots.UseLanguage();
   Play("until UILobby\n gone cover");
+  // The game restarts when the player changes the language; here the chat, made already, takes its texts again.
+  Panel()->RefreshTextDatas();
   EXPECT_FALSE(Panel()->IsShowPanel());
   JoinAGuild();
   ASSERT_TRUE(Data().guildData);
@@ -101,11 +108,13 @@ TEST_F(GuildChatJourney, AMemberOpensTheRoomFromTheLobbyAndTalksInIt) {
   EXPECT_GE(field.Layout().LineCount(), 2);
   EXPECT_GT(field.Size().y, oneLine);
   EXPECT_EQ(field.Value(), "Boss run at nine tonight, who wants to come? ");
+  kGuildShots.Take(*driver, "chat_long_typing");
   driver->Type("よろしく");
   driver->PressKey(Key::Enter);
   Play("wait 1");
   EXPECT_EQ(LastLine(), "Boss run at nine tonight, who wants to come? よろしく");
   EXPECT_EQ(field.Size().y, oneLine);
+  kGuildShots.Take(*driver, "chat_long_sent");
   // The limit counts UTF-16 units: of two faces after 48 letters only one fits.
   Play("tap inputChat");
   driver->Type(std::string(48, 'a') + "😀😀");

@@ -1,14 +1,18 @@
 // The guild's grades and its rewards against the local server, through real taps: two players hand the master's role
-// over, close the guild and invite each other back; and a member of one of the server's guilds donates cards to a
-// fairy and receives a reached mission, each paid as the server pays it.
+// over, close the guild and invite each other back; a member of one of the server's guilds donates cards to a fairy
+// and receives a reached mission, each paid as the server pays it; and a founder raises a fairy once the guild has
+// risen past it, paying in guild coin.
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "app/util.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
@@ -19,6 +23,7 @@
 #include "support/journey.h"
 #include "support/second_client.h"
 #include "support/width_shots.h"
+#include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
 #include "web/state/guild_fairy_data.h"
@@ -81,6 +86,13 @@ class GuildRolesJourney : public Journey {
       std::this_thread::sleep_for(std::chrono::milliseconds(16));
     });
   }
+  // A request of the game's own client, outside the screens, answered before the next step.
+  void Request(const std::function<void(Callback<>)>& send) {
+    const auto isAnswered = std::make_shared<bool>(false);
+    send([isAnswered] { *isAnswered = true; });
+    driver->Until([&] { return *isAnswered; }, "the server's answer");
+  }
+
   void KeepGoing(const std::function<bool()>& condition) {
     for (int frame = 0; frame < 300 && !condition(); ++frame) {
       driver->Step();
@@ -250,6 +262,87 @@ TEST_F(GuildRolesJourney, AMemberDonatesToAFairyAndReceivesAReachedMission) {
   EXPECT_EQ(FindVisible("objComplete").size(), 1u);
   EXPECT_TRUE(Data().guildData->guildMissionDatas.front()->isCompleted);
   EXPECT_EQ(Data().gold - gold, rewardGold);
+}
+
+// A founder raises the front fairy: the cards alone are not enough while the guild is no higher than the fairy, nor
+// the guild's level without its coin; with both, the level-up takes the step's coin and the page shows the new level.
+TEST_F(GuildRolesJourney, AMasterRaisesAFairyOnceTheGuildHasRisenPastItAndPaysInGuildCoin) {
+  Play("account level=30 gold=20000");
+  SignIn();
+  kGuildShots.UseLanguage();
+  Play("until UILobby\n gone cover");
+  Play(
+      "tap btnGuild\n until UIPopupGuildSearch\n wait 0.5\n tap btnFoundation\n until UIPopupGuildSetting\n wait 0.5\n"
+      " tap inputGuildName\n type Fairyfolk\n tap inputGuildDesc\n type Cards for all\n"
+      " tap UIPopupGuildSetting/btnFoundation\n until UISystemPopup\n tap UISystemPopup/btnOK\n until UIGuildInfo\n"
+      " wait 0.5\n tap tabGuildFairy\n until UIGuildFairy\n wait 0.5");
+  ASSERT_TRUE(Data().guildData);
+  ASSERT_EQ(Data().guildData->guildLevel, 1);
+  ASSERT_EQ(Data().guildFairyDatas.size(), 5u);
+  std::vector<std::string> cards;
+  std::string owned;
+  for (const auto& fairy : Data().guildFairyDatas) {
+    cards.push_back(fairy->cardID);
+    owned += (owned.empty() ? "" : ",") + fairy->cardID + ":10";
+  }
+  const auto front = Data().GetGuildFairyData(0);
+  ASSERT_TRUE(front);
+  ASSERT_EQ(front->level, 1);
+  const int needed = front->GetLevelUpRequireCardCount();
+  ASSERT_EQ(needed, 10);
+
+  // A day later, with ten cards for each fairy: the front one's come through the donation popup.
+  Launch(std::chrono::hours(25));
+  Play("account cards=" + owned);
+  SignIn();
+  Play(
+      "until UILobby\n gone cover\n tap btnGuild\n until UIGuildInfo\n wait 0.5\n tap tabGuildFairy\n"
+      " until UIGuildFairy\n wait 0.5\n tap btnDonation\n until UIPopupGuildDonation\n wait 0.5");
+  ASSERT_EQ(UIPopupGuildDonation::Instance()->NowDonateCount(), needed);
+  Play("tap btnDonate\n gone UIPopupGuildDonation 10\n wait 1");
+  ASSERT_EQ(Data().GetGuildFairyData(0)->exp, needed);
+  // Its cards are in, but the fairy stands at the guild's level.
+  EXPECT_EQ(Data().guildData->guildLevel, 1);
+  EXPECT_EQ(TextOf("lblLevelUp"), Text("UI_GUILD_FAIRY_LOW_GUILD_LEVEL"));
+  EXPECT_FALSE(FindVisible("btnLevelUp").at(0)->GetComponent<UICustomButton>()->IsButtonEnabled());
+
+  // The other fairies' cards raise the guild to level 2, with 250 guild coin of the 300 that the step costs: the
+  // button is on, and the page says the coin is short without asking the server.
+  for (size_t i = 1; i < cards.size(); ++i) {
+    Request([&](Callback<> done) { WebServer::Instance()->SendDonationCard(cards[i], 10, done); });
+  }
+  Play("tap tabGuildInfo\n until UIGuildInfo\n wait 0.3\n tap tabGuildFairy\n until UIGuildFairy\n wait 0.5");
+  ASSERT_EQ(Data().guildData->guildLevel, 2);
+  const int shortCoin = Data().guildData->guildGold;
+  ASSERT_LT(shortCoin, 300);
+  EXPECT_EQ(TextOf("lblLevelUp"), Text("UI_GUILD_FAIRY_LEVEL_UP"));
+  EXPECT_EQ(TextOf("lblPrice"), "300");
+  Play("tap btnLevelUp\n until UISystemPopup\n expect UISystemPopup/lblText " +
+       Text("UI_GUILD_MISSION_NOT_ENOUGH_GUILD_GOLD") + "\n tap UISystemPopup/btnOK\n gone UISystemPopup");
+  EXPECT_EQ(Data().GetGuildFairyData(0)->level, 1);
+
+  // The next day's cards bring the rest of the coin, and the level-up takes it.
+  Launch(std::chrono::hours(24));
+  Play("account cards=" + cards[1] + ":10");
+  SignIn();
+  Play("until UILobby\n gone cover");
+  Request([&](Callback<> done) { WebServer::Instance()->SendDonationCard(cards[1], 10, done); });
+  Play("tap btnGuild\n until UIGuildInfo\n wait 0.5\n tap tabGuildFairy\n until UIGuildFairy\n wait 0.5");
+  const int coin = Data().guildData->guildGold;
+  ASSERT_GE(coin, 300);
+  EXPECT_EQ(TextOf("lblFairyLevel"), "Lv.1");
+  kGuildShots.Take(*driver, "guild_fairy_before_level_up");
+  Play("tap btnLevelUp\n wait 0.2");
+  kGuildShots.Take(*driver, "guild_fairy_level_up_effect");
+  Play("wait 1.8");
+  EXPECT_FALSE(Shows("UISystemPopup"));
+  EXPECT_EQ(Data().GetGuildFairyData(0)->level, 2);
+  EXPECT_EQ(Data().guildData->guildGold, coin - 300);
+  EXPECT_EQ(TextOf("lblFairyLevel"), "Lv.2");
+  EXPECT_EQ(TextOf("lblExp"), "0/20");
+  EXPECT_EQ(TextOf("lblPrice"), "600");
+  EXPECT_EQ(TextOf("btnGuildGoldInfo/lblAmount"), Util::GetCommaString(coin - 300));
+  kGuildShots.Take(*driver, "guild_fairy_after_level_up");
 }
 
 }  // namespace

@@ -366,8 +366,12 @@ Task UIGuildChatPanel::GuildChatBtnDragProcess() {
   const Vec2 start(holder.LocalPosition());
   const Vec2 target = EdgePlace(kButtonEdgeX);
   const float duration = std::abs(start.x / -kButtonEdgeX + 1);
+  // Let go on the edge, it has no way to glide, but still keeps within the edge's reach and its resting size: dragged
+  // straight along the edge, it would otherwise stay out of sight.
   if (duration < 0.01f) {
     isOpenGuildChatPanel = false;
+    scrollOpen->GetPanel().ScrollTo(target);
+    TweenScale::Begin(button, 0.1f, Vec3(kButtonRestScale));
     co_return;
   }
   isScale = false;

@@ -25,6 +25,7 @@
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/effects/ui_effect.h"
+#include "ui/widgets/ui_custom_button.h"
 #include "web/state/chat_data.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
@@ -392,6 +393,34 @@ TEST_F(GuildChat, PutOutOfTheGuildWithTheChatOutTheNextGuildFindsItClosed) {
   Play("tap btnOpenGuildChat\n wait 1");
   EXPECT_TRUE(panel->IsOpenPanel());
   EXPECT_TRUE(panel->objChatPanel->IsActiveSelf());
+}
+
+// Let go away from the edge, the button glides back to it at the height where it was let go, within the edge's reach;
+// let go on the edge, it stays where it is.
+TEST_F(GuildChat, TheDraggedButtonGlidesBackToTheEdgeAtItsHeight) {
+  Node& holder = panel->scrollOpen->GetNode();
+  Node& button = panel->btnOpenGuildChat->GetNode();
+  const Vec2 start = driver->Aim("btnOpenGuildChat");
+  driver->Drag(start, start + Vec2(-300, 60));
+  Play("wait 0.05");
+  EXPECT_LT(holder.LocalPosition().x, 1500);
+  Play("wait 1");
+  EXPECT_FLOAT_EQ(holder.LocalPosition().x, 1586);
+  const float height = holder.LocalPosition().y;
+  EXPECT_LT(height, -20);
+  EXPECT_FLOAT_EQ(button.LocalScale().x, 0.8f);
+  EXPECT_TRUE(panel->IsShowPanel());
+
+  // Dragged straight down the edge and let go out of sight, it stops at once at the lowest place it may take, at its
+  // resting size.
+  const Vec2 now = driver->Aim("btnOpenGuildChat");
+  driver->Drag(now, now + Vec2(0, 600));
+  Play("wait 0.2");
+  EXPECT_FLOAT_EQ(holder.LocalPosition().x, 1586);
+  EXPECT_FLOAT_EQ(holder.LocalPosition().y, -270);
+  EXPECT_FLOAT_EQ(button.LocalScale().x, 0.8f);
+  Play("tap btnOpenGuildChat\n wait 1.5");
+  EXPECT_TRUE(panel->IsOpenPanel());
 }
 
 TEST_F(GuildChat, ALineReadsItsStampInBase62AndIsTheUsersOwnOnlyAsAMessage) {

@@ -12,6 +12,7 @@
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/ui_root.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/guild_member_order.h"
@@ -144,6 +145,32 @@ TEST_F(GuildScreens, TabsHangBelowTheChosenOneAndTheMissionTabCountsItsRewards) 
   Lobby::Instance()->RefreshMenuDatas();
   Play("wait 0.1");
   EXPECT_FALSE(Shows("tabGuildMission/objBadge"));
+}
+
+// On a wider screen the page keeps as far from the right edge as the tabs from the left, each as at 16:9.
+TEST_F(GuildScreens, OnAWiderScreenThePageKeepsToTheRightEdgeAsTheTabsToTheLeft) {
+  Data().guildData = Guild({{MyId(), "MASTER"}});
+  OpenPanel();
+  const auto fromEdges = [] {
+    const Node* panel = &Lobby::Instance()->GetUIGuildPanel()->GetNode();
+    const auto inPanel = [panel](std::string_view name) {
+      float x = 0;
+      for (Ref<Node> node = FindVisible(name).at(0); node && node.Get() != panel; node = node->Parent()) {
+        x += node->LocalPosition().x;
+      }
+      return x;
+    };
+    const Rect screen = UiRoot::Area(ScreenArea::Screen);
+    return std::pair{inPanel("tabGuildInfo") - screen.min.x, screen.max.x - inPanel("UIGuildInfo")};
+  };
+  const auto narrow = fromEdges();
+  driver->Resize({1560, 720});
+  Play("wait 0.1");
+  ASSERT_GT(UiRoot::Area(ScreenArea::Screen).max.x, UiRoot::kWidth / 2 + 100);
+  const auto wide = fromEdges();
+  EXPECT_NEAR(wide.first, narrow.first, 1);
+  EXPECT_NEAR(wide.second, narrow.second, 1);
+  driver->Resize(options.size);
 }
 
 TEST_F(GuildScreens, TheInfoPageRanksTiesAlikeAndEveryRefreshReturnsToExperienceOverAllTime) {

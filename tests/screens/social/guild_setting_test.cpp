@@ -176,7 +176,7 @@ TEST_F(GuildSetting, FoundingChecksTheFieldsInOrderAndABannedNameAfterItsCharact
 TEST_F(GuildSetting, EditingShowsTheNameAndMarkAsTheyAreAndStillNeedsADescription) {
   const auto guild = std::make_shared<GuildData>(P_GuildInfoData{.guildId = "G7",
                                                                  .guildName = "Fern[ff0000]",
-                                                                 .guildDesc = "Run [00ff00]fast",
+                                                                 .guildDesc = "Run [00ff00]fast\nand far",
                                                                  .guildIcon = "C04",
                                                                  .guildType = "CLOSE",
                                                                  .requireRank = 4},
@@ -190,7 +190,7 @@ TEST_F(GuildSetting, EditingShowsTheNameAndMarkAsTheyAreAndStillNeedsADescriptio
   Play("until UIPopupGuildSetting\n wait 0.8");
   EXPECT_EQ(TextOf("UIPopupGuildSetting/lblTitle"), GetText("POPUP_GUILD_SETTING_TITLE"));
   EXPECT_EQ(Visible("lblGuildName")->GetComponent<Label>()->PlainText(), "Fern[ff0000]");
-  EXPECT_EQ(Visible("inputGuildDesc")->GetComponent<TextInput>()->Value(), "Run [00ff00]fast");
+  EXPECT_EQ(Visible("inputGuildDesc")->GetComponent<TextInput>()->Value(), "Run [00ff00]fast\nand far");
   EXPECT_EQ(Visible("pnlGuildIconSetting/sprGuildIcon")->GetComponent<Image>()->SpriteName(),
             "Icon_Guild_Mark_120_C04");
   EXPECT_FALSE(Shows("pnlGuildIconFoundation"));
