@@ -305,10 +305,12 @@ void UIPopupTutorial::SendTutorialClear() {
           completedTutorialID, {this, [this] {
                                   if (GameData::Get().isChangedCurrency) {
                                     UIGlobalCurrency::Instance()->Open({this, &UIPopupTutorial::AdvanceAfterReport});
-                                  } else {
-                                    AdvanceAfterReport();
+                                    return CheckCharacterLevel();
                                   }
+                                  // A character already past the lesson's level moves it on by itself: once only.
+                                  const int line = tutorialTextDataIndex;
                                   CheckCharacterLevel();
+                                  if (tutorialTextDataIndex == line) AdvanceAfterReport();
                                 }});
       return;
     default: return;
