@@ -164,6 +164,20 @@ TEST_F(TutorialStaging, CopiesCoverTheirControlsAndArrowsStayBesideThemAtBothWid
   }
 }
 
+// The row of step marks stays clear of the championship's ranking tabs, which reach the middle at 1280.
+TEST_F(TutorialStaging, TheStepMarksLeaveTheChampionshipsTabsFreeAtBothWidths) {
+  Go(Lobby::MenuState::Championship);
+  Open(TutorialType::FORCE_10);
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    Play("wait 0.1");
+    const Rect marks = ScreenAreaOf("UIPopupTutorial/movingPanel");
+    for (const char* tab : {"tgLeague", "tgFriend", "tgGuild"}) {
+      EXPECT_FALSE(marks.Overlaps(ScreenAreaOf(std::string("UIChampPanel/") + tab))) << tab << " at " << width;
+    }
+  }
+}
+
 TEST_F(TutorialStaging, TheRingsLessonTakesOnlyADragToTheLeftOnItsThirdLine) {
   Go(Lobby::MenuState::Camp);
   Open(TutorialType::FORCE_6);
