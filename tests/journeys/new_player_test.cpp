@@ -10,6 +10,7 @@
 
 #include "drive/sight.h"
 #include "drive/sign_in.h"
+#include "engine/scene/time.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
@@ -164,7 +165,11 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
   UntilOn(TutorialType::FORCE_4, 0, 20);
   ReadTo(TutorialType::FORCE_4, 2);
   EXPECT_FALSE(Overlay().IsClickBtn());
+  // The step is reported a moment and a half after the gift's line shows.
+  const float giftShown = Time::Now();
   driver->Until([] { return Done("TUTO_SHOP"); }, "the shop's step", 5);
+  EXPECT_GE(Time::Now() - giftShown, 1.5f);
+  EXPECT_LT(Time::Now() - giftShown, 2.5f);
   if (GameData::Get().isChangedCurrency) Play("until UIGlobalCurrency\n gone UIGlobalCurrency 10");
   UntilOn(TutorialType::FORCE_4, 3);
   EXPECT_FALSE(Overlay().IsClickBtn()) << "the purchase is awaited";
@@ -201,8 +206,10 @@ TEST_F(NewPlayerJourney, MeetsEachLessonOnceFromTheChampionshipToThePracticeAndN
   EXPECT_TRUE(Done("TUTO_CHAMP3")) << "the server adds the last forced step";
   ReadTo(TutorialType::FORCE_7, 4);
   const auto level = [] { return GameData::Get().characterDataList.front()->level; };
+  ASSERT_LT(level(), 4) << "the lesson's level-ups pass through level 4";
   while (level() < 5) {
     const int before = level();
+    if (before == 4) driver->Wait(0.5f);
     EXPECT_TRUE(IsOn(TutorialType::FORCE_7, 4)) << "at level " << before;
     driver->Tap("UIPopupTutorial/btnLevelUp");
     driver->Until([&] { return level() > before; }, "the level-up");

@@ -205,6 +205,8 @@ class UIPopupTutorial final : public UIPopupBase {
   Ref<Node> objArrowMiddle, objArrowLeft, objArrowRight;
   // Stands where the lobby puts its own championship button.
   Ref<Node> objChampionshipButton;
+  // The row of step marks sits in one of these: under the currency bar, or on the championship's board.
+  Ref<Node> objStepMarksMiddle, objStepMarksLeft;
 
  private:
   // The staged fields and clip events, bound from the template.
@@ -232,6 +234,10 @@ class UIPopupTutorial final : public UIPopupBase {
   void StopEffect(int index);
   void ShowCampLights(std::initializer_list<int> lights);
   void PlaceGuildChatButton();
+  // Points the arrow down at the staged championship button.
+  void PointAtChampionshipButton();
+  // Puts the row of step marks where it covers nothing of the screen that the lesson explains.
+  void PlaceStepMarks(TutorialType type);
   // Lets the screen behind show through on this line.
   void UncoverScreen() { CloseBtnCover(); }
   void WaitForAction() { isClickBtn = false; }

@@ -135,6 +135,17 @@ TEST_F(TutorialOverlay, TheCampLessonGoesOnOnlyOnceTheFirstCharacterIsAboveLevel
   first.level = 5;
   Overlay().CheckCharacterLevel();
   EXPECT_EQ(Overlay().GetTutorialTextDataIndex(), 1);
+
+  // A report that pays nothing for a character past the lesson's level moves on by one line, not two.
+  Overlay().Close();
+  Forget("TUTO_CAMP");
+  Overlay().Open(TutorialType::FORCE_7, {});
+  UntilSpeaking();
+  ReadTo(2);
+  driver->Until([] { return Overlay().GetTutorialTextDataIndex() > 2; }, "the line after the report", 5);
+  Play("wait 0.5");
+  EXPECT_FALSE(GameData::Get().isChangedCurrency);
+  EXPECT_EQ(Overlay().GetTutorialTextDataIndex(), 3);
 }
 
 // This player has the shop's and the camp's steps behind them: the shop's report pays nothing, and the camp's is not

@@ -137,6 +137,7 @@ TEST_F(TutorialStaging, CopiesCoverTheirControlsAndArrowsStayBesideThemAtBothWid
       {Lobby::MenuState::Camp, TutorialType::FORCE_7, 4, "UIPopupTutorial/uiCampDetail", "UICampPanel/uiCampDetail",
        "UICampPanel/btnLevelUp"},
       {Lobby::MenuState::Camp, TutorialType::FORCE_7, 7, "", "", "UICampPanel/btnBack"},
+      {Lobby::MenuState::Lobby, TutorialType::FORCE_8, 0, "", "", "UIPopupTutorial/uiChampionshipButton/btnBase"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("type {0} line {1}", static_cast<int>(c.type), c.line));
@@ -158,6 +159,22 @@ TEST_F(TutorialStaging, CopiesCoverTheirControlsAndArrowsStayBesideThemAtBothWid
     // The arrow bobs by 12 units; a wrong edge would move it by 125.
     EXPECT_NEAR(gaps[0].x, gaps[1].x, 14) << "the arrow keeps to its control's edge";
     Overlay()->Close();
+    // Nothing leads on from the staged championship button here: the lobby's own comes back.
+    if (c.type == TutorialType::FORCE_8) Lobby::Instance()->uiLobby->uiChampionshipButton->SetActive(true);
+  }
+}
+
+// The row of step marks stays clear of the championship's ranking tabs, which reach the middle at 1280.
+TEST_F(TutorialStaging, TheStepMarksLeaveTheChampionshipsTabsFreeAtBothWidths) {
+  Go(Lobby::MenuState::Championship);
+  Open(TutorialType::FORCE_10);
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    Play("wait 0.1");
+    const Rect marks = ScreenAreaOf("UIPopupTutorial/movingPanel");
+    for (const char* tab : {"tgLeague", "tgFriend", "tgGuild"}) {
+      EXPECT_FALSE(marks.Overlaps(ScreenAreaOf(std::string("UIChampPanel/") + tab))) << tab << " at " << width;
+    }
   }
 }
 

@@ -54,7 +54,9 @@ constexpr ArrowPlace kArrowPurchase{150, -136, 90, ArrowEdge::Middle};
 constexpr ArrowPlace kArrowBack{-438, 280, 0, ArrowEdge::Left};
 constexpr ArrowPlace kArrowCamp{-384, -253, 0, ArrowEdge::Left};
 constexpr ArrowPlace kArrowLevelUp{468, -187, 90, ArrowEdge::Right};
-constexpr ArrowPlace kArrowChampionship{357, 100, 90, ArrowEdge::Right};
+// From the staged championship button's middle: the arrow points down at its top edge, wherever the lobby has put the
+// button (higher when it shows no banners).
+constexpr ArrowPlace kArrowChampionship{2, 114, 90, ArrowEdge::Right};
 
 // The staged box is drawn above the whole overlay.
 constexpr int kStagedBoxOrder = 15;
@@ -66,6 +68,9 @@ constexpr float kUncoverDelaySec = 0.01f;
 constexpr float kPopScale = 1.25f;
 constexpr float kPopGrowSec = 0.25f;
 constexpr float kPopShrinkSec = 0.2f;
+// On the championship's screen the row of step marks would lie over the board's tabs: it sits on the board, under them
+// and above what the board shows a player who has yet to run.
+constexpr Vec2 kStepMarksOnBoard{-241, -80};
 // Where the chat's button rests when the lobby has none.
 constexpr float kGuildChatY = 145;
 
@@ -131,7 +136,7 @@ void UIPopupTutorial::DescribeStaging(ComponentMembers& declaredMembers) {
   FIELDS(objGuildExp, objGuildCoin, objGuildChat, objGuildTaps, lblGuildLevel, sldGXP, lblGXP, lblGXP2, lblGuildGold,
          btnGuildChat, lblGuildInfo, lblGuildMission, lblGuildWeekly, lblGuildFairy);
   FIELDS(objBattle, objBoss, objChallenge, objTicket, objBossInfo, objBossType, objPrectice, objPrecticeReward);
-  FIELDS(objArrowMiddle, objArrowLeft, objArrowRight, objChampionshipButton);
+  FIELDS(objArrowMiddle, objArrowLeft, objArrowRight, objChampionshipButton, objStepMarksMiddle, objStepMarksLeft);
 }
 
 void UIPopupTutorial::InitStaging() {
@@ -224,8 +229,7 @@ void UIPopupTutorial::StageType(TutorialType type) {
       }
       uiChampionshipButton->SetActive(true);
       uiChampionshipButton->Init({this, &UIPopupTutorial::OnClickLeague});
-      SetPositionArrowEffect(kArrowChampionship.x, kArrowChampionship.y, kArrowChampionship.rotation,
-                             kArrowChampionship.edge);
+      PointAtChampionshipButton();
       StartEffect(EFFECT_INDEX_CHAMP_BTN);
       break;
     case TutorialType::FORCE_10:
@@ -288,10 +292,7 @@ void UIPopupTutorial::StageTutorialText() {
     case TutorialType::FORCE_4: return StageShopLine(line);
     case TutorialType::FORCE_8:
       // The line's start has hidden the arrow that the type's staging placed.
-      if (line == 0) {
-        SetPositionArrowEffect(kArrowChampionship.x, kArrowChampionship.y, kArrowChampionship.rotation,
-                               kArrowChampionship.edge);
-      }
+      if (line == 0) PointAtChampionshipButton();
       return;
     case TutorialType::FORCE_5:
       if (line == 2) {
@@ -546,6 +547,18 @@ void UIPopupTutorial::PlaceGuildChatButton() {
   }
   btnGuildChat->GetNode().SetLocalPosition(place);
   uiEffects[EFFECT_INDEX_GUILD_CHAT]->GetNode().SetLocalPosition(place);
+}
+
+void UIPopupTutorial::PointAtChampionshipButton() {
+  const Vec3& button = objChampionshipButton->LocalPosition();
+  SetPositionArrowEffect(button.x + kArrowChampionship.x, button.y + kArrowChampionship.y, kArrowChampionship.rotation,
+                         kArrowChampionship.edge);
+}
+
+void UIPopupTutorial::PlaceStepMarks(TutorialType type) {
+  const bool onBoard = type == TutorialType::FORCE_10 || type == TutorialType::FORCE_11;
+  movingPanel->SetParent(onBoard ? objStepMarksLeft : objStepMarksMiddle);
+  movingPanel->SetLocalPosition(onBoard ? Vec3(kStepMarksOnBoard.x, kStepMarksOnBoard.y, 0) : Vec3(0));
 }
 
 void UIPopupTutorial::ShowCampLights(std::initializer_list<int> lights) {

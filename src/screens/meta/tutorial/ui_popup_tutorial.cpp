@@ -135,7 +135,10 @@ void UIPopupTutorial::Open(TutorialType type, OnCompleteTutorial onComplete) {
   textBox->CleanUpUIDialogueBox();
   if (!wasOpen) tweenAlpha->ResetToBeginning();
   for (const Ref<UIContentTutorialStep>& mark : uiContentTutorialSteps) mark->SetActive(IsForced(type));
-  if (IsForced(type)) RefreshUIContentTutorialSteps(CompletedForcedSteps());
+  if (IsForced(type)) {
+    PlaceStepMarks(type);
+    RefreshUIContentTutorialSteps(CompletedForcedSteps());
+  }
 
   uiPreview->SetActive(true);
   uiPreview->LoadPreview(tutorialData.npcCode(), 1);
@@ -305,10 +308,12 @@ void UIPopupTutorial::SendTutorialClear() {
           completedTutorialID, {this, [this] {
                                   if (GameData::Get().isChangedCurrency) {
                                     UIGlobalCurrency::Instance()->Open({this, &UIPopupTutorial::AdvanceAfterReport});
-                                  } else {
-                                    AdvanceAfterReport();
+                                    return CheckCharacterLevel();
                                   }
+                                  // A character already past the lesson's level moves it on by itself: once only.
+                                  const int line = tutorialTextDataIndex;
                                   CheckCharacterLevel();
+                                  if (tutorialTextDataIndex == line) AdvanceAfterReport();
                                 }});
       return;
     default: return;
@@ -389,6 +394,7 @@ void UIPopupTutorial::ClearForceTutorial() {
   }
   isClickBtn = false;
   for (const Ref<UIContentTutorialStep>& mark : uiContentTutorialSteps) mark->SetActive(true);
+  PlaceStepMarks(TutorialType::FORCE_0);
   RefreshUIContentTutorialSteps(kLastForcedMark);
   forceTutorialClear.Restart(ClearForceTutorialProcess());
 }
