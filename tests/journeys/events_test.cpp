@@ -49,9 +49,9 @@ class EventJourney : public Journey {
   bool openedAtSignIn = false;
 
   void SetUp() override {
-    kEventShots.UseLanguage();
     // As the day's first sign-in.
     Play("signin daily");
+    kEventShots.UseLanguage();
     openedAtSignIn = OpenWindow();
   }
 
