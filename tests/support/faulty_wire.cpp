@@ -134,6 +134,15 @@ std::optional<std::string> FaultyWire::FirstBody(std::string_view command) const
   return first == served.end() ? std::nullopt : std::optional(first->body);
 }
 
+std::vector<std::string> FaultyWire::Bodies(std::string_view command) const {
+  const std::scoped_lock lock(mutex);
+  std::vector<std::string> bodies;
+  for (const Post& post : served) {
+    if (post.command == command) bodies.push_back(post.body);
+  }
+  return bodies;
+}
+
 bool FaultyWire::HasStruck() const {
   const std::scoped_lock lock(mutex);
   return hasStruck;

@@ -43,6 +43,8 @@ class FaultyWire {
   int Served(std::string_view command) const;
   // The body of the first request for the command that reached the server.
   std::optional<std::string> FirstBody(std::string_view command) const;
+  // The bodies of every request for the command that reached the server, in their order.
+  std::vector<std::string> Bodies(std::string_view command) const;
   // True once the armed fault has met its request, until Heal.
   bool HasStruck() const;
 

@@ -424,6 +424,7 @@ TEST_F(EventScreens, AMissionsOnlyRewardTakesTheRowsRewardPlace) {
 }
 
 TEST_F(EventScreens, TheCurtainPlaysTheStoryOncePerEvent) {
+  kEventShots.UseLanguage();
   AddEarnedEvent(true, 1, "|TEXTSCRIPT=EVT_INTRO_1");
   SetMissions("EM1", {{1}});
   GameOptions::SetMissionEventCurtainValue(kEarned, false);
