@@ -99,9 +99,7 @@ std::vector<std::string> WordsOf(std::string_view text) {
 }
 
 bool LooksLikeWayOut(const Touchable& touchable) {
-  const std::vector<std::string> words = WordsOf(touchable.node->Name() + " " + Join(TextsIn(*touchable.node), " "));
-  return std::ranges::any_of(kWaysOut,
-                             [&](std::string_view way) { return std::ranges::find(words, way) != words.end(); });
+  return SaysWayOut(touchable.node->Name() + " " + Join(TextsIn(*touchable.node), " "));
 }
 
 // The steps of the game that the player has been shown, such as the first run and the lobby's lessons.
@@ -124,6 +122,9 @@ std::optional<Vec2> ScreenPlaceOf(Node& node) {
   return std::nullopt;
 }
 
+// The lesson's cover, which takes touches anywhere.
+bool IsLessonCover(const Touchable& touchable) { return touchable.node->Name() == "btnCover"; }
+
 // What a lesson's arrow points at, as a player sees it: the control within reach nearest to the arrow, the cover
 // that takes taps anywhere aside.
 std::optional<Touchable> PointedAt(const std::vector<Touchable>& touchables) {
@@ -133,7 +134,7 @@ std::optional<Touchable> PointedAt(const std::vector<Touchable>& touchables) {
   if (!arrow) return std::nullopt;
   const Touchable* nearest = nullptr;
   for (const Touchable& touchable : touchables) {
-    if (touchable.node->Name() == "btnCover") continue;
+    if (IsLessonCover(touchable)) continue;
     if (!nearest || glm::distance(touchable.place, *arrow) < glm::distance(nearest->place, *arrow)) {
       nearest = &touchable;
     }
@@ -223,8 +224,8 @@ class RestlessPlayer {
                         patience, DescribeTree()));
       }
       // Mostly what a lesson points at, or a button that says it leads out, when there is one; else the back key,
-      // or anything at all. Where nothing says the way, as in a lesson of the first run that waits for a tap or a
-      // held finger, a tap or a hold is as likely as the back key.
+      // or anything at all. Where nothing says the way, as in a lesson that waits for a tap, a held finger or a drag,
+      // each of those is as likely as the back key.
       const std::vector<Touchable> touchables = Touchables();
       std::vector<Touchable> ways = touchables;
       std::erase_if(ways, [](const Touchable& touchable) { return !LooksLikeWayOut(touchable); });
@@ -235,10 +236,11 @@ class RestlessPlayer {
       } else if (!ways.empty()) {
         Integer(0, 4) == 0 ? TapOneOf(touchables) : Back();
       } else {
-        switch (Integer(0, 2)) {
+        switch (Integer(0, 3)) {
           case 0: Back(); break;
           case 1: TapOneOf(touchables); break;
-          default: Hold(); break;
+          case 2: Hold(); break;
+          default: Drag(); break;
         }
       }
       driver.Wait(kPatienceAfterWayOut);
@@ -286,8 +288,10 @@ class RestlessPlayer {
     driver.Release(finger);
   }
 
+  // From anywhere, or from something in reach: a lesson's cover, which takes touches anywhere, aside.
   void Drag() {
-    const std::vector<Touchable> touchables = Touchables();
+    std::vector<Touchable> touchables = Touchables();
+    std::erase_if(touchables, IsLessonCover);
     const Vec2 from = touchables.empty() || Integer(0, 1) == 0
                           ? Anywhere()
                           : touchables[Integer(0, static_cast<int>(touchables.size()) - 1)].place;
@@ -339,6 +343,12 @@ class RestlessPlayer {
 };
 
 }  // namespace
+
+bool SaysWayOut(std::string_view text) {
+  const std::vector<std::string> words = WordsOf(text);
+  return std::ranges::any_of(kWaysOut,
+                             [&](std::string_view way) { return std::ranges::find(words, way) != words.end(); });
+}
 
 void Monkey(Driver& driver, float seconds, std::ostream& output, float patience) {
   RestlessPlayer(driver, output, patience).Play(seconds);
