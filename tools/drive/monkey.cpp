@@ -28,6 +28,9 @@ namespace {
 
 constexpr float kSecondsBetweenChecks = 60.0f;
 constexpr float kPatienceAfterWayOut = 1.5f;
+// A line of a lesson that has not moved on after so many taps on its cover waits for something else. The first tap
+// may only finish the typing.
+constexpr int kCoverTapsOnALine = 3;
 // How many of the last acts a failure lists.
 constexpr size_t kActsRemembered = 24;
 
@@ -223,13 +226,13 @@ class RestlessPlayer {
                         "the screen:\n{}",
                         patience, DescribeTree()));
       }
-      // Mostly what a lesson points at, or a button that says it leads out, when there is one; else the back key,
+      // Mostly what a lesson asks for, or a button that says it leads out, when there is one; else the back key,
       // or anything at all. Where nothing says the way, as in a lesson that waits for a tap, a held finger or a drag,
       // each of those is as likely as the back key.
       const std::vector<Touchable> touchables = Touchables();
       std::vector<Touchable> ways = touchables;
       std::erase_if(ways, [](const Touchable& touchable) { return !LooksLikeWayOut(touchable); });
-      if (const std::optional<Touchable> pointed = PointedAt(touchables); pointed && Integer(0, 3) != 0) {
+      if (const std::optional<Touchable> pointed = LessonAsksFor(touchables); pointed && Integer(0, 3) != 0) {
         TapOn(*pointed);
       } else if (!ways.empty() && Integer(0, 3) != 0) {
         TapOneOf(ways);
@@ -255,10 +258,10 @@ class RestlessPlayer {
     return found;
   }
 
-  // Now and then what a lesson points at, as a player who follows the guide; else anything in reach.
+  // As often as not what a lesson asks for, as a player who follows the guide; else anything in reach.
   void TapSomething() {
     const std::vector<Touchable> touchables = Touchables();
-    const std::optional<Touchable> pointed = PointedAt(touchables);
+    const std::optional<Touchable> pointed = LessonAsksFor(touchables);
     if (pointed && Integer(0, 1) == 0) return TapOn(*pointed);
     TapOneOf(touchables);
   }
@@ -268,7 +271,27 @@ class RestlessPlayer {
     TapOn(touchables[Integer(0, static_cast<int>(touchables.size()) - 1)]);
   }
 
-  void TapOn(const Touchable& touchable) { Tap(touchable.place, touchable.node->Name()); }
+  void TapOn(const Touchable& touchable) {
+    if (IsLessonCover(touchable)) ++coverTapsOnLine;
+    Tap(touchable.place, touchable.node->Name());
+  }
+
+  // What the lesson on the screen asks for, as a player reads it: the control that its arrow points at, or else its
+  // cover, to read on, until a few taps on it have left the line where it was.
+  std::optional<Touchable> LessonAsksFor(const std::vector<Touchable>& touchables) {
+    if (std::optional<Touchable> pointed = PointedAt(touchables)) return pointed;
+    const std::vector<Ref<Node>> boxes = FindVisible("UIPopupTutorial/textBox");
+    const std::string line = boxes.empty() ? "" : Join(TextsIn(*boxes.front()), " ");
+    if (line.empty()) return std::nullopt;
+    if (line != lessonLine) {
+      lessonLine = line;
+      coverTapsOnLine = 0;
+    }
+    if (coverTapsOnLine >= kCoverTapsOnALine) return std::nullopt;
+    const auto cover = std::ranges::find_if(touchables, IsLessonCover);
+    if (cover == touchables.end()) return std::nullopt;
+    return *cover;
+  }
 
   void Tap(Vec2 place, std::string_view name = {}) {
     Note(fmt::format("tap {:.0f} {:.0f} {}", place.x, place.y, name));
@@ -340,6 +363,9 @@ class RestlessPlayer {
   int acts = 0;
   int taps = 0;
   int homecomings = 0;
+  // The line that a lesson shows, and how often its cover has been tapped since it showed.
+  std::string lessonLine;
+  int coverTapsOnLine = 0;
 };
 
 }  // namespace
