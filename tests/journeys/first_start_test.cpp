@@ -3,7 +3,9 @@
 #include "app/game_options.h"
 #include "app/scene_manager.h"
 #include "drive/sight.h"
+#include "drive/sign_in.h"
 #include "engine/application.h"
+#include "engine/scene/time.h"
 #include "screens/lobby/lobby.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
@@ -12,6 +14,22 @@
 
 namespace tambrel {
 namespace {
+
+// Sent to the background while the first run loads, the game comes back to that run, which starts.
+TEST_F(Journey, NewPlayerAwayWhileTheFirstRunLoadsComesBackToItsStart) {
+  Launch();
+  driver->MeetFirstRun();
+  PressOnThroughTitle(*driver, [] {
+    return SceneManager::GetSceneName() == SceneManager::GAME_PLAY && SceneManager::Instance()->IsLoading();
+  });
+  driver->Wait(0.5f);
+  ASSERT_TRUE(SceneManager::Instance()->IsLoading());
+  driver->SetPaused(true);
+  driver->Wait(1.5f);
+  driver->SetPaused(false);
+  driver->Until([] { return !SceneManager::Instance()->IsLoading() && Time::Scale() > 0; },
+                "the loading screen to go and the run to start", 20);
+}
 
 TEST_F(Journey, StrangerAgreesOnceAndComesBackAsThemselvesWithOneTap) {
   Launch();

@@ -4,24 +4,33 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "app/scene_manager.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "resources/text_data_manager.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
 
 constexpr float kSecondsBetweenChecks = 60.0f;
 constexpr float kPatienceAfterWayOut = 1.5f;
+// A line of a lesson that has not moved on after so many taps on its cover waits for something else. The first tap
+// may only finish the typing.
+constexpr int kCoverTapsOnALine = 3;
 // How many of the last acts a failure lists.
 constexpr size_t kActsRemembered = 24;
 
@@ -75,9 +84,66 @@ bool IsQuitButton(const Touchable& touchable) {
          Contains(Join(TextsIn(*texts.front()), ""), TextDataManager::GetSystemText("TEXT_QUIT_APPLICATION"));
 }
 
+// The words of a text, in lower case: those of a name in camel case too, so that "btnGoBack" says "back" and
+// "sprBackground" does not.
+std::vector<std::string> WordsOf(std::string_view text) {
+  std::vector<std::string> words(1);
+  char previous = 0;
+  for (const char c : text) {
+    const bool isLetter = std::isalpha(static_cast<unsigned char>(c));
+    const bool startsWord =
+        std::isupper(static_cast<unsigned char>(c)) && std::islower(static_cast<unsigned char>(previous));
+    if ((!isLetter || startsWord) && !words.back().empty()) words.emplace_back();
+    if (isLetter) words.back() += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    previous = c;
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
 bool LooksLikeWayOut(const Touchable& touchable) {
-  const std::string words = ToLower(touchable.node->Name() + " " + Join(TextsIn(*touchable.node), " "));
-  return std::ranges::any_of(kWaysOut, [&](std::string_view word) { return Contains(words, word); });
+  return SaysWayOut(touchable.node->Name() + " " + Join(TextsIn(*touchable.node), " "));
+}
+
+// The steps of the game that the player has been shown, such as the first run and the lobby's lessons.
+std::string StepsShown() {
+  std::vector<std::string> steps = Split(Driver::kTutorialSteps, ',');
+  steps.insert(steps.begin(), std::string(Driver::kFirstRunStep));
+  std::erase_if(steps, [](const std::string& step) { return !GameData::Get().IsCompletedTutorial(step); });
+  return steps.empty() ? "none" : Join(steps, " ");
+}
+
+// Where a camera shows the middle of what the node draws, in pixels of a screenshot.
+std::optional<Vec2> ScreenPlaceOf(Node& node) {
+  const std::optional<Rect> area = DrawnArea(node);
+  if (!area) return std::nullopt;
+  for (const Ref<Camera>& camera : Camera::All()) {
+    if (camera->target || !camera->layers.Contains(node.GetLayer())) continue;
+    const Vec2 position(camera->WorldToScreen(Vec3(area->Center(), 0)));
+    if (Rect{{}, Screen::Size()}.Contains(position)) return FlipY(position);
+  }
+  return std::nullopt;
+}
+
+// The lesson's cover, which takes touches anywhere.
+bool IsLessonCover(const Touchable& touchable) { return touchable.node->Name() == "btnCover"; }
+
+// What a lesson's arrow points at, as a player sees it: the control within reach nearest to the arrow, the cover
+// that takes taps anywhere aside.
+std::optional<Touchable> PointedAt(const std::vector<Touchable>& touchables) {
+  const std::vector<Ref<Node>> arrows = FindVisible("UIPopupTutorial/arrowEff");
+  if (arrows.empty()) return std::nullopt;
+  const std::optional<Vec2> arrow = ScreenPlaceOf(*arrows.front());
+  if (!arrow) return std::nullopt;
+  const Touchable* nearest = nullptr;
+  for (const Touchable& touchable : touchables) {
+    if (IsLessonCover(touchable)) continue;
+    if (!nearest || glm::distance(touchable.place, *arrow) < glm::distance(nearest->place, *arrow)) {
+      nearest = &touchable;
+    }
+  }
+  if (!nearest) return std::nullopt;
+  return *nearest;
 }
 
 class RestlessPlayer {
@@ -98,8 +164,10 @@ class RestlessPlayer {
     GoHome();
     std::string scenes;
     for (const auto& [scene, count] : actsIn) scenes += fmt::format(" {} {}", scene, count);
-    output << fmt::format("monkey: {} acts over {:.0f} s, {} of them taps, by scene:{}; checks for a way back: {}\n",
-                          acts, seconds, taps, scenes, homecomings)
+    output << fmt::format(
+                  "monkey: {} acts over {:.0f} s, {} of them taps, by scene:{}; checks for a way back: {}; steps "
+                  "shown: {}\n",
+                  acts, seconds, taps, scenes, homecomings, StepsShown())
            << std::flush;
   } catch (const StepFailure& failure) {
     throw StepFailure(fmt::format("{}\nThe last acts, by simulated seconds:\n{}", failure.what(),
@@ -121,7 +189,7 @@ class RestlessPlayer {
   void Do(Act act) {
     ++acts;
     switch (act) {
-      case Act::TapSomething: return TapOneOf(Touchables());
+      case Act::TapSomething: return TapSomething();
       case Act::TapAnywhere: return Tap(Anywhere());
       case Act::Hold: return Hold();
       case Act::Drag: return Drag();
@@ -158,15 +226,25 @@ class RestlessPlayer {
                         "the screen:\n{}",
                         patience, DescribeTree()));
       }
-      // Mostly a button that says it leads out, when there is one; else the back key, or anything at all.
-      std::vector<Touchable> ways = Touchables();
+      // Mostly what a lesson asks for, or a button that says it leads out, when there is one; else the back key,
+      // or anything at all. Where nothing says the way, as in a lesson that waits for a tap, a held finger or a drag,
+      // each of those is as likely as the back key.
+      const std::vector<Touchable> touchables = Touchables();
+      std::vector<Touchable> ways = touchables;
       std::erase_if(ways, [](const Touchable& touchable) { return !LooksLikeWayOut(touchable); });
-      if (!ways.empty() && Integer(0, 3) != 0) {
+      if (const std::optional<Touchable> pointed = LessonAsksFor(touchables); pointed && Integer(0, 3) != 0) {
+        TapOn(*pointed);
+      } else if (!ways.empty() && Integer(0, 3) != 0) {
         TapOneOf(ways);
-      } else if (Integer(0, 4) == 0) {
-        TapOneOf(Touchables());
+      } else if (!ways.empty()) {
+        Integer(0, 4) == 0 ? TapOneOf(touchables) : Back();
       } else {
-        Back();
+        switch (Integer(0, 3)) {
+          case 0: Back(); break;
+          case 1: TapOneOf(touchables); break;
+          case 2: Hold(); break;
+          default: Drag(); break;
+        }
       }
       driver.Wait(kPatienceAfterWayOut);
     }
@@ -180,10 +258,39 @@ class RestlessPlayer {
     return found;
   }
 
+  // As often as not what a lesson asks for, as a player who follows the guide; else anything in reach.
+  void TapSomething() {
+    const std::vector<Touchable> touchables = Touchables();
+    const std::optional<Touchable> pointed = LessonAsksFor(touchables);
+    if (pointed && Integer(0, 1) == 0) return TapOn(*pointed);
+    TapOneOf(touchables);
+  }
+
   void TapOneOf(const std::vector<Touchable>& touchables) {
     if (touchables.empty()) return Tap(Anywhere());
-    const Touchable& chosen = touchables[Integer(0, static_cast<int>(touchables.size()) - 1)];
-    Tap(chosen.place, chosen.node->Name());
+    TapOn(touchables[Integer(0, static_cast<int>(touchables.size()) - 1)]);
+  }
+
+  void TapOn(const Touchable& touchable) {
+    if (IsLessonCover(touchable)) ++coverTapsOnLine;
+    Tap(touchable.place, touchable.node->Name());
+  }
+
+  // What the lesson on the screen asks for, as a player reads it: the control that its arrow points at, or else its
+  // cover, to read on, until a few taps on it have left the line where it was.
+  std::optional<Touchable> LessonAsksFor(const std::vector<Touchable>& touchables) {
+    if (std::optional<Touchable> pointed = PointedAt(touchables)) return pointed;
+    const std::vector<Ref<Node>> boxes = FindVisible("UIPopupTutorial/textBox");
+    const std::string line = boxes.empty() ? "" : Join(TextsIn(*boxes.front()), " ");
+    if (line.empty()) return std::nullopt;
+    if (line != lessonLine) {
+      lessonLine = line;
+      coverTapsOnLine = 0;
+    }
+    if (coverTapsOnLine >= kCoverTapsOnALine) return std::nullopt;
+    const auto cover = std::ranges::find_if(touchables, IsLessonCover);
+    if (cover == touchables.end()) return std::nullopt;
+    return *cover;
   }
 
   void Tap(Vec2 place, std::string_view name = {}) {
@@ -204,8 +311,10 @@ class RestlessPlayer {
     driver.Release(finger);
   }
 
+  // From anywhere, or from something in reach: a lesson's cover, which takes touches anywhere, aside.
   void Drag() {
-    const std::vector<Touchable> touchables = Touchables();
+    std::vector<Touchable> touchables = Touchables();
+    std::erase_if(touchables, IsLessonCover);
     const Vec2 from = touchables.empty() || Integer(0, 1) == 0
                           ? Anywhere()
                           : touchables[Integer(0, static_cast<int>(touchables.size()) - 1)].place;
@@ -254,9 +363,18 @@ class RestlessPlayer {
   int acts = 0;
   int taps = 0;
   int homecomings = 0;
+  // The line that a lesson shows, and how often its cover has been tapped since it showed.
+  std::string lessonLine;
+  int coverTapsOnLine = 0;
 };
 
 }  // namespace
+
+bool SaysWayOut(std::string_view text) {
+  const std::vector<std::string> words = WordsOf(text);
+  return std::ranges::any_of(kWaysOut,
+                             [&](std::string_view way) { return std::ranges::find(words, way) != words.end(); });
+}
 
 void Monkey(Driver& driver, float seconds, std::ostream& output, float patience) {
   RestlessPlayer(driver, output, patience).Play(seconds);

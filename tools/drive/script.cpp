@@ -164,6 +164,19 @@ void Later(Context& c) {
   c.driver.StayAway(span.ends_with('d') ? TimeSpan(std::chrono::days(*count)) : TimeSpan(std::chrono::hours(*count)));
 }
 
+// "monkey 600 new" plays as a new player, who meets the opening movie, the first run and every lesson of the lobby.
+void PlayAtRandom(Context& c) {
+  const float seconds = c.arguments.Number();
+  const std::string_view way = c.arguments.OptionalWord();
+  if (way == "new") {
+    c.driver.MeetFirstRun();
+    c.driver.MeetDailyNotice();
+  } else if (!way.empty()) {
+    throw StepFailure("monkey takes SECONDS and then nothing or new");
+  }
+  Monkey(c.driver, seconds, c.output);
+}
+
 void PlayRun(Context& c) {
   Autoplay(c.driver, c.arguments.Number());
   c.output << DescribeRun() << std::endl;
@@ -214,8 +227,9 @@ constexpr StepKind kSteps[] = {
        c.driver.SetPaused(false);
      }},
     {"later", "Nh | Nd", "the game is away while the calendar moves on by hours or days", Later},
-    {"monkey", "SECONDS", "play at random by the seed, and fail if the game faults or gets stuck",
-     [](Context& c) { Monkey(c.driver, c.arguments.Number(), c.output); }},
+    {"monkey", "SECONDS [new]",
+     "play at random by the seed, and fail if the game faults or gets stuck; new: as a new player, from the title",
+     PlayAtRandom},
     {"print", "TEXT", "print the text, so that a program that feeds the steps sees how far they came",
      [](Context& c) { c.output << c.arguments.Text() << std::endl; }},
     {"shot", "FILE.png", "save a screenshot", [](Context& c) { c.driver.Shot(c.arguments.Text()); }},

@@ -1,6 +1,7 @@
 // The stage clock, the run's pace, and pausing.
 
 #include <algorithm>
+#include "app/scene_manager.h"
 #include "engine/scene/time.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
@@ -54,6 +55,8 @@ bool GamePlay::IsPause() { return Time::Scale() == 0; }
 
 void GamePlay::OnApplicationPause(bool paused) {
   if (!paused || IsPause() || LocalRunner().IsDying()) return;
+  // Under the loading screen the run has not begun, and a pause there would stop the clock that takes the screen away.
+  if (SceneManager::Instance()->IsLoading()) return;
   if (const auto dialogue = DialogueManager::Instance(); dialogue && dialogue->IsDialoguing()) return;
   if (UIGamePlayBase::Instance()->uiCommon->IsShowBtnPause()) PauseGamePlay();
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "drive/driver.h"
+#include "drive/sign_in.h"
 #include "engine/assets/assets.h"
 #include "support/journey.h"
 
@@ -13,6 +14,10 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// A seed whose play gets through the championship's lessons within the time.
+constexpr uint32_t kNewPlayerSeed = 3;
+constexpr float kNewPlayerSeconds = 100;
 
 // A short stretch of random play from the splash on, for a few seeds. Longer ones are run by hand.
 class MonkeyTest : public Journey, public testing::WithParamInterface<uint32_t> {};
@@ -26,6 +31,27 @@ TEST_P(MonkeyTest, RandomPlayMeetsNoFaultAndAlwaysFindsItsWayBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Values(1u, 2u, 3u));
+
+// A new player, past the opening movie, meets the first run, whose lessons wait for a tap or a held finger, and then
+// the lobby's lessons, which wait for the control that they point at: random play gets through them all the same.
+TEST_F(Journey, MonkeyPlaysANewPlayerThroughTheFirstRunAndTheChampionshipsLessons) {
+  options.seed = kNewPlayerSeed;
+  Launch();
+  SignInToFirstRun(*driver);
+  std::ostringstream output;
+  ASSERT_NO_THROW(Monkey(*driver, kNewPlayerSeconds, output));
+  EXPECT_THAT(output.str(), HasSubstr("steps shown: TUTO_START TUTO_CHAMP1"));
+}
+
+TEST(MonkeyWaysOut, AreReadAsWordsOfANameOrACaption) {
+  for (const char* text :
+       {"btnClose", "btnGoBack", "btnOK", "btnStoryFailOk", "btnGotoMain", "btnAllSkip", "Close", "lblText Go back"}) {
+    EXPECT_TRUE(SaysWayOut(text)) << text;
+  }
+  for (const char* text : {"sprBackground", "btnMaintenance1", "btnBox Tap the box!", "btnCover", "Backs", ""}) {
+    EXPECT_FALSE(SaysWayOut(text)) << text;
+  }
+}
 
 TEST_F(Journey, MonkeyReportsAScreenThatNoBackKeyOrTapLeaves) {
   driver.emplace(options);
