@@ -12,6 +12,7 @@
 #include "drive/sight.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
+#include "screens/lobby/lobby.h"
 #include "server/handlers/handlers.h"
 #include "web/records/sign_in_records.h"
 #include "web/state/game_data.h"
@@ -21,6 +22,8 @@ namespace tambrel {
 namespace {
 
 constexpr int kMostTaps = 24;
+// The celebration of the forced lessons takes a few seconds before the event window opens.
+constexpr float kEventWindowPatience = 10;
 
 bool IsAskedAboutDownload() {
   const std::vector<Ref<Node>> messages = FindVisible("UISystemPopup/lblText");
@@ -41,24 +44,23 @@ std::optional<Vec2> NextTap() {
   return std::nullopt;
 }
 
-// The first run's step and those that the lobby's tutorials report; the last of them is the server's own to add.
-std::vector<std::string> ReportedSteps() {
+// The steps that the lobby's tutorials report; the last of them is the server's own to add.
+std::vector<std::string> ReportedTutorialSteps() {
   std::vector<std::string> steps = Split(Driver::kTutorialSteps, ',');
   std::erase(steps, "TUTO_CHAMP3");
-  steps.insert(steps.begin(), std::string(Driver::kFirstRunStep));
   return steps;
 }
 
-bool HasEveryStep() {
-  return std::ranges::all_of(ReportedSteps(),
+bool HasEveryTutorialStep() {
+  return std::ranges::all_of(ReportedTutorialSteps(),
                              [](const std::string& step) { return GameData::Get().IsCompletedTutorial(step); });
 }
 
-// Tells another server, one step after another, that the player has been shown the first run and every tutorial.
-void ReportSteps() {
-  for (const std::string& step : ReportedSteps()) {
+// Tells another server, one step after another, that the player has been shown every tutorial.
+void ReportTutorialSteps() {
+  for (const std::string& step : ReportedTutorialSteps()) {
     if (!GameData::Get().IsCompletedTutorial(step))
-      return WebServer::Instance()->SendTutorialClear(step, [] { ReportSteps(); });
+      return WebServer::Instance()->SendTutorialClear(step, [] { ReportTutorialSteps(); });
   }
 }
 
@@ -89,28 +91,30 @@ void PressOnThroughTitle(Driver& driver, const std::function<bool()>& isFarEnoug
 }
 
 void SignInToLobby(Driver& driver) {
+  // Another server is told that the new player has the first run behind them while they choose a nickname, before
+  // the title decides where to go, and then in the lobby of any tutorial that its sign-in did not list.
+  bool isPastFirstRun = driver.HasOwnServer();
   // A server on another calendar may take this for the device's first sign-in of the day.
   bool isEventWindowDue = false;
-  const auto isInLobby = [&] {
+  PressOnThroughTitle(driver, [&] {
     isEventWindowDue = isEventWindowDue || GameData::Get().isShowNoticeAtLogin;
+    if (!isPastFirstRun && !FindVisible("UIGlobalNickName").empty()) {
+      isPastFirstRun = true;
+      const std::string step(Driver::kFirstRunStep);
+      if (!GameData::Get().IsCompletedTutorial(step)) WebServer::Instance()->SendTutorialClear(step, {});
+    }
     return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading();
-  };
-  if (driver.HasOwnServer()) return PressOnThroughTitle(driver, isInLobby);
-  // Another server is told that the new player has been shown the first run and every tutorial while they choose a
-  // nickname, before the title decides where to go, so that the lobby opens as for a restored account.
-  PressOnThroughTitle(driver, [&] { return isInLobby() || !FindVisible("UIGlobalNickName").empty(); });
-  if (!isInLobby()) {
-    ReportSteps();
-    driver.Until(HasEveryStep, "the server to take the first run's and the tutorials' steps");
-    PressOnThroughTitle(driver, isInLobby);
+  });
+  if (driver.HasOwnServer()) return;
+  if (!HasEveryTutorialStep()) {
+    ReportTutorialSteps();
+    driver.Until(HasEveryTutorialStep, "the server to take the tutorials' steps");
+    // The lobby celebrates the forced lessons at once, as on a return to its home screen, and ends in the event window.
+    isEventWindowDue = Lobby::Instance()->CheckForceTutorialClear() || isEventWindowDue;
   }
-  if (!HasEveryStep()) {
-    ReportSteps();
-    driver.Until(HasEveryStep, "the server to take the tutorials' steps");
-  }
-  // The player closes the event window that the day's first sign-in opens.
+  // The player closes the event window.
   if (isEventWindowDue) {
-    driver.Until("UIPopupEvent");
+    driver.Until("UIPopupEvent", kEventWindowPatience);
     driver.PressKey(Key::Escape);
     driver.UntilGone("UIPopupEvent");
   }

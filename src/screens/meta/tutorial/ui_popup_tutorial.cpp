@@ -52,6 +52,8 @@ constexpr float kBoneOffsetX = 35;
 constexpr float kBackSec = 0.5f;
 // Above it, the first character has been raised as far as the camp's lesson asks.
 constexpr int kCampLessonLevel = 4;
+// The camp lesson's line that waits for the level-up; after it, level-ups no longer move the lesson on.
+constexpr int kCampLevelUpLine = 4;
 // Where the arrow points at the staged league view once its lesson has been told.
 constexpr Vec2 kLeagueArrow{208, 20};
 
@@ -336,7 +338,10 @@ void UIPopupTutorial::CheckCharacterLevel() {
     lobby->uiCampPanel->RefreshTabs();
     lobby->uiCampPanel->RefreshPanel();
   }
-  if (tutorialData.type() == TutorialType::FORCE_7 && first->level > kCampLessonLevel) AdvanceAfterReport();
+  if (tutorialData.type() == TutorialType::FORCE_7 && first->level > kCampLessonLevel &&
+      tutorialTextDataIndex <= kCampLevelUpLine) {
+    AdvanceAfterReport();
+  }
 }
 
 void UIPopupTutorial::OnClickBack() {
