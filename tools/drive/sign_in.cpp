@@ -106,17 +106,18 @@ void SignInToLobby(Driver& driver) {
     return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading();
   });
   if (driver.HasOwnServer()) return;
+  // The player closes the event window.
+  const auto closeEventWindow = [&] {
+    driver.Until("UIPopupEvent", kEventWindowPatience);
+    driver.PressKey(Key::Escape);
+    driver.UntilGone("UIPopupEvent");
+  };
+  if (isEventWindowDue) closeEventWindow();
   if (!HasEveryTutorialStep()) {
     ReportTutorialSteps();
     driver.Until(HasEveryTutorialStep, "the server to take the tutorials' steps");
     // The lobby celebrates the forced lessons at once, as on a return to its home screen, and ends in the event window.
-    isEventWindowDue = Lobby::Instance()->CheckForceTutorialClear() || isEventWindowDue;
-  }
-  // The player closes the event window.
-  if (isEventWindowDue) {
-    driver.Until("UIPopupEvent", kEventWindowPatience);
-    driver.PressKey(Key::Escape);
-    driver.UntilGone("UIPopupEvent");
+    if (Lobby::Instance()->CheckForceTutorialClear()) closeEventWindow();
   }
 }
 
