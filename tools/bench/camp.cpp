@@ -53,12 +53,9 @@ bool IsLoaded() {
 
 void MeasureCamp() {
   FrameLog log;
-  Driver* driver = nullptr;
-  DriverOptions options;
-  options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
-  Driver game(options);
-  driver = &game;
+  const DriverOptions options;
+  Driver game(log.Timing(options));
+  log.driver = &game;
   AccountPreset account;
   account.Set("level=10");
   game.StartGame();

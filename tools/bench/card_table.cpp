@@ -133,12 +133,8 @@ void MeasureCardTable(Driver& driver, FrameLog& log) {
 // Signed in to the driver's own server, in a process that has drawn nothing else.
 void MeasureCardTableAlone() {
   FrameLog log;
-  Driver* driver = nullptr;
-  DriverOptions options;
-  options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
-  Driver game(options);
-  driver = &game;
+  Driver game(log.Timing());
+  log.driver = &game;
   game.StartGame();
   SignInToLobby(game);
   MeasureCardTable(game, log);

@@ -5,6 +5,14 @@
 
 namespace tambrel {
 
+DriverOptions FrameLog::Timing(DriverOptions options) {
+  options.beforeFrame = [this] { Begin(); };
+  options.afterFrame = [this] {
+    if (driver) End(*driver);
+  };
+  return options;
+}
+
 void FrameLog::Begin() {
   start = Clock::now();
   allocationsAtStart = AllocationsOnThisThread();

@@ -60,12 +60,8 @@ bool AreRowsShown() {
 
 void MeasureFriendsPopup() {
   FrameLog log;
-  Driver* driver = nullptr;
-  DriverOptions options;
-  options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
-  Driver game(options);
-  driver = &game;
+  Driver game(log.Timing());
+  log.driver = &game;
   AccountPreset account;
   for (const std::string_view setting : kAccount) account.Set(setting);
   game.StartGame();

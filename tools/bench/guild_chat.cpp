@@ -67,12 +67,8 @@ void JoinAGuild(Driver& game) {
 
 void MeasureGuildChat() {
   FrameLog log;
-  Driver* driver = nullptr;
-  DriverOptions options;
-  options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
-  Driver game(options);
-  driver = &game;
+  Driver game(log.Timing());
+  log.driver = &game;
   AccountPreset account;
   account.Set("level=30");
   game.StartGame();

@@ -51,14 +51,11 @@ bool IsRunEnding() {
 
 void MeasureRace() {
   FrameLog log;
-  Driver* driver = nullptr;
   const ServerProcess server;
   DriverOptions options;
   options.launch.serverAddress = server.address;
-  options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
-  Driver game(options);
-  driver = &game;
+  Driver game(log.Timing(options));
+  log.driver = &game;
   game.StartGame();
   SignInToLobby(game);
   OpenChampionship(game);

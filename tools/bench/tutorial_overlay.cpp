@@ -41,12 +41,8 @@ bool ReadTo(Driver& game, int line) {
 
 void MeasureTutorialOverlay() {
   FrameLog log;
-  Driver* driver = nullptr;
-  DriverOptions options;
-  options.beforeFrame = [&] { log.Begin(); };
-  options.afterFrame = [&] { log.End(*driver); };
-  Driver game(options);
-  driver = &game;
+  Driver game(log.Timing());
+  log.driver = &game;
   game.StartGame();
   SignInToTutorials(game);
   ClearLobby(game);
