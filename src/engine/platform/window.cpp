@@ -29,6 +29,9 @@ class Video {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // Where the GL driver offers it, its own work on each call (checking state, preparing vertices) runs on a thread
+    // of its own, so that the game's thread only queues the calls. A player's setting of it is kept.
+    if (!offscreen) setenv("mesa_glthread", "true", 0);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -39,6 +39,8 @@ constexpr Attribute kAttributes[] = {{3, GL_FLOAT, offsetof(PackedVertex, world)
 
 const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+constexpr size_t kUploadPieceBytes = 4096;
+
 // Writes into the buffer's storage, which only grows: storage made anew for each pass, as a buffer of a new size
 // would be, costs the driver an allocation and the revalidation of the vertex state each time.
 template <class T>
@@ -48,7 +50,13 @@ void Upload(GLenum buffer, std::span<const T> data, size_t& capacity) {
     capacity = std::max(bytes, 2 * capacity);
     glBufferData(buffer, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
   }
-  glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), data.data());
+  // In pieces: a driver that queues its calls for a thread of its own copies a small piece into its queue, but for a
+  // large one first waits until the queue is empty and then does the queued work itself, on the game's thread.
+  const auto* bytesOf = reinterpret_cast<const std::byte*>(data.data());
+  for (size_t offset = 0; offset < bytes; offset += kUploadPieceBytes) {
+    glBufferSubData(buffer, static_cast<GLintptr>(offset),
+                    static_cast<GLsizeiptr>(std::min(kUploadPieceBytes, bytes - offset)), bytesOf + offset);
+  }
 }
 
 ShaderVariant VariantOf(const Batch& batch) {
@@ -123,12 +131,22 @@ class GlDevice::Context {
   const GlProgram* FindProgram(const ShaderVariant& variant);
   void Use(const GlProgram& program, const ShaderUse& values);
 
-  GLuint vertexArray = 0;
+  // The vertices and indices of one pass, with the vertex state that reads them.
+  struct ShapeBuffers {
+    GLuint vertexArray = 0;
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    size_t vertexCapacity = 0;
+    size_t indexCapacity = 0;
+  };
+  static ShapeBuffers MakeShapeBuffers();
+
   GLuint effectVertexArray = 0;
-  GLuint vertexBuffer = 0;
-  GLuint indexBuffer = 0;
-  size_t vertexCapacity = 0;
-  size_t indexCapacity = 0;
+  // One set for each pass of a frame. Writing into storage that an earlier pass of the same frame still reads makes a
+  // driver that draws later, as one in software does, first finish drawing that pass; each pass having its own, the
+  // storage is written again only in the next frame, after the last has been shown.
+  std::vector<ShapeBuffers> passBuffers;
+  size_t passesDrawn = 0;
   GlTextures textures;
   // Of the pass being drawn: the reading of each batch, and the needs of each texture.
   std::vector<Reading> readings;
@@ -154,30 +172,38 @@ class GlDevice::Context {
 
 GlDevice::Context::Context() {
   glGenVertexArrays(1, &effectVertexArray);
-  glGenVertexArrays(1, &vertexArray);
-  glGenBuffers(1, &vertexBuffer);
-  glGenBuffers(1, &indexBuffer);
-  glBindVertexArray(vertexArray);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  for (GLuint location = 0; const auto& [count, type, offset] : kAttributes) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(PackedVertex), BufferOffset(offset));
-  }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
 }
 
 GlDevice::Context::~Context() {
-  glDeleteBuffers(1, &vertexBuffer);
-  glDeleteBuffers(1, &indexBuffer);
-  glDeleteVertexArrays(1, &vertexArray);
+  for (const ShapeBuffers& buffers : passBuffers) {
+    glDeleteBuffers(1, &buffers.vertices);
+    glDeleteBuffers(1, &buffers.indices);
+    glDeleteVertexArrays(1, &buffers.vertexArray);
+  }
   glDeleteVertexArrays(1, &effectVertexArray);
+}
+
+GlDevice::Context::ShapeBuffers GlDevice::Context::MakeShapeBuffers() {
+  ShapeBuffers buffers;
+  glGenVertexArrays(1, &buffers.vertexArray);
+  glGenBuffers(1, &buffers.vertices);
+  glGenBuffers(1, &buffers.indices);
+  glBindVertexArray(buffers.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+  for (GLuint location = 0; const auto& [count, type, offset] : kAttributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, count, type, type != GL_FLOAT, sizeof(PackedVertex), BufferOffset(offset));
+  }
+  return buffers;
 }
 
 void GlDevice::Context::BeginFrame(glm::ivec2 size, float frameTime) {
   screenSize = size;
   time = frameTime;
+  passesDrawn = 0;
   textures.BeginFrame();
   if (++framesWithoutCopies > kFramesToKeepCopies) {
     frameCopy.reset();
@@ -205,9 +231,12 @@ void GlDevice::Context::Draw(const Pass& pass, const DrawList& list) {
   }
   if (!list.Batches().empty()) {
     SetBlending(true);
-    glBindVertexArray(vertexArray);
-    Upload(GL_ARRAY_BUFFER, list.Vertices(), vertexCapacity);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices(), indexCapacity);
+    if (passesDrawn == passBuffers.size()) passBuffers.push_back(MakeShapeBuffers());
+    ShapeBuffers& buffers = passBuffers[passesDrawn++];
+    glBindVertexArray(buffers.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+    Upload(GL_ARRAY_BUFFER, list.Vertices(), buffers.vertexCapacity);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices(), buffers.indexCapacity);
     GatherNeeds(list);
     for (size_t index = 0; const Batch& batch : list.Batches()) {
       currentReading = readings[index++];
