@@ -21,6 +21,7 @@
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/input/key.h"
+#include "engine/platform/frame_pacer.h"
 #include "stage/game_play.h"
 
 namespace tambrel {
@@ -36,6 +37,8 @@ constexpr float kRasterSeconds = 4;
 // Rasterised but not counted, so that the frame rate is the steady one: the first frames upload what the run had not
 // drawn yet.
 constexpr float kRasterWarmUpSeconds = 0.5F;
+// In real time, as each frame waits for its sixtieth of a second.
+constexpr float kPacedSeconds = 10;
 constexpr int kRounds = 20;
 constexpr int kFirstRoundWeighed = 3;
 
@@ -71,7 +74,12 @@ void MeasureGame() {
   const ServerProcess server;
   DriverOptions options;
   options.launch.serverAddress = server.address;
-  options.beforeFrame = [&] { log.Begin(); };
+  // Frames that follow real time, as a window's and a race's do, wait here, before they are timed.
+  std::optional<FramePacer> pacer;
+  options.beforeFrame = [&] {
+    if (pacer) pacer->WaitForFrame();
+    log.Begin();
+  };
   options.afterFrame = [&] {
     log.End(*driver);
     memory.AfterFrame();
@@ -106,6 +114,19 @@ void MeasureGame() {
   game.GetApplication().SetRasterising(false);
   log.isRecording = false;
   Print("software_fps", log.FramesPerSecond());
+
+  // The same run with each frame after a wait for its time, which lets the rest of the machine use the caches between
+  // frames: the figure that a race's frames, paced so that its clients agree, are set beside.
+  const auto isRunEnding = [] { return !GamePlay::Instance() || GamePlay::Instance()->IsGameEndProcessing(); };
+  pacer.emplace();
+  log.Clear();
+  log.isRecording = true;
+  Autoplay(game, kPacedSeconds, isRunEnding);
+  log.isRecording = false;
+  pacer.reset();
+  const bool isPacedWhole = !isRunEnding();
+  Print("paced_frame_cpu_ms_median", isPacedWhole ? Median(log.milliseconds) : std::nullopt);
+  Print("paced_frame_cpu_ms_p99", isPacedWhole ? Percentile99(log.milliseconds) : std::nullopt);
 
   // Round after round of lobby, run and result, on a short course.
   if (GamePlay::Instance() && !GamePlay::Instance()->IsGameEndProcessing()) Autoplay(game, 900);
