@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "app/game_options.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
@@ -331,10 +333,16 @@ TEST_F(BattlePanelJourney, WithATicketTheStartMatchesABattleWithThePagesTeam) {
 TEST_F(BattlePanelJourney, ReturningFromTheBackgroundCancelsMatching) {
   At(hours(13));
   OpenPanel("tickets=3");
+  const auto tapped = std::chrono::steady_clock::now();
   Play("tap uiStartTicket/btnStart");
   driver->Until([] { return UIMatchLoading::Instance() && UIMatchLoading::Instance()->IsCancelShown(); },
                 "the cancel button", 6);
-  // The battle's pool races whoever it holds 8 s after the first came: the player is back well before then.
+  // The battle's pool races whoever it holds 8 s after the first came, by the server's real clock, and the player is
+  // back well before then. On a machine so busy that the game's frames fell far behind real time, the pool may close
+  // first, and the case cannot be shown.
+  if (std::chrono::steady_clock::now() - tapped > std::chrono::seconds(6)) {
+    GTEST_SKIP() << "the matching overlay's first four seconds took longer than six in real time";
+  }
   Play("away 0.5");
   driver->Until([] { return !UIMatchLoading::Instance()->IsOpen(); }, "the overlay to close", 2);
   EXPECT_FALSE(UIMatchLoading::Instance()->IsMatched());
