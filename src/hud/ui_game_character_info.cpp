@@ -1,6 +1,7 @@
 #include "hud/ui_game_character_info.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "app/game_options.h"
@@ -72,6 +73,8 @@ void UIGameCharacterInfo::Init() {
   infiniteObj->SetActive(false);
   abilityUIs.clear();
   for (const auto& icon : abilityIcons) icon->SetSprite("");
+  areAbilitiesShown = false;
+  shownAbilities.reserve(abilityIcons.size());
   effPickupGold_Index = 0;
   coinViewPortVec = UIGamePlayBase::Instance()->mainCamera->WorldToViewport(sprGoldIcon->GetNode().WorldPosition());
 
@@ -149,10 +152,20 @@ void UIGameCharacterInfo::Refresh_AbilityUI() {
 }
 
 void UIGameCharacterInfo::ShowAbilities(const std::vector<AbilityUIClass>& abilities) {
-  for (size_t slot = 0; slot < abilityIcons.size(); ++slot) {
-    const bool isUsed = slot < abilities.size();
-    abilityIcons[slot]->SetSprite(isUsed ? GetAbilitySpriteName(abilities[slot].type) : "");
-    if (hasEffects) effAbilityIcons.at(slot)->SetActive(isUsed);
+  // The icons and their effects are set only when the row of types has changed: nothing else sets them.
+  const size_t count = std::min(abilities.size(), abilityIcons.size());
+  const bool isSame =
+      areAbilitiesShown && shownAbilities.size() == count &&
+      std::ranges::equal(shownAbilities, abilities | std::views::take(count), {}, {}, &AbilityUIClass::type);
+  if (!isSame) {
+    for (size_t slot = 0; slot < abilityIcons.size(); ++slot) {
+      const bool isUsed = slot < abilities.size();
+      abilityIcons[slot]->SetSprite(isUsed ? GetAbilitySpriteName(abilities[slot].type) : "");
+      if (hasEffects) effAbilityIcons.at(slot)->SetActive(isUsed);
+    }
+    shownAbilities.clear();
+    for (size_t slot = 0; slot < count; ++slot) shownAbilities.push_back(abilities[slot].type);
+    areAbilitiesShown = true;
   }
   const auto scoreInfo = HudPart(&UIGamePlayCommon::scoreInfo);
   if (!scoreInfo) return;

@@ -96,6 +96,9 @@ class UIGameCharacterInfo final : public Component {
   GameTimeObject timePickupGold;
   // The first to end comes first.
   std::vector<AbilityUIClass> abilityUIs;
+  // The types whose icons stand in the row, from the first slot, once the row has been set since Init.
+  std::vector<AbilityUITypes> shownAbilities;
+  bool areAbilitiesShown = false;
 };
 
 }  // namespace tambrel

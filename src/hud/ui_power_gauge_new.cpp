@@ -1,5 +1,7 @@
 #include "hud/ui_power_gauge_new.h"
 
+#include <utility>
+
 #include "app/util.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/widgets/label.h"
@@ -29,7 +31,8 @@ void UIPowerGaugeNew::Refresh() {
   powerGaugeEffect->SetActive(hasPower);
   if (!hasPower) return;
   powerBar->SetValue(power / kFullBarPower);
-  lblLife->SetText(Format("x{0}", MathDatas::RoundToInt(power) / kPowerPerLife));
+  const int lives = MathDatas::RoundToInt(power) / kPowerPerLife;
+  if (std::exchange(shownLives, lives) != lives) lblLife->SetText(Format("x{0}", lives));
 }
 
 void UIPowerGaugeNew::SetShiledUIEffect() {

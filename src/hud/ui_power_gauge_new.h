@@ -30,6 +30,8 @@ class UIPowerGaugeNew final : public Component {
   std::vector<Ref<ParticleEmitter>> powerGaugeParticles;
 
   float power = 0;
+  // The count that the label shows; none before the first refresh with power.
+  int shownLives = -1;
 };
 
 }  // namespace tambrel

@@ -11,9 +11,11 @@
 #include "hud/ui_game_score_info.h"
 #include "hud/ui_game_skill.h"
 #include "hud/ui_getting_item_info.h"
+#include "hud/ui_power_gauge_new.h"
 #include "resources/resource_manager.h"
 #include "runner/player.h"
 #include "stage/game_play_data.h"
+#include "stage/stage_clock.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {
@@ -95,6 +97,63 @@ TEST_F(Gauges, AMagnetShowsItsNoticeAndKeepsItsIconUntilItEnds) {
   EXPECT_EQ(Sprite("abilityIcons"), "Ingame_Item_Magnet");
   driver->Wait(1.2f);
   EXPECT_EQ(Sprite("abilityIcons"), "");
+}
+
+// The row of icons, with each one's effect, as a player sees it after each kind of change to the timers.
+TEST_F(Gauges, TheAbilityRowFollowsEachChangeOfItsTimers) {
+  StartWithHud();
+  using Type = UIGameCharacterInfo::AbilityUITypes;
+  UIGameCharacterInfo& panel = *Hud().charInfo;
+  const auto row = [] {
+    std::string shown;
+    const Node& icons = Find("abilityObjs");
+    for (int index = 0; index < icons.ChildCount(); ++index) {
+      const Node& child = icons.Child(index);
+      if (child.Name() == "abilityIcons") shown += "[" + child.GetComponent<Image>()->SpriteName() + "]";
+      if (child.Name() == "effAbilityIcons") shown += child.IsActiveSelf() ? "*" : "";
+    }
+    return shown;
+  };
+  const std::string empty = "[][][][][][][][]";
+  const auto addFor = [&](Type type, float seconds) { panel.AddAbilityTime(type, StageClock::Get().time + seconds); };
+
+  addFor(Type::Magnet, 0.5f);
+  addFor(Type::Giant, 1.5f);
+  driver->Wait(0.1f);
+  EXPECT_EQ(row(), "*[Ingame_Item_Magnet]*[Ingame_Item_GiantPortion][][][][][][]");
+  driver->Wait(0.6f);
+  EXPECT_EQ(row(), "*[Ingame_Item_GiantPortion][][][][][][][]");
+  // The same types in another order.
+  addFor(Type::Magnet, 3);
+  driver->Wait(0.1f);
+  EXPECT_EQ(row(), "*[Ingame_Item_GiantPortion]*[Ingame_Item_Magnet][][][][][][]");
+  addFor(Type::Giant, 5);
+  driver->Wait(0.1f);
+  EXPECT_EQ(row(), "*[Ingame_Item_Magnet]*[Ingame_Item_GiantPortion][][][][][][]");
+
+  // A panel set up anew shows the same row again once it is asked to.
+  panel.Init();
+  EXPECT_EQ(row(), "*" + std::string("[]*[]") + "[][][][][][]");
+  addFor(Type::Magnet, 3);
+  addFor(Type::Giant, 5);
+  driver->Wait(0.1f);
+  EXPECT_EQ(row(), "*[Ingame_Item_Magnet]*[Ingame_Item_GiantPortion][][][][][][]");
+  driver->Wait(5);
+  EXPECT_EQ(row(), empty);
+}
+
+// The count beside the lives' bar follows the runner's power up and down; an empty bar keeps the count it drained
+// through.
+TEST_F(Gauges, TheLivesCountFollowsThePower) {
+  StartWithHud();
+  const Label& count = *Hud().charInfo->powerGauge->lblLife;
+  Runner().SetMaxPower(150);
+  for (const auto& [power, shown] :
+       {std::pair{120.0f, "x2"}, {60.0f, "x1"}, {149.0f, "x2"}, {0.0f, "x0"}, {50.0f, "x1"}}) {
+    Runner().SetPower(power);
+    driver->Wait(2);
+    EXPECT_EQ(count.PlainText(), shown) << power;
+  }
 }
 
 // In a race the other runners' skills run on their own slots; the icons are the player's runner's alone.
