@@ -16,6 +16,7 @@ class CyclicPool {
     if (items.empty()) items.push_back(LoadHudPart<Item>(path, parent, place));
     while (items.size() < count) items.push_back(items.front()->GetNode().Clone(parent)->template GetComponent<Item>());
     for (const Ref<Item>& item : items) item->Init();
+    mayBeShown.assign(items.size(), true);
     next = 0;
   }
 
@@ -23,20 +24,34 @@ class CyclicPool {
   Ref<Item> Take() {
     if (items.empty()) return {};
     next %= items.size();
+    mayBeShown[next] = true;
     return items[next++];
   }
 
+  // Refreshes the shown ones, in turn. A pop-up is shown only by whoever took it or walked the pool, so one found
+  // hidden is passed over until then.
   void RefreshShown() {
-    for (const Ref<Item>& item : items) {
-      if (item->IsActiveSelf()) item->Refresh();
+    for (size_t index = 0; index < items.size(); ++index) {
+      if (!mayBeShown[index]) continue;
+      if (items[index]->IsActiveSelf()) {
+        items[index]->Refresh();
+      } else {
+        mayBeShown[index] = false;
+      }
     }
   }
 
-  auto begin() const { return items.begin(); }
+  // A walk may show any of them.
+  auto begin() const {
+    mayBeShown.assign(items.size(), true);
+    return items.begin();
+  }
   auto end() const { return items.end(); }
 
  private:
   std::vector<Ref<Item>> items;
+  // By item: taken or walked over since it was last found hidden.
+  mutable std::vector<bool> mayBeShown;
   size_t next = 0;
 };
 

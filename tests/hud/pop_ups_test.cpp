@@ -36,6 +36,23 @@ TEST_F(PopUps, AScoreRisesFromWhereItWasEarnedAndGoes) {
   EXPECT_NEAR(popUp->LocalPosition().y, startY + 20, 1);
 }
 
+// The pool passes over pop-ups that it found hidden: one shown again, taken or walked over, still rises and goes.
+TEST_F(PopUps, PopUpsThatWentRiseAndGoAgain) {
+  for (int round = 0; round < 2; ++round) {
+    Hud().SetScorePoint(NORMAL, 10, RunnerPlace(), 1);
+    const Ref<Node> popUp = FindVisible("UIGameScorePoint").at(0);
+    const float startY = popUp->LocalPosition().y;
+    driver->UntilGone("UIGameScorePoint", 1.5f);
+    EXPECT_NEAR(popUp->LocalPosition().y, startY + 20, 1) << round;
+  }
+  Monster::Combo().monsterComboTime = StageClock::Get().time + 0.2f;
+  Hud().SetCombo(3);
+  driver->UntilGone("UIGameCombo", 1.5f);
+  for (const Ref<UIGameCombo>& combo : Hud().combos) combo->StartDisplay(0);
+  driver->Until("UIGameCombo");
+  driver->UntilGone("UIGameCombo", 1.5f);
+}
+
 TEST_F(PopUps, TheEleventhScoreTakesThePlaceOfTheFirst) {
   for (int score = 1; score <= 11; ++score) Hud().SetScorePoint(NORMAL, static_cast<float>(score), RunnerPlace(), 1);
   driver->Expect("lblScorePoint[1]", "+11");
