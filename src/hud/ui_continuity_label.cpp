@@ -18,6 +18,8 @@ DEFINE_COMPONENT(UIContinuityLabel) { FIELDS(continuityLabel); }
 
 void UIContinuityLabel::Init() {
   continuityLabel->SetText("0");
+  shownOn = continuityLabel.Get();
+  shownValue = 0;
   targetScore = startScore = endScore = 0;
   isMoving = false;
 }
@@ -38,7 +40,12 @@ void UIContinuityLabel::RefreshToScoreProcess() {
 }
 
 void UIContinuityLabel::RefreshToSocre(double toScore) {
-  continuityLabel->SetText(Util::GetCommaString(MathDatas::RoundToLong(toScore)));
+  const int64_t value = MathDatas::RoundToLong(toScore);
+  // The label is written only here and in Init: the same whole number needs no new text.
+  if (shownOn == continuityLabel.Get() && shownValue == value) return;
+  continuityLabel->SetText(Util::GetCommaString(value));
+  shownOn = continuityLabel.Get();
+  shownValue = value;
 }
 
 }  // namespace tambrel

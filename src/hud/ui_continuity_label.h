@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 namespace tambrel {
@@ -30,6 +32,9 @@ class UIContinuityLabel final : public Component {
   double endScore = 0;
   float startTime = 0;
   bool isMoving = false;
+  // The label that shows `shownValue`; none before Init.
+  const Label* shownOn = nullptr;
+  int64_t shownValue = 0;
 };
 
 }  // namespace tambrel

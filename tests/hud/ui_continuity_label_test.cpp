@@ -28,6 +28,27 @@ TEST(RollingCounter, TakesANewTargetOnlyAfterATenthOfASecondAndKeepsLargeScoresE
   EXPECT_EQ(shownAt(1.4f), "5,000,000,001");
 }
 
+// A value shown at once is written again after each thing that changed the text: Init, or another label.
+TEST(RollingCounter, ShowsEachValueOnItsPresentLabel) {
+  World world;
+  const Ref<Node> node = Node::Create("counter");
+  const Ref<UIContinuityLabel> counter = node->AddComponent<UIContinuityLabel>();
+  counter->continuityLabel = node->AddComponent<Label>();
+  counter->Init();
+  const auto shows = [&](double value) {
+    counter->RefreshToSocre(value);
+    return counter->continuityLabel->Text();
+  };
+
+  EXPECT_EQ(shows(0.4), "0");
+  EXPECT_EQ(shows(1234), "1,234");
+  counter->Init();
+  EXPECT_EQ(counter->continuityLabel->Text(), "0");
+  EXPECT_EQ(shows(1234), "1,234");
+  counter->continuityLabel = Node::Create("other")->AddComponent<Label>();
+  EXPECT_EQ(shows(1234), "1,234");
+}
+
 }  // namespace
 
 }  // namespace tambrel
