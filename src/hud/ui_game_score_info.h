@@ -98,6 +98,8 @@ class UIGameScoreInfo final : public Component {
   // The per cent on the label; below 0 when it shows anything else.
   int lastScoreBonusRate = -1;
   BonusCase lastBonusCase = BonusCase::None;
+  // False once both glows of the score bonus were hidden, until one is shown: nothing else shows them.
+  bool mayShowBonusGlow = true;
   int64_t nowCutScore = 0;
   int64_t lastCutScore = 0;
   std::string lastFaceURL;

@@ -156,6 +156,18 @@ TEST_F(Gauges, TheLivesCountFollowsThePower) {
   }
 }
 
+TEST_F(Gauges, TheScoreBonusGlowsEachTimeItRuns) {
+  StartWithHud();
+  const auto glows = [] { return Shows("effectScoreBonus") || Shows("effectScoreBonusLow"); };
+  for (int round = 0; round < 2; ++round) {
+    Runner().StartSkill(SkillType::SCOREBONUS, 0.5f);
+    driver->Wait(0.2f);
+    EXPECT_TRUE(glows()) << round;
+    driver->Wait(0.6f);
+    EXPECT_FALSE(glows()) << round;
+  }
+}
+
 // In a race the other runners' skills run on their own slots; the icons are the player's runner's alone.
 TEST_F(Gauges, ARivalsSkillsShowNoIcon) {
   StartWithHud();

@@ -47,6 +47,7 @@ DEFINE_COMPONENT(UIGameScoreInfo) {
 
 void UIGameScoreInfo::Init() {
   performanceLevel = GameOptions::GetGamePerformanceLevel();
+  mayShowBonusGlow = true;
   lblTotalScore->Init();
   lastSetScore = 0;
   lblScoreBonus->SetText("x1.0");
@@ -113,6 +114,7 @@ void UIGameScoreInfo::SetBonusLabelColorCase(BonusCase bonusCase) {
 }
 
 void UIGameScoreInfo::ShowScoreBonusEffect() {
+  mayShowBonusGlow = true;
   const auto glow = performanceLevel == GameOptions::GAME_PERFORMANCE_HIGH ? effectScoreBonus : effectScoreBonusLow;
   if (glow->IsActiveSelf()) return;
   glow->SetActive(true);
@@ -120,6 +122,7 @@ void UIGameScoreInfo::ShowScoreBonusEffect() {
 }
 
 void UIGameScoreInfo::HideScoreBonusEffect() {
+  if (!std::exchange(mayShowBonusGlow, false)) return;
   effectScoreBonus->SetActive(false);
   effectScoreBonusLow->SetActive(false);
 }
