@@ -45,6 +45,11 @@ TEST_F(PopUps, PopUpsThatWentRiseAndGoAgain) {
     driver->UntilGone("UIGameScorePoint", 1.5f);
     EXPECT_NEAR(popUp->LocalPosition().y, startY + 20, 1) << round;
   }
+  for (int round = 0; round < 2; ++round) {
+    Hud().SetEtcText(UIGameEtcText::TextType::DEFAULT, RunnerPlace(), "Score", "+1%");
+    driver->Until("UIGameEtcText");
+    driver->UntilGone("UIGameEtcText", 2.5f);
+  }
   Monster::Combo().monsterComboTime = StageClock::Get().time + 0.2f;
   Hud().SetCombo(3);
   driver->UntilGone("UIGameCombo", 1.5f);
