@@ -56,7 +56,7 @@ Shapes DrawForCamera(const Camera& camera) {
   queue.Refresh();
   DrawList list;
   list.SetView(camera.ViewProjection());
-  queue.Submit(camera, list);
+  queue.Submit(camera, list.View(), list);
   list.Finish();
   Shapes shapes{{list.Vertices().begin(), list.Vertices().end()}, {list.Indices().begin(), list.Indices().end()}};
   for (const Batch& batch : list.Batches()) shapes.batches.emplace_back(batch.state.texture, batch.indexCount);
