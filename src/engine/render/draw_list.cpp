@@ -67,6 +67,7 @@ void GrowTo(std::vector<T>& buffer, size_t size) {
 }  // namespace
 
 void DrawList::Clear() {
+  lastBatchHasState = false;
   vertexCount = 0;
   indexCount = 0;
   pieces.clear();
@@ -97,6 +98,7 @@ void DrawList::BeginRenderer(const Mat4& localToWorld) {
 }
 
 void DrawList::ResetState() {
+  lastBatchHasState = false;
   state.texture = nullptr;
   state.shader = {};
   state.blur = 0;
@@ -115,6 +117,7 @@ void DrawList::ApplyLook(const Look& look, const Bounds& bounds) {
   uvTransform = look.uvTransform;
   skew = {look.skewX, look.skewY};
   SetTransform(transform);
+  lastBatchHasState = false;
   state.blur = std::max(look.blur, 0.0f);
   state.dissolve = Clamp01(look.dissolve);
   state.dissolveArea = {Vec2(bounds.Min()), Vec2(bounds.Max())};
@@ -133,7 +136,10 @@ void DrawList::SetEdge(float edge, float softness) {
 }
 
 void DrawList::AddClip(const ClipArea& clip) {
-  if (state.clipCount < DrawState::kMaxClips) state.clips[state.clipCount++] = clip;
+  if (state.clipCount < DrawState::kMaxClips) {
+    lastBatchHasState = false;
+    state.clips[state.clipCount++] = clip;
+  }
 }
 
 void DrawList::AddQuad(const Rect& area, const Rect& uv, Color color) {
@@ -199,7 +205,8 @@ void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices) {
   const Rect area = ViewArea({room.vertices, newVertices});
   // Drawn with an earlier batch, the shape goes under those that follow it, so none of them may touch it.
   size_t chosen = batches.size();
-  for (size_t back = 0; back < std::min(batches.size(), kLookBack); ++back) {
+  if (lastBatchHasState) chosen = batches.size() - 1;
+  for (size_t back = 0; chosen == batches.size() && back < std::min(batches.size(), kLookBack); ++back) {
     const size_t candidate = batches.size() - 1 - back;
     if (batches[candidate].state == state) {
       chosen = candidate;
@@ -207,6 +214,9 @@ void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices) {
     }
     if (batchAreas[candidate].Overlaps(area) && Touches(candidate, area)) break;
   }
+  // A batch just made is not taken to be of the state until a shape finds it so: a state that holds a NaN is equal to
+  // nothing, itself included.
+  lastBatchHasState = chosen + 1 == batches.size();
   if (chosen == batches.size()) {
     batches.push_back({.state = state});
     batchAreas.push_back(area);

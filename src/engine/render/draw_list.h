@@ -47,7 +47,9 @@ class DrawList {
   // The space of the positions that follow; the identity for world space.
   void SetTransform(const Mat4& localToWorld);
   // Null is plain white. The texture must live until the frame is drawn.
-  void SetTexture(Texture* texture) { state.texture = texture; }
+  void SetTexture(Texture* texture) {
+    if (texture != state.texture) StateChanged().texture = texture;
+  }
   Texture* CurrentTexture() const { return state.texture; }
   void SetBlend(Blend blend) { mode[0] = blend == Blend::Add ? 255 : 0; }
   // For a distance field: the value (0 to 1) at which the shape ends, and over how much of that range it fades out.
@@ -77,7 +79,7 @@ class DrawList {
   void Finish();
   void BeginRenderer(const Mat4& localToWorld);
   void ApplyLook(const Look& look, const Bounds& bounds);
-  void UseShader(const ShaderUse& shader) { state.shader = shader; }
+  void UseShader(const ShaderUse& shader) { StateChanged().shader = shader; }
   std::span<const PackedVertex> Vertices() const { return {vertices.data(), vertexCount}; }
   std::span<const uint32_t> Indices() const { return {indices.data(), indexCount}; }
   std::span<const Batch> Batches() const { return batches; }
@@ -99,6 +101,11 @@ class DrawList {
   };
 
   void ResetState();
+  // The state, to be changed.
+  DrawState& StateChanged() {
+    lastBatchHasState = false;
+    return state;
+  }
   Room MakeRoom(size_t newVertices, size_t newIndices);
   // Gives the shape last made room for to a batch.
   void Place(const Room& room, size_t newVertices, size_t newIndices);
@@ -109,6 +116,8 @@ class DrawList {
 
   Mat4 transform;
   DrawState state;
+  // The last batch was found to be of the state, which has not been changed since: the next shape joins it.
+  bool lastBatchHasState = false;
   Color tint;
   Bytes4 tone = kNeutralTone;
   Vec2 skew;

@@ -50,8 +50,9 @@ void CollectEffects(const Camera& camera, std::vector<ShaderUse>& effects) {
 
 void ListCamera(const Camera& camera, DrawList& list, FrameStats& stats) {
   list.Clear();
+  // Computed once for the camera: its list keeps it for the device too.
   list.SetView(camera.ViewProjection());
-  stats.renderers += WorldState<RenderQueue>().Submit(camera, list);
+  stats.renderers += WorldState<RenderQueue>().Submit(camera, list.View(), list);
   list.Finish();
   ++stats.cameras;
   stats.drawCalls += static_cast<int>(list.Batches().size());
@@ -65,7 +66,7 @@ void DrawCamera(const Camera& camera, const DrawList& list, FrameBuffers& buffer
   if (!device) return;
   device->Draw({.target = camera.target.get(),
                 .viewport = camera.PixelRect(),
-                .viewProjection = camera.ViewProjection(),
+                .viewProjection = list.View(),
                 .clearColor = camera.clears ? std::optional(camera.background) : std::nullopt,
                 .effects = buffers.effects},
                list);

@@ -13,8 +13,8 @@ namespace tambrel {
 namespace {
 
 // The six planes around what a camera sees, facing inwards.
-std::array<Vec4, 6> ViewPlanes(const Camera& camera) {
-  const Mat4 rows = glm::transpose(camera.ViewProjection());
+std::array<Vec4, 6> ViewPlanes(const Mat4& viewProjection) {
+  const Mat4 rows = glm::transpose(viewProjection);
   return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
           rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
@@ -124,8 +124,8 @@ void RenderQueue::Sort() {
   }
 }
 
-int RenderQueue::Submit(const Camera& camera, DrawList& list) const {
-  const std::array<Vec4, 6> planes = ViewPlanes(camera);
+int RenderQueue::Submit(const Camera& camera, const Mat4& viewProjection, DrawList& list) const {
+  const std::array<Vec4, 6> planes = ViewPlanes(viewProjection);
   const auto seen = [&](const Entry& entry) { return (entry.key.layer.bits & camera.layers.bits) != 0; };
   int drawn = 0;
   for (size_t i = 0; i < entries.size(); ++i) {

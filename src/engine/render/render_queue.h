@@ -20,8 +20,9 @@ class RenderQueue {
 
   // Once a frame: asks every renderer where it is, and restores the order.
   void Refresh();
-  // Has those that the camera sees draw, and says how many they were.
-  int Submit(const Camera& camera, DrawList& list) const;
+  // Has those that the camera sees draw, and says how many they were. The view is the camera's ViewProjection, which
+  // stays the same while the camera's renderers draw.
+  int Submit(const Camera& camera, const Mat4& viewProjection, DrawList& list) const;
 
  private:
   // What drawing needs of one renderer. Slots stay in the order the renderers came, which is mostly the order of their

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/look.h"
 #include "engine/render/quad.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/renderer.h"
@@ -56,7 +58,7 @@ Shapes DrawForCamera(const Camera& camera) {
   queue.Refresh();
   DrawList list;
   list.SetView(camera.ViewProjection());
-  queue.Submit(camera, list);
+  queue.Submit(camera, list.View(), list);
   list.Finish();
   Shapes shapes{{list.Vertices().begin(), list.Vertices().end()}, {list.Indices().begin(), list.Indices().end()}};
   for (const Batch& batch : list.Batches()) shapes.batches.emplace_back(batch.state.texture, batch.indexCount);
@@ -177,6 +179,59 @@ TEST(RenderQueue, PlainSpritesDrawWhatTheFullWayDrawsHoweverTheSceneChurns) {
     EXPECT_LE(CountedSprite::draws, sliced) << "frame " << frame;
     ExpectSameShapes(plain, DrawForCamera(*camera), frame);
   }
+}
+
+// A shape joins the batch of its state, or starts one; every change of state between two shapes counts, however it is
+// made, and a state that holds a NaN joins nothing, not even the batch it has just made.
+TEST(DrawListBatches, EachChangeOfStateBetweenShapesIsSeen) {
+  const TexturePtr a = Texture::FromPicture("a", Picture(2, 2));
+  const TexturePtr b = Texture::FromPicture("b", Picture(2, 2));
+  const Rect left{{-0.9f, -0.5f}, {-0.1f, 0.5f}};
+  const Rect right{{0.1f, -0.5f}, {0.9f, 0.5f}};
+  DrawList list;
+  std::vector<size_t> batchOfShape;
+  const auto add = [&](const Rect& area) {
+    std::vector<uint32_t> before;
+    for (const Batch& batch : list.Batches()) before.push_back(batch.indexCount);
+    list.AddQuad(area, kWholeTexture, Color::White());
+    size_t grown = 0;
+    while (grown < before.size() && list.Batches()[grown].indexCount == before[grown]) ++grown;
+    batchOfShape.push_back(grown);
+  };
+  Look nan;
+  nan.blur = std::numeric_limits<float>::quiet_NaN();
+
+  list.BeginRenderer(Mat4(1));
+  list.SetTexture(a.get());
+  add(left);
+  add(left);
+  list.SetTexture(a.get());
+  add(left);
+  list.SetTexture(b.get());
+  add(left);
+  list.SetTexture(a.get());
+  add(left);  // Over the b shape, so not back into the first batch.
+  add(left);
+  list.AddClip(ClipArea::FromRect(left, Mat4(1)));
+  add(left);
+  add(left);
+  list.BeginRenderer(Mat4(1));
+  add(left);  // No texture and no clip any more.
+  list.SetTexture(b.get());
+  add(right);  // Clear of the batches since the b one, so back into it.
+  add(right);
+  list.SetTexture(a.get());
+  list.ApplyLook(Look{}, Bounds{});
+  add(right);
+  add(right);
+  list.ApplyLook(nan, Bounds{});
+  add(right);
+  add(right);
+  add(left);
+  EXPECT_EQ(batchOfShape, (std::vector<size_t>{0, 0, 0, 1, 2, 2, 3, 3, 4, 1, 1, 2, 2, 5, 6, 7}));
+  std::vector<uint32_t> indexCounts;
+  for (const Batch& batch : list.Batches()) indexCounts.push_back(batch.indexCount);
+  EXPECT_EQ(indexCounts, (std::vector<uint32_t>{18, 18, 24, 12, 6, 6, 6, 6}));
 }
 
 }  // namespace
