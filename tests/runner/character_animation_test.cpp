@@ -57,6 +57,25 @@ TEST_F(CharacterAnimationTest, TheNameChoosesTheViewAndARepeatKeepsThePhase) {
   EXPECT_EQ(animation->GetLastAnimationName(), "no_such");
 }
 
+TEST_F(CharacterAnimationTest, ARepeatTakesTheNewPaceAndLoopingAndMendsAViewShownByHand) {
+  animation->StartAnimation("run", true, 1);
+  animation->StartAnimation("run", false, 2);
+  EXPECT_EQ(animation->skelAni->timeScale, 2);
+  EXPECT_FALSE(animation->skelAni->loop);
+  EXPECT_EQ(animation->skelAni->CurrentAnimation(), "run");
+
+  animation->StartAnimation("front_idle", true);
+  animation->skelAni->SetActive(true);
+  animation->StartAnimation("front_idle", false, 3);
+  EXPECT_FALSE(animation->skelAni->IsActiveSelf());
+  EXPECT_EQ(animation->skelAni_Front->timeScale, 3);
+  EXPECT_FALSE(animation->skelAni_Front->loop);
+  animation->StartAnimation("run", true, 4);
+  EXPECT_TRUE(animation->skelAni->IsActiveSelf() && !animation->skelAni_Front->IsActiveSelf());
+  EXPECT_EQ(animation->skelAni->timeScale, 4);
+  EXPECT_TRUE(animation->skelAni->loop);
+}
+
 TEST_F(CharacterAnimationTest, EffectsFollowTheirBonesAndTimeOutByTheLatestStart) {
   const auto& effects = animation->normalEffects;
   for (int index : {-1, 0, 1, 2}) animation->RefreshEffectFollowingBone(index);

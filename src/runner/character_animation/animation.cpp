@@ -27,6 +27,11 @@ void CharacterAnimation::ShowView(bool front) {
   if (skelAni_Front) skelAni_Front->SetActive(front);
 }
 
+bool CharacterAnimation::IsViewShown(bool front) const {
+  if (!skelAni_Front) return true;
+  return skelAni_Front->IsActiveSelf() == front && (!skelAni || skelAni->IsActiveSelf() == !front);
+}
+
 Ref<Skeleton> CharacterAnimation::GetNowSkelAni() const {
   return skelAni_Front && skelAni_Front->IsActiveSelf() ? skelAni_Front : skelAni;
 }
@@ -37,6 +42,14 @@ bool CharacterAnimation::IsExistAnimation(std::string_view aniName) const {
 
 void CharacterAnimation::StartAnimation(std::string_view aniName, bool isLoop, float timeScale) {
   lastAnimationName = aniName;
+  // A runner asks again each step for what it plays already: only the pace and the looping can change, and the
+  // rig's list of animations need not be searched. A skeleton plays only names that its rig has.
+  if (const Ref<Skeleton> shown = GetNowSkelAni();
+      shown && !aniName.empty() && shown->CurrentAnimation() == aniName && IsViewShown(IsFrontAnimation(aniName))) {
+    shown->timeScale = timeScale;
+    shown->loop = isLoop;
+    return;
+  }
   if (!IsExistAnimation(aniName)) return;
   if (skelAni_Front) ShowView(IsFrontAnimation(aniName));
 

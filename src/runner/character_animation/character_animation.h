@@ -107,6 +107,8 @@ class CharacterAnimation final : public Component {
 
  private:
   void ShowView(bool front);
+  // The view that ShowView(front) would leave is the one shown.
+  bool IsViewShown(bool front) const;
   void InitEffects();
   Ref<GameEffect> NormalEffect(int index) const;
   std::vector<Ref<ParticleEmitter>> ShownEmitters(int effectIndex) const;

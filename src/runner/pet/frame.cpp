@@ -36,9 +36,12 @@ void Pet::Refresh(Ref<Player> player) {
 }
 
 void Pet::RenderPosEffect() {
+  // The bone is posed only for an effect that follows it: the pose is worked out again for drawing anyway.
   if (!effectBone) return;
+  const bool isAquiring = effAquiring->IsAvtivated();
+  if (!isAquiring && !costumeEffect) return;
   const Vec3 place(effectBone.WorldPosition(), 0);
-  if (effAquiring->IsAvtivated()) effAquiring->GetNode().SetLocalPosition(place);
+  if (isAquiring) effAquiring->GetNode().SetLocalPosition(place);
   if (costumeEffect) costumeEffect->GetNode().SetLocalPosition(place);
 }
 
