@@ -47,7 +47,69 @@ class Item final : public ItemBase {
   };
   static SharedState& Shared() { return WorldState<SharedState>(); }
 
-  // --- What the template supplies; all below the first four may be absent ---
+ private:
+  // What every use begins with.
+  struct State {
+    bool optionIsJustDeco = false;
+    bool isAttractedToMagnet = true;
+    // While it is set, the item moves by its speeds.
+    bool isPositionRenderablePerFrame = false;
+    bool isAppearing = false;
+    bool isHovering = false;
+    bool isJumpingObject = false;
+    bool isjackpotItem = false;
+    bool isGuideMove = false;
+
+    bool isKeepable = false;
+    bool isKeeping = false;
+    int keepIndex = 0;
+
+    bool isAquiring = false;
+    bool isMagneting = false;
+    bool isAquiringTimer = false;
+    bool isAquireEffecting = false;
+    bool isAquireWingStarByPet = false;
+
+    // Each item draws for a grade or a bubble once.
+    bool isCheckChangeGrade = false;
+    bool isBubbleChanged = false;
+    bool isGoldBubble = false;
+    bool isBubbleAquire = false;
+    // It is a crystal balloon.
+    bool isBalloonChanged = false;
+
+    float scorePoint = 0;
+    float goldPoint = 0;
+    // What the score's pop-up shows it to be multiplied by.
+    float scorePointMultiple = 1;
+
+    // The body grows or shrinks to this scale; 0 for none.
+    float scaleChangeValue = 0;
+    float calculateScaleValue = 1;
+  };
+  struct Appearance {
+    APPEAR_MODE mode = APPEAR_MODE::NONE;
+    float startTime = 0;
+    float endTime = 0;
+    float startPosY = 0;
+    float endPosY = 0;
+    float speed = 0;
+    // The power of its last bounce.
+    float lastJump = 0;
+    float rotateAngle = 0;
+  };
+  // What a resting item's frame reads lies side by side, next to the hit box, so that a frame touches few of its
+  // cache lines.
+  ItemType itemType = ItemType::NONE;
+  bool isWing = false;
+  State state;
+  Appearance appear;
+
+ public:
+  // May be absent; its frame reads it too.
+  Ref<ShieldDistortioner> shieldDistortioner;
+
+  // --- What the template supplies besides; all below the first four may be absent ---
 
   Ref<AnimatedSprite> sprAni;
   Ref<Node> itemBody;
@@ -58,7 +120,6 @@ class Item final : public ItemBase {
   Ref<Node> wingRight;
   Ref<Sprite> bubbleSprite;
   std::vector<Ref<Skeleton>> skeletalAnis;
-  Ref<ShieldDistortioner> shieldDistortioner;
   Ref<Node> textObject;
   Ref<WorldText> calculateTextLabel;
   Ref<WorldText> calculateTextLabel_2;
@@ -149,56 +210,6 @@ class Item final : public ItemBase {
   void SetReactionPet(Ref<Pet> pet) { reactionPet = pet; }
 
  private:
-  // What every use begins with.
-  struct State {
-    bool optionIsJustDeco = false;
-    bool isAttractedToMagnet = true;
-    // While it is set, the item moves by its speeds.
-    bool isPositionRenderablePerFrame = false;
-    bool isAppearing = false;
-    bool isHovering = false;
-    bool isJumpingObject = false;
-    bool isjackpotItem = false;
-    bool isGuideMove = false;
-
-    bool isKeepable = false;
-    bool isKeeping = false;
-    int keepIndex = 0;
-
-    bool isAquiring = false;
-    bool isMagneting = false;
-    bool isAquiringTimer = false;
-    bool isAquireEffecting = false;
-    bool isAquireWingStarByPet = false;
-
-    // Each item draws for a grade or a bubble once.
-    bool isCheckChangeGrade = false;
-    bool isBubbleChanged = false;
-    bool isGoldBubble = false;
-    bool isBubbleAquire = false;
-    // It is a crystal balloon.
-    bool isBalloonChanged = false;
-
-    float scorePoint = 0;
-    float goldPoint = 0;
-    // What the score's pop-up shows it to be multiplied by.
-    float scorePointMultiple = 1;
-
-    // The body grows or shrinks to this scale; 0 for none.
-    float scaleChangeValue = 0;
-    float calculateScaleValue = 1;
-  };
-  struct Appearance {
-    APPEAR_MODE mode = APPEAR_MODE::NONE;
-    float startTime = 0;
-    float endTime = 0;
-    float startPosY = 0;
-    float endPosY = 0;
-    float speed = 0;
-    // The power of its last bounce.
-    float lastJump = 0;
-    float rotateAngle = 0;
-  };
   struct Warp {
     WARP_MODE mode = WARP_MODE::MOVE;
     float totalSec = 0.5f;
@@ -236,10 +247,7 @@ class Item final : public ItemBase {
   void SetStarPositionZ();
   void SetHitRange(float range) { hitbox.SetBoxRange(-range, range, range, -range); }
 
-  ItemType itemType = ItemType::NONE;
-  bool isWing = false;
   OptionDictionary options;
-  State state;
 
   // --- looks ---
   void ResetLooks();
@@ -281,7 +289,6 @@ class Item final : public ItemBase {
   void Turn(float degrees);
   Task RotationProcess();
 
-  Appearance appear;
   float hoveringStartTime = 0;
   float baseY = 0;
 

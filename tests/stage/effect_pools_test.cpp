@@ -40,6 +40,26 @@ TEST_F(EffectPools, StopGrowingOnceWarm) {
   EXPECT_EQ(effects->GetNode().ChildCount(), warmCount);
 }
 
+// A pool that has fallen idle is looked at again once an effect starts in it, on either side of the 64th kind.
+TEST_F(EffectPools, TakeBackEffectsOfEveryKindAgainAfterAPauseWhenTheirTimeIsUp) {
+  for (const EffectKind kind :
+       {EffectKind::JUMP, EffectKind::CRYSTALBALLOON, EffectKind::STONE_HIT_1, EffectKind::EVTCOIN_5}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    for (int round = 0; round < 2; ++round) {
+      const auto early = effects->StartEffect(kind, 0, 0, 1);
+      const auto late = effects->StartEffect(EffectKind::STAR, 0, 0, 2);
+      Pass(0.5f);
+      EXPECT_TRUE(early->IsActiveSelf());
+      Pass(0.6f);
+      EXPECT_FALSE(early->IsActiveSelf());
+      EXPECT_TRUE(late->IsActiveSelf());
+      Pass(1);
+      EXPECT_FALSE(late->IsActiveSelf());
+      Pass(1);
+    }
+  }
+}
+
 TEST_F(EffectPools, TakeBackWhatIsLeftBehindAndForgetHowItWasUsed) {
   const auto effect = effects->StartEffect(EffectKind::RELAYRUN, 9, 0, 100);
   effect->GetNode().SetLocalAngle(-45);

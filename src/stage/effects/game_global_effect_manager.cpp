@@ -1,6 +1,7 @@
 #include "stage/effects/game_global_effect_manager.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "app/game_options.h"
@@ -41,6 +42,7 @@ void GameGlobalEffectManager::OnCreate() { ClaimInstance(*this); }
 
 void GameGlobalEffectManager::OnStart() {
   pools = MakePools(EffectSources());
+  busyPools = NoneBusy(pools);
   if (GameOptions::GetGamePerformanceLevel() == 0) return;
   for (Pool& pool : pools) pool.Grow();
 }
@@ -65,6 +67,7 @@ void GameGlobalEffectManager::InitModeEffect(ModeEffect modeEffect) {
   modeEffectContainer->GetNode().ResetLocalPose();
   modeEffectContainer->SetActive(false);
   modePools = MakePools(modeEffectContainer->effectSources);
+  busyModePools = NoneBusy(modePools);
 }
 
 void GameGlobalEffectManager::CreateEffectForObjPool(EffectKind kind) { pools.at(static_cast<int>(kind)).Grow(); }
@@ -73,13 +76,17 @@ Ref<GameGlobalEffect> GameGlobalEffectManager::StartEffect(EffectKind kind, floa
                                                            Ref<Node> parent) {
   if (GameOptions::GetGamePerformanceLevel() == 0 && !IsEssential(kind)) return {};
   const int index = static_cast<int>(kind);
-  return pools.at(index).Start(index, x, y, durationSec, parent);
+  const Ref<GameGlobalEffect> effect = pools.at(index).Start(index, x, y, durationSec, parent);
+  busyPools[index / 64] |= uint64_t{1} << (index % 64);
+  return effect;
 }
 
 Ref<GameGlobalEffect> GameGlobalEffectManager::StartModeEffect(ModeEffectKind kind, float x, float y, float durationSec,
                                                                Ref<Node> parent) {
   const int index = static_cast<int>(kind);
-  return modePools.at(index).Start(index, x, y, durationSec, parent);
+  const Ref<GameGlobalEffect> effect = modePools.at(index).Start(index, x, y, durationSec, parent);
+  busyModePools[index / 64] |= uint64_t{1} << (index % 64);
+  return effect;
 }
 
 void GameGlobalEffectManager::RecycleEffectHaveParent(Ref<GameGlobalEffect> effect) {
@@ -89,8 +96,23 @@ void GameGlobalEffectManager::RecycleEffectHaveParent(Ref<GameGlobalEffect> effe
 }
 
 void GameGlobalEffectManager::Refresh(float leftLimitX) {
-  for (Pool& pool : pools) pool.Refresh(leftLimitX);
-  for (Pool& pool : modePools) pool.Refresh(leftLimitX);
+  RefreshBusy(pools, busyPools, leftLimitX);
+  RefreshBusy(modePools, busyModePools, leftLimitX);
+}
+
+// In the pools' order, as a walk of all would be; the bits are read afresh at each step, so that a pool which an effect
+// starts in further on is visited too.
+void GameGlobalEffectManager::RefreshBusy(std::vector<Pool>& pools, BusyBits& busy, float leftLimitX) {
+  for (size_t word = 0; word < busy.size(); ++word) {
+    for (int bit = 0; bit < 64; ++bit) {
+      const uint64_t ahead = busy[word] >> bit;
+      if (ahead == 0) break;
+      bit += std::countr_zero(ahead);
+      Pool& pool = pools[word * 64 + bit];
+      pool.Refresh(leftLimitX);
+      if (pool.running.empty()) busy[word] &= ~(uint64_t{1} << bit);
+    }
+  }
 }
 
 void GameGlobalEffectManager::Pool::Grow() {

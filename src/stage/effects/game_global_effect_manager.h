@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -68,9 +69,17 @@ class GameGlobalEffectManager final : public Component {
   std::vector<Ref<GameGlobalEffect>> EffectSources() const;
   std::vector<Pool> MakePools(const std::vector<Ref<GameGlobalEffect>>& sources) const;
 
+  // One bit for each pool, set from the start of an effect until the pool's refresh finds nothing running, so that a
+  // refresh visits only the pools that can hold a running effect.
+  using BusyBits = std::vector<uint64_t>;
+  static BusyBits NoneBusy(const std::vector<Pool>& pools) { return BusyBits((pools.size() + 63) / 64); }
+  static void RefreshBusy(std::vector<Pool>& pools, BusyBits& busy, float leftLimitX);
+
   Ref<GameGlobalModeEffect> modeEffectContainer;
   std::vector<Pool> pools;
   std::vector<Pool> modePools;
+  BusyBits busyPools;
+  BusyBits busyModePools;
 };
 
 }  // namespace tambrel
