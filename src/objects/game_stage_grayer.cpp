@@ -12,18 +12,24 @@ DEFINE_COMPONENT(GameStageGrayer) {
 }
 
 void GameStageGrayer::RefreshShader() {
+  static const ShaderValues::Key kIsGray = ShaderValues::KeyOf("_IsCurveGray");
+  static const ShaderValues::Key kReverse = ShaderValues::KeyOf("_IsCurveGrayColorReverse");
+  static const ShaderValues::Key kX = ShaderValues::KeyOf("_CurveGrayWorldPosX");
+  static const ShaderValues::Key kY = ShaderValues::KeyOf("_CurveGrayWorldPosY");
+  static const ShaderValues::Key kValue = ShaderValues::KeyOf("_CurveGrayValue");
+  static const ShaderValues::Key kWeight = ShaderValues::KeyOf("_CurveGrayWeight");
   if (!IsActiveInHierarchy()) return;
   for (const auto& renderer : targetRenderers) {
     if (!renderer) continue;
     ShaderValues& values = renderer->shaderValues;
-    values.SetFloat("_IsCurveGray", isGray ? 1 : 0);
+    values.SetFloat(kIsGray, isGray ? 1 : 0);
     if (!isGray) continue;
     if (!grayObj) grayObj = GamePlay::Instance()->LocalRunner().shieldRoot;
-    values.SetFloat("_IsCurveGrayColorReverse", isColorReverse ? 1 : 0);
-    values.SetFloat("_CurveGrayWorldPosX", grayObj->WorldPosition().x);
-    values.SetFloat("_CurveGrayWorldPosY", grayObj->WorldPosition().y);
-    values.SetFloat("_CurveGrayValue", curveGrayValue);
-    values.SetFloat("_CurveGrayWeight", curveGrayWeight);
+    values.SetFloat(kReverse, isColorReverse ? 1 : 0);
+    values.SetFloat(kX, grayObj->WorldPosition().x);
+    values.SetFloat(kY, grayObj->WorldPosition().y);
+    values.SetFloat(kValue, curveGrayValue);
+    values.SetFloat(kWeight, curveGrayWeight);
   }
 }
 

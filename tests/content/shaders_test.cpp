@@ -24,7 +24,7 @@ TEST_F(ContentShaders, AllBuiltInOnesCompile) {
     ShaderValues& values = isEffect ? effect->shaderValues : quad->shaderValues;
     values.Clear();
     for (const ShaderValues::Entry& idle : shader->IdleValues().Entries()) {
-      values.SetVector(idle.name, idle.value + 1.0f);
+      values.SetVector(idle.Name(), idle.value + 1.0f);
     }
     // With every switch on, and then off, so that each part that they leave out is compiled too.
     for (const float on : {1.0f, 0.0f}) {

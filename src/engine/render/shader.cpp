@@ -54,14 +54,19 @@ Shader::Shader(std::string assetName, std::string source) : assetName(std::move(
 }
 
 const ShaderValues::Entry* ShaderUse::Find(std::string_view name) const {
-  const ShaderValues::Entry* entry = own->Find(name);
-  return entry || !shared ? entry : shared->Find(name);
+  const ShaderValues::Key key = ShaderValues::KeyOf(name);
+  return Find(key);
+}
+
+const ShaderValues::Entry* ShaderUse::Find(ShaderValues::Key key) const {
+  const ShaderValues::Entry* entry = own->Find(key);
+  return entry || !shared ? entry : shared->Find(key);
 }
 
 bool ShaderUse::IsIdle() const {
   if (!shader) return true;
   const auto holds = [this](const ShaderValues::Entry& idle) {
-    const ShaderValues::Entry* entry = Find(idle.name);
+    const ShaderValues::Entry* entry = Find(idle.key);
     return (entry ? entry->value : Vec4(0)) == idle.value;
   };
   return !shader->IdleValues().Empty() && std::ranges::all_of(shader->IdleValues().Entries(), holds);

@@ -64,6 +64,7 @@ struct ShaderUse {
   const ShaderValues* shared = nullptr;  // For the names that `own` lacks; may be null.
 
   const ShaderValues::Entry* Find(std::string_view name) const;
+  const ShaderValues::Entry* Find(ShaderValues::Key key) const;
   // Whether drawing can do without the shader.
   bool IsIdle() const;
   // A bit for each of the shader's switches that is on, in their order.

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/render/look.h"
 
@@ -26,6 +29,27 @@ std::optional<Vec4> ParseNumbers(std::string_view text) {
     at = next + 1;
   }
   return std::nullopt;
+}
+
+// Every name that was given a key; a key is its place here plus one. The deque keeps each name where it is, so the
+// map may view them.
+struct Names {
+  std::mutex guard;
+  std::deque<std::string> names;
+  std::unordered_map<std::string_view, ShaderValues::Key> keys;
+};
+
+Names& AllNames() {
+  static Names all;
+  return all;
+}
+
+// 0 for a name that never had a key: no entry can hold it.
+ShaderValues::Key FindKey(std::string_view name) {
+  Names& all = AllNames();
+  const std::scoped_lock lock(all.guard);
+  const auto found = all.keys.find(name);
+  return found == all.keys.end() ? 0 : found->second;
 }
 
 bool Assign(ShaderValues& values, std::string_view assignment) {
@@ -63,15 +87,37 @@ float ShaderValues::GetFloat(std::string_view name) const {
   return entry ? entry->value.x : 0.0f;
 }
 
+ShaderValues::Key ShaderValues::KeyOf(std::string_view name) {
+  Names& all = AllNames();
+  const std::scoped_lock lock(all.guard);
+  const auto found = all.keys.find(name);
+  if (found != all.keys.end()) return found->second;
+  const std::string& kept = all.names.emplace_back(name);
+  const auto key = static_cast<Key>(all.names.size());
+  all.keys.emplace(kept, key);
+  return key;
+}
+
+std::string_view ShaderValues::NameOf(Key key) {
+  Names& all = AllNames();
+  const std::scoped_lock lock(all.guard);
+  return all.names.at(key - 1);
+}
+
 const ShaderValues::Entry* ShaderValues::Find(std::string_view name) const {
-  const auto found = std::ranges::find(entries, name, &Entry::name);
+  const Key key = FindKey(name);
+  return key == 0 ? nullptr : Find(key);
+}
+
+const ShaderValues::Entry* ShaderValues::Find(Key key) const {
+  const auto found = std::ranges::find(entries, key, &Entry::key);
   return found == entries.end() ? nullptr : &*found;
 }
 
-ShaderValues::Entry& ShaderValues::Reach(std::string_view name) {
-  const auto found = std::ranges::find(entries, name, &Entry::name);
+ShaderValues::Entry& ShaderValues::Reach(Key key) {
+  const auto found = std::ranges::find(entries, key, &Entry::key);
   if (found != entries.end()) return *found;
-  return entries.emplace_back(Entry{.name = std::string(name), .lookIndex = Look::IndexOf(name)});
+  return entries.emplace_back(Entry{.lookIndex = Look::IndexOf(NameOf(key)), .key = key});
 }
 
 bool ParseField(std::string_view text, ShaderValues& values) {

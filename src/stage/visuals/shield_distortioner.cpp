@@ -31,16 +31,21 @@ void ShieldDistortioner::SetShaderData(bool allowed) {
   const bool used = allowed && IsShieldInReach();
   // Switched off, the values stay so without being written again each frame.
   if (!used && !lastShieldUsed && offWritten) return;
+  static const ShaderValues::Key kIsUse = ShaderValues::KeyOf("_IsUseShieldDistortion");
+  static const ShaderValues::Key kX = ShaderValues::KeyOf("_ShieldX");
+  static const ShaderValues::Key kY = ShaderValues::KeyOf("_ShieldY");
+  static const ShaderValues::Key kRadius = ShaderValues::KeyOf("_ShieldRadius");
   lastShieldUsed = used;
   offWritten = !used;
+  const Vec3 shield = used ? shieldObj->WorldPosition() : Vec3(0);
   for (const auto& renderer : targetRenderers) {
     if (!renderer) continue;
     ShaderValues& values = renderer->shaderValues;
-    values.SetFloat("_IsUseShieldDistortion", lastShieldUsed ? 1 : 0);
+    values.SetFloat(kIsUse, lastShieldUsed ? 1 : 0);
     if (!lastShieldUsed) continue;
-    values.SetFloat("_ShieldX", shieldObj->WorldPosition().x);
-    values.SetFloat("_ShieldY", shieldObj->WorldPosition().y);
-    values.SetFloat("_ShieldRadius", kShieldRadius);
+    values.SetFloat(kX, shield.x);
+    values.SetFloat(kY, shield.y);
+    values.SetFloat(kRadius, kShieldRadius);
   }
 }
 
