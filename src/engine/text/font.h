@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <boost/describe.hpp>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,15 +20,26 @@ BOOST_DEFINE_ENUM_CLASS(FontStyle, Normal, Bold, Italic, BoldItalic)
 // that names one draws with whatever slot it points at when the label is next laid out.
 class FontReferences {
  public:
-  void Point(std::string_view reference, Font font) { slots.insert_or_assign(std::string(reference), font); }
+  void Point(std::string_view reference, Font font) {
+    slots.insert_or_assign(std::string(reference), font);
+    version = NextVersion();
+  }
   // None for a name that was never pointed anywhere.
   std::optional<Font> Find(std::string_view reference) const {
     const auto found = slots.find(reference);
     return found == slots.end() ? std::nullopt : std::optional<Font>(found->second);
   }
+  // Changes whenever a reference is pointed anywhere, and differs between any two sets of references.
+  uint64_t Version() const { return version; }
 
  private:
+  static uint64_t NextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+  }
+
   std::map<std::string, Font, std::less<>> slots;
+  uint64_t version = NextVersion();
 };
 
 }  // namespace tambrel

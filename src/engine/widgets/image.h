@@ -22,6 +22,7 @@ class Image : public PictureWidget {
   void SetCollection(SpriteCollectionPtr loaded);
 
   Vec2 NaturalSize() const override;
+  void OnFieldsChanged() override;
   void CheckContent() override;
 
  protected:
@@ -35,6 +36,8 @@ class Image : public PictureWidget {
   std::string collection = "UI";
   mutable SpriteCollectionPtr sprites;
   mutable const SpriteFrame* frame = nullptr;
+  // The frame was found under the present names, so it needs no looking up until a name changes.
+  mutable bool frameIsCurrent = false;
 };
 
 }  // namespace tambrel

@@ -27,7 +27,11 @@ Vec2 Label::Size() const {
 
 Font Label::DrawnFont() const {
   if (fontReference.empty()) return font;
-  return WorldState<FontReferences>().Find(fontReference).value_or(font);
+  const FontReferences& references = WorldState<FontReferences>();
+  if (foundFont.version != references.Version() || foundFont.reference != fontReference) {
+    foundFont = {fontReference, references.Version(), references.Find(fontReference)};
+  }
+  return foundFont.font.value_or(font);
 }
 
 const TextLayout& Label::Layout() const { return block.Arrange(text, CurrentFormat()); }

@@ -78,9 +78,17 @@ class Label : public Widget {
   float Alignment() const;
   TextPaint Paint(Color tint) const;
 
+  // The slot that `fontReference` pointed at when it was last looked up, and what it was looked up under.
+  struct FoundFont {
+    std::string reference;
+    uint64_t version = 0;
+    std::optional<Font> font;
+  };
+
   std::string text;
   int revealed = kAll;
   mutable TextBlock block;
+  mutable FoundFont foundFont;
 };
 
 bool ParseField(std::string_view text, std::optional<Color>& color);

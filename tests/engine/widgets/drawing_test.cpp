@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/pixel_fixture.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
@@ -34,6 +36,38 @@ TEST_F(WidgetDrawing, LaysASpriteOverItsArea) {
     EXPECT_TRUE(Shows(-7, -18, colors[2]));
     EXPECT_TRUE(Shows(17, -18, colors[3]));
     shown->DestroyNow();
+  }
+}
+
+TEST_F(WidgetDrawing, AnImageShowsItsSpriteAfterEachWayOfNamingAnother) {
+  // Its "quarters" is all white.
+  Assets::Current().MountFiles(
+      {{"Whites.atlas", "atlas 1 1\nsprite quarters 0 0.7 0.7 0.8 0.8 16 16 0.5 0.5 0 0 0 0\n"},
+       {"Whites_HQ_0.png", Quarters().EncodePng()}});
+  Image& image = *Show("<image collection='Test' sprite='quarters' size='48'/>")->GetComponentInChildren<Image>();
+  const struct {
+    std::string_view change;
+    std::function<void()> make;
+    uint32_t topLeft;
+  } kSteps[] = {
+      {"as loaded", [] {}, kRed},
+      {"another sprite", [&] { image.SetSprite("white"); }, kWhite},
+      {"the field written",
+       [&] {
+         *image.FindField("sprite").As<std::string>() = "quarters";
+         image.OnFieldsChanged();
+       },
+       kRed},
+      {"no sprite", [&] { image.SetSprite(""); }, kNothing},
+      {"a sprite again", [&] { image.SetSprite("quarters"); }, kRed},
+      {"another collection", [&] { image.SetCollection("Whites"); }, kWhite},
+      {"the collection again", [&] { image.SetCollection("Test"); }, kRed},
+  };
+  for (const auto& [change, make, topLeft] : kSteps) {
+    SCOPED_TRACE(change);
+    make();
+    Draw();
+    EXPECT_TRUE(Shows(-7, 6, topLeft));
   }
 }
 

@@ -52,6 +52,12 @@ TEST_F(LabelTest, AReferencedFontIsFollowedAtOnce) {
   references.Point("Other", Font::Round);
   EXPECT_EQ(named.DrawnFont(), Font::Bold);
   EXPECT_EQ(Find<Label>("plain").DrawnFont(), Font::Bold);
+  named.fontReference = "Other";
+  EXPECT_EQ(named.DrawnFont(), Font::Round) << "another name is looked up";
+  named.fontReference = "Unnamed";
+  EXPECT_EQ(named.DrawnFont(), Font::Black);
+  named.fontReference.clear();
+  EXPECT_EQ(named.DrawnFont(), Font::Black);
 }
 
 TEST_F(LabelTest, TypewriterRevealsEvenlyAndReportsItsEndOnce) {
