@@ -45,11 +45,11 @@ void Pose::MixWith(const Pose& earlier, float weight) {
   for (size_t i = 0; i < slots.size(); ++i) slots[i].color = Lerp(slots[i].color, earlier.slots[i].color, weight);
 }
 
-void Pose::ComputeMatrices(const Rig& rig) {
-  const glm::mat3 toUnits = Placement{.scale = Vec2(1 / rig.pixelsPerUnit)}.Matrix();
+void Pose::ComputeMatrices(const std::vector<int>& parents, float pixelsPerUnit) {
+  const glm::mat3 toUnits = Placement{.scale = Vec2(1 / pixelsPerUnit)}.Matrix();
   matrices.resize(bones.size());
   for (size_t i = 0; i < bones.size(); ++i) {
-    const int parent = rig.bones[i].parent;
+    const int parent = parents[i];
     matrices[i] = (parent == kNoIndex ? toUnits : matrices[parent]) * bones[i].Matrix();
   }
 }

@@ -22,7 +22,8 @@ struct Pose {
   void Apply(const RigAnimation& animation, float phase);
   // Draws this pose back towards an earlier one: all the way at a weight of 1. Sprites are not mixed.
   void MixWith(const Pose& earlier, float weight);
-  void ComputeMatrices(const Rig& rig);
+  // From each bone's parent, or kNoIndex for a root.
+  void ComputeMatrices(const std::vector<int>& parents, float pixelsPerUnit);
 };
 
 }  // namespace tambrel

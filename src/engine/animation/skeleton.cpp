@@ -57,7 +57,9 @@ void Skeleton::Start(const RigAnimation* next) {
 
 void Skeleton::Advance(float seconds) {
   if (!(seconds > 0)) return;
-  poseIsStale = poseIsStale || fadeLeft > 0 || (playing && (playingLoops || !completed));
+  // A frozen track holds its pose: only a fade can move it then.
+  const bool trackMoves = playing && timeScale > 0 && (playingLoops || !completed);
+  poseIsStale = poseIsStale || fadeLeft > 0 || trackMoves;
   // The fade ignores the time scale, or a frozen skeleton would never reach its new pose.
   fadeLeft = std::max(fadeLeft - seconds, 0.0f);
   if (!playing || !(timeScale > 0)) return;
@@ -130,10 +132,20 @@ const RigSkin& Skeleton::Skin() const {
 
 const Pose& Skeleton::CurrentPose() {
   if (!poseIsStale) return pose;
-  pose.SetUp(*rig, Skin());
+  // The set-up pose comes from the rig and the skin alone, so it is worked out once for them and copied from then on.
+  const RigSkin& shownSkin = Skin();
+  if (setupRig != rig || setupSkin != &shownSkin) {
+    setup.SetUp(*rig, shownSkin);
+    setupParents.clear();
+    for (const RigBone& bone : rig->bones) setupParents.push_back(bone.parent);
+    setupRig = rig;
+    setupSkin = &shownSkin;
+  }
+  pose.bones = setup.bones;
+  pose.slots = setup.slots;
   if (playing) pose.Apply(*playing, PhaseAt(trackTime, playing->length, playingLoops));
   if (fadeLeft > 0) pose.MixWith(fadingPose, fadeLeft / fadeSeconds);
-  pose.ComputeMatrices(*rig);
+  pose.ComputeMatrices(setupParents, rig->pixelsPerUnit);
   poseIsStale = false;
   quadsAreStale = true;
   wasPosed = true;

@@ -130,6 +130,12 @@ class Skeleton final : public Renderer {
 
   Pose pose;
   Pose fadingPose;
+  // The set-up pose of `setupRig` in `setupSkin`, which every pose starts from, and the parent of each bone: what
+  // posing needs of the rig, kept together. Holding the rig keeps its skins.
+  Pose setup;
+  std::vector<int> setupParents;
+  std::shared_ptr<const Rig> setupRig;
+  const RigSkin* setupSkin = nullptr;
   float fadeSeconds = 0;
   float fadeLeft = 0;
   bool poseIsStale = true;

@@ -1,5 +1,10 @@
 #include "engine/scene/component.h"
 
+#include <exception>
+#include <string>
+
+#include "engine/base/fault.h"
+
 #include "engine/scene/schedule.h"
 #include "engine/scene/task_runner.h"
 #include "engine/scene/world_state.h"
@@ -71,7 +76,12 @@ void Component::CatchUp() {
 }
 
 void Component::RunHook(void (Component::*hook)()) {
-  Guarded(GetComponentType().name, [&] { (this->*hook)(); });
+  // As Guarded does, but the type is looked up only for a fault: most hooks run every frame and never throw.
+  try {
+    (this->*hook)();
+  } catch (const std::exception& error) {
+    ReportFault(std::string(GetComponentType().name) + ": " + error.what());
+  }
 }
 
 }  // namespace tambrel

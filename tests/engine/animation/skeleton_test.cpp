@@ -108,6 +108,29 @@ TEST_F(Skeletons, SkinsPrefixesAndKeysChooseTheSprite) {
   EXPECT_FALSE(doll->WorldBounds());
 }
 
+TEST_F(Skeletons, AFrozenTrackHoldsItsPoseWhileASkinOrAFadeStillChangesIt) {
+  const auto doll = Show(R"(rig="Doll" animation="wave" timeScale="0")");
+  const Bone arm = doll->FindBone("arm");
+  doll->SetTrackTime(0.5f);
+  EXPECT_FLOAT_EQ(arm.LocalRotation(), 45);
+  world.Run(0.5f);
+  EXPECT_FLOAT_EQ(arm.LocalRotation(), 45);
+
+  // Each change of skin is seen, back to the first one too.
+  doll->SetSkin("big");
+  EXPECT_FLOAT_EQ(doll->WorldBounds()->Size().x, 3);
+  doll->SetSkin("default");
+  EXPECT_FLOAT_EQ(doll->WorldBounds()->Size().x, 1);
+
+  // The fade ignores the time scale.
+  doll->Play("spin");
+  EXPECT_FLOAT_EQ(arm.LocalRotation(), 45);
+  doll->Advance(0.1f);
+  EXPECT_NEAR(arm.LocalRotation(), 22.5f, 1e-3);
+  doll->Advance(0.1f);
+  EXPECT_NEAR(arm.LocalRotation(), 0, 1e-3);
+}
+
 TEST_F(Skeletons, AnExtendingRigChangesAnAnimationTogetherWithThoseBasedOnIt) {
   Mount("Fox.rig.xml", R"(<rig extends="Doll">
                             <bone name="arm" rotate="5"/><bone name="tail" parent="body"/>

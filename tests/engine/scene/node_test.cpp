@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "engine/base/fault.h"
 #include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "engine/scene/world_state.h"
@@ -96,6 +99,18 @@ TEST_F(Nodes, AnyHookMayDestroyTheTreeItStandsIn) {
     EXPECT_FALSE(root);
     EXPECT_THAT(Heard(), testing::Contains("child destroy").Times(1));
   }
+}
+
+TEST_F(Nodes, AHookThatThrowsIsReportedUnderItsTypeAndTheOthersStillRun) {
+  const auto broken = AddHidden("broken");
+  broken->deedHook = "update";
+  broken->deed = [] { throw std::runtime_error("no luck"); };
+  broken->SetActive(true);
+  AddHidden("sound")->SetActive(true);
+  Heard();
+  world.Step();
+  EXPECT_THAT(TakeFaults(), ElementsAre(testing::HasSubstr("Witness: no luck")));
+  EXPECT_THAT(Heard(), ElementsAre("broken start", "sound start", "sound update", "broken late", "sound late"));
 }
 
 TEST_F(Nodes, ACallbackMayDestroyItsOwnerAndIsDroppedAfterwards) {
