@@ -113,6 +113,42 @@ TEST_F(Nodes, AHookThatThrowsIsReportedUnderItsTypeAndTheOthersStillRun) {
   EXPECT_THAT(Heard(), ElementsAre("broken start", "sound start", "sound update", "broken late", "sound late"));
 }
 
+TEST_F(Nodes, ALongScheduleKeepsItsOrderWhileHooksDestroyAndSwitchOthers) {
+  std::vector<Ref<Witness>> row;
+  for (int i = 0; i < 10; ++i) row.push_back(AddHidden("n" + std::to_string(i)));
+  for (const auto& witness : row) witness->SetActive(true);
+  world.Step();
+  // What is heard in one frame's updates, from the first to the last.
+  const auto updates = [] {
+    Diary heard = Heard();
+    const auto first = std::ranges::find_if(heard, [](const std::string& line) { return line.ends_with("update"); });
+    const auto last =
+        std::ranges::find_if(first, heard.end(), [](const std::string& line) { return line.ends_with("late"); });
+    return Diary(first, last);
+  };
+
+  row[1]->deedHook = "update";
+  row[1]->deed = [&] {
+    row[4]->GetNode().DestroyNow();
+    row[6]->SetActive(false);
+    row[0]->SetActive(false);
+    row[0]->SetActive(true);
+  };
+  Heard();
+  world.Step();
+  EXPECT_THAT(updates(),
+              ElementsAre("n0 update", "n4 disable", "n4 destroy", "n6 disable", "n0 disable", "n0 enable", "n1 update",
+                          "n2 update", "n3 update", "n5 update", "n7 update", "n8 update", "n9 update"));
+
+  // The destroyed one's memory is gone after the frame; the switched one comes back at the end of the list.
+  row[1]->deedHook.clear();
+  row[6]->SetActive(true);
+  Heard();
+  world.Step();
+  EXPECT_THAT(updates(), ElementsAre("n0 update", "n1 update", "n2 update", "n3 update", "n5 update", "n7 update",
+                                     "n8 update", "n9 update", "n6 update"));
+}
+
 TEST_F(Nodes, MovingANodeMovesEveryNodeBelowItAfterAnyChangeToTheTree) {
   // Each change leaves `root` with children in another arrangement: one, many, or a chain of single children.
   const std::vector<std::pair<const char*, std::function<void(Node & root, std::vector<Ref<Node>> & below)>>> changes =
