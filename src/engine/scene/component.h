@@ -98,14 +98,15 @@ class Component : public Object {
   void CatchUp();
   void RunHook(void (Component::*hook)());
 
-  Node* attachedNode = nullptr;
-  uint32_t taskEpoch = 0;
-  uint32_t delayedCallEpoch = 0;
-  uint8_t scheduledPhases = 0;
+  // Beside the object's own header, so that the schedule's walk finds the flag on the line it calls through.
+  bool live = false;
   bool enabledSelf = true;
   bool wasCreated = false;
   bool wasStarted = false;
-  bool live = false;
+  uint8_t scheduledPhases = 0;
+  Node* attachedNode = nullptr;
+  uint32_t taskEpoch = 0;
+  uint32_t delayedCallEpoch = 0;
 };
 
 namespace component_detail {

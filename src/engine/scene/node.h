@@ -185,6 +185,9 @@ class Node final : public Object {
   Node& CopyShape(Node& newParent, CloneMap& copies) const;
   void CopyFields(const CloneMap& copies) const;
 
+  // After every change to the list of children.
+  void NoteChildren() { firstChild = children.empty() ? nullptr : children.front().get(); }
+
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void RefreshLayer();
@@ -198,10 +201,9 @@ class Node final : public Object {
   void OutdateWorldMatrix();
   void RefreshWorldMatrix() const;
 
-  mutable Mat4 worldMatrix{1.0f};
-  Vec3 position;
-  Vec3 euler;
-  Vec3 scale{1.0f};
+  // What the walks over the tree read of each node comes first, so that it mostly shares one cache line: marking a
+  // subtree stale reads the flag and the children, activity and walks the flags, the parent and the children, and
+  // the climb to the top the parent and the turn. The matrix, read only when drawn, comes after.
   // A stale node has only stale nodes below it.
   mutable bool worldMatrixIsStale = true;
   bool activeSelf = true;
@@ -210,8 +212,15 @@ class Node final : public Object {
   bool keptAcrossScenes = false;
   Layer layer;
   std::optional<Layer> ownLayer;
-  Node* parent = nullptr;
+  // The first of the children, kept beside the list so that marking a node with one child stale need not read the
+  // list's own memory: most moved nodes head a chain of single children.
+  Node* firstChild = nullptr;
   std::vector<std::unique_ptr<Node>> children;
+  Node* parent = nullptr;
+  Vec3 position;
+  Vec3 euler;
+  Vec3 scale{1.0f};
+  mutable Mat4 worldMatrix{1.0f};
   std::vector<std::unique_ptr<Component>> components;
   std::string name;
 };

@@ -15,8 +15,15 @@ class Schedule {
   void Run(Phase phase);
 
  private:
+  // A component's address beside its id, so that the walk can ask for the next components before it reaches them.
+  // The address is used only while the id is alive.
+  struct Member {
+    Component* component;
+    ObjectId id;
+  };
+
   std::vector<Ref<Component>> starting;
-  std::array<std::vector<Ref<Component>>, kPhaseCount> members;
+  std::array<std::vector<Member>, kPhaseCount> members;
 };
 
 }  // namespace tambrel

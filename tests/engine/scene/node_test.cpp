@@ -113,6 +113,96 @@ TEST_F(Nodes, AHookThatThrowsIsReportedUnderItsTypeAndTheOthersStillRun) {
   EXPECT_THAT(Heard(), ElementsAre("broken start", "sound start", "sound update", "broken late", "sound late"));
 }
 
+TEST_F(Nodes, ALongScheduleKeepsItsOrderWhileHooksDestroyAndSwitchOthers) {
+  std::vector<Ref<Witness>> row;
+  for (int i = 0; i < 10; ++i) row.push_back(AddHidden("n" + std::to_string(i)));
+  for (const auto& witness : row) witness->SetActive(true);
+  world.Step();
+  // What is heard in one frame's updates, from the first to the last.
+  const auto updates = [] {
+    Diary heard = Heard();
+    const auto first = std::ranges::find_if(heard, [](const std::string& line) { return line.ends_with("update"); });
+    const auto last =
+        std::ranges::find_if(first, heard.end(), [](const std::string& line) { return line.ends_with("late"); });
+    return Diary(first, last);
+  };
+
+  row[1]->deedHook = "update";
+  row[1]->deed = [&] {
+    row[4]->GetNode().DestroyNow();
+    row[6]->SetActive(false);
+    row[0]->SetActive(false);
+    row[0]->SetActive(true);
+  };
+  Heard();
+  world.Step();
+  EXPECT_THAT(updates(),
+              ElementsAre("n0 update", "n4 disable", "n4 destroy", "n6 disable", "n0 disable", "n0 enable", "n1 update",
+                          "n2 update", "n3 update", "n5 update", "n7 update", "n8 update", "n9 update"));
+
+  // The destroyed one's memory is gone after the frame; the switched one comes back at the end of the list.
+  row[1]->deedHook.clear();
+  row[6]->SetActive(true);
+  Heard();
+  world.Step();
+  EXPECT_THAT(updates(), ElementsAre("n0 update", "n1 update", "n2 update", "n3 update", "n5 update", "n7 update",
+                                     "n8 update", "n9 update", "n6 update"));
+}
+
+TEST_F(Nodes, MovingANodeMovesEveryNodeBelowItAfterAnyChangeToTheTree) {
+  // Each change leaves `root` with children in another arrangement: one, many, or a chain of single children.
+  const std::vector<std::pair<const char*, std::function<void(Node & root, std::vector<Ref<Node>> & below)>>> changes =
+      {
+          {"as built", [](Node&, std::vector<Ref<Node>>&) {}},
+          {"first child put last", [](Node&, std::vector<Ref<Node>>& below) { below[0]->SetSiblingIndex(99); }},
+          {"last child put first", [](Node& root, std::vector<Ref<Node>>&) { root.Child(6).SetSiblingIndex(0); }},
+          {"first child moved away",
+           [](Node&, std::vector<Ref<Node>>& below) { below[0]->SetParent(Node::Create("elsewhere")); }},
+          {"first child destroyed", [](Node&, std::vector<Ref<Node>>& below) { below[0]->DestroyNow(); }},
+          {"all but one child destroyed",
+           [](Node& root, std::vector<Ref<Node>>&) {
+             while (root.ChildCount() > 1) root.Child(0).DestroyNow();
+           }},
+          {"an only child put in its place again",
+           [](Node&, std::vector<Ref<Node>>& below) { below[2]->SetSiblingIndex(0); }},
+          {"a child put below another",
+           [](Node& root, std::vector<Ref<Node>>&) { root.Child(1).SetParent(root.Child(0)); }},
+          {"a clone added", [](Node& root, std::vector<Ref<Node>>&) { root.Child(2).Clone(root); }},
+      };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    const Ref<Node> root = Node::Create("root");
+    std::vector<Ref<Node>> below;
+    for (int i = 0; i < 7; ++i) {
+      Ref<Node> node = Node::Create("child", root);
+      node->SetLocalPosition(static_cast<float>(i), 0);
+      below.push_back(node);
+      for (int j = 0; j < i % 3; ++j) below.push_back(node = Node::Create("chained", node));
+    }
+    change(*root, below);
+    std::erase_if(below, [&](const Ref<Node>& node) { return !node || !node->IsWithin(*root); });
+    // A clone's nodes join the check too.
+    root->Walk(Search::IncludeInactive, [&](Node& node) {
+      if (&node != root.Get() && std::ranges::find(below, Ref<Node>(node)) == below.end()) below.push_back(node);
+    });
+    const auto places = [&] {
+      std::vector<Vec3> list;
+      for (const auto& node : below) list.push_back(node->WorldPosition());
+      return list;
+    };
+    const std::vector<Vec3> before = places();
+    // One node is already stale from a move of its own when the root moves.
+    below.back()->SetLocalY(2);
+    root->SetLocalPosition(0, 10);
+    const std::vector<Vec3> after = places();
+    for (size_t i = 0; i < below.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(after[i], before[i] + Vec3(0, i + 1 == below.size() ? 12.0f : 10.0f, 0));
+    }
+    root->DestroyNow();
+  }
+}
+
 TEST_F(Nodes, ACallbackMayDestroyItsOwnerAndIsDroppedAfterwards) {
   const auto owner = AddHidden("owner");
   Callback<int> callback;

@@ -17,6 +17,7 @@ Ref<Node> Node::Create(std::string name, Ref<Node> parent) {
 
 Node& Node::AddChild(std::string childName, bool active) {
   Node& child = *children.emplace_back(std::make_unique<Node>(Key{}, std::move(childName)));
+  NoteChildren();
   child.parent = this;
   child.layer = layer;
   child.activeSelf = active;

@@ -1,5 +1,6 @@
 // A node's position, turn and scale, locally and in the world.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/node.h"
@@ -15,6 +16,8 @@ glm::mat3 RotationMatrix(Vec3 euler) {
   const float sine = std::sin(euler.z * kDegToRad);
   return {cosine, sine, 0, -sine, cosine, 0, 0, 0, 1};
 }
+
+constexpr size_t kFetchAhead = 4;
 
 }  // namespace
 
@@ -40,8 +43,23 @@ Vec3 Node::WorldToLocal(Vec3 point) const {
 
 void Node::OutdateWorldMatrix() {
   worldMatrixIsStale = true;
-  for (const auto& child : children) {
-    if (!child->worldMatrixIsStale) child->OutdateWorldMatrix();
+  const size_t count = children.size();
+  if (count == 1) {
+    if (!firstChild->worldMatrixIsStale) firstChild->OutdateWorldMatrix();
+    return;
+  }
+  // A moved subtree is mostly cold, and each child would be waited for in turn. Asking for the next few children's
+  // flags and lists while this one is marked lets the waits overlap. They lie together near a node's start, and may
+  // cross a line.
+  const auto fetch = [](const Node& child) {
+    __builtin_prefetch(&child.worldMatrixIsStale);
+    __builtin_prefetch(reinterpret_cast<const char*>(&child.children + 1) - 1);
+  };
+  for (size_t i = 0; i < std::min(kFetchAhead, count); ++i) fetch(*children[i]);
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kFetchAhead < count) fetch(*children[i + kFetchAhead]);
+    Node& child = *children[i];
+    if (!child.worldMatrixIsStale) child.OutdateWorldMatrix();
   }
 }
 

@@ -29,6 +29,7 @@ void Node::SetParent(Ref<Node> newParent, KeepPose keep) {
     scale = newScale;
   }
   target.children.push_back(Detach());
+  target.NoteChildren();
   parent = &target;
   OutdateWorldMatrix();
   RefreshLayer();
@@ -39,7 +40,9 @@ void Node::SetParent(Ref<Node> newParent, KeepPose keep) {
 std::unique_ptr<Node> Node::Detach() {
   const auto place = parent->children.begin() + SiblingIndex();
   std::unique_ptr<Node> self = std::move(*place);
-  std::exchange(parent, nullptr)->children.erase(place);
+  Node& formerParent = *std::exchange(parent, nullptr);
+  formerParent.children.erase(place);
+  formerParent.NoteChildren();
   return self;
 }
 
@@ -64,6 +67,7 @@ void Node::SetSiblingIndex(int index) {
   std::unique_ptr<Node> self = Detach();
   parent = &sameParent;
   parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+  parent->NoteChildren();
   TellHierarchyChanged();
 }
 
