@@ -140,10 +140,15 @@ const Pose& Skeleton::CurrentPose() {
     for (const RigBone& bone : rig->bones) setupParents.push_back(bone.parent);
     setupRig = rig;
     setupSkin = &shownSkin;
+    segmentsOf = nullptr;
   }
   pose.bones = setup.bones;
   pose.slots = setup.slots;
-  if (playing) pose.Apply(*playing, PhaseAt(trackTime, playing->length, playingLoops));
+  if (playing) {
+    if (segmentsOf != playing) segments.assign(playing->timelines.size(), {});
+    segmentsOf = playing;
+    pose.Apply(*playing, PhaseAt(trackTime, playing->length, playingLoops), segments);
+  }
   if (fadeLeft > 0) pose.MixWith(fadingPose, fadeLeft / fadeSeconds);
   pose.ComputeMatrices(setupParents, rig->pixelsPerUnit);
   poseIsStale = false;

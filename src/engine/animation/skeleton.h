@@ -136,6 +136,9 @@ class Skeleton final : public Renderer {
   std::vector<int> setupParents;
   std::shared_ptr<const Rig> setupRig;
   const RigSkin* setupSkin = nullptr;
+  // Where each timeline of `segmentsOf` was sampled last.
+  std::vector<Keys::Segment> segments;
+  const RigAnimation* segmentsOf = nullptr;
   float fadeSeconds = 0;
   float fadeLeft = 0;
   bool poseIsStale = true;
