@@ -138,6 +138,16 @@ const Pose& Skeleton::CurrentPose() {
     setup.SetUp(*rig, shownSkin);
     setupParents.clear();
     for (const RigBone& bone : rig->bones) setupParents.push_back(bone.parent);
+    drawnSlots.clear();
+    int part = 0;
+    for (const int index : rig->drawOrder) {
+      if (index == Rig::kSplit) {
+        ++part;
+        continue;
+      }
+      const RigSlot& slot = rig->slots[index];
+      drawnSlots.push_back({index, slot.bone, part, slot.additive, slot.offset.Matrix()});
+    }
     setupRig = rig;
     setupSkin = &shownSkin;
     segmentsOf = nullptr;

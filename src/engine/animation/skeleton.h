@@ -101,12 +101,23 @@ class Skeleton final : public Renderer {
 
   Bounds DissolveBounds(const Bounds& drawn) override;
 
-  // A slot's sprite, placed in the skeleton's space.
+  // A slot's sprite, placed in the skeleton's space: its corners from the top left, clockwise.
   struct PlacedSprite {
     int part = 0;
     int page = 0;
     bool additive = false;
-    Vertex corners[4];
+    Vec2 corners[4];
+    Rect uv;
+    Color color;
+  };
+
+  // What placing a slot's sprite needs of the rig, in the order they are drawn.
+  struct DrawnSlot {
+    int slot = 0;
+    int bone = 0;
+    int part = 0;
+    bool additive = false;
+    glm::mat3 offset{1};
   };
 
   void Start(const RigAnimation* next);
@@ -134,6 +145,7 @@ class Skeleton final : public Renderer {
   // posing needs of the rig, kept together. Holding the rig keeps its skins.
   Pose setup;
   std::vector<int> setupParents;
+  std::vector<DrawnSlot> drawnSlots;
   std::shared_ptr<const Rig> setupRig;
   const RigSkin* setupSkin = nullptr;
   // Where each timeline of `segmentsOf` was sampled last.

@@ -86,42 +86,41 @@ void Skeleton::PlaceQuads() {
   FindSprites();
   quadsAreStale = false;
   quads.clear();
-  quads.reserve(rig->slots.size());
+  quads.reserve(drawnSlots.size());
   area = {Vec2(INFINITY), Vec2(-INFINITY)};
-  int part = 0;
-  for (const int index : rig->drawOrder) {
-    if (index == Rig::kSplit) {
-      ++part;
-      continue;
-    }
-    const RigSlot& slot = rig->slots[index];
-    const Pose::Slot& shown = pose.slots[index];
+  for (const DrawnSlot& drawn : drawnSlots) {
+    const Pose::Slot& shown = pose.slots[drawn.slot];
     const SpriteFrame* frame = sprites[shown.sprite];
     if (!frame || shown.color.a <= 0) continue;
 
-    const glm::mat3 matrix = pose.matrices[slot.bone] * slot.offset.Matrix();
-    const auto corner = [&](float x, float y, float u, float v) {
+    const glm::mat3 matrix = pose.matrices[drawn.bone] * drawn.offset;
+    const auto corner = [&](float x, float y) {
       const Vec2 point(matrix * Vec3(x, y, 1));
       area = area.Union({point, point});
-      return Vertex{Vec3(point, 0), {u, v}, shown.color};
+      return point;
     };
     const auto [low, high] = frame->Area();
-    const Rect& uv = frame->uv;
-    quads.push_back({part,
+    quads.push_back({drawn.part,
                      frame->page,
-                     slot.additive,
-                     {corner(low.x, high.y, uv.min.x, uv.min.y), corner(high.x, high.y, uv.max.x, uv.min.y),
-                      corner(high.x, low.y, uv.max.x, uv.max.y), corner(low.x, low.y, uv.min.x, uv.max.y)}});
+                     drawn.additive,
+                     {corner(low.x, high.y), corner(high.x, high.y), corner(high.x, low.y), corner(low.x, low.y)},
+                     frame->uv,
+                     shown.color});
   }
 }
 
 void Skeleton::DrawPart(DrawList& list, int part) {
-  for (PlacedSprite quad : quads) {
+  for (const PlacedSprite& quad : quads) {
     if (quad.part != part) continue;
-    for (Vertex& corner : quad.corners) corner.color = corner.color * color;
+    const Color tint = quad.color * color;
+    const Rect& uv = quad.uv;
+    const Vertex corners[4] = {{Vec3(quad.corners[0], 0), {uv.min.x, uv.min.y}, tint},
+                               {Vec3(quad.corners[1], 0), {uv.max.x, uv.min.y}, tint},
+                               {Vec3(quad.corners[2], 0), {uv.max.x, uv.max.y}, tint},
+                               {Vec3(quad.corners[3], 0), {uv.min.x, uv.max.y}, tint}};
     list.SetTexture(collection->Page(quad.page));
     list.SetBlend(quad.additive ? Blend::Add : Blend::Normal);
-    list.AddQuads(quad.corners);
+    list.AddQuads(corners);
   }
 }
 
