@@ -38,8 +38,8 @@ void Skeleton::Play(std::string_view name) {
   if (!next && !name.empty()) return ReportMissing("animation", name);
 
   // What has never been seen or asked for has no pose to fade from.
-  if (wasPosed) fadingPose = CurrentPose();
-  fadeSeconds = fadeLeft = wasPosed ? (next ? next->mix : rig->mix) : 0;
+  if (wasSeen) fadingPose = CurrentPose();
+  fadeSeconds = fadeLeft = wasSeen ? (next ? next->mix : rig->mix) : 0;
   animation = name;
   Start(next);
 }
@@ -163,7 +163,7 @@ const Pose& Skeleton::CurrentPose() {
   pose.ComputeMatrices(setupParents, rig->pixelsPerUnit);
   poseIsStale = false;
   quadsAreStale = true;
-  wasPosed = true;
+  wasSeen = true;
   return pose;
 }
 

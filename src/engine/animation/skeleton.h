@@ -127,7 +127,11 @@ class Skeleton final : public Renderer {
   void AddMissingParts();
   void FindSprites();
   void CheckSprites();
+  // Poses it if it moved, and places its sprites for that pose.
+  void Place();
   void PlaceQuads();
+  // Exactly around what it draws now.
+  std::optional<Bounds> PosedBounds();
   void DrawPart(DrawList& list, int part);
 
   std::shared_ptr<const Rig> rig;
@@ -154,11 +158,14 @@ class Skeleton final : public Renderer {
   float fadeSeconds = 0;
   float fadeLeft = 0;
   bool poseIsStale = true;
-  bool wasPosed = false;
+  bool wasSeen = false;  // Posed, or asked for its bounds.
 
   SpriteCollectionPtr collection;
   const RigSkin* spritesSkin = nullptr;     // The skin that `sprites` were found for.
   std::vector<const SpriteFrame*> sprites;  // One for each of the rig's sprite names.
+  // How far from its origin, in its units, its art can reach in any pose with those sprites; below 0 while unknown.
+  float reach = -1;
+  bool boundsAreRough = false;  // The last bounds it gave were those of any pose, not of the present one.
   std::vector<PlacedSprite> quads;
   Rect area;
   // In the skeleton's space.
