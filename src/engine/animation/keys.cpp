@@ -25,6 +25,16 @@ bool IsCycle(const std::vector<Key>& keys) {
          keys.front().value == keys.back().value;
 }
 
+// Between two keys, with the curve of the way to the second.
+Vec4 Between(float phase, float begin, float end, Vec4 from, Vec4 to, Vec4 fromSlope, Vec4 toSlope, Curve curve) {
+  const float span = end - begin;
+  const float t = (phase - begin) / span;
+  const Vec4 eased = LerpUnclamped(from, to, Ease(curve, t));
+  if (curve != Curve::Smooth) return eased;
+  // With the slopes added, the smooth step is a cubic Hermite segment.
+  return eased + (fromSlope * (1 - t) - toSlope * t) * (span * t * (1 - t));
+}
+
 }  // namespace
 
 Keys::Keys(std::vector<Key> newKeys) : keys(std::move(newKeys)) {
@@ -43,18 +53,33 @@ Vec4 Keys::Sample(float phase) const {
   if (to == keys.begin()) return to->value;
   const auto from = to - 1;
   if (to == keys.end()) return from->value;
-
-  const float span = to->phase - from->phase;
-  const float t = (phase - from->phase) / span;
-  const Vec4 eased = LerpUnclamped(from->value, to->value, Ease(to->curve, t));
-  if (to->curve != Curve::Smooth) return eased;
-  // With the slopes added, the smooth step is a cubic Hermite segment.
-  return eased + (from->slope * (1 - t) - to->slope * t) * (span * t * (1 - t));
+  return Between(phase, from->phase, to->phase, from->value, to->value, from->slope, to->slope, to->curve);
 }
 
 Vec4 Keys::SampleHeld(float phase) const {
   const auto next = After(OwnPhase(phase));
   return (next == keys.begin() ? next : next - 1)->value;
+}
+
+Vec4 Keys::Sample(float phase, Segment& last) const {
+  phase = OwnPhase(phase);
+  if (!last.Holds(phase)) last = SegmentAt(phase);
+  if (!last.isBetween) return last.from;
+  return Between(phase, last.begin, last.end, last.from, last.to, last.fromSlope, last.toSlope, last.curve);
+}
+
+Vec4 Keys::SampleHeld(float phase, Segment& last) const {
+  phase = OwnPhase(phase);
+  if (!last.Holds(phase)) last = SegmentAt(phase);
+  return last.from;
+}
+
+Keys::Segment Keys::SegmentAt(float ownPhase) const {
+  const auto to = After(ownPhase);
+  if (to == keys.begin()) return {.begin = -INFINITY, .end = to->phase, .from = to->value};
+  const auto from = to - 1;
+  if (to == keys.end()) return {.begin = from->phase, .end = INFINITY, .from = from->value};
+  return {from->phase, to->phase, from->value, to->value, from->slope, to->slope, to->curve, true};
 }
 
 float Keys::OwnPhase(float phase) const {

@@ -19,6 +19,21 @@ class Keys {
     Vec4 slope{0};                // Worked out by the constructor.
   };
 
+  // The way between two keys that a phase falls in, or the hold before the first key or after the last: what sampling
+  // needs of the keys, copied out, so that phases that stay in it are sampled without reading the keys again.
+  struct Segment {
+    float begin = 1;  // Its own phases, from `begin` up to `end`. None at first.
+    float end = 0;
+    Vec4 from{0};
+    Vec4 to{0};
+    Vec4 fromSlope{0};
+    Vec4 toSlope{0};
+    Curve curve = Curve::Linear;
+    bool isBetween = false;  // Else it holds `from`.
+
+    bool Holds(float ownPhase) const { return begin <= ownPhase && ownPhase < end; }
+  };
+
   // At least one key, with rising phases.
   explicit Keys(std::vector<Key> keys);
   explicit Keys(Vec4 constant) : Keys(std::vector{Key{.value = constant}}) {}
@@ -26,6 +41,9 @@ class Keys {
   Vec4 Sample(float phase) const;
   // The value of the last key reached, for what cannot be blended.
   Vec4 SampleHeld(float phase) const;
+  // The same, from the segment that the last phase fell in; it is replaced when the phase has left it.
+  Vec4 Sample(float phase, Segment& last) const;
+  Vec4 SampleHeld(float phase, Segment& last) const;
   const std::vector<Key>& All() const { return keys; }
 
   // Makes everything happen that much later, wrapping around.
@@ -35,6 +53,7 @@ class Keys {
  private:
   float OwnPhase(float phase) const;
   std::vector<Key>::const_iterator After(float ownPhase) const;
+  Segment SegmentAt(float ownPhase) const;
 
   std::vector<Key> keys;
   float shift = 0;

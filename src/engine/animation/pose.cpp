@@ -15,10 +15,12 @@ void Pose::SetUp(const Rig& rig, const RigSkin& skin) {
   }
 }
 
-void Pose::Apply(const RigAnimation& animation, float phase) {
+void Pose::Apply(const RigAnimation& animation, float phase, std::vector<Keys::Segment>& segments) {
   using Property = RigTimeline::Property;
-  for (const auto& [target, property, keys] : animation.timelines) {
-    const Vec4 value = property == Property::Sprite ? keys.SampleHeld(phase) : keys.Sample(phase);
+  for (size_t i = 0; i < animation.timelines.size(); ++i) {
+    const auto& [target, property, keys] = animation.timelines[i];
+    const Vec4 value =
+        property == Property::Sprite ? keys.SampleHeld(phase, segments[i]) : keys.Sample(phase, segments[i]);
     switch (property) {
       case Property::Rotate: bones[target].rotation += value.x; break;
       case Property::X: bones[target].position.x += value.x; break;

@@ -83,6 +83,15 @@ struct RigAnimation {
   } source;
 };
 
+// How far a slot's art can come from its skeleton's origin in any pose: a point p of a sprite that it shows, in that
+// sprite's pixels from its pivot, lies within `origin + stretch * length(p)` units of it.
+struct RigReach {
+  int slot = 0;
+  int sprite = 0;
+  float origin = 0;
+  float stretch = 0;
+};
+
 // The bones, slots, skins and animations of a figure, shared by all its skeletons. See docs/content/animation.md.
 struct Rig {
   static constexpr std::string_view kSuffix = ".rig.xml";
@@ -102,8 +111,13 @@ struct Rig {
   std::vector<std::string> spriteNames{""};
   std::vector<RigSkin> skins;  // The first is "default".
   std::vector<RigAnimation> animations;
+  // One for each sprite that each slot can show in some skin or animation, whatever the animations, their times and
+  // the fades between them do. Worked out as the rig is read, so a rig made otherwise has none.
+  std::vector<RigReach> reach;
 
   int PartCount() const;
+  // Fills in `reach`.
+  void MeasureReach();
   // The names under which a collection may hold a sprite for that skin, the most specific first.
   std::vector<std::string> SpriteCandidates(int sprite, const RigSkin& skin) const;
   const SpriteFrame* FindSprite(int sprite, const RigSkin& skin, const SpriteCollection& sprites) const;

@@ -54,6 +54,7 @@ class RigReader {
     for (const XmlElement& child : root.children) ReadChild(child);
     if (rig.bones.empty()) root.Fail("a rig needs a bone");
     for (RigAnimation& animation : rig.animations) Resolve(animation);
+    rig.MeasureReach();
   }
 
  private:

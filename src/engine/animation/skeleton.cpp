@@ -38,8 +38,8 @@ void Skeleton::Play(std::string_view name) {
   if (!next && !name.empty()) return ReportMissing("animation", name);
 
   // What has never been seen or asked for has no pose to fade from.
-  if (wasPosed) fadingPose = CurrentPose();
-  fadeSeconds = fadeLeft = wasPosed ? (next ? next->mix : rig->mix) : 0;
+  if (wasSeen) fadingPose = CurrentPose();
+  fadeSeconds = fadeLeft = wasSeen ? (next ? next->mix : rig->mix) : 0;
   animation = name;
   Start(next);
 }
@@ -138,17 +138,32 @@ const Pose& Skeleton::CurrentPose() {
     setup.SetUp(*rig, shownSkin);
     setupParents.clear();
     for (const RigBone& bone : rig->bones) setupParents.push_back(bone.parent);
+    drawnSlots.clear();
+    int part = 0;
+    for (const int index : rig->drawOrder) {
+      if (index == Rig::kSplit) {
+        ++part;
+        continue;
+      }
+      const RigSlot& slot = rig->slots[index];
+      drawnSlots.push_back({index, slot.bone, part, slot.additive, slot.offset.Matrix()});
+    }
     setupRig = rig;
     setupSkin = &shownSkin;
+    segmentsOf = nullptr;
   }
   pose.bones = setup.bones;
   pose.slots = setup.slots;
-  if (playing) pose.Apply(*playing, PhaseAt(trackTime, playing->length, playingLoops));
+  if (playing) {
+    if (segmentsOf != playing) segments.assign(playing->timelines.size(), {});
+    segmentsOf = playing;
+    pose.Apply(*playing, PhaseAt(trackTime, playing->length, playingLoops), segments);
+  }
   if (fadeLeft > 0) pose.MixWith(fadingPose, fadeLeft / fadeSeconds);
   pose.ComputeMatrices(setupParents, rig->pixelsPerUnit);
   poseIsStale = false;
   quadsAreStale = true;
-  wasPosed = true;
+  wasSeen = true;
   return pose;
 }
 

@@ -101,12 +101,23 @@ class Skeleton final : public Renderer {
 
   Bounds DissolveBounds(const Bounds& drawn) override;
 
-  // A slot's sprite, placed in the skeleton's space.
+  // A slot's sprite, placed in the skeleton's space: its corners from the top left, clockwise.
   struct PlacedSprite {
     int part = 0;
     int page = 0;
     bool additive = false;
-    Vertex corners[4];
+    Vec2 corners[4];
+    Rect uv;
+    Color color;
+  };
+
+  // What placing a slot's sprite needs of the rig, in the order they are drawn.
+  struct DrawnSlot {
+    int slot = 0;
+    int bone = 0;
+    int part = 0;
+    bool additive = false;
+    glm::mat3 offset{1};
   };
 
   void Start(const RigAnimation* next);
@@ -116,7 +127,11 @@ class Skeleton final : public Renderer {
   void AddMissingParts();
   void FindSprites();
   void CheckSprites();
+  // Poses it if it moved, and places its sprites for that pose.
+  void Place();
   void PlaceQuads();
+  // Exactly around what it draws now.
+  std::optional<Bounds> PosedBounds();
   void DrawPart(DrawList& list, int part);
 
   std::shared_ptr<const Rig> rig;
@@ -134,16 +149,23 @@ class Skeleton final : public Renderer {
   // posing needs of the rig, kept together. Holding the rig keeps its skins.
   Pose setup;
   std::vector<int> setupParents;
+  std::vector<DrawnSlot> drawnSlots;
   std::shared_ptr<const Rig> setupRig;
   const RigSkin* setupSkin = nullptr;
+  // Where each timeline of `segmentsOf` was sampled last.
+  std::vector<Keys::Segment> segments;
+  const RigAnimation* segmentsOf = nullptr;
   float fadeSeconds = 0;
   float fadeLeft = 0;
   bool poseIsStale = true;
-  bool wasPosed = false;
+  bool wasSeen = false;  // Posed, or asked for its bounds.
 
   SpriteCollectionPtr collection;
   const RigSkin* spritesSkin = nullptr;     // The skin that `sprites` were found for.
   std::vector<const SpriteFrame*> sprites;  // One for each of the rig's sprite names.
+  // How far from its origin, in its units, its art can reach in any pose with those sprites; below 0 while unknown.
+  float reach = -1;
+  bool boundsAreRough = false;  // The last bounds it gave were those of any pose, not of the present one.
   std::vector<PlacedSprite> quads;
   Rect area;
   // In the skeleton's space.

@@ -35,6 +35,23 @@ TEST(Keys, SmoothMotionFlowsThroughKeysAndTheSeamOfACycleWithoutOvershoot) {
   for (float phase = 0; phase < 1; phase += 0.01f) EXPECT_LE(uneven.Sample(phase).x, 100);
 }
 
+TEST(Keys, AKeptSegmentSamplesAsTheKeysDoWhereverThePhaseGoesNext) {
+  Keys shifted = Parse("0:0 0.2:10/elastic 0.5:-4 0.7:3/step 0.9:8/linear");
+  shifted.Shift(0.3f);
+  Keys reversed = Parse("0 10 0 -10 0");
+  reversed.Reverse();
+  const Keys held = ParseKeys("0.25:1 0.5:2 0.75:3", 1, Curve::Smooth, KeyValues::Number);
+  const float phases[] = {0, 0.01f, 0.1f, 0.1f, 0.19f, 0.2f, 0.45f, 0.9f, 0.95f, 1, 0.3f, 0.05f, 0.6f, 0.7f, 0.69f, 1};
+  const Keys* const all[] = {&shifted, &reversed, &held};
+  for (const Keys* keys : all) {
+    Keys::Segment blended, last;
+    for (const float phase : phases) {
+      EXPECT_EQ(keys->Sample(phase, blended), keys->Sample(phase)) << phase;
+      EXPECT_EQ(keys->SampleHeld(phase, last), keys->SampleHeld(phase)) << phase;
+    }
+  }
+}
+
 TEST(Keys, MalformedOnesAreRefused) {
   for (const char* text : {"", "0:1 2", "0.5:1 0.5:2", "0:1 2:1", "-1:0", "x:1", "nan", "1,2", "0 1/wobble", "0:"}) {
     EXPECT_THROW(Parse(text), std::invalid_argument) << text;

@@ -1,8 +1,10 @@
 #include "engine/animation/skeleton.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/animation_fixture.h"
+#include "engine/render/camera.h"
 
 namespace tambrel {
 namespace {
@@ -30,6 +32,9 @@ class Skeletons : public AnimationFixture {
   static Ref<Skeleton> Show(const std::string& attributes) {
     return Load("<skeleton " + attributes + "/>")->GetComponent<Skeleton>();
   }
+
+  // Bounds are those of the pose where a camera may see them.
+  Ref<Camera> camera = Node::Create("camera")->AddComponent<Camera>();
 };
 
 TEST_F(Skeletons, BonesFollowAnUnwrappedTrackTimeThatCanBeSet) {
@@ -129,6 +134,59 @@ TEST_F(Skeletons, AFrozenTrackHoldsItsPoseWhileASkinOrAFadeStillChangesIt) {
   EXPECT_NEAR(arm.LocalRotation(), 22.5f, 1e-3);
   doll->Advance(0.1f);
   EXPECT_NEAR(arm.LocalRotation(), 0, 1e-3);
+}
+
+TEST_F(Skeletons, OutOfViewItsBoundsHoldEveryPoseThatItsAnimationsFadesAndSkinsGive) {
+  Mount("Acrobat.rig.xml", R"(
+    <rig sprites="Doll" unit="10" mix="0.5">
+      <bone name="root"><bone name="arm" at="0 20" scale="1.5 1.5"><bone name="hand" at="10 0"/></bone></bone>
+      <slot name="body" bone="root"/>
+      <slot name="hand" sprite="body" at="5 0" scale="2 2"/>
+      <skin name="big" suffix="_big"/>
+      <animation name="swing" length="1"><arm rotate="0 180 360" scale="1 1.5,0.5 1"/>
+                              <hand move="0:0,0 0.5:30,-10/elastic 1:0,0"/></animation>
+      <animation name="hop" length="1"><root y="0:0 0.5:40/back 1:0" scaleX="1 -2 1"/><hand sprite="0:body 0.5:wide"/></animation>
+    </rig>)");
+  // Its bounds are tight, but for the overshoot of the curve.
+  Mount("Dart.rig.xml", R"(
+    <rig sprites="Doll" unit="10" mix="0.5">
+      <bone name="root"/><slot name="body" bone="root"/>
+      <animation name="swing" length="1"><root x="0 100/elastic"/></animation>
+      <animation name="hop" length="1"><root x="0 -100/back"/></animation>
+    </rig>)");
+  const Layer unseen = Layer::Named("Unseen");
+  camera->layers = LayerMask::Of({});
+  for (const char* rig : {"Acrobat", "Dart"}) {
+    const auto figure = Show(fmt::format(R"(rig="{}" animation="swing" timeScale="0")", rig));
+    const auto expectHeld = [&](const std::string& moment) {
+      figure->GetNode().SetLayer({});
+      const std::optional<Bounds> posed = figure->WorldBounds();
+      figure->GetNode().SetLayer(unseen);
+      const std::optional<Bounds> rough = figure->WorldBounds();
+      ASSERT_TRUE(posed && rough) << moment;
+      for (int axis = 0; axis < 2; ++axis) {
+        EXPECT_LE(rough->Min()[axis], posed->Min()[axis]) << moment;
+        EXPECT_GE(rough->Max()[axis], posed->Max()[axis]) << moment;
+      }
+      EXPECT_NE(rough->Size().x, posed->Size().x) << moment;
+    };
+    for (const char* skin : {"default", "big"}) {
+      if (figure->HasSkin(skin)) figure->SetSkin(skin);
+      for (const std::string animation : {"swing", "hop"}) {
+        for (int step = 0; step <= 40; ++step) {
+          const std::string moment = fmt::format("{} {} {} at {}", rig, skin, animation, step / 40.0f);
+          figure->Play(animation);
+          figure->SetTrackTime(step / 40.0f);
+          expectHeld(moment);
+          // Halfway through the fade into the other.
+          figure->Play(animation == "swing" ? "hop" : "swing");
+          figure->SetTrackTime(1 - step / 40.0f);
+          figure->Advance(0.25f);
+          expectHeld(moment + ", fading");
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Skeletons, AnExtendingRigChangesAnAnimationTogetherWithThoseBasedOnIt) {
