@@ -19,11 +19,12 @@ class TextBlock {
   void Draw(DrawList& list, Vec2 topLeft, const TextPaint& paint);
 
  private:
+  // In the order that drawing reads them, so that an unchanged text is drawn from as few lines of memory as may be.
   std::string text;
   std::optional<TextFormat> format;
-  TextLayout layout;
   TextMesh mesh;
   bool meshIsCurrent = false;
+  TextLayout layout;
 };
 
 }  // namespace tambrel

@@ -71,13 +71,14 @@ class TextLayout {
   void CutToFit(Typefaces& typefaces);
   void Place();
 
+  // What is read in every frame comes first.
+  float fontSize = 0;
+  Vec2 size;
+  bool brokeInsideWord = false;
   TextFormat format;
   std::vector<MarkedCharacter> source;
   std::vector<PlacedCharacter> characters;
   std::vector<Line> lines;
-  bool brokeInsideWord = false;
-  float fontSize = 0;
-  Vec2 size;
 };
 
 }  // namespace tambrel

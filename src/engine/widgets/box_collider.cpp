@@ -58,11 +58,11 @@ int BoxCollider::SortingOrder() const {
   return (widget ? widget->sortingOrder : 0) + (panel ? panel->FinalSortingOrder() : 0);
 }
 
-void BoxCollider::OnEnable() { WidgetTree::Outdate(*this); }
+void BoxCollider::OnEnable() { WidgetTree::Outdate(*this, WidgetTree::Change::Shown); }
 
-void BoxCollider::OnDisable() { WidgetTree::Outdate(); }
+void BoxCollider::OnDisable() { WidgetTree::Outdate(*this, WidgetTree::Change::Hidden); }
 
-void BoxCollider::OnHierarchyChanged() { WidgetTree::Outdate(*this); }
+void BoxCollider::OnHierarchyChanged() { WidgetTree::Outdate(*this, WidgetTree::Change::Moved); }
 
 void BoxCollider::OnFieldsChanged() {
   if (size.x < 0 || size.y < 0) return;

@@ -32,12 +32,13 @@ class Image : public PictureWidget {
  private:
   const SpriteFrame* Frame() const;
 
-  std::string sprite;
-  std::string collection = "UI";
-  mutable SpriteCollectionPtr sprites;
+  // What every frame reads comes first, beside the picture's fields; the names are read only to look the frame up.
   mutable const SpriteFrame* frame = nullptr;
   // The frame was found under the present names, so it needs no looking up until a name changes.
   mutable bool frameIsCurrent = false;
+  mutable SpriteCollectionPtr sprites;
+  std::string sprite;
+  std::string collection = "UI";
 };
 
 }  // namespace tambrel

@@ -14,7 +14,8 @@ DEFINE_COMPONENT(Label, "label") {
 bool ParseField(std::string_view text, std::optional<Color>& color) { return ParseField(text, color.emplace()); }
 
 void Label::SetText(std::string newText) {
-  text = std::move(newText);
+  // Much of the HUD sets the same text again every frame; that leaves the string alone.
+  if (text != newText) text = std::move(newText);
   RevealAll();
 }
 
@@ -22,7 +23,12 @@ std::string Label::PlainText() const { return StripMarkup(markup ? text : Escape
 
 Vec2 Label::Size() const {
   if (overflow == Overflow::Resize) return NaturalSize();
-  return {Base::Size().x, overflow == Overflow::ResizeHeight ? NaturalSize().y : Base::Size().y};
+  // The text is laid out, or found unchanged, once for both axes.
+  const bool followsText = size.x < 0 || size.y < 0 || overflow == Overflow::ResizeHeight;
+  const Vec2 natural = followsText ? NaturalSize() : Vec2(0);
+  return {size.x >= 0 ? size.x : natural.x, overflow == Overflow::ResizeHeight ? natural.y
+                                            : size.y >= 0                      ? size.y
+                                                                               : natural.y};
 }
 
 Font Label::DrawnFont() const {

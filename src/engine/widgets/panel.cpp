@@ -21,7 +21,7 @@ int Panel::FinalSortingOrder() const {
 
 void Panel::SetDepth(int value) {
   depth = value;
-  if (depth != arrangedDepth) WidgetTree::Outdate(*this);
+  if (depth != arrangedDepth) WidgetTree::Outdate(*this, WidgetTree::Change::Shown);
 }
 
 Ref<Widget> Panel::LastWidget() const {
@@ -61,8 +61,10 @@ void Panel::AddClips(DrawList& list) const {
   if (outerPanel) outerPanel->AddClips(list);
 }
 
-void Panel::OnEnable() { WidgetTree::Outdate(*this); }
+void Panel::OnEnable() { WidgetTree::Outdate(*this, WidgetTree::Change::Shown); }
 
-void Panel::OnDisable() { WidgetTree::Outdate(); }
+void Panel::OnDisable() { WidgetTree::Outdate(*this, WidgetTree::Change::Hidden); }
+
+void Panel::OnHierarchyChanged() { WidgetTree::Outdate(*this, WidgetTree::Change::Moved); }
 
 }  // namespace tambrel

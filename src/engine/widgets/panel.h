@@ -40,6 +40,7 @@ class Panel final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnHierarchyChanged() override;
   void OnFieldsChanged() override { SetDepth(depth); }
 
   float alpha = 1;

@@ -19,7 +19,8 @@ void PictureWidget::OnFieldsChanged() {
 
 Rect PictureWidget::PictureArea() const {
   Rect area = Area();
-  if (const Vec2 natural = NaturalSize(); keepAspect && natural.x > 0 && natural.y > 0) {
+  // Asked only when it matters: a picture of a size of its own is drawn without reading the sprite's.
+  if (const Vec2 natural = keepAspect ? NaturalSize() : Vec2(0); natural.x > 0 && natural.y > 0) {
     area = AreaAround(pivot, natural * std::min(area.Width() / natural.x, area.Height() / natural.y));
   }
   return {PointAt(area, drawnPart.min), PointAt(area, drawnPart.max)};

@@ -30,7 +30,7 @@ float Widget::FinalAlpha() const {
 
 void Widget::SetDepth(int value) {
   depth = value;
-  if (depth != arrangedDepth) WidgetTree::Outdate(*this);
+  if (depth != arrangedDepth) WidgetTree::Outdate(*this, WidgetTree::Change::Shown);
 }
 
 DrawOrder Widget::Order() {
@@ -54,18 +54,18 @@ void Widget::Draw(DrawList& list) {
 
 void Widget::OnEnable() {
   Base::OnEnable();
-  WidgetTree::Outdate(*this);
+  WidgetTree::Outdate(*this, WidgetTree::Change::Shown);
   UpdateAnchors();
 }
 
 void Widget::OnDisable() {
   Base::OnDisable();
-  WidgetTree::Outdate();
+  WidgetTree::Outdate(*this, WidgetTree::Change::Hidden);
 }
 
 void Widget::OnHierarchyChanged() {
   Base::OnHierarchyChanged();
-  WidgetTree::Outdate(*this);
+  WidgetTree::Outdate(*this, WidgetTree::Change::Moved);
 }
 
 void Widget::OnFieldsChanged() {

@@ -82,6 +82,10 @@ TEST_F(LabelTest, TypewriterRevealsEvenlyAndReportsItsEndOnce) {
   typewriter.SetEnabled(false);
   EXPECT_EQ(label.RevealedCharacters(), 5);
   EXPECT_EQ(ends, 1);
+  // The same text set again is shown whole, too.
+  label.RevealUpTo(2);
+  label.SetText("again");
+  EXPECT_EQ(label.RevealedCharacters(), 5);
 }
 
 TEST_F(LabelPixels, ShadowOutlineAndFillOfManyLabelsShareOneBatch) {
