@@ -1,7 +1,11 @@
+#include <algorithm>
+#include <vector>
+
 #include "app/game_options.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/templates/templates.h"
+#include "runner/player.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/land.h"
@@ -13,17 +17,37 @@ namespace {
 
 using StageScenery = RunTest;
 
-TEST_F(StageScenery, TheLandBendsBehindTheShield) {
+TEST_F(StageScenery, TheLandBendsBehindTheShieldOnlyWhileItIsShown) {
   Start({.course = "0 |============|"});
   GameOptions::SetGamePerformanceLevel(GameOptions::GAME_PERFORMANCE_HIGH);
   driver->Wait(1);
   ASSERT_TRUE(Runner().IsShieldVisible());
 
-  int bent = 0;
-  for (const Ref<Land>& land : Stage().GetNode().GetComponentsInChildren<Land>()) {
-    bent += land->GetNode().GetComponentInChildren<Sprite>()->shaderValues.GetFloat("_IsUseShieldDistortion") > 0;
-  }
-  EXPECT_GT(bent, 0);
+  const auto valuesOf = [](const Land& land) -> const ShaderValues& {
+    return land.GetNode().GetComponentInChildren<Sprite>()->shaderValues;
+  };
+  // The land pieces whose tile is bent, each at the shield.
+  const auto bent = [&] {
+    std::vector<Ref<Land>> lands;
+    for (const Ref<Land>& land : Stage().GetNode().GetComponentsInChildren<Land>()) {
+      if (valuesOf(*land).GetFloat("_IsUseShieldDistortion") == 0) continue;
+      EXPECT_NEAR(valuesOf(*land).GetFloat("_ShieldX"), Runner().shieldRoot->WorldPosition().x, 0.01f);
+      lands.push_back(land);
+    }
+    return lands;
+  };
+  const std::vector<Ref<Land>> first = bent();
+  EXPECT_FALSE(first.empty());
+
+  Runner().SetShieldVisible(false);
+  driver->Wait(0.2f);
+  EXPECT_TRUE(bent().empty());
+
+  // Those that were straightened are bent again.
+  Runner().SetShieldVisible(true);
+  driver->Wait(0.2f);
+  const std::vector<Ref<Land>> again = bent();
+  EXPECT_TRUE(std::ranges::any_of(first, [&](const Ref<Land>& land) { return std::ranges::count(again, land) > 0; }));
 }
 
 TEST_F(StageScenery, BothCamerasRiseIntoTheSkyAndThenItSparkles) {
