@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "engine/templates/templates.h"
 #include "runner/player.h"
+#include "stage/effects/game_global_effect.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/land.h"
@@ -48,6 +49,27 @@ TEST_F(StageScenery, TheLandBendsBehindTheShieldOnlyWhileItIsShown) {
   driver->Wait(0.2f);
   const std::vector<Ref<Land>> again = bent();
   EXPECT_TRUE(std::ranges::any_of(first, [&](const Ref<Land>& land) { return std::ranges::count(again, land) > 0; }));
+}
+
+TEST_F(StageScenery, ACameraEffectShowsForItsTimeEachTimeItStarts) {
+  Start({.course = "0 |============|"});
+  driver->Wait(1);
+  GameCameraManager& camera = *GameCameraManager::Instance();
+  for (int round = 0; round < 2; ++round) {
+    const Ref<GameGlobalEffect> bomb = camera.StartEffect(GameCameraManager::EFFECT_BOMB, 0.5f);
+    driver->Wait(0.3f);
+    EXPECT_TRUE(bomb->IsActiveSelf());
+    driver->Wait(0.4f);
+    EXPECT_FALSE(bomb->IsActiveSelf());
+  }
+
+  // Stopped early, it is over just the same the next time.
+  camera.StartEffect(GameCameraManager::EFFECT_ALLKILL, 5);
+  camera.StopEffect(GameCameraManager::EFFECT_ALLKILL);
+  driver->Wait(0.1f);
+  const Ref<GameGlobalEffect> allKill = camera.StartEffect(GameCameraManager::EFFECT_ALLKILL, 0.2f);
+  driver->Wait(0.4f);
+  EXPECT_FALSE(allKill->IsActiveSelf());
 }
 
 TEST_F(StageScenery, BothCamerasRiseIntoTheSkyAndThenItSparkles) {
