@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,7 @@ class Sprite;
 class WorldText;
 struct ItemKind;
 struct SkillItem;
+struct StarGroup;
 
 // Something that the runner collects or touches. Items are pooled, and Init makes a new one of any. What sets the kinds
 // apart is in the tables of item/item_kinds.cpp; each heading below names the file in item/ that holds its operations.
@@ -104,6 +106,10 @@ class Item final : public ItemBase {
   bool isWing = false;
   State state;
   Appearance appear;
+  // Its star group as last looked up, good while the groups' change count is still the one kept with it and its key has
+  // not changed.
+  mutable StarGroup* starGroup = nullptr;
+  mutable uint64_t starGroupsSeen = 0;
 
  public:
   // May be absent; its frame reads it too.
@@ -314,6 +320,10 @@ class Item final : public ItemBase {
   void CheckPetTouch(Player& runner);
 
   // --- star_groups ---
+  // Null for none.
+  StarGroup* MyStarGroup() const;
+  // After each change of its key.
+  void ForgetStarGroup() { starGroupsSeen = 0; }
   void JoinStarGroup();
   void DrawForGroupGrade(const Player& runner);
   void CountForStarGroup();

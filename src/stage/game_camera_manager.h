@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -227,6 +228,10 @@ class GameCameraManager final : public Component {
   Task StartWarpEffectProcess(float totalSec);
 
   std::vector<Ref<GameGlobalEffect>> effects;
+  // One bit for each of the first 64 effects, set when it starts and cleared once it is found hidden, so that a frame
+  // looks only at the effects that may still be shown.
+  static constexpr int kEffectBits = 64;
+  uint64_t startedEffects = 0;
   Ref<GameShaderEffect> shderEffColorRevert;
   Ref<GameShaderEffect> shderEffWave;
   Shake shake;

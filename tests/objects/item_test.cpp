@@ -108,6 +108,25 @@ TEST_F(Items, AStarGroupPaysAgainOnlyWhenItIsTakenWhole) {
   EXPECT_EQ(play->counters.stargroupbonus_inplay, 1);
 }
 
+TEST_F(Items, AStarCountsForTheGroupOfItsKeyThatIsThereWhenItIsTaken) {
+  // In reach of a grade change but above the runner, it looks its group up every frame.
+  Item& looking = Put(STAR1, 20, kOutOfReachY, "GR#a");
+  Item& leaving = Put(STAR1, 22, kOutOfReachY, "GR#a");
+  Play(0.1f);
+  leaving.RemoveMyStarGroupData();
+  Play(0.1f);
+  // A new group of the same key, which the first star now belongs to as well.
+  Item& joining = Put(STAR1, 24, kOutOfReachY, "GR#a");
+  looking.StartAquire(runner, false);
+  Play(1);
+  EXPECT_EQ(play->counters.stargroupbonus_inplay, 1);
+
+  // Paid, that group is over.
+  joining.StartAquire(runner, false);
+  Play(1);
+  EXPECT_EQ(play->counters.stargroupbonus_inplay, 1);
+}
+
 TEST_F(Items, AMagnetPullsStarsInForTenSeconds) {
   Put(MAGNET, 1);
   const Item& star = Put(STAR1, 30, kOutOfReachY);

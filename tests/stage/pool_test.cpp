@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/world.h"
 #include "runner/field_object.h"
 
@@ -71,6 +74,44 @@ TEST_F(Pools, ByCodeShareNothingAndAnswerInTheOrderOfTheirCodes) {
   EXPECT_NE(Ref(byCode.Take("ant")), zebra);
   EXPECT_EQ(Ref(byCode.Take("zebra")), zebra);
   EXPECT_EQ(byCode.Find([](FieldObject&) { return true; }), zebra);
+}
+
+TEST_F(Pools, ByCodeWalkACodeAgainOnceItHasObjectsOutAgain) {
+  PoolsByCode<FieldObject> byCode(source, [this](FieldObject&) { ++returns; });
+  const auto take = [&](const std::string& code, float x) -> FieldObject& {
+    FieldObject& object = byCode.Take(code);
+    object.SetX(x);
+    object.SetActive(true);
+    return object;
+  };
+  const auto walk = [&] {
+    std::vector<float> xs;
+    byCode.ForEach([&](FieldObject& object) { xs.push_back(object.GetX()); });
+    return xs;
+  };
+  take("a", 1);
+  take("b", 2).SetActive(false);
+  take("c", 3);
+  byCode.ReturnInactive();
+  EXPECT_EQ(walk(), (std::vector<float>{1, 3}));
+
+  // A code that was emptied, and one that is new, are both reached by the walk that spawns in them.
+  std::vector<float> visited;
+  byCode.ForEach([&](FieldObject& object) {
+    visited.push_back(object.GetX());
+    if (object.GetX() == 1) {
+      take("b", 4);
+      take("d", 5);
+    }
+  });
+  EXPECT_EQ(visited, (std::vector<float>{1, 4, 3, 5}));
+  EXPECT_EQ(byCode.Find([](FieldObject& object) { return object.GetX() == 4; })->GetX(), 4);
+
+  byCode.ReturnAll();
+  EXPECT_EQ(returns, 5);
+  EXPECT_TRUE(walk().empty());
+  take("b", 6);
+  EXPECT_EQ(walk(), (std::vector<float>{6}));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <vector>
+
 #include "app/game_options.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/templates/templates.h"
+#include "runner/player.h"
+#include "stage/effects/game_global_effect.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/land.h"
@@ -13,17 +18,58 @@ namespace {
 
 using StageScenery = RunTest;
 
-TEST_F(StageScenery, TheLandBendsBehindTheShield) {
+TEST_F(StageScenery, TheLandBendsBehindTheShieldOnlyWhileItIsShown) {
   Start({.course = "0 |============|"});
   GameOptions::SetGamePerformanceLevel(GameOptions::GAME_PERFORMANCE_HIGH);
   driver->Wait(1);
   ASSERT_TRUE(Runner().IsShieldVisible());
 
-  int bent = 0;
-  for (const Ref<Land>& land : Stage().GetNode().GetComponentsInChildren<Land>()) {
-    bent += land->GetNode().GetComponentInChildren<Sprite>()->shaderValues.GetFloat("_IsUseShieldDistortion") > 0;
+  const auto valuesOf = [](const Land& land) -> const ShaderValues& {
+    return land.GetNode().GetComponentInChildren<Sprite>()->shaderValues;
+  };
+  // The land pieces whose tile is bent, each at the shield.
+  const auto bent = [&] {
+    std::vector<Ref<Land>> lands;
+    for (const Ref<Land>& land : Stage().GetNode().GetComponentsInChildren<Land>()) {
+      if (valuesOf(*land).GetFloat("_IsUseShieldDistortion") == 0) continue;
+      EXPECT_NEAR(valuesOf(*land).GetFloat("_ShieldX"), Runner().shieldRoot->WorldPosition().x, 0.01f);
+      lands.push_back(land);
+    }
+    return lands;
+  };
+  const std::vector<Ref<Land>> first = bent();
+  EXPECT_FALSE(first.empty());
+
+  Runner().SetShieldVisible(false);
+  driver->Wait(0.2f);
+  EXPECT_TRUE(bent().empty());
+
+  // Those that were straightened are bent again.
+  Runner().SetShieldVisible(true);
+  driver->Wait(0.2f);
+  const std::vector<Ref<Land>> again = bent();
+  EXPECT_TRUE(std::ranges::any_of(first, [&](const Ref<Land>& land) { return std::ranges::count(again, land) > 0; }));
+}
+
+TEST_F(StageScenery, ACameraEffectShowsForItsTimeEachTimeItStarts) {
+  Start({.course = "0 |============|"});
+  driver->Wait(1);
+  GameCameraManager& camera = *GameCameraManager::Instance();
+  for (int round = 0; round < 2; ++round) {
+    const Ref<GameGlobalEffect> bomb = camera.StartEffect(GameCameraManager::EFFECT_BOMB, 0.5f);
+    driver->Wait(0.3f);
+    EXPECT_TRUE(bomb->IsActiveSelf());
+    driver->Wait(0.4f);
+    EXPECT_FALSE(bomb->IsActiveSelf());
   }
-  EXPECT_GT(bent, 0);
+
+  // Stopped early, it is over just the same the next time.
+  camera.StartEffect(GameCameraManager::EFFECT_ALLKILL, 5);
+  camera.StopEffect(GameCameraManager::EFFECT_ALLKILL);
+  driver->Wait(0.1f);
+  const Ref<GameGlobalEffect> allKill = camera.StartEffect(GameCameraManager::EFFECT_ALLKILL, 0.2f);
+  driver->Wait(0.4f);
+  EXPECT_FALSE(allKill->IsActiveSelf());
 }
 
 TEST_F(StageScenery, BothCamerasRiseIntoTheSkyAndThenItSparkles) {

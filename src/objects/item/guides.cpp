@@ -17,6 +17,7 @@ struct GuideGroups {
 void Item::SetUpGuide() {
   if (const std::string* key = GetOptionValue("GR")) {
     groupNumber = *key;
+    ForgetStarGroup();
     GuideGroups::All()[groupNumber].push_back(this);
   }
   guideMove = {.triggerIndexX = IntOption(options, "TIX", 0),

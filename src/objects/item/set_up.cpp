@@ -88,6 +88,7 @@ void Item::Reset(float x, float y) {
   appear = {};
   warp = {};
   groupNumber.clear();
+  ForgetStarGroup();
   aquireTarget = {};
   reactionPet = {};
   ResetLooks();

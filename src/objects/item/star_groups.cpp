@@ -4,7 +4,6 @@
 #include "objects/item/surroundings.h"
 
 namespace tambrel {
-namespace {
 
 // The stars that share one option "GR".
 struct StarGroup {
@@ -17,18 +16,37 @@ struct StarGroup {
   Grade grade = Grade::Undecided;
 };
 
+namespace {
+
 struct StarGroups {
   static auto& All() { return WorldState<StarGroups>().byKey; }
 
+  // Entries stay where they are until they are removed, so that an item may keep its group's address.
   OrderedMap<std::string, StarGroup> byKey;
 };
 
-StarGroup* FindGroup(const std::string& key) { return key.empty() ? nullptr : StarGroups::All().Find(key); }
+// Rises whenever a group may have been made or ended, so that a star looks its group up again only then. It never
+// goes back, not even for a new world, so that no kept count can match by chance.
+uint64_t groupsChanged = 1;
+
+void RemoveGroup(const std::string& key) {
+  StarGroups::All().Remove(key);
+  ++groupsChanged;
+}
 
 }  // namespace
 
+StarGroup* Item::MyStarGroup() const {
+  if (starGroupsSeen != groupsChanged) {
+    starGroup = groupNumber.empty() ? nullptr : StarGroups::All().Find(groupNumber);
+    starGroupsSeen = groupsChanged;
+  }
+  return starGroup;
+}
+
 void Item::InitGroupNums() {
   StarGroups::All().clear();
+  ++groupsChanged;
   ForgetGuideGroups();
 }
 
@@ -36,26 +54,28 @@ void Item::JoinStarGroup() {
   const std::string* key = GetOptionValue("GR");
   if (!key) return;
   groupNumber = *key;
+  ForgetStarGroup();
   ++StarGroups::All()[groupNumber].starCount;
+  ++groupsChanged;
 }
 
 void Item::RemoveMyStarGroupData() {
-  if (IsPlainStar()) StarGroups::All().Remove(groupNumber);
+  if (IsPlainStar()) RemoveGroup(groupNumber);
 }
 
 bool Item::GetIsChangedGradeGroupStar() const {
-  const StarGroup* group = FindGroup(groupNumber);
+  const StarGroup* group = MyStarGroup();
   return group && group->grade == StarGroup::Grade::Raised;
 }
 
 void Item::SetIsChangedGradeGroupStar(bool isChanged) {
-  StarGroup* group = FindGroup(groupNumber);
+  StarGroup* group = MyStarGroup();
   if (!group || group->grade == StarGroup::Grade::Plain) return;
   group->grade = isChanged ? StarGroup::Grade::Raised : StarGroup::Grade::Plain;
 }
 
 void Item::DrawForGroupGrade(const Player& runner) {
-  const StarGroup* group = FindGroup(groupNumber);
+  const StarGroup* group = MyStarGroup();
   if (!group || group->grade != StarGroup::Grade::Undecided) return;
   float chance = runner.abilityData.GetPurpleStarGroupChangePercent();
   if (chance <= 0) chance = runner.abilityData.GetPurpleObjcetChangePercent();
@@ -63,13 +83,13 @@ void Item::DrawForGroupGrade(const Player& runner) {
 }
 
 void Item::CountForStarGroup() {
-  StarGroup* group = FindGroup(groupNumber);
+  StarGroup* group = MyStarGroup();
   if (!group) return;
   group->takenScore += state.scorePoint;
   if (++group->takenCount != group->starCount) return;
   ++item::Counters().stargroupbonus_inplay;
   SetStarBonus(group->takenScore);
-  StarGroups::All().Remove(groupNumber);
+  RemoveGroup(groupNumber);
   item::PlaySound("SFX_GET_STARBONUS");
 }
 

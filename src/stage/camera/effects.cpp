@@ -1,3 +1,4 @@
+#include <bit>
 #include <utility>
 
 #include "objects/game_shader_effect.h"
@@ -42,6 +43,7 @@ Ref<GameGlobalEffect> GameCameraManager::StartEffect(int effectIndex, float dura
   const Ref<GameGlobalEffect> effect = effects.at(effectIndex);
   effect->GetNode().SetLocalScale(Vec3(GetCameraSizeRate()));
   effect->StartEffect(0, 0, durationSec);
+  if (effectIndex < kEffectBits) startedEffects |= uint64_t{1} << effectIndex;
   return effect;
 }
 
@@ -50,9 +52,17 @@ void GameCameraManager::StopEffect(int effectIndex) { effects.at(effectIndex)->S
 void GameCameraManager::SetAllKillEffectPosX(float x) { effects.at(EFFECT_ALLKILL)->GetNode().SetLocalPosition(x, 0); }
 
 void GameCameraManager::HideFinishedEffects() {
-  for (const auto& effect : effects) {
-    if (effect->IsTimeOut()) effect->SetActive(false);
+  const auto hideIfOver = [](const GameGlobalEffect& effect) {
+    if (effect.IsTimeOut()) effect.GetNode().SetActive(false);
+  };
+  for (uint64_t left = startedEffects; left != 0; left &= left - 1) {
+    const int index = std::countr_zero(left);
+    const GameGlobalEffect& effect = *effects[index];
+    hideIfOver(effect);
+    if (!effect.IsActiveSelf()) startedEffects &= ~(uint64_t{1} << index);
   }
+  // Beyond the bits, each is looked at.
+  for (size_t index = kEffectBits; index < effects.size(); ++index) hideIfOver(*effects[index]);
 }
 
 void GameCameraManager::ShowDieEffect() { shderEffColorRevert->SetActive(true); }

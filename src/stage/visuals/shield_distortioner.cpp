@@ -6,6 +6,18 @@
 #include "stage/game_play.h"
 
 namespace tambrel {
+namespace {
+
+// True only when it is sure that no shield is shown, which a frame without one can tell from the runner alone.
+bool IsSurelyNoShield() {
+  const Ref<GamePlay> game = GamePlay::Instance();
+  if (!game) return true;
+  if (game->players.empty() || !game->players.front()) return false;
+  const Player& runner = *game->players.front();
+  return !runner.IsShieldVisible() || runner.IsRide();
+}
+
+}  // namespace
 
 DEFINE_COMPONENT(ShieldDistortioner) { OPTIONAL_FIELDS(shieldObj, targetRenderers); }
 
@@ -27,10 +39,13 @@ bool ShieldDistortioner::IsShieldInReach() {
 
 void ShieldDistortioner::SetShaderData(bool allowed) {
   constexpr float kShieldRadius = 3.5f;
+  // Switched off, the values stay so without being written again each frame. While no shield is shown, that is known
+  // before the node is read.
+  const bool isSettledOff = !lastShieldUsed && offWritten;
+  if (isSettledOff && (!allowed || IsSurelyNoShield())) return;
   if (!IsActiveInHierarchy() || targetRenderers.empty()) return;
   const bool used = allowed && IsShieldInReach();
-  // Switched off, the values stay so without being written again each frame.
-  if (!used && !lastShieldUsed && offWritten) return;
+  if (!used && isSettledOff) return;
   static const ShaderValues::Key kIsUse = ShaderValues::KeyOf("_IsUseShieldDistortion");
   static const ShaderValues::Key kX = ShaderValues::KeyOf("_ShieldX");
   static const ShaderValues::Key kY = ShaderValues::KeyOf("_ShieldY");
