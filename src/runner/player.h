@@ -22,6 +22,7 @@ class GameGlobalEffect;
 class Hurdle;
 class Item;
 class Monster;
+class ParticleEmitter;
 class Pet;
 class Ride;
 class UIGamePlayCommon;
@@ -669,6 +670,9 @@ class Player final : public FieldCharacter {
   Task RotatingAnimationEffectProcess();
 
   TaskSlot spin{this};
+  // The swirl's emitter, looked for once in the swirl's tree, and the swirl it was found in.
+  Ref<ParticleEmitter> swirlEmitter;
+  Ref<Node> swirlOfEmitter;
 
   // --- kept_items ---
   // Unless a calculate zone is under way.
