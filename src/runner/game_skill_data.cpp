@@ -1,6 +1,7 @@
 #include "runner/game_skill_data.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "stage/stage_clock.h"
 
@@ -66,6 +67,29 @@ bool GameSkillData::PassMark(float& lastMark) const {
   if (!repeats || !isActivated || StageClock::Get().time <= lastMark + kShotPeriodSec) return false;
   lastMark += kShotPeriodSec;
   return true;
+}
+
+void SkillSlots::Reset() {
+  slots.clear();
+  for (int type = 0; type < kSkillTypeCount; ++type) Note(slots.emplace_back(static_cast<SkillType>(type)));
+}
+
+bool SkillSlots::SetDurationSec(SkillType type, float sec) {
+  GameSkillData& slot = Slot(type);
+  const bool isMoved = slot.SetDurationSec(sec);
+  Note(slot);
+  return isMoved;
+}
+
+bool SkillSlots::IsOn(SkillType type) const {
+  return !slots.empty() && !(overAt.at(static_cast<size_t>(type)) <= StageClock::Get().time);
+}
+
+void SkillSlots::Note(const GameSkillData& slot) {
+  const auto index = static_cast<size_t>(slot.GetSkillType());
+  overAt[index] = slot.IsUnlimited() ? std::numeric_limits<float>::quiet_NaN() : slot.GetEndTime();
+  const Mask bit = Mask{1} << index;
+  activated = slot.IsActivated() ? activated | bit : activated & ~bit;
 }
 
 }  // namespace tambrel

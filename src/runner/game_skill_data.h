@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "runner/skill_type.h"
 
 namespace tambrel {
@@ -51,6 +55,39 @@ class GameSkillData {
   float lastAutoActiveTime = 0;
   float lastPostActiveTime = 0;
   bool isActivated = false;
+};
+
+// A runner's slots, one for each type. Whether each is on, and which are started, are asked many times a frame, so
+// they are also kept packed beside the slots; every change of a slot's time goes through here to keep them true.
+class SkillSlots {
+ public:
+  using Mask = std::uint64_t;
+  static_assert(kSkillTypeCount <= 64);
+
+  // All off. Until then there are no slots, and none is on.
+  void Reset();
+  // Throws when there are no slots.
+  const GameSkillData& operator[](SkillType type) const { return slots.at(static_cast<size_t>(type)); }
+
+  // As the slot's own.
+  bool SetDurationSec(SkillType type, float sec);
+  bool CheckPreAutoTime(SkillType type) { return Slot(type).CheckPreAutoTime(); }
+  bool CheckAutoTime(SkillType type) { return Slot(type).CheckAutoTime(); }
+  bool CheckPostAutoTime(SkillType type) { return Slot(type).CheckPostAutoTime(); }
+
+  // The same as the slot's time not being over, and false while there are no slots.
+  bool IsOn(SkillType type) const;
+  // Bit n stands for the slot of type n that is activated.
+  Mask Activated() const { return activated; }
+
+ private:
+  GameSkillData& Slot(SkillType type) { return slots.at(static_cast<size_t>(type)); }
+  void Note(const GameSkillData& slot);
+
+  std::vector<GameSkillData> slots;
+  Mask activated = 0;
+  // When each slot's time is over. An unlimited slot keeps NaN, which is never at or before a time.
+  std::array<float, kSkillTypeCount> overAt{};
 };
 
 }  // namespace tambrel

@@ -22,6 +22,7 @@ class GameGlobalEffect;
 class Hurdle;
 class Item;
 class Monster;
+class ParticleEmitter;
 class Pet;
 class Ride;
 class UIGamePlayCommon;
@@ -334,7 +335,7 @@ class Player final : public FieldCharacter {
   // The seconds add to what is left; -1 is unlimited. These two ignore a type that is not known.
   void StartSkill(SkillType type, float totalSec);
   void StopSkill(SkillType type);
-  const GameSkillData& FindSkillData(SkillType type) const { return skills.at(static_cast<size_t>(type)); }
+  const GameSkillData& FindSkillData(SkillType type) const { return skills[type]; }
   bool IsSkillOn(SkillType type) const;
   // -1 once it is over.
   float GetSkillLeftSec(SkillType type) const;
@@ -669,6 +670,9 @@ class Player final : public FieldCharacter {
   Task RotatingAnimationEffectProcess();
 
   TaskSlot spin{this};
+  // The swirl's emitter, looked for once in the swirl's tree, and the swirl it was found in.
+  Ref<ParticleEmitter> swirlEmitter;
+  Ref<Node> swirlOfEmitter;
 
   // --- kept_items ---
   // Unless a calculate zone is under way.
@@ -804,8 +808,7 @@ class Player final : public FieldCharacter {
   // Empty for all but the controlled runner.
   Ref<UIGamePlayCommon> OwnHud() const;
 
-  // By SkillType.
-  std::vector<GameSkillData> skills;
+  SkillSlots skills;
   float rideLeftSec = 0;
 
   // --- item_skills ---

@@ -39,6 +39,8 @@ void Player::Init() {
   SetY(0);
 
   InitRideTransforms();
+  // Nothing else moves the shield, so it is placed once.
+  RenderShieldPos();
   InitEffects();
   ResetSkillDatas();
   RemoveRide(true);
@@ -118,7 +120,6 @@ void Player::Advance() {
 }
 
 void Player::Render() {
-  RenderShieldPos();
   RenderPos();
   RefreshAnimations();
   RefreshRideTransforms();

@@ -1,5 +1,6 @@
 // Starting, stopping and timing the runner's skills, and what each type does as it starts and stops.
 
+#include <bit>
 #include <cmath>
 
 #include "app/game_options.h"
@@ -67,12 +68,9 @@ AbilityIcon IconOf(SkillType type, const Ref<Ride>& ride) {
 
 }  // namespace
 
-void Player::ResetSkillDatas() {
-  skills.clear();
-  for (int type = 0; type < kSkillTypeCount; ++type) skills.emplace_back(static_cast<SkillType>(type));
-}
+void Player::ResetSkillDatas() { skills.Reset(); }
 
-bool Player::IsSkillOn(SkillType type) const { return !skills.empty() && !FindSkillData(type).IsTimeOver(); }
+bool Player::IsSkillOn(SkillType type) const { return skills.IsOn(type); }
 
 float Player::GetSkillLeftSec(SkillType type) const { return IsSkillOn(type) ? FindSkillData(type).GetLeftSec() : -1; }
 
@@ -96,8 +94,8 @@ float Player::CalculateSkillTime(SkillType type, float sec) const {
 }
 
 void Player::SetSkillDuration(SkillType type, float sec) {
-  GameSkillData& slot = skills.at(static_cast<size_t>(type));
-  if (!slot.SetDurationSec(sec)) return;
+  if (!skills.SetDurationSec(type, sec)) return;
+  const GameSkillData& slot = skills[type];
   const auto hud = OwnHud();
   if (!hud || !hud->charInfo) return;
   const float endTime = slot.IsUnlimited() ? StageClock::Get().time + kUnlimitedTimerSec : slot.GetEndTime();
@@ -191,15 +189,24 @@ void Player::ShowPoison(bool isPoisoned) {
 }
 
 void Player::CheckSkills() {
-  for (GameSkillData& slot : skills) {
-    const SkillType type = slot.GetSkillType();
+  // In the order of the types, as each slot stood when its turn came. A slot that is not activated has nothing to do
+  // but the ride's, which warns while riding; a stop or start on the way is seen by the slots after it.
+  constexpr int kRide = static_cast<int>(SkillType::RIDE);
+  for (int index = 0; index < kSkillTypeCount; ++index) {
+    SkillSlots::Mask due = skills.Activated() >> index << index;
+    if (isRide && index <= kRide) due |= SkillSlots::Mask{1} << kRide;
+    if (due == 0) break;
+    index = std::countr_zero(due);
+
+    const auto type = static_cast<SkillType>(index);
+    const GameSkillData& slot = skills[type];
     if (slot.IsActivated() && slot.IsTimeOver()) {
       StopSkill(type);
-    } else if (slot.CheckPreAutoTime()) {
+    } else if (skills.CheckPreAutoTime(type)) {
       StartPreAutoFireball();
-    } else if (slot.CheckAutoTime()) {
+    } else if (skills.CheckAutoTime(type)) {
       type == SkillType::AUTOBUBBLE ? StartAutoBubble() : StartAutoFireball();
-    } else if (slot.CheckPostAutoTime()) {
+    } else if (skills.CheckPostAutoTime(type)) {
       StartPostAutoFireball();
     } else if (type == SkillType::RIDE && isRide) {
       WarnOfRideEnd(slot.GetLeftSec());

@@ -57,9 +57,12 @@ void Player::SetRotateAnimationBody(float angle, bool isWithRide) {
 void Player::SetJumpSecondEffectColor(float alphaValue) {
   const Ref<Node> swirl = GetGameEffectObj(RunnerEffect::JUMP2);
   if (!swirl) return;
-  if (const auto emitter = swirl->GetComponentInChildren<ParticleEmitter>(Search::IncludeInactive)) {
-    emitter->color = Color::White().WithAlpha(alphaValue * kSwirlAlpha);
+  // A near copy's swirl is tinted every frame; its tree, made once from its template, is not searched every frame.
+  if (!swirlEmitter || swirlOfEmitter != swirl) {
+    swirlEmitter = swirl->GetComponentInChildren<ParticleEmitter>(Search::IncludeInactive);
+    swirlOfEmitter = swirl;
   }
+  if (swirlEmitter) swirlEmitter->color = Color::White().WithAlpha(alphaValue * kSwirlAlpha);
 }
 
 void Player::SetActiveBossterDust(bool active) {

@@ -1,5 +1,6 @@
 // How a runner meets the land: leaps, slopes, edges and walls, and the moves that the stage imposes.
 
+#include "engine/effects/particle_emitter.h"
 #include "engine/scene/time.h"
 #include "lone_runner.h"
 #include "stage/map_data_manager.h"
@@ -40,6 +41,23 @@ TEST_F(RunnerMoving, TheSecondTapLeapsAndSpinsAndAThirdDoesNothingOnFoot) {
   ASSERT_TRUE(RunToLanding());
   EXPECT_NEAR(runner->GetJumpTopPosY() - kGround, 10.45f + 7.6f, 0.1f);
   EXPECT_EQ(runner->GetAngle(), 0);
+}
+
+// A race's copy fades with its distance, and its swirl with it.
+TEST_F(RunnerMoving, TheSwirlOfASecondLeapTakesTheRunnersAlpha) {
+  Start();
+  runner->Jump();
+  Run(0.35f);
+  runner->Jump();
+  Step();
+  const auto swirlAlpha = [&] {
+    const Ref<Node> swirl = runner->GetGameEffectObj(RunnerEffect::JUMP2);
+    return swirl->GetComponentInChildren<ParticleEmitter>(Search::IncludeInactive)->color.a * 255 / 163;
+  };
+  for (const float alpha : {0.5f, 0.25f, 1.0f}) {
+    runner->SetPlayerAlphaColor(alpha);
+    EXPECT_FLOAT_EQ(swirlAlpha(), alpha);
+  }
 }
 
 TEST_F(RunnerMoving, AJumpLockRefusesTapsWhileItLasts) {

@@ -79,6 +79,31 @@ TEST_F(Skills, TimeAddsUpExceptForPoisonAndProtectionStopsAtSevenSeconds) {
   EXPECT_EQ(runner->charAni->skelAni->shaderValues.GetFloat("_Alpha"), 1);
 }
 
+// Each frame's check visits only the started slots: the first and the last type stop on time, a stop on the way
+// leaves the later ones alone, and a ride ends when its time does.
+TEST_F(Skills, EachStartedSlotStopsOnTime) {
+  runner->StartSkill(SkillType::MAGNET, 1);
+  runner->StartSkill(SkillType::CANDYCHANGE, 2);
+  runner->StartSkill(SkillType::SCOREBONUS, 3);
+  const auto activated = [&](SkillType type) { return runner->FindSkillData(type).IsActivated(); };
+  Run(1.1f);
+  EXPECT_FALSE(activated(SkillType::MAGNET));
+  EXPECT_FALSE(runner->IsActiveGameEffect(RunnerEffect::MAGNET));
+  EXPECT_TRUE(activated(SkillType::CANDYCHANGE) && runner->IsItemCandy());
+  Run(1);
+  EXPECT_FALSE(activated(SkillType::CANDYCHANGE) || runner->IsItemCandy());
+  EXPECT_TRUE(runner->IsScoreBonus());
+  Run(1);
+  EXPECT_FALSE(activated(SkillType::SCOREBONUS) || runner->IsScoreBonus());
+
+  Mount("R001");
+  const float rideSec = runner->GetSkillLeftSec(SkillType::RIDE);
+  Run(rideSec - 0.1f);
+  EXPECT_TRUE(runner->IsRide());
+  Run(0.2f);
+  EXPECT_FALSE(runner->IsRide() || activated(SkillType::RIDE));
+}
+
 TEST_F(Skills, APeersBadTypeOrTimeIsDropped) {
   for (const int type : {-1, kSkillTypeCount}) {
     runner->StartSkill(static_cast<SkillType>(type), 5);
