@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/base/fault.h"
@@ -52,13 +53,19 @@ void FetchAhead(const void* memory, size_t lines = kObjectLines) {
   }
 }
 
-// Every line that the item touches.
+// Every line that the items touch.
+template <class T>
+void FetchItemsAhead(std::span<const T> items) {
+  const auto first = reinterpret_cast<uintptr_t>(items.data()) / kCacheLine;
+  const auto last = (reinterpret_cast<uintptr_t>(items.data()) + items.size_bytes() - 1) / kCacheLine;
+  for (uintptr_t line = first; line <= last; ++line) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line * kCacheLine));
+  }
+}
+
 template <class T>
 void FetchItemAhead(const T& item) {
-  const auto first = reinterpret_cast<uintptr_t>(&item) / kCacheLine;
-  const auto last = (reinterpret_cast<uintptr_t>(&item) + sizeof(T) - 1) / kCacheLine;
-  for (uintptr_t line = first; line <= last; ++line)
-    __builtin_prefetch(reinterpret_cast<const void*>(line * kCacheLine));
+  FetchItemsAhead(std::span<const T>(&item, 1));
 }
 
 }  // namespace
@@ -183,6 +190,13 @@ int RenderQueue::Submit(const Camera& camera, const Mat4& viewProjection, DrawLi
       const Slot& ahead = slots[seen[i + kFetchAhead]->slot];
       FetchAhead(ahead.rendererMemory);
       FetchAhead(ahead.nodeMemory, kNodeLines);
+    }
+    // A renderer's own shader values lie apart from it, and are the first thing that drawing it reads.
+    if (i + 1 < seen.size() && seen[i + 1]->key.quad == kNotPlain) {
+      if (const Renderer* next = slots[seen[i + 1]->slot].renderer.Get()) {
+        const std::span<const ShaderValues::Entry> values = next->shaderValues.Entries();
+        if (!values.empty()) FetchItemsAhead(values);
+      }
     }
     const Entry& entry = *seen[i];
     if (entry.key.quad != kNotPlain) {
