@@ -64,9 +64,25 @@ void GrowTo(std::vector<T>& buffer, size_t size) {
   if (buffer.size() < size) buffer.resize(std::max(size, buffer.size() * 2));
 }
 
+// Asks for the memory of the first `count` items, to be written soon.
+template <class T>
+void FetchForWriting(const T* items, size_t count) {
+  constexpr size_t kCacheLine = 64;
+  const auto* bytes = reinterpret_cast<const char*>(items);
+  for (size_t offset = 0; offset < count * sizeof(T); offset += kCacheLine) __builtin_prefetch(bytes + offset, 1);
+}
+
 }  // namespace
 
 void DrawList::Clear() {
+  // A camera's list fills about as much memory each frame, and that memory has gone cold in between. Asked for all at
+  // once, its lines come in together instead of one after another as the shapes reach them.
+  FetchForWriting(vertices.data(), vertexCount);
+  FetchForWriting(added.data(), indexCount);
+  FetchForWriting(pieces.data(), pieces.size());
+  FetchForWriting(batches.data(), batches.size());
+  FetchForWriting(batchAreas.data(), batchAreas.size());
+  FetchForWriting(batchFirstPieces.data(), batchFirstPieces.size());
   lastBatchHasState = false;
   vertexCount = 0;
   indexCount = 0;
@@ -78,6 +94,7 @@ void DrawList::Clear() {
 
 void DrawList::Finish() {
   GrowTo(indices, indexCount);
+  FetchForWriting(indices.data(), indexCount);
   uint32_t first = 0;
   for (Batch& batch : batches) {
     batch.firstIndex = first;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <boost/describe/enum.hpp>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -148,20 +151,23 @@ class QuadRun {
 
   // In order around the quad.
   void Add(const std::array<Vertex, 4>& quad) {
-    if (count == corners.size()) Flush();
-    std::ranges::copy(quad, corners.begin() + static_cast<std::ptrdiff_t>(count));
+    if (count == kMostCorners) Flush();
+    std::ranges::uninitialized_copy(quad, std::span(Corners() + count, quad.size()));
     count += quad.size();
   }
   void Flush() {
-    if (count > 0) list.AddQuads(std::span(corners).first(count));
+    if (count > 0) list.AddQuads({Corners(), count});
     count = 0;
   }
 
  private:
-  static constexpr size_t kMostQuads = 32;
+  static constexpr size_t kMostCorners = 4 * 32;
+
+  Vertex* Corners() { return std::launder(reinterpret_cast<Vertex*>(corners)); }
 
   DrawList& list;
-  std::array<Vertex, 4 * kMostQuads> corners;
+  // Left unset until a quad is added: most runs hold a few quads, and setting every corner would write all of it.
+  alignas(Vertex) std::byte corners[kMostCorners * sizeof(Vertex)];
   size_t count = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/frame.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -28,7 +29,17 @@ struct FrameBuffers {
   // The camera whose still of the screen behind it the device holds, at the size of the screen then.
   Ref<Camera> stillCamera;
   Vec2 stillSize;
+  // Whether each class of component met on a camera is a camera effect. Asking a component's class is one look-up,
+  // where a cast climbs the class's bases; few of a camera's components are effects.
+  std::vector<std::pair<const std::type_info*, bool>> effectClasses;
 };
+
+bool IsCameraEffect(const Component& component, FrameBuffers& buffers) {
+  const std::type_info* type = &typeid(component);
+  const auto known = std::ranges::find(buffers.effectClasses, type, &std::pair<const std::type_info*, bool>::first);
+  if (known != buffers.effectClasses.end()) return known->second;
+  return buffers.effectClasses.emplace_back(type, dynamic_cast<const CameraEffect*>(&component) != nullptr).second;
+}
 
 // The last of the screen's cameras that stills those behind it, or none.
 ptrdiff_t StillingCamera(const std::vector<Ref<Camera>>& cameras) {
@@ -38,12 +49,14 @@ ptrdiff_t StillingCamera(const std::vector<Ref<Camera>>& cameras) {
   return -1;
 }
 
-void CollectEffects(const Camera& camera, std::vector<ShaderUse>& effects) {
+void CollectEffects(const Camera& camera, FrameBuffers& buffers) {
+  std::vector<ShaderUse>& effects = buffers.effects;
   effects.clear();
   for (const auto& component : camera.GetNode().Components()) {
-    const auto* effect = dynamic_cast<const CameraEffect*>(component.get());
-    if (!effect || !effect->IsEnabled()) continue;
-    const ShaderUse use{effect->shader.get(), &effect->shaderValues};
+    if (!IsCameraEffect(*component, buffers)) continue;
+    const auto& effect = static_cast<const CameraEffect&>(*component);
+    if (!effect.IsEnabled()) continue;
+    const ShaderUse use{effect.shader.get(), &effect.shaderValues};
     if (!use.IsIdle()) effects.push_back(use);
   }
 }
@@ -61,7 +74,7 @@ void ListCamera(const Camera& camera, DrawList& list, FrameStats& stats) {
 
 void DrawCamera(const Camera& camera, const DrawList& list, FrameBuffers& buffers, GlDevice* device,
                 FrameStats& stats) {
-  CollectEffects(camera, buffers.effects);
+  CollectEffects(camera, buffers);
   stats.effects += static_cast<int>(buffers.effects.size());
   if (!device) return;
   device->Draw({.target = camera.target.get(),

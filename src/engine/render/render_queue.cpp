@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/base/fault.h"
@@ -12,19 +13,37 @@
 namespace tambrel {
 namespace {
 
-// The six planes around what a camera sees, facing inwards.
-std::array<Vec4, 6> ViewPlanes(const Mat4& viewProjection) {
+// One of the six planes around what a camera sees, facing inwards, with what Bounds::IsBehind works out of it for
+// every box, worked out once.
+struct ViewPlane {
+  Vec3 normal;
+  Vec3 reach;  // The normal's size along each axis.
+  float offset;
+
+  bool Hides(const Bounds& bounds) const {
+    return glm::dot(normal, bounds.center) + glm::dot(reach, bounds.extents) + offset < 0.0f;
+  }
+};
+
+std::array<ViewPlane, 6> ViewPlanes(const Mat4& viewProjection) {
   const Mat4 rows = glm::transpose(viewProjection);
-  return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
-          rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  const std::array<Vec4, 6> planes{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                   rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+  std::array<ViewPlane, 6> prepared;
+  for (size_t i = 0; i < planes.size(); ++i) {
+    prepared[i] = {Vec3(planes[i]), glm::abs(Vec3(planes[i])), planes[i].w};
+  }
+  return prepared;
 }
 
 // Renderers and their nodes lie all over the heap, and in draw order even the slots come at random, so each would
 // wait for memory in turn. Asking for those a few places ahead lets the waits overlap, which keeps a frame's cost in
-// step with the number of renderers once they no longer fit the cache. In draw order a slot is fetched twice as far
-// ahead as its renderer, so that the renderer's address is at hand when it is needed.
+// step with the number of renderers once they no longer fit the cache. In draw order a slot (or a plain quad) is
+// fetched twice as far ahead as its renderer, so that the renderer's address is at hand when it is needed.
 constexpr size_t kFetchAhead = 6;
 constexpr size_t kObjectLines = 5;
+// What a renderer asks of its node, its world matrix and what keeps it fresh, lies in the node's first lines.
+constexpr size_t kNodeLines = 3;
 constexpr size_t kCacheLine = 64;
 constexpr uint32_t kGone = std::numeric_limits<uint32_t>::max();
 
@@ -34,13 +53,28 @@ void FetchAhead(const void* memory, size_t lines = kObjectLines) {
   }
 }
 
+// Every line that the items touch.
+template <class T>
+void FetchItemsAhead(std::span<const T> items) {
+  const auto first = reinterpret_cast<uintptr_t>(items.data()) / kCacheLine;
+  const auto last = (reinterpret_cast<uintptr_t>(items.data()) + items.size_bytes() - 1) / kCacheLine;
+  for (uintptr_t line = first; line <= last; ++line) {
+    __builtin_prefetch(reinterpret_cast<const void*>(line * kCacheLine));
+  }
+}
+
+template <class T>
+void FetchItemAhead(const T& item) {
+  FetchItemsAhead(std::span<const T>(&item, 1));
+}
+
 }  // namespace
 
 void RenderQueue::Add(Renderer& renderer) {
   // Keeps the list short in a world that is never drawn.
   if (slots.size() > 2 * sizeAfterDrop) Compact(false);
   if (!std::exchange(renderer.queued, true)) {
-    entries.push_back({.key = {}, .birthOrder = renderer.birthOrder, .slot = static_cast<uint32_t>(slots.size())});
+    entries.push_back({.key = {}, .slot = static_cast<uint32_t>(slots.size()), .birthOrder = renderer.birthOrder});
     slots.push_back({.renderer = renderer, .rendererMemory = &renderer, .nodeMemory = &renderer.GetNode()});
     keys.emplace_back();
   }
@@ -51,19 +85,23 @@ void RenderQueue::Refresh() {
   Sort();
 }
 
+// A queued renderer stays marked as queued while it is live, and is not written to then.
 bool RenderQueue::Keep(const Slot& slot) {
   Renderer* renderer = slot.renderer.Get();
-  if (renderer) renderer->queued = renderer->IsActiveAndEnabled();
-  return renderer && renderer->queued;
+  if (!renderer) return false;
+  if (renderer->IsActiveAndEnabled()) return true;
+  renderer->queued = false;
+  return false;
 }
 
 void RenderQueue::Compact(bool locate) {
+  if (locate) quads.clear();
   moves.resize(slots.size());
   size_t kept = 0;
   for (size_t i = 0; i < slots.size(); ++i) {
     if (i + kFetchAhead < slots.size()) {
       FetchAhead(slots[i + kFetchAhead].rendererMemory);
-      FetchAhead(slots[i + kFetchAhead].nodeMemory);
+      FetchAhead(slots[i + kFetchAhead].nodeMemory, kNodeLines);
     }
     moves[i] = kGone;
     if (!Keep(slots[i])) continue;
@@ -82,7 +120,7 @@ void RenderQueue::Compact(bool locate) {
   size_t keptEntries = 0;
   for (const Entry& entry : entries) {
     const uint32_t slot = moves[entry.slot];
-    if (slot != kGone) entries[keptEntries++] = {keys[slot], entry.birthOrder, slot};
+    if (slot != kGone) entries[keptEntries++] = {.key = keys[slot], .slot = slot, .birthOrder = entry.birthOrder};
   }
   entries.resize(keptEntries);
 }
@@ -90,14 +128,20 @@ void RenderQueue::Compact(bool locate) {
 void RenderQueue::Locate(Slot& slot, Key& key) {
   Renderer& renderer = *slot.renderer;
   key.layer = {};
-  key.plain = false;
+  key.quad = kNotPlain;
   const std::optional<Bounds> bounds = renderer.WorldBounds();
   if (!bounds) return;
   const DrawOrder order = renderer.Order();
   if (std::isnan(order.nearness)) return;
-  slot.bounds = *bounds;
+  key.bounds = *bounds;
   key.order = order;
-  key.plain = renderer.IsPlain() && renderer.MakePlainQuad(slot.quad);
+  if (renderer.IsPlain()) {
+    if (renderer.MakePlainQuad(quads.emplace_back())) {
+      key.quad = static_cast<uint32_t>(quads.size() - 1);
+    } else {
+      quads.pop_back();
+    }
+  }
   key.layer = LayerMask::Of(renderer.GetNode().GetLayer());
 }
 
@@ -124,31 +168,44 @@ void RenderQueue::Sort() {
   }
 }
 
-int RenderQueue::Submit(const Camera& camera, const Mat4& viewProjection, DrawList& list) const {
-  const std::array<Vec4, 6> planes = ViewPlanes(viewProjection);
-  const auto seen = [&](const Entry& entry) { return (entry.key.layer.bits & camera.layers.bits) != 0; };
-  int drawn = 0;
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (i + 2 * kFetchAhead < entries.size() && seen(entries[i + 2 * kFetchAhead])) {
-      FetchAhead(&slots[entries[i + 2 * kFetchAhead].slot], (sizeof(Slot) + kCacheLine - 1) / kCacheLine);
-    }
-    if (i + kFetchAhead < entries.size() && seen(entries[i + kFetchAhead]) && !entries[i + kFetchAhead].key.plain) {
-      const Slot& ahead = slots[entries[i + kFetchAhead].slot];
-      FetchAhead(ahead.rendererMemory);
-      FetchAhead(ahead.nodeMemory);
-    }
-    const Entry& entry = entries[i];
-    if (!seen(entry)) continue;
-    const Slot& slot = slots[entry.slot];
-    if (std::ranges::any_of(planes, [&](const Vec4& plane) { return slot.bounds.IsBehind(plane); })) continue;
-    if (entry.key.plain) {
-      list.AddPlainQuad(slot.quad);
-    } else {
-      Guarded("drawing", [&] { slot.renderer->Submit(list, slot.bounds); });
-    }
-    ++drawn;
+int RenderQueue::Submit(const Camera& camera, const Mat4& viewProjection, DrawList& list) {
+  const std::array<ViewPlane, 6> planes = ViewPlanes(viewProjection);
+  // The entries alone tell which renderers the camera sees, so only those are fetched to be drawn.
+  seen.clear();
+  for (const Entry& entry : entries) {
+    if ((entry.key.layer.bits & camera.layers.bits) == 0) continue;
+    if (std::ranges::any_of(planes, [&](const ViewPlane& plane) { return plane.Hides(entry.key.bounds); })) continue;
+    seen.push_back(&entry);
   }
-  return drawn;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    if (i + 2 * kFetchAhead < seen.size()) {
+      const Key& ahead = seen[i + 2 * kFetchAhead]->key;
+      if (ahead.quad == kNotPlain) {
+        FetchItemAhead(slots[seen[i + 2 * kFetchAhead]->slot]);
+      } else {
+        FetchItemAhead(quads[ahead.quad]);
+      }
+    }
+    if (i + kFetchAhead < seen.size() && seen[i + kFetchAhead]->key.quad == kNotPlain) {
+      const Slot& ahead = slots[seen[i + kFetchAhead]->slot];
+      FetchAhead(ahead.rendererMemory);
+      FetchAhead(ahead.nodeMemory, kNodeLines);
+    }
+    // A renderer's own shader values lie apart from it, and are the first thing that drawing it reads.
+    if (i + 1 < seen.size() && seen[i + 1]->key.quad == kNotPlain) {
+      if (const Renderer* next = slots[seen[i + 1]->slot].renderer.Get()) {
+        const std::span<const ShaderValues::Entry> values = next->shaderValues.Entries();
+        if (!values.empty()) FetchItemsAhead(values);
+      }
+    }
+    const Entry& entry = *seen[i];
+    if (entry.key.quad != kNotPlain) {
+      list.AddPlainQuad(quads[entry.key.quad]);
+    } else {
+      Guarded("drawing", [&] { slots[entry.slot].renderer->Submit(list, entry.key.bounds); });
+    }
+  }
+  return static_cast<int>(seen.size());
 }
 
 }  // namespace tambrel

@@ -13,7 +13,7 @@ DEFINE_COMPONENT(Sprite, "sprite") { FIELDS(collection, sprite, color, alpha, bl
 
 void Sprite::SetSprite(std::string_view name) {
   sprite = name;
-  frame = collection ? collection->GetSprite(sprite) : nullptr;
+  FindFrame();
 }
 
 void Sprite::SetSprite(SpriteCollectionPtr newCollection, std::string_view name) {
@@ -22,7 +22,14 @@ void Sprite::SetSprite(SpriteCollectionPtr newCollection, std::string_view name)
   SetSprite(name);
 }
 
-void Sprite::OnFieldsChanged() { frame = collection ? collection->GetSprite(sprite) : nullptr; }
+void Sprite::OnFieldsChanged() { FindFrame(); }
+
+void Sprite::FindFrame() {
+  frame = collection ? collection->GetSprite(sprite) : nullptr;
+  if (!frame) return;
+  frameSize = frame->size / collection->ArtUnitsPerUnit();
+  framePivot = frame->pivot;
+}
 
 void Sprite::CheckContent() {
   if (!sprite.empty() && !(collection && collection->FindSprite(sprite))) {
@@ -36,9 +43,8 @@ Rect Sprite::Area() const {
 }
 
 Rect Sprite::UnflippedArea() const {
-  const Vec2 natural = frame->size / collection->ArtUnitsPerUnit();
-  const Vec2 sides(size.x > 0 ? size.x : natural.x, size.y > 0 ? size.y : natural.y);
-  return {-frame->pivot * sides, (1.0f - frame->pivot) * sides};
+  const Vec2 sides(size.x > 0 ? size.x : frameSize.x, size.y > 0 ? size.y : frameSize.y);
+  return {-framePivot * sides, (1.0f - framePivot) * sides};
 }
 
 // Leaves `min` and `max` crossed over, which is what mirrors the picture.

@@ -48,12 +48,18 @@ class Sprite : public Renderer {
   bool flipY = false;
 
  private:
+  // Finds the frame of the name in the collection.
+  void FindFrame();
   Rect UnflippedArea() const;
   Rect Flip(Rect area) const;
 
   SpriteCollectionPtr collection;
-  std::string sprite;
   const SpriteFrame* frame = nullptr;
+  // The frame's size in world units and its pivot, kept beside the fields that place the sprite: locating it each
+  // frame then reads neither the frame nor the collection.
+  Vec2 frameSize;
+  Vec2 framePivot;
+  std::string sprite;
 };
 
 }  // namespace tambrel

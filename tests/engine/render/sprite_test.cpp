@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "engine/assets/assets.h"
 #include "engine/base/fault.h"
 #include "engine/render/animated_sprite.h"
@@ -16,8 +19,11 @@ class SpriteTest : public testing::Test {
     for (const char* name : {"a", "b", "with \"quotes\""}) {
       atlas.sprites.push_back({.name = name, .uv = kWholeTexture, .size = {40, 20}, .pivot = {0.25f, 0}});
     }
+    atlas.sprites.push_back({.name = "tall", .uv = kWholeTexture, .size = {20, 60}, .pivot = {0.5f, 0.5f}});
     atlas.clips = {{"spin", 10, true, {"a", "b"}}, {"burst", 10, false, {"b", "with \"quotes\""}}};
-    Assets::Current().MountFiles({{"Items.atlas", WriteAtlas(atlas)}});
+    Atlas coarse{.pageCount = 1, .artUnitsPerUnit = 10};
+    coarse.sprites.push_back({.name = "a", .uv = kWholeTexture, .size = {40, 20}, .pivot = {0, 1}});
+    Assets::Current().MountFiles({{"Items.atlas", WriteAtlas(atlas)}, {"Coarse.atlas", WriteAtlas(coarse)}});
     sprite->SetSprite(SpriteCollection::Load("Items"), "a");
   }
 
@@ -29,6 +35,35 @@ TEST_F(SpriteTest, CoversItsNaturalSizeAroundItsPivot) {
   EXPECT_EQ(sprite->Area(), (Rect{{-0.5f, 0}, {1.5f, 1}}));
   sprite->flipX = true;
   EXPECT_EQ(sprite->Area(), (Rect{{-1.5f, 0}, {0.5f, 1}}));
+}
+
+TEST_F(SpriteTest, ItsAreaFollowsEachWayOfNamingAnotherSprite) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Rect area;
+  } kSteps[] = {
+      {"another sprite", [&] { sprite->SetSprite("tall"); }, {{-0.5f, -1.5f}, {0.5f, 1.5f}}},
+      {"another collection", [&] { sprite->SetSprite(SpriteCollection::Load("Coarse"), "a"); }, {{0, -2}, {4, 0}}},
+      {"the fields written",
+       [&] {
+         *sprite->FindField("collection").As<SpriteCollectionPtr>() = SpriteCollection::Load("Items");
+         *sprite->FindField("sprite").As<std::string>() = "tall";
+         sprite->OnFieldsChanged();
+       },
+       {{-0.5f, -1.5f}, {0.5f, 1.5f}}},
+      {"no sprite", [&] { sprite->SetSprite(""); }, {}},
+      {"a sprite again", [&] { sprite->SetSprite("a"); }, {{-0.5f, 0}, {1.5f, 1}}},
+  };
+  for (const auto& step : kSteps) {
+    step.make();
+    EXPECT_EQ(sprite->Area(), step.area) << step.change;
+    const std::optional<Bounds> bounds = sprite->WorldBounds();
+    EXPECT_EQ(bounds.has_value(), step.area.Width() > 0) << step.change;
+    if (bounds) EXPECT_EQ(Vec2(bounds->Size()), step.area.Size()) << step.change;
+  }
+  const Ref<Sprite> clone = sprite->GetNode().Clone()->GetComponent<Sprite>();
+  EXPECT_EQ(clone->Area(), sprite->Area());
 }
 
 TEST_F(SpriteTest, ALoopingClipWrapsItsStartTimeAndPlaysOnInAClone) {
