@@ -3,6 +3,12 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#include <cstdint>
 
 namespace tambrel {
 namespace {
@@ -15,12 +21,46 @@ constexpr int kOwnMappingBytes = 256 << 10;
 // again many times a frame, and each time the kernel pages the memory in anew.
 constexpr int kKeptFreeHeapBytes = 16 << 20;
 
+#if defined(__linux__)
+// Asks the kernel to move a range into large pages now, whatever the system's setting for them. Older headers lack
+// the name; an older kernel refuses it, and the range stays as it is.
+constexpr int kMoveToLargePages = 25;
+constexpr uintptr_t kLargePageBytes = 2 << 20;
+constexpr uintptr_t kSmallPageBytes = 4 << 10;
+constexpr int kSmallPagesInLarge = kLargePageBytes / kSmallPageBytes;
+// The kernel fills the rest of a stretch, so a stretch is moved only when at most this many of its pages are unused.
+constexpr int kMostUnused = kSmallPagesInLarge / 8;
+
+bool IsMostlyInUse(void* stretch) {
+  unsigned char inUse[kSmallPagesInLarge];
+  if (mincore(stretch, kLargePageBytes, inUse) != 0) return false;
+  int unused = 0;
+  for (const unsigned char page : inUse) unused += !(page & 1);
+  return unused <= kMostUnused;
+}
+
+// Where the heap began when the game started; below it lies only what the libraries made before.
+const uintptr_t heapStart = reinterpret_cast<uintptr_t>(sbrk(0));
+#endif
+
 }  // namespace
 
 void GiveBackLargeBlocks() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   mallopt(M_TRIM_THRESHOLD, kKeptFreeHeapBytes);
+#endif
+}
+
+void KeepHeapOnLargePages() {
+#if defined(__linux__)
+  const uintptr_t end = reinterpret_cast<uintptr_t>(sbrk(0));
+  for (uintptr_t stretch = (heapStart + kLargePageBytes - 1) & ~(kLargePageBytes - 1); stretch + kLargePageBytes <= end;
+       stretch += kLargePageBytes) {
+    // The kernel passes over a stretch that is large already.
+    void* const first = reinterpret_cast<void*>(stretch);
+    if (IsMostlyInUse(first)) madvise(first, kLargePageBytes, kMoveToLargePages);
+  }
 #endif
 }
 

@@ -9,6 +9,7 @@
 #include "app/game_options.h"
 #include "app/input_manager.h"
 #include "app/util.h"
+#include "engine/platform/memory.h"
 #include "engine/render/uploads.h"
 #include "hud/ui_game_play_base.h"
 #include "objects/item.h"
@@ -251,6 +252,8 @@ void GamePlay::OnCompleteGameObjectsReady() {
   StartGameProcess();
   GameObjectManager::Instance()->DrawMap(MAP_PREDRAW_NORMAL);
   EquipLocalRunner();
+  // What the run's frames read is made by now.
+  KeepHeapOnLargePages();
 }
 
 void GamePlay::PlaceRunners() {
