@@ -39,8 +39,15 @@ bool IsMostlyInUse(void* stretch) {
   return unused <= kMostUnused;
 }
 
-// Where the heap began when the game started; below it lies only what the libraries made before.
-const uintptr_t heapStart = reinterpret_cast<uintptr_t>(sbrk(0));
+// Where the heap began when the game started; below it lies only what the libraries made before. It is moved on to
+// the edge of a large page, so that what the game makes first can lie on large pages too; the C library takes the
+// step over as memory of someone else's, and the skipped pages are never touched.
+const uintptr_t heapStart = [] {
+  const uintptr_t now = reinterpret_cast<uintptr_t>(sbrk(0));
+  const uintptr_t edge = (now + kLargePageBytes - 1) & ~(kLargePageBytes - 1);
+  if (edge == now || sbrk(static_cast<intptr_t>(edge - now)) == reinterpret_cast<void*>(-1)) return now;
+  return edge;
+}();
 #endif
 
 }  // namespace
