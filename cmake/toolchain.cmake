@@ -11,6 +11,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 # Clang reports a deprecated call inside this standard library's own stable sort.
 add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
+# Code at the same place within a large page in the file as in memory, so that the kernel can map it large.
+add_link_options(LINKER:-z,max-page-size=0x200000)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 #if defined(__linux__)
+#include <fcntl.h>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
@@ -31,12 +33,40 @@ constexpr int kSmallPagesInLarge = kLargePageBytes / kSmallPageBytes;
 // The kernel fills the rest of a stretch, so a stretch is moved only when at most this many of its pages are unused.
 constexpr int kMostUnused = kSmallPagesInLarge / 8;
 
-bool IsMostlyInUse(void* stretch) {
-  unsigned char inUse[kSmallPagesInLarge];
-  if (mincore(stretch, kLargePageBytes, inUse) != 0) return false;
+// Whether the process itself has nearly all of a stretch's pages in memory. Its own page map is read, not what the
+// system holds: of a file, such as the program's code, the system may keep every page while the process has mapped
+// only those it ran.
+bool IsMostlyInUse(uintptr_t stretch) {
+  static const int pageMap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+  constexpr uint64_t kInMemory = uint64_t{1} << 63;
+  constexpr uint64_t kSwappedOut = uint64_t{1} << 62;
+  uint64_t pages[kSmallPagesInLarge];
+  const auto offset = static_cast<off_t>(stretch / kSmallPageBytes * sizeof(uint64_t));
+  if (pageMap < 0 || pread(pageMap, pages, sizeof pages, offset) != static_cast<ssize_t>(sizeof pages)) return false;
   int unused = 0;
-  for (const unsigned char page : inUse) unused += !(page & 1);
+  for (const uint64_t page : pages) unused += !(page & (kInMemory | kSwappedOut));
   return unused <= kMostUnused;
+}
+
+// Moves each whole stretch of a large page within [start, end) that is nearly all in use.
+void UseLargePages(uintptr_t start, uintptr_t end) {
+  for (uintptr_t stretch = (start + kLargePageBytes - 1) & ~(kLargePageBytes - 1); stretch + kLargePageBytes <= end;
+       stretch += kLargePageBytes) {
+    // The kernel passes over a stretch that is large already.
+    if (IsMostlyInUse(stretch)) madvise(reinterpret_cast<void*>(stretch), kLargePageBytes, kMoveToLargePages);
+  }
+}
+
+// The program comes first in the list of loaded objects. Its code lies at the same place within a large page in the
+// file as in memory (see the link options), which the kernel needs to map a file's pages large.
+int UseLargePagesForProgramCode(dl_phdr_info* object, size_t, void*) {
+  for (int i = 0; i < object->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& segment = object->dlpi_phdr[i];
+    if (segment.p_type != PT_LOAD || !(segment.p_flags & PF_X)) continue;
+    const uintptr_t start = object->dlpi_addr + segment.p_vaddr;
+    UseLargePages(start, start + segment.p_memsz);
+  }
+  return 1;
 }
 
 // Where the heap began when the game started; below it lies only what the libraries made before. It is moved on to
@@ -59,15 +89,10 @@ void GiveBackLargeBlocks() {
 #endif
 }
 
-void KeepHeapOnLargePages() {
+void KeepOnLargePages() {
 #if defined(__linux__)
-  const uintptr_t end = reinterpret_cast<uintptr_t>(sbrk(0));
-  for (uintptr_t stretch = (heapStart + kLargePageBytes - 1) & ~(kLargePageBytes - 1); stretch + kLargePageBytes <= end;
-       stretch += kLargePageBytes) {
-    // The kernel passes over a stretch that is large already.
-    void* const first = reinterpret_cast<void*>(stretch);
-    if (IsMostlyInUse(first)) madvise(first, kLargePageBytes, kMoveToLargePages);
-  }
+  UseLargePages(heapStart, reinterpret_cast<uintptr_t>(sbrk(0)));
+  dl_iterate_phdr(UseLargePagesForProgramCode, nullptr);
 #endif
 }
 

@@ -7,14 +7,14 @@ namespace tambrel {
 // once a few had been freed, and keep their memory for the process when a screen gives them back. Once is enough.
 void GiveBackLargeBlocks();
 
-// Puts the heap as it now stands on large pages, where the system can.
+// Puts the heap as it now stands and the program's code on large pages, where the system can.
 //
 // A frame paced to the display spends most of its time waiting, and a system that runs other work meanwhile leaves
 // the processor with none of the game's page-table entries. Each small page that a frame then reads costs a walk of
-// the tables before its first line arrives; what a frame reads is spread over the whole heap, so on small pages that
-// is a few thousand walks a frame, on large ones a dozen. Only stretches nearly all in use already are moved, so
-// that it adds next to no memory. It copies what is there, a few milliseconds for each ten megabytes, so it belongs
-// at the end of a load, once what the coming frames read has been made.
-void KeepHeapOnLargePages();
+// the tables before its first line arrives; what a frame reads is spread over the whole heap and the code, so on
+// small pages that is a few thousand walks a frame, on large ones a dozen. Only stretches that the process has nearly
+// all in memory already are moved, so that it adds next to no memory. It copies what is there, a few milliseconds
+// for each ten megabytes, so it belongs at the end of a load, once what the coming frames read has been made and run.
+void KeepOnLargePages();
 
 }  // namespace tambrel

@@ -253,7 +253,7 @@ void GamePlay::OnCompleteGameObjectsReady() {
   GameObjectManager::Instance()->DrawMap(MAP_PREDRAW_NORMAL);
   EquipLocalRunner();
   // What the run's frames read is made by now.
-  KeepHeapOnLargePages();
+  KeepOnLargePages();
 }
 
 void GamePlay::PlaceRunners() {
