@@ -68,6 +68,8 @@ void Land::Init() {
   GameOnPreRenderSender::AddOnPreRender(shieldDistortioner.Get(), &ShieldDistortioner::RefreshShader);
 }
 
+void Land::SetLaterPiece(const Land& later) { shieldDistortioner->FetchAhead(*later.shieldDistortioner); }
+
 void Land::SetType(LandType type, SIDE side, int themeCode) {
   landType = type;
   isSecondTile = type == LandType::Flat4 && Random::Range(0, 2) == 1;

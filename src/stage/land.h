@@ -33,6 +33,8 @@ class Land final : public FieldObject {
   void RemoveLandWall();
   // From 0 for black to 1.
   void SetSpriteColor(float brightness);
+  // The piece whose shield distortion is refreshed a little after this one's.
+  void SetLaterPiece(const Land& later);
 
  private:
   void AddLandWall(SIDE side);

@@ -8,6 +8,9 @@ namespace {
 
 // At three columns or more to a piece, this outlasts the longest stretch that is ever drawn at once.
 constexpr size_t kPieceCount = 50;
+// The pieces' shield distortions are refreshed in the order in which the pieces were set up; each asks for the memory
+// of the one this far on.
+constexpr size_t kShieldFetchAhead = 2;
 
 }  // namespace
 
@@ -28,6 +31,9 @@ void LandRing::Grow() {
     piece->SetX(0);
     piece->SetY(0);
     piece->RenderPos();
+  }
+  for (size_t i = 0; i + kShieldFetchAhead < landObjs.size(); ++i) {
+    landObjs[i]->SetLaterPiece(*landObjs[i + kShieldFetchAhead]);
   }
 }
 

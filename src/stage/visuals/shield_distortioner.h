@@ -18,6 +18,9 @@ class ShieldDistortioner final : public Component {
   void SetEnabled(bool allowed) { isEnable = allowed; }
   // Once a frame.
   void RefreshShader();
+  // Names a distortioner that is refreshed a little after this one, so that this one's refresh asks for the other's
+  // memory ahead. Only its addresses are kept, and they are never read through.
+  void FetchAhead(const ShieldDistortioner& later);
 
   // The local runner's shield unless given.
   Ref<Node> shieldObj;
@@ -27,6 +30,8 @@ class ShieldDistortioner final : public Component {
   bool IsShieldInReach();
   void SetShaderData(bool allowed);
 
+  const void* laterMemory = nullptr;
+  const void* laterNode = nullptr;
   bool isEnable = true;
   bool lastShieldUsed = false;
   bool offWritten = false;
