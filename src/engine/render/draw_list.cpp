@@ -84,6 +84,7 @@ void DrawList::Clear() {
   FetchForWriting(batchAreas.data(), batchAreas.size());
   FetchForWriting(batchFirstPieces.data(), batchFirstPieces.size());
   lastBatchHasState = false;
+  shapesInOrder = false;
   vertexCount = 0;
   indexCount = 0;
   pieces.clear();
@@ -93,13 +94,16 @@ void DrawList::Clear() {
 }
 
 void DrawList::Finish() {
-  GrowTo(indices, indexCount);
-  FetchForWriting(indices.data(), indexCount);
   uint32_t first = 0;
   for (Batch& batch : batches) {
     batch.firstIndex = first;
     first += batch.indexCount;
   }
+  // Most frames' shapes each join the last batch or start one, and then they are in the order of the batches already.
+  shapesInOrder = std::ranges::is_sorted(pieces, {}, &Piece::batch);
+  if (shapesInOrder) return;
+  GrowTo(indices, indexCount);
+  FetchForWriting(indices.data(), indexCount);
   // Each batch's first index serves as its cursor, and is put back after.
   for (const Piece& piece : pieces) {
     Batch& batch = batches[piece.batch];
@@ -107,6 +111,13 @@ void DrawList::Finish() {
     batch.firstIndex += piece.indexCount;
   }
   for (Batch& batch : batches) batch.firstIndex -= batch.indexCount;
+}
+
+void DrawList::SetView(const Mat4& viewProjection) {
+  view = viewProjection;
+  viewIsAffine = IsAffine(view);
+  viewLinear = glm::mat3(view);
+  viewReach = glm::mat3(glm::abs(viewLinear[0]), glm::abs(viewLinear[1]), glm::abs(viewLinear[2]));
 }
 
 void DrawList::BeginRenderer(const Mat4& localToWorld) {
@@ -164,9 +175,15 @@ void DrawList::AddQuad(const Rect& area, const Rect& uv, Color color) {
   const Bytes4 bytes = ToBytes(color * tint);
   const std::array<Vec3, 4> corners = QuadCorners(transform, area);
   const std::array<Vec2, 4> uvs = QuadUvs(uv);
-  for (size_t i = 0; i < kQuadCorners; ++i) room.vertices[i] = Pack(corners[i], uvs[i], bytes);
+  const Vec2 uvScale(uvTransform);
+  const Vec2 uvOffset(uvTransform.z, uvTransform.w);
+  Extent extent;
+  for (size_t i = 0; i < kQuadCorners; ++i) {
+    room.vertices[i] = {corners[i], uvs[i] * uvScale + uvOffset, bytes, tone, mode};
+    extent.Add(corners[i], bytes);
+  }
   JoinQuad(room.firstVertex, room.indices);
-  Place(room, kQuadCorners, kQuadIndices);
+  Place(room, kQuadCorners, kQuadIndices, extent);
 }
 
 PlainQuad DrawList::MakePlainQuad(const Mat4& localToWorld, Texture* texture, Blend blend, const Rect& area,
@@ -184,18 +201,22 @@ void DrawList::AddPlainQuad(const PlainQuad& quad) {
   mode = quad.mode;
   const Room room = MakeRoom(kQuadCorners, kQuadIndices);
   const std::array<Vec2, 4> uvs = QuadUvs(quad.uv);
-  for (size_t i = 0; i < kQuadCorners; ++i) room.vertices[i] = {quad.corners[i], uvs[i], quad.color, tone, mode};
+  Extent extent;
+  for (size_t i = 0; i < kQuadCorners; ++i) {
+    room.vertices[i] = {quad.corners[i], uvs[i], quad.color, tone, mode};
+    extent.Add(quad.corners[i], quad.color);
+  }
   JoinQuad(room.firstVertex, room.indices);
-  Place(room, kQuadCorners, kQuadIndices);
+  Place(room, kQuadCorners, kQuadIndices, extent);
 }
 
 void DrawList::AddQuads(std::span<const Vertex> corners) {
   const size_t quads = corners.size() / kQuadCorners;
   if (quads == 0) return;
   const Room room = MakeRoom(quads * kQuadCorners, quads * kQuadIndices);
-  Pack(corners.first(quads * kQuadCorners), room.vertices);
+  const Extent extent = Pack(corners.first(quads * kQuadCorners), room.vertices);
   for (uint32_t i = 0; i < quads; ++i) JoinQuad(room.firstVertex + i * kQuadCorners, room.indices + i * kQuadIndices);
-  Place(room, quads * kQuadCorners, quads * kQuadIndices);
+  Place(room, quads * kQuadCorners, quads * kQuadIndices, extent);
 }
 
 void DrawList::AddTriangles(std::span<const Vertex> points, std::span<const uint16_t> triangles) {
@@ -204,9 +225,9 @@ void DrawList::AddTriangles(std::span<const Vertex> points, std::span<const uint
     throw std::invalid_argument("the triangles do not fit their points");
   }
   const Room room = MakeRoom(points.size(), triangles.size());
-  Pack(points, room.vertices);
+  const Extent extent = Pack(points, room.vertices);
   std::ranges::transform(triangles, room.indices, [&](uint16_t point) { return room.firstVertex + point; });
-  Place(room, points.size(), triangles.size());
+  Place(room, points.size(), triangles.size(), extent);
 }
 
 DrawList::Room DrawList::MakeRoom(size_t newVertices, size_t newIndices) {
@@ -218,8 +239,8 @@ DrawList::Room DrawList::MakeRoom(size_t newVertices, size_t newIndices) {
   return room;
 }
 
-void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices) {
-  const Rect area = ViewArea({room.vertices, newVertices});
+void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices, const Extent& extent) {
+  const Rect area = ViewArea(extent, {room.vertices, newVertices});
   // Drawn with an earlier batch, the shape goes under those that follow it, so none of them may touch it.
   size_t chosen = batches.size();
   if (lastBatchHasState) chosen = batches.size() - 1;
@@ -244,8 +265,7 @@ void DrawList::Place(const Room& room, size_t newVertices, size_t newIndices) {
   Batch& batch = batches[chosen];
   batch.indexCount += newIndices;
   batch.toned |= tone != kNeutralTone;
-  batch.solid &= mode[0] == 0 && std::ranges::all_of(std::span(room.vertices, newVertices),
-                                                     [](const PackedVertex& point) { return point.color[3] == 255; });
+  batch.solid &= mode[0] == 0 && extent.opaque;
   pieces.push_back({static_cast<uint32_t>(chosen), static_cast<uint32_t>(indexCount - newIndices),
                     static_cast<uint32_t>(newIndices), area});
 }
@@ -259,20 +279,13 @@ bool DrawList::Touches(size_t batch, const Rect& area) const {
 }
 
 // Where the points fall in the view, widened by the margin. A point on or behind the eye could fall anywhere.
-Rect DrawList::ViewArea(std::span<const PackedVertex> points) const {
-  if (IsAffine(view)) {
+Rect DrawList::ViewArea(const Extent& extent, std::span<const PackedVertex> points) const {
+  if (viewIsAffine) {
     // The box around the points, seen through a view that keeps lines parallel, is the box around its image.
-    Vec3 low(std::numeric_limits<float>::max());
-    Vec3 high(std::numeric_limits<float>::lowest());
-    for (const PackedVertex& point : points) {
-      low = glm::min(low, point.world);
-      high = glm::max(high, point.world);
-    }
-    const Vec3 center = (low + high) * 0.5f;
-    const Vec3 extents = (high - low) * 0.5f;
-    const glm::mat3 linear(view);
-    const Vec2 place = Vec2(linear * center) + Vec2(view[3]);
-    const Vec2 reach = Vec2(glm::mat3(glm::abs(linear[0]), glm::abs(linear[1]), glm::abs(linear[2])) * extents);
+    const Vec3 center = (extent.low + extent.high) * 0.5f;
+    const Vec3 extents = (extent.high - extent.low) * 0.5f;
+    const Vec2 place = Vec2(viewLinear * center) + Vec2(view[3]);
+    const Vec2 reach = Vec2(viewReach * extents);
     if (!std::isfinite(place.x + reach.x) || !std::isfinite(place.y + reach.y)) return kWholePlane;
     return {place - reach - kViewMargin, place + reach + kViewMargin};
   }
@@ -288,18 +301,25 @@ Rect DrawList::ViewArea(std::span<const PackedVertex> points) const {
   return {area.min - kViewMargin, area.max + kViewMargin};
 }
 
-PackedVertex DrawList::Pack(Vec3 world, Vec2 uv, Bytes4 color) const {
-  return {world, uv * Vec2(uvTransform) + Vec2(uvTransform.z, uvTransform.w), color, tone, mode};
-}
-
-void DrawList::Pack(std::span<const Vertex> points, PackedVertex* packed) const {
+DrawList::Extent DrawList::Pack(std::span<const Vertex> points, PackedVertex* packed) const {
+  // Held apart from the list, which the vertices written could otherwise be taken to change.
+  const Mat4 local = transform;
+  const Color shade = tint;
+  const Vec2 uvScale(uvTransform);
+  const Vec2 uvOffset(uvTransform.z, uvTransform.w);
+  const Bytes4 pointTone = tone;
+  const Bytes4 pointMode = mode;
   // The corners of a quad mostly share their colour.
   Color last = points.empty() ? Color{} : points.front().color;
-  Bytes4 bytes = ToBytes(last * tint);
+  Bytes4 bytes = ToBytes(last * shade);
+  Extent extent;
   for (const Vertex& point : points) {
-    if (point.color != last) bytes = ToBytes((last = point.color) * tint);
-    *packed++ = Pack(TransformPoint(transform, point.position), point.uv, bytes);
+    if (point.color != last) bytes = ToBytes((last = point.color) * shade);
+    const Vec3 world = TransformPoint(local, point.position);
+    *packed++ = {world, point.uv * uvScale + uvOffset, bytes, pointTone, pointMode};
+    extent.Add(world, bytes);
   }
+  return extent;
 }
 
 }  // namespace tambrel

@@ -5,6 +5,7 @@
 #include <boost/describe/enum.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <span>
@@ -76,7 +77,7 @@ class DrawList {
   // For the frame and the device.
   void Clear();
   // The camera's, by which shapes are found to cover the same pixels or not. The identity until set.
-  void SetView(const Mat4& viewProjection) { view = viewProjection; }
+  void SetView(const Mat4& viewProjection);
   const Mat4& View() const { return view; }
   // Puts the indices in the order of the batches. Call it after the last shape, before reading indices or batches.
   void Finish();
@@ -84,7 +85,7 @@ class DrawList {
   void ApplyLook(const Look& look, const Bounds& bounds);
   void UseShader(const ShaderUse& shader) { StateChanged().shader = shader; }
   std::span<const PackedVertex> Vertices() const { return {vertices.data(), vertexCount}; }
-  std::span<const uint32_t> Indices() const { return {indices.data(), indexCount}; }
+  std::span<const uint32_t> Indices() const { return {(shapesInOrder ? added : indices).data(), indexCount}; }
   std::span<const Batch> Batches() const { return batches; }
 
  private:
@@ -93,6 +94,19 @@ class DrawList {
     PackedVertex* vertices;
     uint32_t* indices;
     uint32_t firstVertex;
+  };
+
+  // Around the points of one shape in the world, and whether all of them are opaque.
+  struct Extent {
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high{std::numeric_limits<float>::lowest()};
+    bool opaque = true;
+
+    void Add(Vec3 world, Bytes4 color) {
+      low = glm::min(low, world);
+      high = glm::max(high, world);
+      opaque &= color[3] == 255;
+    }
   };
 
   // The indices of one shape, as they were added, and where it lies in the view.
@@ -111,11 +125,10 @@ class DrawList {
   }
   Room MakeRoom(size_t newVertices, size_t newIndices);
   // Gives the shape last made room for to a batch.
-  void Place(const Room& room, size_t newVertices, size_t newIndices);
+  void Place(const Room& room, size_t newVertices, size_t newIndices, const Extent& extent);
   bool Touches(size_t batch, const Rect& area) const;
-  Rect ViewArea(std::span<const PackedVertex> points) const;
-  PackedVertex Pack(Vec3 world, Vec2 uv, Bytes4 color) const;
-  void Pack(std::span<const Vertex> points, PackedVertex* packed) const;
+  Rect ViewArea(const Extent& extent, std::span<const PackedVertex> points) const;
+  Extent Pack(std::span<const Vertex> points, PackedVertex* packed) const;
 
   Mat4 transform;
   DrawState state;
@@ -127,11 +140,16 @@ class DrawList {
   Vec4 uvTransform;  // Scale, then offset.
   Bytes4 mode{};
   Mat4 view{1};
+  // Worked out from the view as it is set, for every shape to use.
+  bool viewIsAffine = true;
+  glm::mat3 viewLinear{1};
+  glm::mat3 viewReach{1};  // The linear part's magnitudes, by which a box's half sides grow in the view.
 
   // These only grow, so that a steady frame allocates nothing.
   std::vector<PackedVertex> vertices;
-  std::vector<uint32_t> indices;  // In the order of the batches, once finished.
+  std::vector<uint32_t> indices;  // In the order of the batches, once finished, unless the shapes already are.
   std::vector<uint32_t> added;    // In the order of the shapes.
+  bool shapesInOrder = false;     // Each shape joined its batch at the end: `added` is in the order of the batches.
   size_t vertexCount = 0;
   size_t indexCount = 0;
   std::vector<Piece> pieces;

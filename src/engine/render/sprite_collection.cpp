@@ -48,10 +48,16 @@ const SpriteClip* SpriteCollection::GetClip(std::string_view clipName) const {
   return clip;
 }
 
-Texture* SpriteCollection::Page(int page) {
+void SpriteCollection::SetPage(int page, TexturePtr texture) {
+  pages.at(page) = std::move(texture);
+  Hold(page);
+}
+
+Texture* SpriteCollection::FillPage(int page) {
   TexturePtr& slot = pages.at(page);
   if (!slot) slot = Texture::FindInQuality(name, fmt::format("_{}", page));
   if (!slot) ReportMissing("sprite page", fmt::format("{}_{}", name, page));
+  Hold(page);
   return slot.get();
 }
 

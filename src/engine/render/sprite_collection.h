@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,14 +38,25 @@ class SpriteCollection {
 
   int PageCount() const { return atlas.pageCount; }
   bool HasPage(int page) const { return pages.at(page) != nullptr; }
-  void SetPage(int page, TexturePtr texture) { pages.at(page) = std::move(texture); }
+  void SetPage(int page, TexturePtr texture);
   // An empty slot is filled from the asset "<name>_HQ_<page>.png" or its "_LQ_" twin; null and reported without either.
-  Texture* Page(int page);
+  Texture* Page(int page) {
+    if (page >= 0 && page < kHeldPages && heldPages[page]) return heldPages[page];
+    return FillPage(page);
+  }
 
  private:
+  Texture* FillPage(int page);
+  void Hold(int page) {
+    if (page >= 0 && page < kHeldPages) heldPages[page] = pages[page].get();
+  }
+
   std::string name;
   Atlas atlas;
   std::vector<TexturePtr> pages;
+  // The first pages' textures beside the list, so that asking for a page drawn each frame reads one line of memory.
+  static constexpr int kHeldPages = 2;
+  std::array<Texture*, kHeldPages> heldPages{};
   std::unordered_map<std::string_view, const SpriteFrame*> spritesByName;
   std::unordered_map<std::string_view, const SpriteClip*> clipsByName;
 };

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -232,6 +233,54 @@ TEST(DrawListBatches, EachChangeOfStateBetweenShapesIsSeen) {
   std::vector<uint32_t> indexCounts;
   for (const Batch& batch : list.Batches()) indexCounts.push_back(batch.indexCount);
   EXPECT_EQ(indexCounts, (std::vector<uint32_t>{18, 18, 24, 12, 6, 6, 6, 6}));
+}
+
+// A shape that joins an earlier batch puts the list's indices out of the order of its shapes, in one frame and not the
+// next.
+TEST(DrawListBatches, IndicesFollowTheBatchesInEachFrame) {
+  const TexturePtr a = Texture::FromPicture("a", Picture(2, 2));
+  const TexturePtr b = Texture::FromPicture("b", Picture(2, 2));
+  const Rect left{{-0.9f, -0.5f}, {-0.1f, 0.5f}};
+  const Rect right{{0.1f, -0.5f}, {0.9f, 0.5f}};
+  struct Shape {
+    Texture* texture;
+    Rect area;
+  };
+  const auto quad = [](uint32_t first) {
+    return std::vector<uint32_t>{first, first + 1, first + 2, first + 2, first + 3, first};
+  };
+  const auto join = [](std::initializer_list<std::vector<uint32_t>> parts) {
+    std::vector<uint32_t> all;
+    for (const std::vector<uint32_t>& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  const std::vector<Shape> rejoining{{a.get(), left}, {b.get(), right}, {a.get(), left}};
+  const std::vector<Shape> inTurn{{a.get(), left}, {b.get(), right}};
+  const struct {
+    std::vector<Shape> shapes;
+    std::vector<uint32_t> indices;
+  } frames[] = {{rejoining, join({quad(0), quad(8), quad(4)})},
+                {inTurn, join({quad(0), quad(4)})},
+                {rejoining, join({quad(0), quad(8), quad(4)})},
+                {{{b.get(), right}, {a.get(), left}, {b.get(), right}, {a.get(), left}},
+                 join({quad(0), quad(8), quad(4), quad(12)})},
+                {inTurn, join({quad(0), quad(4)})}};
+  DrawList list;
+  for (size_t frame = 0; frame < std::size(frames); ++frame) {
+    list.Clear();
+    for (const Shape& shape : frames[frame].shapes) {
+      list.BeginRenderer(Mat4(1));
+      list.SetTexture(shape.texture);
+      list.AddQuad(shape.area, kWholeTexture, Color::White());
+    }
+    list.Finish();
+    EXPECT_THAT(list.Indices(), testing::ElementsAreArray(frames[frame].indices)) << "frame " << frame;
+    uint32_t first = 0;
+    for (const Batch& batch : list.Batches()) {
+      EXPECT_EQ(batch.firstIndex, first) << "frame " << frame;
+      first += batch.indexCount;
+    }
+  }
 }
 
 }  // namespace

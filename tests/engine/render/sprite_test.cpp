@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "engine/assets/assets.h"
 #include "engine/base/fault.h"
@@ -102,6 +103,20 @@ TEST_F(SpriteTest, PagesComeInTheCurrentQualityWithTheirSizeKnown) {
   Assets::Current().SetQuality(Quality::Low);
   EXPECT_FALSE(sprite->Collection()->HasPage(0));
   EXPECT_EQ(sprite->Collection()->Page(0)->Size(), Vec2(4, 2));
+}
+
+TEST_F(SpriteTest, APageSetOverTheLoadedOneIsTheOneDrawn) {
+  Assets::Current().MountFiles({{"Items_HQ_0.png", Picture(8, 4).EncodePng()}});
+  SpriteCollection& collection = *sprite->Collection();
+  const Texture* loaded = collection.Page(0);
+  ASSERT_TRUE(loaded);
+  const TexturePtr other = Texture::FromPicture("other", Picture(2, 2));
+  collection.SetPage(0, other);
+  EXPECT_EQ(collection.Page(0), other.get());
+  collection.SetPage(0, nullptr);
+  EXPECT_FALSE(collection.HasPage(0));
+  EXPECT_EQ(collection.Page(0)->Size(), Vec2(8, 4));
+  EXPECT_THAT([&] { collection.Page(1); }, testing::Throws<std::out_of_range>());
 }
 
 TEST(Atlas, ABrokenFileIsRefusedWithItsLine) {
