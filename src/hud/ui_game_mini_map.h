@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <bitset>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,11 @@ class UIGameMiniMap final : public Component {
   std::bitset<kSlotCount> isSameChampionShipLevel;
   bool isChampionShip = false;
   bool isStop = false;
+  // By slot, the value whose place its marker and icon were last given on the road, both shown and the icon on
+  // objCommon; NaN until then and once either is hidden or stacked. Only Init and StackIcon do that.
+  static constexpr float kNoPlace = std::numeric_limits<float>::quiet_NaN();
+  std::array<float, kSlotCount> placedOnRoad{kNoPlace, kNoPlace, kNoPlace, kNoPlace};
+  void ForgetPlaces() { placedOnRoad.fill(kNoPlace); }
 
   // --- gauge ---
   Task CalculateProcess(bool forCandyWorld);

@@ -255,13 +255,30 @@ TEST_F(Gauges, TheMiniMapFollowsTheRunAndStacksRunnersOfOtherStages) {
   UIGameMiniMap& map = *Hud().miniMap;
   const Node& road = Find("objCommon");
   const Node& rival = road.Child(1);
+  // Its dot on the road, after the plate, its holder, the past road and the first runner's dot.
+  const Node& rivalDot = Find("sprRoad_Past").Parent()->Child(4);
+  ASSERT_EQ(rivalDot.Name(), "sprRoadPositions");
   EXPECT_NEAR(Stage().GetStageDistanceRate(0), 0.55f, 0.15f);
   EXPECT_NEAR(road.Child(0).LocalPosition().x, Stage().GetStageDistanceRate(0) * 558 + 5, 0.01f);
 
-  for (const auto& [value, parent] : {std::pair{1.0f, "gridUp"}, {-0.1f, "gridDown"}, {0.5f, "objCommon"}}) {
+  // A value given again after its icon was stacked, or after the road was set up again, still places it.
+  for (const auto& [value, parent] : {std::pair{0.5f, "objCommon"},
+                                      {1.0f, "gridUp"},
+                                      {0.5f, "objCommon"},
+                                      {-0.1f, "gridDown"},
+                                      {0.5f, "objCommon"},
+                                      {0.5f, "objCommon"}}) {
     map.SetIconPos(1, value);
-    EXPECT_EQ(rival.Parent()->Name(), parent);
+    EXPECT_EQ(rival.Parent()->Name(), parent) << value;
+    EXPECT_TRUE(rival.IsActiveSelf()) << value;
+    EXPECT_EQ(rivalDot.IsActiveSelf(), std::string_view(parent) == "objCommon") << value;
   }
+  EXPECT_EQ(rival.LocalPosition(), Vec3(284, 0, 0));
+  EXPECT_EQ(rivalDot.LocalPosition().x, 288);
+  map.Init();
+  EXPECT_FALSE(rival.IsActiveSelf());
+  map.SetIconPos(1, 0.5f);
+  EXPECT_TRUE(rival.IsActiveSelf() && rivalDot.IsActiveSelf());
   EXPECT_EQ(rival.LocalPosition(), Vec3(284, 0, 0));
 }
 

@@ -43,6 +43,18 @@ class Label : public Widget {
   Font font = Font::Bold;
   // Empty for none. See FontReferences.
   std::string fontReference;
+
+ private:
+  // The slot that `fontReference` pointed at when it was last looked up, and what it was looked up under. It lies
+  // beside the reference so that finding the font each frame reads as few lines of memory as may be.
+  struct FoundFont {
+    std::string reference;
+    uint64_t version = 0;
+    std::optional<Font> font;
+  };
+  mutable FoundFont foundFont;
+
+ public:
   float fontSize = 24;
   FontStyle fontStyle = FontStyle::Normal;
   bool markup = true;
@@ -78,17 +90,9 @@ class Label : public Widget {
   float Alignment() const;
   TextPaint Paint(Color tint) const;
 
-  // The slot that `fontReference` pointed at when it was last looked up, and what it was looked up under.
-  struct FoundFont {
-    std::string reference;
-    uint64_t version = 0;
-    std::optional<Font> font;
-  };
-
   std::string text;
   int revealed = kAll;
   mutable TextBlock block;
-  mutable FoundFont foundFont;
 };
 
 bool ParseField(std::string_view text, std::optional<Color>& color);

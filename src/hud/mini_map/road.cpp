@@ -50,6 +50,7 @@ void UIGameMiniMap::Init() {
   isSameChampionShipLevel.reset();
   for (const auto& marker : sprRoadPositions) marker->SetActive(false);
   for (const auto& icon : sprIcons) icon->SetActive(false);
+  ForgetPlaces();
 
   isChampionShip = GamePlay::IsChampionShip() || GameData::Get().IsTestPlay();
   sprArrow_Left->SetActive(isChampionShip);
@@ -93,16 +94,24 @@ void UIGameMiniMap::SetIconPos(int slot, float value) {
   if (value > 1 || (stacksAtEnds && value == 1)) return StackIcon(slot, *gridUp);
   if (value < 0 || (stacksAtEnds && value == 0)) return StackIcon(slot, *gridDown);
 
+  // A race places each runner every frame: an icon already on the road is only moved, and only when it moves.
+  const bool keepsPlace = static_cast<size_t>(slot) < kSlotCount;
+  const bool isOnRoad = keepsPlace && !std::isnan(placedOnRoad[slot]);
+  if (isOnRoad && placedOnRoad[slot] == value) return;
   Node& marker = sprRoadPositions.at(slot)->GetNode();
-  marker.SetActive(true);
+  if (!isOnRoad) marker.SetActive(true);
   marker.SetLocalX(value * kRoadLength + kMarkerX);
   Node& icon = sprIcons[slot]->GetNode();
-  icon.SetActive(true);
-  if (icon.Parent() != objCommon) icon.SetParent(objCommon);
+  if (!isOnRoad) {
+    icon.SetActive(true);
+    if (icon.Parent() != objCommon) icon.SetParent(objCommon);
+  }
   icon.SetLocalX(value * kRoadLength + kIconX);
+  if (keepsPlace) placedOnRoad[slot] = value;
 }
 
 void UIGameMiniMap::StackIcon(int slot, Grid& grid) {
+  if (static_cast<size_t>(slot) < kSlotCount) placedOnRoad[slot] = kNoPlace;
   Node& icon = sprIcons[slot]->GetNode();
   if (icon.IsWithin(grid.GetNode())) return;
   sprRoadPositions.at(slot)->SetActive(false);
