@@ -17,23 +17,42 @@ void AnimatedSprite::Play(std::string_view clipName, float startTime) {
   if (!found) return;
   clip = found->name;
   current = {Collection(), found};
+  clipLength = found->Length();
+  clipFps = found->fps;
+  lastFrame = static_cast<int>(found->frames.size()) - 1;
+  clipLoops = found->loop;
+  shownFrame = -1;
+  foundFrames.assign(found->frames.size(), nullptr);
+  clipCollection = Collection().get();
   playing = true;
   SetClipTime(startTime);
 }
 
 void AnimatedSprite::SetClipTime(float seconds) {
   if (!current) return;
-  const float length = current->Length();
-  time = current->loop ? seconds - std::floor(seconds / length) * length : std::clamp(seconds, 0.0f, length);
-  const int last = static_cast<int>(current->frames.size()) - 1;
-  const std::string& name = current->frames[std::clamp(FloorToInt(time * current->fps), 0, last)];
-  if (name != SpriteName()) SetSprite(name);
+  const float length = clipLength;
+  time = clipLoops ? seconds - std::floor(seconds / length) * length : std::clamp(seconds, 0.0f, length);
+  const int shown = std::clamp(FloorToInt(time * clipFps), 0, lastFrame);
+  if (shown == shownFrame && SpriteChanges() == shownChanges) return;
+  const std::string& name = current->frames[shown];
+  if (name != SpriteName()) {
+    const SpriteFrame*& found = foundFrames[shown];
+    const bool inClipCollection = Collection().get() == clipCollection;
+    if (found && inClipCollection) {
+      SetFoundSprite(name, found);
+    } else {
+      SetSprite(name);
+      if (inClipCollection) found = Frame();
+    }
+  }
+  shownFrame = shown;
+  shownChanges = SpriteChanges();
 }
 
 void AnimatedSprite::Animate() {
   if (!playing) return;
   SetClipTime(time + Time::Delta() * speed);
-  if (current->loop || time < current->Length()) return;
+  if (clipLoops || time < clipLength) return;
   playing = false;
   onComplete();
 }

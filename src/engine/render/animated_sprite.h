@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/callback.h"
@@ -39,8 +40,20 @@ class AnimatedSprite final : public Sprite {
   std::string clip;
   // Shares the ownership of its collection.
   std::shared_ptr<const SpriteClip> current;
-  float time = 0;
+  // What a frame reads of the clip, kept beside the time.
+  float clipLength = 0;
+  float clipFps = 0;
+  int lastFrame = 0;
+  bool clipLoops = false;
   bool playing = false;
+  float time = 0;
+  // The frame of the clip that the sprite was last found or made to show, and the sprite's changes at that moment:
+  // while both stay, its name is still that frame's.
+  int shownFrame = -1;
+  uint32_t shownChanges = 0;
+  // The sprites of the clip's frames that have been found in the collection it was played from, which `current` keeps.
+  std::vector<const SpriteFrame*> foundFrames;
+  const SpriteCollection* clipCollection = nullptr;
 };
 
 }  // namespace tambrel

@@ -24,8 +24,16 @@ void Sprite::SetSprite(SpriteCollectionPtr newCollection, std::string_view name)
 
 void Sprite::OnFieldsChanged() { FindFrame(); }
 
-void Sprite::FindFrame() {
-  frame = collection ? collection->GetSprite(sprite) : nullptr;
+void Sprite::SetFoundSprite(std::string_view name, const SpriteFrame* found) {
+  sprite = name;
+  ShowFrame(found);
+}
+
+void Sprite::FindFrame() { ShowFrame(collection ? collection->GetSprite(sprite) : nullptr); }
+
+void Sprite::ShowFrame(const SpriteFrame* found) {
+  ++spriteChanges;
+  frame = found;
   if (!frame) return;
   frameSize = frame->size / collection->ArtUnitsPerUnit();
   framePivot = frame->pivot;

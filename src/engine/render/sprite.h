@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/describe/enum.hpp>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ class Sprite : public Renderer {
   const SpriteCollectionPtr& Collection() const { return collection; }
   // Null while nothing is shown.
   const SpriteFrame* Frame() const { return frame; }
+  // Changes whenever the name or the collection may have changed.
+  uint32_t SpriteChanges() const { return spriteChanges; }
   // What it covers in the node's space.
   Rect Area() const;
 
@@ -47,14 +50,20 @@ class Sprite : public Renderer {
   bool flipX = false;
   bool flipY = false;
 
+ protected:
+  // SetSprite for a name whose frame in the collection was found before.
+  void SetFoundSprite(std::string_view name, const SpriteFrame* found);
+
  private:
   // Finds the frame of the name in the collection.
   void FindFrame();
+  void ShowFrame(const SpriteFrame* found);
   Rect UnflippedArea() const;
   Rect Flip(Rect area) const;
 
   SpriteCollectionPtr collection;
   const SpriteFrame* frame = nullptr;
+  uint32_t spriteChanges = 0;
   // The frame's size in world units and its pivot, kept beside the fields that place the sprite: locating it each
   // frame then reads neither the frame nor the collection.
   Vec2 frameSize;

@@ -77,6 +77,47 @@ TEST_F(SpriteTest, ALoopingClipWrapsItsStartTimeAndPlaysOnInAClone) {
   EXPECT_EQ(clone->SpriteName(), "b");
 }
 
+TEST_F(SpriteTest, AClipShowsItsFrameAgainAfterEachWayOfNamingAnotherSprite) {
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } kChanges[] = {
+      {"another sprite", [&] { sprite->SetSprite("tall"); }},
+      {"no sprite", [&] { sprite->SetSprite(""); }},
+      {"the name written",
+       [&] {
+         *sprite->FindField("sprite").As<std::string>() = "tall";
+         sprite->OnFieldsChanged();
+       }},
+  };
+  sprite->Play("spin");
+  for (const auto& change : kChanges) {
+    world.Step(0.01f);
+    change.make();
+    // Still within the clip's first frame, so only the name that was set in between makes it set one.
+    world.Step(0.01f);
+    EXPECT_EQ(sprite->SpriteName(), "a") << change.change;
+    EXPECT_EQ(sprite->Area(), (Rect{{-0.5f, 0}, {1.5f, 1}})) << change.change;
+  }
+}
+
+TEST_F(SpriteTest, AClipFindsItsFramesInTheCollectionThatTheSpriteHasNow) {
+  sprite->Play("spin");
+  world.Step(0.1f);
+  world.Step(0.1f);
+  EXPECT_EQ(sprite->SpriteName(), "a");
+  sprite->SetSprite(SpriteCollection::Load("Coarse"), "a");
+  world.Step(0.1f);
+  EXPECT_EQ(sprite->SpriteName(), "b");
+  EXPECT_EQ(sprite->Frame(), nullptr);
+  EXPECT_THAT(TakeFaults(), testing::SizeIs(1));
+  world.Step(0.1f);
+  EXPECT_EQ(sprite->Area(), (Rect{{0, -2}, {4, 0}}));
+  sprite->SetSprite(SpriteCollection::Load("Items"), "a");
+  world.Step(0.1f);
+  EXPECT_EQ(sprite->Area(), (Rect{{-0.5f, 0}, {1.5f, 1}}));
+}
+
 TEST_F(SpriteTest, AClipThatEndsHoldsItsLastFrameAndCompletesOnce) {
   int completions = 0;
   sprite->onComplete = [&] { ++completions; };
