@@ -10,9 +10,19 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pthread)
 # Clang reports a deprecated call inside this standard library's own stable sort.
 add_compile_options(-Wno-deprecated-declarations)
-add_link_options(-fuse-ld=mold -pthread LINKER:--as-needed)
+add_link_options(-pthread LINKER:--as-needed)
 # Code at the same place within a large page in the file as in memory, so that the kernel can map it large.
 add_link_options(LINKER:-z,max-page-size=0x200000)
+# The release is linked by lld, which puts first the functions that hot-functions.txt names, those that a race's frames
+# run, most often met first (scripts/list-hot-functions makes the list). A frame's code then shares cache lines and
+# lies in the first large page of the code, which begins on a large page's edge. Other builds link faster with mold.
+set(TAMBREL_HOT_FUNCTIONS ${CMAKE_CURRENT_LIST_DIR}/hot-functions.txt)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_link_options(-fuse-ld=lld LINKER:--symbol-ordering-file=${TAMBREL_HOT_FUNCTIONS} LINKER:--no-warn-symbol-ordering
+                   LINKER:-z,separate-code)
+else()
+  add_link_options(-fuse-ld=mold)
+endif()
 include_directories(${PROJECT_SOURCE_DIR}/src)
 add_compile_definitions(GLM_FORCE_CTOR_INIT FMT_SHARED)
 
