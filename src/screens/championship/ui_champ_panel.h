@@ -33,8 +33,6 @@ class UIChampPanel final : public UIPanelBase {
   void RefreshRankingList(RankingType type);
   void RefreshRankingFriendStatus(std::string_view friendId, UserStatus status);
   void PlayTutorialGameStart();
-  // False when no list of the team editor was open.
-  bool CloseTeamList();
 
   void OnStart() override;
   void OnApplicationPause(bool paused) override;

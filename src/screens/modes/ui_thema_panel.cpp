@@ -83,12 +83,6 @@ void UIThemaPanel::Close() {
   Base::Close();
 }
 
-bool UIThemaPanel::CloseTeamList() {
-  if (uiThemaSetting->GetTabType() == UIQuickSetting::TabType::None) return false;
-  uiThemaSetting->CloseByBack();
-  return true;
-}
-
 void UIThemaPanel::RefreshThema() {
   const GameData& data = GameData::Get();
   themaInfoData = data.themaRunInfoData;

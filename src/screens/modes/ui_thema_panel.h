@@ -34,8 +34,6 @@ class UIThemaPanel final : public UIPanelBase {
   void RefreshRankingList();
   void RefreshQuickSettings();
   void RefreshTextDatas();
-  // False when no list of the team editor was open.
-  bool CloseTeamList();
 
   // The run's start, behind the championship's cube transition.
   void OnCompleteChampionshipCubeTransition();

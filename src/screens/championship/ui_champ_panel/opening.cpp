@@ -103,12 +103,6 @@ void UIChampPanel::OnClickTeam(int team) {
   uiChampionshipSetting->Init(GameData::Get().CurPlaySetting());
 }
 
-bool UIChampPanel::CloseTeamList() {
-  if (uiChampionshipSetting->GetTabType() == UIQuickSetting::TabType::None) return false;
-  uiChampionshipSetting->CloseByBack();
-  return true;
-}
-
 void UIChampPanel::RefreshTermTimer() {
   if (uiSplitTimerChampionship) uiSplitTimerChampionship->Init(GameData::Get().championshipResetLeftsec);
 }

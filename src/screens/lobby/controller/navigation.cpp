@@ -178,9 +178,6 @@ void Lobby::GoChallenge() {
 
 void Lobby::GoBack() {
   if (!isTouchable) return;
-  // An open pick list is closed first, as a tap beside it would close it.
-  if (menuState == MenuState::Championship && uiChampPanel && uiChampPanel->CloseTeamList()) return;
-  if (menuState == MenuState::Thema && uiThemaPanel && uiThemaPanel->CloseTeamList()) return;
   switch (menuState) {
     case MenuState::Lobby: SceneManager::Instance()->LoadTitleScene(); break;
     case MenuState::PracticeHurdle:
