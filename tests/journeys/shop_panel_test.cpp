@@ -322,12 +322,60 @@ TEST_F(ShopJourney, GoldTilesTakePricesByPositionAndAskBeforeBuying) {
   Play("tap uiProducts[1]/btnPurchase\n expect UISystemPopup/lblText Trade 10 Rubies for 10,000 gold?");
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
 
-  // Too few rubies: the shortfall, whose OK leads to the ruby page.
+  // Too few rubies: the shortfall, and where rubies come from, since no page sells them.
   Play("tap uiProducts[2]/btnPurchase\n until UISystemPopup");
   EXPECT_EQ(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
-            "You need 30 more rubies.\nVisit the shop?");
+            GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 30));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.1");
-  EXPECT_EQ(Panel()->GetShopType(), ShopType::RUBY);
+  EXPECT_EQ(Panel()->GetShopType(), ShopType::GOLD);
+}
+
+// Rubies are not sold for money on this device: their packs say so before and after a tap, and no shortfall leads to
+// them, nor offers the shop to a player who is in it.
+TEST_F(ShopJourney, NoShortfallLeadsToRubiesThatCannotBeBoughtAndTheirPacksSaySo) {
+  const auto popupText = [] { return FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(); };
+  const auto showsCancel = [] { return !FindVisible("UISystemPopup/btnCancel").empty(); };
+  OpenShop("tap btnRuby");
+  ASSERT_EQ(Panel()->GetShopType(), ShopType::RUBY);
+  for (const char* tap : {"uiProducts[1]/btnPurchase", "uiProducts[4]/btnTile"}) {
+    Play(Format("expect uiProducts[1]/lblPurchase {0}\n tap {1}\n until UISystemPopup",
+                GetText("UI_SHOP_RUBY_NOT_SOLD"), tap));
+    EXPECT_EQ(popupText(), GetText("UI_SHOP_RUBY_NOT_SOLD_POPUP")) << tap;
+    EXPECT_FALSE(showsCancel()) << tap;
+    Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+  }
+
+  // A box of 300 rubies with 30 held: the popup tells where rubies come from, and OK leaves the page as it was.
+  Data().bestboxticket = 0;
+  Data().highestboxTicket = 0;
+  GivePrices({{"SHOP_PRODUCT",
+               {{"CARDPACK", {"GOLD:2000", "CARD:10", ""}},
+                {"RUBYBOX", {"BESTBOXTICKET:1", "CARD:10", ""}},
+                {"RUBYBOX3000", {"RUBY:300", "CARD:30", ""}}}}});
+  Data().ruby = 30;
+  Data().gold = 500;
+  ShowShop("CARD");
+  struct Case {
+    const char* tile;
+    std::string text;
+    bool asks;
+    ShopType after;
+  };
+  const Case cases[] = {
+      {"cardProducts[3]", GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 270), false, ShopType::CARD},
+      {"cardProducts[2]", GetText("TEXT_NOT_ENOUGH_CURRENCY_BESTBOXTICKET_IN_SHOP", 1), false, ShopType::CARD},
+      // Gold is sold for rubies on a page of its own, which the popup names.
+      {"cardProducts[1]", GetText("TEXT_NOT_ENOUGH_CURRENCY_GOLD_IN_SHOP", 1500), true, ShopType::GOLD},
+  };
+  for (const Case& c : cases) {
+    Play(Format("tap {0}/btnPurchase\n until UISystemPopup", c.tile));
+    EXPECT_EQ(popupText(), c.text) << c.tile;
+    EXPECT_EQ(showsCancel(), c.asks) << c.tile;
+    EXPECT_THAT(popupText(), testing::Not(testing::HasSubstr("shop"))) << c.tile;
+    Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.1");
+    EXPECT_EQ(Panel()->GetShopType(), c.after) << c.tile;
+    EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Shop);
+  }
 }
 
 TEST_F(ShopJourney, GoldIsBoughtForRubiesAndCountedIn) {
