@@ -17,6 +17,7 @@
 #include "runner/character_animation/character_animation.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_dialogue_panel.h"
+#include "screens/episode/ui_episode_chapter.h"
 #include "stage/effects/game_global_effect.h"
 #include "support/width_shots.h"
 #include "ui/previews/ui_preview_dialogue.h"
@@ -155,6 +156,31 @@ TEST_F(EpisodeRun, TheBannerNamesTheChapterAndTheResultStampsTheMissionDoneAndPa
   // Every mission is done: nothing is left to replay for.
   EXPECT_FALSE(Shows(std::string(kResult) + "/btnStartGame"));
   EXPECT_EQ(FindVisible(std::string(kResult) + "/btnClose").at(0)->LocalPosition(), Vec3(0, -231, 0));
+}
+
+// After the last stage of an episode the story screen opens the next episode on its chapter that is open, not on a
+// later one that would open free.
+TEST_F(EpisodeRun, TheLastStageOfAnEpisodeLeadsToTheNextEpisodesOpenChapter) {
+  Play("account level=10 ruby=100 story=1_3_4\n signin\n until UILobby\n gone cover");
+  UseShotLanguage();
+  // The first chapter of the second episode, bought open; at this level its second would open free.
+  const auto isOpened = std::make_shared<bool>(false);
+  WebServer::Instance()->SendOpenEpisodeChapter("2_1", 1, [isOpened] { *isOpened = true; });
+  driver->Until([&] { return *isOpened; }, "the chapter's opening");
+  ASSERT_FALSE(GameData::Get().GetEpisodeChapterDatas(1).at(0)->isLock);
+  ASSERT_TRUE(GameData::Get().GetEpisodeChapterDatas(1).at(1)->IsUnlockFree());
+
+  PlayEpisode("1_3_4", kThirtyCoins);
+  driver->Until(std::string(kResult) + "/btnClose", 90);
+  ASSERT_TRUE(GamePlayData::Get().isEndSuccessed);
+  Play(std::string("tap ") + kResult + "/btnClose\n until UIEpisodePanel 30\n wait 2.5");
+  const Ref<UIEpisodeChapter> chapter = UIEpisodeChapter::Instance();
+  EXPECT_EQ(chapter->selectedEpisode, 1);
+  EXPECT_EQ(chapter->selectedChapter, 0);
+  ASSERT_TRUE(chapter->nowStageData);
+  EXPECT_EQ(chapter->nowStageData->id, "2_1_1");
+  EXPECT_FALSE(Shows("uiEpisodeUnlock"));
+  Shot("episode_after_last_stage");
 }
 
 // In the wide window and in the two windows each guide floats in the middle band of what its camera draws, whole.

@@ -51,6 +51,13 @@ std::string ChapterPartOf(std::string_view stageId) {
   return parts.size() >= 2 ? parts[0] + "_" + parts[1] : std::string(stageId);
 }
 
+// Whether the chapter that follows that one in the tables is open.
+bool IsNextChapterOpen(const GameData& data, std::string_view chapterId) {
+  const auto chapters = data.GetTotalEpisodeChapterDatas();
+  const auto at = std::ranges::find_if(chapters, [&](const auto& chapter) { return chapter->id == chapterId; });
+  return at != chapters.end() && std::next(at) != chapters.end() && !(*std::next(at))->isLock;
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(UIEpisodePanel) {
@@ -104,8 +111,11 @@ void UIEpisodePanel::ReadOption(const std::string& option) {
     const bool lastOfChapter = at != stages.end() && (std::next(at) == stages.end() ||
                                                       ChapterPartOf((*std::next(at))->id) != ChapterPartOf(cleared));
     bool fromStart = false;
-    if (lastOfChapter) {
-      // The chapter is done: the next one that the player may open free, or else whatever is still to clear.
+    // The chapter is done. When the chapter after it is open already, its first stage still to clear comes next, as
+    // the first chapter of the next episode does after the last stage of an episode; a later chapter that would open
+    // free waits until the player gets there.
+    if (lastOfChapter && !IsNextChapterOpen(data, ChapterPartOf(cleared))) {
+      // Else the next one that the player may open free, or else whatever is still to clear.
       fromStart = true;
       for (const auto& chapter : data.GetTotalEpisodeChapterDatas()) {
         if (chapter->isLock && chapter->IsUnlockFree()) {

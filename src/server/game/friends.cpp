@@ -145,7 +145,9 @@ std::vector<std::string> AddNpcFriend(Call& call, std::string_view row) {
   if (npc->conditionId == "RANK") {
     isEarned = LevelOf(call, call.account) >= ParseNumber<int>(npc->conditionValue).value_or(INT32_MAX);
   } else if (npc->conditionId == "EPISODECLEAR") {
-    const OpenedStage* stage = call.account.Load<Episodes>().stages.Find(npc->conditionValue);
+    // Kept while the stage is looked at: the stage lives in it.
+    const Episodes episodes = call.account.Load<Episodes>();
+    const OpenedStage* stage = episodes.stages.Find(npc->conditionValue);
     isEarned = stage && stage->isClear;
   }
   if (!isEarned) throw Refusal("TEXT_SERVER_NPC_FRIEND_LOCKED", Refusal::Then::Continue);
