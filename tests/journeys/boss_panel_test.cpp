@@ -9,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/texture_image.h"
 #include "objects/game_shader_effect.h"
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
@@ -229,6 +230,36 @@ TEST_F(BossPanelJourney, ALockedRideLeadsToTheCampAlsoWithNoRecordOfTheCharacter
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n until UICampPanel");
   EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Camp);
   EXPECT_EQ(GameData::Get().specialTicket, 3);
+}
+
+// Friday's boss E suggests C001 and R005, which a new player does not own: before the start refuses it, its place
+// on the strip is locked and its line says where it is unlocked. Once owned, both show it as any other.
+TEST_F(BossPanelJourney, ASuggestedRideThatIsNotOwnedShowsLockedAndWhereItComesFromBeforeTheStart) {
+  On(kMonday + days(4));
+  OpenPanel("tickets=3");
+  ASSERT_EQ(GameData::Get().bossData->id, "E");
+  ASSERT_EQ(Loadout().ride, "R005_C1");
+  EXPECT_TRUE(Shows("tabs[2]/sprLock"));
+  EXPECT_TRUE(Shown<TextureImage>("tabs[2]/textureIcon")->IsGrey());
+  EXPECT_FALSE(Shows("tabs[1]/sprLock"));
+  EXPECT_EQ(TextOf("lblRidePlayTimeText"),
+            TextDataManager::GetText("UI_BOSS_INFO_OBJECT_LOCKED", UIUtil::GetObjectNameText("R005")));
+  EXPECT_EQ(TextOf("lblRidePlayTime"), "");
+  EXPECT_EQ(TextOf("lblCharacterPlayTimeText"), UIUtil::GetObjectNameText("C001") + " Lv.1");
+  Shot("boss_panel_e_ride_locked");
+  // Its list shows it locked as well.
+  Play("tap tabs[2]\n until btnCover\n wait 0.6");
+  Shot("boss_panel_e_ride_list");
+  Play("key back\n gone btnCover");
+
+  Launch();
+  Play("account own=R005\n signin\n gone cover");
+  Lobby::Instance()->GoBoss();
+  Play("until UIBossPanel\n wait 0.6");
+  EXPECT_FALSE(Shows("tabs[2]/sprLock"));
+  EXPECT_FALSE(Shown<TextureImage>("tabs[2]/textureIcon")->IsGrey());
+  EXPECT_EQ(TextOf("lblRidePlayTimeText"), UIUtil::GetObjectNameText("R005") + " Lv.1");
+  EXPECT_THAT(TextOf("lblRidePlayTime"), testing::StartsWith("+"));
 }
 
 TEST_F(BossPanelJourney, TheEndOfTheCountdownFetchesAndDrawsTheNextBoss) {

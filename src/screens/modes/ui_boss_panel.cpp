@@ -47,6 +47,10 @@ constexpr char kClosedHpColor[] = "5d6478";
 constexpr char kFadedColor[] = "ffffff80";
 // The boxes of the box table and their pictures go from level 1 to 7.
 constexpr int kTopBoxLevel = 7;
+// A bonus line's name leaves room for the seconds on its right, which a line without seconds takes for itself.
+constexpr float kOwnedNameWidth = 184;
+constexpr Color kOwnedNameColor = Color::FromRgb(0x75648C);
+constexpr Color kLockedNameColor = Color::FromRgb(0xD9576B);
 
 std::string Text(std::string_view key) { return TextDataManager::GetText(key); }
 
@@ -57,10 +61,21 @@ int WeekdayIndex() {
   return sundayFirst == 0 ? kDaysOfWeek - 1 : static_cast<int>(sundayFirst) - 1;
 }
 
-// The object's name with its level and equipment level, and the seconds that it adds.
+// The object's name with its level and equipment level, and the seconds that it adds. One that the player does not
+// own yet adds nothing: its line says so and where it is unlocked, across the place of the seconds.
 void ShowBonusLine(const std::shared_ptr<ObjectBaseData>& object, const std::string& id, float seconds,
                    const Ref<Label>& name, const Ref<Label>& value) {
   if (!object) return;
+  const bool isOwned = object->isOpen;
+  const float nameWidth =
+      isOwned ? kOwnedNameWidth : value->GetNode().LocalPosition().x - name->GetNode().LocalPosition().x;
+  name->SetWidth(nameWidth);
+  name->color = isOwned ? kOwnedNameColor : kLockedNameColor;
+  if (!isOwned) {
+    name->SetText(TextDataManager::GetText("UI_BOSS_INFO_OBJECT_LOCKED", UIUtil::GetObjectNameText(id)));
+    value->SetText("");
+    return;
+  }
   name->SetText(Format("{0} Lv.{1}", UIUtil::GetObjectNameText(id), int64_t{object->level} + object->equipmentLevel));
   value->SetText(Format("+{0}{1}", seconds, Text("TEXT_TIMER_ONLY_SECOND")));
 }

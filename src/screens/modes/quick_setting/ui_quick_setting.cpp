@@ -144,7 +144,12 @@ void UIQuickSetting::InitButtons() {
 std::vector<QuickSettingData> UIQuickSetting::CostumeSlots() const {
   const auto object = GameData::Get().GetObjectData(GetSelectedSetting());
   if (!object) return {};
-  return std::vector<QuickSettingData>(object->costumeDatas.begin(), object->costumeDatas.end());
+  std::vector<QuickSettingData> slots(object->costumeDatas.begin(), object->costumeDatas.end());
+  // The costume that an object comes in is worn only once the object is the player's.
+  if (!object->isOpen) {
+    for (QuickSettingData& slot : slots) slot.isOpen = false;
+  }
+  return slots;
 }
 
 std::vector<QuickSettingData> UIQuickSetting::ObjectSlots() const {

@@ -1,5 +1,6 @@
 #include "screens/modes/quick_setting/ui_quick_setting_tab.h"
 
+#include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "screens/modes/quick_setting/level_label.h"
@@ -32,7 +33,7 @@ TabType KindOf(std::string_view code, TabType otherwise) {
 
 DEFINE_COMPONENT(UIQuickSettingTab) {
   FIELDS(goIcon, textureIcon, goOn, goOff);
-  OPTIONAL_FIELDS(lblLevel);
+  OPTIONAL_FIELDS(sprLock, lblLevel);
 }
 
 void UIQuickSettingTab::OnStart() {
@@ -52,10 +53,16 @@ void UIQuickSettingTab::RefreshTab(std::string_view code, TabType currentTab, bo
   goIcon->SetLocalPosition(Vec3(look.iconPlace, 0));
   goIcon->SetLocalScale(Vec3(look.iconScale));
 
+  objData = GameData::Get().GetObjectData(code);
+  // A place may hold an object that the player does not own, as a mode's suggestion: it is greyed and locked, so
+  // that it is seen before the start refuses it.
+  const bool isLocked = objData && !objData->isOpen;
+  textureIcon->SetGrey(isLocked);
+  if (sprLock) sprLock->SetActive(isLocked);
+
   if (!lblLevel) return;
   lblLevel->GetNode().SetLocalPosition(look.levelX, kLevelY);
   lblLevel->color = look.levelColor;
-  objData = GameData::Get().GetObjectData(code);
   const bool hasLevel = objData && isShowLevel && objData->level > 0;
   lblLevel->SetText(hasLevel ? LevelText(objData->level + objData->equipmentLevel) : "");
 }

@@ -8,6 +8,7 @@
 
 namespace tambrel {
 
+class Image;
 class TextureImage;
 struct ObjectBaseData;
 
@@ -29,6 +30,7 @@ class UIQuickSettingTab final : public UICustomButton {
  private:
   Ref<Node> goIcon;
   Ref<TextureImage> textureIcon;
+  Ref<Image> sprLock;
   Ref<Label> lblLevel;
   Ref<Node> goOn;
   Ref<Node> goOff;
