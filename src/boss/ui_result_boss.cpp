@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include "app/audio/audio_manager.h"
 #include "app/input_manager.h"
@@ -25,12 +26,14 @@
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
 #include "screens/modes/ui_start_ticket.h"
+#include "screens/shop/ui_global_open_card.h"
 #include "stage/game_effect.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/stage_clock.h"
+#include "ui/scenery/game_gradation_back_ground.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
 #include "ui/widgets/ui_widget_align_helper.h"
@@ -231,6 +234,11 @@ void UIResultBoss::BossClearAni() {
   animator->SetEnabled(true);
   animator->SetTrigger("BossUI_BC");
   clearSound.Restart(ClearSoundStarter());
+  // The box's cards come after this result: they close to the lobby, and would hide it for good.
+  if (const Ref<GameObjectManager> objects = GameObjectManager::Instance(); objects && objects->gradationBackGround) {
+    objects->gradationBackGround->HoldCardReveal();
+    isHoldingCards = true;
+  }
 }
 
 Task UIResultBoss::ClearSoundStarter() {
@@ -353,6 +361,11 @@ void UIResultBoss::OnClickMain() {
   if (tmpBoss) SystemPopupManager::Instance()->audioManager->PlaySound("SFX_COMMON_POSITIVE");
   GameData& user = GameData::Get();
   if (!user.IsTestPlay()) {
+    // The cards that the box gave are turned over now, and their table leads on to the lobby.
+    if (std::exchange(isHoldingCards, false) && !user.openBoxResultDatas.empty()) {
+      UIGlobalOpenCard::Instance()->Open(user.openBoxResultDatas, nullptr, true, {});
+      return;
+    }
     SceneManager::Instance()->LoadLobbyScene();
     return;
   }

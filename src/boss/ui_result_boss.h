@@ -130,6 +130,8 @@ class UIResultBoss final : public UIResultBase {
   float curAngle = 0;
   // The close buttons are wired once, however often the layout is made.
   bool isMainBound = false;
+  // A clear holds the box's cards until this screen is closed.
+  bool isHoldingCards = false;
 };
 
 }  // namespace tambrel

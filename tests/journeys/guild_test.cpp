@@ -154,7 +154,7 @@ TEST_F(GuildJourney, AMemberExpelledWhileInTheGuildMenuIsToldAndBackInTheLobby) 
 
   // Alone now, the master may leave, and the guild is gone.
   other.Play(
-      "key back\n gone UIPopupUserProfile\n expect UIGuildInfo/lblGuildMemberCount 1 / 30\n tap btnGuildLeave\n"
+      "gone UIPopupUserProfile\n expect UIGuildInfo/lblGuildMemberCount 1 / 30\n tap btnGuildLeave\n"
       " until UISystemPopup\n tap UISystemPopup/btnOK\n gone UIGuildInfo\n until UILobby",
       meanwhile);
 }

@@ -91,8 +91,7 @@ void UIGuildInfo::RefreshDetails() {
   lblGuildLevel2->SetText(std::to_string(guild.guildLevel));
   // Players' own words, never mark-up.
   lblGuildDesc->SetText(EscapeMarkup(guild.guildDesc));
-  // The player is online as they look at it, whether or not the community server has counted them yet.
-  lblGuildMemberOnlineCount->SetText(std::to_string(std::max(1, GameData::Get().guildConnectedMemberCount)));
+  RefreshOnlineCount();
   const auto me = guild.GetGuildMemberData(MyId());
   btnGuildSetting->SetActive(me && me->grade > GuildMemberData::GUILD_GRADE_REGULAR);
   lblGuildMemberCount->SetText(Format("{0} / {1}", guild.GetGuildMemberCount(), GuildData::MAX_GUILD_MEMBER_COUNT));
@@ -100,6 +99,13 @@ void UIGuildInfo::RefreshDetails() {
   lblRequireLevel->SetText(std::to_string(guild.requireLevel));
   lblJoinType->SetText(guild.GetGuildJoinTypeText());
   lblGuildID->SetText(guild.guildID);
+}
+
+void UIGuildInfo::RefreshOnlineCount() {
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  lblGuildMemberOnlineCount->SetText(sockets && sockets->IsCommConnected()
+                                         ? std::to_string(GameData::Get().guildConnectedMemberCount)
+                                         : std::string("-"));
 }
 
 void UIGuildInfo::RefreshAccumulateButton() {
@@ -171,8 +177,11 @@ void UIGuildInfo::OnClickLeave() {
   if (guildData->IsGuildMaster(MyId()) && guildData->guildMemberDatas.size() != 1) {
     return UISystemPopup::Instance()->Open(TextDataManager::GetText("POPUP_GUILD_PROFILE_CANT_LEAVE_GUILD_MASTER"));
   }
-  UISystemPopup::Instance()->Open(TextDataManager::GetText("POPUP_GUILD_PROFILE_ASK_LEAVE"), [] {},
-                                  {this, &Self::LeaveGuild});
+  // The last member's going closes the guild, which they are told before they choose.
+  const bool isLast = guildData->guildMemberDatas.size() == 1;
+  UISystemPopup::Instance()->Open(
+      TextDataManager::GetText(isLast ? "POPUP_GUILD_ASK_LEAVE_AND_CLOSE" : "POPUP_GUILD_PROFILE_ASK_LEAVE"), [] {},
+      {this, &Self::LeaveGuild});
 }
 
 void UIGuildInfo::LeaveGuild() { WebServer::Instance()->SendRequestQuitGuild({this, &Self::OnLeftGuild}); }

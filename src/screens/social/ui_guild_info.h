@@ -27,6 +27,8 @@ class UIGuildInfo final : public Component {
   // Takes the player's guild again, ranked by experience over all time.
   void RefreshData();
   void RefreshAllGuildMemebers(SortingType type);
+  // The members on line, as the community server last counted them: the figure that the guild chat's header shows.
+  void RefreshOnlineCount();
 
   SortingType GetSortingType() const { return sortingType; }
   SortingTypeAccumulate GetSortingMode() const { return sortingMode; }

@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
+#include "resources/text_data_manager.h"
 #include "screens/social/guild_search_text.h"
 #include "screens/social/ui_content_guild.h"
 #include "screens/social/ui_popup_guild_setting.h"
@@ -25,7 +26,7 @@ constexpr int kPoolRows = 10;
 
 DEFINE_COMPONENT(UIPopupGuildSearch) {
   FIELDS(lblTitleText, lblSearchGuideText, lblFoundationText, inputSearch, btnCancelSearch, btnSearch, btnFoundation,
-         uiRecycleScroll, uiGuilds);
+         uiRecycleScroll, uiGuilds, lblNoGuild);
 }
 
 void UIPopupGuildSearch::OnStart() {
@@ -48,6 +49,7 @@ void UIPopupGuildSearch::Open() {
                {lblSearchGuideText, "POPUP_GUILD_SEARCH_SEARCH_GUIDE"},
                {lblFoundationText, "POPUP_GUILD_SEARCH_FOUNDATION"}});
   ClearSearch();
+  isSearchAnswer = false;
   RefreshGuilds();
 }
 
@@ -60,7 +62,15 @@ void UIPopupGuildSearch::RefreshGuilds() {
   std::erase(found, nullptr);
   std::ranges::stable_sort(found, &UIPopupGuildSearch::SortGuildByCount);
   guildDatas = found;
+  // A search that finds nothing says so, where its guilds would be listed.
+  lblNoGuild->SetText(TextDataManager::GetText("POPUP_GUILD_SEARCH_NOTHING_FOUND"));
+  lblNoGuild->GetNode().SetActive(isSearchAnswer && guildDatas.empty());
   listing.Restart(RefreshGuildListProcess());
+}
+
+void UIPopupGuildSearch::OnSearchAnswered() {
+  isSearchAnswer = true;
+  RefreshGuilds();
 }
 
 Task UIPopupGuildSearch::RefreshGuildListProcess() {
@@ -88,7 +98,7 @@ void UIPopupGuildSearch::OnClickSearch() {
   if (text.empty()) return;
   if (!AcceptGuildSearchText(text, {this, &UIPopupGuildSearch::ClearSearch})) return;
   WebServer::Instance()->SendRequestGuildSearch(Util::ConvertSafeString(text),
-                                                {this, &UIPopupGuildSearch::RefreshGuilds});
+                                                {this, &UIPopupGuildSearch::OnSearchAnswered});
 }
 
 void UIPopupGuildSearch::OnClickFoundation() { UIPopupGuildSetting::instance()->OpenGuildFoundation(); }

@@ -15,6 +15,8 @@
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_global_invite_game.h"
 #include "screens/social/ui_guild_chat_panel.h"
+#include "screens/social/ui_guild_info.h"
+#include "screens/social/ui_guild_panel.h"
 #include "socket/protocol/messages.h"
 #include "socket/socket_connector.h"
 #include "socket/socket_manager.h"
@@ -42,6 +44,13 @@ bool IsLobbyIn(Lobby::MenuState state) {
 }
 
 bool IsPanelOpen(const Ref<UIGuildChatPanel>& panel) { return panel && panel->IsOpenPanel(); }
+
+// The guild's info page shows the same count of members on line as the chat's header.
+void RefreshGuildPageOnlineCount() {
+  const auto lobby = Lobby::Instance();
+  if (!lobby || !lobby->uiGuildPanel) return;
+  if (const Ref<UIGuildInfo> page = lobby->uiGuildPanel->GetGuildInfo()) page->RefreshOnlineCount();
+}
 
 }  // namespace
 
@@ -227,6 +236,7 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
         user.guildConnectedMemberCount = room->ConnectedMemberCount();
         user.guildMemberCount =
             user.guildData ? user.guildData->GetGuildMemberCount() : GuildData::MAX_GUILD_MEMBER_COUNT;
+        RefreshGuildPageOnlineCount();
         user.guildChatList.clear();
         const std::vector<std::string> lines = ReadTexts(room->ChatList());
         for (size_t index = 0; index < lines.size(); ++index) {
@@ -264,6 +274,7 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
         if (change->TotalMemberCount() != -1) user.guildMemberCount = change->TotalMemberCount();
         user.guildConnectedMemberCount = change->ConnectedMemberCount();
         if (IsPanelOpen(panel)) panel->RefreshMemberCount();
+        RefreshGuildPageOnlineCount();
         const std::string_view event = Text(change->EventType());
         if (IsLobbyIn(Lobby::MenuState::Guild) && (event == "GRDCHANGED" || event == "JOIN" || event == "QUIT")) {
           WebServer::Instance()->SendRequestMyGuildInfo({this, [] {

@@ -9,9 +9,15 @@ namespace tambrel {
 
 void MapDataManager::BossFinishMapDatas(int startIndexX, int endIndexX) {
   GameObjectManager& objects = *GameObjectManager::Instance();
-  if (objects.GetLandBuildedIndex() < TileCount()) objects.SetLandBuildedIndex(startIndexX - 3);
+  const int finishLandIndex = startIndexX - 3;
+  // The finish's land takes the place of the stage's from its first tile on. Land drawn beyond that is drawn again;
+  // the stage's own land before it is still drawn as the runner comes, so that it runs on to the finish over land,
+  // never over tiles that were passed over undrawn.
+  const bool isFullyBuilt = objects.GetLandBuildedIndex() >= TileCount();
+  if (!isFullyBuilt && objects.GetLandBuildedIndex() > finishLandIndex) objects.SetLandBuildedIndex(finishLandIndex);
   const GameMapData& chain = *nowGameMapData;
-  SetFinishMapDatas_Land(chain.landDatas.back(), chain.optionDatas.back(), objects.GetLandBuildedIndex());
+  SetFinishMapDatas_Land(chain.landDatas.back(), chain.optionDatas.back(),
+                         isFullyBuilt ? objects.GetLandBuildedIndex() : finishLandIndex);
   SetFinishMapDatas(chain.elementDatas.back(), startIndexX, endIndexX);
 }
 

@@ -69,7 +69,8 @@ Task GameGradationBackGround::CameraMovingProcess() {
   co_await StageSeconds(kSkyEffectSec);
 
   const GameData& data = GameData::Get();
-  if (!data.IsTestPlay()) UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, true, {});
+  if (!data.IsTestPlay() && !isCardRevealHeld)
+    UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, true, {});
 }
 
 }  // namespace tambrel

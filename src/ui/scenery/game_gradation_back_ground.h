@@ -16,6 +16,9 @@ class GameGradationBackGround final : public Component {
   // Hides it; in test play, plays it at once.
   void Init();
   void CameraMoving();
+  // The cards wait for whoever holds them, to be shown once the screen in front has been read: a beaten boss's
+  // result, which the player closes first.
+  void HoldCardReveal() { isCardRevealHeld = true; }
 
  private:
   void MakeSkyEffect();
@@ -27,6 +30,7 @@ class GameGradationBackGround final : public Component {
   std::string skyEffSrc;
   Ref<Node> skyEff;
   TaskSlot rise{this};
+  bool isCardRevealHeld = false;
 };
 
 }  // namespace tambrel

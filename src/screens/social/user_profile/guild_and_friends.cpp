@@ -129,13 +129,16 @@ void UIPopupUserProfile::OnClickChangeGrade() { UIPopupGuildGrade::Instance()->O
 void UIPopupUserProfile::OnClickKick() {
   const std::string memberId = userData->userID;
   const auto kick = [this, memberId] {
-    WebServer::Instance()->SendRequestKickOutGuild(
-        memberId, {this, [this] {
-                     WebServer::Instance()->SendRequestMyGuildInfo({this, [this] {
-                                                                      Close();
-                                                                      Lobby::Instance()->RefreshMenuDatas();
-                                                                    }});
-                   }});
+    // The profile shows a member no more once the kick is answered. The guild's own answer then redraws the lobby;
+    // the guild's room may ask for that answer too, and whichever callback it keeps, the lobby is redrawn.
+    WebServer::Instance()->SendRequestKickOutGuild(memberId, {this, [this] {
+                                                                Close();
+                                                                WebServer::Instance()->SendRequestMyGuildInfo([] {
+                                                                  if (const auto lobby = Lobby::Instance()) {
+                                                                    lobby->RefreshMenuDatas();
+                                                                  }
+                                                                });
+                                                              }});
   };
   UISystemPopup::Instance()->Open(
       TextDataManager::GetText("POPUP_PROFILE_GUILD_BANISH", EscapeMarkup(userData->nickName)), {this, [] {}},

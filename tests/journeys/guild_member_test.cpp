@@ -1,0 +1,116 @@
+// A guild's master and its one member, each in a game of their own on one server: the master expels the member from
+// the member's profile and reads the guild as it is afterwards, and a search that finds nothing says so.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "drive/sight.h"
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
+#include "screens/social/ui_guild_chat_panel.h"
+#include "support/journey.h"
+#include "support/second_client.h"
+#include "support/width_shots.h"
+#include "web/state/game_data.h"
+#include "web/state/guild_data.h"
+
+namespace tambrel {
+namespace {
+
+constexpr WidthShots kGuildShots{"TAMBREL_GUILD_SHOTS", "TAMBREL_GUILD_LANGUAGE"};
+
+class GuildMemberJourney : public Journey {
+ protected:
+  GuildMemberJourney() {
+    options.relay = [this](const std::string& address) { return webAddress = address; };
+  }
+
+  static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  static std::string TextOf(std::string_view node) { return FindVisible(node).at(0)->GetComponent<Label>()->Text(); }
+  // Frames of this game while the other one plays: the community server's words come over real sockets.
+  void Meanwhile() {
+    driver->Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  // Waits, in real time, until the condition holds.
+  bool Within(float seconds, const std::function<bool()>& condition) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60) && !condition(); ++frame) Meanwhile();
+    return condition();
+  }
+
+  // Founds a guild of that name from the lobby, and ends on its info page.
+  void Found(const std::string& name) {
+    Play(
+        "tap btnGuild\n until UIPopupGuildSearch\n wait 0.5\n tap btnFoundation\n until UIPopupGuildSetting\n wait "
+        "0.5\n"
+        " tap inputGuildName\n type " +
+        name +
+        "\n tap inputGuildDesc\n type Come run\n tap UIPopupGuildSetting/btnFoundation\n until UISystemPopup\n"
+        " tap UISystemPopup/btnOK\n until UIGuildInfo\n wait 0.5");
+  }
+
+  std::string webAddress;
+};
+
+// The info page and the chat's header count the same members on line, before and after the other comes and goes.
+TEST_F(GuildMemberJourney, AnExpelledMembersProfileClosesAndTheGuildReadsAsItIsNow) {
+  Play("account level=30 gold=20000");
+  SignIn();
+  kGuildShots.UseLanguage();
+  Play("until UILobby\n gone cover");
+  Found("Fernrun");
+
+  Play("account level=30");
+  SecondClient other(webAddress);
+  other.Play(
+      "signin\n until UILobby\n gone cover\n tap btnGuild\n until UIPopupGuildSearch\n wait 0.5\n tap inputSearch\n"
+      " type Fernrun\n tap btnSearch\n wait 0.5\n tap uiRecycleScroll/lblGuildName\n until UIPopupGuildProfile\n"
+      " wait 0.5\n tap btnJoinGuild\n until UISystemPopup\n tap UISystemPopup/btnOK\n until UIGuildInfo\n wait 0.5",
+      [this] { Meanwhile(); });
+  ASSERT_TRUE(Within(5, [] { return TextOf("UIGuildInfo/lblGuildMemberCount") == "2 / 30"; }));
+
+  // Both on line: the page says two, as the chat's header does.
+  ASSERT_TRUE(Within(5, [] { return TextOf("UIGuildInfo/lblGuildMemberOnlineCount") == "2"; }))
+      << TextOf("UIGuildInfo/lblGuildMemberOnlineCount");
+  kGuildShots.Take(*driver, "guild_info_two_online");
+  Play("tap btnOpenGuildChat\n until lblMemberCount\n wait 1");
+  EXPECT_THAT(TextOf("lblMemberCount"), testing::StartsWith("[00FFD8]2[-]"));
+  kGuildShots.Take(*driver, "guild_chat_two_online");
+  Play("tap btnCover\n wait 1.2");
+
+  // The member's profile, with what a master may do to them; once they are expelled, it closes on a guild of one.
+  Play("tap uiRecycleScroll/btnFace[2]\n until UIPopupUserProfile\n wait 0.6");
+  EXPECT_TRUE(Shows("btnGuildKick"));
+  EXPECT_TRUE(Shows("btnGuildChangeGrade"));
+  Play("tap btnGuildKick\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup");
+  Play("gone UIPopupUserProfile 5\n expect UIGuildInfo/lblGuildMemberCount 1 / 30");
+  EXPECT_EQ(GameData::Get().guildData->GetGuildMemberCount(), 1);
+  ASSERT_TRUE(Within(5, [] { return TextOf("UIGuildInfo/lblGuildMemberOnlineCount") == "1"; }))
+      << TextOf("UIGuildInfo/lblGuildMemberOnlineCount");
+  kGuildShots.Take(*driver, "guild_info_after_expel");
+
+  // Alone, the master may leave, and is told first that the guild closes with them.
+  Play("tap btnGuildLeave\n until UISystemPopup");
+  EXPECT_EQ(TextOf("UISystemPopup/lblText"), TextDataManager::GetText("POPUP_GUILD_ASK_LEAVE_AND_CLOSE"));
+  kGuildShots.Take(*driver, "guild_leave_last");
+  Play("tap UISystemPopup/btnOK\n gone UIGuildInfo\n until UILobby\n wait 0.5");
+  EXPECT_FALSE(GameData::Get().guildData);
+
+  // The closed guild is found no more, and the search says that it found nothing.
+  Play(
+      "tap btnGuild\n until UIPopupGuildSearch\n wait 0.5\n tap inputSearch\n type Fernrun\n tap btnSearch\n wait 0.5\n"
+      " expect UIPopupGuildSearch/lblNoGuild " +
+      TextDataManager::GetText("POPUP_GUILD_SEARCH_NOTHING_FOUND"));
+  EXPECT_FALSE(Shows("UIPopupGuildSearch/uiRecycleScroll/lblGuildName"));
+  kGuildShots.Take(*driver, "guild_search_nothing");
+  // A search that finds guilds again lists them, without the words.
+  Play(
+      "tap btnCancelSearch\n tap inputSearch\n type a\n tap btnSearch\n wait 0.5\n gone UIPopupGuildSearch/lblNoGuild");
+}
+
+}  // namespace
+}  // namespace tambrel
