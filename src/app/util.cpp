@@ -1,5 +1,7 @@
 #include "app/util.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
 #include "engine/scene/screen.h"
@@ -17,6 +19,12 @@ std::string Without(std::string_view text, Predicate isDropped) {
 }
 
 }  // namespace
+
+std::string GetCommaDigitsString(std::string_view text) {
+  const bool isCount =
+      !text.empty() && text.size() <= 18 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  return isCount ? GetCommaString(ParseLong(text)) : std::string(text);
+}
 
 std::string GetCommaCashString(std::string_view text) {
   return ToText(ParseFloat(text), Contains(text, ".") ? "N2" : "N0");

@@ -12,6 +12,7 @@
 #include "engine/widgets/slider.h"
 #include "hud/ui_game_play_base.h"
 #include "objects/game_time_object.h"
+#include "resources/text_data_manager.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
@@ -45,6 +46,7 @@ void UIBossESkillGauge::Init() {
     targetObject = &play->players.front()->GetNode();
   }
   sliderSkill->SetValue(0);
+  goMax->GetComponent<Label>()->SetText(TextDataManager::GetText("TEXT_INGAME_MAX"));
 }
 
 void UIBossESkillGauge::SetTimeValue(float t) {
@@ -66,6 +68,7 @@ DEFINE_COMPONENT(UIBossESkill) {
 }
 
 void UIBossESkill::OnStart() {
+  lblMax->SetText(TextDataManager::GetText("TEXT_INGAME_MAX"));
   PointerListener::Of(*btnSkill).onPress = {this,
                                             [this](Ref<Node> node, bool isPress) { OnPressSkill(node, isPress); }};
 }

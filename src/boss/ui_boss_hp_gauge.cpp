@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/math_datas.h"
+#include "app/util.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
@@ -64,14 +65,14 @@ Task UIBossHpGauge::StartOpeingProcess() {
   GameTimeObject count;
   for (count.StartTime(opeingTotalSec, bossHp + 0.5f); !count.IsEndTime(); co_await NextFrame()) {
     bossHpText = std::trunc(count.GetLinearValue());
-    lblBossHp->SetText(Format("{0:f0}/{1}", bossHpText, maxHp));
+    lblBossHp->SetText(Format("{0:N0}/{1:N0}", bossHpText, maxHp));
   }
-  lblBossHp->SetText(Format("{0:f0}/{1}", bossHp, maxHp));
+  lblBossHp->SetText(Format("{0:N0}/{1:N0}", bossHp, maxHp));
   isOpeing = true;
 }
 
 void UIBossHpGauge::ShowHealth() {
-  lblBossHp->SetText(Format("{0}/{1}", bossHp, bossMaxHp));
+  lblBossHp->SetText(Util::GetCommaFloatString(bossHp) + "/" + Util::GetCommaFloatString(bossMaxHp));
   pgbHpBar->SetValue(Fraction(bossHp, bossMaxHp));
 }
 

@@ -10,6 +10,7 @@
 #include "app/input_manager.h"
 #include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
+#include "app/util.h"
 #include "boss/boss_common.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
@@ -137,7 +138,7 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
     switch (type) {
       case BossType::Morro:
         for (int i = 0; i < std::ssize(lblBossItems); ++i) {
-          lblBossItems[i]->SetText(Format("X{0}", boss.GetBossItemCount(i)));
+          lblBossItems[i]->SetText(Format("X{0:N0}", boss.GetBossItemCount(i)));
         }
         lblBossName->SetText(Format("Lv.{0} {1}", level, GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", level))));
         ShowBossHealth(boss);
@@ -169,8 +170,8 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
       case BossType::BlueDragon:
         for (const Ref<Label>& caption : lblBossEItemTexts) caption->SetText(GetText("TEXT_STORY_BOSS_RESULT_DAMAGE"));
         if (lblBossEItems.size() >= 2) {
-          lblBossEItems[0]->SetText("x" + std::to_string(boss.GetBossItemCount(0)));
-          lblBossEItems[1]->SetText("x" + std::to_string(boss.GetBossItemCount(2)));
+          lblBossEItems[0]->SetText("x" + Util::GetCommaString(boss.GetBossItemCount(0)));
+          lblBossEItems[1]->SetText("x" + Util::GetCommaString(boss.GetBossItemCount(2)));
         }
         lblBossName->SetText(Format("Lv.{0} {1}", level, GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_E_{0}", level))));
         MoveBossIntoScreen(boss);
@@ -189,7 +190,8 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
 
 void UIResultBoss::ShowBossHealth(const BossCommon& boss) {
   const float maxHealth = boss.GetMaxHealth();
-  lblBossHp->SetText(Format("{0}/{1}", boss.GetHealth(), maxHealth));
+  lblBossHp->SetText(
+      Format("{0}/{1}", Util::GetCommaFloatString(boss.GetHealth()), Util::GetCommaFloatString(maxHealth)));
   tweenFillBossHp->to = maxHealth > 0 ? boss.GetHealth() / maxHealth : 0;
 }
 
@@ -252,8 +254,7 @@ void UIResultBoss::BossTimeOverAni() {
 }
 
 void UIResultBoss::SetTimeOverUI() {
-  // The ghost's name is the same in every language.
-  lblTimeoverBossName->SetText("Ghost King");
+  lblTimeoverBossName->SetText(GetText("TEXT_BOSS_NAME_B"));
   lblBattleResult->SetText(GetText("RESULT_CHAMPIONSHIP_TITLE"));
   lblBossHp->SetActive(false);
   int64_t total = 0;
@@ -262,19 +263,19 @@ void UIResultBoss::SetTimeOverUI() {
     const int64_t worth = count * kGhostCoinWorth[i];
     total += worth;
     if (i < std::ssize(sprTimveoverBossItems)) sprTimveoverBossItems[i]->SetSprite(kGhostCoinSprites[i]);
-    if (i < std::ssize(lblTimeoverBossItems)) lblTimeoverBossItems[i]->SetText(Format("X{0}", worth));
+    if (i < std::ssize(lblTimeoverBossItems)) lblTimeoverBossItems[i]->SetText(Format("X{0:N0}", worth));
   }
   if (sprTimveoverBossItems.size() >= 4) sprTimveoverBossItems[3]->FitToContent();
-  if (lblTimeoverBossItems.size() >= 5) lblTimeoverBossItems[4]->SetText(std::to_string(total));
+  if (lblTimeoverBossItems.size() >= 5) lblTimeoverBossItems[4]->SetText(Util::GetCommaString(total));
 }
 
 void UIResultBoss::SetResultBossDUI() {
   const Ref<GamePlay> play = GamePlay::Instance();
   const float gold = play ? play->scoreData.GetTotalGold() : 0;
   if (lblBossDItems.size() >= 3) {
-    lblBossDItems[0]->SetText(Format("X {0}", gold));
-    lblBossDItems[1]->SetText(Format("X {0}", tmpBoss ? tmpBoss->GetBossItemCount(0) : 0));
-    lblBossDItems[2]->SetText(Format("X {0}", tmpBoss ? tmpBoss->GetBossItemCount(1) : 0));
+    lblBossDItems[0]->SetText(Format("X {0:N0}", gold));
+    lblBossDItems[1]->SetText(Format("X {0:N0}", tmpBoss ? tmpBoss->GetBossItemCount(0) : 0));
+    lblBossDItems[2]->SetText(Format("X {0:N0}", tmpBoss ? tmpBoss->GetBossItemCount(1) : 0));
   }
   lblBattleResult->SetText(GetText("RESULT_CHAMPIONSHIP_TITLE"));
 }

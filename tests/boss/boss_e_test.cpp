@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "app/game_options.h"
+#include "app/util.h"
 #include "boss/boss_e.h"
 #include "boss/boss_e_bullet.h"
 #include "boss/boss_e_item.h"
@@ -55,7 +57,7 @@ using ShotType = BossEBulletType;
 // The dragon, on a Friday, with the row's runner and its dragon ride.
 class BossEStage : public Journey {
  protected:
-  void Start(bool isSkillButtonLeft = false) {
+  void Start(bool isSkillButtonLeft = false, bool isJapanese = false) {
     options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 17) + std::chrono::hours(3);
     Launch();
     AccountPreset preset;
@@ -63,6 +65,7 @@ class BossEStage : public Journey {
     driver->FurnishAccount(preset);
     SignInToLobby(*driver);
     kHudShots.UseLanguage();
+    if (isJapanese) GameOptions::SetLanguageOption(0);
     GameOptions::SetInGameSkillButtonDirection(isSkillButtonLeft);
 
     PlaySetting team;
@@ -139,6 +142,21 @@ class BossEStage : public Journey {
     return std::ranges::find(texts, text) != texts.end();
   }
 };
+
+// Every word of the fight's panel comes from the texts: in Japanese no word is left in English letters, but for the
+// level's mark.
+TEST_F(BossEStage, InJapaneseThePanelShowsNoEnglishWord) {
+  Start(false, true);
+  UntilFight();
+  driver->Wait(1);
+  const std::regex english("[A-Za-z]{2,}");
+  const std::vector<std::string> texts = TextsIn(UIGamePlayBase::Instance()->GetNode());
+  ASSERT_TRUE(HudShows(TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_CHARNAME_E")));
+  for (const std::string& text : texts) {
+    const std::string words = std::regex_replace(Util::RemoveBBCodeString(text), std::regex("Lv"), "");
+    EXPECT_FALSE(std::regex_search(words, english)) << text;
+  }
+}
 
 TEST_F(BossEStage, TheOpeningHoldsTheRunnerThenBringsThePanelAndTheShotButtonWithTheClockRunning) {
   Start();
@@ -594,7 +612,7 @@ TEST_F(BossEFromThePanel, TheFridayPanelLeadsIntoTheDragonsFightAndItsTimeUpKeep
   driver->Tap("UIResultBoss/btnMain");
   // Back on the panel, the dragon waits with the damage taken.
   driver->Until("UIBossPanel", 30);
-  driver->Expect("UIBossPanel/lblHP", "800/1000");
+  driver->Expect("UIBossPanel/lblHP", "800/1,000");
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
   EXPECT_GT(counted, 0);
   EXPECT_LT(counted, 800);
   driver->Wait(0.5f);
-  EXPECT_EQ(Text(*gauge, "lblBossHp"), "800/1000");
+  EXPECT_EQ(Text(*gauge, "lblBossHp"), "800/1,000");
   EXPECT_TRUE(gauge->IsOpeningDone());
 
   gauge->Refresh(700, true);
@@ -147,7 +147,7 @@ TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
   EXPECT_FLOAT_EQ(gauge->GetNode().FindDescendant("pgbHpBar")->GetComponent<Slider>()->Value(), 0.9f);
   driver->Wait(0.6f);
   EXPECT_FLOAT_EQ(Fill(*gauge, "spriteBack"), 0.6f);
-  EXPECT_EQ(Text(*gauge, "lblBossHp"), "900/1000");
+  EXPECT_EQ(Text(*gauge, "lblBossHp"), "900/1,000");
 }
 
 TEST_F(BossUi, TheRideSecondsTrailOnlyABigLossAndEndTheFightOnce) {
@@ -251,7 +251,7 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
     EXPECT_TRUE(Shows(*result, c.shown)) << c.shown;
     for (const char* other : c.hidden) EXPECT_FALSE(Shows(*result, other)) << c.shown << " hides " << other;
     if (c.type == BossType::Morro) {
-      EXPECT_EQ(Text(*result, "lblBossHp"), "250/1000");
+      EXPECT_EQ(Text(*result, "lblBossHp"), "250/1,000");
       EXPECT_EQ(boss->GetNode().Parent(), result->GetNode().FindDescendant("camera3D"));
     }
     // The bonus bosses close once a day: their layout has its own close button and no second try.
@@ -270,7 +270,7 @@ TEST_F(BossUi, TheFirstBossCountsWhatWasDoneToIt) {
   const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
   result->InitBossFinishAni(boss);
   EXPECT_EQ(Texts(*result, "lblBossItems"), (std::vector<std::string>{"X0", "X2", "X4", "X6", "X8", "X10"}));
-  EXPECT_EQ(Text(*result, "lblBossHp"), "1200/3000");
+  EXPECT_EQ(Text(*result, "lblBossHp"), "1,200/3,000");
 }
 
 TEST_F(BossUi, TheGhostsTablePricesEachKindOfCoin) {
@@ -282,7 +282,7 @@ TEST_F(BossUi, TheGhostsTablePricesEachKindOfCoin) {
   result->InitBossFinishAni(boss);
   result->SetTimeOverUI();
   result->BossTimeOverAni();
-  EXPECT_EQ(Texts(*result, "lblTimeoverBossItems"), (std::vector<std::string>{"X3", "X20", "X100", "X3000", "3123"}));
+  EXPECT_EQ(Texts(*result, "lblTimeoverBossItems"), (std::vector<std::string>{"X3", "X20", "X100", "X3,000", "3,123"}));
   EXPECT_EQ(Text(*result, "lblTimeoverBossName"), "Ghost King");
   Play("until UIResultBoss/btnTimeoverMain\n tap UIResultBoss/btnTimeoverMain\n until Lobby");
 }

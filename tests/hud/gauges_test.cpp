@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/game_options.h"
 #include "engine/base/format.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
@@ -71,6 +72,13 @@ TEST_F(Gauges, EarnedBonusesTakeTurnsAndEndAtTheExactTotal) {
   // Past what a float holds exactly.
   Hud().scoreInfo->SetEarnedBonus("STAGE_CLEAR", 20'000'001);
   EXPECT_EQ(Text("lblEarnedBonus"), "+20,000,001");
+}
+
+TEST_F(Gauges, AnEarnedBonusSaysWhereItCameFromInThePlayersLanguage) {
+  StartWithHud();
+  GameOptions::SetLanguageOption(0);
+  Hud().scoreInfo->SetEarnedBonus("STAGE_CLEAR", 1234.5f);
+  EXPECT_EQ(Text("lblEarnedBonusSub"), "クリアボーナス +1,234");
 }
 
 TEST_F(Gauges, ALostGuildBonusIsCountedOutOfTheRate) {

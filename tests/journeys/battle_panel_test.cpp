@@ -196,7 +196,7 @@ TEST_F(BattlePanelJourney, WithoutTheServersPrizesEachPlaceShowsTheDefaults) {
     const struct {
       int rank;
       std::vector<std::string> shown;
-    } places[] = {{1, {"x30", "x1000", "x40", "x50"}}, {4, {"x15", "x500", "x10", "x15"}}};
+    } places[] = {{1, {"x30", "x1,000", "x40", "x50"}}, {4, {"x15", "x500", "x10", "x15"}}};
     for (const auto& place : places) {
       std::vector<std::string> shown;
       for (const char* label : {"lblRewardExp", "lblRewardGold", "lblRewardGuildExp", "lblRewardGuildCoin"}) {

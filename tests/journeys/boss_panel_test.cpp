@@ -98,7 +98,7 @@ TEST_F(BossPanelJourney, MondayOffersAWithItsHPTheTimeOfTheSuggestedTeamAndItsBo
   OpenPanel("objlevel=C003:10,R002:6 equipment=C003_ACC1:1,C003_ACC2:1,C003_ACC3:1,C003_ACC4:1");
   EXPECT_EQ(LitDays(), "x......");
   EXPECT_EQ(TextOf("lblNowBossName"), "LV.1 " + Text("TEXT_BOSS_NAME_A"));
-  EXPECT_EQ(TextOf("lblHP"), "[b747ff]1000[5d6478]/1000[-]");
+  EXPECT_EQ(TextOf("lblHP"), "[b747ff]1,000[5d6478]/1,000[-]");
   EXPECT_EQ(Shown<Slider>("sldHP")->Value(), 1);
   EXPECT_EQ(Shown<Image>("sprHP")->color, *Color::FromHex("b747ff"));
   EXPECT_EQ(Shown<Image>("sprNowBoss")->SpriteName(), "Special_Icon_Boss_A");
@@ -281,7 +281,7 @@ TEST_F(BossPanelJourney, ABeatenBossShowsNoHPInGreyItsBoxGreyedAndTheWait) {
     WebServer::Instance()->SendFinishBoss("A", true, 0, 60, {{{"DAMAGE", 1000}}}, {}, done, {});
   });
   Reopen();
-  EXPECT_EQ(TextOf("lblHP"), "[5d6478]0/1000[-]");
+  EXPECT_EQ(TextOf("lblHP"), "[5d6478]0/1,000[-]");
   EXPECT_EQ(Shown<Slider>("sldHP")->Value(), 0);
   EXPECT_EQ(Shown<Image>("sprHP")->color, *Color::FromHex("5d6478"));
   EXPECT_TRUE(Shows("objCompletedBox"));
@@ -304,14 +304,14 @@ TEST_F(BossPanelJourney, FaultyRecordsBreakNothing) {
   const std::string a = Text("TEXT_BOSS_NAME_A");
   const Case cases[] = {
       {{"A", true, 0, 0, 600, {}}, "LV.0 " + a, "[b747ff]0[5d6478]/0[-]", "Icon_Boss_Box_1"},
-      {{"A", true, 9, 9000, 600, {}}, "LV.9 " + a, "[b747ff]9000[5d6478]/9000[-]", "Icon_Boss_Box_7"},
+      {{"A", true, 9, 9000, 600, {}}, "LV.9 " + a, "[b747ff]9,000[5d6478]/9,000[-]", "Icon_Boss_Box_7"},
       {{"A", true, 1, 1000, 600, TextMap<int64_t>{{"DAMAGE", 5000}}},
        "LV.1 " + a,
-       "[b747ff]0[5d6478]/1000[-]",
+       "[b747ff]0[5d6478]/1,000[-]",
        "Icon_Boss_Box_1"},
       {{"A", true, 1, 1000, 600, TextMap<int64_t>{{"DAMAGE", -50}}},
        "LV.1 " + a,
-       "[b747ff]1000[5d6478]/1000[-]",
+       "[b747ff]1,000[5d6478]/1,000[-]",
        "Icon_Boss_Box_1"},
   };
   for (const Case& faulty : cases) {

@@ -91,7 +91,7 @@ TEST_F(ChallengeRun, NewClearsInTheSecondAndFourthRowsComeHalfASecondApartAndAdd
   EXPECT_NEAR(cleared[3], 1.0f, 0.04f);
   EXPECT_EQ(cleared[4], -1);
   // The amounts add up piece by piece (2,000 and 4,000 gold; 5 and 10 keys), under the icons of the last new clear.
-  EXPECT_EQ(Text("UIResultChallenge/lblRewardCount01"), "x6000");
+  EXPECT_EQ(Text("UIResultChallenge/lblRewardCount01"), "x6,000");
   EXPECT_EQ(Text("UIResultChallenge/lblRewardCount02"), "x15");
   EXPECT_EQ(Sprite("UIResultChallenge/sprRewardIcon01"), "Icon_Gold");
 }

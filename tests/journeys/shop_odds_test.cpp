@@ -209,15 +209,15 @@ TEST_F(Odds, EveryShopBoxShowsItsPictureNameAndTheFiguresOfItsRow) {
   } cases[] = {
       {"CARDPACK", "Icon_Shop_Cardpack_01", "ProbInfo_Bg_Navy", "UI_SHOP_CARD_PRODUCT_TITLE_CARDPACK", "tgCard", "x10"},
       {"RUBYBOX", "Icon_Shop_Box_01", "ProbInfo_Bg_Blue", "UI_SHOP_CARD_PRODUCT_TITLE_RUBYBOX", "tgCard",
-       "x30|10 %|14 ~ 26|2100 ~ 3900"},
+       "x30|10 %|14 ~ 26|2,100 ~ 3,900"},
       {"RUBYBOX3000", "Icon_Shop_Box_03", "ProbInfo_Bg_Purple", "UI_SHOP_CARD_PRODUCT_TITLE_RUBYBOX3000", "tgCard",
-       "x500|30 %|35 ~ 65|7000 ~ 13000"},
+       "x500|30 %|35 ~ 65|7,000 ~ 13,000"},
       {"EQUIPMENT5", "Icon_Shop_Equipment_Box_01", "ProbInfo_Bg_Purple", "UI_SHOP_CARD_PRODUCT_TITLE_EQUIPMENT5",
        "tgEquipment", "x5|7 ~ 13"},
       {"COSTUMEBOX", "Icon_Shop_CostumeBox_01", "ProbInfo_Bg_Purple", "UI_SHOP_COSTUME_BOX_TITLE", "tgCard",
-       "x30|100 %|1400 ~ 2600"},
+       "x30|100 %|1,400 ~ 2,600"},
       {"SPECIALBOX", "Icon_Shop_CostumeBox_01", "ProbInfo_Bg_Purple", "UI_SHOP_TAB_SPECIAL_BOX", "tgCard",
-       "x50|100 %|50 %|21 ~ 39|3500 ~ 6500"},
+       "x50|100 %|50 %|21 ~ 39|3,500 ~ 6,500"},
   };
   for (const auto& [box, sprite, background, nameKey, firstTab, summary] : cases) {
     SCOPED_TRACE(box);

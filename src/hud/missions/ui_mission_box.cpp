@@ -4,6 +4,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/math_datas.h"
+#include "app/util.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -87,7 +88,7 @@ void UIMissionBox::Refresh() {
     huntingPoint.Restart(RefreshHuntingPointProcess());
     lastMissionCount = value;
   }
-  lblCurrentCount->SetText("x" + std::to_string(value));
+  lblCurrentCount->SetText("x" + Util::GetCommaString(value));
   RefreshGoalObjects();
 }
 

@@ -3,6 +3,7 @@
 #include "app/audio/audio_manager.h"
 #include "app/input_manager.h"
 #include "app/scene_manager.h"
+#include "app/util.h"
 #include "engine/animation/animator.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
@@ -93,8 +94,8 @@ void UIResultChallengeMission::RefreshData(const PracticeMissionData& mission, c
   rewards.Parse(mission.reward);
   ShowIcon(*sprRewardIcon01, rewards.rewardIcon1);
   ShowIcon(*sprRewardIcon02, rewards.rewardIcon2);
-  lblRewardCount01->SetText("x" + std::to_string(rewards.rewardValue1));
-  lblRewardCount02->SetText("x" + std::to_string(rewards.rewardValue2));
+  lblRewardCount01->SetText("x" + Util::GetCommaString(rewards.rewardValue1));
+  lblRewardCount02->SetText("x" + Util::GetCommaString(rewards.rewardValue2));
   lblGoalCountUnClear->SetText(goalText);
   if (isNew) {
     lblGoalCountClear->SetText(goalText);
@@ -141,8 +142,8 @@ void UIResultChallenge::Open() {
   sprMission->SetSprite(row->missionIcon);
   lblMission->SetActive(false);
   uiShareScreenShot->Init();
-  lblMissionValue->SetText("x" +
-                           std::to_string(GamePlay::Instance()->GetMissionValue(GamePlayData::Get().practiceContents)));
+  lblMissionValue->SetText(
+      "x" + Util::GetCommaString(GamePlay::Instance()->GetMissionValue(GamePlayData::Get().practiceContents)));
 
   totalRewardValue01 = totalRewardValue02 = 0;
   rewards = {};
@@ -168,8 +169,8 @@ void UIResultChallenge::Open() {
 
   ShowIcon(*sprRewardIcon01, rewards.rewardIcon1);
   ShowIcon(*sprRewardIcon02, rewards.rewardIcon2);
-  lblRewardCount01->SetText("x" + std::to_string(totalRewardValue01));
-  lblRewardCount02->SetText("x" + std::to_string(totalRewardValue02));
+  lblRewardCount01->SetText("x" + Util::GetCommaString(totalRewardValue01));
+  lblRewardCount02->SetText("x" + Util::GetCommaString(totalRewardValue02));
   lblchallengeText01->SetText(ReplaceAll(GetText(row->missionTitle), "\n", " "));
 
   btnNext->SetActive(false);

@@ -66,7 +66,7 @@ void UIResultEpisodeMission::RefreshData(const std::string& mission, const std::
   }
   if (const std::vector<std::string> parts = Split(missionReward, ':'); parts.size() >= 2) {
     sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(parts[0], false));
-    lblReward->SetText("x" + parts[1]);
+    lblReward->SetText("x" + Util::GetCommaDigitsString(parts[1]));
     // The icon stands just before the amount, however long it is.
     const float left = lblReward->GetNode().LocalPosition().x - lblReward->Width();
     sprReward->GetNode().SetLocalPosition(left, 0);

@@ -137,7 +137,7 @@ void UIResultPractice::Open() {
   effectIndex = practiceDetailData->missionEffectIndex;
   sprMission->SetSprite(practiceDetailData->missionIcon);
   lblMission->SetText(GetText(practiceDetailData->missionTitle));
-  lblMissionValue->SetText("x" + std::to_string(MissionValue()));
+  lblMissionValue->SetText("x" + Util::GetCommaString(MissionValue()));
 
   const auto& missions = record->missionDatas;
   for (size_t i = 0; i < uiMissions.size(); ++i) {

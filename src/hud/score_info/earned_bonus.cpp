@@ -6,6 +6,7 @@
 #include "app/util.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_continuity_label.h"
+#include "resources/text_data_manager.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
 #include "ui/widgets/ui_face.h"
@@ -18,8 +19,9 @@ constexpr float kHoldSec = 2;
 constexpr float kCountSec = 1;
 
 std::string LineText(std::string_view fromCode, int64_t points) {
-  return Format(fromCode == kStageClear ? "[D1ABF9FF]CLEAR BONUS[-] +{0}" : "[D1ABF9FF]PARTY BONUS[-] +{0}",
-                Util::GetCommaString(points));
+  return TextDataManager::GetText(
+      fromCode == kStageClear ? "TEXT_INGAME_CLEAR_BONUS_LINE" : "TEXT_INGAME_PARTY_BONUS_LINE",
+      Util::GetCommaString(points));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_split_timer.h"
+#include "ui/widgets/ui_util.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "web/state/battle_info_data.h"
 #include "web/state/game_data.h"
@@ -108,7 +109,7 @@ void UIBattlePanel::RefreshRewards() {
     if (found == rewards.end()) continue;
     const BattleRewardData& reward = **found;
     const auto show = [rank](const std::vector<Ref<Label>>& labels, int value) {
-      if (rank <= std::ssize(labels)) labels[static_cast<size_t>(rank - 1)]->SetText(Format("x{0}", value));
+      if (rank <= std::ssize(labels)) labels[static_cast<size_t>(rank - 1)]->SetText(Format("x{0:N0}", value));
     };
     show(lblRewardExp, reward.exp);
     show(lblRewardGold, reward.gold);
@@ -150,7 +151,7 @@ void UIBattlePanel::RefreshNowBattle() {
   // The row is laid out by the words' own width, up to what the panel leaves beside the picture.
   lblBattleTitle->SetWidth(std::min(lblBattleTitle->NaturalSize().x, kMaxTitleWidth));
   lblBattleInfo->SetText(Text(battle.desc));
-  lblNowBattleDifficulty->SetText(battle.difficulty);
+  lblNowBattleDifficulty->SetText(UIUtil::GetBattleDifficultyText(battle.difficulty));
   sprDifficultBackground->SetWidth(lblNowBattleDifficulty->Size().x + kDifficultyPadding);
   sprDifficultBackground->color = Hex(BattleData::GetHexColorByDifficulty(battle.difficulty));
   uiAlign->Reposition();

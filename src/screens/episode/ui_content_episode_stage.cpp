@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
+#include "resources/text_data_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
@@ -87,7 +88,7 @@ void UIContentEpisodeStage::RefreshData(int episode, int index, std::shared_ptr<
     sprSelectedStage->SetSprite(look.selected);
     sprType->color = Color::FromRgb(look.typeColor);
     sprType->SetWidth(look.typeWidth);
-    lblType->SetText(std::string(look.typeText));
+    lblType->SetText(TextDataManager::GetText(Format("UI_EPISODE_STAGE_TYPE_{0}", look.typeText)));
     // A boss, once beaten, is not fought again from here.
     btnSelected->SetButtonEnabled(!stageDetailData->IsBossEpisode() || !stageData->isClear);
     if (stageDetailData->type == EpisodeStageDetailData::MISSION && !IsLocked()) {

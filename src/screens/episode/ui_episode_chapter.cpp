@@ -219,7 +219,7 @@ void UIEpisodeChapter::RefreshChapter(int chapter, int stageIndex) {
   lblChapter->SetText(TextDataManager::GetText("UI_EPISODE_CHAPTER_TITLE") + " " + std::to_string(chapter + 1));
   lblChapterSub->SetText(TextDataManager::GetText(Format("UI_EPISODE_CHAPTER_TITLE_SUB_{0}", nowChapterData->id)));
   const Difficulty& difficulty = DifficultyOf(chapter);
-  lblChpterDifficulty->SetText(std::string(difficulty.name));
+  lblChpterDifficulty->SetText(TextDataManager::GetText(Format("UI_EPISODE_DIFFICULTY_{0}", difficulty.name)));
   lblChpterDifficulty->color = Color::FromRgb(difficulty.color);
   sprChpterDifficulty->SetActive(true);
   // A pale plate of the same colour, so that the word keeps its contrast.

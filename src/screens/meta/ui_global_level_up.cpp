@@ -118,8 +118,8 @@ void UIGlobalLevelUp::ShowRanksAndRewards() {
   lblLevelPrevious->SetText(std::to_string(beforeLevel));
   lblLevel->SetText(std::to_string(nowLevel));
   lblLevelPrevious->color = lblLevel->color = Color::FromRgb(0x644823);
-  lblRewardRuby->SetText(Format("x{0}", totalRuby));
-  lblRewardGold->SetText(Format("x{0}", totalGold));
+  lblRewardRuby->SetText(Format("x{0:N0}", totalRuby));
+  lblRewardGold->SetText(Format("x{0:N0}", totalGold));
 }
 
 void UIGlobalLevelUp::ShowScoreBonuses() {

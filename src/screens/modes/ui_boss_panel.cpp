@@ -174,9 +174,9 @@ void UIBossPanel::RefreshNowBoss() {
     const int leftHP = static_cast<int>(std::clamp<int64_t>(int64_t{maxHP} - boss.damagedHP, 0, maxHP));
     const Color color = Util::HexToColor(boss.isOpen ? kOpenHpColor : kClosedHpColor);
     if (boss.isOpen) {
-      lblHP->SetText(Format("[b747ff]{0}[5d6478]/{1}[-]", leftHP, maxHP));
+      lblHP->SetText(Format("[b747ff]{0:N0}[5d6478]/{1:N0}[-]", leftHP, maxHP));
     } else {
-      lblHP->SetText(Format("[5d6478]{0}/{1}[-]", 0, maxHP));
+      lblHP->SetText(Format("[5d6478]{0}/{1:N0}[-]", 0, maxHP));
     }
     sprHP->color = color;
     if (sldHP->foreground) sldHP->foreground->color = color;

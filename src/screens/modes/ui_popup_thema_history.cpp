@@ -98,7 +98,7 @@ void UIContentThemaHistory::RefreshData(std::shared_ptr<ThemaRunHistoryData> his
     for (const Ref<Node>& group : rewardGroups) group->SetActive(false);
   }
   for (size_t kind = 0; kind < amounts.size() && kind < rewardLabels.size(); ++kind) {
-    rewardLabels[kind]->SetText(Format("x{0}", amounts[kind]));
+    rewardLabels[kind]->SetText(Format("x{0:N0}", amounts[kind]));
   }
   rewardGrid->Reposition();
 }

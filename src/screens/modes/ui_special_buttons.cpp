@@ -10,6 +10,7 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_special_button.h"
+#include "ui/widgets/ui_util.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/battle_info_data.h"
@@ -61,7 +62,7 @@ void UISpecialButtonBattle::RefreshData() {
   }
   if (hasBattle) {
     lblPlayType->SetText(GetText(battleData->typeText));
-    lblDifficulty->SetText(battleData->difficulty);
+    lblDifficulty->SetText(UIUtil::GetBattleDifficultyText(battleData->difficulty));
     sprDifficulty->SetWidth(lblDifficulty->Size().x + kDifficultyPadding);
     sprDifficulty->color = Hex(BattleData::GetHexColorByDifficulty(battleData->difficulty));
     sprPlayType->SetSprite(battleData->typeIcon);
@@ -137,13 +138,14 @@ void UISpecialButtonBoss::RefreshData() {
     objBonus->SetActive(false);
     lblBossLevel->SetText(Format("LV.{0} {1}", boss.level, name));
     if (boss.isOpen) {
-      lblHP->SetText(Format("[C1C9DAFF][F50B7EFF]{0}[-]/{1}[-]", int64_t{boss.maxHP} - boss.damagedHP, boss.maxHP));
+      lblHP->SetText(
+          Format("[C1C9DAFF][F50B7EFF]{0:N0}[-]/{1:N0}[-]", int64_t{boss.maxHP} - boss.damagedHP, boss.maxHP));
       sprHP->SetActive(true);
       sprHP->SetWidth(static_cast<float>(HPBarWidth(boss.maxHP, boss.damagedHP)));
       sprHP->gradientLeft = Hex("FE313FFF");
       sprHP->gradientRight = Hex("F50B7EFF");
     } else {
-      lblHP->SetText(Format("[C1C9DAFF][7D879B]{0}[-]/{1}[-]", 0, boss.maxHP));
+      lblHP->SetText(Format("[C1C9DAFF][7D879B]{0}[-]/{1:N0}[-]", 0, boss.maxHP));
       sprHP->SetActive(false);
       sprHP->color = Hex("A5AFC1FF");
     }

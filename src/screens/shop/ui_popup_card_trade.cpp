@@ -162,7 +162,7 @@ void UIPopupCardTrade::RefreshDetails() {
                                                                  : objData->GetLevelUpRequireCardCount())
                                    : ObjectBaseData::UNLOCK_REQUIRE_CARD_COUNT;
   sldExp->SetValue(need > 0 ? static_cast<float>(gauge) / static_cast<float>(need) : 1);
-  lblExp->SetText(Format("{0}/{1}", gauge, need));
+  lblExp->SetText(Format("{0:N0}/{1:N0}", gauge, need));
 
   lblTradeCardCount->SetText(std::to_string(n));
   if (n != 0) {

@@ -293,7 +293,7 @@ std::vector<UIPopupProbabilityInfo::Line> UIPopupProbabilityInfo::LinesOf(Sectio
           Log::Warning("The box {} guarantees cards of {}, which nobody holds", boxInfoData.boxCode, id);
           continue;
         }
-        lines.push_back({ObjectLineName(id), Format("x{0}", count)});
+        lines.push_back({ObjectLineName(id), Format("x{0:N0}", count)});
       }
       break;
     }
@@ -397,10 +397,10 @@ void UIPopupProbabilityInfo::RefreshObject() {
 
   const int cards = boxInfoData.GetObjectCardCount();
   objRandomCard->SetActive(cards >= 1);
-  if (cards >= 1) lblRandomCard->SetText(Format("x{0}", cards));
+  if (cards >= 1) lblRandomCard->SetText(Format("x{0:N0}", cards));
   objCard->SetActive(!objectId.empty());
   if (!objectId.empty()) {
-    lblCard->SetText(Format("x{0}", objectCount));
+    lblCard->SetText(Format("x{0:N0}", objectCount));
     sprConfirmedCardTexture->texture = ResourceManager::GetFaceImage(objectId + "_C1");
   }
   LayOutTabs();
@@ -415,7 +415,9 @@ void UIPopupProbabilityInfo::RefreshObject() {
     const auto& [label, nominal] = labelAndValue;
     item->SetActive(nominal >= 1);
     const float value = static_cast<float>(nominal);
-    if (nominal >= 1) label->SetText(Format("{0} ~ {1}", value - value * 0.3f, value + value * 0.3f));
+    if (nominal >= 1)
+      label->SetText(Format("{0} ~ {1}", Util::GetCommaFloatString(value - value * 0.3f),
+                            Util::GetCommaFloatString(value + value * 0.3f)));
   }
   uiObjectGrid->Reposition();
 }

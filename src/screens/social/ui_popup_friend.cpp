@@ -299,7 +299,7 @@ void UIPopupFriend::RefreshFriendInvite() {
   objNextRank->SetActive(row != nullptr);
   if (!row) return;
   lblNextRankValue->SetText(Util::GetCommaString(row->partnerRankValue));
-  lblRewardValue->SetText(Format("x{0}", row->rubyBouns));
+  lblRewardValue->SetText(Format("x{0:N0}", row->rubyBouns));
   const bool isReachable = value >= row->partnerRankValue;
   const RewardLook& look = isReachable ? kReachable : kUnreachable;
   sprReward->SetSprite(look.sprite);

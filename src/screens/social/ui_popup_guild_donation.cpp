@@ -129,10 +129,10 @@ void UIPopupGuildDonation::RefreshDetails() {
     const int need =
         objData->IsNeedAwakening() ? objData->GetAwakenRequireCardCount() : objData->GetLevelUpRequireCardCount();
     sldExp->SetValue(need > 0 ? static_cast<float>(left) / static_cast<float>(need) : 1);
-    lblExp->SetText(Format("{0}/{1}", left, need));
+    lblExp->SetText(Format("{0:N0}/{1:N0}", left, need));
   } else {
     sldExp->SetValue(0);
-    lblExp->SetText(Format("x{0}", left));
+    lblExp->SetText(Format("x{0:N0}", left));
   }
 }
 

@@ -104,7 +104,7 @@ void UIPopupGuildSetting::OpenGuildFoundation() {
   guildSave->SetActive(false);
   MakeIconList();
 
-  lblFoundationPrice->SetText(Format("x{0}", guildPriceData ? guildPriceData->priceValue : 0));
+  lblFoundationPrice->SetText(Format("x{0:N0}", guildPriceData ? guildPriceData->priceValue : 0));
   ClearName();
   ClearDesc();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/util.h"
 #include "engine/base/strings.h"
 #include "engine/base/untrusted.h"
 #include "engine/widgets/image.h"
@@ -62,8 +63,9 @@ std::string AmountOf(const std::string& type, const std::string& value) {
   const RewardKind* kind = FindKind(type);
   const Count count = kind ? kind->count : Count::WholeValue;
   if (count == Count::One) return "x1";
-  if (count != Count::WholeValue && Contains(value, "*")) return "x" + ValueAfter(value, '*');
-  return count == Count::AfterStar ? "" : "x" + value;
+  if (count != Count::WholeValue && Contains(value, "*"))
+    return "x" + Util::GetCommaDigitsString(ValueAfter(value, '*'));
+  return count == Count::AfterStar ? "" : "x" + Util::GetCommaDigitsString(value);
 }
 
 }  // namespace

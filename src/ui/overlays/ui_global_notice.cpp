@@ -1,5 +1,6 @@
 #include "ui/overlays/ui_global_notice.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ constexpr float NOTICE_APPEAR_SEC = 0.5f;
 constexpr float NOTICE_WAIT_SEC = 2.0f;
 // How far below its centre a toast of two lines is out of sight.
 constexpr float kHiddenBelow = 84;
+// The dark plate reaches this far above and below the text, and keeps this far clear of the bottom edge.
+constexpr float kPlateBeyondText = 16;
+constexpr float kEdgeMargin = 8;
 
 }  // namespace
 
@@ -27,14 +31,16 @@ void UIGlobalNotice::Open(std::string text, Callback<> onCompleteCloseNotice) {
   const ToastPlace* place = ToastPlace::Current();
   const ToastPlace usual;
   if (!place) place = &usual;
+  lblText->maxWidth = place->width;
+  lblText->SetText(text.starts_with("TEXT_") ? ParseTxtData(text) : std::move(text));
+  // A place low in a frame's foot has room for one line; a second lifts the toast until its plate clears the edge.
+  const float lowest = lblText->Height() / 2 + kPlateBeyondText + kEdgeMargin;
   const Ref<ScreenAnchor> anchor = GetNode().GetComponentInChildren<ScreenAnchor>();
   anchor->side = place->side;
   anchor->area = place->area;
-  anchor->offset = place->offset;
+  anchor->offset = {place->offset.x, std::max(place->offset.y, lowest)};
   anchor->Apply();
-  hiddenY = -(place->offset.y + kHiddenBelow);
-  lblText->maxWidth = place->width;
-  lblText->SetText(text.starts_with("TEXT_") ? ParseTxtData(text) : std::move(text));
+  hiddenY = -(anchor->offset.y + kHiddenBelow);
   showing.Restart(ShowAndGo(std::move(onCompleteCloseNotice)));
 }
 

@@ -180,7 +180,7 @@ void UICampAbility::RefreshCardCount() {
   // No cards take the last step, so the gauge is full.
   const float gauge = required > 0 ? static_cast<float>(cards) / static_cast<float>(required) : 1.0f;
   sldCardCount->SetValue(gauge);
-  lblCardCount->SetText(Format("{0}/{1}", cards, required));
+  lblCardCount->SetText(Format("{0:N0}/{1:N0}", cards, required));
   uiEffectCardCount->Init();
   if (gauge >= 1) uiEffectCardCount->StartEffect(false);
   if (sldCardCount->foreground) Paint(*sldCardCount->foreground, gauge >= 1 ? "7f53efff" : "6289E4FF");
