@@ -11,6 +11,7 @@
 #include "server/game/guild_members.h"
 #include "server/game/profile.h"
 #include "server/game/purse.h"
+#include "server/game/standings.h"
 #include "server/refusal.h"
 #include "server/sign_in.h"
 
@@ -21,6 +22,7 @@ Dispatcher::Dispatcher(ServerSettings settings, CommandTable commands)
       commands(std::move(commands)),
       database(std::filesystem::absolute(this->settings.dataFolder) / "accounts.sqlite") {
   guilds.SetNoticeSink([this](const std::vector<GuildNotice>& notices) { TellRooms(notices); });
+  WatchStandings(accounts);
 }
 
 template <class Work>
@@ -101,6 +103,8 @@ std::string Dispatcher::AnswerSigned(std::string_view requestName, const Command
   Call call{Account(database, id), accounts, guilds, content, now, address, settings.outsideVerifiers, &signIns};
   NoteCommand(call);
   std::string answer = handler(call, *json);
+  // While the command's own changes are few.
+  KeepStandings(call);
   sessions.RememberAnswer(id, sender.seq, request, answer);
   return answer;
 }

@@ -4,8 +4,11 @@
 #include <set>
 
 #include "resources/game_tables.h"
+#include "server/game/career.h"
 #include "server/game/friends.h"
+#include "server/game/game_content.h"
 #include "server/game/players.h"
+#include "server/game/purse.h"
 #include "server/plain_client.h"
 #include "support/served_account.h"
 #include "web/records/run_records.h"
@@ -184,6 +187,81 @@ TEST_F(SocialTest, RecommendationsAreTheNearestInLevelRealPlayersFirst) {
     EXPECT_GE(level - 1, gap) << ids[index];
     gap = level - 1;
   }
+}
+
+// The rankings are read from boards that follow every change of an account, also one made while the server was down.
+TEST_F(SocialTest, RankingsFollowTheTermsAndSeasonsBestsTheTermsEndAndADeletion) {
+  Other b = Join("Bravo");
+  Other c = Join("Charlie");
+  Other d = Join("Delta");
+  WhileDown([&](Database& database, int port) {
+    // Far above the server's own players, whose scores follow the cut lines.
+    const int64_t unit = GameContent(Settings(port)).Shared().GetChampionshipCutLineScores().back() * 10;
+    const auto furnish = [&](const Other& other, int64_t term, int64_t termEndsAt, int64_t season) {
+      Account account(database, std::stoll(other.Id()));
+      Career career = account.Load<Career>();
+      career.term = {.number = 1, .endsAt = termEndsAt, .league = 3, .score = term};
+      career.seasonBest = season;
+      account.Save(career);
+    };
+    furnish(b, 3 * unit, now + 2 * kHour, 3 * unit);
+    furnish(c, 9 * unit, now - kHour, 5 * unit);  // Its term is over.
+    furnish(d, 2 * unit, now + 4 * kHour, 4 * unit);
+  });
+  const auto leaders = [&](size_t count) {
+    const auto top = b.Ask(ToS_TOP_RANKING{});
+    EXPECT_TRUE(top);
+    std::pair<std::vector<std::string>, std::vector<std::string>> ids;
+    for (const auto& [id, card] : OrEmpty(top ? top->championWeek : std::nullopt)) ids.first.push_back(id);
+    for (const auto& [id, card] : OrEmpty(top ? top->championSeason : std::nullopt)) ids.second.push_back(id);
+    ids.first.resize(std::min(ids.first.size(), count));
+    ids.second.resize(std::min(ids.second.size(), count));
+    return ids;
+  };
+  auto ids = leaders(3);
+  EXPECT_THAT(std::vector(ids.first.begin(), ids.first.begin() + 2), ElementsAre(b.Id(), d.Id()));
+  EXPECT_THAT(ids.first, testing::Not(testing::Contains(c.Id())));
+  EXPECT_THAT(ids.second, ElementsAre(c.Id(), d.Id(), b.Id()));
+
+  ASSERT_TRUE(d.Ask(ToS_DELETE_ACCOUNT{}));
+  ids = leaders(2);
+  EXPECT_THAT(ids.first, testing::Not(testing::Contains(d.Id())));
+  EXPECT_THAT(ids.second, ElementsAre(c.Id(), b.Id()));
+
+  // Past the end of B's term, whose score no longer counts for the week.
+  now += 3 * kHour;
+  ids = leaders(2);
+  EXPECT_THAT(ids.first, testing::Not(testing::Contains(b.Id())));
+  EXPECT_THAT(ids.second, ElementsAre(c.Id(), b.Id()));
+}
+
+TEST_F(SocialTest, RecommendationsGoByTheGapInLevelThenByAgeWithoutTheListedOrTheNameless) {
+  Other b = Join("Bravo");
+  Other c = Join("Charlie");
+  Other d = Join("Delta");
+  Other e = Join("Echo");
+  Other f = Join("Foxtrot");
+  Other nameless{{.client = PlainClient{server->Address()}}};
+  ASSERT_TRUE(nameless.client.SignIn());
+  ASSERT_TRUE(nameless.Ask(ToS_INIT{.lang = "en"}));
+  const std::pair<const Other*, int> levels[] = {{&b, 10}, {&c, 12}, {&d, 8}, {&e, 11}, {&f, 10}, {&nameless, 10}};
+  WhileDown([&](Database& database, int port) {
+    const GameContent content(Settings(port));
+    for (const auto& [other, level] : levels) {
+      Account account(database, std::stoll(other->Id()));
+      Purse::Wallet wallet = account.Load<Purse::Wallet>();
+      wallet.balances["EXP"] = content.Shared().GetAccountData(level)->minExp;
+      account.Save(wallet);
+    }
+  });
+  ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = e.Id()}));
+
+  std::vector<std::string> ids;
+  for (const auto& [id, card] : OrEmpty(ListsOf(b).recommendFriends)) ids.push_back(id);
+  ASSERT_THAT(ids, SizeIs(5));
+  // F at no gap; C and D two levels off, the older first; A at level 1; and then one of the server's own.
+  EXPECT_THAT(std::vector(ids.begin(), ids.begin() + 4), ElementsAre(f.Id(), c.Id(), d.Id(), web().UserID()));
+  EXPECT_THAT(ids, testing::Not(testing::Contains(nameless.Id())));
 }
 
 TEST_F(SocialTest, ForgedFriendRequestsAreRefusedAndChangeNothing) {

@@ -21,6 +21,7 @@
 #include "bench/modes.h"
 #include "bench/race.h"
 #include "bench/server.h"
+#include "bench/server_mix.h"
 #include "bench/session.h"
 #include "bench/starfish_bonus.h"
 #include "bench/tutorial_overlay.h"
@@ -219,6 +220,7 @@ const Part kParts[] = {
     {"raster", [] { return Guarded("rasterising", MeasureRasterising), true; }},
     {"game", [] { return Guarded("playing", MeasureGame), true; }},
     {"server", [] { return Guarded("serving", MeasureServer), true; }},
+    {"server_mix", [] { return Guarded("serving many", MeasureServerMix), true; }},
 };
 
 }  // namespace

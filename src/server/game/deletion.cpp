@@ -14,7 +14,7 @@ constexpr int64_t kRestorableSeconds = kHour;
 
 // When the player asked for the account to be deleted, if ever.
 struct Deletion {
-  static constexpr std::string_view kDocumentName = "deletion";
+  static constexpr std::string_view kDocumentName = kDeletionDocumentName;
   std::optional<int64_t> requestedAt;
   JSON_FIELDS(requestedAt);
 };

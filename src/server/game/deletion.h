@@ -7,6 +7,9 @@
 
 namespace tambrel::server {
 
+// The document that holds a deletion's request.
+inline constexpr std::string_view kDeletionDocumentName = "deletion";
+
 // A deleted account can be restored for a while. Asking again does not put the deletion off.
 void RequestDeletion(Account& account, int64_t now);
 

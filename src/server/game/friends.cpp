@@ -5,11 +5,13 @@
 #include <tuple>
 
 #include "server/game/calendar.h"
+#include "server/game/deletion.h"
 #include "server/game/episode.h"
 #include "server/game/game_content.h"
 #include "server/game/players.h"
 #include "server/game/profile.h"
 #include "server/game/seed.h"
+#include "server/game/standings.h"
 #include "server/refusal.h"
 
 namespace tambrel::server {
@@ -45,14 +47,44 @@ bool List(Account& lister, Account& listed, int64_t now) {
   return true;
 }
 
-// Those who named the player as their partner.
+// Those who named the player as their partner, oldest first.
 std::vector<Account> PartnerCandidateAccounts(Call& call) {
+  KeepStandings(call);
   std::vector<Account> candidates;
-  for (const Account& other : call.accounts.Holding(Friends::kDocumentName)) {
-    if (other.Id() == call.account.Id() || other.Load<Friends>().partner != call.account.Id()) continue;
-    if (FindPlayer(call, std::to_string(other.Id()))) candidates.push_back(other);
+  for (const int64_t id : call.accounts.AtScore(Boards::kPartner, call.account.Id(), 0, INT64_MAX)) {
+    if (id == call.account.Id()) continue;
+    if (std::optional<Account> other = FindPlayer(call, std::to_string(id))) candidates.push_back(*other);
   }
   return candidates;
+}
+
+// The real players whom recommendations may name, at most `count` of them: by the gap between their level and
+// `level`, and then by age. Each level is read from its board in order, so the walk goes only as far as it must.
+std::vector<int64_t> NearestInLevel(Call& call, const Friends& friends, int level, size_t count) {
+  std::vector<int64_t> nearest;
+  const std::optional<std::pair<int64_t, int64_t>> range = call.accounts.ScoreRange(Boards::kLevel);
+  if (!range) return nearest;
+  const auto isLeftOut = [&](int64_t id) { return id == call.account.Id() || friends.Lists(id); };
+  // Enough that the first ones left after those left out are among them.
+  const auto reach = static_cast<int64_t>(count + friends.listed.size() + 1);
+  for (int64_t gap = 0; nearest.size() < count; ++gap) {
+    const int64_t below = level - gap;
+    const int64_t above = level + gap;
+    if (below < range->first && above > range->second) break;
+    std::vector<int64_t> atGap;
+    for (const int64_t at : gap == 0 ? std::vector{below} : std::vector{below, above}) {
+      if (at < range->first || at > range->second) continue;
+      for (const int64_t id : call.accounts.AtScore(Boards::kLevel, at, 0, reach)) {
+        if (!isLeftOut(id)) atGap.push_back(id);
+      }
+    }
+    std::ranges::sort(atGap);
+    for (const int64_t id : atGap) {
+      if (nearest.size() == count) break;
+      nearest.push_back(id);
+    }
+  }
+  return nearest;
 }
 
 }  // namespace
@@ -202,23 +234,29 @@ std::vector<P_AddFriendData> RequestsOf(Call& call, const Friends& friends) {
 
 TextMap<P_LeagueData> Recommendations(Call& call, const Friends& friends) {
   const int level = LevelOf(call, call.account);
+  const std::vector<Account> serverPlayers = ServerPlayers(call);
+  KeepStandings(call);
+  TextMap<P_LeagueData> cards;
+  for (const int64_t id : NearestInLevel(call, friends, level, Friends::kRecommendations)) {
+    cards.Add(std::to_string(id), CardOf(call, call.accounts.Known(id)));
+  }
+  if (cards.size() >= Friends::kRecommendations) return cards;
+
+  // The server's own players after the real ones, also by the gap in level and then by age.
   struct Candidate {
-    bool isServerPlayer;
     int levelGap;
     int64_t id;
     Account account;
   };
   std::vector<Candidate> candidates;
-  for (const Account& other : AllPlayers(call)) {
-    if (other.Id() == call.account.Id() || friends.Lists(other.Id())) continue;
+  for (const Account& other : serverPlayers) {
+    if (other.Id() == call.account.Id() || friends.Lists(other.Id()) || IsDeletionRequested(other)) continue;
     if (other.Load<Profile>().nickname.empty()) continue;  // Not past the title yet.
-    candidates.push_back({IsServerPlayer(other), std::abs(LevelOf(call, other) - level), other.Id(), other});
+    candidates.push_back({std::abs(LevelOf(call, other) - level), other.Id(), other});
   }
-  const auto order = [](const Candidate& c) { return std::tuple(c.isServerPlayer, c.levelGap, c.id); };
-  const size_t count = std::min<size_t>(candidates.size(), Friends::kRecommendations);
+  const auto order = [](const Candidate& c) { return std::tuple(c.levelGap, c.id); };
+  const size_t count = std::min<size_t>(candidates.size(), Friends::kRecommendations - cards.size());
   std::ranges::partial_sort(candidates, candidates.begin() + static_cast<std::ptrdiff_t>(count), {}, order);
-
-  TextMap<P_LeagueData> cards;
   for (size_t index = 0; index < count; ++index) {
     cards.Add(std::to_string(candidates[index].id), CardOf(call, candidates[index].account));
   }
@@ -244,8 +282,8 @@ TextMap<P_LeagueData> PartnerCandidates(Call& call) {
 
 std::vector<Account> ServerPlayersListing(Call& call, int64_t id) {
   std::vector<Account> listing;
-  for (const Account& other : call.accounts.Holding(Friends::kDocumentName)) {
-    if (other.Load<Friends>().Lists(id) && IsServerPlayer(other)) listing.push_back(other);
+  for (const Account& other : call.accounts.Holding(ServerPlayer::kDocumentName)) {
+    if (other.Load<Friends>().Lists(id)) listing.push_back(other);
   }
   return listing;
 }

@@ -130,6 +130,13 @@ const GuildInvitation* GuildMembership::InvitationFrom(int64_t from, int64_t now
   return found == invitations.end() ? nullptr : &*found;
 }
 
+namespace {
+
+// The table of the guilds' own records, as kept by the database.
+constexpr std::string_view kTable = "guilds";
+
+}  // namespace
+
 GuildStore::GuildStore(Database& database) : database(database) {
   // AUTOINCREMENT: the id of a dissolved guild is never given to another, whose letters and lines it would take over.
   database.Run(R"(CREATE TABLE IF NOT EXISTS guilds (
@@ -153,10 +160,13 @@ std::optional<Guild> GuildStore::Create(std::string_view name) {
 }
 
 std::optional<Guild> GuildStore::Find(int64_t id) const {
+  const Database::Key key{kTable, id, {}};
+  if (const auto kept = database.Kept<Guild>(key)) return *kept;
   const auto rows = database.Run("SELECT json FROM guilds WHERE id = ?", {id});
   if (rows.empty()) return std::nullopt;
   std::optional<Guild> guild = FromJson<Guild>(rows.front().Text(0));
   if (!guild) throw DatabaseError("damaged guild: " + std::to_string(id));
+  database.Keep(key, *guild);
   return guild;
 }
 
@@ -172,9 +182,13 @@ std::vector<Guild> GuildStore::All() const {
 
 void GuildStore::Save(const Guild& guild) {
   database.Run("UPDATE guilds SET name = ?, json = ? WHERE id = ?", {guild.name, ToJson(guild), guild.id});
+  database.Forget({kTable, guild.id, {}});
 }
 
-void GuildStore::Dissolve(int64_t id) { database.Run("DELETE FROM guilds WHERE id = ?", {id}); }
+void GuildStore::Dissolve(int64_t id) {
+  database.Run("DELETE FROM guilds WHERE id = ?", {id});
+  database.Forget({kTable, id, {}});
+}
 
 std::optional<std::string> GuildStore::ReadPart(int64_t guild, std::string_view name) const {
   const auto rows = database.Run("SELECT json FROM guild_documents WHERE guild = ? AND name = ?", {guild, name});

@@ -14,6 +14,7 @@
 #include "server/game/purse.h"
 #include "server/game/rivals.h"
 #include "server/game/seed.h"
+#include "server/game/standings.h"
 
 namespace tambrel::server {
 namespace {
@@ -79,32 +80,36 @@ void MakePlayer(Call& call, int number) {
   account.Save(wallet);
 }
 
-// The best by `score`, above 0.
-template <class Score>
-TextMap<P_LeagueData> Best(Call& call, const std::vector<Account>& players, Score score) {
-  std::vector<std::pair<int64_t, const Account*>> scored;
-  for (const Account& player : players) {
-    if (const int64_t value = score(player); value > 0) scored.emplace_back(value, &player);
+// Among equal scores, the older account first.
+bool IsAhead(const AccountStore::Standing& a, const AccountStore::Standing& b) {
+  return a.score != b.score ? a.score > b.score : a.account < b.account;
+}
+
+TextMap<P_LeagueData> CardsOf(Call& call, const std::vector<AccountStore::Standing>& best) {
+  TextMap<P_LeagueData> cards;
+  for (const AccountStore::Standing& standing : best) {
+    cards.Add(std::to_string(standing.account), CardOf(call, call.accounts.Known(standing.account)));
   }
-  const size_t count = std::min(scored.size(), TopPlayers::kCount);
-  // Among equal scores, the older account first.
-  std::ranges::partial_sort(scored, scored.begin() + static_cast<std::ptrdiff_t>(count),
-                            [](const auto& a, const auto& b) {
-                              return a.first != b.first ? a.first > b.first : a.second->Id() < b.second->Id();
-                            });
-  TextMap<P_LeagueData> best;
-  for (size_t index = 0; index < count; ++index) {
-    best.Add(std::to_string(scored[index].second->Id()), CardOf(call, *scored[index].second));
-  }
-  return best;
+  return cards;
 }
 
 }  // namespace
 
+// Read from the boards: the real players' term scores stand there until their terms end, and the server's own
+// players, whose scores follow the clock, are few enough to score each time.
 TopPlayers TopPlayers::Of(Call& call) {
-  const std::vector<Account> players = AllPlayers(call);
-  return {.term = Best(call, players, [&call](const Account& player) { return CurrentTermScore(call, player); }),
-          .season = Best(call, players, SeasonBestOf)};
+  const std::vector<Account> serverPlayers = ServerPlayers(call);
+  KeepStandings(call);
+  const auto count = static_cast<int64_t>(kCount);
+  std::vector<AccountStore::Standing> term = call.accounts.Leaders(Boards::kTerm, call.now, count);
+  for (const Account& player : serverPlayers) {
+    if (IsDeletionRequested(player)) continue;
+    if (const int64_t score = CurrentTermScore(call, player); score > 0) term.push_back({player.Id(), score});
+  }
+  std::ranges::sort(term, IsAhead);
+  if (term.size() > kCount) term.resize(kCount);
+  return {.term = CardsOf(call, term),
+          .season = CardsOf(call, call.accounts.Leaders(Boards::kSeason, call.now, count))};
 }
 
 int64_t ServerPlayer::TermScore(Call& call) const {
@@ -138,15 +143,6 @@ std::optional<Account> FindPlayer(Call& call, std::string_view userId) {
   std::optional<Account> account = call.accounts.Find(*id);
   if (!account || !account->Find<Profile>() || IsDeletionRequested(*account)) return std::nullopt;
   return account;
-}
-
-std::vector<Account> AllPlayers(Call& call) {
-  ServerPlayers(call);
-  std::vector<Account> players;
-  for (Account& account : call.accounts.Holding(Profile::kDocumentName)) {
-    if (!IsDeletionRequested(account)) players.push_back(account);
-  }
-  return players;
 }
 
 P_LeagueData CardOf(Call& call, const Account& account) {

@@ -42,8 +42,6 @@ bool IsServerPlayer(const Account& account);
 // An account that others may see: one that exists, has come into the game and is not being deleted. Empty for anything
 // else, a text that is no id among them.
 std::optional<Account> FindPlayer(Call& call, std::string_view userId);
-// Every such account, the server's own too.
-std::vector<Account> AllPlayers(Call& call);
 
 // A player as rankings, friend lists and profiles show one, with the play records among the extension values.
 P_LeagueData CardOf(Call& call, const Account& account);

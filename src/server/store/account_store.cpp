@@ -16,6 +16,7 @@ void Account::WriteText(std::string_view name, std::string_view text) {
 
 void Account::EraseDocuments() {
   database->Run("DELETE FROM documents WHERE account = ?", {id});
+  database->ForgetAll(kTable, id);
   database->Run("DELETE FROM links WHERE account = ?", {id});
 }
 
@@ -50,6 +51,17 @@ std::vector<int> Account::LinkedPlatforms() const {
   return platforms;
 }
 
+void Account::Stand(std::string_view board, std::optional<int64_t> score, int64_t until) {
+  if (!score) {
+    database->Run("DELETE FROM standings WHERE board = ? AND account = ?", {board, id});
+    return;
+  }
+  database->Run(R"(INSERT INTO standings (board, account, score, until) VALUES (?, ?, ?, ?)
+      ON CONFLICT (board, account) DO UPDATE SET score = excluded.score, until = excluded.until
+      WHERE score != excluded.score OR until != excluded.until)",
+                {board, id, *score, until});
+}
+
 AccountStore::AccountStore(Database& database) : database(database) {
   // AUTOINCREMENT: the id of a deleted account is never given to another player.
   database.Run(R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -70,6 +82,34 @@ AccountStore::AccountStore(Database& database) : database(database) {
       platform_user TEXT NOT NULL,
       PRIMARY KEY (account, platform),
       UNIQUE (platform, platform_user)))");
+  database.Run("CREATE INDEX IF NOT EXISTS documents_by_name ON documents (name, account)");
+
+  const bool hasStandings =
+      !database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'standings'").empty();
+  database.Run(R"(CREATE TABLE IF NOT EXISTS standings (
+      board TEXT NOT NULL,
+      account INTEGER NOT NULL REFERENCES accounts ON DELETE CASCADE,
+      score INTEGER NOT NULL,
+      until INTEGER NOT NULL,
+      PRIMARY KEY (board, account)) WITHOUT ROWID)");
+  database.Run("CREATE INDEX IF NOT EXISTS standings_by_score ON standings (board, score DESC, account)");
+  database.Run("CREATE TABLE IF NOT EXISTS watched_documents (name TEXT PRIMARY KEY) WITHOUT ROWID");
+  database.Run("CREATE TABLE IF NOT EXISTS changed_accounts (account INTEGER PRIMARY KEY)");
+  for (const char* trigger : {
+           R"(CREATE TRIGGER IF NOT EXISTS documents_inserted AFTER INSERT ON documents
+               WHEN NEW.name IN (SELECT name FROM watched_documents)
+               BEGIN INSERT OR IGNORE INTO changed_accounts (account) VALUES (NEW.account); END)",
+           R"(CREATE TRIGGER IF NOT EXISTS documents_updated AFTER UPDATE ON documents
+               WHEN NEW.name IN (SELECT name FROM watched_documents)
+               BEGIN INSERT OR IGNORE INTO changed_accounts (account) VALUES (NEW.account); END)",
+           R"(CREATE TRIGGER IF NOT EXISTS documents_deleted AFTER DELETE ON documents
+               WHEN OLD.name IN (SELECT name FROM watched_documents)
+               BEGIN INSERT OR IGNORE INTO changed_accounts (account) VALUES (OLD.account); END)",
+       }) {
+    database.Run(trigger);
+  }
+  // A file from before there were standings: each account is placed from its documents once.
+  if (!hasStandings) database.Run("INSERT OR IGNORE INTO changed_accounts (account) SELECT id FROM accounts");
 }
 
 Account AccountStore::Create(std::string_view passwordHash) {
@@ -113,6 +153,49 @@ std::vector<Account> AccountStore::Holding(std::string_view documentName) {
     holding.emplace_back(database, row.Integer(0));
   }
   return holding;
+}
+
+}  // namespace tambrel::server
+
+namespace tambrel::server {
+
+std::vector<AccountStore::Standing> AccountStore::Leaders(std::string_view board, int64_t now, int64_t count) {
+  std::vector<Standing> leaders;
+  for (const Database::Row& row : database.Run(R"(SELECT account, score FROM standings
+        WHERE board = ? AND until > ? ORDER BY score DESC, account LIMIT ?)",
+                                               {board, now, count})) {
+    leaders.push_back({.account = row.Integer(0), .score = row.Integer(1)});
+  }
+  return leaders;
+}
+
+std::vector<int64_t> AccountStore::AtScore(std::string_view board, int64_t score, int64_t after, int64_t count) {
+  std::vector<int64_t> accounts;
+  for (const Database::Row& row : database.Run(R"(SELECT account FROM standings
+        WHERE board = ? AND score = ? AND account > ? ORDER BY account LIMIT ?)",
+                                               {board, score, after, count})) {
+    accounts.push_back(row.Integer(0));
+  }
+  return accounts;
+}
+
+std::optional<std::pair<int64_t, int64_t>> AccountStore::ScoreRange(std::string_view board) {
+  const auto lowest = database.Run("SELECT MIN(score) FROM standings WHERE board = ?", {board});
+  const auto highest = database.Run("SELECT MAX(score) FROM standings WHERE board = ?", {board});
+  if (lowest.front().Text(0).empty()) return std::nullopt;
+  return std::pair{lowest.front().Integer(0), highest.front().Integer(0)};
+}
+
+void AccountStore::Watch(std::string_view documentName) {
+  database.Run("INSERT OR IGNORE INTO watched_documents (name) VALUES (?)", {documentName});
+}
+
+std::vector<Account> AccountStore::TakeChanged() {
+  std::vector<Account> changed;
+  for (const Database::Row& row : database.Run("DELETE FROM changed_accounts RETURNING account")) {
+    changed.emplace_back(database, row.Integer(0));
+  }
+  return changed;
 }
 
 }  // namespace tambrel::server

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/json_record.h"
@@ -23,11 +24,16 @@ class Account {
   // Empty until the document is first saved.
   template <JsonRecord Document>
   std::optional<Document> Find() const {
+    const Database::Key key = KeyOf(Document::kDocumentName);
+    if (const auto kept = database->Kept<std::optional<Document>>(key)) return *kept;
     const std::optional<std::string> text = ReadText(Document::kDocumentName);
-    if (!text) return std::nullopt;
-    std::optional<Document> document = FromJson<Document>(*text);
-    // Defaults in its place would be saved over whatever can still be rescued.
-    if (!document) throw DatabaseError("damaged document: " + std::string(Document::kDocumentName));
+    std::optional<Document> document;
+    if (text) {
+      document = FromJson<Document>(*text);
+      // Defaults in its place would be saved over whatever can still be rescued.
+      if (!document) throw DatabaseError("damaged document: " + std::string(Document::kDocumentName));
+    }
+    database->Keep(key, document);
     return document;
   }
 
@@ -39,10 +45,14 @@ class Account {
   template <JsonRecord Document>
   void Save(const Document& document) {
     WriteText(Document::kDocumentName, ToJson(document));
+    database->Keep(KeyOf(Document::kDocumentName), std::optional<Document>(document));
   }
 
   // Leaves only the id and the passwords.
   void EraseDocuments();
+
+  // The account's score on a board of standings, until the time given (Unix seconds); off the board with none.
+  void Stand(std::string_view board, std::optional<int64_t> score, int64_t until = INT64_MAX);
 
   // For another device, which cannot be told a password of which only the hash is kept. An account keeps the newest
   // `kPasswords`: each of them costs every sign-in that it does not match.
@@ -55,6 +65,9 @@ class Account {
   std::vector<int> LinkedPlatforms() const;
 
  private:
+  static constexpr std::string_view kTable = "documents";
+
+  Database::Key KeyOf(std::string_view name) const { return {kTable, id, std::string(name)}; }
   std::optional<std::string> ReadText(std::string_view name) const;
   void WriteText(std::string_view name, std::string_view text);
 
@@ -76,9 +89,30 @@ class AccountStore {
   // Empty unless the account exists and still keeps the hash.
   std::optional<Account> Unlock(int64_t id, std::string_view passwordHash);
   std::optional<Account> Find(int64_t id);
+  // One that a board or another table names, which therefore exists.
+  Account Known(int64_t id) { return {database, id}; }
   std::optional<Account> FindLinked(ePlatformType platform, std::string_view platformUserId);
   // Every account that keeps the document, oldest first.
   std::vector<Account> Holding(std::string_view documentName);
+
+  // Boards of standings are read by index, so that no reading walks every account.
+  struct Standing {
+    int64_t account = 0;
+    int64_t score = 0;
+  };
+  // The first `count` of those whose time on the board has not run out at `now`: the highest scores first, and among
+  // equal scores the older account.
+  std::vector<Standing> Leaders(std::string_view board, int64_t now, int64_t count);
+  // The first `count` accounts after `after` with exactly this score, oldest first.
+  std::vector<int64_t> AtScore(std::string_view board, int64_t score, int64_t after, int64_t count);
+  // The lowest and the highest score on the board; none when it is empty.
+  std::optional<std::pair<int64_t, int64_t>> ScoreRange(std::string_view board);
+
+  // A change of any of these documents, by any writer of the file, puts the account on the list of those changed,
+  // where standings kept from them are brought up to date.
+  void Watch(std::string_view documentName);
+  // The accounts changed since the last call, taken off the list. All of them, when the file had no standings yet.
+  std::vector<Account> TakeChanged();
 
  private:
   Database& database;

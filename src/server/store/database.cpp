@@ -8,6 +8,8 @@ namespace tambrel::server {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
+// Enough for every document of a few thousand players; past it, everything kept is forgotten and kept afresh.
+constexpr size_t kMostKept = 100'000;
 
 int Bind(sqlite3_stmt* statement, int position, const Database::Argument& argument) {
   if (const auto* number = std::get_if<int64_t>(&argument)) return sqlite3_bind_int64(statement, position, *number);
@@ -38,14 +40,33 @@ Database::Database(const Path& file) : connection(nullptr, sqlite3_close) {
   Check(status);
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
   Run("PRAGMA journal_mode = WAL");
-  Run("PRAGMA synchronous = FULL");
+  // A commit is in the log before the answer leaves, so it outlives the process; only the machine's own crash could
+  // lose the last few, and never the file. Waiting for the disk on each one would make every player wait in turn.
+  Run("PRAGMA synchronous = NORMAL");
   Run("PRAGMA foreign_keys = ON");
 }
 
-std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Argument> arguments) {
+Database::~Database() {
+  for (const auto& [sql, statement] : statements) sqlite3_finalize(statement);
+}
+
+sqlite3_stmt* Database::Prepared(const char* sql) {
+  const auto kept = statements.find(sql);
+  if (kept != statements.end()) return kept->second;
   sqlite3_stmt* prepared = nullptr;
-  Check(sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr));
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+  Check(sqlite3_prepare_v3(connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
+  statements.emplace(sql, prepared);
+  return prepared;
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<Argument> arguments) {
+  sqlite3_stmt* prepared = Prepared(sql);
+  // Ready for the next run however this one ends, and without holding on to the arguments.
+  const auto reset = [](sqlite3_stmt* statement) {
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+  };
+  const std::unique_ptr<sqlite3_stmt, decltype(reset)> statement(prepared, reset);
 
   int position = 0;
   for (const Argument& argument : arguments) Check(Bind(prepared, ++position, argument));
@@ -61,14 +82,47 @@ void Database::Check(int status) const {
   if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(connection.get()));
 }
 
-Transaction::Transaction(Database& database) : database(database) { database.Run("BEGIN IMMEDIATE"); }
+size_t Database::KeyHash::operator()(const Key& key) const {
+  return std::hash<std::string_view>()(key.name) ^ (std::hash<int64_t>()(key.id) * 31) ^
+         std::hash<std::string_view>()(key.table);
+}
+
+void Database::KeepAny(Key key, std::shared_ptr<const void> record, const std::type_info* type) {
+  if (kept.size() >= kMostKept) kept.clear();
+  if (isInTransaction) keptInTransaction.push_back(key);
+  kept.insert_or_assign(std::move(key), Record{std::move(record), type});
+}
+
+void Database::Forget(const Key& key) { kept.erase(key); }
+
+void Database::ForgetAll(std::string_view table, int64_t id) {
+  std::erase_if(kept, [&](const auto& entry) { return entry.first.table == table && entry.first.id == id; });
+}
+
+void Database::ForgetTransactionsRecords() {
+  for (const Key& key : keptInTransaction) kept.erase(key);
+  keptInTransaction.clear();
+}
+
+Transaction::Transaction(Database& database) : database(database) {
+  database.Run("BEGIN IMMEDIATE");
+  database.isInTransaction = true;
+  database.keptInTransaction.clear();
+}
 
 Transaction::~Transaction() {
   sqlite3* connection = database.connection.get();
   const bool isOpen = sqlite3_get_autocommit(connection) == 0;
   if (isOpen) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+  // Not committed, here or by a failure that rolled it back: what was kept meanwhile may be of rows that are gone.
+  if (database.isInTransaction) database.ForgetTransactionsRecords();
+  database.isInTransaction = false;
 }
 
-void Transaction::Commit() { database.Run("COMMIT"); }
+void Transaction::Commit() {
+  database.Run("COMMIT");
+  database.isInTransaction = false;
+  database.keptInTransaction.clear();
+}
 
 }  // namespace tambrel::server

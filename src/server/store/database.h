@@ -6,12 +6,15 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "engine/base/files.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace tambrel::server {
 
@@ -35,16 +38,58 @@ class Database {
   };
 
   explicit Database(const Path& file);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
 
-  // Runs one statement, with an argument for each '?'.
+  // Runs one statement, with an argument for each '?'. Each text is compiled once, and kept for the next run.
   std::vector<Row> Run(const char* sql, std::initializer_list<Argument> arguments = {});
+
+  // Records made from rows, kept so that a row read again and again is neither read nor parsed again. The stores keep
+  // a record as they read or write its row, and forget it as they delete the row; whatever is kept inside a
+  // transaction that is rolled back is forgotten with it. So only this connection may write those rows while it is
+  // open.
+  struct Key {
+    std::string_view table;  // A literal, which outlives the key.
+    int64_t id;
+    std::string name;
+    bool operator==(const Key&) const = default;
+  };
+  template <class Record>
+  std::shared_ptr<const Record> Kept(const Key& key) const {
+    const auto found = kept.find(key);
+    if (found == kept.end() || found->second.type != &typeid(Record)) return nullptr;
+    return std::static_pointer_cast<const Record>(found->second.record);
+  }
+  template <class Record>
+  void Keep(Key key, const Record& record) {
+    KeepAny(std::move(key), std::make_shared<const Record>(record), &typeid(Record));
+  }
+  void Forget(const Key& key);
+  // Every record kept of the table's rows with that id.
+  void ForgetAll(std::string_view table, int64_t id);
 
  private:
   friend class Transaction;
 
   void Check(int status) const;
+  sqlite3_stmt* Prepared(const char* sql);
+
+  struct KeyHash {
+    size_t operator()(const Key& key) const;
+  };
+  struct Record {
+    std::shared_ptr<const void> record;
+    const std::type_info* type;
+  };
+  void KeepAny(Key key, std::shared_ptr<const void> record, const std::type_info* type);
+  void ForgetTransactionsRecords();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  std::unordered_map<std::string, sqlite3_stmt*> statements;
+  std::unordered_map<Key, Record, KeyHash> kept;
+  bool isInTransaction = false;
+  std::vector<Key> keptInTransaction;
 };
 
 // Everything written while it lives is undone unless it is committed.
@@ -55,7 +100,7 @@ class Transaction {
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction();
 
-  // The writes are on disk when this returns.
+  // The writes are kept when this returns, even if the process is killed straight after.
   void Commit();
 
  private:
