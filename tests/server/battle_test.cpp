@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 #include "engine/assets/archive.h"
 #include "engine/base/strings.h"
@@ -11,7 +12,10 @@
 #include "server/game/purse.h"
 #include "server/local_server.h"
 #include "server/plain_client.h"
+#include "server/socket_client.h"
+#include "server/sockets/battle_races.h"
 #include "server/store/account_store.h"
+#include "socket/protocol/records.h"
 #include "web/records/run_records.h"
 #include "web/records/sign_in_records.h"
 #include "web/records/social_records.h"
@@ -43,6 +47,31 @@ int Changed(const ToC_PACKETBASE& answer, const std::string& currency) {
   return ParseNumber<int>(report->substr(report->find("CHANGED:") + 8)).value_or(-1);
 }
 
+// A login as the lobby and game servers take it: the key, and who signs in with it.
+template <class Create>
+std::string LoginBody(Create create, std::string_view key, std::string_view player) {
+  flatbuffers::FlatBufferBuilder builder;
+  const auto login = Protocol::CreateLogin(builder, builder.CreateString(key), builder.CreateString(player));
+  return FinishBody(builder, create(builder, login));
+}
+
+template <class Create>
+std::string EmptyBody(Create create) {
+  flatbuffers::FlatBufferBuilder builder;
+  return FinishBody(builder, create(builder));
+}
+
+// A battle's racer beside the web client: its lobby and game connections, spoken by hand.
+struct Racer {
+  std::string Id() const { return std::to_string(web.session.userId); }
+
+  PlainClient web;
+  int seq = 0;
+  std::unique_ptr<SocketClient> lobby;
+  std::unique_ptr<SocketClient> game;
+  std::string room;  // The race's, as the game server names it.
+};
+
 class BattleCommands : public testing::Test {
  protected:
   void Start(const std::vector<std::string>& types) {
@@ -52,21 +81,88 @@ class BattleCommands : public testing::Test {
     player.address = server->Address();
   }
 
-  // Stored while the server is down, as a long game would have left it.
-  void Furnish(int exp, int tickets) {
+  // Stored while the server is down, as a long game would have left it, for the player and these racers.
+  void Furnish(int exp, int tickets, const std::vector<Racer*>& racers = {}) {
     server.reset();
     {
       Database database(settings.dataFolder / "accounts.sqlite");
-      Account account(database, player.session.userId);
-      Purse::Wallet wallet = account.Load<Purse::Wallet>();
-      wallet.balances["EXP"] = exp;
-      wallet.balances["SPECIALTICKET"] = tickets;
-      account.Save(wallet);
+      std::vector<int64_t> ids = {player.session.userId};
+      for (const Racer* racer : racers) ids.push_back(racer->web.session.userId);
+      for (const int64_t id : ids) {
+        Account account(database, id);
+        Purse::Wallet wallet = account.Load<Purse::Wallet>();
+        wallet.balances["EXP"] = exp;
+        wallet.balances["SPECIALTICKET"] = tickets;
+        account.Save(wallet);
+      }
     }
     server.emplace(settings);
     player.address = server->Address();
     ASSERT_TRUE(player.SignInAgain());
     seq = 0;
+    for (Racer* racer : racers) {
+      racer->web.address = server->Address();
+      ASSERT_TRUE(racer->web.SignInAgain());
+      racer->seq = 0;
+    }
+  }
+
+  // Signed in, beside the player.
+  std::unique_ptr<Racer> NewRacer() {
+    auto racer = std::make_unique<Racer>();
+    racer->web.address = server->Address();
+    EXPECT_TRUE(racer->web.SignIn());
+    return racer;
+  }
+
+  // Each racer looks the battle up, logs in to the lobby and quick-plays from a room of its own; once the pool has
+  // waited they race together: logged in to the game server, loaded and off.
+  static void Race(const std::vector<Racer*>& racers) {
+    for (Racer* racer : racers) {
+      const auto found = racer->web.Ask(++racer->seq, ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "BATTLE"});
+      ASSERT_TRUE(found);
+      racer->lobby = std::make_unique<SocketClient>(found->lobbySvrAddr, found->lobbySvrKey);
+      racer->lobby->Send(MessageId::C2LS_RequestLogin,
+                         LoginBody(Protocol::CreateC2LS_REQUEST_LOGIN, found->lobbySvrKey, racer->Id()));
+      const auto login = racer->lobby->ReceiveOf(MessageId::LS2C_ResponseLogin);
+      const auto* lobbyLogin = BodyOf<Protocol::LS2C_RESPONSE_LOGIN>(login);
+      ASSERT_TRUE(lobbyLogin && lobbyLogin->LoginInfo());
+      racer->lobby->key = Text(lobbyLogin->LoginInfo()->Credential());
+      flatbuffers::FlatBufferBuilder builder;
+      const GamePlayerRecord own{.playerSetting = {.character = "C001"}};
+      racer->lobby->Send(
+          MessageId::C2LS_RequestCreateRoom,
+          FinishBody(builder, Protocol::CreateC2LS_REQUEST_CREATE_ROOM(builder, own.Write(builder),
+                                                                       Protocol::RoomType::RoomType_Competition)));
+      ASSERT_TRUE(racer->lobby->ReceiveOf(MessageId::LS2C_NotifyCreateRoomResult));
+      racer->lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
+    }
+    for (Racer* racer : racers) {
+      const auto frame = racer->lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::seconds(12));
+      const auto* match = BodyOf<Protocol::LS2C_NOTIFY_MATCH_COMPLETE>(frame);
+      ASSERT_TRUE(match) << "no match for " << racer->Id();
+      const std::string key(Text(match->CredentialKey()));
+      racer->game = std::make_unique<SocketClient>(fmt::format("127.0.0.1:{}", match->ServerPort()), key);
+      racer->game->Send(MessageId::C2GS_RequestLogin, LoginBody(Protocol::CreateC2GS_REQUEST_LOGIN, key, racer->Id()));
+      const auto login = racer->game->ReceiveOf(MessageId::GS2C_ResponseLogin);
+      const auto* gameLogin = BodyOf<Protocol::GS2C_RESPONSE_LOGIN>(login);
+      ASSERT_TRUE(gameLogin && gameLogin->LoginInfo());
+      racer->game->key = Text(gameLogin->LoginInfo()->Credential());
+      racer->game->Send(MessageId::C2GS_NotifyLoadStart, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_START));
+      const auto news = racer->game->ReceiveOf(MessageId::GS2C_NotifyGameRoomInfo);
+      const auto* info = BodyOf<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(news);
+      ASSERT_TRUE(info && info->RoomInfo());
+      racer->room = GameRoomRecord::Read(*info->RoomInfo()).roomNumber;
+    }
+    for (Racer* racer : racers) {
+      racer->game->Send(MessageId::C2GS_NotifyLoadFinish, EmptyBody(Protocol::CreateC2GS_NOTIFY_LOAD_FINISH));
+    }
+    for (Racer* racer : racers) ASSERT_TRUE(racer->game->ReceiveOf(MessageId::GS2C_NotifyGameStart)) << racer->Id();
+  }
+
+  static std::optional<ToC_PLAY_GUILD_GAME> Play(PlainClient& web, int& number, const std::string& room) {
+    return web.Ask(++number, ToS_PLAY_GUILD_GAME{.playSetting = P_PlaySetting{.character = "C001"},
+                                                 .playOptions = TextMap<std::string>{{"RoomId", room}}});
   }
 
   std::string RefusalOf(const WebReply& reply) {
@@ -210,39 +306,73 @@ TEST_F(BattleCommands, InitNamesAGuideForEachPlayType) {
   }
 }
 
-TEST_F(BattleCommands, APlayedBattleCostsOneTicketPerRoomAndPaysItsPlaceOnce) {
+TEST_F(BattleCommands, APlayedBattleCostsOneTicketPerRoom) {
   Start({"SPEED"});
   ASSERT_TRUE(player.SignIn());
   Furnish(1'000'000, 3);
-  const auto play = [&](const std::string& room) {
-    return player.Ask(++seq, ToS_PLAY_GUILD_GAME{.playSetting = P_PlaySetting{.character = "C001"},
-                                                 .playOptions = TextMap<std::string>{{"RoomId", room}}});
-  };
-  const auto first = play("123456");
+  const auto first = Play(player, seq, "123456");
   ASSERT_TRUE(first);
   EXPECT_EQ(first->specialTicket, 2);
   EXPECT_GE(first->specialTicketLeftSec, 1);
   EXPECT_FALSE(first->battleId.empty());
-  EXPECT_EQ(play("123456")->specialTicket, 2) << "a repeat for the same room spends nothing";
+  EXPECT_EQ(Play(player, seq, "123456")->specialTicket, 2) << "a repeat for the same room spends nothing";
+  EXPECT_EQ(Play(player, seq, "200001")->specialTicket, 1) << "another room costs a ticket";
+}
 
-  struct Case {
-    int grade;
-    int exp;
-    int gold;
-  };
-  for (const Case& place : {Case{1, 30, 1000}, Case{4, 15, 500}, Case{0, 30, 1000}, Case{9, 15, 500}}) {
-    if (place.grade != 1) {
-      Furnish(1'000'000, 1);
-      EXPECT_EQ(play(fmt::format("2000{:02}", place.grade))->specialTicket, 0) << "another room costs a ticket";
-    }
-    const auto paid = player.Ask(++seq, ToS_FINISH_GUILD_GAME{.grade = place.grade});
-    ASSERT_TRUE(paid);
-    EXPECT_EQ(Changed(*paid, "EXP"), place.exp) << place.grade;
-    EXPECT_EQ(Changed(*paid, "GOLD"), place.gold) << place.grade;
-    const auto again = player.Ask(++seq, ToS_FINISH_GUILD_GAME{.grade = place.grade});
-    ASSERT_TRUE(again);
-    EXPECT_EQ(Changed(*again, "GOLD"), 0) << "paid once";
+// A place is paid once, for a race that the game server saw the player set off in, and only a place that the race
+// had: two racers have the first two, and one who gave up the last of a full room.
+TEST_F(BattleCommands, APlaceIsPaidOnceForARaceThatRanAndOnlyAPlaceThatItHad) {
+  Start({"SPEED"});
+  ASSERT_TRUE(player.SignIn());
+  const auto a = NewRacer();
+  const auto b = NewRacer();
+  Furnish(1'000'000, 3, {a.get(), b.get()});
+  Race({a.get(), b.get()});
+  ASSERT_FALSE(a->room.empty());
+  EXPECT_EQ(a->room, b->room);
+
+  // The player raced in none: neither a room that never raced nor another's race pays.
+  for (const std::string& room : {std::string("123456"), a->room}) {
+    ASSERT_TRUE(Play(player, seq, room));
+    const auto finish = player.Ask(++seq, ToS_FINISH_GUILD_GAME{.grade = 1});
+    ASSERT_TRUE(finish) << room;
+    EXPECT_EQ(Changed(*finish, "GOLD"), 0) << room;
+    EXPECT_EQ(Changed(*finish, "EXP"), 0) << room;
   }
+
+  ASSERT_TRUE(Play(a->web, a->seq, a->room));
+  // Refused, the finish changes nothing and takes no step.
+  for (const int grade : {0, -5, 3, BattleRaces::kGaveUpGrade, 99}) {
+    EXPECT_EQ(a->web.Post(a->seq + 1, ToS_FINISH_GUILD_GAME{.grade = grade}).status, 400) << grade;
+  }
+  const auto second = a->web.Ask(++a->seq, ToS_FINISH_GUILD_GAME{.grade = 2});
+  ASSERT_TRUE(second);
+  EXPECT_EQ(Changed(*second, "EXP"), 25);
+  EXPECT_EQ(Changed(*second, "GOLD"), 800);
+  const auto again = a->web.Ask(++a->seq, ToS_FINISH_GUILD_GAME{.grade = 2});
+  ASSERT_TRUE(again);
+  EXPECT_EQ(Changed(*again, "GOLD"), 0) << "paid once";
+  // Opened again for the same race, it pays no more.
+  ASSERT_TRUE(Play(a->web, a->seq, a->room));
+  const auto replayed = a->web.Ask(++a->seq, ToS_FINISH_GUILD_GAME{.grade = 1});
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(Changed(*replayed, "GOLD"), 0) << "a race pays once";
+
+  // The one who gives up is told last, once the others have heard it.
+  flatbuffers::FlatBufferBuilder builder;
+  const Protocol::Pos nowhere(0, 0);
+  b->game->Send(MessageId::C2GS_NotifyAction,
+                FinishBody(builder, Protocol::CreateC2GS_NOTIFY_ACTION(builder, &nowhere, 0, 0,
+                                                                       Protocol::ActionType::ActionType_Retire)));
+  const auto heard = a->game->ReceiveOf(MessageId::GS2C_NotifyAction);
+  const auto* retire = BodyOf<Protocol::GS2C_NOTIFY_ACTION>(heard);
+  ASSERT_TRUE(retire);
+  EXPECT_EQ(retire->Action(), Protocol::ActionType::ActionType_Retire);
+  ASSERT_TRUE(Play(b->web, b->seq, b->room));
+  const auto last = b->web.Ask(++b->seq, ToS_FINISH_GUILD_GAME{.grade = BattleRaces::kGaveUpGrade});
+  ASSERT_TRUE(last);
+  EXPECT_EQ(Changed(*last, "EXP"), 15);
+  EXPECT_EQ(Changed(*last, "GOLD"), 500);
 }
 
 // The progress of a daily mission, as an answer lists it; -1 when it does not.
@@ -259,12 +389,13 @@ int64_t DailyProgress(const ToC_PACKETBASE& answer, std::string_view id) {
 TEST_F(BattleCommands, ABattlesFinishCountsItsRunOnceAndAnswersTheMissions) {
   Start({"SPEED"});
   ASSERT_TRUE(player.SignIn());
-  Furnish(1'000'000, 3);
-  ASSERT_TRUE(player.Ask(++seq, ToS_PLAY_GUILD_GAME{.playSetting = P_PlaySetting{.character = "C001"},
-                                                    .playOptions = TextMap<std::string>{{"RoomId", "123456"}}}));
+  const auto racer = NewRacer();
+  Furnish(1'000'000, 3, {racer.get()});
+  Race({racer.get()});
+  ASSERT_TRUE(Play(racer->web, racer->seq, racer->room));
   const ToS_FINISH_GUILD_GAME finish{.grade = 1, .playData = TextMap<int64_t>{{"STAR", 500}, {"RING", 7}}};
   for (const char* time : {"paid", "again"}) {
-    const auto answer = player.Ask(++seq, finish);
+    const auto answer = racer->web.Ask(++racer->seq, finish);
     ASSERT_TRUE(answer) << time;
     EXPECT_EQ(DailyProgress(*answer, "DM_2"), 100) << time << ": no more than the goal";
     EXPECT_EQ(DailyProgress(*answer, "DM_6"), 7) << time;

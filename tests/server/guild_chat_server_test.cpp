@@ -36,6 +36,8 @@ TEST(GuildRoomLines, AMembersTextIsTrimmedHeldToFiftyCharactersAndCannotEndItsPa
   const Case cases[] = {
       {"  hello  ", "hello"},
       {"line one\nline two", "line one\nline two"},
+      {"line one\n \u3000\nline three", std::nullopt},
+      {"ends\n", std::nullopt},
       {fifty, fifty},
       {" " + fifty + " ", fifty},
       {fifty + "a", std::nullopt},
@@ -218,7 +220,9 @@ TEST_F(GuildChatServerTest, TooLongBlankOrBrokenTextIsRefusedAndNeverKept) {
   auto masters = Connect(*master);
   auto members = Connect(*member);
   for (const std::string& refused :
-       {std::string(51, 'x'), std::string("   "), std::string("\u3000\u3000"), std::string("caf\xC3")}) {
+       {std::string(51, 'x'), std::string("   "), std::string("\u3000\u3000"), std::string("\u200B\u00A0"),
+        std::string("caf\xC3"), std::string("nul\0here", 8), std::string("bell\a"), std::string("\x1B[2Jwiped"),
+        std::string("del\x7F"), std::string("c1\u0085"), std::string("one\n\ntwo")}) {
     masters->Send(MessageId::C2CS_GuildChat, ChatBody(refused));
     EXPECT_EQ(ErrorCodeOf(*masters), "invalid_textdata") << refused;
   }

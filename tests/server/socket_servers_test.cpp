@@ -407,8 +407,18 @@ TEST_F(SocketServersTest, RoomsHoldFourUnderTheirLeaderWithMembersAsTheirAccount
     EXPECT_EQ(Text(chat->PlayerId()), second.id);
     EXPECT_EQ(Text(chat->Msg()), "hello");
   }
-  second.lobby->Send(MessageId::C2LS_Chat, ChatBody(Protocol::ChatType::ChatType_Normal, std::string(400, 'a')));
-  EXPECT_EQ(ErrorIn(second.lobby->ReceiveOf(MessageId::LS2C_NotifyError)), TBXResult::TBX_WrongChat);
+  // The rule of the guild's room: sound UTF-8, no control characters but the line break, no line of blanks alone.
+  for (const std::string& refused :
+       {std::string(400, 'a'), std::string(), std::string(" \u3000 "), std::string("\u200B"), std::string("bad \xFF"),
+        std::string("nul\0here", 8), std::string("bell\a"), std::string("\x1B[31mred"), std::string("del\x7F"),
+        std::string("two\n\u200B\nlines")}) {
+    second.lobby->Send(MessageId::C2LS_Chat, ChatBody(Protocol::ChatType::ChatType_Normal, refused));
+    EXPECT_EQ(ErrorIn(second.lobby->ReceiveOf(MessageId::LS2C_NotifyError)), TBXResult::TBX_WrongChat) << refused;
+  }
+  second.lobby->Send(MessageId::C2LS_Chat, ChatBody(Protocol::ChatType::ChatType_Normal, "two\nlines"));
+  const auto lines = leader.lobby->ReceiveOf(MessageId::LS2C_Chat);
+  ASSERT_TRUE(BodyOf<Protocol::LS2C_CHAT>(lines));
+  EXPECT_EQ(Text(BodyOf<Protocol::LS2C_CHAT>(lines)->Msg()), "two\nlines") << "nothing refused reached the room";
 
   for (Player* member : {players[2].get(), players[3].get()}) {
     member->lobby->Send(MessageId::C2LS_RequestJoinRoom, JoinBody(Claimed("C003"), room));

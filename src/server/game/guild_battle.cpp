@@ -102,7 +102,7 @@ ToC_PLAY_GUILD_GAME GuildBattleRun::Open(Call& call, const ToS_PLAY_GUILD_GAME& 
   SpecialTickets tickets(call, purse);
   // A client that lost the answer asks again for the same room, and has spent its ticket already.
   if (!(isOpen && !room.empty() && this->room == room)) tickets.SpendOne();
-  *this = {.battleId = battle->id, .room = room, .isOpen = true};
+  *this = {.battleId = battle->id, .room = room, .isOpen = true, .paidRace = paidRace};
   call.account.Save(*this);
 
   ToC_PLAY_GUILD_GAME answer{.battleId = battle->id,
@@ -121,10 +121,16 @@ ToC_FINISH_GUILD_GAME GuildBattleRun::Finish(Call& call, const ToS_FINISH_GUILD_
   Purse purse(call);
   ToC_FINISH_GUILD_GAME answer{.battleId = battleId, .playResult = TextMap<std::string>{}};
   if (isOpen) {
-    const int place = std::clamp(request.grade, 1, static_cast<int>(std::size(kBattleRewards)));
-    const BattleReward& reward = kBattleRewards[place - 1];
-    purse.Add("EXP", reward.exp);
-    purse.Add("GOLD", reward.gold);
+    const std::optional<BattleRaces::Race> race =
+        call.sockets ? call.sockets->Battles().LastOf(call.account.Id()) : std::nullopt;
+    if (race && !room.empty() && race->room == room && race->key != paidRace) {
+      if (!race->HasPlace(request.grade)) throw MalformedRequest();
+      const BattleReward& reward =
+          kBattleRewards[std::min(static_cast<size_t>(request.grade), std::size(kBattleRewards)) - 1];
+      purse.Add("EXP", reward.exp);
+      purse.Add("GOLD", reward.gold);
+      paidRace = race->key;
+    }
     isOpen = false;
     call.account.Save(*this);
   }

@@ -53,13 +53,15 @@ struct GuildBattleRun {
   static BattleSlot CheckLookup(Call& call);
   // Spends a ticket, unless the run for this room is open already.
   ToC_PLAY_GUILD_GAME Open(Call& call, const ToS_PLAY_GUILD_GAME& request);
-  // Pays the place once; a finish of a run that is not open pays nothing.
+  // Pays the place once, for the room's race that the game server saw the player set off in; refuses a place that
+  // the race did not have. A finish of a run that is not open, or whose room never raced, pays nothing.
   ToC_FINISH_GUILD_GAME Finish(Call& call, const ToS_FINISH_GUILD_GAME& request);
 
   std::string battleId;
   std::string room;
   bool isOpen = false;
-  JSON_FIELDS(battleId, room, isOpen);
+  std::string paidRace;  // The last race paid for, so that no race pays twice.
+  JSON_FIELDS(battleId, room, isOpen, paidRace);
 };
 
 }  // namespace tambrel::server

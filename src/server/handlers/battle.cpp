@@ -28,9 +28,9 @@ ToC_PLAY_GUILD_GAME PlayBattle(Call& call, const ToS_PLAY_GUILD_GAME& request) {
 
 ToC_FINISH_GUILD_GAME FinishBattle(Call& call, const ToS_FINISH_GUILD_GAME& request) {
   GuildBattleRun run = call.account.Load<GuildBattleRun>();
-  const bool isOpen = run.isOpen;
+  const std::string paidBefore = run.paidRace;
   ToC_FINISH_GUILD_GAME answer = run.Finish(call, request);
-  if (isOpen) CountRun(call, OrEmpty(request.playData));
+  if (run.paidRace != paidBefore) CountRun(call, OrEmpty(request.playData));
   ReportMissions(call, answer);
   return answer;
 }

@@ -51,6 +51,7 @@ std::string GameServer::Open(const Plan& plan) {
   match->number = number;
   match->roomType = plan.roomType;
   match->kind = plan.kind;
+  match->battleId = plan.battleId;
   std::uniform_int_distribution<int> digit(0, 9);
   for (int i = 0; i < kMapKeyDigits; ++i) match->mapKey += static_cast<char>('1' + digit(random) % 9);
   for (const GamePlayerRecord& member : plan.members) {
@@ -171,6 +172,11 @@ void GameServer::Relay(Match& match, const Seat& seat, uint16_t id, const std::s
     relayedId = static_cast<uint16_t>(MessageId::GS2C_NotifyAction);
     builder.Finish(root);
     isEchoed = action->Action() == Protocol::ActionType::ActionType_Triger;
+    if (action->Action() == Protocol::ActionType::ActionType_Retire && !match.battleId.empty()) {
+      if (const auto player = ParseNumber<int64_t>(seat.member.playerId)) {
+        services.signIns.Battles().GiveUp(*player, match.number);
+      }
+    }
   } else {
     const auto* action = OpenBody<Protocol::C2GS_NOTIFY_SYSTEM_ACTION>(body);
     // Only this server tells of a member that is gone.
@@ -220,11 +226,25 @@ void GameServer::Start(Match& match) {
     }
   }
   if (isAnyoneLate) SendRoom(match);
+  if (!match.battleId.empty()) KeepBattle(match);
   flatbuffers::FlatBufferBuilder builder;
   const std::string start = FinishBody(builder, Protocol::CreateGS2C_NOTIFY_GAME_START(builder));
   for (const Seat& seat : match.seats) {
     if (seat.link && seat.member.playerState == PlayerState::PlayerState_Playing) {
       seat.link->Send(static_cast<uint16_t>(MessageId::GS2C_NotifyGameStart), start);
+    }
+  }
+}
+
+// Those who set off have a place in it to be paid for.
+void GameServer::KeepBattle(const Match& match) {
+  const BattleRaces::Race race{.key = fmt::format("{}@{}", match.number, services.NowMilliseconds()),
+                               .room = match.number,
+                               .places = static_cast<int>(match.seats.size())};
+  for (const Seat& seat : match.seats) {
+    const auto player = ParseNumber<int64_t>(seat.member.playerId);
+    if (player && seat.member.playerState == PlayerState::PlayerState_Playing) {
+      services.signIns.Battles().Start(*player, race);
     }
   }
 }

@@ -55,6 +55,7 @@ class GameServer {
     std::string number;
     Protocol::RoomType roomType = Protocol::RoomType::RoomType_Coop;
     std::string kind;
+    std::string battleId;  // Empty for a race that is no battle.
     std::string mapKey;
     std::vector<Seat> seats;
     bool hasStarted = false;
@@ -73,6 +74,7 @@ class GameServer {
   void SetDeadline(Match& match, std::chrono::seconds after);
   void StartIfLoaded(Match& match);
   void Start(Match& match);
+  void KeepBattle(const Match& match);
   void SendRoom(const Match& match);
   void ForgetIfEmpty(const std::string& number);
 

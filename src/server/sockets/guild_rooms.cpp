@@ -6,6 +6,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
+#include "server/sockets/chat_text.h"
 
 namespace tambrel::server {
 namespace {
@@ -36,8 +37,6 @@ constexpr Wording kWordings[] = {
 };
 constexpr std::string_view kInvite = "InviteGame";
 
-bool IsSoundUtf8(std::string_view text) { return EncodeUtf8(DecodeUtf8(text)) == text; }
-
 // Without the plain and the ideographic spaces around it.
 std::string_view TrimSpaces(std::string_view text) {
   for (std::string_view before; before != text;) {
@@ -62,7 +61,7 @@ std::string Base62(int64_t value) {
 }
 
 std::optional<std::string> MemberText(std::string_view typed) {
-  if (!IsSoundUtf8(typed)) return std::nullopt;
+  if (!IsSayable(typed)) return std::nullopt;
   const std::string_view text = TrimSpaces(typed);
   const size_t length = DecodeUtf8(text).size();
   if (length == 0 || length > kLongestText) return std::nullopt;

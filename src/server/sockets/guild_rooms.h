@@ -30,7 +30,7 @@ inline constexpr size_t kLongestText = 50;
 
 std::string Base62(int64_t value);
 // What a member typed, as the room keeps it: trimmed of plain and ideographic spaces, with "|" written "｜". Nothing
-// when it is not sound UTF-8, or not 1 to 50 characters long.
+// when a room may not hear it (chat_text.h), or when it is not 1 to 50 characters long.
 std::optional<std::string> MemberText(std::string_view typed);
 // A name or other argument of a system line, with "," and "|" written full-width, so that it stays one argument.
 std::string Argument(std::string_view text);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "server/sockets/battle_races.h"
 #include "server/sockets/guild_rooms.h"
 #include "web/records/object_payloads.h"
 
@@ -76,6 +77,8 @@ class SocketSignIns {
   // Forgets the game key, if it is still the one of `match`; the race stays known to the web server.
   void CloseGame(int64_t player, const std::string& match);
   std::optional<Race> LastRace(int64_t player) const;
+  // The battle races that the game server saw run, behind a lock of their own.
+  BattleRaces& Battles() { return battles; }
 
   // A notice for a player on line, "InviteGame" and its data; dropped for one who is not connected. The notifier must
   // not wait, nor call back into this.
@@ -101,6 +104,7 @@ class SocketSignIns {
   Notifier notifier;
   GuildNotifier guildNotifier;
   std::map<int64_t, Player> players;
+  BattleRaces battles;
 };
 
 }  // namespace tambrel::server
