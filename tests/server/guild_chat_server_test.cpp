@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 #include "engine/platform/temporary_folder.h"
 #include "server/guild_party.h"
 #include "server/socket_client.h"
+#include "server/sockets/community_server.h"
 #include "server/sockets/guild_rooms.h"
 #include "socket/protocol/records.h"
 #include "web/records/guild_records.h"
@@ -185,6 +187,14 @@ class GuildChatServerTest : public GuildParty {
     return error ? std::string(Text(error->ErrCode())) : std::string();
   }
 
+  // The server's clock from now on runs ahead of the machine's by the milliseconds that the answer holds.
+  std::shared_ptr<std::atomic<int64_t>> UseOwnClock() {
+    auto later = std::make_shared<std::atomic<int64_t>>(0);
+    settings.clock = [later] { return std::chrono::system_clock::now() + milliseconds(later->load()); };
+    WhileDown([](Database&) {});
+    return later;
+  }
+
   Player* master = nullptr;
   Player* member = nullptr;
   Player* outsider = nullptr;
@@ -232,10 +242,36 @@ TEST_F(GuildChatServerTest, TooLongBlankOrBrokenTextIsRefusedAndNeverKept) {
   EXPECT_EQ(Room(*members).first.size(), 1u);
 }
 
+TEST_F(GuildChatServerTest, AMemberWhoTalksFasterThanTheRoomTakesIsRefusedUntilTimeHasPassed) {
+  const auto later = UseOwnClock();
+  auto masters = Connect(*master);
+  auto members = Connect(*member);
+  for (int number = 0; number < CommunityServer::kChatBurst; ++number) {
+    masters->Send(MessageId::C2CS_GuildChat, ChatBody("quick " + std::to_string(number)));
+    ASSERT_TRUE(NextLine(*members)) << number;
+  }
+  masters->Send(MessageId::C2CS_GuildChat, ChatBody("one too many"));
+  EXPECT_EQ(ErrorCodeOf(*masters), "invalid_textdata");
+  EXPECT_EQ(NextLine(*members, milliseconds(300)), std::nullopt);
+  // Another member's allowance is its own.
+  members->Send(MessageId::C2CS_GuildChat, ChatBody("my turn"));
+  EXPECT_THAT(NextLine(*masters), Optional(EndsWith("|my turn")));
+  EXPECT_THAT(NextLine(*members), Optional(EndsWith("|my turn")));
+
+  *later += CommunityServer::kChatMillisecondsEach;
+  masters->Send(MessageId::C2CS_GuildChat, ChatBody("after a breath"));
+  EXPECT_THAT(NextLine(*members), Optional(EndsWith("|after a breath")));
+  masters->Send(MessageId::C2CS_GuildChat, ChatBody("and again"));
+  EXPECT_EQ(ErrorCodeOf(*masters), "invalid_textdata");
+}
+
 TEST_F(GuildChatServerTest, TheRoomKeepsItsLastHundredLinesAcrossARestart) {
+  const auto later = UseOwnClock();
   {
     auto masters = Connect(*master);
     for (int number = 0; number < 105; ++number) {
+      // A line a second, as fast as a member may talk for long.
+      *later += CommunityServer::kChatMillisecondsEach;
       masters->Send(MessageId::C2CS_GuildChat, ChatBody("line " + std::to_string(number)));
       ASSERT_TRUE(NextLine(*masters)) << number;
     }

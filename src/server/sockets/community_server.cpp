@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "server/sockets/account_work.h"
 #include "server/sockets/login.h"
 #include "socket/protocol/messages.h"
 
@@ -25,28 +26,26 @@ std::string ErrorBody(std::string_view command, std::string_view code) {
 
 }  // namespace
 
-CommunityServer::CommunityServer(boost::asio::io_context& context, SocketServices services)
-    : services(std::move(services)),
-      listener(context, [this](boost::asio::ip::tcp::socket socket) { Admit(std::move(socket)); }) {}
+CommunityServer::CommunityServer(boost::asio::io_context& context, boost::asio::io_context& accounts,
+                                 SocketServices services)
+    : context(context),
+      accounts(accounts),
+      services(std::move(services)),
+      listener(
+          context, [this](boost::asio::ip::tcp::socket socket) { Admit(std::move(socket)); },
+          [this] { links.DropWaiting(); }) {}
 
 CommunityServer::~CommunityServer() = default;
 
 void CommunityServer::Stop() {
   listener.Close();
-  for (const std::weak_ptr<FrameLink>& link : links) {
-    if (const auto open = link.lock()) open->Drop();
-  }
-  links.clear();
+  links.DropAll();
   sessions.clear();
 }
 
 void CommunityServer::Admit(boost::asio::ip::tcp::socket socket) {
-  std::erase_if(links, [](const std::weak_ptr<FrameLink>& link) {
-    const auto open = link.lock();
-    return !open || !open->IsOpen();
-  });
   auto link = std::make_shared<FrameLink>(std::move(socket), kSilence);
-  links.push_back(link);
+  links.Add(link);
   link->Start({.onUnkeyed = [this, weak = std::weak_ptr(link)](const std::string& frame) {
     if (const auto open = weak.lock()) LogIn(open, frame);
   }});
@@ -61,12 +60,20 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
     link->CloseAfterSending();
     return;
   }
-
   const int64_t player = claim->player;
+  AskAccounts(
+      accounts, context, link, [this, player] { return FactsOf(player); },
+      [this, link = std::weak_ptr(link), player, key = *key, status = claim->status](std::optional<PlayerFacts> facts) {
+        if (const auto open = link.lock()) Enter(open, player, key, status, std::move(facts));
+      });
+}
+
+void CommunityServer::Enter(const std::shared_ptr<FrameLink>& link, int64_t player, const std::string& key,
+                            const std::string& status, std::optional<PlayerFacts> facts) {
   if (const auto found = sessions.find(player); found != sessions.end()) found->second.link->Drop();
-  sessions[player] = {.link = link};
-  ReadFacts(player);
-  link->SetKey(*key);
+  sessions[player] = {.link = link, .chatCountedAt = services.NowMilliseconds()};
+  TakeFacts(player, std::move(facts));
+  link->SetKey(key);
   link->SetEvents({.onMessage = [this, player](uint16_t id, const std::string& body) { Take(player, id, body); },
                    .onClosed =
                        [this, player, raw = link.get()] {
@@ -90,19 +97,25 @@ void CommunityServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::s
   const auto reply =
       Protocol::CreateCS2C_RESP_LOGIN(builder, builder.CreateVector(present), services.NowMilliseconds());
   link->Send(Id(MessageId::CS2C_RespLogin), FinishBody(builder, reply));
-  SetStatus(player, claim->status.empty() ? "LB" : claim->status);
+  SetStatus(player, status.empty() ? "LB" : status);
   if (const std::string& guild = sessions.at(player).guild; !guild.empty()) {
     TellMembers(guild, kConnected, player, -1);
   }
 }
 
 void CommunityServer::Take(int64_t player, uint16_t id, const std::string& body) {
+  const auto found = sessions.find(player);
+  if (found == sessions.end()) return;
   switch (static_cast<MessageId>(id)) {
     case MessageId::C2CS_UpdateStatus:
       if (const auto* request = OpenBody<Protocol::C2CS_UPDATE_STATUS>(body)) {
         // Friends made since the login are heard from now on.
-        ReadFacts(player);
-        SetStatus(player, Text(request->Status()));
+        AskAccounts(
+            accounts, context, found->second.link, [this, player] { return FactsOf(player); },
+            [this, player, status = std::string(Text(request->Status()))](std::optional<PlayerFacts> facts) {
+              TakeFacts(player, std::move(facts));
+              SetStatus(player, status);
+            });
       }
       return;
     case MessageId::C2CS_ReqGuildRoom: return AnswerRoom(player);
@@ -131,30 +144,47 @@ void CommunityServer::SetStatus(int64_t player, std::string_view status) {
 }
 
 void CommunityServer::AnswerRoom(int64_t player) {
-  // The guild as the account has it now: a command may have changed it since the login.
-  ReadFacts(player);
-  const auto found = sessions.find(player);
-  if (found == sessions.end()) return;
-  const std::string guild = found->second.guild;
-  std::vector<std::string> lines;
-  if (!guild.empty()) {
-    try {
-      lines = services.roomLines(guild);
-    } catch (const std::exception& error) {
-      Log::Error("socket server: a guild room's lines cannot be read: {}", error.what());
-    }
-  }
-  flatbuffers::FlatBufferBuilder builder;
-  const auto room =
-      Protocol::CreateCS2C_RESP_GUILD_ROOM(builder, WriteTexts(builder, lines), guild.empty() ? 0 : ConnectedIn(guild));
-  found->second.link->Send(Id(MessageId::CS2C_RespGuildRoom), FinishBody(builder, room));
+  struct Room {
+    std::optional<PlayerFacts> facts;
+    std::vector<std::string> lines;
+  };
+  const auto asking = sessions.find(player);
+  if (asking == sessions.end()) return;
+  AskAccounts(
+      accounts, context, asking->second.link,
+      // The guild as the account has it now: a command may have changed it since the login.
+      [this, player, guildBefore = asking->second.guild] {
+        Room room{.facts = FactsOf(player)};
+        const std::string guild = !room.facts               ? guildBefore
+                                  : room.facts->guildId > 0 ? std::to_string(room.facts->guildId)
+                                                            : std::string();
+        if (!guild.empty()) {
+          try {
+            room.lines = services.roomLines(guild);
+          } catch (const std::exception& error) {
+            Log::Error("socket server: a guild room's lines cannot be read: {}", error.what());
+          }
+        }
+        return room;
+      },
+      [this, player](Room room) {
+        TakeFacts(player, std::move(room.facts));
+        const auto found = sessions.find(player);
+        if (found == sessions.end()) return;
+        const std::string& guild = found->second.guild;
+        if (guild.empty()) room.lines.clear();
+        flatbuffers::FlatBufferBuilder builder;
+        const auto answer = Protocol::CreateCS2C_RESP_GUILD_ROOM(builder, WriteTexts(builder, room.lines),
+                                                                 guild.empty() ? 0 : ConnectedIn(guild));
+        found->second.link->Send(Id(MessageId::CS2C_RespGuildRoom), FinishBody(builder, answer));
+      });
 }
 
 void CommunityServer::TakeChat(int64_t player, std::string_view typed) {
   const auto found = sessions.find(player);
   if (found == sessions.end()) return;
   const std::optional<std::string> text = guild_lines::MemberText(typed);
-  if (!text || found->second.guild.empty()) {
+  if (!text || found->second.guild.empty() || !MaySpeak(found->second)) {
     found->second.link->SendUnsigned(Id(MessageId::CS2C_Error), ErrorBody("C2CS_GuildChat", "invalid_textdata"));
     return;
   }
@@ -162,17 +192,35 @@ void CommunityServer::TakeChat(int64_t player, std::string_view typed) {
   Post(found->second.guild, fmt::format("{}|{}", player, *text));
 }
 
+bool CommunityServer::MaySpeak(Session& session) {
+  const int64_t now = services.NowMilliseconds();
+  const int64_t since = std::max<int64_t>(0, now - session.chatCountedAt);
+  session.chatAllowance = std::min(static_cast<double>(kChatBurst),
+                                   session.chatAllowance + static_cast<double>(since) / kChatMillisecondsEach);
+  session.chatCountedAt = now;
+  if (session.chatAllowance < 1) return false;
+  session.chatAllowance -= 1;
+  return true;
+}
+
+// Sent once kept, so that a room's answer, which reads the kept lines, never comes after a line that it lacks.
 void CommunityServer::Post(const std::string& guild, std::string_view whoAndText) {
   const std::string line = guild_lines::Stamped(services.NowMilliseconds(), whoAndText);
-  try {
-    services.keepLine(guild, line);
-  } catch (const std::exception& error) {
-    // Those on line still read it.
-    Log::Error("socket server: a guild room's line cannot be kept: {}", error.what());
-  }
-  flatbuffers::FlatBufferBuilder builder;
-  const auto chat = Protocol::CreateCS2C_GUILD_CHAT(builder, builder.CreateString(line));
-  SendToRoom(guild, Id(MessageId::CS2C_GuildChat), FinishBody(builder, chat));
+  AskAccounts(
+      accounts, context,
+      [this, guild, line] {
+        try {
+          services.keepLine(guild, line);
+        } catch (const std::exception& error) {
+          // Those on line still read it.
+          Log::Error("socket server: a guild room's line cannot be kept: {}", error.what());
+        }
+      },
+      [this, guild, line] {
+        flatbuffers::FlatBufferBuilder builder;
+        const auto chat = Protocol::CreateCS2C_GUILD_CHAT(builder, builder.CreateString(line));
+        SendToRoom(guild, Id(MessageId::CS2C_GuildChat), FinishBody(builder, chat));
+      });
 }
 
 void CommunityServer::Tell(const GuildNews& news) {
@@ -220,13 +268,16 @@ int CommunityServer::ConnectedIn(const std::string& guild) const {
       std::ranges::count_if(sessions, [&](const auto& entry) { return entry.second.guild == guild; }));
 }
 
-void CommunityServer::ReadFacts(int64_t player) {
-  std::optional<PlayerFacts> facts;
+std::optional<PlayerFacts> CommunityServer::FactsOf(int64_t player) const {
   try {
-    facts = services.factsOf(player);
+    return services.factsOf(player);
   } catch (const std::exception& error) {
     Log::Error("socket server: the friends of a community player cannot be read: {}", error.what());
+    return std::nullopt;
   }
+}
+
+void CommunityServer::TakeFacts(int64_t player, std::optional<PlayerFacts> facts) {
   const auto found = sessions.find(player);
   if (facts && found != sessions.end()) {
     found->second.friends = std::move(facts->friends);

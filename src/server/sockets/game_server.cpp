@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <boost/asio/post.hpp>
+#include <future>
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -27,23 +29,31 @@ std::string SixDigits(std::mt19937& random) {
   return std::to_string(std::uniform_int_distribution<int>(100'000, 999'999)(random));
 }
 
-void PruneClosed(std::vector<std::weak_ptr<FrameLink>>& links) {
-  std::erase_if(links, [](const std::weak_ptr<FrameLink>& link) {
-    const auto open = link.lock();
-    return !open || !open->IsOpen();
-  });
-}
-
 }  // namespace
 
 GameServer::GameServer(boost::asio::io_context& context, SocketServices services)
     : context(context),
       services(std::move(services)),
-      listener(context, [this](boost::asio::ip::tcp::socket socket) { Admit(std::move(socket)); }) {}
+      listener(
+          context, [this](boost::asio::ip::tcp::socket socket) { Admit(std::move(socket)); },
+          [this] { links.DropWaiting(); }) {}
 
 GameServer::~GameServer() = default;
 
 std::string GameServer::Open(const Plan& plan) {
+  if (context.get_executor().running_in_this_thread()) return OpenHere(plan);
+  std::promise<std::string> opened;
+  boost::asio::post(context, [&] {
+    try {
+      opened.set_value(OpenHere(plan));
+    } catch (...) {
+      opened.set_exception(std::current_exception());
+    }
+  });
+  return opened.get_future().get();
+}
+
+std::string GameServer::OpenHere(const Plan& plan) {
   std::string number = SixDigits(random);
   while (matches.contains(number)) number = SixDigits(random);
 
@@ -68,17 +78,13 @@ std::string GameServer::Open(const Plan& plan) {
 void GameServer::Stop() {
   listener.Close();
   for (auto& [number, match] : matches) match->deadline.cancel();
-  for (const std::weak_ptr<FrameLink>& link : links) {
-    if (const auto open = link.lock()) open->Drop();
-  }
-  links.clear();
+  links.DropAll();
   matches.clear();
 }
 
 void GameServer::Admit(boost::asio::ip::tcp::socket socket) {
-  PruneClosed(links);
   auto link = std::make_shared<FrameLink>(std::move(socket), kSilence);
-  links.push_back(link);
+  links.Add(link);
   link->Start({.onUnkeyed = [this, weak = std::weak_ptr(link)](const std::string& frame) {
     if (const auto open = weak.lock()) LogIn(open, frame);
   }});

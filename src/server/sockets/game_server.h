@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "server/sockets/connections.h"
 #include "server/sockets/frame_link.h"
 #include "server/sockets/listener.h"
 #include "server/sockets/socket_services.h"
@@ -17,7 +18,7 @@
 namespace tambrel::server {
 
 // Where a match is raced: its members log in with the keys that the lobby gave them, load, start together, and hear
-// each other's actions.
+// each other's actions. It has a loop of its own, on which nothing waits for the accounts.
 class GameServer {
  public:
   // How long members may take to load, from the match's making; and how much longer the others wait once one of them
@@ -39,7 +40,8 @@ class GameServer {
   ~GameServer();
 
   int Port() const { return listener.Port(); }
-  // Makes the match and hands each member a key for it; the number names it as a room.
+  // Makes the match and hands each member a key for it; the number names it as a room. From any thread: the game
+  // server's own never waits for another's.
   std::string Open(const Plan& plan);
   // Closes every connection, at once.
   void Stop();
@@ -63,6 +65,7 @@ class GameServer {
     boost::asio::steady_timer deadline;
   };
 
+  std::string OpenHere(const Plan& plan);
   void Admit(boost::asio::ip::tcp::socket socket);
   void LogIn(const std::shared_ptr<FrameLink>& link, const std::string& frame);
   void Take(const std::string& number, int64_t player, uint16_t id, const std::string& body);
@@ -85,7 +88,7 @@ class GameServer {
   Listener listener;
   std::mt19937 random{std::random_device{}()};
   std::map<std::string, std::unique_ptr<Match>> matches;
-  std::vector<std::weak_ptr<FrameLink>> links;
+  Connections links;
 };
 
 }  // namespace tambrel::server

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "server/sockets/account_work.h"
 #include "server/sockets/chat_text.h"
 #include "server/sockets/login.h"
 #include "server/store/secrets.h"
@@ -30,39 +31,32 @@ std::string Empty(MessageId id) {
   }
 }
 
-void PruneClosed(std::vector<std::weak_ptr<FrameLink>>& links) {
-  std::erase_if(links, [](const std::weak_ptr<FrameLink>& link) {
-    const auto open = link.lock();
-    return !open || !open->IsOpen();
-  });
-}
-
 }  // namespace
 
-LobbyServer::LobbyServer(boost::asio::io_context& context, SocketServices services, GameServer& game)
+LobbyServer::LobbyServer(boost::asio::io_context& context, boost::asio::io_context& accounts, SocketServices services,
+                         GameServer& game)
     : context(context),
+      accounts(accounts),
       services(std::move(services)),
       game(game),
-      listener(context, [this](boost::asio::ip::tcp::socket socket) { Admit(std::move(socket)); }) {}
+      listener(
+          context, [this](boost::asio::ip::tcp::socket socket) { Admit(std::move(socket)); },
+          [this] { links.DropWaiting(); }) {}
 
 LobbyServer::~LobbyServer() = default;
 
 void LobbyServer::Stop() {
   listener.Close();
   for (auto& [kind, pool] : pools) pool->timer.cancel();
-  for (const std::weak_ptr<FrameLink>& link : links) {
-    if (const auto open = link.lock()) open->Drop();
-  }
-  links.clear();
+  links.DropAll();
   pools.clear();
   rooms.clear();
   sessions.clear();
 }
 
 void LobbyServer::Admit(boost::asio::ip::tcp::socket socket) {
-  PruneClosed(links);
   auto link = std::make_shared<FrameLink>(std::move(socket), kSilence);
-  links.push_back(link);
+  links.Add(link);
   link->Start({.onUnkeyed = [this, weak = std::weak_ptr(link)](const std::string& frame) {
     if (const auto open = weak.lock()) LogIn(open, frame);
   }});
@@ -72,20 +66,34 @@ void LobbyServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::strin
   const std::optional<LoginClaim> claim = ReadLogin(frame, Id(MessageId::C2LS_RequestLogin));
   const std::optional<SocketSignIns::LobbyPass> pass = claim ? services.signIns.Lobby(claim->player) : std::nullopt;
   const bool isKeyed = pass && IsSameKey(claim->credential, pass->key) && IsSignedWith(frame, pass->key);
-  std::optional<PlayerFacts> facts;
-  try {
-    if (isKeyed) facts = services.factsOf(claim->player);
-  } catch (const std::exception& error) {
-    Log::Error("socket server: the account of a lobby login cannot be read: {}", error.what());
-  }
-  if (!facts) {
-    Log::Info("socket server: a lobby login that does not match its key is turned away");
-    link->SendUnsigned(Id(MessageId::LS2C_NotifyError), ErrorBody(TBXResult::TBX_CheckCredentialFail));
-    link->CloseAfterSending();
-    return;
-  }
-
+  if (!isKeyed) return TurnAway(*link);
   const int64_t player = claim->player;
+  AskAccounts(
+      accounts, context, link,
+      [this, player]() -> std::optional<PlayerFacts> {
+        try {
+          return services.factsOf(player);
+        } catch (const std::exception& error) {
+          Log::Error("socket server: the account of a lobby login cannot be read: {}", error.what());
+          return std::nullopt;
+        }
+      },
+      [this, link = std::weak_ptr(link), player, pass = *pass](std::optional<PlayerFacts> facts) {
+        const auto open = link.lock();
+        if (!open) return;
+        if (!facts) return TurnAway(*open);
+        Enter(open, player, pass, *facts);
+      });
+}
+
+void LobbyServer::TurnAway(FrameLink& link) {
+  Log::Info("socket server: a lobby login that does not match its key is turned away");
+  link.SendUnsigned(Id(MessageId::LS2C_NotifyError), ErrorBody(TBXResult::TBX_CheckCredentialFail));
+  link.CloseAfterSending();
+}
+
+void LobbyServer::Enter(const std::shared_ptr<FrameLink>& link, int64_t player, const SocketSignIns::LobbyPass& pass,
+                        const PlayerFacts& facts) {
   // A second connection of one player takes the place of the first, which leaves its room as a drop does.
   if (const auto found = sessions.find(player); found != sessions.end()) {
     const std::shared_ptr<FrameLink> older = found->second.link;
@@ -93,13 +101,13 @@ void LobbyServer::LogIn(const std::shared_ptr<FrameLink>& link, const std::strin
     older->Drop();
   }
   Session& session = sessions[player];
-  session = {.link = link, .kind = pass->kind, .battleId = pass->battleId};
+  session = {.link = link, .kind = pass.kind, .battleId = pass.battleId};
   session.member.playerId = std::to_string(player);
-  session.member.nickName = facts->nickname;
-  session.member.guildName = facts->guild;
-  session.member.level = facts->level;
+  session.member.nickName = facts.nickname;
+  session.member.guildName = facts.guild;
+  session.member.level = facts.level;
 
-  link->SetKey(pass->key);
+  link->SetKey(pass.key);
   link->SetEvents({.onMessage = [this, player](uint16_t id, const std::string& body) { Take(player, id, body); },
                    .onClosed = [this, player, raw = link.get()] { Drop(player, raw); }});
   const std::string newKey = MakeSecret();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "server/sockets/connections.h"
 #include "server/sockets/frame_link.h"
 #include "server/sockets/game_server.h"
 #include "server/sockets/listener.h"
@@ -31,7 +32,8 @@ class LobbyServer {
   // In bytes; a line of the room's chat is a short one.
   static constexpr size_t kLongestChat = 300;
 
-  LobbyServer(boost::asio::io_context& context, SocketServices services, GameServer& game);
+  LobbyServer(boost::asio::io_context& context, boost::asio::io_context& accounts, SocketServices services,
+              GameServer& game);
   ~LobbyServer();
 
   int Port() const { return listener.Port(); }
@@ -65,6 +67,9 @@ class LobbyServer {
 
   void Admit(boost::asio::ip::tcp::socket socket);
   void LogIn(const std::shared_ptr<FrameLink>& link, const std::string& frame);
+  void TurnAway(FrameLink& link);
+  void Enter(const std::shared_ptr<FrameLink>& link, int64_t player, const SocketSignIns::LobbyPass& pass,
+             const PlayerFacts& facts);
   void Take(int64_t player, uint16_t id, const std::string& body);
   void Drop(int64_t player, const FrameLink* link);
 
@@ -93,6 +98,7 @@ class LobbyServer {
   void SendMemberChange(const Room& room, int64_t player);
 
   boost::asio::io_context& context;
+  boost::asio::io_context& accounts;
   SocketServices services;
   GameServer& game;
   Listener listener;
@@ -100,7 +106,7 @@ class LobbyServer {
   std::map<int64_t, Session> sessions;
   std::map<std::string, Room> rooms;
   std::map<std::string, std::shared_ptr<Pool>> pools;
-  std::vector<std::weak_ptr<FrameLink>> links;
+  Connections links;
 };
 
 }  // namespace tambrel::server

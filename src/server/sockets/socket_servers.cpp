@@ -11,9 +11,9 @@
 
 namespace tambrel::server {
 
-// Everything of the servers happens on their loop's thread, their making and ending too.
+// Everything of a server happens on its loop's thread, its making and ending too.
 template <class Work>
-void SocketServers::OnLoop(const Work& work) {
+void SocketServers::OnLoop(IoLoop& loop, const Work& work) {
   std::promise<void> done;
   boost::asio::post(loop.Context(), [&] {
     try {
@@ -26,19 +26,20 @@ void SocketServers::OnLoop(const Work& work) {
   done.get_future().get();
 }
 
-SocketServers::SocketServers(SocketServices services) : signIns(services.signIns) {
-  OnLoop([&] {
-    game = std::make_unique<GameServer>(loop.Context(), services);
-    lobby = std::make_unique<LobbyServer>(loop.Context(), services, *game);
-    community = std::make_unique<CommunityServer>(loop.Context(), services);
+SocketServers::SocketServers(SocketServices services)
+    : signIns(services.signIns), accountsLoop(std::make_unique<IoLoop>()) {
+  OnLoop(raceLoop, [&] { game = std::make_unique<GameServer>(raceLoop.Context(), services); });
+  OnLoop(meetingLoop, [&] {
+    lobby = std::make_unique<LobbyServer>(meetingLoop.Context(), accountsLoop->Context(), services, *game);
+    community = std::make_unique<CommunityServer>(meetingLoop.Context(), accountsLoop->Context(), services);
   });
   signIns.SetNotifier([this](int64_t player, const std::string& type, const std::string& datas) {
-    boost::asio::post(loop.Context(), [this, player, type, datas] {
+    boost::asio::post(meetingLoop.Context(), [this, player, type, datas] {
       if (community) community->Notify(player, type, datas);
     });
   });
   signIns.SetGuildNotifier([this](const GuildNews& news) {
-    boost::asio::post(loop.Context(), [this, news] {
+    boost::asio::post(meetingLoop.Context(), [this, news] {
       if (community) community->Tell(news);
     });
   });
@@ -49,21 +50,28 @@ SocketServers::SocketServers(SocketServices services) : signIns(services.signIns
 SocketServers::~SocketServers() {
   signIns.SetNotifier({});
   signIns.SetGuildNotifier({});
-  OnLoop([&] {
+  // The lobby first, which hands matches to the game server.
+  OnLoop(meetingLoop, [&] {
     if (community) community->Stop();
     if (lobby) lobby->Stop();
+  });
+  OnLoop(raceLoop, [&] {
     if (game) game->Stop();
   });
-  // What the stop cancelled finishes first, so that nothing that it wakes finds the servers gone.
-  OnLoop([&] {
+  // The work asked of the accounts finishes, lines of the rooms are kept, and what it found comes back to servers that
+  // have stopped.
+  OnLoop(*accountsLoop, [] {});
+  accountsLoop.reset();
+  // What the stops cancelled finishes first, so that nothing that it wakes finds the servers gone.
+  OnLoop(meetingLoop, [&] {
     community.reset();
     lobby.reset();
-    game.reset();
   });
+  OnLoop(raceLoop, [&] { game.reset(); });
 }
 
 void SocketServers::StopGame() {
-  OnLoop([&] { game->Stop(); });
+  OnLoop(raceLoop, [&] { game->Stop(); });
 }
 
 int SocketServers::LobbyPort() const { return lobby->Port(); }

@@ -11,8 +11,10 @@ class CommunityServer;
 class GameServer;
 class LobbyServer;
 
-// The lobby, game and community servers, on free ports of the loopback address and a thread of their own, for as long
-// as this lives. Their addresses go into the sign-ins that the web server hands out.
+// The lobby, game and community servers, on free ports of the loopback address, for as long as this lives. Their
+// addresses go into the sign-ins that the web server hands out. The races have a thread of their own, so that a
+// relayed action waits for nobody else's work; the lobby and the community share another, and hand what reads or
+// keeps the accounts to a third.
 class SocketServers {
  public:
   // Throws when no port can be had.
@@ -28,10 +30,12 @@ class SocketServers {
 
  private:
   template <class Work>
-  void OnLoop(const Work& work);
+  static void OnLoop(IoLoop& loop, const Work& work);
 
   SocketSignIns& signIns;
-  IoLoop loop;
+  IoLoop raceLoop;
+  IoLoop meetingLoop;
+  std::unique_ptr<IoLoop> accountsLoop;
   std::unique_ptr<GameServer> game;
   std::unique_ptr<LobbyServer> lobby;
   std::unique_ptr<CommunityServer> community;
