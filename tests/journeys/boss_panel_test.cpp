@@ -291,6 +291,11 @@ TEST_F(BossPanelJourney, ABeatenBossShowsNoHPInGreyItsBoxGreyedAndTheWait) {
   EXPECT_FALSE(Shows("objStart"));
   EXPECT_TRUE(Shows("objWait"));
   Shot("boss_panel_a_beaten");
+
+  // The hub's card says the same.
+  Play("key back\n until UISpecialPanel\n gone UIBossPanel\n wait 1.5");
+  Shot("special_hub_boss_beaten");
+  driver->Resize(options.size);
 }
 
 // Records that no server of ours sends, as another might: the panel shows what it can.

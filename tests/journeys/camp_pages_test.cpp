@@ -286,7 +286,7 @@ TEST_F(CostumePage, FacesStandInARowCentredOnTheWornOneLargerAndTheLockedGrey) {
   EXPECT_FLOAT_EQ(Cells()[0]->GetNode().FindDescendant("textureFace")->LocalScale().x, 0.9f);
 }
 
-TEST_F(CostumePage, CollectionsShowTheirProgressTheTakenOnesOnlyTheirMarkAndAnUnownedObjectTheLock) {
+TEST_F(CostumePage, CollectionsShowTheirProgressTheTakenOnesTheirGoalBesideTheirMarkAndAnUnownedObjectTheLock) {
   store->ParseCostumeCollectionDatas({{"C001_COLLECT1", {.reward = "CRYSTAL:40", .prog = 2, .goal = 2}},
                                       {"C001_COLLECT2", {.reward = "RUBY:60", .prog = 2, .goal = 3}}});
   page = ShowPage<UICampCostume>("Camp/Pages/Costume");
@@ -313,8 +313,10 @@ TEST_F(CostumePage, CollectionsShowTheirProgressTheTakenOnesOnlyTheirMarkAndAnUn
                                       {"C001_COLLECT2", {.reward = "RUBY:60", .prog = 2, .goal = 3}}});
   page->RefreshData(store->GetObjectData("C001"), "C001_C1");
   EXPECT_EQ(FindVisible("objComplete").size(), 1);
-  EXPECT_FALSE(Shows("uiCostumeCollections[1]/lblDesc") || Shows("uiCostumeCollections[1]/lblProgress") ||
-               Shows("uiCostumeCollections[1]/btnReceive"));
+  EXPECT_FALSE(Shows("uiCostumeCollections[1]/lblProgress") || Shows("uiCostumeCollections[1]/btnReceive"));
+  // The taken one still says what it was, beside its mark.
+  EXPECT_EQ(TextOf("uiCostumeCollections[1]/lblDesc"), "Collect 2 of Rilla's costumes");
+  Shot("camp_costume_collection_taken");
 
   page->RefreshData(Dressed(false), "C001_C1");
   EXPECT_FALSE(Shows("uiCostumeCollections"));

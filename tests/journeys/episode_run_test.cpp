@@ -4,11 +4,14 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "app/game_options.h"
 #include "drive/account.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/picture_widget.h"
 #include "hud/results/ui_result_episode.h"
 #include "hud/ui_game_play_base.h"
@@ -173,7 +176,21 @@ TEST_F(EpisodeRun, TheLastStageOfAnEpisodeLeadsToTheNextEpisodesOpenChapter) {
   PlayEpisode("1_3_4", kThirtyCoins);
   driver->Until(std::string(kResult) + "/btnClose", 90);
   ASSERT_TRUE(GamePlayData::Get().isEndSuccessed);
-  Play(std::string("tap ") + kResult + "/btnClose\n until UIEpisodePanel 30\n wait 2.5");
+  // On the way, no frame shows an episode's card before it is filled: a percent sign with no number beside it.
+  Play(std::string("tap ") + kResult + "/btnClose");
+  int bareFrames = 0;
+  std::optional<float> panelSince;
+  driver->Until(
+      [&] {
+        for (const Ref<Node>& sign : FindVisible("lblPercentage")) {
+          const Ref<Node> number = sign->Parent()->FindChild("lblProgress");
+          if (number && number->GetComponent<Label>()->Text().empty()) ++bareFrames;
+        }
+        if (!panelSince && Shows("UIEpisodePanel")) panelSince = Time::Now();
+        return panelSince && Time::Now() - *panelSince > 2.5f;
+      },
+      "the story screen", 30);
+  EXPECT_EQ(bareFrames, 0);
   const Ref<UIEpisodeChapter> chapter = UIEpisodeChapter::Instance();
   EXPECT_EQ(chapter->selectedEpisode, 1);
   EXPECT_EQ(chapter->selectedChapter, 0);

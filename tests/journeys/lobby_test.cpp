@@ -4,12 +4,16 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/photo_download_manager.h"
+#include "resources/text_data_manager.h"
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "web/state/banner_data.h"
@@ -64,6 +68,27 @@ TEST_F(LobbyJourney, BackKeyClosesOneWindowAtATimeAndThenAsksToQuit) {
   Play("tap btnOption\n tap tgLanguage/buttons[1]\n until UISystemPopup 1\n key back\n gone UISystemPopup 1");
   Play("expect UIPopupOption/lblTitle Options\n tap tgAccount\n tap btnDeleteAccount\n until UIPopupDeleteAccount 1");
   Play("key back\n gone UIPopupDeleteAccount 1\n wait 1\n expect UIPopupOption/lblTitle Options");
+}
+
+// The story button's line tells in turn how far each episode has been played, only of those that are open.
+TEST_F(LobbyJourney, TheStoryLineTakesTurnsOnlyAmongTheOpenEpisodes) {
+  const auto titlesShown = [this] {
+    std::set<std::string> titles;
+    driver->StepUntil(
+        [&] {
+          const std::string line = FindVisible("uiEpisodeButton/lblDesc").at(0)->GetComponent<Label>()->Text();
+          titles.insert(line.substr(0, line.find(" - ")));
+          return false;
+        },
+        9);
+    return titles;
+  };
+  const auto title = [](int episode) { return TextDataManager::GetText(Format("UI_EPISODE_TITLE_{0}", episode)); };
+  EXPECT_THAT(titlesShown(), ElementsAre(title(1)));
+
+  Launch();
+  Play("account story=2_1_1\n signin\n until UILobby\n gone cover");
+  EXPECT_THAT(titlesShown(), testing::UnorderedElementsAre(title(1), title(2)));
 }
 
 TEST_F(LobbyJourney, ActionTextsOpenScreensAndOnlyWebAddresses) {

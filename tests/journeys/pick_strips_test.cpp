@@ -2,6 +2,7 @@
 // leaves the panel only on the next press.
 
 #include <chrono>
+#include <ostream>
 
 #include "drive/sight.h"
 #include "screens/lobby/lobby.h"
@@ -25,6 +26,8 @@ struct Strip {
   const char* open;
   const char* panel;
   MenuState state;
+
+  friend void PrintTo(const Strip& strip, std::ostream* out) { *out << strip.name; }
 };
 
 // 13 January 2025 was a Monday. The server's clock is nine hours ahead of UTC: on the Tuesday after, battles run from

@@ -68,6 +68,7 @@ TEST_F(PracticeRun, ALandingLimitGoesOutOnceOnTheSecondLanding) {
 
 TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePaidOnce) {
   SignIn();
+  kMissionShots.UseLanguage();
   const int gold = GameData::Get().gold;
   PlayPractice("PA04", kTwentyCoins);
   driver->Until("UIResultPractice", 60);
@@ -96,6 +97,8 @@ TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePa
   // The rewards of the two met missions have been handed over.
   EXPECT_FALSE(Shows("uiMissions[1]/lblReward"));
   EXPECT_TRUE(Shows("uiMissions[3]/lblReward"));
+  kMissionShots.Take(*driver, "practice_result_met");
+  driver->Resize(options.size);
 
   // Start plays the same stage again.
   const GamePlay* earlier = GamePlay::Instance().Get();

@@ -74,9 +74,18 @@ TEST_F(Profile, TheHomeScreenOpensTheOwnProfileWhichChangesTheNickname) {
   const Ref<Label> sum = monsters->GetNode().FindDescendant("lblScoreBonusGroupValue")->GetComponent<Label>();
   const std::string onFoot = sum->Text();
   EXPECT_EQ(sum->color, Util::HexToColor("7E859AFF"));
+  // The switch's word on its chosen side is the lit one.
+  const auto colourOf = [](std::string_view side) { return FindVisible(side).at(0)->GetComponent<Label>()->color; };
+  const Color litColor = Util::HexToColor("EE9224");
+  EXPECT_EQ(colourOf("lblRideOff"), litColor);
+  EXPECT_NE(colourOf("lblRideOn"), litColor);
+  Shot("profile_switch_on_foot");
   Play("tap tgBoardRide\n wait 0.1");
   EXPECT_EQ(sum->color, Util::HexToColor("ff6000"));
   EXPECT_NE(sum->Text(), onFoot);
+  EXPECT_EQ(colourOf("lblRideOn"), litColor);
+  EXPECT_NE(colourOf("lblRideOff"), litColor);
+  Shot("profile_switch_riding");
   Play("tap tgBoardRide\n wait 0.1");
   EXPECT_EQ(sum->Text(), onFoot);
   driver->Tap(monsters->GetNode().FindDescendant("tgFold")->FullName());

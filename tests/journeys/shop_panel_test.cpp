@@ -18,6 +18,7 @@
 #include "screens/shop/ui_shop_today_product.h"
 #include "support/essentials.h"
 #include "support/journey.h"
+#include "support/width_shots.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_timer.h"
 #include "web/state/daily_reward_events.h"
@@ -323,7 +324,8 @@ TEST_F(ShopJourney, GoldTilesTakePricesByPositionAndAskBeforeBuying) {
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
 
   // Too few rubies: the shortfall, and where rubies come from, since no page sells them.
-  Play("tap uiProducts[2]/btnPurchase\n until UISystemPopup");
+  Play("tap uiProducts[2]/btnPurchase\n until UISystemPopup\n wait 0.4");
+  if (kHudShots.Take(*driver, "shop_gold_ruby_shortfall")) driver->Resize(options.size);
   EXPECT_EQ(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
             GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 30));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.1");
@@ -335,11 +337,19 @@ TEST_F(ShopJourney, GoldTilesTakePricesByPositionAndAskBeforeBuying) {
 TEST_F(ShopJourney, NoShortfallLeadsToRubiesThatCannotBeBoughtAndTheirPacksSaySo) {
   const auto popupText = [] { return FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(); };
   const auto showsCancel = [] { return !FindVisible("UISystemPopup/btnCancel").empty(); };
+  const auto shot = [this](const std::string& name) {
+    if (kHudShots.Take(*driver, name)) driver->Resize(options.size);
+  };
+  kHudShots.UseLanguage();
   OpenShop("tap btnRuby");
   ASSERT_EQ(Panel()->GetShopType(), ShopType::RUBY);
+  Play("wait 0.5");
+  shot("shop_ruby_page");
   for (const char* tap : {"uiProducts[1]/btnPurchase", "uiProducts[4]/btnTile"}) {
     Play(Format("expect uiProducts[1]/lblPurchase {0}\n tap {1}\n until UISystemPopup",
                 GetText("UI_SHOP_RUBY_NOT_SOLD"), tap));
+    Play("wait 0.4");
+    if (std::string_view(tap) == "uiProducts[4]/btnTile") shot("shop_ruby_tapped");
     EXPECT_EQ(popupText(), GetText("UI_SHOP_RUBY_NOT_SOLD_POPUP")) << tap;
     EXPECT_FALSE(showsCancel()) << tap;
     Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
@@ -368,7 +378,10 @@ TEST_F(ShopJourney, NoShortfallLeadsToRubiesThatCannotBeBoughtAndTheirPacksSaySo
       {"cardProducts[1]", GetText("TEXT_NOT_ENOUGH_CURRENCY_GOLD_IN_SHOP", 1500), true, ShopType::GOLD},
   };
   for (const Case& c : cases) {
-    Play(Format("tap {0}/btnPurchase\n until UISystemPopup", c.tile));
+    Play(Format("tap {0}/btnPurchase\n until UISystemPopup\n wait 0.4", c.tile));
+    if (c.after == ShopType::CARD && !c.asks && c.text == GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 270)) {
+      shot("shop_ruby_shortfall");
+    }
     EXPECT_EQ(popupText(), c.text) << c.tile;
     EXPECT_EQ(showsCancel(), c.asks) << c.tile;
     EXPECT_THAT(popupText(), testing::Not(testing::HasSubstr("shop"))) << c.tile;

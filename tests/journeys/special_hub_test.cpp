@@ -11,6 +11,7 @@
 #include "screens/modes/ui_popup_special_loading.h"
 #include "screens/modes/ui_special_button.h"
 #include "support/journey.h"
+#include "support/width_shots.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 #include "web/state/practice_data.h"
@@ -32,6 +33,9 @@ class SpecialHubJourney : public Journey {
     return Lobby::Instance()->GetUISpecialPanel();
   }
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
+  void Shot(const std::string& name) {
+    if (kHudShots.Take(*driver, name)) driver->Resize(options.size);
+  }
   static bool IsLocked(const UISpecialButtonBase& button) { return button.objLock->IsActiveInHierarchy(); }
 };
 
@@ -90,17 +94,22 @@ TEST_F(SpecialHubJourney, TheBattleIsReleasedOnceAtRankFiveAndStaysOpenAfterARes
 }
 
 // Where the tickets stand, by how many are held and whether a video would bring one.
-TEST_F(SpecialHubJourney, TheTicketBarMakesRoomForTheRefillOnlyWhileOneIsMissingAndOnOffer) {
-  Enter("level=25 tickets=5 ad=yes");
+TEST_F(SpecialHubJourney, TheTicketBarFitsTheTicketsAndMakesRoomForTheRefillOnlyWhileOneIsMissingAndOnOffer) {
+  Play("account level=25 tickets=5 ad=yes\n signin\n until UILobby\n gone cover");
+  kHudShots.UseLanguage();
+  OpenHub();
   const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
   EXPECT_EQ(hub->lblTicket->Text(), "[FFFFFF]5[-][60677D]/5[-]");
   EXPECT_FALSE(Shows("UISpecialPanel/btnAd"));
   EXPECT_FALSE(Shows("UISpecialPanel/uiTimerTicket"));
-  EXPECT_EQ(hub->objTicket->LocalPosition(), Vec3(0));
-  EXPECT_FLOAT_EQ(hub->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundWidth);
+  // With nothing to wait for, the bar holds the tickets alone.
+  EXPECT_EQ(hub->objTicket->LocalPosition(), Vec3(UISpecialPanel::kTicketsAloneX, 0, 0));
+  EXPECT_FLOAT_EQ(hub->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundAloneWidth);
+  Shot("special_hub_tickets_full");
 
   Launch();
   Play("account tickets=3 refill=600 ad=yes\n signin\n until UILobby\n gone cover");
+  kHudShots.UseLanguage();
   const Ref<UISpecialPanel> short3 = OpenHub();
   EXPECT_TRUE(Shows("UISpecialPanel/btnAd"));
   EXPECT_TRUE(Shows("UISpecialPanel/uiTimerTicket"));
@@ -115,6 +124,8 @@ TEST_F(SpecialHubJourney, TheTicketBarMakesRoomForTheRefillOnlyWhileOneIsMissing
   EXPECT_EQ(short3->lblTicket->Text(), "[FFFFFF]4[-][60677D]/5[-]");
   EXPECT_FALSE(Shows("UISpecialPanel/btnAd"));
   EXPECT_EQ(short3->objTicket->LocalPosition(), Vec3(0));
+  EXPECT_FLOAT_EQ(short3->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundWidth);
+  Shot("special_hub_tickets_refilling");
 }
 
 TEST_F(SpecialHubJourney, ATapDrawsTheCurtainAtTheCardAndTheModeOpensBehindIt) {

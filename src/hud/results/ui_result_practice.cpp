@@ -36,6 +36,8 @@ constexpr float kGoalSec = 0.5f;
 constexpr float kRewardSec = 0.25f;
 constexpr Color kGoalInk = Color::FromRgb(0x434a5d);
 constexpr Color kGoalGold = Color::FromRgb(0xffcd0b);
+// The gold goal is drawn with an ink outline, as gold words are elsewhere, so that it reads on the white row.
+constexpr float kGoalGoldOutline = 2.5f;
 
 int64_t MissionValue() { return GamePlay::Instance()->GetMissionValue(GamePlayData::Get().practiceContents); }
 
@@ -51,6 +53,7 @@ void UIResultPracticeMission::RefreshData(const PracticeMissionData& mission, co
   sprStar->SetSprite("Icon_Training_Star_02");
   sprStarComplete->SetActive(false);
   lblMission->color = kGoalInk;
+  lblMission->outlineWidth = 0;
   lblMission->SetText(GetText(detailData.missionText, mission.goal));
   sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(mission.rewardType, false));
   lblReward->SetText("x" + Util::GetCommaString(mission.rewardCount));
@@ -72,6 +75,7 @@ Task UIResultPracticeMission::MissionCompleteAnimationProcess() {
   Node& star = sprStarComplete->GetNode();
   sprStarComplete->SetActive(true);
   lblMission->color = kGoalInk;
+  lblMission->outlineWidth = 0;
   uiPanelReward->GetNode().SetLocalEuler({});
   uiPanelReward->alpha = 1;
 
@@ -88,8 +92,10 @@ Task UIResultPracticeMission::MissionCompleteAnimationProcess() {
     const float rate = span.Rate();
     lblMission->color = {std::lerp(0.262f, 1.0f, rate), std::lerp(0.29f, 0.8f, rate), std::lerp(0.364f, 0.04f, rate),
                          1};
+    lblMission->outlineWidth = kGoalGoldOutline * rate;
   }
   lblMission->color = kGoalGold;
+  lblMission->outlineWidth = kGoalGoldOutline;
   uiEffectReward->StartEffect(true);
 
   for (const Interval span(kRewardSec); span.IsRunning(); co_await NextFrame()) {

@@ -161,6 +161,8 @@ float UIEpisodePanel::GetRelativeValue() const { return kButtonStep * firstEpiso
 float UIEpisodePanel::ContainerX() const { return kRowX - GetRelativeValue(); }
 
 Task UIEpisodePanel::BuildRow() {
+  // No card is seen before the row enters: the template and its copies would show a frame of their bare plates.
+  for (const Ref<UIContentEpisode>& episode : uiEpisodes) episode->SetActive(false);
   while (std::ssize(uiEpisodes) < totalEpisodeCount) {
     const Node& first = uiEpisodes.front()->GetNode();
     const Ref<Node> copy = first.Clone(first.Parent());

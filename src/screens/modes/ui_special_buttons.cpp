@@ -153,6 +153,8 @@ void UISpecialButtonBoss::RefreshData() {
   SetState(boss.isOpen, boss.isOpen ? "UI_SPECIAL_PROGRESS" : "UI_SPECIAL_COMPLETE",
            boss.isOpen ? "TEXT_COMMON_LEFT_SEC" : "TEXT_COMMON_LEFT_SEC_UNTIL_START");
   lblDesc->SetActive(boss.isOpen);
+  // A beaten boss leaves no empty plate where its words were.
+  if (const Ref<Node> plate = lblDesc->GetNode().Parent()->FindChild("sprDescPlate")) plate->SetActive(boss.isOpen);
   objComplete->SetActive(!boss.isOpen);
   StartCountdown(boss.leftSec);
   PlayUnlockButton();

@@ -55,6 +55,8 @@ class UIPopupUserProfile final : public UIPopupBase {
   void RefreshScoreBonusGroup();
   void RefreshScoreBonus(bool rideOn);
   void ToggleRide(bool rideOn);
+  // The switch's chosen side is lit.
+  void LightRideSide();
   // The bonus that one owned object of the team gives for the key: its first ability row of that key and every skill
   // of it. The index is that row's place, and is left as it was when the object has no such row.
   static void CheckAbilityFromObject(const std::string& objectId, const std::string& key, int& abilityIndex,

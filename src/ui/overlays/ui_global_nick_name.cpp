@@ -29,6 +29,8 @@ using TextDataManager::GetSystemText;
 
 constexpr const char* kStartingPortraits[] = {"C001_C1", "R001_C1", "P001_C1", "K001_C1"};
 constexpr float kRowSpacing = 100;
+// The glow keeps inside the strip's view, which is 712 wide.
+constexpr float kFocusReach = 300;
 
 Vec2 StripSize(int pictures) { return {pictures > 5 ? 560 : pictures * 90, 130}; }
 
@@ -50,7 +52,7 @@ std::string RefusalOf(const std::string& name) {
 
 DEFINE_COMPONENT(UIGlobalNickName) {
   FIELDS(lblTitle, lblNickNameText, lblDesc, lblChange, inputNickName, btnRandom, btnChange, uiScrollView,
-         uiCenterOnChild, uiContents);
+         uiCenterOnChild, uiContents, objFocus);
 }
 
 // Not left to OnStart: the first opening already sets a name, which must be held to the limit.
@@ -153,6 +155,16 @@ void UIGlobalNickName::KeepStripFilled(Node& row) {
   const float middle = span->Center().x;
   uiScrollView->SpringToCenter({std::clamp(place.x, middle - reach, middle + reach), place.y},
                                uiCenterOnChild->springStrength);
+}
+
+// The glow and the pointer follow the chosen portrait, where the strip's ends keep it from the middle and while the
+// strip springs towards it.
+void UIGlobalNickName::LateUpdate() {
+  const Ref<Node> window = objFocus->Parent();
+  if (selectedIndex < 0 || selectedIndex >= std::ssize(uiContents) || !window) return;
+  const Node& row = uiContents[selectedIndex]->GetNode();
+  const float x = MapPoint(Vec2(0), &row, window.Get()).x;
+  objFocus->SetLocalPosition(std::clamp(x, -kFocusReach, kFocusReach), 0);
 }
 
 void UIGlobalNickName::AddRow() {

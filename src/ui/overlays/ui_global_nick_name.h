@@ -25,6 +25,7 @@ class UIGlobalNickName final : public UIGlobalBase {
   void CloseByEscape() override;
 
   void OnCreate() override;
+  void LateUpdate() override;
 
  private:
   // The name.
@@ -60,6 +61,7 @@ class UIGlobalNickName final : public UIGlobalBase {
   Ref<CenterOnChild> uiCenterOnChild;
   // The template holds the first.
   std::vector<Ref<UIContentProfileFace>> uiContents;
+  Ref<Node> objFocus;
 
   Callback<> onCompleteChangeNickname;
   bool isTitle = false;

@@ -18,6 +18,7 @@ class UIPopupMenu final : public UIPopupBase {
   void RefreshBadges();
 
   void OnStart() override;
+  void LateUpdate() override;
 
  private:
   void OnClickPractice();
@@ -30,6 +31,7 @@ class UIPopupMenu final : public UIPopupBase {
   Ref<UIMenuButton> btnEvent;
   Ref<UIMenuButton> btnTop100;
   Ref<UIMenuButton> btnOption;
+  Ref<Node> objPanel;
 };
 
 }  // namespace tambrel

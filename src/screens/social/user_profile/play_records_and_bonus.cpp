@@ -20,6 +20,9 @@ constexpr float kMyPlayRecordX = 0;
 constexpr float kOtherPlayRecordX = 235;
 constexpr float kPlayRecordRowHeight = 28;
 constexpr char kRescueGroup[] = "GROUP_RESCUE_BONUS";
+// The word on the switch's chosen side is lit, the other plain.
+constexpr Color kChosenSideColor = Color::FromRgb(0xEE9224);
+constexpr Color kOtherSideColor = Color::FromRgb(0x75648C);
 
 // A counter as the server keeps it, with its unit.
 struct CounterRow {
@@ -111,6 +114,7 @@ void UIPopupUserProfile::RefreshBonusDetails() {
   }
   isRideOn = false;
   tgBoardRide->SetToggle(false);
+  LightRideSide();
   buildingBonus.Restart(BuildScoreBonusGroups());
 }
 
@@ -217,7 +221,13 @@ void UIPopupUserProfile::RefreshScoreBonus(bool rideOn) {
 void UIPopupUserProfile::ToggleRide(bool rideOn) {
   isRideOn = rideOn;
   tgBoardRide->SetToggle(isRideOn);
+  LightRideSide();
   RefreshScoreBonus(isRideOn);
+}
+
+void UIPopupUserProfile::LightRideSide() {
+  lblRideOff->color = isRideOn ? kOtherSideColor : kChosenSideColor;
+  lblRideOn->color = isRideOn ? kChosenSideColor : kOtherSideColor;
 }
 
 }  // namespace tambrel
