@@ -330,6 +330,35 @@ TEST_F(ChampionshipRoom, TwoGamesMeetInARoomByItsNumberAndSeeEachOther) {
   BothShots(other, "waiting_room_race");
 }
 
+// Twenty times over, a second game joins the leader's room by its number and leaves it: the leader sees each come and
+// go, while both games go on at their own pace.
+TEST_F(ChampionshipRoom, TheLeaderSeesEveryFriendWhoJoinsTwentyTimesOver) {
+  Play("account level=7");
+  SignIn();
+  const std::string room = CreateRoom();
+  Play("account level=6");
+  SecondClient other(webAddress);
+  const auto meanwhile = [this] {
+    driver->Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  };
+  // Waits in real time, the other game's frames going on meanwhile, for what its own took.
+  const auto within = [&](float seconds, const std::function<bool()>& condition) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60) && !condition(); ++frame) meanwhile();
+    return condition();
+  };
+  const auto hasFriend = [] { return Slot(2) && Slot(2)->GetData(); };
+  other.Play("signin\n tap uiChampionshipButton/btnBase\n until UIChampPanel\n gone UIPopupLeagueLoading", meanwhile);
+  for (int join = 1; join <= 20; ++join) {
+    other.Play("tap btnRoom\n until UIPopupChampRoomInfo 1\n tap inputRoom\n type " + room +
+                   "\n tap btnJoin\n until UIChampWaitingPanel\n until championshipWatingUsers[2]/goUserInfo",
+               meanwhile);
+    ASSERT_TRUE(within(5, hasFriend)) << "join " << join << ": the leader's room holds the leader alone";
+    other.Play("key back\n until UIChampPanel\n gone UIChampWaitingPanel", meanwhile);
+    ASSERT_TRUE(within(5, [&] { return !hasFriend(); })) << "join " << join << ": the friend stays after leaving";
+  }
+}
+
 TEST_F(ChampionshipRoom, FriendsSeeEachOtherReadyTalkAndLockTheRoom) {
   Play("account level=7");
   SignInForShots();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -56,7 +57,8 @@ class GuildMemberJourney : public Journey {
   std::string webAddress;
 };
 
-// The info page and the chat's header count the same members on line, before and after the other comes and goes.
+// The info page and the chat's header count the same members on line, as the other comes, goes off line and is
+// expelled.
 TEST_F(GuildMemberJourney, AnExpelledMembersProfileClosesAndTheGuildReadsAsItIsNow) {
   Play("account level=30 gold=20000");
   SignIn();
@@ -65,8 +67,8 @@ TEST_F(GuildMemberJourney, AnExpelledMembersProfileClosesAndTheGuildReadsAsItIsN
   Found("Fernrun");
 
   Play("account level=30");
-  SecondClient other(webAddress);
-  other.Play(
+  auto other = std::make_unique<SecondClient>(webAddress);
+  other->Play(
       "signin\n until UILobby\n gone cover\n tap btnGuild\n until UIPopupGuildSearch\n wait 0.5\n tap inputSearch\n"
       " type Fernrun\n tap btnSearch\n wait 0.5\n tap uiRecycleScroll/lblGuildName\n until UIPopupGuildProfile\n"
       " wait 0.5\n tap btnJoinGuild\n until UISystemPopup\n tap UISystemPopup/btnOK\n until UIGuildInfo\n wait 0.5",
@@ -80,6 +82,14 @@ TEST_F(GuildMemberJourney, AnExpelledMembersProfileClosesAndTheGuildReadsAsItIsN
   Play("tap btnOpenGuildChat\n until lblMemberCount\n wait 1");
   EXPECT_THAT(TextOf("lblMemberCount"), testing::StartsWith("[00FFD8]2[-]"));
   kGuildShots.Take(*driver, "guild_chat_two_online");
+  Play("tap btnCover\n wait 1.2");
+
+  // The member's game ends: the page, still open, counts one on line, and so does the chat's header.
+  other.reset();
+  ASSERT_TRUE(Within(10, [] { return TextOf("UIGuildInfo/lblGuildMemberOnlineCount") == "1"; }))
+      << TextOf("UIGuildInfo/lblGuildMemberOnlineCount");
+  Play("tap btnOpenGuildChat\n until lblMemberCount\n wait 1");
+  EXPECT_THAT(TextOf("lblMemberCount"), testing::StartsWith("[00FFD8]1[-]"));
   Play("tap btnCover\n wait 1.2");
 
   // The member's profile, with what a master may do to them; once they are expelled, it closes on a guild of one.
