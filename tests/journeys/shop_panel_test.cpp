@@ -322,10 +322,10 @@ TEST_F(ShopJourney, GoldTilesTakePricesByPositionAndAskBeforeBuying) {
   Play("tap uiProducts[1]/btnPurchase\n expect UISystemPopup/lblText Trade 10 Rubies for 10,000 gold?");
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
 
-  // Too few rubies: the shortfall, whose OK leads to the ruby page.
+  // Too few rubies: the shortfall, whose OK leads to the ruby page; inside the shop it offers no visit to it.
   Play("tap uiProducts[2]/btnPurchase\n until UISystemPopup");
   EXPECT_EQ(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
-            "You need 30 more rubies.\nVisit the shop?");
+            "You need 30 more rubies.\nSee where to get more?");
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.1");
   EXPECT_EQ(Panel()->GetShopType(), ShopType::RUBY);
 }

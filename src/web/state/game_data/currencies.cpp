@@ -66,9 +66,14 @@ void ApplyPlayerEntry(GameData& state, const std::string& key, std::string_view 
 }
 
 void TellShortfall(GameData& state, const std::string& currency, int64_t shortfall) {
-  const std::string text = TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_" + currency, shortfall);
-  // The shop sells no crystals.
-  if (currency == "CRYSTAL") return UISystemPopup::Instance()->Open(text);
+  // The shop sells no crystals. Inside the shop the question is not whether to visit it.
+  if (currency == "CRYSTAL") {
+    return UISystemPopup::Instance()->Open(TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_CRYSTAL", shortfall));
+  }
+  const Ref<Lobby> lobby = Lobby::Instance();
+  const bool inShop = lobby && lobby->GetMenuState() == Lobby::MenuState::Shop;
+  const std::string text =
+      TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_" + currency + (inShop ? "_IN_SHOP" : ""), shortfall);
   state.shopType = currency;
   UISystemPopup::Instance()->Open(text, Callback<>(), [] { GameData::Get().GoToShop(); });
 }
