@@ -20,6 +20,8 @@ constexpr float kHugeScore = 10000;
 // The room between two pop-ups.
 constexpr float kGap = 2;
 constexpr float kMultipleGap = 5;
+// The room between a pop-up and the runner's back.
+constexpr float kBehindGap = 32;
 
 }  // namespace
 
@@ -89,6 +91,17 @@ bool UIGameScorePoint::Overlaps(const UIGameScorePoint& other) const { return Te
 void UIGameScorePoint::StandAbove(const UIGameScorePoint& other) {
   pos.y += other.TextArea().max.y - TextArea().min.y + kGap;
   rise.StartTime(kDisplaySec, kRise, pos.y);
+  RenderPos();
+}
+
+void UIGameScorePoint::StandBehind(float hudX, bool isBehindOnTheRight) {
+  const Ref<Node> parent = GetNode().Parent();
+  if (!parent) return;
+  const float x = parent->WorldToLocal(Vec3(hudX, 0, 0)).x;
+  const Rect area = TextArea();
+  const float over = isBehindOnTheRight ? x + kBehindGap - area.min.x : area.max.x + kBehindGap - x;
+  if (over <= 0) return;
+  pos.x += isBehindOnTheRight ? over : -over;
   RenderPos();
 }
 

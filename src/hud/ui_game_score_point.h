@@ -25,6 +25,9 @@ class UIGameScorePoint final : public UIGameObject {
   bool Overlaps(const UIGameScorePoint& other) const;
   // Moves this one up until it just clears the other, and rises from there.
   void StandAbove(const UIGameScorePoint& other);
+  // Moves this one back until it ends before that x of the HUD's world, should it reach past it: to the left of it,
+  // or to its right on a mirrored stage.
+  void StandBehind(float hudX, bool isBehindOnTheRight);
 
  private:
   void SetStyle(SCORE_TYPE type, float score);

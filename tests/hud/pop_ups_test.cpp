@@ -24,12 +24,22 @@ Rect InViewport(const Camera& camera, const Rect& area) {
   return {glm::min(corner, other), glm::max(corner, other)};
 }
 
+// One earned on the runner stands just behind its back, at the height where it was earned; one earned behind stays.
 TEST_F(PopUps, AScoreRisesFromWhereItWasEarnedAndGoes) {
+  const Camera& hud = *UIGamePlayBase::Instance()->mainCamera;
+  const Rect runner = InViewport(*StageCamera(), DrawnArea(Runner().charAni->GetNode()).value());
   Hud().SetScorePoint(NORMAL, 999.5f, RunnerPlace(), 1.5f);
   const Ref<Node> popUp = driver->Until("UIGameScorePoint");
-  const Vec3 onScreen = UIGamePlayBase::Instance()->mainCamera->WorldToScreen(popUp->WorldPosition());
-  EXPECT_LT(glm::distance(Vec2(onScreen), Vec2(StageCamera()->WorldToScreen(RunnerPlace()))), 1);
+  const Rect drawn = InViewport(hud, DrawnArea(*popUp).value());
+  EXPECT_LT(drawn.max.x, runner.min.x);
+  EXPECT_GT(drawn.max.x, runner.min.x - 0.04f);
+  EXPECT_NEAR(hud.WorldToViewport(popUp->WorldPosition()).y, StageCamera()->WorldToViewport(RunnerPlace()).y, 0.01f);
   Play("expect lblScorePoint +1,000\n expect lblMultiple x1.5");
+
+  const Vec3 behind = RunnerPlace() - Vec3(20, 0, 0);
+  Hud().SetScorePoint(NORMAL, 10, behind, 1);
+  const Vec3 shown = hud.WorldToScreen(FindVisible("UIGameScorePoint").at(1)->WorldPosition());
+  EXPECT_LT(glm::distance(Vec2(shown), Vec2(StageCamera()->WorldToScreen(behind))), 1);
 
   const float startY = popUp->LocalPosition().y;
   driver->UntilGone("UIGameScorePoint", 1);
@@ -160,6 +170,26 @@ TEST_P(TheRunnersWay, StaysInSightOfTheComboAndTheClearBonus) {
   expectClear((*Hud().combos.begin())->GetNode());
   Hud().StartDisplayClearBonus(1234, 0.05f);
   expectClear(Hud().clearBonus->GetNode());
+}
+
+// A ring passed, a star group's bonus over the runner's head and a kill just ahead: each while it rises.
+TEST_P(TheRunnersWay, StaysClearOfTheScoresEarnedOnIt) {
+  const Camera& hud = *UIGamePlayBase::Instance()->mainCamera;
+  const std::pair<UIGameScorePoint::SCORE_TYPE, Vec3> kScores[] = {
+      {NORMAL, {0, 0, 0}}, {BONUS, {2, 7, 0}}, {NORMAL, {6, 2, 0}}};
+  for (const auto& [type, from] : kScores) {
+    Hud().SetScorePoint(type, 750, RunnerPlace() + from, 1);
+    Press();
+    for (int frame = 0; frame < 45; ++frame) {
+      if (frame == 18) Release();
+      driver->Step();
+      const Rect runner = InViewport(*StageCamera(), DrawnArea(Runner().charAni->GetNode()).value());
+      const Rect ahead{runner.min, {1, runner.max.y}};
+      for (const Ref<Node>& popUp : FindVisible("UIGameScorePoint")) {
+        EXPECT_FALSE(InViewport(hud, DrawnArea(*popUp).value()).Overlaps(ahead)) << from.x << " in frame " << frame;
+      }
+    }
+  }
 }
 
 // What a player sees as the runner meets monsters and balls, on a common and a tall phone.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/util.h"
 #include "engine/animation/animator.h"
@@ -13,6 +14,7 @@
 #include "hud/hud_parts.h"
 #include "hud/ui_game_finish.h"
 #include "hud/ui_game_play_battle.h"
+#include "resources/text_data_manager.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
 #include "ui/effects/ui_effect.h"
@@ -20,7 +22,10 @@
 namespace tambrel {
 namespace {
 
-constexpr const char* kRankTexts[] = {"1st", "2nd", "3rd", "4th"};
+// A place below the third reads as the fourth.
+std::string PlaceText(int rank) {
+  return TextDataManager::GetText(Format("TEXT_INGAME_PLACE_{0}", std::clamp(rank, 0, 3) + 1));
+}
 
 void LoseHeart(Image& heart, UIEffect& effect) {
   heart.color = Util::HexToColor(UIGameBattleInfo::HEART_COLOR);
@@ -44,7 +49,7 @@ void UIGameBattleInfo::Init() {
   playType = GamePlay::IsSpeedRunMode() ? Speedrun : GamePlay::IsSurvivorMode() ? Survival : Hunting;
   if (animator) animator->SetEnabled(false);
   tweenRot->SetEnabled(false);
-  lblRank->SetText(kRankTexts[3]);
+  lblRank->SetText(PlaceText(3));
   if (playType == Survival) {
     lblMeter->SetText("m");
     lblPlayerMeter->SetText("0");
@@ -82,7 +87,7 @@ void UIGameBattleInfo::Hide() {
 
 void UIGameBattleInfo::RefreshRank(int rank) {
   if (rank == myRank) return;
-  lblRank->SetText(kRankTexts[rank >= 0 && rank < 3 ? rank : 3]);
+  lblRank->SetText(PlaceText(rank < 0 ? 3 : rank));
   myRank = rank;
 }
 

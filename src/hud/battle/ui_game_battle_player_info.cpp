@@ -1,6 +1,7 @@
 #include "hud/battle/ui_game_battle_player_info.h"
 
 #include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
 #include "stage/game_play.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_face.h"
@@ -18,13 +19,14 @@ void LoseHeart(Node& heart, UIEffect& effect) {
 
 DEFINE_COMPONENT(UIGameBattlePlayerInfo) {
   FIELDS(uiFace, lblUserNickName, lblHuntingPoint, objHunting, objSurvivor, objHeart1, objHeart2, objGameOver,
-         effHeart1, effHeart2);
+         lblGameOver, effHeart1, effHeart2);
 }
 
 void UIGameBattlePlayerInfo::Init() {
   objHunting->SetActive(false);
   objSurvivor->SetActive(false);
   objGameOver->SetActive(false);
+  lblGameOver->SetText(TextDataManager::GetText("TEXT_INGAME_GAME_OVER"));
   if (GamePlay::IsHuntingMode()) objHunting->SetActive(true);
   if (GamePlay::IsSurvivorMode()) objSurvivor->SetActive(true);
   Hide();

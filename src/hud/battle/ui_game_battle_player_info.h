@@ -36,6 +36,7 @@ class UIGameBattlePlayerInfo final : public Component {
   Ref<Node> objHeart1;
   Ref<Node> objHeart2;
   Ref<Node> objGameOver;
+  Ref<Label> lblGameOver;
   Ref<UIEffect> effHeart1;
   Ref<UIEffect> effHeart2;
 

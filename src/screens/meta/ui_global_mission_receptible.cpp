@@ -10,6 +10,7 @@
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_event.h"
 #include "screens/meta/ui_popup_mission.h"
 #include "ui/widgets/toast_place.h"
@@ -45,7 +46,18 @@ void UIGlobalMissionReceptible::OnStart() {
 
 void UIGlobalMissionReceptible::Update() {
   Base::Update();
-  if (isOpened && ToastPlace::Current() != shownPlace) FollowToastPlace();
+  if (!isOpened || isLeaving) return;
+  // Its band is the lobby's own: a screen over the lobby that gives toasts no place has its title, tabs and buttons
+  // both there and where toasts usually go, so the toast goes early, as it goes when its time is up. The mission
+  // button's badge still says what it said.
+  const ToastPlace* place = ToastPlace::Current();
+  const Ref<Lobby> lobby = Lobby::Instance();
+  if (lobby && lobby->GetMenuState() != Lobby::MenuState::Lobby && (!place || place == bandPlace)) {
+    isLeaving = true;
+    moving.Restart(DisappearProcess());
+    return;
+  }
+  if (place != shownPlace) FollowToastPlace();
 }
 
 void UIGlobalMissionReceptible::OnDestroy() {
@@ -78,6 +90,7 @@ void UIGlobalMissionReceptible::Open(const TextMap<MissionList>& missionDatas) {
     bandOffset = anchor->offset;
   }
   bandPlace = ToastPlace::Current();
+  isLeaving = false;
   RefreshIcon();
   const std::string title = firstMissionData->GetMissionTitle();
   lblText->SetText(count > 1 ? TextDataManager::GetText("UI_MISSION_RECEPTIBLE_MANY", title, std::to_string(count - 1))

@@ -18,7 +18,8 @@ class ToastPlace;
 
 // The toast that slides down from the top of the lobby to name a mission whose reward can newly be claimed, and how
 // many more there are. Its button opens the screen where they are claimed. Over the lobby it has a band of its own
-// under the top bar; a screen opened over the lobby while it shows says where it goes instead, as for any toast.
+// under the top bar; a screen opened over the lobby while it shows says where it goes instead, as for any toast, and
+// over one that gives toasts no place it goes early.
 class UIGlobalMissionReceptible final : public UIGlobalBase {
   COMPONENT(UIGlobalMissionReceptible, UIGlobalBase);
 
@@ -53,6 +54,7 @@ class UIGlobalMissionReceptible final : public UIGlobalBase {
   std::string noticeType;
   std::shared_ptr<MissionData> firstMissionData;
   bool isOpened = false;
+  bool isLeaving = false;
   TaskSlot moving{this};
 
   // Where it stands: the template's band, while the place that was current as it opened still is; compared, never

@@ -22,6 +22,7 @@
 #include "screens/meta/ui_global_mission_receptible.h"
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 #include "screens/meta/ui_popup_mission.h"
+#include "screens/social/ui_popup_guild_search.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
@@ -257,6 +258,64 @@ TEST_F(MissionScreens, TheToastNamesTheFirstGroupsMissionAndCountsTheRest) {
   Play("wait 4.6");
   EXPECT_TRUE(Shows("UIGlobalMissionReceptible"));
   Play("wait 1\n gone UIGlobalMissionReceptible");
+}
+
+// Opened over the lobby while it shows, a screen with a place of its own for toasts takes the toast there: it covers
+// none of that screen's tabs, fields, buttons or titles.
+TEST_F(MissionScreens, TheToastGoesToThePlaceOfAScreenOpenedUnderIt) {
+  struct Case {
+    const char* name;
+    const char* open;
+    std::vector<const char*> clear;
+  };
+  const Case kCases[] = {
+      {"inbox",
+       "tap btnInbox\n until UIPopupInbox",
+       {"tgLetter", "tgInvite", "tgSystem", "btnReceiveAll", "lblMessageInfo", "UIPopupInbox/lblTitle"}},
+      // Opened by hand, since the guild button opens it only from the level at which guilds open.
+      {"guild_search",
+       "until UIPopupGuildSearch",
+       {"UIPopupGuildSearch/Field", "lblSearchGuideText", "btnCancelSearch", "btnSearch", "btnFoundation",
+        "UIPopupGuildSearch/lblTitle"}},
+      {"chapter",
+       "tap uiEpisodeButton/btnBase\n gone UIPopupEpisodeLoading 3\n tap uiEpisodes[1]/btnEpisode\n wait 1",
+       {"lblChapter", "lblChapterSub", "UIEpisodePanel/lblTitle", "UIEpisodePanel/btnBack"}},
+  };
+  for (const Case& each : kCases) {
+    TextMap<MissionList> groups;
+    groups.Add(MissionManager::MISSION, {std::make_shared<MissionData>("M_STAR:1", Daily(3, 3))});
+    UIGlobalMissionReceptible::Instance()->Open(groups);
+    Play("until UIGlobalMissionReceptible/btnMission");
+    if (std::string_view(each.name) == "guild_search") UIPopupGuildSearch::Instance()->Open();
+    Play(std::string(each.open) + "\n wait 0.6");
+    const auto expectClear = [&](int width) {
+      const Rect toast = ScreenAreaOf("UIGlobalMissionReceptible/banner");
+      for (const char* part : each.clear) {
+        EXPECT_FALSE(toast.Overlaps(ScreenAreaOf(part))) << each.open << ": " << part << " at " << width;
+      }
+    };
+    expectClear(1280);
+    kMissionShots.Take(*driver, std::string("mission_toast_over_") + each.name);
+    driver->Resize({1560, 720});
+    Play("wait 0.1");
+    expectClear(1560);
+    driver->Resize({1280, 720});
+    if (!FindVisible("btnClose").empty()) Play("tap btnClose\n wait 0.5\n gone UIGlobalMissionReceptible 6");
+  }
+}
+
+// The shop gives toasts no place: its tabs and titles are where the band is, and the toast goes early.
+TEST_F(MissionScreens, TheToastGoesEarlyFromAScreenThatGivesItNoPlace) {
+  TextMap<MissionList> groups;
+  groups.Add(MissionManager::MISSION, {std::make_shared<MissionData>("M_STAR:1", Daily(3, 3))});
+  UIGlobalMissionReceptible::Instance()->Open(groups);
+  Play("until UIGlobalMissionReceptible/btnMission\n wait 0.6\n tap btnShop\n until UIShopPanel");
+  Play("gone UIGlobalMissionReceptible 1");
+  // Back in the lobby, the next one has its band again, for its whole time.
+  Play("key back\n until btnShop\n wait 0.5");
+  UIGlobalMissionReceptible::Instance()->Open(groups);
+  Play("until UIGlobalMissionReceptible/btnMission\n wait 4");
+  EXPECT_TRUE(Shows("UIGlobalMissionReceptible"));
 }
 
 TEST_F(MissionScreens, TheToastsButtonOpensTheTabOfItsGroup) {
