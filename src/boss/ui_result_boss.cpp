@@ -45,6 +45,7 @@
 #include "web/state/deadline.h"
 #include "web/state/episode_data.h"
 #include "web/state/game_data.h"
+#include "web/state/open_box_result_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
@@ -88,8 +89,9 @@ DEFINE_COMPONENT(UIResultBoss) {
          tRateThumb, lblRateText, lblRate, uiAlignRate, pnlBossEItems, lblBossEItemTexts, lblBossEItems, btnMain,
          lblMain, uiStartTicket, progressBarEffect, lblTimeoverBossName, sprTimveoverBossItems, lblTimeoverBossItems,
          lblBossDItems, btnTimeoverMain, objPortalOpenTime, lblPortalOpenTimeTitle, timerPortalOpenTime,
-         btnStartEpisodeBoss, lblStartEpisode, lblBossClearStamps, lblBossClear);
-  EVENTS(InitTimer, WaitForTheBox, StartBossCResultProcess, StartHPChange, GoLobbyAndShop);
+         btnStartEpisodeBoss, lblStartEpisode, lblBossClearStamps, lblBossClear, lblTimeoverBossCaptions,
+         lblBossDCaptions, lblSunnyCaption, lblCloudyCaption, lblClearRewards);
+  EVENTS(InitTimer, WaitForTheBox, ShowClearRewards, StartBossCResultProcess, StartHPChange, GoLobbyAndShop);
 }
 
 void UIResultBoss::OnStart() {
@@ -108,6 +110,15 @@ void UIResultBoss::OnStart() {
     lblBossItemCaptions[i]->SetText(GetText(Format("UI_RESULT_BOSS_A_ITEM_{0}", i)));
   }
   for (const Ref<Label>& label : lblBossClearStamps) label->SetText(GetText("UI_RESULT_BOSS_CLEAR"));
+  for (int i = 0; i < std::ssize(lblTimeoverBossCaptions); ++i) {
+    lblTimeoverBossCaptions[i]->SetText(GetText(Format("UI_RESULT_BOSS_B_ITEM_{0}", i)));
+  }
+  constexpr const char* kCurrencies[] = {"TEXT_CURRENCY_GOLD", "TEXT_CURRENCY_RUBY", "TEXT_CURRENCY_CRYSTAL"};
+  for (int i = 0; i < std::ssize(lblBossDCaptions) && i < std::ssize(kCurrencies); ++i) {
+    lblBossDCaptions[i]->SetText(GetText(kCurrencies[i]));
+  }
+  lblSunnyCaption->SetText(GetText("UI_RESULT_BOSS_C_SUNNY"));
+  lblCloudyCaption->SetText(GetText("UI_RESULT_BOSS_C_CLOUDY"));
 }
 
 int UIResultBoss::SunnyRateOf(float takenRate) {
@@ -327,6 +338,17 @@ void UIResultBoss::WaitForTheBox() {
 Task UIResultBoss::ResumeAfterTheBox() {
   co_await Until([] { return !IsBoxOpening(); });
   animator->speed = 1;
+}
+
+// By the time the panel comes in the finish answer has paid, and the box that it opened is closed.
+void UIResultBoss::ShowClearRewards() {
+  const GameData& data = GameData::Get();
+  int cards = 0;
+  for (const auto& result : data.openBoxResultDatas) cards += result ? result->acquireCount : 0;
+  const int paid[] = {cards, data.changed_Gold, data.changed_Ruby, data.changed_Crystal};
+  for (int i = 0; i < std::ssize(lblClearRewards) && i < std::ssize(paid); ++i) {
+    lblClearRewards[i]->SetText("x" + Util::GetCommaString(paid[i]));
+  }
 }
 
 void UIResultBoss::InitTimer() {

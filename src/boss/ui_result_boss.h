@@ -52,6 +52,8 @@ class UIResultBoss final : public UIResultBase {
   // Holds a beaten boss's panel back while the box it left is still being opened on the track: the box's screen lies
   // over this one and takes every tap until it closes.
   void WaitForTheBox();
+  // Fills a beaten boss's panel with what the win paid.
+  void ShowClearRewards();
   void StartBossCResultProcess();
   void StartHPChange();
   void GoLobbyAndShop();
@@ -115,6 +117,11 @@ class UIResultBoss final : public UIResultBase {
   // The layout of a beaten boss: the word for it, on the stamp and then on the panel with the boss's name.
   std::vector<Ref<Label>> lblBossClearStamps;
   Ref<Label> lblBossClear;
+  // What each row of the bonus bosses' tables and each share of the sky counts.
+  std::vector<Ref<Label>> lblTimeoverBossCaptions, lblBossDCaptions;
+  Ref<Label> lblSunnyCaption, lblCloudyCaption;
+  // What a beaten boss paid, its box included: cards, gold, rubies and crystals.
+  std::vector<Ref<Label>> lblClearRewards;
 
   GameTimeObject waitTimer;
   PlaySetting episodePlaySetting;

@@ -60,6 +60,7 @@ UIGamePlayBase& Root() { return *UIGamePlayBase::Instance(); }
 
 void UIGamePlayBattle::Init() {
   UIGamePlayBase& root = Root();
+  isPlayerInfoOpen = false;
   if (GamePlay::IsHuntingMode()) {
     if (!uiGameBattleHunting) {
       uiGameBattleHunting =
@@ -139,7 +140,11 @@ void UIGamePlayBattle::ShowGameStart() {
   if (uiGameStart) uiGameStart->Open({UIGamePlayBase::Instance().Get(), [this] { OnCompleteGameStart(); }});
   if (uiGameBattleInfo) uiGameBattleInfo->Open();
   if (uiGameBattleHunting) uiGameBattleHunting->Open();
-  for (const Ref<UIGameBattlePlayerInfo>& panel : playerInfoList) panel->Open();
+  // A room of fewer than four leaves its last panels unclaimed: they stay hidden rather than read an empty 0.
+  isPlayerInfoOpen = true;
+  for (const Ref<UIGameBattlePlayerInfo>& panel : playerInfoList) {
+    if (!panel->GetUserID().empty()) panel->Open();
+  }
 }
 
 void UIGamePlayBattle::OnCompleteGameStart() {
@@ -158,6 +163,7 @@ void UIGamePlayBattle::SetPlayerName(int index, const std::string& playerName, c
   if (HasPlayerName(index)) playerNames[index]->SetPlayer(playerName, playerNickName);
   if (index >= 1 && index - 1 < std::ssize(playerInfoList)) {
     playerInfoList[index - 1]->SetPlayer(playerName, playerNickName, playerPhotoUrl);
+    if (isPlayerInfoOpen) playerInfoList[index - 1]->Open();
   }
 }
 

@@ -273,6 +273,23 @@ TEST_F(BossUi, TheFirstBossCountsWhatWasDoneToIt) {
   EXPECT_EQ(Text(*result, "lblBossHp"), "1,200/3,000");
 }
 
+// Every row of the bonus bosses' tables and both shares of the sky say what they count, not only by a picture.
+TEST_F(BossUi, EachResultRowNamesWhatItCounts) {
+  const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+  driver->Step();
+  const auto words = [](std::initializer_list<const char*> keys) {
+    std::vector<std::string> texts;
+    for (const char* key : keys) texts.push_back(TextDataManager::GetText(key));
+    return texts;
+  };
+  EXPECT_EQ(Texts(*result, "lblTimeoverBossCaptions"), words({"UI_RESULT_BOSS_B_ITEM_0", "UI_RESULT_BOSS_B_ITEM_1",
+                                                              "UI_RESULT_BOSS_B_ITEM_2", "UI_RESULT_BOSS_B_ITEM_3"}));
+  EXPECT_EQ(Texts(*result, "lblBossDCaptions"),
+            words({"TEXT_CURRENCY_GOLD", "TEXT_CURRENCY_RUBY", "TEXT_CURRENCY_CRYSTAL"}));
+  EXPECT_EQ(Text(*result, "lblSunnyCaption"), TextDataManager::GetText("UI_RESULT_BOSS_C_SUNNY"));
+  EXPECT_EQ(Text(*result, "lblCloudyCaption"), TextDataManager::GetText("UI_RESULT_BOSS_C_CLOUDY"));
+}
+
 TEST_F(BossUi, TheGhostsTablePricesEachKindOfCoin) {
   boss->Become(BossType::Ghost, 0, 0, 60);
   for (const auto& [kind, count] : {std::pair{0, 3}, {1, 2}, {2, 1}, {3, 1}}) boss->SetBossItemCount(kind, count);
@@ -341,9 +358,14 @@ TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
   }
 }
 
-TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
-  GamePlayData::Get().readyBossId = "A";
+TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBoxAndSaysWhatItPaid) {
+  GamePlayData::Get().readyBossId = "E";
   GamePlayData::Get().readyBossLevel = 1;
+  SetBoxPayout(1200, 30, 20);
+  auto card = std::make_shared<OpenBoxResultData>();
+  card->id = "C003";
+  card->acquireCount = 4;
+  GameData::Get().openBoxResultDatas = {card};
   const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
   result->BossClearAni();
   driver->Wait(1);
@@ -355,6 +377,7 @@ TEST_F(BossUi, ABeatenBossesPanelWaitsUntilTheRunnerHasHadTimeToOpenTheBox) {
   driver->Wait(2.5f);
   EXPECT_TRUE(Shows(*result, "Clear"));
   EXPECT_TRUE(driver->CanTap("UIResultBoss/btnMain"));
+  EXPECT_EQ(Texts(*result, "lblClearRewards"), (std::vector<std::string>{"x4", "x1,200", "x30", "x20"}));
   kHudShots.Take(*driver, "boss_result_clear");
 }
 

@@ -360,6 +360,21 @@ TEST_F(BattleTest, SurvivorHitsDimHeartsHereAndOnTheOpponentsPanels) {
   kHudShots.Take(*driver, "battle_survivor");
 }
 
+// A room of two: the one opponent has its panel, and the two panels that nobody claimed stay hidden.
+TEST_F(BattleTest, OnlyTheOpponentsInTheRoomHavePanels) {
+  StartRace("survivor", Course(380));
+  UIGamePlayBattle& battle = Battle();
+  battle.SetPlayerName(0, WebServer::Instance()->UserID(), "Me", "N");
+  battle.SetPlayerName(1, kOthers[0], kNames[0], "N");
+  Play("wait 0.5");
+  ASSERT_EQ(battle.playerInfoList.size(), 3u);
+  EXPECT_TRUE(battle.playerInfoList[0]->IsActiveInHierarchy());
+  EXPECT_EQ(Text(battle.playerInfoList[0]->lblUserNickName), kNames[0]);
+  EXPECT_FALSE(battle.playerInfoList[1]->IsActiveInHierarchy());
+  EXPECT_FALSE(battle.playerInfoList[2]->IsActiveInHierarchy());
+  kHudShots.Take(*driver, "battle_survivor_two");
+}
+
 TEST_F(BattleTest, TheSurvivorsMetreEndsAtAThousandAndStaysThere) {
   StartRace("survivor", Course(200));
   UIGameBattleInfo& panel = *Battle().uiGameBattleInfo;

@@ -141,6 +141,22 @@ TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
   EXPECT_EQ(Text(Row(2).lblDistanceText), "M");
 }
 
+// Two racers, and the other one's connection lost: its row is the second place, block and number, not the fourth.
+TEST_F(BattleResult, ARacerWhoDroppedOutOfTwoStandsSecond) {
+  StartRace("speedrun");
+  for (const char* gone : {kOthers[1], kOthers[2]}) GameData::Get().championshipPartyPlayerDatas.Remove(gone);
+  Finish(WebServer::Instance()->UserID(), 0, 70);
+  Member(kOthers[0]).state = PLAYER_STATE::PLAYER_STATE_DISCONNECTED;
+  Member(kOthers[0]).grade = 3;
+  UIGamePlayBase::Instance()->ShowGameResult();
+  Play("wait 1.5");
+  EXPECT_EQ(Text(Row(0).lblRank), "1");
+  EXPECT_EQ(Text(Row(1).lblUserStatus), "DISCONNECTED");
+  EXPECT_EQ(Text(Row(1).lblRank), "2");
+  EXPECT_FLOAT_EQ(Row(1).sprBgRight->Height(), 278 - 45);
+  kHudShots.Take(*driver, "battle_result_two");
+}
+
 TEST_F(BattleResult, LeavesForTheLobby) {
   FinishSecond("hunting", false);
   Play("wait 0.5\n tap UIResultBattle/btnClose\n until Lobby");

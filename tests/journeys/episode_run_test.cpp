@@ -299,6 +299,43 @@ constexpr char kNoCoins[] = R"(
     1 |                 E          |
     0 |============================|)";
 
+// Eighty coins, no hurdle and a short way to the finish: 1_3_3's three missions, its limit of one hit among them.
+const std::string kEightyCoins = "\n    4 |   " + std::string(90, 'o') + std::string(20, ' ') + "|\n    1 |" +
+                                 std::string(110, ' ') + "E  |\n    0 |" + std::string(113, '=') + "|";
+
+TEST_F(EpisodeRun, ThreeMissionsDoneStandAboveTheGoldAndReadAsTheyAreMet) {
+  Launch();
+  AccountPreset story;
+  story.Set("story=1_3_3");
+  driver->FurnishAccount(story);
+  SignIn();
+  UseShotLanguage();
+  // Two restarts so far bring the shields' row in under the gold.
+  GameOptions::ResetEpisodeRestartCount();
+  GameOptions::AddEpisodeRestartCount();
+  GameOptions::AddEpisodeRestartCount();
+  PlayEpisode("1_3_3", kEightyCoins);
+  driver->Until(std::string(kResult) + "/btnClose", 90);
+  ASSERT_TRUE(GameData::Get().GetEpisodeStageData("1_3_3")->IsAllMissionComplete());
+
+  const std::vector<Ref<Node>> rows = FindVisible(std::string(kResult) + "/uiMissions");
+  ASSERT_EQ(rows.size(), 3u);
+  const Rect last = AreaOf(std::string(kResult) + "/uiMissions[3]/rowPlate");
+  const Rect gold = AreaOf(std::string(kResult) + "/goldPlate");
+  EXPECT_LT(gold.max.y, last.min.y) << "the gold stands below the last mission";
+  EXPECT_LT(AreaOf(std::string(kResult) + "/objBonusShield").max.y, gold.min.y);
+  // A limit of one hit is no hit at all; the others keep their numbers.
+  const std::vector<Ref<Node>> goals = FindVisible(std::string(kResult) + "/lblMission");
+  ASSERT_EQ(goals.size(), 3u);
+  EXPECT_EQ(goals[1]->GetComponent<Label>()->PlainText(),
+            TextDataManager::GetText("UI_EPISODE_CHAPTER_STAGE_MISSION_HIT_1"));
+  EXPECT_EQ(goals[0]->GetComponent<Label>()->PlainText(),
+            TextDataManager::GetText("UI_EPISODE_CHAPTER_STAGE_MISSION_COIN", "80"));
+  // Every mission done: the character's last line, the one that praises.
+  EXPECT_EQ(Text(std::string(kResult) + "/lblNPCText"), TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_3_3"));
+  Shot("episode_result_three");
+}
+
 // A second tap while the replay is being asked for would count a second restart.
 TEST_F(EpisodeRun, AReplayIsAskedForOnceHoweverOftenItIsTappedAndStartsTheStageAgain) {
   SignIn();

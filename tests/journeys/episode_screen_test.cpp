@@ -95,14 +95,19 @@ TEST_F(EpisodeScreenJourney, ASwipeOfATenthOrMorePagesTheRowByOneEpisode) {
 // A wide window shows more of the row, out to its edge, and the part that it shows takes taps. While an episode is
 // open, the others waiting beside it stay out of sight and out of reach.
 TEST_F(EpisodeScreenJourney, AWideWindowShowsTheRowUpToItsEdgeAndNothingBesideAnOpenEpisode) {
-  options.size = {1560, 720};
   OpenStory();
-  // The far half of the fifth card, against the window's right edge.
+  // The row starts as far from the window's left edge at 16:9 as wider (give or take the frame's own rounding: 1136
+  // of a 1137.8 wide window, all of a wide one), and goes on to the right edge.
+  const float margin16 = ScreenAreaOf("uiEpisodes[1]/btnEpisode").min.x;
+  driver->Resize({1560, 720});
+  Play("wait 0.1");
+  EXPECT_NEAR(ScreenAreaOf("uiEpisodes[1]/btnEpisode").min.x, margin16, 4);
+  // The near half of the sixth card, against the window's right edge.
   const Vec2 margin{1500, 350};
   driver->Tap(margin);
   driver->Wait(1.6f);
   EXPECT_TRUE(Panel()->IsSelectedEpisode());
-  EXPECT_EQ(Panel()->selectedIndex, 4);
+  EXPECT_EQ(Panel()->selectedIndex, 5);
   driver->Tap(margin);
   driver->Wait(0.5f);
   EXPECT_TRUE(Panel()->IsSelectedEpisode());

@@ -15,6 +15,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_content_theme.h"
 #include "support/journey.h"
+#include "support/width_shots.h"
 #include "web/state/game_data.h"
 #include "web/state/game_user_data.h"
 #include "web/state/thema_run_data.h"
@@ -169,11 +170,14 @@ TEST_F(ThemaRun, AtTenInTheEveningThePanelTurnsToPreparing) {
 
 TEST_F(ThemaRun, APlayedRunEndsInItsResultAndALeaveGoesBackToThePanel) {
   SignIn();
+  kHudShots.UseLanguage();
   OpenPanel();
   Play("tap btnStart\n until UIResultThemaRun 240\n until btnSkip 5\n tap btnSkip");
   // The first run of the day is a new best.
   EXPECT_TRUE(Shows("objBestScore"));
-  Play("until btnStatGame\n tap btnClose\n until UIThemaPanel 30\n until objRankingScroll");
+  Play("until btnStatGame\n wait 0.5");
+  kHudShots.Take(*driver, "thema_result");
+  Play("tap btnClose\n until UIThemaPanel 30\n until objRankingScroll");
 }
 
 TEST_F(ThemaRun, AThemeRankingRowShowsThePlayerOnTheDaysThemaAndItsFaceLeadsToTheProfile) {

@@ -20,9 +20,12 @@ class ScreenAnchor final : public Component {
   Pivot side = Pivot::Center;
   ScreenArea area = ScreenArea::Frame;
   Vec2 offset;
+  // How far the node follows its side into the width that a window has beyond 16:9: 1 to the edge, 0.5 halfway, so
+  // that what stands between two sides shares that width with the margins at the edges.
+  float reach = 1;
 
  private:
-  Vec2 Point() const { return PointAt(UiRoot::Area(area), side) + offset; }
+  Vec2 Point() const;
 
   Vec2 appliedPoint;
 };

@@ -82,8 +82,16 @@ void UIResultBattleUser::Init(int index, std::shared_ptr<ChampionshipPartyPlayer
       rank = index;
       UserPlaying();
       break;
-    case PLAYER_STATE::PLAYER_STATE_RETIRE: UserRetire(); break;
-    case PLAYER_STATE::PLAYER_STATE_DISCONNECTED: UserDisconnected(); break;
+    // Who dropped out holds no place of the race's own: the row stands at the place it was sorted to, so that its
+    // number and its block agree with the column, however many raced.
+    case PLAYER_STATE::PLAYER_STATE_RETIRE:
+      rank = index;
+      UserRetire();
+      break;
+    case PLAYER_STATE::PLAYER_STATE_DISCONNECTED:
+      rank = index;
+      UserDisconnected();
+      break;
   }
   RefreshUserInfoData();
 }

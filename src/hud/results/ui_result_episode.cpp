@@ -61,9 +61,7 @@ void UIResultEpisodeMission::RefreshData(const std::string& mission, const std::
   isComplete = complete;
   isCompleteBeforePlayGame = completeBeforePlayGame;
   completion.Stop();
-  if (const std::vector<std::string> parts = Split(mission, ':'); parts.size() >= 2) {
-    lblMission->SetText(GetText("UI_EPISODE_CHAPTER_STAGE_MISSION_" + parts[0], parts[1]));
-  }
+  if (const std::string goal = UIUtil::GetEpisodeMissionText(mission); !goal.empty()) lblMission->SetText(goal);
   if (const std::vector<std::string> parts = Split(missionReward, ':'); parts.size() >= 2) {
     sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(parts[0], false));
     lblReward->SetText("x" + Util::GetCommaDigitsString(parts[1]));

@@ -29,11 +29,7 @@ constexpr MissionLook kOpen{0xC5CBE0, 0x83899B, 20};
 DEFINE_COMPONENT(UIEpisodeMission) { FIELDS(sprIcon, lblMission, uiAlignReward, sprReward, lblReward, objComplete); }
 
 void UIEpisodeMission::RefreshData(std::string_view mission, std::string_view missionReward, bool isComplete) {
-  const std::vector<std::string> parts = Split(mission, ':');
-  if (parts.size() >= 2) {
-    lblMission->SetText(
-        Format(TextDataManager::GetText(Format("UI_EPISODE_CHAPTER_STAGE_MISSION_{0}", parts[0])), parts[1]));
-  }
+  if (const std::string goal = UIUtil::GetEpisodeMissionText(mission); !goal.empty()) lblMission->SetText(goal);
   const MissionLook& look = isComplete ? kDone : kOpen;
   sprIcon->color = Color::FromRgb(look.icon);
   lblMission->color = Color::FromRgb(look.label);

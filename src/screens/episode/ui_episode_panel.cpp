@@ -38,6 +38,9 @@ constexpr float kPageSeconds = 0.15f;
 // In fractions of the screen's width.
 constexpr float kShortestSwipe = 0.1f;
 
+// How far left of its 16:9 place the row starts, so that its first card keeps to the frame's left edge at any width.
+float RowShift() { return (UiRoot::kWidth - UiRoot::Area(ScreenArea::Frame).Width()) / 2; }
+
 std::optional<float> PointerX(bool pressed) {
   for (const Pointer& pointer : Input::Pointers()) {
     if (pressed ? pointer.pressed : pointer.released) return pointer.position.x / Screen::Size().x;
@@ -78,6 +81,12 @@ void UIEpisodePanel::Update() {
   if (!rowClip) return;
   const float frame = UiRoot::Area(ScreenArea::Frame).Width();
   rowClip->size.x = isSelectedEpisode ? std::min(frame, UiRoot::kWidth) : frame;
+  // A window resized while the row rests: the row follows its left edge. An open episode keeps its place until it
+  // folds.
+  if (const float shift = RowShift(); shift != rowShift && !isSelectedEpisode && !isAnimation) {
+    objEpisodes->SetLocalX(objEpisodes->LocalPosition().x + shift - rowShift);
+    rowShift = shift;
+  }
 }
 
 void UIEpisodePanel::Open(const std::string& option) {
@@ -89,7 +98,8 @@ void UIEpisodePanel::Open(const std::string& option) {
   objCover->SetActive(true);
   lblTitle->SetText(TextDataManager::GetText("UI_EPISODE_TITLE"));
   uiEpisodeChapter->Init();
-  objEpisodes->SetLocalPosition(kRowX, 0);
+  rowShift = RowShift();
+  objEpisodes->SetLocalPosition(kRowX + rowShift, 0);
   rowBuilding.Restart(BuildRow());
 }
 
@@ -156,7 +166,9 @@ void UIEpisodePanel::ReadOption(const std::string& option) {
 
 // ---- The row
 
-float UIEpisodePanel::GetRelativeValue() const { return kButtonStep * firstEpisodeIndex; }
+// The cards' places in the row are counted from the row's start, wherever the frame puts it: an open episode and the
+// cards beside it stand where they would at 16:9, beside the chapter's view.
+float UIEpisodePanel::GetRelativeValue() const { return kButtonStep * firstEpisodeIndex - rowShift; }
 
 float UIEpisodePanel::ContainerX() const { return kRowX - GetRelativeValue(); }
 

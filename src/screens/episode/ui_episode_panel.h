@@ -54,6 +54,8 @@ class UIEpisodePanel final : public UIPanelBase {
   int firstEpisodeIndex = 0;
   bool isAnimation = false;
   float lastEventX = 0;
+  // How far left of its 16:9 place the row stands now.
+  float rowShift = 0;
 
  private:
   void ReadOption(const std::string& option);

@@ -6,6 +6,7 @@
 #include "app/util.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "resources/tables/text_pairs.h"
 #include "resources/text_data_manager.h"
 #include "web/state/game_data.h"
 
@@ -81,6 +82,16 @@ std::string GetCostumePrefix(std::string_view id) { return TextOf("TEXT_COSTUME_
 std::string GetCostumeNameText(std::string_view id) { return GetCostumePrefix(id) + " " + GetObjectNameText(id); }
 std::string GetNpcNameText(std::string_view id) { return TextOf("TEXT_OBJECT_NAME_{0}", id); }
 std::string GetEquipmentNameText(std::string_view id) { return TextOf("TEXT_EQUIP_NAME_{0}", id); }
+
+std::string GetEpisodeMissionText(std::string_view mission) {
+  const auto goal = SplitPair(mission, ':');
+  if (!goal) return {};
+  const std::string key = "UI_EPISODE_CHAPTER_STAGE_MISSION_" + goal->key;
+  // Such a text names no number.
+  if (const std::string own = key + "_" + goal->value; TextDataManager::HasText(own))
+    return TextDataManager::GetText(own);
+  return TextDataManager::GetText(key, goal->value);
+}
 
 std::string GetRankingText(int ranking) {
   if (TextDataManager::IsJapanese()) return TextDataManager::GetText("RESULT_CHAMPIONSHIP_RANKING");

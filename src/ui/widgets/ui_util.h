@@ -16,6 +16,9 @@ std::string GetCostumePrefix(std::string_view id);
 std::string GetCostumeNameText(std::string_view id);
 std::string GetNpcNameText(std::string_view id);
 std::string GetEquipmentNameText(std::string_view id);
+// An episode stage's mission "KIND:goal" in words, or empty when it is not of that form. A goal with a text of its
+// own, such as no hit at all for "HIT:1", reads by that text.
+std::string GetEpisodeMissionText(std::string_view mission);
 // What follows a rank's number: "st", "nd", ...
 std::string GetRankingText(int ranking);
 

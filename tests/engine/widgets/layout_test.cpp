@@ -8,21 +8,26 @@ using WidgetLayout = WidgetTest;
 
 TEST_F(WidgetLayout, FitsTheUiToTheWindow) {
   Show(R"(<anchor name="frame" side="topRight"/><anchor name="screen" side="topRight" area="screen"/>
+          <anchor name="halfway" side="left" reach="0.5"/><anchor name="kept" side="right" reach="0"/>
           <widget name="backdrop" stretch="true" anchorArea="screen"/>)");
+  // Halfway and kept follow the frame beyond 16:9 by half and not at all.
   const struct {
     int width, height;
     Vec2 frameCorner, screenCorner;
-  } kCases[] = {{1136, 640, {568, 320}, {568, 320}},
-                {1900, 1000, {568, 320}, {608, 320}},
-                {2000, 1000, {640, 320}, {640, 320}},
-                {2500, 1000, {693, 320}, {800, 320}},
-                {800, 800, {568, 568}, {568, 568}}};
+    float halfwayX;
+  } kCases[] = {{1136, 640, {568, 320}, {568, 320}, -568},
+                {1900, 1000, {568, 320}, {608, 320}, -568},
+                {2000, 1000, {640, 320}, {640, 320}, -604},
+                {2500, 1000, {693, 320}, {800, 320}, -630.5f},
+                {800, 800, {568, 568}, {568, 568}, -568}};
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.width);
     Screen::SetSize(test.width, test.height);
     Run(1);
     EXPECT_LT(glm::distance(PositionOf("frame"), test.frameCorner), 0.01f);
     EXPECT_LT(glm::distance(PositionOf("screen"), test.screenCorner), 0.01f);
+    EXPECT_NEAR(PositionOf("halfway").x, test.halfwayX, 0.01f);
+    EXPECT_NEAR(PositionOf("kept").x, 568, 0.01f);
     EXPECT_LT(glm::distance(Find<Widget>("backdrop").Size(), test.screenCorner * 2.0f), 0.01f);
     EXPECT_FLOAT_EQ(root->LocalScale().x, 1 / test.screenCorner.y);
   }
