@@ -19,6 +19,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "hud/ui_game_open_box.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "resources/game_tables.h"
@@ -313,20 +314,34 @@ TEST_F(BossAFromThePanel, BeatenItLeavesABoxThatIsKickedOpenAndTheResultLeadsBac
       (data.changed_Gold > 0) + (data.changed_Ruby > 0) + (data.changed_Crystal - crystalsOfCards > 0);
   const int paidGold = data.gold;
   EXPECT_EQ(paidGold, 1000 + data.changed_Gold);
+  // Each currency that was paid takes one to three kicks, as drawn, and the tap after the last opens the box.
+  const Ref<UIGameOpenBox> box = FindVisible("UIGameOpenBox").at(0)->GetComponent<UIGameOpenBox>();
+  ASSERT_TRUE(box);
+  const int kicks = static_cast<int>(box->GetKickCoinDatas().size());
+  EXPECT_GE(kicks, paidCurrencies);
+  EXPECT_LE(kicks, 3 * paidCurrencies);
   int taps = 0;
-  while (!FindVisible("UIGameOpenBox").empty() && taps < 5) {
+  while (!FindVisible("UIGameOpenBox").empty() && taps < 3 * paidCurrencies + 2) {
     driver->Tap("UIGameOpenBox/btnBox");
     driver->Wait(0.6f);
     ++taps;
   }
-  EXPECT_EQ(taps, paidCurrencies + 1) << "a kick for each currency, and the tap after them opens the box";
+  EXPECT_EQ(taps, kicks + 1) << "a tap for each kick, and the tap after them opens the box";
   driver->Until("UIResultBoss/btnMain", 20);
   driver->Wait(1);
   kHudShots.Take(*driver, "boss_a_clear_result");
   EXPECT_FALSE(Shows("UIResultBoss/uiStartTicket")) << "a beaten boss is offered no second try";
+  EXPECT_FALSE(Shows("UIGlobalOpenCard")) << "the box's cards wait until the result has been read";
   EXPECT_EQ(data.gold, paidGold) << "the box pays once";
+  const bool hasCards = !data.openBoxResultDatas.empty();
   driver->Tap("UIResultBoss/btnMain");
-  // Back on the panel, the beaten boss waits for the next offer.
+  // The cards come next, and back on the panel the beaten boss waits for the next offer.
+  if (hasCards) {
+    driver->Until("UIGlobalOpenCard/btnAllSkip", 20);
+    driver->Tap("UIGlobalOpenCard/btnAllSkip");
+    driver->Until("UIGlobalOpenCard/btnClose", 20);
+    driver->Tap("UIGlobalOpenCard/btnClose");
+  }
   driver->Until("UIBossPanel", 30);
   driver->Expect("UIBossPanel/lblHP", "0/1,000");
 }
