@@ -6,7 +6,11 @@
 
 #include "drive/driver.h"
 #include "drive/sign_in.h"
+#include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/input/input_event.h"
+#include "engine/widgets/box_collider.h"
+#include "resources/text_data_manager.h"
 #include "support/journey.h"
 
 namespace tambrel {
@@ -18,6 +22,8 @@ using testing::ThrowsMessage;
 // A seed whose play gets through the championship's lessons within the time.
 constexpr uint32_t kNewPlayerSeed = 3;
 constexpr float kNewPlayerSeconds = 100;
+// A seed that taps anywhere, holds and drags while the quit question is open.
+constexpr uint32_t kQuitQuestionSeed = 13;
 
 // A short stretch of random play from the splash on, for a few seeds. Longer ones are run by hand.
 class MonkeyTest : public Journey, public testing::WithParamInterface<uint32_t> {};
@@ -41,6 +47,20 @@ TEST_F(Journey, MonkeyPlaysANewPlayerThroughTheFirstRunAndTheChampionshipsLesson
   std::ostringstream output;
   ASSERT_NO_THROW(Monkey(*driver, kNewPlayerSeconds, output));
   EXPECT_THAT(output.str(), HasSubstr("steps shown: TUTO_START TUTO_CHAMP1"));
+}
+
+// The back key on the lobby's home screen asks whether to quit. However much of the screen its yes covers, random
+// taps, holds and drags never give that answer: only the game decides to quit.
+TEST_F(Journey, MonkeyNeverSaysYesToTheQuitQuestion) {
+  options.seed = kQuitQuestionSeed;
+  SignIn();
+  driver->PressKey(Key::Escape);
+  driver->Expect("UISystemPopup/lblText", TextDataManager::GetSystemText("TEXT_QUIT_APPLICATION"));
+  const Ref<Node> yes = driver->Until("UISystemPopup/btnOK");
+  yes->GetComponent<BoxCollider>()->SetSize(Vec2(10000));
+  std::ostringstream output;
+  ASSERT_NO_THROW(Monkey(*driver, 20, output));
+  EXPECT_FALSE(Application::IsQuitting());
 }
 
 TEST(MonkeyWaysOut, AreReadAsWordsOfANameOrACaption) {
