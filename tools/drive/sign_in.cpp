@@ -111,8 +111,7 @@ void SignInToLobby(Driver& driver) {
   });
   if (driver.HasOwnServer()) return;
   // The player closes the event window. The game ignores the back key while a request is under way, as another
-  // server's answers take real time, and a window that comes up over it takes the key first: the player waits for
-  // the request, and presses again while the event window is still there.
+  // server's answers take real time: the player waits for the answer, and presses again while the window stays.
   const auto closeEventWindow = [&] {
     driver.Until("UIPopupEvent", kEventWindowPatience);
     const auto isGone = [] { return FindVisible("UIPopupEvent").empty(); };

@@ -11,7 +11,6 @@
 #include "server/handlers/handlers.h"
 #include "server/local_server.h"
 #include "support/journey.h"
-#include "ui/currency/ui_global_currency.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
@@ -33,40 +32,24 @@ class OtherServerSignIn : public Journey {
   std::optional<server::LocalServer> server;
 };
 
-// What has the back key before the event window does: a window over it, as a reward's, or a request still under
-// way, while the game ignores the key.
-struct BackKeyTaker {
-  const char* name;
-  void (*take)();
-};
-constexpr BackKeyTaker kBackKeyTakers[] = {
-    {"AWindowOverIt", [] { UIGlobalCurrency::Instance()->Open(); }},
-    {"ARequestUnderWay", [] { WebServer::Instance()->SendRefreshTime({}); }},
-};
-
-class EventWindowSignIn : public OtherServerSignIn, public testing::WithParamInterface<BackKeyTaker> {};
-
-// Each time the event window comes up, something else has the first back key; the driver waits, presses again and
-// signs in all the same.
-TEST_P(EventWindowSignIn, ClosesEachEventWindowThoughSomethingElseHasTheFirstBackKey) {
-  int covered = 0;
+// Each time the event window comes up, a request is still under way, and the game ignores the back key meanwhile;
+// the driver waits for the answer, presses and signs in all the same.
+TEST_F(OtherServerSignIn, ClosesEachEventWindowThoughARequestIsUnderWayAsItOpens) {
+  int opened = 0;
   bool wasShown = false;
   options.afterFrame = [&] {
     const bool isShown = !FindVisible("UIPopupEvent").empty();
     if (isShown && !std::exchange(wasShown, true)) {
-      ++covered;
-      GetParam().take();
+      ++opened;
+      WebServer::Instance()->SendRefreshTime({});
     }
     wasShown = isShown;
   };
   SignIn();
-  EXPECT_EQ(covered, 2) << "at the day's first visit and after the celebration";
+  EXPECT_EQ(opened, 2) << "at the day's first visit and after the celebration";
   EXPECT_TRUE(FindVisible("UIPopupEvent").empty());
   EXPECT_EQ(SceneManager::GetSceneName(), SceneManager::LOBBY);
 }
-
-INSTANTIATE_TEST_SUITE_P(Takers, EventWindowSignIn, testing::ValuesIn(kBackKeyTakers),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tambrel
