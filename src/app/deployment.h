@@ -23,14 +23,18 @@ struct Deployment {
   std::string guideImageBase;
   // Opened for a guide whose address the server has not sent.
   std::string communityPage;
+  // The pages of the options' community button and of the review prompt's store; empty where there is none, as
+  // beside the local server.
+  std::string communityAddress;
+  std::string storeAddress;
   std::string attributionKey;
   std::string attributionAppId;
   std::string adAppId;
   std::string rewardedAdUnitId;
   // Stands in for the access token when linking a service that has none.
   std::string placeholderLinkToken;
-  JSON_FIELDS(startAddressJa, startAddressEn, salt, logHost, guideImageBase, communityPage, attributionKey,
-              attributionAppId, adAppId, rewardedAdUnitId, placeholderLinkToken);
+  JSON_FIELDS(startAddressJa, startAddressEn, salt, logHost, guideImageBase, communityPage, communityAddress,
+              storeAddress, attributionKey, attributionAppId, adAppId, rewardedAdUnitId, placeholderLinkToken);
 };
 
 }  // namespace tambrel

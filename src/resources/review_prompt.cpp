@@ -1,3 +1,4 @@
+#include "app/deployment.h"
 #include "app/game_options.h"
 #include "resources/tables/prompt_rows.h"
 #include "resources/text_data_manager.h"
@@ -6,13 +7,16 @@
 
 namespace tambrel {
 
-bool ReviewData::IsAvailable() const {
+bool ReviewData::IsDue() const {
   return GameData::Get().isShowCouponButton && (repeat == 0 || GameOptions::GetReviewPopupCount(id) < repeat);
 }
 
+// Where there is no store, there is nothing to review the game in.
+bool ReviewData::IsAvailable() const { return !Deployment::Current().storeAddress.empty() && IsDue(); }
+
 void ReviewData::ShowReviewPopup() const {
   GameOptions::AddReviewPopupCount(id);
-  UIGlobalReview::Instance()->Open(TextDataManager::GetText("UI_GLOBAL_REVIEW_URL_AOS"));
+  UIGlobalReview::Instance()->Open(Deployment::Current().storeAddress);
 }
 
 }  // namespace tambrel

@@ -20,6 +20,7 @@
 #include "engine/widgets/panel.h"
 #include "resources/game_tables.h"
 #include "resources/tables/account_rows.h"
+#include "resources/text_data_manager.h"
 #include "screens/social/ui_popup_friend.h"
 #include "screens/social/ui_popup_running_partner.h"
 #include "support/journey.h"
@@ -206,6 +207,14 @@ TEST_F(Friends, RegisteringWithoutFriendsSaysToAddOneFirst) {
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
   // No address reaches a local server, so the guide stays out of sight.
   EXPECT_FALSE(Shows("btnGuide"));
+}
+
+// A desktop has no share sheet: the invitation is copied, and the game says so.
+TEST_F(Friends, InviteCopiesTheInvitationAndSaysItDid) {
+  OpenFriends("tgFriendInvite");
+  Play("tap btnInvite");
+  driver->Expect("UIGlobalNotice", TextDataManager::GetText("TEXT_FRIEND_INVITE_COPIED"));
+  EXPECT_THAT(driver->GetDevice().clipboard, testing::HasSubstr(WebServer::Instance()->UserID()));
 }
 
 TEST_F(Friends, TheCarouselIsAsWideAsTheFriendsUpToFiveFaces) {

@@ -3,8 +3,11 @@
 #include "app/audio/audio_manager.h"
 #include "app/game_options.h"
 #include "app/platform/pelvane_manager.h"
+#include "drive/sight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/http.h"
+#include "engine/platform/services/push_service.h"
+#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
@@ -24,6 +27,12 @@ class OptionsJourney : public TitleJourney {
   }
 };
 
+// A device that push messages reach.
+class ReachablePush final : public PushService {
+ public:
+  bool IsAvailable() const override { return true; }
+};
+
 TEST_F(OptionsJourney, SettingsTakeEffectAtOnceAndOutlastARestart) {
   const auto expectChosen = [] {
     EXPECT_NEAR(AudioManager::GetVolumeBgm(), 0.5f, 0.02f);
@@ -34,6 +43,8 @@ TEST_F(OptionsJourney, SettingsTakeEffectAtOnceAndOutlastARestart) {
     EXPECT_TRUE(GameOptions::IsInGameActiveHardLandingButton());
     EXPECT_FALSE(GameOptions::IsAllowPush());
   };
+  Launch();
+  PushService::Install<ReachablePush>();
   OpenOptions();
   Play(R"(tap sldBGM
           drag sldSFX -300 0
@@ -46,8 +57,26 @@ TEST_F(OptionsJourney, SettingsTakeEffectAtOnceAndOutlastARestart) {
   expectChosen();
 
   Launch();
+  PushService::Install<ReachablePush>();
   OpenOptions();
   expectChosen();
+}
+
+// The video guides never show in a run, and no push message reaches a desktop: their rows say so in place of a
+// choice, and a tap tells why and changes nothing.
+TEST_F(OptionsJourney, SwitchesThatNothingHereActsOnSayTheyAreNotAvailable) {
+  OpenOptions();
+  for (const auto& [row, why] : {std::pair{"tgVideoGuide", "POPUP_OPTION_VIDEO_GUIDE_NOT_AVAILABLE"},
+                                 std::pair{"tgPush", "POPUP_OPTION_PUSH_NOT_AVAILABLE"}}) {
+    const std::string name(row);
+    driver->Expect(name + "/lblUnavailable", TextDataManager::GetText("POPUP_OPTION_NOT_AVAILABLE"));
+    EXPECT_TRUE(FindVisible(name + "/dot").empty()) << row;
+    EXPECT_TRUE(FindVisible(name + "/btnText").empty()) << row;
+    Play("tap " + name + "/buttons[2]");
+    driver->Expect("UIGlobalNotice", TextDataManager::GetText(why));
+    Play("gone UIGlobalNotice 5");
+  }
+  EXPECT_TRUE(GameOptions::IsAllowPush());
 }
 
 TEST_F(OptionsJourney, LanguageChangesOnlyOnceConfirmed) {

@@ -15,6 +15,8 @@
 #include "engine/widgets/text_input.h"
 #include "resources/movie_library.h"
 #include "resources/saved_assets.h"
+#include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
 #include "support/essentials.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -158,28 +160,43 @@ TEST_F(EssentialsTest, AWebPageThatNoBrowserTakesIsReportedAsNotShown) {
 }
 
 TEST_F(Journey, AnAddressThatNoBrowserTakesIsShownToBeCopied) {
+  constexpr char kPage[] = "https://example.com/news";
   SignIn();
   SimulatedDevice& device = driver->GetDevice();
   device.hasBrowser = false;
-  Play("tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCommunity\n until UIGlobalWebView/inputAddress");
+  Lobby::Instance()->ExecuteSystemAction("LINK", kPage);
+  Play("until UIGlobalWebView/inputAddress");
   EXPECT_THAT(TextOf("UIGlobalWebView/lblInBrowser"), testing::HasSubstr("could not open the page"));
   const Ref<TextInput> address = FindVisible("UIGlobalWebView/inputAddress").at(0)->GetComponent<TextInput>();
-  EXPECT_EQ(address->Value(), "https://community.example/tambrel");
+  EXPECT_EQ(address->Value(), kPage);
 
   // It can be selected and copied, but not changed.
   Play("tap UIGlobalWebView/inputAddress\n key backspace");
   Input::Post(KeyEvent{.key = Key::C, .control = true});
   driver->Step();
-  EXPECT_EQ(address->Value(), "https://community.example/tambrel");
-  EXPECT_EQ(device.clipboard, "https://community.example/tambrel");
+  EXPECT_EQ(address->Value(), kPage);
+  EXPECT_EQ(device.clipboard, kPage);
 
   // Where a browser takes it, nothing is laid over the game.
   Play("tap UIGlobalWebView/btnClose\n gone UIGlobalWebView");
   device.hasBrowser = true;
-  Play("tap btnCommunity\n wait 1");
+  Lobby::Instance()->ExecuteSystemAction("LINK", kPage);
+  Play("wait 1");
   EXPECT_TRUE(FindVisible("UIGlobalWebView").empty());
-  EXPECT_THAT(device.openedAddresses,
-              ElementsAre("https://community.example/tambrel", "https://community.example/tambrel"));
+  EXPECT_THAT(device.openedAddresses, ElementsAre(kPage, kPage));
+}
+
+// This build has no community page and no store: the community button says that its page is not available, and a
+// server's call for a review says that reviews are not; no address is opened.
+TEST_F(Journey, PagesThatThisBuildLacksSayTheyAreNotAvailable) {
+  SignIn();
+  Play("tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCommunity");
+  Play("expect UISystemPopup/lblText " + TextDataManager::GetSystemText("GLOBAL_PAGE_NOT_AVAILABLE"));
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
+  Lobby::Instance()->ExecuteSystemAction("REVIEW", "");
+  Play("expect UISystemPopup/lblText " + TextDataManager::GetSystemText("GLOBAL_REVIEW_NOT_AVAILABLE"));
+  EXPECT_TRUE(FindVisible("UIGlobalReview").empty());
+  EXPECT_THAT(driver->GetDevice().openedAddresses, testing::IsEmpty());
 }
 
 TEST_F(Journey, AnOutsideSignInThatTheDeviceLacksSaysSo) {
@@ -196,6 +213,8 @@ TEST_F(Journey, SharingKeepsAScreenshotAndSaysWhere) {
   Play("until UISystemPopup 1");
   EXPECT_TRUE(completed);
   const Path file = std::filesystem::directory_iterator(Folders::Data() / "screenshots")->path();
+  EXPECT_EQ(TextOf("UISystemPopup/lblText"),
+            TextDataManager::GetSystemText("SHARE_NOT_AVAILABLE_SAVED", file.string()));
   EXPECT_THAT(file.filename().string(), testing::MatchesRegex("Tambrel_20250115_[0-9]{6}.png"));
   EXPECT_EQ(Picture::Decode(ReadFile(file).value()).value().Width(), 1280);
 }

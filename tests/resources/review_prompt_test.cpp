@@ -7,16 +7,22 @@ namespace {
 
 using ReviewPrompt = EssentialsTest;
 
-TEST_F(ReviewPrompt, ShowsAsOftenAsItsRuleAndTheServerAllow) {
+TEST_F(ReviewPrompt, IsDueAsOftenAsItsRuleAndTheServerAllow) {
   const ReviewData once{.id = "1", .repeat = 1};
   const ReviewData always{.id = "1"};
-  EXPECT_TRUE(once.IsAvailable());
+  EXPECT_TRUE(once.IsDue());
   once.ShowReviewPopup();
-  Play("tap btnReview");
-  EXPECT_EQ(driver->GetDevice().openedAddresses.size(), 1u);
-  EXPECT_FALSE(once.IsAvailable());
-  EXPECT_TRUE(always.IsAvailable());
+  Play("until UIGlobalReview");
+  EXPECT_FALSE(once.IsDue());
+  EXPECT_TRUE(always.IsDue());
   GameData::Get().isShowCouponButton = false;
+  EXPECT_FALSE(always.IsDue());
+}
+
+// This build names no store, as beside the local server: however due, the prompt never shows.
+TEST_F(ReviewPrompt, NeverShowsWithoutAStore) {
+  const ReviewData always{.id = "1"};
+  ASSERT_TRUE(always.IsDue());
   EXPECT_FALSE(always.IsAvailable());
 }
 

@@ -7,8 +7,12 @@
 
 #include "drive/autoplay/routes.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "hud/hud_parts.h"
+#include "hud/ui_game_play_common.h"
+#include "hud/ui_tutorial.h"
 #include "objects/hurdle.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
@@ -33,7 +37,10 @@ class Pilot {
  public:
   Pilot(Driver& driver, Player& runner) : driver(driver), runner(runner) {}
 
-  void PlayFrame() { SetFinger(WantsFingerDown()); }
+  void PlayFrame() {
+    if (IsSkillLessonWaiting()) return TapSkill();
+    SetFinger(WantsFingerDown());
+  }
 
   // Takes one frame.
   void SetFinger(bool isDown) {
@@ -48,10 +55,32 @@ class Pilot {
 
  private:
   bool WantsFingerDown() {
-    const std::optional<bool> hold = HoldOutsidePlan();
+    std::optional<bool> hold = AnswerToLesson();
+    if (!hold) hold = HoldOutsidePlan();
     if (!hold) return !finger && IsTapDue();
     planTime.reset();
     return *hold;
+  }
+
+  // A lesson of the first runs that stops the run waits for the move it teaches: a tap for a jump, once the jump is
+  // free again, and a held finger for a hold. The stage's clock stands still meanwhile, so no plan would come due.
+  std::optional<bool> AnswerToLesson() const {
+    const Ref<UITutorial> lesson = HudPart(&UIGamePlayCommon::uiTutorial);
+    if (!lesson || !lesson->IsTutorialPlaying()) return std::nullopt;
+    if (lesson->GetTutorialConditionCode() == "JUMP") return !finger && !GamePlay::Instance()->isJumpLock;
+    if (lesson->GetTutorialConditionCode() == "TOUCHING") return true;
+    return std::nullopt;
+  }
+
+  static bool IsSkillLessonWaiting() {
+    const Ref<UITutorial> lesson = HudPart(&UIGamePlayCommon::uiTutorial);
+    return lesson && lesson->IsTutorialPlaying() && lesson->GetTutorialConditionCode() == "SKILL";
+  }
+
+  void TapSkill() {
+    planTime.reset();
+    const std::optional<Vec2> button = FindTouchPlace("btnTouchSkill");
+    button ? driver.Tap(*button) : driver.Step();
   }
 
   // For the times when a tap is no jump.

@@ -20,6 +20,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/box_collider.h"
+#include "engine/widgets/pointer_router.h"
 #include "resources/text_data_manager.h"
 #include "web/state/game_data.h"
 
@@ -33,6 +35,8 @@ constexpr float kPatienceAfterWayOut = 1.5f;
 constexpr int kCoverTapsOnALine = 3;
 // How many of the last acts a failure lists.
 constexpr size_t kActsRemembered = 24;
+// Random places drawn in search of one off the yes to the quit question, which covers only part of the screen.
+constexpr int kDrawsForAPlace = 8;
 
 // Words in the names or captions of buttons that lead back or on. Any other that can be tapped is tried now and then.
 constexpr std::string_view kWaysOut[] = {"close", "back", "exit", "cancel",  "ok",    "lobby", "home",
@@ -77,11 +81,17 @@ bool IsHome() {
 }
 
 // The game's own question before it quits. Saying yes would end the play.
-bool IsQuitButton(const Touchable& touchable) {
-  if (touchable.node->Name() != "btnOK") return false;
+bool IsQuitButton(const Node& node) {
+  if (node.Name() != "btnOK") return false;
   const std::vector<Ref<Node>> texts = FindVisible("UISystemPopup/lblText");
   return !texts.empty() &&
          Contains(Join(TextsIn(*texts.front()), ""), TextDataManager::GetSystemText("TEXT_QUIT_APPLICATION"));
+}
+
+// Whether a finger put down there would say yes to that question: the game decides when to quit, not the monkey.
+bool AnswersQuit(Vec2 place) {
+  const Ref<BoxCollider> collider = PointerRouter::HitTest(FlipY(place)).collider;
+  return collider && IsQuitButton(collider->GetNode());
 }
 
 // The words of a text, in lower case: those of a name in camel case too, so that "btnGoBack" says "back" and
@@ -254,7 +264,7 @@ class RestlessPlayer {
 
   std::vector<Touchable> Touchables() const {
     std::vector<Touchable> found = FindTouchables();
-    std::erase_if(found, IsQuitButton);
+    std::erase_if(found, [](const Touchable& touchable) { return IsQuitButton(*touchable.node); });
     return found;
   }
 
@@ -294,6 +304,7 @@ class RestlessPlayer {
   }
 
   void Tap(Vec2 place, std::string_view name = {}) {
+    if (KeepsOffQuitting(place)) return;
     Note(fmt::format("tap {:.0f} {:.0f} {}", place.x, place.y, name));
     ++taps;
     driver.Tap(place);
@@ -303,6 +314,7 @@ class RestlessPlayer {
   void Hold() {
     const Vec2 place = Anywhere();
     const float seconds = Number(0.05f, 1.5f);
+    if (KeepsOffQuitting(place)) return;
     Note(fmt::format("hold {:.0f} {:.0f} for {:.2f} s", place.x, place.y, seconds));
     const int finger = driver.Press(place);
     driver.Wait(seconds);
@@ -319,14 +331,19 @@ class RestlessPlayer {
                           ? Anywhere()
                           : touchables[Integer(0, static_cast<int>(touchables.size()) - 1)].place;
     const Vec2 to = Anywhere();
+    if (KeepsOffQuitting(from)) return;
     Note(fmt::format("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
     driver.Drag(from, to, Number(0.05f, 0.8f));
   }
 
   // Sometimes a finger is still down as the game goes to the background; sometimes it stays away past a minute.
   void GoAway() {
-    const bool holding = Integer(0, 3) == 0;
-    if (holding) driver.Press(Anywhere());
+    bool holding = Integer(0, 3) == 0;
+    if (holding) {
+      const Vec2 place = Anywhere();
+      holding = !AnswersQuit(place);
+      if (holding) driver.Press(place);
+    }
     const float seconds = Integer(0, 9) == 0 ? Number(61.0f, 90.0f) : Number(0.1f, 5.0f);
     Note(fmt::format("away for {:.2f} s{}", seconds, holding ? ", a finger down" : ""));
     driver.SetPaused(true);
@@ -348,7 +365,23 @@ class RestlessPlayer {
     driver.Type(text);
   }
 
-  Vec2 Anywhere() { return {Number(0.0f, Screen::Width() - 1.0f), Number(0.0f, Screen::Height() - 1.0f)}; }
+  // Anywhere, but off the yes to the quit question while a few draws can find such a place.
+  Vec2 Anywhere() {
+    Vec2 place;
+    for (int draw = 0; draw < kDrawsForAPlace; ++draw) {
+      place = {Number(0.0f, Screen::Width() - 1.0f), Number(0.0f, Screen::Height() - 1.0f)};
+      if (!AnswersQuit(place)) break;
+    }
+    return place;
+  }
+
+  // A finger about to go down on the yes to the quit question stays up, and the player thinks again.
+  bool KeepsOffQuitting(Vec2 place) {
+    if (!AnswersQuit(place)) return false;
+    Note(fmt::format("keep off the quit at {:.0f} {:.0f}", place.x, place.y));
+    driver.Wait(Number(0.0f, 0.8f));
+    return true;
+  }
 
   int Integer(int least, int most) { return std::uniform_int_distribution(least, most)(random); }
   float Number(float least, float most) { return std::uniform_real_distribution(least, most)(random); }

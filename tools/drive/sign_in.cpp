@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/scene_manager.h"
+#include "app/system_popup_manager.h"
 #include "app/title/title.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr int kMostTaps = 24;
 // The celebration of the forced lessons takes a few seconds before the event window opens.
 constexpr float kEventWindowPatience = 10;
+// A back key closes a window within this; one that leaves it open went to something else.
+constexpr float kBackKeyPatience = 2;
+constexpr int kMostBackKeys = 6;
 
 bool IsAskedAboutDownload() {
   const std::vector<Ref<Node>> messages = FindVisible("UISystemPopup/lblText");
@@ -106,11 +110,17 @@ void SignInToLobby(Driver& driver) {
     return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading();
   });
   if (driver.HasOwnServer()) return;
-  // The player closes the event window.
+  // The player closes the event window. The game ignores the back key while a request is under way, as another
+  // server's answers take real time: the player waits for the answer, and presses again while the window stays.
   const auto closeEventWindow = [&] {
     driver.Until("UIPopupEvent", kEventWindowPatience);
-    driver.PressKey(Key::Escape);
-    driver.UntilGone("UIPopupEvent");
+    const auto isGone = [] { return FindVisible("UIPopupEvent").empty(); };
+    for (int presses = 0; !isGone(); ++presses) {
+      if (presses == kMostBackKeys) throw StepFailure("back keys do not close the event window");
+      driver.StepUntil([] { return !SystemPopupManager::Instance()->IsLoading(); }, kBackKeyPatience);
+      driver.PressKey(Key::Escape);
+      driver.StepUntil(isGone, kBackKeyPatience);
+    }
   };
   if (isEventWindowDue) closeEventWindow();
   if (!HasEveryTutorialStep()) {

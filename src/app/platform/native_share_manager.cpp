@@ -13,6 +13,7 @@
 #include "engine/screen_capture.h"
 #include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
+#include "ui/overlays/ui_global_notice.h"
 #include "ui/windows/ui_system_popup.h"
 
 namespace tambrel {
@@ -23,7 +24,7 @@ constexpr Vec2 kFarthestLogoPlace{697, -320};
 
 void SayWhereKept(const Path& file) {
   if (!file.empty())
-    UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("SHARE_SAVED", file.string()), [] {});
+    UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("SHARE_NOT_AVAILABLE_SAVED", file.string()), [] {});
 }
 
 }  // namespace
@@ -36,7 +37,9 @@ Ref<NativeShareManager> NativeShareManager::Instance() {
 
 void NativeShareManager::OnCreate() { ClaimInstance(*this); }
 
-void NativeShareManager::ShowNativeShare(const std::string& text) { ShareSheet::Current().ShareText(text); }
+void NativeShareManager::ShowNativeShare(const std::string& text, std::string copiedNotice) {
+  ShareSheet::Current().ShareText(text, [copiedNotice] { UIGlobalNotice::Instance()->Open(copiedNotice); });
+}
 
 void NativeShareManager::TakeSSAndShare(const std::string&, const std::string&, Callback<> onCompleteShare) {
   capture.Restart(

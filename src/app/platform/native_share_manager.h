@@ -16,7 +16,8 @@ class NativeShareManager final : public Component {
   static Ref<NativeShareManager> Instance();
   void OnCreate() override;
 
-  void ShowNativeShare(const std::string& text);
+  // Where the text is copied instead of shared, the notice tells the player so.
+  void ShowNativeShare(const std::string& text, std::string copiedNotice);
   // Only the picture is shared, never the two texts. The callback does not wait for the share sheet to close.
   void TakeSSAndShare(const std::string& title, const std::string& text, Callback<> onCompleteShare);
 

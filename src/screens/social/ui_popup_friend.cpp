@@ -355,7 +355,7 @@ void UIPopupFriend::OnClickInvite() {
   const GameData& data = GameData::Get();
   const std::string text = TextDataManager::GetText("TEXT_FRIEND_INVITEURL", data.myNickname,
                                                     WebServer::Instance()->UserID(), Random::Range(0, 10));
-  NativeShareManager::Instance()->ShowNativeShare(text);
+  NativeShareManager::Instance()->ShowNativeShare(text, TextDataManager::GetText("TEXT_FRIEND_INVITE_COPIED"));
 }
 
 void UIPopupFriend::OnClickReward() {

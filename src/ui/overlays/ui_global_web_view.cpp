@@ -57,6 +57,10 @@ void UIGlobalWebView::ShowUnopened(const std::string& address) {
 }
 
 void OpenInBrowser(const std::string& address) {
+  if (address.empty()) {
+    UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("GLOBAL_PAGE_NOT_AVAILABLE"));
+    return;
+  }
   Device::Current().OpenAddress(address, [address](bool opened) {
     if (!opened) UIGlobalWebView::Instance()->ShowUnopened(address);
   });

@@ -2,11 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <sstream>
 
+#include "app/input_manager.h"
+#include "app/scene_manager.h"
 #include "drive/driver.h"
+#include "drive/sight.h"
 #include "drive/sign_in.h"
+#include "engine/application.h"
 #include "engine/assets/assets.h"
+#include "engine/input/input_event.h"
+#include "engine/scene/time.h"
+#include "engine/widgets/box_collider.h"
+#include "resources/text_data_manager.h"
+#include "screens/lobby/lobby.h"
 #include "support/journey.h"
 
 namespace tambrel {
@@ -18,6 +28,9 @@ using testing::ThrowsMessage;
 // A seed whose play gets through the championship's lessons within the time.
 constexpr uint32_t kNewPlayerSeed = 3;
 constexpr float kNewPlayerSeconds = 100;
+// A seed that taps anywhere, holds and drags while the quit question is open.
+constexpr uint32_t kQuitQuestionSeed = 13;
+constexpr float kQuitQuestionSeconds = 15;
 
 // A short stretch of random play from the splash on, for a few seeds. Longer ones are run by hand.
 class MonkeyTest : public Journey, public testing::WithParamInterface<uint32_t> {};
@@ -41,6 +54,28 @@ TEST_F(Journey, MonkeyPlaysANewPlayerThroughTheFirstRunAndTheChampionshipsLesson
   std::ostringstream output;
   ASSERT_NO_THROW(Monkey(*driver, kNewPlayerSeconds, output));
   EXPECT_THAT(output.str(), HasSubstr("steps shown: TUTO_START TUTO_CHAMP1"));
+}
+
+// The back key on the lobby's home screen asks whether to quit. Here the question stays open for most of the play,
+// and its yes covers the whole screen: random taps, holds and drags never give that answer, so only the game decides
+// to quit. Then it is left to close, so that the monkey can find its way home.
+TEST_F(Journey, MonkeyNeverSaysYesToTheQuitQuestion) {
+  options.seed = kQuitQuestionSeed;
+  std::optional<float> askUntil;
+  options.afterFrame = [&] {
+    if (!askUntil || Time::RealNow() > *askUntil || !Lobby::Instance() || SceneManager::Instance()->IsLoading()) return;
+    if (FindVisible("UISystemPopup/btnOK").empty()) InputManager::OpenQuitAppPopup();
+    for (const Ref<Node>& yes : FindVisible("UISystemPopup/btnOK")) {
+      yes->GetComponent<BoxCollider>()->SetSize(Vec2(10000));
+    }
+  };
+  SignIn();
+  askUntil = Time::RealNow() + kQuitQuestionSeconds;
+  driver->Step();
+  driver->Expect("UISystemPopup/lblText", TextDataManager::GetSystemText("TEXT_QUIT_APPLICATION"));
+  std::ostringstream output;
+  ASSERT_NO_THROW(Monkey(*driver, 20, output));
+  EXPECT_FALSE(Application::IsQuitting());
 }
 
 TEST(MonkeyWaysOut, AreReadAsWordsOfANameOrACaption) {

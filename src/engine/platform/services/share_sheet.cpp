@@ -5,7 +5,10 @@
 
 namespace tambrel {
 
-void ShareSheet::ShareText(const std::string& text) { Device::Current().SetClipboard(text); }
+void ShareSheet::ShareText(const std::string& text, Callback<> onCopied) {
+  Device::Current().SetClipboard(text);
+  onCopied();
+}
 
 void ShareSheet::ShareFile(const Path& file, Callback<const Path&> onHandedOver) {
   const Path kept = Folders::Data() / "screenshots" / file.filename();

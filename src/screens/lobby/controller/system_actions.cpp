@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/deployment.h"
 #include "app/scene_manager.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
@@ -17,6 +18,7 @@
 #include "screens/social/ui_popup_inbox.h"
 #include "ui/overlays/ui_global_review.h"
 #include "ui/overlays/ui_global_web_view.h"
+#include "ui/windows/ui_system_popup.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
@@ -42,7 +44,10 @@ Callback<> OpeningOnTab(const Order& order) {
 }
 
 void OpenReview(const Order&) {
-  UIGlobalReview::Instance()->Open(TextDataManager::GetText("UI_GLOBAL_REVIEW_URL_AOS"));
+  const std::string& store = Deployment::Current().storeAddress;
+  if (store.empty())
+    return UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("GLOBAL_REVIEW_NOT_AVAILABLE"));
+  UIGlobalReview::Instance()->Open(store);
 }
 
 constexpr SystemAction kSystemActions[] = {

@@ -1,5 +1,6 @@
 #include "screens/lobby/menu/ui_option_account_page.h"
 
+#include "app/deployment.h"
 #include "app/platform/pelvane_manager.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
@@ -33,7 +34,7 @@ void UIOptionAccountPage::OnStart() {
   btnVersion->SetDelegateOnClick({this, &Self::OnClickVersion});
   btnEnquire->SetDelegateOnClick([] { UIGlobalWebView::Instance()->Open(WebServer::Instance()->GetQnA_URL()); });
   btnCopy->SetDelegateOnClick(&CopyUserId);
-  btnCommunity->SetDelegateOnClick([] { OpenInBrowser(GetSystemText("URL_COMMUNITY")); });
+  btnCommunity->SetDelegateOnClick([] { OpenInBrowser(Deployment::Current().communityAddress); });
   btnTerms->SetDelegateOnClick([] { UIGlobalWebView::Instance()->Open(GetSystemText("URL_TERMS")); });
   btnCoupon->SetDelegateOnClick([] { UIPopupCoupon::Instance()->Open(); });
   btnDeleteAccount->SetDelegateOnClick([] { UIPopupDeleteAccount::Instance()->Open(); });

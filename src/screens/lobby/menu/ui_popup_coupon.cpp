@@ -1,5 +1,6 @@
 #include "screens/lobby/menu/ui_popup_coupon.h"
 
+#include "app/deployment.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
 #include "resources/text_data_manager.h"
@@ -19,7 +20,7 @@ void UIPopupCoupon::OnStart() {
   Base::OnStart();
   btnSubmit->SetDelegateOnClick({this, &UIPopupCoupon::OnClickSubmit});
   inputCoupon->onSubmit.Add({this, &UIPopupCoupon::OnClickSubmit});
-  btnCommunity->SetDelegateOnClick([] { OpenInBrowser(TextDataManager::GetSystemText("URL_COMMUNITY")); });
+  btnCommunity->SetDelegateOnClick([] { OpenInBrowser(Deployment::Current().communityAddress); });
 }
 
 void UIPopupCoupon::Open() {
