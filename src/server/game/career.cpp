@@ -17,6 +17,10 @@ namespace {
 constexpr int kExpPerRun = 30;
 constexpr int kExpPerLeague = 10;
 
+// Far beyond any run: at the fastest stage's speed, 172,500 points a second. Runs autoplayed with a level-30 team make
+// about 900 a second over ten minutes, and 9,100 a second in their richest 15 seconds.
+constexpr double kMostPointsPerDistance = 5000;
+
 // Until a newcomer is placed, the score so far decides whom they run against.
 int LeagueOf(Call& call, const Term& term) {
   return term.league > 0 ? term.league : call.content.Shared().GetChampionshipLeague(term.score);
@@ -59,6 +63,22 @@ TextMap<std::string> PlayRecords(const PlayRecordValues& values) {
           {"GDPLAY", "0"},
           {"GDWON", "0"},
           {"BSCLEAR", "0"}};
+}
+
+int64_t MostRunScore(Call& call, int startStage, int64_t seconds) {
+  const StaticData& tables = call.content.Shared();
+  int64_t startScore = 0;
+  float fastest = 0;
+  for (const ChampionshipData& stage : tables.GetChampionshipDataList()) {
+    const std::optional<int> number = ParseNumber<int>(stage.id);
+    if (!number || *number < startStage) continue;
+    if (*number == startStage) startScore = stage.startScore;
+    fastest = std::max(fastest, stage.speed);
+  }
+  // Seconds as the server counted them, from the play to the finish; a finish within the second counts one.
+  const double most = static_cast<double>(startScore) +
+                      kMostPointsPerDistance * fastest * static_cast<double>(std::clamp<int64_t>(seconds, 1, kDay));
+  return static_cast<int64_t>(std::min(most, 9.0e18));
 }
 
 int RunExperience(Call& call, int64_t score) {

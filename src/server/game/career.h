@@ -46,6 +46,11 @@ TextMap<std::string> PlayRecords(const PlayRecordValues& values);
 // scores.
 int RunExperience(Call& call, int64_t score);
 
+// The most that a run from this stage could score in so many seconds, far above any run played: the score that the
+// stage starts it with, and for every second a bound on the points of each unit of distance, at the speed of the
+// fastest stage ahead.
+int64_t MostRunScore(Call& call, int startStage, int64_t seconds);
+
 // The player's way through the leagues. Each account has terms of its own, against computer rivals.
 struct Career {
   static constexpr std::string_view kDocumentName = "career";
@@ -67,12 +72,15 @@ struct Career {
   std::string seasonTeam;  // That of the season's best run.
   int playCount = 0;
   int64_t boxFillsSince = 0;
-  // A run has begun and has not been paid.
+  // A run has begun and has not been paid: from that stage, at that moment.
   bool isRunOpen = false;
+  int runStage = 1;
+  int64_t runOpenedAt = 0;
   int bestStage = 0;
   int64_t bestCombo = 0;
   int64_t bestRescues = 0;
-  JSON_FIELDS(term, seasonBest, seasonTeam, playCount, boxFillsSince, isRunOpen, bestStage, bestCombo, bestRescues);
+  JSON_FIELDS(term, seasonBest, seasonTeam, playCount, boxFillsSince, isRunOpen, runStage, runOpenedAt, bestStage,
+              bestCombo, bestRescues);
 };
 
 }  // namespace tambrel::server

@@ -90,10 +90,13 @@ void ThemaRun::Open(Call& call, int startStage, const P_PlaySetting& member) {
   // A run left from the pause sends no finish, so a new one simply replaces it.
   isRunOpen = true;
   runDay = day;
+  runStage = startStage;
+  runOpenedAt = call.now;
   team = collection.Describe(member);
 }
 
 bool ThemaRun::Finish(Call& call, int64_t score) {
+  if (isRunOpen && score > MostRunScore(call, runStage, call.now - runOpenedAt)) throw MalformedRequest();
   if (!std::exchange(isRunOpen, false)) return false;
   // A run that began before the day turned, or that ends after runs stopped counting, is paid but not ranked.
   if (runDay == day && ThemaRunDay{day}.IsRunning(call.now)) best = std::max(best, std::max<int64_t>(score, 0));

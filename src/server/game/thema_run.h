@@ -64,7 +64,8 @@ struct ThemaRun {
   // Refuses a start while runs do not count, from a stage beyond the eighth, or with a member whom the player may not
   // field: any owned one in the costume that it comes in, and the thema's own character and ride even unowned.
   void Open(Call& call, int startStage, const P_PlaySetting& team);
-  // Answers whether the run was open; only then is it recorded.
+  // Answers whether the run was open; only then is it recorded. Refuses a score that no run of its stage could make
+  // in its time, and the run stays open.
   bool Finish(Call& call, int64_t score);
   // Pays the reward of that day once.
   std::string Receive(Call& call, Purse& purse, std::string_view themeRunId);
@@ -89,8 +90,10 @@ struct ThemaRun {
   std::string team;  // That of the best run.
   bool isRunOpen = false;
   int runDay = 0;
+  int runStage = 1;
+  int64_t runOpenedAt = 0;
   std::vector<ThemaRunRecord> records;
-  JSON_FIELDS(day, league, best, team, isRunOpen, runDay, records);
+  JSON_FIELDS(day, league, best, team, isRunOpen, runDay, runStage, runOpenedAt, records);
 
  private:
   void CloseDay(Call& call);

@@ -34,6 +34,8 @@ ToC_PLAY_GAME PlayGame(Call& call, const ToS_PLAY_GAME& request) {
   call.account.Save(collection);
 
   career.isRunOpen = true;
+  career.runStage = request.stage;
+  career.runOpenedAt = call.now;
   ++career.playCount;
   call.account.Save(career);
   return {.mode = request.mode,
@@ -42,9 +44,13 @@ ToC_PLAY_GAME PlayGame(Call& call, const ToS_PLAY_GAME& request) {
           .playOptions = OfferScroll(call)};
 }
 
-// A run that has been paid already is answered all the same: the client is waiting to show its result.
+// A run that has been paid already is answered all the same: the client is waiting to show its result. A score that
+// no run of its stage could make in its time is turned down, and leaves the run open.
 ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
   Career career = call.account.Load<Career>();
+  if (career.isRunOpen && request.playScore > MostRunScore(call, career.runStage, call.now - career.runOpenedAt)) {
+    throw MalformedRequest();
+  }
   Purse purse(call);
   // The records from before this run: the result screen counts up to them, and then past them.
   ToC_FINISH_GAME answer{
