@@ -61,8 +61,11 @@ class GameCommandsTest : public testing::Test {
     web.SendFinishGame(false, score, gold, 0, 60, state.CurPlaySetting().GetPlaySetting(), {}, {}, {}, {});
     client.Settle(2);
   }
-  void Run(int64_t score, int64_t gold = 0) {
+  // So many seconds long: the server refuses a score that no run could make in its time.
+  void Run(int64_t score, int64_t gold = 0, int64_t seconds = 0) {
     web.SendPlayGame(state.CurPlaySetting().GetPlaySetting(), state.curTeamIndex, "NORMAL", 1, {}, {});
+    client.Settle();
+    now += seconds;
     Finish(score, gold);
   }
   void EndTerm() {
@@ -276,8 +279,8 @@ TEST_F(GameCommandsTest, LeaguesRiseWithTheScoreAndFallOneStepAtATime) {
     int league;
   };
   for (const Step& step :
-       {Step{Line(7) - 1, "KEEPING", 6}, {1, "DEMOTION", 5}, {0, "", 5}, {INT64_MAX, "PROMOTION", 30}}) {
-    Run(step.score);
+       {Step{Line(7) - 1, "KEEPING", 6}, {1, "DEMOTION", 5}, {0, "", 5}, {Line(30), "PROMOTION", 30}}) {
+    Run(step.score, 0, 60);
     EndTerm();
     EXPECT_EQ(state.championshipLastLeagueType, step.result);
     EXPECT_EQ(state.championshipLeague, step.league);

@@ -89,6 +89,11 @@ TEST_F(RunScores, AScoreBeyondWhatItsStageAndTimeCouldGiveIsRefusedAndNeverRanke
            Case{1, 1, 250'000, false},
            Case{10, 1, 250'000, true},
            Case{1, 600, 200'000'000, false},
+           // The best of runs autoplayed with a level-30 team, beside the bound: from the first stage, 532,827 after
+           // 600 s, where the bound is 103,500,000 (and 695,362 once its 25th stage was cleared); from the tenth,
+           // 629,250 when it was cleared, in under 540 s, where the bound at 510 s is 88,075,000.
+           Case{1, 600, 532'827, true},
+           Case{10, 510, 629'250, true},
        }) {
     SCOPED_TRACE(testing::Message() << "stage " << run.stage << ", " << run.seconds << " s, " << run.score);
     ASSERT_TRUE(Ask(ToS_PLAY_GAME{.mode = "NORMAL", .stage = run.stage, .playSetting = team}));
@@ -111,7 +116,7 @@ TEST_F(RunScores, AScoreBeyondWhatItsStageAndTimeCouldGiveIsRefusedAndNeverRanke
   ASSERT_TRUE(Ask(ToS_PLAY_GAME{.mode = "NORMAL", .stage = 1, .playSetting = team}));
   const auto last = Ask(ToS_FINISH_GAME{.mode = "NORMAL", .playScore = 0, .playSetting = team});
   ASSERT_TRUE(last && last->playResult);
-  EXPECT_EQ(last->playResult->ValueOr("TBSEASONTERMSCORE"), "300000");
+  EXPECT_EQ(last->playResult->ValueOr("TBSEASONTERMSCORE"), "629250");
   const auto top = Ask(ToS_TOP_RANKING{});
   ASSERT_TRUE(top && top->championSeason);
   for (const auto& [id, entry] : *top->championSeason) EXPECT_LT(entry.termScore, 100'000'000) << id;

@@ -117,6 +117,44 @@ TEST_F(SocialTest, TheServersOwnPlayersFillItsRankingsAndAskANewcomerForFriendsh
   }
 }
 
+// However many ask, a player keeps the last hundred requests, and lets those answered go first.
+TEST_F(SocialTest, APlayerKeepsTheLastHundredFriendRequestsAndLetsTheAnsweredGoFirst) {
+  constexpr int64_t kAsker = 1'000'000;
+  Furnish([&](Account& account) {
+    Friends friends = account.Load<Friends>();
+    friends.requests.clear();
+    for (int64_t number = 1; number <= 1'003; ++number) {
+      friends.requests.push_back({.from = kAsker + number, .flag = number == 500 ? 1 : 0, .sentAt = 1});
+    }
+    account.Save(friends);
+  });
+  const auto kept = [&] {
+    std::vector<FriendRequest> requests;
+    Furnish([&](Account& account) { requests = account.Load<Friends>().requests; });
+    return requests;
+  };
+  Other b = Join("Bravo");
+  ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = web().UserID()}));
+  std::vector<FriendRequest> requests = kept();
+  ASSERT_THAT(requests, SizeIs(Friends::kMostRequests));
+  EXPECT_EQ(requests.back().from, b.client.session.userId);
+  EXPECT_EQ(requests.front().from, kAsker + 905) << "the answered one went first, and then the oldest";
+
+  Furnish([](Account& account) {
+    Friends friends = account.Load<Friends>();
+    friends.requests[50].flag = 1;
+    account.Save(friends);
+  });
+  const int64_t answered = requests[50].from;
+  Other c = Join("Charlie");
+  ASSERT_TRUE(c.Ask(ToS_ADD_FRIEND{.friendId = web().UserID()}));
+  requests = kept();
+  ASSERT_THAT(requests, SizeIs(Friends::kMostRequests));
+  EXPECT_EQ(requests.front().from, kAsker + 905) << "the oldest waiting one stays";
+  EXPECT_EQ(requests.back().from, c.client.session.userId);
+  EXPECT_EQ(std::ranges::count(requests, answered, &FriendRequest::from), 0);
+}
+
 TEST_F(SocialTest, AFriendshipIsARequestAnsweredAndEachListIsOneWay) {
   Other b = Join("Bravo");
   ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = web().UserID()}));

@@ -22,12 +22,16 @@ class ChampionshipJourney : public Journey {
 
   void OpenPanel() { Play("tap uiChampionshipButton/btnBase\n until UIChampPanel\n gone UIPopupLeagueLoading"); }
 
-  // With the least score that reaches the league.
+  // With the least score that reaches the league, some seconds after its start: the server refuses a score that no
+  // run could make so soon.
   void ReportRunReaching(int league) {
     const P_PlaySetting team = Data().CurPlaySetting().GetPlaySetting();
     const Ref<WebServer> server = WebServer::Instance();
+    bool isStarted = false;
+    server->SendPlayGame(team, 0, "NORMAL", 1, [&] { isStarted = true; }, {});
+    driver->Until([&] { return isStarted; }, "the run to start");
+    driver->Wait(10);
     bool isDone = false;
-    server->SendPlayGame(team, 0, "NORMAL", 1, {}, {});
     server->SendFinishGame(false, Tables().GetChampionshipCutLineScore(league), 0, 0, 60, team, {}, {},
                            [&] { isDone = true; }, {});
     driver->Until([&] { return isDone; }, "the run to be counted");

@@ -17,8 +17,8 @@ namespace {
 constexpr int kExpPerRun = 30;
 constexpr int kExpPerLeague = 10;
 
-// The richest item, a crystal star on wings, gives 400; its greatest bonus, the ride's score skill over a score bonus
-// item with a team's every percentage, stays under ten times. Say 5000 points for each unit of distance the map moves.
+// Far beyond any run: at the fastest stage's speed, 172,500 points a second. Runs autoplayed with a level-30 team make
+// about 900 a second over ten minutes, and 9,100 a second in their richest 15 seconds.
 constexpr double kMostPointsPerDistance = 5000;
 
 // Until a newcomer is placed, the score so far decides whom they run against.

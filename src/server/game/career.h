@@ -47,8 +47,8 @@ TextMap<std::string> PlayRecords(const PlayRecordValues& values);
 int RunExperience(Call& call, int64_t score);
 
 // The most that a run from this stage could score in so many seconds, far above any run played: the score that the
-// stage starts it with, and for every second at the speed of the fastest stage ahead as much as the richest item
-// gives, at every step, with every bonus at once.
+// stage starts it with, and for every second a bound on the points of each unit of distance, at the speed of the
+// fastest stage ahead.
 int64_t MostRunScore(Call& call, int startStage, int64_t seconds);
 
 // The player's way through the leagues. Each account has terms of its own, against computer rivals.

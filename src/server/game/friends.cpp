@@ -39,6 +39,11 @@ bool List(Account& lister, Account& listed, int64_t now) {
   if (theirs.Lists(lister.Id())) return true;
   const auto request = std::ranges::find(theirs.requests, lister.Id(), &FriendRequest::from);
   if (request == theirs.requests.end()) {
+    // Kept in the order they first came, so the first answered one is the oldest of those.
+    while (std::ssize(theirs.requests) >= Friends::kMostRequests) {
+      const auto answered = std::ranges::find(theirs.requests, 1, &FriendRequest::flag);
+      theirs.requests.erase(answered != theirs.requests.end() ? answered : theirs.requests.begin());
+    }
     theirs.requests.push_back({.from = lister.Id(), .sentAt = now});
   } else {
     *request = {.from = lister.Id(), .sentAt = now};

@@ -26,6 +26,8 @@ struct Friends {
   static constexpr int kRecommendations = 5;
   static constexpr int kGiftsPerDay = 20;
   static constexpr int kMostGiftsReceived = 30;
+  // Requests kept: beyond them the oldest go, those answered first.
+  static constexpr int kMostRequests = 100;
 
   // Today's, with yesterday's counts gone.
   static Friends Of(const Account& account, int64_t now);

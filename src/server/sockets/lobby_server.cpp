@@ -387,8 +387,9 @@ void LobbyServer::Chat(int64_t player, const Protocol::C2LS_CHAT& request) {
   const std::string_view text = Text(request.Msg());
   const bool isKnownType =
       request.Type() == Protocol::ChatType::ChatType_Normal || request.Type() == Protocol::ChatType::ChatType_Emoticon;
-  if (!isKnownType || text.size() > kLongestChat || !IsSayable(text))
+  if (!isKnownType || text.size() > kLongestChat || !IsSayable(text)) {
     return SendError(player, TBXResult::TBX_WrongChat);
+  }
   flatbuffers::FlatBufferBuilder builder;
   const auto root = Protocol::CreateLS2C_CHAT(builder, builder.CreateString(std::to_string(player)), request.Type(),
                                               builder.CreateString(text));
