@@ -20,6 +20,7 @@
 #include "bench/guild_chat.h"
 #include "bench/modes.h"
 #include "bench/race.h"
+#include "bench/relay.h"
 #include "bench/server.h"
 #include "bench/session.h"
 #include "bench/starfish_bonus.h"
@@ -219,6 +220,7 @@ const Part kParts[] = {
     {"raster", [] { return Guarded("rasterising", MeasureRasterising), true; }},
     {"game", [] { return Guarded("playing", MeasureGame), true; }},
     {"server", [] { return Guarded("serving", MeasureServer), true; }},
+    {"relay", [] { return Guarded("relaying", MeasureRelayUnderChat), true; }},
 };
 
 }  // namespace
