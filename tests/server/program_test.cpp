@@ -14,62 +14,13 @@
 #include "engine/platform/temporary_folder.h"
 #include "server/plain_client.h"
 #include "server/raw_connection.h"
+#include "server/server_program.h"
 #include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {
 
-constexpr std::string_view kSalt = "0123456789abcdef";
-
-// The real program, on a port of its own choice.
-class ServerProcess {
- public:
-  explicit ServerProcess(const Path& dataFolder) {
-    const Path program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tambrel-server");
-    const std::string command = fmt::format("echo $$; exec '{}' --data-dir '{}' --port 0 --salt {}", program.string(),
-                                            dataFolder.string(), kSalt);
-    output = popen(command.c_str(), "r");
-    pid = ParseNumber<pid_t>(ReadLine()).value();
-    address = ReadLine();
-  }
-  ~ServerProcess() {
-    if (output) Stop(SIGKILL);
-  }
-
-  // Returns the wait status.
-  int Stop(int signal) {
-    kill(pid, signal);
-    return pclose(std::exchange(output, nullptr));
-  }
-
-  int Port() const {
-    const std::string_view afterColon = std::string_view(address).substr(address.rfind(':') + 1);
-    return ParseNumber<int>(afterColon.substr(0, afterColon.find('/'))).value();
-  }
-
-  // A line of /proc/PID/status, such as "VmHWM", in megabytes.
-  double Megabytes(std::string_view name) const {
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string line; std::getline(status, line);) {
-      if (line.starts_with(name) && line[name.size()] == ':') {
-        const std::string kilobytes = line.substr(name.size() + 1, line.find("kB") - name.size() - 1);
-        return static_cast<double>(ParseNumber<int64_t>(Trim(kilobytes)).value()) / 1024;
-      }
-    }
-    return -1;
-  }
-
-  std::string address;
-
- private:
-  std::string ReadLine() {
-    char line[128] = {};
-    return std::string(Trim(std::fgets(line, sizeof line, output) ? line : ""));
-  }
-
-  FILE* output = nullptr;
-  pid_t pid = 0;
-};
+constexpr std::string_view kSalt = kProgramSalt;
 
 TEST(ServerProgram, AKillAtAnyMomentLosesNoAnsweredCommand) {
   std::signal(SIGPIPE, SIG_IGN);

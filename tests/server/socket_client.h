@@ -34,6 +34,8 @@ class SocketClient {
   ~SocketClient() { Close(); }
 
   bool IsOpen() const { return socket >= 0; }
+  // For what only the socket itself can do: sends that give up, reads that do not wait.
+  int Descriptor() const { return socket; }
 
   bool SendBytes(std::string_view bytes) const {
     while (!bytes.empty()) {

@@ -20,6 +20,7 @@
 #include "bench/guild_chat.h"
 #include "bench/modes.h"
 #include "bench/race.h"
+#include "bench/relay.h"
 #include "bench/server.h"
 #include "bench/server_mix.h"
 #include "bench/session.h"
@@ -221,6 +222,7 @@ const Part kParts[] = {
     {"game", [] { return Guarded("playing", MeasureGame), true; }},
     {"server", [] { return Guarded("serving", MeasureServer), true; }},
     {"server_mix", [] { return Guarded("serving many", MeasureServerMix), true; }},
+    {"relay", [] { return Guarded("relaying", MeasureRelayUnderChat), true; }},
 };
 
 }  // namespace
