@@ -212,8 +212,9 @@ TEST_F(SocialTest, RankingsFollowTheTermsAndSeasonsBestsTheTermsEndAndADeletion)
     const auto top = b.Ask(ToS_TOP_RANKING{});
     EXPECT_TRUE(top);
     std::pair<std::vector<std::string>, std::vector<std::string>> ids;
-    for (const auto& [id, card] : OrEmpty(top ? top->championWeek : std::nullopt)) ids.first.push_back(id);
-    for (const auto& [id, card] : OrEmpty(top ? top->championSeason : std::nullopt)) ids.second.push_back(id);
+    if (!top) return ids;
+    for (const auto& [id, card] : OrEmpty(top->championWeek)) ids.first.push_back(id);
+    for (const auto& [id, card] : OrEmpty(top->championSeason)) ids.second.push_back(id);
     ids.first.resize(std::min(ids.first.size(), count));
     ids.second.resize(std::min(ids.second.size(), count));
     return ids;
@@ -222,6 +223,14 @@ TEST_F(SocialTest, RankingsFollowTheTermsAndSeasonsBestsTheTermsEndAndADeletion)
   EXPECT_THAT(std::vector(ids.first.begin(), ids.first.begin() + 2), ElementsAre(b.Id(), d.Id()));
   EXPECT_THAT(ids.first, testing::Not(testing::Contains(c.Id())));
   EXPECT_THAT(ids.second, ElementsAre(c.Id(), d.Id(), b.Id()));
+
+  // A card shows the player as they are now, though the order has not changed since the rankings were last asked for.
+  ASSERT_TRUE(c.Ask(ToS_CHANGE_PROFILE{.nickname = "Charles", .userpic = "C003_C1"}));
+  const auto renamed = b.Ask(ToS_TOP_RANKING{});
+  ASSERT_TRUE(renamed && renamed->championSeason);
+  const P_LeagueData* card = renamed->championSeason->Find(c.Id());
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->nickname, "Charles");
 
   ASSERT_TRUE(d.Ask(ToS_DELETE_ACCOUNT{}));
   ids = leaders(2);
@@ -246,7 +255,7 @@ TEST_F(SocialTest, RecommendationsGoByTheGapInLevelThenByAgeWithoutTheListedOrTh
   ASSERT_TRUE(nameless.Ask(ToS_INIT{.lang = "en"}));
   const std::pair<const Other*, int> levels[] = {{&b, 10}, {&c, 12}, {&d, 8}, {&e, 11}, {&f, 10}, {&nameless, 10}};
   WhileDown([&](Database& database, int port) {
-    const GameContent content(Settings(port));
+    GameContent content(Settings(port));
     for (const auto& [other, level] : levels) {
       Account account(database, std::stoll(other->Id()));
       Purse::Wallet wallet = account.Load<Purse::Wallet>();
@@ -256,8 +265,9 @@ TEST_F(SocialTest, RecommendationsGoByTheGapInLevelThenByAgeWithoutTheListedOrTh
   });
   ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = e.Id()}));
 
+  const auto lists = ListsOf(b);
   std::vector<std::string> ids;
-  for (const auto& [id, card] : OrEmpty(ListsOf(b).recommendFriends)) ids.push_back(id);
+  for (const auto& [id, card] : OrEmpty(lists.recommendFriends)) ids.push_back(id);
   ASSERT_THAT(ids, SizeIs(5));
   // F at no gap; C and D two levels off, the older first; A at level 1; and then one of the server's own.
   EXPECT_THAT(std::vector(ids.begin(), ids.begin() + 4), ElementsAre(f.Id(), c.Id(), d.Id(), web().UserID()));
