@@ -262,6 +262,14 @@ TEST_F(SocialTest, RankingsFollowTheTermsAndSeasonsBestsTheTermsEndAndADeletion)
   EXPECT_THAT(ids.first, testing::Not(testing::Contains(c.Id())));
   EXPECT_THAT(ids.second, ElementsAre(c.Id(), d.Id(), b.Id()));
 
+  // A card shows the player as they are now, though the order has not changed since the rankings were last asked for.
+  ASSERT_TRUE(c.Ask(ToS_CHANGE_PROFILE{.nickname = "Charles", .userpic = "C003_C1"}));
+  const auto renamed = b.Ask(ToS_TOP_RANKING{});
+  ASSERT_TRUE(renamed && renamed->championSeason);
+  const P_LeagueData* card = renamed->championSeason->Find(c.Id());
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->nickname, "Charles");
+
   ASSERT_TRUE(d.Ask(ToS_DELETE_ACCOUNT{}));
   ids = leaders(2);
   EXPECT_THAT(ids.first, testing::Not(testing::Contains(d.Id())));
@@ -295,8 +303,8 @@ TEST_F(SocialTest, RecommendationsGoByTheGapInLevelThenByAgeWithoutTheListedOrTh
   });
   ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = e.Id()}));
 
-  std::vector<std::string> ids;
   const auto lists = ListsOf(b);
+  std::vector<std::string> ids;
   for (const auto& [id, card] : OrEmpty(lists.recommendFriends)) ids.push_back(id);
   ASSERT_THAT(ids, SizeIs(5));
   // F at no gap; C and D two levels off, the older first; A at level 1; and then one of the server's own.

@@ -172,10 +172,8 @@ std::optional<Guild> GuildStore::Find(int64_t id) const {
 
 std::vector<Guild> GuildStore::All() const {
   std::vector<Guild> guilds;
-  for (const Database::Row& row : database.Run("SELECT id, json FROM guilds ORDER BY id")) {
-    std::optional<Guild> guild = FromJson<Guild>(row.Text(1));
-    if (!guild) throw DatabaseError("damaged guild: " + row.Text(0));
-    guilds.push_back(std::move(*guild));
+  for (const Database::Row& row : database.Run("SELECT id FROM guilds ORDER BY id")) {
+    if (std::optional<Guild> guild = Find(row.Integer(0))) guilds.push_back(std::move(*guild));
   }
   return guilds;
 }
@@ -183,11 +181,15 @@ std::vector<Guild> GuildStore::All() const {
 void GuildStore::Save(const Guild& guild) {
   database.Run("UPDATE guilds SET name = ?, json = ? WHERE id = ?", {guild.name, ToJson(guild), guild.id});
   database.Forget({kTable, guild.id, {}});
+  database.NoteWritten(kTable, guild.id);
 }
+
+bool GuildStore::IsAnyWrittenSince(uint64_t writes) const { return database.LastWritten(kTable) > writes; }
 
 void GuildStore::Dissolve(int64_t id) {
   database.Run("DELETE FROM guilds WHERE id = ?", {id});
   database.Forget({kTable, id, {}});
+  database.NoteWritten(kTable, id);
 }
 
 std::optional<std::string> GuildStore::ReadPart(int64_t guild, std::string_view name) const {

@@ -142,6 +142,8 @@ class GuildStore {
   // Every guild, oldest first.
   std::vector<Guild> All() const;
   void Save(const Guild& guild);
+  // Whether any guild has been saved or dissolved since the database's count of writes was `writes`.
+  bool IsAnyWrittenSince(uint64_t writes) const;
   // The guild and every document of it go; its name is free again and its id is never used again.
   void Dissolve(int64_t id);
 

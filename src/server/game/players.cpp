@@ -95,6 +95,16 @@ TextMap<P_LeagueData> CardsOf(Call& call, const std::vector<AccountStore::Standi
 
 }  // namespace
 
+// The rankings as last made. Kept until a board's order, a server player's score or anything that a card shows has
+// changed: the cards are most of what the rankings cost, and they change far more rarely than they are asked for.
+struct KeptRankings {
+  std::vector<AccountStore::Standing> term;
+  std::vector<AccountStore::Standing> season;
+  std::vector<int64_t> serverScores;
+  uint64_t writes = 0;
+  TopPlayers top;
+};
+
 // Read from the boards: the real players' term scores stand there until their terms end, and the server's own
 // players, whose scores follow the clock, are few enough to score each time.
 TopPlayers TopPlayers::Of(Call& call) {
@@ -102,14 +112,32 @@ TopPlayers TopPlayers::Of(Call& call) {
   KeepStandings(call);
   const auto count = static_cast<int64_t>(kCount);
   std::vector<AccountStore::Standing> term = call.accounts.Leaders(Boards::kTerm, call.now, count);
+  std::vector<int64_t> serverScores;
   for (const Account& player : serverPlayers) {
-    if (IsDeletionRequested(player)) continue;
-    if (const int64_t score = CurrentTermScore(call, player); score > 0) term.push_back({player.Id(), score});
+    const int64_t score = IsDeletionRequested(player) ? 0 : CurrentTermScore(call, player);
+    serverScores.push_back(score);
+    if (score > 0) term.push_back({player.Id(), score});
   }
   std::ranges::sort(term, IsAhead);
   if (term.size() > kCount) term.resize(kCount);
-  return {.term = CardsOf(call, term),
-          .season = CardsOf(call, call.accounts.Leaders(Boards::kSeason, call.now, count))};
+  std::vector<AccountStore::Standing> season = call.accounts.Leaders(Boards::kSeason, call.now, count);
+
+  Database& records = call.accounts.Records();
+  const Database::Key key{"rankings", 0, {}};
+  if (const auto kept = records.Kept<KeptRankings>(key)) {
+    const bool isUnchanged = kept->term == term && kept->season == season && kept->serverScores == serverScores &&
+                             !call.accounts.IsWrittenSince(term, kept->writes) &&
+                             !call.accounts.IsWrittenSince(season, kept->writes) &&
+                             !call.guilds.IsAnyWrittenSince(kept->writes);
+    if (isUnchanged) return kept->top;
+  }
+  KeptRankings made{.term = std::move(term),
+                    .season = std::move(season),
+                    .serverScores = std::move(serverScores),
+                    .writes = records.Writes()};
+  made.top = {.term = CardsOf(call, made.term), .season = CardsOf(call, made.season)};
+  records.Keep(key, made);
+  return made.top;
 }
 
 int64_t ServerPlayer::TermScore(Call& call) const {

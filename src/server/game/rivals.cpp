@@ -36,12 +36,13 @@ std::vector<RivalRow> DrawRivals(std::vector<RivalRow> pool, size_t count, Rando
   return drawn;
 }
 
-std::string DrawStarter(const ServerTables& tables, char kind, RandomSource& random) {
+// The costumes that a new player may start with, of one kind: listed once for a whole league, not for each rival.
+std::vector<std::string> StartersOf(const ServerTables& tables, char kind) {
   std::vector<std::string> costumes;
   for (const ObjectRow& object : tables.objects) {
     if (object.isStarter && object.id.starts_with(kind)) costumes.push_back(BaseCostumeOf(object.id));
   }
-  return PickOne(costumes, random);
+  return costumes;
 }
 
 // Every character, shuffled and then dealt out in turn, so that a league shows each face about as often and neighbours
@@ -78,6 +79,8 @@ TextMap<P_LeagueData> RivalsOf(Call& call, uint32_t seed, std::string_view idPre
   RandomSource random(seed);
 
   const std::vector<std::string> faces = DealFaces(tables, random);
+  const std::vector<std::string> starters[] = {StartersOf(tables, 'R'), StartersOf(tables, 'P'),
+                                               StartersOf(tables, 'K')};
   TextMap<P_LeagueData> rivals;
   for (const RivalRow& row : DrawRivals(tables.rivals, count, random)) {
     // Evenly spread, so that there is always somebody just ahead.
@@ -87,8 +90,8 @@ TextMap<P_LeagueData> RivalsOf(Call& call, uint32_t seed, std::string_view idPre
     rival.rank = league + random.Range(1, 6);
     rival.picture = faces.at(rivals.size() % std::max<size_t>(faces.size(), 1));
     rival.termOptions = fmt::format("{}:{}:0", rival.picture, league);
-    for (const char kind : {'R', 'P', 'K'}) {
-      rival.termOptions += fmt::format(",{}:{}:0", DrawStarter(tables, kind, random), league);
+    for (const std::vector<std::string>& costumes : starters) {
+      rival.termOptions += fmt::format(",{}:{}:0", PickOne(costumes, random), league);
     }
     rivals.Add(fmt::format("{}{}", idPrefix, rivals.size() + 1), std::move(rival));
   }

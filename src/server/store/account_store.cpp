@@ -12,11 +12,13 @@ std::optional<std::string> Account::ReadText(std::string_view name) const {
 
 void Account::WriteText(std::string_view name, std::string_view text) {
   database->Run("INSERT OR REPLACE INTO documents (account, name, json) VALUES (?, ?, ?)", {id, name, text});
+  database->NoteWritten(kTable, id);
 }
 
 void Account::EraseDocuments() {
   database->Run("DELETE FROM documents WHERE account = ?", {id});
   database->ForgetAll(kTable, id);
+  database->NoteWritten(kTable, id);
   database->Run("DELETE FROM links WHERE account = ?", {id});
 }
 
@@ -196,6 +198,12 @@ std::vector<Account> AccountStore::TakeChanged() {
     changed.emplace_back(database, row.Integer(0));
   }
   return changed;
+}
+
+bool AccountStore::IsWrittenSince(const std::vector<Standing>& standings, uint64_t writes) const {
+  return std::ranges::any_of(standings, [&](const Standing& standing) {
+    return database.LastWritten(Account::kTable, standing.account) > writes;
+  });
 }
 
 }  // namespace tambrel::server

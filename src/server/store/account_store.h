@@ -64,9 +64,10 @@ class Account {
   void Unlink(ePlatformType platform);
   std::vector<int> LinkedPlatforms() const;
 
- private:
+  // The table of the documents, as the database counts their writes.
   static constexpr std::string_view kTable = "documents";
 
+ private:
   Database::Key KeyOf(std::string_view name) const { return {kTable, id, std::string(name)}; }
   std::optional<std::string> ReadText(std::string_view name) const;
   void WriteText(std::string_view name, std::string_view text);
@@ -99,6 +100,7 @@ class AccountStore {
   struct Standing {
     int64_t account = 0;
     int64_t score = 0;
+    bool operator==(const Standing&) const = default;
   };
   // The first `count` of those whose time on the board has not run out at `now`: the highest scores first, and among
   // equal scores the older account.
@@ -113,6 +115,11 @@ class AccountStore {
   void Watch(std::string_view documentName);
   // The accounts changed since the last call, taken off the list. All of them, when the file had no standings yet.
   std::vector<Account> TakeChanged();
+
+  // Whether a document of any of the accounts has been written since the database's count of writes was `writes`.
+  bool IsWrittenSince(const std::vector<Standing>& standings, uint64_t writes) const;
+  // The database, whose records something made from many accounts is kept with.
+  Database& Records() { return database; }
 
  private:
   Database& database;

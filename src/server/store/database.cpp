@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kBusyMilliseconds = 5000;
 // Enough for every document of a few thousand players; past it, everything kept is forgotten and kept afresh.
-constexpr size_t kMostKept = 100'000;
+constexpr size_t kMostKept = 50'000;
 
 int Bind(sqlite3_stmt* statement, int position, const Database::Argument& argument) {
   if (const auto* number = std::get_if<int64_t>(&argument)) return sqlite3_bind_int64(statement, position, *number);
@@ -97,6 +97,24 @@ void Database::Forget(const Key& key) { kept.erase(key); }
 
 void Database::ForgetAll(std::string_view table, int64_t id) {
   std::erase_if(kept, [&](const auto& entry) { return entry.first.table == table && entry.first.id == id; });
+}
+
+void Database::NoteWritten(std::string_view table, int64_t id) {
+  TableWrites& rows = written[table];
+  rows.last = ++writes;
+  rows.rows.insert_or_assign(id, writes);
+}
+
+uint64_t Database::LastWritten(std::string_view table, int64_t id) const {
+  const auto found = written.find(table);
+  if (found == written.end()) return 0;
+  const auto row = found->second.rows.find(id);
+  return row == found->second.rows.end() ? 0 : row->second;
+}
+
+uint64_t Database::LastWritten(std::string_view table) const {
+  const auto found = written.find(table);
+  return found == written.end() ? 0 : found->second.last;
 }
 
 void Database::ForgetTransactionsRecords() {

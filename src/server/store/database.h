@@ -69,6 +69,14 @@ class Database {
   // Every record kept of the table's rows with that id.
   void ForgetAll(std::string_view table, int64_t id);
 
+  // The stores count each write of a row that records are made from, so that something made from many rows can tell
+  // whether any of them has changed since it was made: by the count when the row was last written (0 if not since the
+  // file was opened), or when any row of the table was.
+  void NoteWritten(std::string_view table, int64_t id);
+  uint64_t Writes() const { return writes; }
+  uint64_t LastWritten(std::string_view table, int64_t id) const;
+  uint64_t LastWritten(std::string_view table) const;
+
  private:
   friend class Transaction;
 
@@ -90,6 +98,12 @@ class Database {
   std::unordered_map<Key, Record, KeyHash> kept;
   bool isInTransaction = false;
   std::vector<Key> keptInTransaction;
+  struct TableWrites {
+    uint64_t last = 0;
+    std::unordered_map<int64_t, uint64_t> rows;
+  };
+  uint64_t writes = 0;
+  std::unordered_map<std::string_view, TableWrites> written;  // By table, whose names are literals.
 };
 
 // Everything written while it lives is undone unless it is committed.
