@@ -66,8 +66,8 @@ TEST_F(ChallengeJourney, ThePanelShowsTheMissionsTheirRewardsAndTheKeys) {
   const auto missions = FindVisible("sprClearBigList");
   ASSERT_EQ(missions.size(), 5);
   // Nothing met yet: each row shows its goal and its two rewards, and no clear mark.
-  EXPECT_EQ(Join(TextsIn(*missions[0]), "|"), "1|" + LineOf(0) + "|x1000|x5");
-  EXPECT_EQ(Join(TextsIn(*missions[4]), "|"), "5|" + LineOf(4) + "|x5000|x20");
+  EXPECT_EQ(Join(TextsIn(*missions[0]), "|"), "1|" + LineOf(0) + "|x1,000|x5");
+  EXPECT_EQ(Join(TextsIn(*missions[4]), "|"), "5|" + LineOf(4) + "|x5,000|x20");
   EXPECT_FALSE(Shows("sprClearList"));
   EXPECT_TRUE(Shows("uiTimer"));
   Play("key back\n until UISpecialPanel");

@@ -134,7 +134,9 @@ TEST_F(PracticeRun, TheResultLeadsBackByItsButtonAndTheBackKey) {
 }
 
 // A practice run counts towards the day's missions as any run does: the one that it reaches is toasted in the lobby.
-TEST_F(PracticeRun, ADailyMissionThatThePracticeReachesIsToastedInTheLobby) {
+// Back in the lobby the practice screen stands over it again, with no place for the banner: the banner makes way at
+// once, and the missions button counts the mission.
+TEST_F(PracticeRun, ADailyMissionThatThePracticeReachesIsCountedInTheLobby) {
   SignIn();
   kMissionShots.UseLanguage();
   PlayPractice("PA04", kHundredStars);
@@ -143,10 +145,7 @@ TEST_F(PracticeRun, ADailyMissionThatThePracticeReachesIsToastedInTheLobby) {
   driver->Tap("UIResultPractice/btnClose");
   driver->Until([] { return SceneManager::GetSceneName() == SceneManager::LOBBY; }, "the lobby", 30);
   driver->Until("UIGlobalMissionReceptible", 15);
-  driver->Wait(0.6f);
-  driver->Expect(
-      "UIGlobalMissionReceptible/lblText",
-      TextDataManager::GetText("UI_MISSION_RECEPTIBLE_ONE", TextDataManager::GetText("TEXT_MISSION_TITLE_DM_2")));
+  driver->Until([] { return FindVisible("UIGlobalMissionReceptible/lblText").empty(); }, "the banner to make way", 5);
   EXPECT_EQ(MissionManager::Instance()->GetDailyMissionReceptibleCount(), 1);
   kMissionShots.Take(*driver, "journey_practice_toast");
 }

@@ -134,7 +134,7 @@ TEST_F(ThemaRun, PastDaysWaitInTheHistoryUntilCollected) {
   EXPECT_GE(Data().gold, gold + row->gold);
   EXPECT_FALSE(Data().themaRunHistoryDatas[0]->isReceptible);
   driver->Expect("history[1]/btnReceive", "Collected");
-  driver->Expect("history[1]/rewardLabels[2]", "x" + std::to_string(row->gold));
+  driver->Expect("history[1]/rewardLabels[2]", "x" + Util::GetCommaString(row->gold));
 }
 
 TEST_F(ThemaRun, TheHistoryListsTheLatestDayFirst) {
