@@ -1,7 +1,6 @@
 #include "bench/relay.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/server_client.h"
 #include "bench/server_process.h"
 #include "drive/driver.h"
 #include "engine/base/json_record.h"
@@ -47,68 +47,6 @@ std::string Body(Create create) {
   flatbuffers::FlatBufferBuilder builder;
   return FinishBody(builder, create(builder));
 }
-
-// A player's commands, each on a connection of its own as in the game.
-class WebPlayer {
- public:
-  explicit WebPlayer(std::string address) : address(std::move(address)) {}
-  ~WebPlayer() { curl_easy_cleanup(easy); }
-  WebPlayer(const WebPlayer&) = delete;
-  WebPlayer& operator=(const WebPlayer&) = delete;
-
-  bool SignIn() {
-    const auto answer = Post("ToS_AUTH", "ToC_AUTH", ToJson(ToS_AUTH{.userId = "-1"}));
-    const auto auth = answer ? FromJson<ToC_AUTH>(*answer) : std::nullopt;
-    if (auth) session = *auth;
-    return auth.has_value();
-  }
-
-  template <class Request>
-  std::optional<AnswerTo<Request>> Ask(Request request) {
-    request.seq = ++seq;
-    request.userId = Id();
-    request.accessToken = session.accessToken;
-    const auto answer = Post(WebCommand<Request>::kRequestName, WebCommand<Request>::kAnswerName,
-                             SignBody(ToJson(request), kLocalSalt));
-    if (!answer) --seq;
-    return answer ? FromJson<AnswerTo<Request>>(*answer) : std::nullopt;
-  }
-
-  std::string Id() const { return std::to_string(session.userId); }
-
-  ToC_AUTH session;
-
- private:
-  std::optional<std::string> Post(std::string_view requestName, std::string_view answerName, const std::string& body) {
-    std::string received;
-    const std::string url = fmt::format("{}{}", address, requestName);
-    curl_easy_reset(easy);
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROXY, "");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, 30L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
-    long status = 0;
-    const bool answered = curl_easy_perform(easy) == CURLE_OK &&
-                          curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status == 200;
-    const std::string prefix = fmt::format("{}|", answerName);
-    if (!answered || !received.starts_with(prefix)) return std::nullopt;
-    return received.substr(prefix.size());
-  }
-
-  static size_t Receive(char* bytes, size_t size, size_t count, void* text) {
-    static_cast<std::string*>(text)->append(bytes, size * count);
-    return size * count;
-  }
-
-  std::string address;
-  CURL* easy = curl_easy_init();
-  int seq = 0;
-};
 
 // One connection to a socket server, speaking the frames by hand.
 class Wire {
@@ -185,10 +123,11 @@ void Require(bool isDone, std::string_view what) {
 }
 
 // Named, in one of the server's own guilds, and on line in its room.
-std::unique_ptr<Wire> GuildMember(WebPlayer& player) {
+std::unique_ptr<Wire> GuildMember(BenchClient& player) {
   Require(player.SignIn(), "sign a member in");
   Require(player.Ask(ToS_INIT{.lang = "en"}).has_value(), "start a member");
-  Require(player.Ask(ToS_CHANGE_PROFILE{.nickname = "Member" + player.Id(), .userpic = "C003_C1"}).has_value(),
+  Require(player.Ask(ToS_CHANGE_PROFILE{.nickname = "Member" + std::to_string(player.UserId()), .userpic = "C003_C1"})
+              .has_value(),
           "name a member");
   const auto listed = player.Ask(ToS_GUILD_DATAS{});
   Require(listed && listed->guildList, "list its guilds");
@@ -196,9 +135,9 @@ std::unique_ptr<Wire> GuildMember(WebPlayer& player) {
     return player.Ask(ToS_JOIN_GUILD{.guildId = guild.guildId}).has_value();
   });
   Require(hasJoined, "take a member into a guild");
-  auto wire = std::make_unique<Wire>(player.session.commSvrAddr, player.session.commSvrKey);
+  auto wire = std::make_unique<Wire>(player.Session().commSvrAddr, player.Session().commSvrKey);
   wire->Send(MessageId::C2CS_ReqLogin, Body([&](auto& builder) {
-               return Protocol::CreateC2CS_REQ_LOGIN(builder, builder.CreateString(player.Id()),
+               return Protocol::CreateC2CS_REQ_LOGIN(builder, builder.CreateString(std::to_string(player.UserId())),
                                                      builder.CreateString("GR"));
              }));
   wire->ReceiveOf(MessageId::CS2C_RespLogin);
@@ -206,7 +145,7 @@ std::unique_ptr<Wire> GuildMember(WebPlayer& player) {
 }
 
 struct Racer {
-  std::unique_ptr<WebPlayer> web;
+  std::unique_ptr<BenchClient> web;
   std::unique_ptr<Wire> lobby;
   std::unique_ptr<Wire> game;
 };
@@ -220,8 +159,8 @@ void StartRace(std::vector<Racer>& racers) {
     const auto found = racer.web->Ask(ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "COOP"});
     Require(found.has_value(), "find its lobby");
     racer.lobby = std::make_unique<Wire>(found->lobbySvrAddr, found->lobbySvrKey);
-    racer.lobby->Send(MessageId::C2LS_RequestLogin,
-                      KeyedLogin(MessageId::C2LS_RequestLogin, found->lobbySvrKey, racer.web->Id()));
+    racer.lobby->Send(MessageId::C2LS_RequestLogin, KeyedLogin(MessageId::C2LS_RequestLogin, found->lobbySvrKey,
+                                                               std::to_string(racer.web->UserId())));
     const ReceivedFrame login = racer.lobby->ReceiveOf(MessageId::LS2C_ResponseLogin);
     const auto* reply = OpenBody<Protocol::LS2C_RESPONSE_LOGIN>(login.body);
     Require(reply && reply->LoginInfo(), "log a racer in to the lobby");
@@ -241,7 +180,8 @@ void StartRace(std::vector<Racer>& racers) {
     Require(match != nullptr, "match the racers");
     const std::string key(Text(match->CredentialKey()));
     racer.game = std::make_unique<Wire>(fmt::format("127.0.0.1:{}", match->ServerPort()), key);
-    racer.game->Send(MessageId::C2GS_RequestLogin, KeyedLogin(MessageId::C2GS_RequestLogin, key, racer.web->Id()));
+    racer.game->Send(MessageId::C2GS_RequestLogin,
+                     KeyedLogin(MessageId::C2GS_RequestLogin, key, std::to_string(racer.web->UserId())));
     const ReceivedFrame login = racer.game->ReceiveOf(MessageId::GS2C_ResponseLogin);
     const auto* reply = OpenBody<Protocol::GS2C_RESPONSE_LOGIN>(login.body);
     Require(reply && reply->LoginInfo(), "log a racer in to the race");
@@ -255,7 +195,7 @@ void StartRace(std::vector<Racer>& racers) {
 }
 
 // Runs of the championship, over and over, until told to stop.
-void PlayRuns(WebPlayer& player, const std::atomic<bool>& isRacing, std::atomic<int>& failed) {
+void PlayRuns(BenchClient& player, const std::atomic<bool>& isRacing, std::atomic<int>& failed) {
   const auto init = player.SignIn() ? player.Ask(ToS_INIT{}) : std::nullopt;
   if (!init || !init->playSetting || init->playSetting->empty()) {
     ++failed;
@@ -277,24 +217,24 @@ void PlayRuns(WebPlayer& player, const std::atomic<bool>& isRacing, std::atomic<
 
 void MeasureRelayUnderChat() {
   const ServerProcess server;
-  std::vector<std::unique_ptr<WebPlayer>> members;
+  std::vector<std::unique_ptr<BenchClient>> members;
   std::vector<std::unique_ptr<Wire>> rooms;
   for (int i = 0; i < kMembers; ++i) {
-    members.push_back(std::make_unique<WebPlayer>(server.address));
+    members.push_back(std::make_unique<BenchClient>(server.address));
     rooms.push_back(GuildMember(*members.back()));
   }
   std::vector<Racer> racers(kRacers);
-  for (Racer& racer : racers) racer.web = std::make_unique<WebPlayer>(server.address);
+  for (Racer& racer : racers) racer.web = std::make_unique<BenchClient>(server.address);
   StartRace(racers);
 
   std::atomic<bool> isRacing = true;
   std::atomic<int> failed = 0;
   std::vector<double> relayMilliseconds;
   {
-    std::vector<std::unique_ptr<WebPlayer>> players;
+    std::vector<std::unique_ptr<BenchClient>> players;
     std::vector<std::jthread> load;
     for (int i = 0; i < kCommandPlayers; ++i) {
-      players.push_back(std::make_unique<WebPlayer>(server.address));
+      players.push_back(std::make_unique<BenchClient>(server.address));
       load.emplace_back([&, player = players.back().get()] { PlayRuns(*player, isRacing, failed); });
     }
     // Each member says the same line over and over, in bursts, and reads what the room says.

@@ -40,6 +40,8 @@ class BenchClient {
   // A new device's sign-in. False when it goes wrong.
   bool SignIn();
   int64_t UserId() const { return session.userId; }
+  // What the sign-in answered: the socket servers' addresses and keys among it.
+  const ToC_AUTH& Session() const { return session; }
 
   std::vector<double> milliseconds;
 
