@@ -118,7 +118,12 @@ TEST_F(EpisodeChapterJourney, AChapterAboveThePlayersLevelIsOfferedForItsPriceAf
 
 TEST_F(EpisodeChapterJourney, TooFewRubiesShowTheShortfallAndOpenNothing) {
   OpenChapter(3, "ruby=1");
-  Play("tap btnPurchaseRuby\n until UISystemPopup\n tap UISystemPopup/btnCancel\n gone UISystemPopup\n wait 0.3");
+  // No shop sells rubies here: the shortfall says where they come from, and its one button leaves the chapter as it
+  // was.
+  Play("tap btnPurchaseRuby\n until UISystemPopup");
+  EXPECT_TRUE(FindVisible("UISystemPopup/btnCancel").empty());
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.3");
+  EXPECT_FALSE(Shows("UIShopPanel"));
   EXPECT_TRUE(ChapterRecord(2)->isLock);
   EXPECT_EQ(Data().ruby, 1);
   EXPECT_TRUE(Shows("uiEpisodeUnlock"));

@@ -340,6 +340,18 @@ TEST_F(CardTableJourney, APieceFillsItsGaugeFromWhatItHeld) {
   Play("until btnClose 3");
 }
 
+// The plate under a piece holds one line: a long name shrinks on it instead of wrapping below it.
+TEST_F(CardTableJourney, APiecesNameStaysOnOneLineOfItsPlate) {
+  Deal({"1@P013_ACC4*1=1#NEW"});
+  UntilSkipShows();
+  TapCard(0);
+  driver->Wait(3);
+  const Label& name = *Card(0)->lblPlatformName;
+  EXPECT_EQ(name.Text(), "Flurry's Name Tag");
+  EXPECT_EQ(name.Layout().LineCount(), 1);
+  EXPECT_LE(name.Layout().Size().x, 160);
+}
+
 // As the stage's sky deals a run's rewards.
 TEST_F(RunTest, ClosingTheCardsOverAStageGoesBackToTheLobby) {
   Start({.course = R"(

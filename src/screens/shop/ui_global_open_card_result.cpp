@@ -332,6 +332,9 @@ Task UIGlobalOpenCardResult::PlatformProcess() {
 
 void UIGlobalOpenCardResult::SetPlatformName() {
   const OpenBoxResultData& result = *resultData;
+  // A costume's plate holds its prefix over its name; an equipment's holds one line, and a long name shrinks on it
+  // rather than wrap below the plate.
+  lblPlatformName->maxLines = result.isCostume ? 2 : 1;
   lblPlatformName->SetText(result.isCostume
                                ? UIUtil::GetCostumePrefix(result.id) + "\n" + UIUtil::GetObjectNameText(result.id)
                                : UIUtil::GetEquipmentNameText(result.id));

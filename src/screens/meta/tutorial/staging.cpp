@@ -103,6 +103,12 @@ constexpr TextPlace kTextPlaces[] = {
     {TutorialType::FORCE_6, 0, {-254, 13}, -1, {-18.4f, -86.6f}, 0},
     {TutorialType::FORCE_7, 0, {46, 22}, 1, {-193, -23}, -70},
     {TutorialType::BOSS, 0, {-195, -34}, 0, {181, -76}, 40},
+    // In the guild the box stands above the guide and below the level bar and the coins' counter that it rings.
+    {TutorialType::GUILD, 0, {246, 79}, 0, {-18.4f, -86.6f}, 0},
+    // In the shop the box stands on the first product's picture, under its title and the row of step marks, above the
+    // guide; it faces the tabs as the guide turns to them.
+    {TutorialType::FORCE_4, 5, {-124, -25}, -1, {-70, -86.6f}, 0},
+    {TutorialType::FORCE_4, 0, {-124, -25}, 1, {-70, -86.6f}, 0},
     {TutorialType::PRACTICE_0, 0, {11, -186}, 0, {-193, -23}, -70},
     {TutorialType::PRACTICE_1, 0, {-135, 83}, 0, {191, -16.2f}, 57},
     {TutorialType::SPECIAL_0, 0, {0, -172}, 0, {-197.6f, -20.5f}, -75},
