@@ -87,6 +87,19 @@ std::string WriteScalar(const Library& scalar) {
   return scalar.dump(-1, ' ', false, Library::error_handler_t::replace);
 }
 
+// Most texts, and nearly every name, are printable ASCII with nothing to escape: those go out as they are, with no
+// copy on the way. The rest take the full writer, which escapes and mends bad UTF-8.
+void AppendText(std::string& out, const std::string& text) {
+  const bool isPlain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
+  if (!isPlain) {
+    out += WriteScalar(text);
+    return;
+  }
+  out += '"';
+  out += text;
+  out += '"';
+}
+
 }  // namespace
 
 JsonValue::JsonValue() = default;
@@ -143,7 +156,8 @@ void JsonValue::AppendTo(std::string& out) const {
     out += '{';
     for (const JsonMember& member : *members) {
       if (&member != &members->front()) out += ',';
-      out += WriteScalar(member.name) + ':';
+      AppendText(out, member.name);
+      out += ':';
       member.value.AppendTo(out);
     }
     out += '}';
@@ -155,7 +169,7 @@ void JsonValue::AppendTo(std::string& out) const {
     }
     out += ']';
   } else if (const std::string* text = AsText()) {
-    out += WriteScalar(*text);
+    AppendText(out, *text);
   } else if (const auto* whole = std::get_if<int64_t>(&value)) {
     out += std::to_string(*whole);
   } else if (const auto* real = std::get_if<double>(&value)) {
