@@ -44,8 +44,11 @@ class Account {
 
   template <JsonRecord Document>
   void Save(const Document& document) {
-    WriteText(Document::kDocumentName, ToJson(document));
-    database->Keep(KeyOf(Document::kDocumentName), std::optional<Document>(document));
+    const std::string text = ToJson(document);
+    WriteText(Document::kDocumentName, text);
+    // Kept as it will read back, so that what the document does not store, such as a note for this call alone, is not
+    // kept with it.
+    database->Keep(KeyOf(Document::kDocumentName), FromJson<Document>(text));
   }
 
   // Leaves only the id and the passwords.
