@@ -147,8 +147,9 @@ TEST_F(GuildScreens, TabsHangBelowTheChosenOneAndTheMissionTabCountsItsRewards) 
   EXPECT_FALSE(Shows("tabGuildMission/objBadge"));
 }
 
-// On a wider screen the page keeps as far from the right edge as the tabs from the left, each as at 16:9.
-TEST_F(GuildScreens, OnAWiderScreenThePageKeepsToTheRightEdgeAsTheTabsToTheLeft) {
+// On a wider screen the tabs and the page each go half of the way that the edges moved out, alike on both sides, so
+// that neither hugs its edge and no wide gap opens between them.
+TEST_F(GuildScreens, OnAWiderScreenThePageAndTheTabsGoHalfwayToTheirEdges) {
   Data().guildData = Guild({{MyId(), "MASTER"}});
   OpenPanel();
   const auto fromEdges = [] {
@@ -168,8 +169,10 @@ TEST_F(GuildScreens, OnAWiderScreenThePageKeepsToTheRightEdgeAsTheTabsToTheLeft)
   Play("wait 0.1");
   ASSERT_GT(UiRoot::Area(ScreenArea::Screen).max.x, UiRoot::kWidth / 2 + 100);
   const auto wide = fromEdges();
-  EXPECT_NEAR(wide.first, narrow.first, 1);
-  EXPECT_NEAR(wide.second, narrow.second, 1);
+  const float widenedBy = UiRoot::Area(ScreenArea::Screen).max.x - UiRoot::kWidth / 2;
+  EXPECT_GT(wide.first, narrow.first + 1);
+  EXPECT_NEAR(wide.first - narrow.first, wide.second - narrow.second, 1);
+  EXPECT_LT(wide.first - narrow.first, widenedBy);
   driver->Resize(options.size);
 }
 
@@ -236,7 +239,9 @@ TEST_F(GuildScreens, AMasterMayLeaveOnlyWhenAlone) {
   EXPECT_TRUE(Data().guildData);
 
   Data().guildData->guildMemberDatas.pop_back();
-  Play("tap btnGuildLeave\n expect UISystemPopup/lblText " + TextDataManager::GetText("POPUP_GUILD_PROFILE_ASK_LEAVE"));
+  // Alone, the master may leave, and is told first that the guild closes with them.
+  Play("tap btnGuildLeave\n expect UISystemPopup/lblText " +
+       TextDataManager::GetText("POPUP_GUILD_ASK_LEAVE_AND_CLOSE"));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
   EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Guild);
 }

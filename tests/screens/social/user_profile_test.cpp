@@ -127,11 +127,12 @@ TEST_F(UserProfile, PlayRecordsShowEachSeasonsBestAndReadAnAbsentCounterAsZero) 
   user->extension.Add("GDWON", "x");
   user->maximumSeason = 3;
   Open(user);
-  EXPECT_THAT(Records(), ElementsAre(Pair("Championship races", "0 games"), Pair("Best score, season 1", "1,234,567"),
-                                     Pair("Furthest stage, season 1", "6 stage"), Pair("Best score, season 3", "900"),
-                                     Pair("Furthest stage, season 3", "2 stage"), Pair("Longest combo", "88 combo"),
-                                     Pair("Most rescues in a run", "0 times"), Pair("Guild battles", "0 games"),
-                                     Pair("Guild battles won", "x times"), Pair("Bosses beaten", "0 games")));
+  EXPECT_THAT(Records(),
+              ElementsAre(Pair("Championship races", "0 total"), Pair("Best score, season 1", "1,234,567"),
+                          Pair("Furthest stage, season 1", "6 reached"), Pair("Best score, season 3", "900"),
+                          Pair("Furthest stage, season 3", "2 reached"), Pair("Longest combo", "88 in a row"),
+                          Pair("Most rescues in a run", "0 total"), Pair("Guild battles", "0 total"),
+                          Pair("Guild battles won", "x total"), Pair("Bosses beaten", "0 total")));
   EXPECT_EQ(FindVisible("uiPlayRecords").size(), 10u);
   EXPECT_EQ(FindVisible("uiPlayRecords").at(3)->LocalPosition().y, -28 * 3);
 
