@@ -149,7 +149,7 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
     switch (type) {
       case BossType::Morro:
         for (int i = 0; i < std::ssize(lblBossItems); ++i) {
-          lblBossItems[i]->SetText(Format("X{0:N0}", boss.GetBossItemCount(i)));
+          lblBossItems[i]->SetText(Format("x{0:N0}", boss.GetBossItemCount(i)));
         }
         lblBossName->SetText(Format("Lv.{0} {1}", level, GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", level))));
         ShowBossHealth(boss);
@@ -274,7 +274,7 @@ void UIResultBoss::SetTimeOverUI() {
     const int64_t worth = count * kGhostCoinWorth[i];
     total += worth;
     if (i < std::ssize(sprTimveoverBossItems)) sprTimveoverBossItems[i]->SetSprite(kGhostCoinSprites[i]);
-    if (i < std::ssize(lblTimeoverBossItems)) lblTimeoverBossItems[i]->SetText(Format("X{0:N0}", worth));
+    if (i < std::ssize(lblTimeoverBossItems)) lblTimeoverBossItems[i]->SetText(Format("x{0:N0}", worth));
   }
   if (sprTimveoverBossItems.size() >= 4) sprTimveoverBossItems[3]->FitToContent();
   if (lblTimeoverBossItems.size() >= 5) lblTimeoverBossItems[4]->SetText(Util::GetCommaString(total));
@@ -284,9 +284,9 @@ void UIResultBoss::SetResultBossDUI() {
   const Ref<GamePlay> play = GamePlay::Instance();
   const float gold = play ? play->scoreData.GetTotalGold() : 0;
   if (lblBossDItems.size() >= 3) {
-    lblBossDItems[0]->SetText(Format("X {0:N0}", gold));
-    lblBossDItems[1]->SetText(Format("X {0:N0}", tmpBoss ? tmpBoss->GetBossItemCount(0) : 0));
-    lblBossDItems[2]->SetText(Format("X {0:N0}", tmpBoss ? tmpBoss->GetBossItemCount(1) : 0));
+    lblBossDItems[0]->SetText(Format("x{0:N0}", gold));
+    lblBossDItems[1]->SetText(Format("x{0:N0}", tmpBoss ? tmpBoss->GetBossItemCount(0) : 0));
+    lblBossDItems[2]->SetText(Format("x{0:N0}", tmpBoss ? tmpBoss->GetBossItemCount(1) : 0));
   }
   lblBattleResult->SetText(GetText("RESULT_CHAMPIONSHIP_TITLE"));
 }

@@ -269,7 +269,7 @@ TEST_F(BossUi, TheFirstBossCountsWhatWasDoneToIt) {
   GamePlayData::Get().readyBossLevel = 2;
   const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
   result->InitBossFinishAni(boss);
-  EXPECT_EQ(Texts(*result, "lblBossItems"), (std::vector<std::string>{"X0", "X2", "X4", "X6", "X8", "X10"}));
+  EXPECT_EQ(Texts(*result, "lblBossItems"), (std::vector<std::string>{"x0", "x2", "x4", "x6", "x8", "x10"}));
   EXPECT_EQ(Text(*result, "lblBossHp"), "1,200/3,000");
 }
 
@@ -299,7 +299,7 @@ TEST_F(BossUi, TheGhostsTablePricesEachKindOfCoin) {
   result->InitBossFinishAni(boss);
   result->SetTimeOverUI();
   result->BossTimeOverAni();
-  EXPECT_EQ(Texts(*result, "lblTimeoverBossItems"), (std::vector<std::string>{"X3", "X20", "X100", "X3,000", "3,123"}));
+  EXPECT_EQ(Texts(*result, "lblTimeoverBossItems"), (std::vector<std::string>{"x3", "x20", "x100", "x3,000", "3,123"}));
   EXPECT_EQ(Text(*result, "lblTimeoverBossName"), "Ghost King");
   Play("until UIResultBoss/btnTimeoverMain\n tap UIResultBoss/btnTimeoverMain\n until Lobby");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/game_options.h"
+#include "app/util.h"
 #include "boss/boss_f.h"
 #include "boss/boss_f_bullet.h"
 #include "boss/boss_f_item.h"
@@ -354,7 +355,7 @@ TEST_F(StarfishFromThePanel, TheSaturdayPanelLeadsIntoTheStarfishsStageAndTheSer
   EXPECT_GE(rubies, 20);
   driver->Until("UIResultBoss/btnTimeoverMain", 60);
   // The rows count up to what the stage holds.
-  const std::string shownRubies = fmt::format("X {}", rubies);
+  const std::string shownRubies = "x" + Util::GetCommaString(rubies);
   driver->Until(
       [&] {
         const auto rows = FindVisible("UIResultBoss/lblBossDItems");
