@@ -24,9 +24,9 @@ using TextDataManager::GetText;
 // The hub, reached from the home screen's special button as a player reaches it.
 class SpecialHubJourney : public Journey {
  protected:
-  void Enter(const std::string& account) {
+  void Enter(const std::string& account, float wait = 4) {
     Play("account " + account + "\n signin\n until UILobby\n gone cover");
-    OpenHub();
+    OpenHub(wait);
   }
   Ref<UISpecialPanel> OpenHub(float wait = 4) {
     Play(Format("tap uiSpecialButton/btnBase\n until UISpecialPanel\n wait {0}", wait));
@@ -65,8 +65,13 @@ TEST_F(SpecialHubJourney, BelowRankFiveTheTicketsGiveWayToTheDescriptionAndEvery
 }
 
 TEST_F(SpecialHubJourney, TheBattleIsReleasedOnceAtRankFiveAndStaysOpenAfterARestart) {
-  Enter("level=5 tickets=5");
+  // The battle's card springs its lock once it has turned, while the last card is still turning.
+  Enter("level=5 tickets=5", 1.25f);
   const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
+  EXPECT_TRUE(Shows("UISpecialPanel/btnSkip"));
+  EXPECT_TRUE(GameOptions::IsConfirmedSpecialUlockAnimation("BATTLE"));
+  EXPECT_FALSE(IsLocked(*hub->uiBattle));
+  Play("wait 3");
   EXPECT_TRUE(GameOptions::IsConfirmedSpecialUlockAnimation("BATTLE"));
   EXPECT_FALSE(GameOptions::IsConfirmedSpecialUlockAnimation("BOSS"));
   EXPECT_FALSE(IsLocked(*hub->uiBattle));

@@ -147,12 +147,14 @@ Task UISpecialPanel::AppearProcess() {
   }
   uiBattle->GetNode().SetLocalPosition(-kSideButtonX, 0);
   uiChallenge->GetNode().SetLocalPosition(kSideButtonX, 0);
+  // A mode that has just opened springs its lock as soon as its own card has turned, rather than standing locked
+  // until the last card is over.
   uiBattle->RefreshData();
-  uiBattle->StartFlip();
+  uiBattle->StartFlip({this, [this] { uiBattle->CheckReleaseAnimation(); }});
   co_await Seconds(kFlipGapSec);
 
   uiBoss->RefreshData();
-  uiBoss->StartFlip();
+  uiBoss->StartFlip({this, [this] { uiBoss->CheckReleaseAnimation(); }});
   co_await Seconds(kFlipGapSec);
 
   uiChallenge->RefreshData();
