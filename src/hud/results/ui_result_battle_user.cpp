@@ -49,9 +49,12 @@ struct RowColors {
   const char* place;
   const char* line;
   const char* bar;
+  // The guild's amber would fade into the own card's yellow: there it has a dark rim, elsewhere a light one.
+  const char* guildOutline;
 };
-constexpr RowColors kOwnRow{"FFD200", "FFFFFF", "675E5A", "EAA727", "979DA8", "3C3C3C", "CFD6E4", "FFD200"};
-constexpr RowColors kOtherRow{"00000059", "00000033", "4E6199", "37456B", "7E8EAF", "7E8EAF", "15181D", "00000059"};
+constexpr RowColors kOwnRow{"FFD200", "FFFFFF", "675E5A", "EAA727", "979DA8", "3C3C3C", "CFD6E4", "FFD200", "5C3A08"};
+constexpr RowColors kOtherRow{"00000059", "00000033", "4E6199", "37456B", "7E8EAF", "7E8EAF", "15181D", "00000059",
+                              "FFFFFFB0"};
 
 Color Hex(const char* hex) { return Util::HexToColor(hex); }
 
@@ -207,6 +210,7 @@ void UIResultBattleUser::RefreshWidgets() {
     sprBgBot->color = Hex(colors.cardBottom);
     lblUserName->color = lblLevel->color = Hex(colors.name);
     lblGuildName->color = Hex(colors.guild);
+    lblGuildName->outlineColor = Hex(colors.guildOutline);
     for (const Ref<Label>& label :
          {lblPlayTimeSec, lblPlayTimeMilSec, lblPlayPoint, lblClear, lblDistance, lblDistanceText, lblUserStatus}) {
       label->color = Hex(colors.figure);
