@@ -76,7 +76,12 @@ Task BossB::GameoverProcess() {
   StartAnimation("idle", true);
   if (hud) hud->HideUIBonus();
   runner.StopSkill(SkillType::GHOST_DEBUFF);
-  if (result) result->BossTimeOverAni();
+  // The rows are filled before the panel comes in: the counts are final once the time is up.
+  if (result) {
+    result->InitBossFinishAni();
+    result->SetTimeOverUI();
+    result->BossTimeOverAni();
+  }
   play->audioManager->PlaySound("SFX_EFFECT_BOSS_TIMEOVER");
   // The map ahead is cut away, and the stage's monsters and items leave.
   const int tile = runner.GetIndexX();
