@@ -34,17 +34,13 @@ constexpr float kRowGapSec = 0.2f;
 constexpr float kStarSec = 0.5f;
 constexpr float kGoalSec = 0.5f;
 constexpr float kRewardSec = 0.25f;
-constexpr Color kGoalInk = Color::FromRgb(0x434a5d);
-constexpr Color kGoalGold = Color::FromRgb(0xffcd0b);
-// The gold goal is drawn with an ink outline, as gold words are elsewhere, so that it reads on the white row.
-constexpr float kGoalGoldOutline = 2.5f;
 
 int64_t MissionValue() { return GamePlay::Instance()->GetMissionValue(GamePlayData::Get().practiceContents); }
 
 }  // namespace
 
 DEFINE_COMPONENT(UIResultPracticeMission) {
-  FIELDS(sprStar, sprStarComplete, lblMission, uiPanelReward, sprReward, lblReward, uiEffectReward);
+  FIELDS(sprStar, sprStarComplete, sprRowMet, lblMission, uiPanelReward, sprReward, lblReward, uiEffectReward);
 }
 
 void UIResultPracticeMission::RefreshData(const PracticeMissionData& mission, const PracticeDetailData& detailData) {
@@ -52,8 +48,7 @@ void UIResultPracticeMission::RefreshData(const PracticeMissionData& mission, co
   completion.Stop();
   sprStar->SetSprite("Icon_Training_Star_02");
   sprStarComplete->SetActive(false);
-  lblMission->color = kGoalInk;
-  lblMission->outlineWidth = 0;
+  sprRowMet->SetActive(false);
   lblMission->SetText(GetText(detailData.missionText, mission.goal));
   sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(mission.rewardType, false));
   lblReward->SetText("x" + Util::GetCommaString(mission.rewardCount));
@@ -70,12 +65,12 @@ void UIResultPracticeMission::StartMissionCompleteAnimation() {
   if (isMet) completion.Restart(MissionCompleteAnimationProcess());
 }
 
-// The star drops in spinning, the goal turns gold, and the reward turns away as it is taken.
+// The star drops in spinning, the row turns sunny under its ink words, and the reward turns away as it is taken.
 Task UIResultPracticeMission::MissionCompleteAnimationProcess() {
   Node& star = sprStarComplete->GetNode();
   sprStarComplete->SetActive(true);
-  lblMission->color = kGoalInk;
-  lblMission->outlineWidth = 0;
+  sprRowMet->SetActive(true);
+  sprRowMet->SetAlpha(0);
   uiPanelReward->GetNode().SetLocalEuler({});
   uiPanelReward->alpha = 1;
 
@@ -88,14 +83,8 @@ Task UIResultPracticeMission::MissionCompleteAnimationProcess() {
   star.SetLocalEuler({});
   sprStarComplete->SetAlpha(1);
 
-  for (const Interval span(kGoalSec); span.IsRunning(); co_await NextFrame()) {
-    const float rate = span.Rate();
-    lblMission->color = {std::lerp(0.262f, 1.0f, rate), std::lerp(0.29f, 0.8f, rate), std::lerp(0.364f, 0.04f, rate),
-                         1};
-    lblMission->outlineWidth = kGoalGoldOutline * rate;
-  }
-  lblMission->color = kGoalGold;
-  lblMission->outlineWidth = kGoalGoldOutline;
+  for (const Interval span(kGoalSec); span.IsRunning(); co_await NextFrame()) sprRowMet->SetAlpha(span.Rate());
+  sprRowMet->SetAlpha(1);
   uiEffectReward->StartEffect(true);
 
   for (const Interval span(kRewardSec); span.IsRunning(); co_await NextFrame()) {

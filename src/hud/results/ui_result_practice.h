@@ -33,6 +33,7 @@ class UIResultPracticeMission final : public Component {
 
   Ref<Image> sprStar;
   Ref<Image> sprStarComplete;
+  Ref<Image> sprRowMet;
   Ref<Label> lblMission;
   Ref<Panel> uiPanelReward;
   Ref<Image> sprReward;
