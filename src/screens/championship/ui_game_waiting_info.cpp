@@ -48,8 +48,11 @@ constexpr float kTop100BattleX = 90;
 constexpr float kTop100Y = 57;
 
 constexpr Vec3 kTopShown{0, 262, 0};
+// The battle's icon and name stand lower than the room's bar, so that the icon's round keeps clear of the top edge.
+constexpr Vec3 kBattleTopShown{0, 226, 0};
 constexpr Vec3 kTopGone{0, 450, 0};
-constexpr Vec3 kBottomShown{0, -278, 0};
+// Clear of the bottom edge, under the waiting line.
+constexpr Vec3 kBottomShown{0, -266, 0};
 constexpr Vec3 kBottomGone{0, -376, 0};
 constexpr float kSlideSec = 0.5f;
 
@@ -228,7 +231,7 @@ void UIGameWaitingInfo::AllPlayerReady() {
   if (GamePlay::IsChampionShip()) {
     slide(*movingTop, kTopShown, kTopGone);
   } else if (GamePlay::IsBattle()) {
-    slide(*movingBattleTop, kTopShown, kTopGone);
+    slide(*movingBattleTop, kBattleTopShown, kTopGone);
   }
   slide(*movingBottom, kBottomShown, kBottomGone);
 }
