@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "app/util.h"
 #include "engine/text/text_layout.h"
@@ -652,6 +653,21 @@ TEST_F(ChampionshipRoom, FriendsAreListedForInvitationOnlineFirstAndFollowTheirP
   presence("9999", SocketManager::STATUS_LOBBY);
   EXPECT_EQ(listed(), "Bob+ Cy! Ann- ");
   Play("expect lblInviteFriendCount 2");
+}
+
+// The back key closes an open invitation or chat panel first and stays in the room, as it closes the other panels'
+// pick lists; the next press asks the leader whether to close the room.
+TEST_F(ChampionshipRoom, BackClosesAnOpenBottomPanelBeforeItLeavesTheRoom) {
+  SignIn();
+  CreateRoom();
+  for (const auto& [button, panel] :
+       {std::pair{"btnSpeech", "speechPanel"}, {"btnInviteFriend", "inviteFriendPanel"}}) {
+    Play(fmt::format("tap {0}\n until {1}\n wait 0.5\n key back\n gone {1}\n wait 0.5", button, panel));
+    EXPECT_FALSE(Shows("UISystemPopup")) << panel;
+    EXPECT_TRUE(Shows("UIChampWaitingPanel")) << panel;
+  }
+  Play("key back\n until UISystemPopup 1\n expect UISystemPopup " + TextOf("POPUP_CHAMPWAITING_ROOM_CLOSE_DESC"));
+  Play("tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
 }
 
 // A room waits an hour at most, and each room has its own hour: one closed after a while leaves the next its full hour,
