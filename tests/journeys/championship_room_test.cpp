@@ -670,6 +670,25 @@ TEST_F(ChampionshipRoom, BackClosesAnOpenBottomPanelBeforeItLeavesTheRoom) {
   Play("tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
 }
 
+// A toast of the room, such as the start stage's rank or a guild invitation without a guild, stands on the members'
+// floors: clear of the open slots' buttons, the leader's card and start stage, and the bottom tabs, at either width.
+TEST_F(ChampionshipRoom, ItsToastsKeepClearOfTheSlotsButtonsAndTexts) {
+  SignIn();
+  CreateRoom();
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    for (const char* tap : {"uiStageWarp/btnNext", "btnInviteGuild"}) {
+      Play(fmt::format("wait 3.5\n tap {}\n until UIGlobalNotice 1\n wait 0.6", tap));
+      const Rect toast = ScreenAreaOf("UIGlobalNotice");
+      for (const char* node : {"championshipWatingUsers[2]/goRandom", "championshipWatingUsers[1]/lblStartStage",
+                               "championshipWatingUsers[1]/lblGuild", "btnInviteFriend", "btnSpeech", "btnPlay"}) {
+        EXPECT_FALSE(toast.Overlaps(ScreenAreaOf(node))) << tap << " over " << node << " at " << width;
+      }
+    }
+  }
+  driver->Resize({1280, 720});
+}
+
 // A room waits an hour at most, and each room has its own hour: one closed after a while leaves the next its full hour,
 // which ends in its 3,601st second.
 TEST_F(ChampionshipRoom, ARoomIsLeftAfterAnHourOfWaitingCountedFromItsOwnOpening) {
