@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 #include "app/util.h"
 #include "engine/text/text_layout.h"
@@ -652,6 +653,40 @@ TEST_F(ChampionshipRoom, FriendsAreListedForInvitationOnlineFirstAndFollowTheirP
   presence("9999", SocketManager::STATUS_LOBBY);
   EXPECT_EQ(listed(), "Bob+ Cy! Ann- ");
   Play("expect lblInviteFriendCount 2");
+}
+
+// The back key closes an open invitation or chat panel first and stays in the room, as it closes the other panels'
+// pick lists; the next press asks the leader whether to close the room.
+TEST_F(ChampionshipRoom, BackClosesAnOpenBottomPanelBeforeItLeavesTheRoom) {
+  SignIn();
+  CreateRoom();
+  for (const auto& [button, panel] :
+       {std::pair{"btnSpeech", "speechPanel"}, {"btnInviteFriend", "inviteFriendPanel"}}) {
+    Play(fmt::format("tap {0}\n until {1}\n wait 0.5\n key back\n gone {1}\n wait 0.5", button, panel));
+    EXPECT_FALSE(Shows("UISystemPopup")) << panel;
+    EXPECT_TRUE(Shows("UIChampWaitingPanel")) << panel;
+  }
+  Play("key back\n until UISystemPopup 1\n expect UISystemPopup " + TextOf("POPUP_CHAMPWAITING_ROOM_CLOSE_DESC"));
+  Play("tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
+}
+
+// A toast of the room, such as the start stage's rank or a guild invitation without a guild, stands on the members'
+// floors: clear of the open slots' buttons, the leader's card and start stage, and the bottom tabs, at either width.
+TEST_F(ChampionshipRoom, ItsToastsKeepClearOfTheSlotsButtonsAndTexts) {
+  SignIn();
+  CreateRoom();
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    for (const char* tap : {"uiStageWarp/btnNext", "btnInviteGuild"}) {
+      Play(fmt::format("wait 3.5\n tap {}\n until UIGlobalNotice 1\n wait 0.6", tap));
+      const Rect toast = ScreenAreaOf("UIGlobalNotice");
+      for (const char* node : {"championshipWatingUsers[2]/goRandom", "championshipWatingUsers[1]/lblStartStage",
+                               "championshipWatingUsers[1]/lblGuild", "btnInviteFriend", "btnSpeech", "btnPlay"}) {
+        EXPECT_FALSE(toast.Overlaps(ScreenAreaOf(node))) << tap << " over " << node << " at " << width;
+      }
+    }
+  }
+  driver->Resize({1280, 720});
 }
 
 // A room waits an hour at most, and each room has its own hour: one closed after a while leaves the next its full hour,
