@@ -116,6 +116,14 @@ TEST_F(EpisodeChapterJourney, AChapterAboveThePlayersLevelIsOfferedForItsPriceAf
   driver->Expect("uiEpisodeTabs[3]/lblChapter", "03");
 }
 
+// A mission's reward is written as every other amount is, with its thousands marked: the last stage of the first
+// episode pays 1000 gold for its first mission.
+TEST_F(EpisodeChapterJourney, AMissionsRewardMarksItsThousands) {
+  OpenChapter(3, "story=1_3_4");
+  ASSERT_EQ(UIEpisodeChapter::Instance()->nowStageData->id, "1_3_4");
+  EXPECT_EQ(TextOf("uiEpisodeMissions[1]/lblReward"), "x1,000");
+}
+
 TEST_F(EpisodeChapterJourney, TooFewRubiesShowTheShortfallAndOpenNothing) {
   OpenChapter(3, "ruby=1");
   // No shop sells rubies here: the shortfall says where they come from, and its one button leaves the chapter as it

@@ -8,10 +8,12 @@
 #include <string>
 
 #include "app/scene_manager.h"
+#include "app/util.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
+#include "resources/game_tables.h"
 #include "resources/photo_download_manager.h"
 #include "resources/text_data_manager.h"
 #include "support/journey.h"
@@ -203,6 +205,15 @@ TEST_F(LobbyJourney, WidgetsShowThePlayersState) {
   data.championshipBoxTime -= std::chrono::seconds(100);
   Lobby::Instance()->RefreshMenuDatas();
   EXPECT_TRUE(Shows("uiLobbyBox/objBubble"));
+
+  // The level's experience marks its thousands, as the counters beside it do.
+  const AccountData& level20 = *Tables().GetAccountData(20);
+  ASSERT_GT(level20.maxExp - level20.minExp, 1234);
+  data.level = 20;
+  data.exp = level20.minExp + 1234;
+  Lobby::Instance()->RefreshMenuDatas();
+  Play(Format("expect userInfo/lblExp 1,234\n expect userInfo/lblExpMax /{0}",
+              Util::GetCommaString(level20.maxExp - level20.minExp)));
 }
 
 TEST_F(LobbyJourney, BarShowsTheGuildsProgressInWholeTenths) {

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/util.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
 #include "ui/widgets/ui_util.h"
 #include "ui/widgets/ui_widget_align_helper.h"
@@ -40,8 +42,7 @@ void UIEpisodeMission::RefreshData(std::string_view mission, std::string_view mi
   const std::vector<std::string> reward = Split(missionReward, ':');
   if (reward.size() >= 2) {
     sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(reward[0], false));
-    // As written: the table's amounts are small.
-    lblReward->SetText("x" + reward[1]);
+    lblReward->SetText("x" + Util::GetCommaString(Util::ParseInt(reward[1])));
   }
   uiAlignReward->Reposition();
 }

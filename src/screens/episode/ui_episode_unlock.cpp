@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/util.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
@@ -101,7 +102,7 @@ void UIEpisodeUnlock::Refresh(const EpisodeChapterData& chapter) {
 
   const std::vector<std::string> price =
       chapterDetailData ? Split(chapterDetailData->unlockPrice, ':') : std::vector<std::string>{};
-  if (price.size() >= 2) lblPurchaseRubyPrice->SetText("x" + price[1]);
+  if (price.size() >= 2) lblPurchaseRubyPrice->SetText("x" + Util::GetCommaString(Util::ParseInt(price[1])));
 }
 
 Task UIEpisodeUnlock::FillRewards() {

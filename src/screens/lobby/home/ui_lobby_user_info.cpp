@@ -18,8 +18,9 @@ namespace {
 
 constexpr int kLongestExactExp = 9999;
 
+// In full with its thousands marked, as the currency bar writes its own figures, or short beyond that.
 std::string ExpText(int64_t exp) {
-  return exp > kLongestExactExp ? Util::GetSimpleIntString(exp) : std::to_string(exp);
+  return exp > kLongestExactExp ? Util::GetSimpleIntString(exp) : Util::GetCommaString(exp);
 }
 
 void OpenProfile() {
