@@ -56,7 +56,7 @@ class BossDays : public Journey {
     Play("tap uiBoss/btnSelect\n until UIBossPanel\n wait 1");
     const std::string id = GameData::Get().bossData->id;
     const std::string name = TextDataManager::GetText("TEXT_BOSS_NAME_" + id);
-    driver->Expect("UIBossPanel/lblNowBossName", BossData::IsBonus(id) ? name : "LV.1 " + name);
+    driver->Expect("UIBossPanel/lblNowBossName", BossData::IsBonus(id) ? name : "Lv.1 " + name);
     kHudShots.Take(*driver, shot);
     tickets = GameData::Get().specialTicket;
     rubies = GameData::Get().ruby;

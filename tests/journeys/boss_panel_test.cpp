@@ -97,7 +97,7 @@ TEST_F(BossPanelJourney, MondayOffersAWithItsHPTheTimeOfTheSuggestedTeamAndItsBo
   On(kMonday);
   OpenPanel("objlevel=C003:10,R002:6 equipment=C003_ACC1:1,C003_ACC2:1,C003_ACC3:1,C003_ACC4:1");
   EXPECT_EQ(LitDays(), "x......");
-  EXPECT_EQ(TextOf("lblNowBossName"), "LV.1 " + Text("TEXT_BOSS_NAME_A"));
+  EXPECT_EQ(TextOf("lblNowBossName"), "Lv.1 " + Text("TEXT_BOSS_NAME_A"));
   EXPECT_EQ(TextOf("lblHP"), "[b747ff]1,000[5d6478]/1,000[-]");
   EXPECT_EQ(Shown<Slider>("sldHP")->Value(), 1);
   EXPECT_EQ(Shown<Image>("sprHP")->color, *Color::FromHex("b747ff"));
@@ -174,7 +174,7 @@ TEST_F(BossPanelJourney, EveryDayOffersItsOwnBoss) {
     lit[day] = 'x';
     EXPECT_EQ(LitDays(), lit) << id;
     const std::string name = Text("TEXT_BOSS_NAME_" + id);
-    EXPECT_EQ(TextOf("lblNowBossName"), BossData::IsBonus(id) ? name : "LV.1 " + name);
+    EXPECT_EQ(TextOf("lblNowBossName"), BossData::IsBonus(id) ? name : "Lv.1 " + name);
     EXPECT_EQ(Shown<Image>("sprNowBoss")->SpriteName(), "Special_Icon_Boss_" + id);
     EXPECT_EQ(Shows("objDesc"), id == "D" || id == "F") << id;
     EXPECT_EQ(TextOf("lblMovie"), Text("UI_BOSS_MOVIE_" + id));
@@ -266,7 +266,7 @@ TEST_F(BossPanelJourney, TheEndOfTheCountdownFetchesAndDrawsTheNextBoss) {
   // Half a minute before midnight on the server's clock.
   On(kMonday, hours(14) + std::chrono::minutes(59) + std::chrono::seconds(30));
   OpenPanel("");
-  EXPECT_EQ(TextOf("lblNowBossName"), "LV.1 " + Text("TEXT_BOSS_NAME_A"));
+  EXPECT_EQ(TextOf("lblNowBossName"), "Lv.1 " + Text("TEXT_BOSS_NAME_A"));
   Play("wait 32");
   EXPECT_EQ(TextOf("lblNowBossName"), Text("TEXT_BOSS_NAME_B"));
   EXPECT_EQ(LitDays(), ".x.....");
@@ -308,14 +308,14 @@ TEST_F(BossPanelJourney, FaultyRecordsBreakNothing) {
   };
   const std::string a = Text("TEXT_BOSS_NAME_A");
   const Case cases[] = {
-      {{"A", true, 0, 0, 600, {}}, "LV.0 " + a, "[b747ff]0[5d6478]/0[-]", "Icon_Boss_Box_1"},
-      {{"A", true, 9, 9000, 600, {}}, "LV.9 " + a, "[b747ff]9,000[5d6478]/9,000[-]", "Icon_Boss_Box_7"},
+      {{"A", true, 0, 0, 600, {}}, "Lv.0 " + a, "[b747ff]0[5d6478]/0[-]", "Icon_Boss_Box_1"},
+      {{"A", true, 9, 9000, 600, {}}, "Lv.9 " + a, "[b747ff]9,000[5d6478]/9,000[-]", "Icon_Boss_Box_7"},
       {{"A", true, 1, 1000, 600, TextMap<int64_t>{{"DAMAGE", 5000}}},
-       "LV.1 " + a,
+       "Lv.1 " + a,
        "[b747ff]0[5d6478]/1,000[-]",
        "Icon_Boss_Box_1"},
       {{"A", true, 1, 1000, 600, TextMap<int64_t>{{"DAMAGE", -50}}},
-       "LV.1 " + a,
+       "Lv.1 " + a,
        "[b747ff]1,000[5d6478]/1,000[-]",
        "Icon_Boss_Box_1"},
   };

@@ -294,6 +294,29 @@ TEST_F(ShopJourney, TheEquipmentPageShowsTheDaysPieceAndRenewsTheDayWhenItEnds) 
   EXPECT_FALSE(FindVisible("uiShopTodayProduct/btnFlip").empty());
 }
 
+// The row of the day's cards ends by the screen's right edge at either width, also after the window widens, and
+// starts clear of the tabs: scrolled to its end, its last card ends there; scrolled back, its first starts there.
+TEST_F(ShopJourney, TheDaysCardsRowReachesTheRightEdgeAtEitherWidth) {
+  OpenShop();
+  Play("tap 930_UIShopTab\n wait 0.5");
+  const size_t count = Data().GetShopTodayProductPriceDatas().size();
+  ASSERT_GE(count, 4u);
+  const std::string last = Format("UIShopTodayProduct: {0}", count - 1);
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    Play("wait 0.1");
+    for (int drag = 0; drag < 4; ++drag) Play("drag 900 400 400 400\n wait 0.3");
+    Play("wait 1");
+    const float room = static_cast<float>(width) - ScreenAreaOf(last).max.x;
+    EXPECT_GT(room, 0) << width;
+    EXPECT_LT(room, 40) << width;
+    for (int drag = 0; drag < 4; ++drag) Play("drag 400 400 900 400\n wait 0.3");
+    Play("wait 1");
+    EXPECT_GT(ScreenAreaOf("uiProducts").min.x, ScreenAreaOf("930_UIShopTab").max.x) << width;
+  }
+  driver->Resize(options.size);
+}
+
 TEST_F(ShopJourney, ADeadlineOneSecondAheadStillShowsItsTab) {
   struct Case {
     int seconds;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -349,6 +350,8 @@ TEST_F(GuildChatServerTest, TheServersOwnGuildsStartWithTheirMembersJoiningAndAN
   ASSERT_GE(lines.size(), 2u);
   for (const std::string& line : lines) EXPECT_THAT(line, HasSubstr("|GuildJoin|TEXT_GUILD_CHAT_JOIN,")) << line;
   EXPECT_THAT(lines.back(), EndsWith(",Otto"));
+  // The newcomer's joining is said once, although the room's first lines were written as it was said.
+  EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with(",Otto"); }), 1);
 }
 
 }  // namespace

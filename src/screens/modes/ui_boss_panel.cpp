@@ -166,7 +166,7 @@ void UIBossPanel::RefreshNowBoss() {
     lblNowBossName->GetNode().SetLocalPosition(kBonusNamePlace);
     objHP->SetActive(false);
   } else {
-    lblNowBossName->SetText(Format("LV.{0} {1}", boss.level, name));
+    lblNowBossName->SetText(TextDataManager::GetText("UI_SPECIAL_BOSS_LEVEL", boss.level, name));
     lblNowBossName->GetNode().SetLocalPosition(kFightNamePlace);
     objHP->SetActive(true);
     // A record may claim more damage than the boss has HP: the bar then stands empty, never below it.

@@ -136,7 +136,7 @@ void UISpecialButtonBoss::RefreshData() {
     lblDesc->SetText(GetText("UI_SPECIAL_BOSS_DESC"));
     objBoss->SetActive(true);
     objBonus->SetActive(false);
-    lblBossLevel->SetText(Format("LV.{0} {1}", boss.level, name));
+    lblBossLevel->SetText(TextDataManager::GetText("UI_SPECIAL_BOSS_LEVEL", boss.level, name));
     if (boss.isOpen) {
       lblHP->SetText(
           Format("[C1C9DAFF][F50B7EFF]{0:N0}[-]/{1:N0}[-]", int64_t{boss.maxHP} - boss.damagedHP, boss.maxHP));

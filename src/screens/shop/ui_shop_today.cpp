@@ -1,8 +1,12 @@
 #include "screens/shop/ui_shop_today.h"
 
+#include <algorithm>
 #include "engine/base/format.h"
+
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/ui_root.h"
 #include "resources/text_data_manager.h"
 #include "screens/shop/today_renewal.h"
 #include "screens/shop/ui_shop_today_product.h"
@@ -11,6 +15,13 @@
 #include "web/web_server/web_server.h"
 
 namespace tambrel {
+namespace {
+
+// The row's clip at 16:9, and the room that a wider frame leaves between its right end and the edge.
+constexpr float kRowWidth = 840;
+constexpr float kWideMargin = 16;
+
+}  // namespace
 
 DEFINE_COMPONENT(UIShopToday) { FIELDS(lblDesc, uiScrollView, uiCustomGrid, uiProducts); }
 
@@ -35,6 +46,11 @@ void UIShopToday::StartCheckTodayProductReset() { checkReset.Restart(CheckTodayP
 Task UIShopToday::CheckTodayProductResetProcess() {
   while (!IsTodayProductDeadlinePassed()) co_await RealSeconds(1);
   RefreshTodayCard();
+}
+
+void UIShopToday::Update() {
+  // A window that changes its width while the page is open takes the row along.
+  if (UiRoot::Area(ScreenArea::Frame).Width() != fittedFrameWidth) FitRowToFrame();
 }
 
 void UIShopToday::OnApplicationPause(bool paused) {
@@ -67,9 +83,22 @@ Task UIShopToday::InitTodayProductsProcess() {
     }
   }
   if (isInit) {
+    FitRowToFrame();
     uiCustomGrid->Reposition();
     uiScrollView->ResetPosition();
   }
+}
+
+// A wider window gives the row the width beyond 16:9, so that its clip ends by the screen's edge, not in mid-air.
+void UIShopToday::FitRowToFrame() {
+  fittedFrameWidth = UiRoot::Area(ScreenArea::Frame).Width();
+  const float extra = std::max(0.0f, fittedFrameWidth - UiRoot::kWidth - kWideMargin);
+  const float width = kRowWidth + extra;
+  Panel& clip = uiScrollView->GetPanel();
+  clip.size.x = width;
+  Node& row = uiCustomGrid->GetNode();
+  const Vec3 place = row.LocalPosition();
+  row.SetLocalPosition({-width / 2, place.y, place.z});
 }
 
 }  // namespace tambrel

@@ -23,11 +23,13 @@ class UIShopToday : public Component {
   void StartCheckTodayProductReset();
   void InitTodayProducts();
 
+  void Update() override;
   void OnApplicationPause(bool paused) override;
 
  private:
   void OnRenewed();
   void OnRenewedAfterPause();
+  void FitRowToFrame();
   Task CheckTodayProductResetProcess();
   Task InitTodayProductsProcess();
 
@@ -36,6 +38,7 @@ class UIShopToday : public Component {
   Ref<UICustomGrid> uiCustomGrid;
   std::vector<Ref<UIShopTodayProduct>> uiProducts;
   bool isInit = false;
+  float fittedFrameWidth = 0;
   TaskSlot checkReset{this};
   TaskSlot initProducts{this};
 };

@@ -1,6 +1,7 @@
 #include "server/game/guild_members.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "server/game/calendar.h"
@@ -177,14 +178,17 @@ void InviteGuildToRoom(Call& call, int roomNumber) {
 }
 
 std::vector<std::string> SeedLines(AccountStore& accounts, const Guild& guild) {
-  std::vector<const GuildMember*> joined;
+  // A player who joined by asking had a line of their own said in the room already, or about to be.
+  std::vector<std::pair<const GuildMember*, std::string>> joined;
   for (const GuildMember& member : guild.members) {
-    if (member.grade != GuildGrade::MASTER) joined.push_back(&member);
+    if (member.grade == GuildGrade::MASTER) continue;
+    const std::optional<Account> account = accounts.Find(member.id);
+    if (account && IsServerPlayer(*account)) joined.emplace_back(&member, NameOf(account));
   }
-  std::ranges::stable_sort(joined, {}, &GuildMember::joinedAt);
+  std::ranges::stable_sort(joined, {}, [](const auto& each) { return each.first->joinedAt; });
   std::vector<std::string> lines;
-  for (const GuildMember* member : joined) {
-    const std::optional<std::string> text = guild_lines::SystemText("GuildJoin", {NameOf(accounts.Find(member->id))});
+  for (const auto& [member, name] : joined) {
+    const std::optional<std::string> text = guild_lines::SystemText("GuildJoin", {name});
     lines.push_back(guild_lines::Stamped(member->joinedAt * 1000, *text));
   }
   return lines;

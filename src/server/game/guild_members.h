@@ -35,8 +35,8 @@ bool TakeGuildMaster(Call& call);
 // A card in the chat of the sender's guild that invites its members into the sender's championship room.
 void InviteGuildToRoom(Call& call, int roomNumber);
 
-// The lines that a guild of the server's own starts its room with, oldest first: its members' joining, stamped with
-// its time.
+// The lines that a guild of the server's own starts its room with, oldest first: its own players' joining, stamped
+// with its time.
 std::vector<std::string> SeedLines(AccountStore& accounts, const Guild& guild);
 
 }  // namespace tambrel::server

@@ -147,9 +147,9 @@ TEST_F(GuildScreens, TabsHangBelowTheChosenOneAndTheMissionTabCountsItsRewards) 
   EXPECT_FALSE(Shows("tabGuildMission/objBadge"));
 }
 
-// On a wider screen the tabs and the page each go half of the way that the edges moved out, alike on both sides, so
-// that neither hugs its edge and no wide gap opens between them.
-TEST_F(GuildScreens, OnAWiderScreenThePageAndTheTabsGoHalfwayToTheirEdges) {
+// On a wider screen the tabs and the page each go a little of the way that the edges moved out, alike on both sides,
+// so that neither hugs its edge and the room between them grows less than the margins outside them.
+TEST_F(GuildScreens, OnAWiderScreenThePageAndTheTabsGoPartOfTheWayToTheirEdges) {
   Data().guildData = Guild({{MyId(), "MASTER"}});
   OpenPanel();
   const auto fromEdges = [] {
@@ -173,6 +173,9 @@ TEST_F(GuildScreens, OnAWiderScreenThePageAndTheTabsGoHalfwayToTheirEdges) {
   EXPECT_GT(wide.first, narrow.first + 1);
   EXPECT_NEAR(wide.first - narrow.first, wide.second - narrow.second, 1);
   EXPECT_LT(wide.first - narrow.first, widenedBy);
+  const float marginGrowth = wide.first - narrow.first;
+  const float gapGrowth = 2 * widenedBy - marginGrowth - (wide.second - narrow.second);
+  EXPECT_LT(gapGrowth, marginGrowth);
   driver->Resize(options.size);
 }
 
