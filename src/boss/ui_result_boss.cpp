@@ -247,6 +247,8 @@ void UIResultBoss::BossClearAni() {
   animator->SetEnabled(true);
   animator->SetTrigger("BossUI_BC");
   clearSound.Restart(ClearSoundStarter());
+  boxPaid.reset();
+  boxPayment.Restart(KeepTheBoxPayment());
   // The box's cards come after this result: they close to the lobby, and would hide it for good.
   if (const Ref<GameObjectManager> objects = GameObjectManager::Instance(); objects && objects->gradationBackGround) {
     objects->gradationBackGround->HoldCardReveal();
@@ -340,12 +342,21 @@ Task UIResultBoss::ResumeAfterTheBox() {
   animator->speed = 1;
 }
 
+// The box's coins are counted as it opens, while the counter that it opens still holds them.
+Task UIResultBoss::KeepTheBoxPayment() {
+  co_await Until([] { return IsBoxOpening(); });
+  const GameData& data = GameData::Get();
+  boxPaid = {data.changed_Gold, data.changed_Ruby, data.changed_Crystal};
+}
+
 // By the time the panel comes in the finish answer has paid, and the box that it opened is closed.
 void UIResultBoss::ShowClearRewards() {
   const GameData& data = GameData::Get();
   int cards = 0;
   for (const auto& result : data.openBoxResultDatas) cards += result ? result->acquireCount : 0;
-  const int paid[] = {cards, data.changed_Gold, data.changed_Ruby, data.changed_Crystal};
+  const std::array<int, 3> coins =
+      boxPaid.value_or(std::array{data.changed_Gold, data.changed_Ruby, data.changed_Crystal});
+  const int paid[] = {cards, coins[0], coins[1], coins[2]};
   for (int i = 0; i < std::ssize(lblClearRewards) && i < std::ssize(paid); ++i) {
     lblClearRewards[i]->SetText("x" + Util::GetCommaString(paid[i]));
   }

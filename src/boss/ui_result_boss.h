@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include <vector>
 
 #include "engine/base/math.h"
@@ -77,6 +80,7 @@ class UIResultBoss final : public UIResultBase {
   Task ClearSoundStarter();
   Task BossCResultProcess();
   Task ResumeAfterTheBox();
+  Task KeepTheBoxPayment();
   void DrawRate();
 
   Ref<Animator> animator;
@@ -131,6 +135,9 @@ class UIResultBoss final : public UIResultBase {
   TaskSlot finishSound{this};
   TaskSlot clearSound{this};
   TaskSlot boxWait{this};
+  TaskSlot boxPayment{this};
+  // The gold, rubies and crystals that the box paid, taken as it opens: the counter above it forgets them as it goes.
+  std::optional<std::array<int, 3>> boxPaid;
   float startRate = 0, curRate = 0, targetRate = 0;
   int cloudyRate = 0, sunnyRate = 0;
   Vec3 circlePos{0};

@@ -139,6 +139,7 @@ TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
   EXPECT_TRUE(Row(2).objUserPlaySurvivorFail->IsActiveInHierarchy());
   EXPECT_EQ(Text(Row(2).lblDistance), "457");
   EXPECT_EQ(Text(Row(2).lblDistanceText), "M");
+  kHudShots.Take(*driver, "battle_result_survivor");
 }
 
 // Two racers, and the other one's connection lost: its row is the second place, block and number, not the fourth.

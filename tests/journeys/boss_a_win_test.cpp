@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "app/util.h"
 #include "boss/boss_a.h"
 #include "drive/boss.h"
 #include "drive/sight.h"
@@ -43,6 +44,7 @@ TEST_F(BossAWin, TheRunnerRunsOverLandToTheBoxAndTheResultIsReadBeforeTheCards) 
   options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
   Launch();
   SignInForBoss(*driver, {"tickets=3", "gold=1000"});
+  const int goldBefore = GameData::Get().gold;
   kHudShots.UseLanguage();
   StartBossFromLobby(*driver);
   driver->Until([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, "the fight", 60);
@@ -71,6 +73,10 @@ TEST_F(BossAWin, TheRunnerRunsOverLandToTheBoxAndTheResultIsReadBeforeTheCards) 
   driver->Wait(4);
   EXPECT_TRUE(Shows("UIResultBoss/btnMain"));
   EXPECT_FALSE(Shows("UIGlobalOpenCard"));
+  // It lists what the box paid, which the counter over the box has shown and let go of by then.
+  const int paid = GameData::Get().gold - goldBefore;
+  EXPECT_GT(paid, 0);
+  driver->Expect("UIResultBoss/Clear", "x" + Util::GetCommaString(paid));
   kHudShots.Take(*driver, "boss_a_win_result");
   driver->Tap("UIResultBoss/btnMain");
   if (hasCards) {

@@ -28,8 +28,8 @@ constexpr float kSlideSec = 0.45f;
 constexpr float kHoldSec = 0.65f;
 constexpr int kModelSortingOrder = 20;
 constexpr Vec2 kPlaceLabelPlaces[] = {{-16, 157}, {-7.5f, 134}, {-4.9f, 111}, {-4.8f, 87.1f}};
-// The gap between the distance and its unit, beyond the width of the number.
-constexpr float kUnitGap = 31.6f + 2;
+// The gap between the distance and its unit, beyond the width of the number: the unit follows it as a word does.
+constexpr float kUnitGap = 6;
 
 struct ClearLayout {
   float clearX;
@@ -53,8 +53,8 @@ struct RowColors {
   const char* guildOutline;
 };
 constexpr RowColors kOwnRow{"FFD200", "FFFFFF", "675E5A", "EAA727", "979DA8", "3C3C3C", "CFD6E4", "FFD200", "5C3A08"};
-constexpr RowColors kOtherRow{"00000059", "00000033", "4E6199", "37456B", "7E8EAF", "7E8EAF", "15181D", "00000059",
-                              "FFFFFFB0"};
+constexpr RowColors kOtherRow{"00000059", "00000033", "4E6199",   "37456B",  "7E8EAF",
+                              "7E8EAF",   "15181D",   "00000059", "FFFFFFB0"};
 
 Color Hex(const char* hex) { return Util::HexToColor(hex); }
 

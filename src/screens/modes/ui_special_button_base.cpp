@@ -24,7 +24,7 @@ namespace {
 
 using TextDataManager::GetText;
 
-// The state's mark stays left of the centred time, this far below the button's middle.
+// The gap between the state's mark and the time, which stand this far below the button's middle.
 constexpr float kStateGap = 15;
 constexpr float kStateY = -109;
 
@@ -81,8 +81,12 @@ void UISpecialButtonBase::StartCountdown(int deadline) {
   uiTimer->Init(deadline, {this, &UISpecialButtonBase::OnCompleteTimer}, {this, &UISpecialButtonBase::OnUpdateTimer});
 }
 
+// The state's mark and the time stand centred together, so that a long time keeps the mark inside the card.
 void UISpecialButtonBase::OnUpdateTimer() {
-  objState->SetLocalPosition(-uiTimer->lblTime->Size().x / 2 - kStateGap, kStateY);
+  const float mark = sprState->Size().x;
+  const float time = uiTimer->lblTime->Size().x;
+  objState->SetLocalPosition((mark - kStateGap - time) / 2, kStateY);
+  uiTimer->GetNode().SetLocalPosition((mark + kStateGap) / 2, kStateY);
 }
 
 void UISpecialButtonBase::OnCompleteTimer() {

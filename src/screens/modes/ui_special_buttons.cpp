@@ -138,8 +138,9 @@ void UISpecialButtonBoss::RefreshData() {
     objBonus->SetActive(false);
     lblBossLevel->SetText(TextDataManager::GetText("UI_SPECIAL_BOSS_LEVEL", boss.level, name));
     if (boss.isOpen) {
+      // White over the red fill, the whole in the track's light grey, each with the label's dark rim.
       lblHP->SetText(
-          Format("[C1C9DAFF][F50B7EFF]{0:N0}[-]/{1:N0}[-]", int64_t{boss.maxHP} - boss.damagedHP, boss.maxHP));
+          Format("[E4E8F0FF][FFFFFFFF]{0:N0}[-]/{1:N0}[-]", int64_t{boss.maxHP} - boss.damagedHP, boss.maxHP));
       sprHP->SetActive(true);
       sprHP->SetWidth(static_cast<float>(HPBarWidth(boss.maxHP, boss.damagedHP)));
       sprHP->gradientLeft = Hex("FE313FFF");
