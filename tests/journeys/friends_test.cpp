@@ -125,6 +125,9 @@ TEST_F(Friends, TheRankingSharesPlacesAndColoursTheTopThree) {
     if (isSelf) EXPECT_EQ(ColorOf(row, "sprBackground2"), "E6A425");
     EXPECT_EQ(IsShown(row, "btnGift"), !isSelf) << i;
   }
+  // With no place number, the face leads the row.
+  const Rect row = ScreenAreaOf(rows[0]->FullName());
+  EXPECT_LT(ScreenAreaOf(rows[0]->FullName() + "/btnFace").min.x - row.min.x, 40);
   EXPECT_EQ(TextOf(*rows[4], "lblScore"), "");
   EXPECT_EQ(TextOf(*rows[0], "lblScore"), "500");
   driver->Expect("lblLeftGift", "Gifts left today: 20");

@@ -47,6 +47,11 @@ constexpr RecordLook kLooks[] = {
 
 constexpr char kTransparent[] = "00000000";
 constexpr float kNameLeft = -348;
+// Where the face and the player's lines stand beside a ranking, and how far left they move on a friend's row, which
+// shows none, so that the row does not begin with a blank.
+constexpr float kFaceX = -346;
+constexpr float kInfoX = 70;
+constexpr float kWithoutRanking = 64;
 constexpr float kNameGap = 5;
 constexpr float kLineY = 16;
 constexpr float kMarkerGap = 2;
@@ -112,6 +117,11 @@ void UIContentFriend::RefreshData(RecordType type, std::shared_ptr<GameUserData>
 
   const bool isSeason = type == RecordType::TOP100_CHAMPIONSHIP_SEASON;
   const int64_t score = isSeason ? userData->GetSeasonScore(1) : userData->score;
+  const float shift = type == RecordType::FRIEND ? kWithoutRanking : 0;
+  const Vec3 face = btnFace->GetNode().LocalPosition();
+  btnFace->GetNode().SetLocalPosition(kFaceX - shift, face.y);
+  Node& info = *lblLevel->GetNode().Parent();
+  info.SetLocalPosition(kInfoX - shift, info.LocalPosition().y);
   if (type == RecordType::FRIEND) {
     RefreshGiftButton();
     lblRanking->SetActive(false);

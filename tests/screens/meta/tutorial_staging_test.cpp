@@ -243,6 +243,28 @@ TEST_F(TutorialStaging, TheGuildLessonShowsTheGuildsLevelExperienceAndCoins) {
   EXPECT_EQ(Overlay()->lblGXP->Text(), "0") << "without a guild the display stays as it was";
 }
 
+// The guild lesson's copy of the tabs lies on the guild's own tabs at both widths, however far from the edge the panel
+// stands them, on its first line and again on its last.
+TEST_F(TutorialStaging, TheGuildLessonsTabsLieOnTheGuildsOwnAtBothWidths) {
+  Play("tap UILobby/btnGuild\n until UIPopupGuildSearch\n wait 0.5");
+  Play("tap uiRecycleScroll/lblGuildName\n until UIPopupGuildProfile\n wait 0.5\n tap btnJoinGuild\n");
+  Play("until UISystemPopup\n tap UISystemPopup/btnOK\n gone UIPopupGuildSearch\n until UIGuildInfo\n wait 0.5");
+  Open(TutorialType::GUILD);
+  for (const int line : {0, 9}) {
+    ToLine(line);
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      Play("wait 0.1");
+      const Rect copy = ScreenAreaOf("UIPopupTutorial/lblGuildInfo");
+      const Rect real = ScreenAreaOf("tabGuildInfo/lblOnText");
+      EXPECT_NEAR(copy.Center().x, real.Center().x, 2) << line << " " << width;
+      EXPECT_NEAR(copy.Center().y, real.Center().y, 2) << line << " " << width;
+    }
+    driver->Resize(options.size);
+  }
+  Overlay()->Close();
+}
+
 // Every lesson's first line and every arrow, over the screen that the lesson explains: kept only when
 // TAMBREL_TUTORIAL_SHOTS names a folder.
 TEST_F(TutorialStaging, ScreensForJudging) {
