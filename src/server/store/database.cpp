@@ -16,7 +16,7 @@ constexpr size_t kMostKept = 50'000;
 // A log this long is copied into the file, as SQLite would do inside the commit that reached it.
 constexpr int kCopyAtPages = 1000;
 // Beyond this the copy takes the writers' turn, so that the next commit starts the log over.
-constexpr int kLongestLogPages = 8000;
+constexpr int kLongestLogPages = 4000;
 // A log that has not reached its length is copied once commits have paused for this long.
 constexpr std::chrono::seconds kQuietCopy{1};
 
@@ -159,6 +159,10 @@ LogCheckpoints::LogCheckpoints(Database& writer, const Path& file, InTurn inTurn
   connection.reset(opened);
   if (status != SQLITE_OK) throw DatabaseError(opened ? sqlite3_errmsg(opened) : "cannot open the file's log");
   sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  // A connection finds the log at its first reading; until then it has none to copy.
+  if (sqlite3_exec(opened, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw DatabaseError(sqlite3_errmsg(opened));
+  }
   // In place of the hook that copies inside the commit.
   sqlite3_wal_hook(writer.connection.get(), &Committed, this);
   thread = std::jthread([this](const std::stop_token& stop) { CopyAsLogGrows(stop); });
@@ -176,6 +180,7 @@ int LogCheckpoints::Committed(void* self, sqlite3*, const char*, int logPages) {
   {
     const std::scoped_lock lock(checkpoints.mutex);
     ++checkpoints.commits;
+    checkpoints.logPages = logPages;
     // Pages that no copy has seen: all of them once the log has started over.
     const int uncopied = logPages - (logPages < checkpoints.copiedPages ? 0 : checkpoints.copiedPages);
     if (uncopied >= kCopyAtPages && !checkpoints.isDue) isDue = checkpoints.isDue = true;
@@ -186,6 +191,7 @@ int LogCheckpoints::Committed(void* self, sqlite3*, const char*, int logPages) {
 
 void LogCheckpoints::CopyAsLogGrows(const std::stop_token& stop) {
   uint64_t copiedCommits = 0;
+  bool isLong = false;
   while (!stop.stop_requested()) {
     {
       std::unique_lock lock(mutex);
@@ -194,14 +200,19 @@ void LogCheckpoints::CopyAsLogGrows(const std::stop_token& stop) {
       isDue = false;
       if (commits == copiedCommits) continue;
       copiedCommits = commits;
+      isLong = logPages >= kLongestLogPages;
     }
     int log = 0;
     int copied = 0;
     const auto copy = [&] {
       return sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
     };
-    int status = copy();
-    if (status == SQLITE_OK && log >= kLongestLogPages) inTurn([&] { status = copy(); });
+    int status = SQLITE_OK;
+    if (isLong) {
+      inTurn([&] { status = copy(); });
+    } else {
+      status = copy();
+    }
     {
       const std::scoped_lock lock(mutex);
       copiedPages = status == SQLITE_OK ? log : 0;

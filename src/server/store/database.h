@@ -127,8 +127,9 @@ class Transaction {
 };
 
 // Copies the commits from the file's log into the file itself on a thread of its own, with a connection of its own, so
-// that no commit waits for it or for the disk. A log that keeps growing because commits never pause is brought back
-// to its start by one copy in the writers' turn, whose part left to copy is small by then.
+// that no commit waits for it or for the disk. The log starts over only at a commit that finds all of it copied, which
+// commits without a pause may never do: a log grown long is copied in the writers' turn, which leaves little to copy
+// by then.
 class LogCheckpoints {
  public:
   using InTurn = std::function<void(const std::function<void()>& work)>;
@@ -148,6 +149,7 @@ class LogCheckpoints {
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
   std::mutex mutex;
   std::condition_variable_any grown;
+  int logPages = 0;     // As the last commit left it.
   int copiedPages = 0;  // The log's length at the last copy.
   uint64_t commits = 0;
   bool isDue = false;
