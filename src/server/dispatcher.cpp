@@ -20,7 +20,12 @@ namespace tambrel::server {
 Dispatcher::Dispatcher(ServerSettings settings, CommandTable commands)
     : settings(std::move(settings)),
       commands(std::move(commands)),
-      database(std::filesystem::absolute(this->settings.dataFolder) / "accounts.sqlite") {
+      database(std::filesystem::absolute(this->settings.dataFolder) / "accounts.sqlite"),
+      checkpoints(database, std::filesystem::absolute(this->settings.dataFolder) / "accounts.sqlite",
+                  [this](const std::function<void()>& work) {
+                    const std::scoped_lock lock(turn);
+                    work();
+                  }) {
   guilds.SetNoticeSink([this](const std::vector<GuildNotice>& notices) { TellRooms(notices); });
   WatchStandings(accounts);
 }
@@ -52,9 +57,14 @@ Dispatcher::Reply Dispatcher::Handle(std::string_view requestName, std::string_v
   }
 
   try {
-    std::string answer =
-        handler ? InTurn([&](int64_t now) { return AnswerSigned(requestName, *handler, body, address, now); })
-                : AnswerSignIn(body, address);
+    std::string answer;
+    if (handler) {
+      // Checked and hashed before its turn, which only the database's work takes.
+      const Signed request = OpenSigned(requestName, body);
+      answer = InTurn([&](int64_t now) { return AnswerSigned(request, *handler, address, now); });
+    } else {
+      answer = AnswerSignIn(body, address);
+    }
     return {200, std::move(answer)};
   } catch (const Refusal& refusal) {
     Log::Info("server: {} refused: {}", requestName, refusal.what());
@@ -83,29 +93,37 @@ std::string Dispatcher::AnswerSignIn(std::string_view body, const std::string& a
   return WriteAnswer(WebCommand<ToS_AUTH>::kAnswerName, SignIn(ReadRequest<ToS_AUTH>(body), desk));
 }
 
-std::string Dispatcher::AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler,
-                                     std::string_view body, const std::string& address, int64_t now) {
+Dispatcher::Signed Dispatcher::OpenSigned(std::string_view requestName, std::string_view body) const {
   const std::optional<std::string_view> json = OpenSignedBody(body, settings.salt);
   if (!json) throw Refusal("TEXT_SERVER_BAD_SIGNATURE", Refusal::Then::Restart);
-
-  const auto sender = ReadRequest<ToS_PACKETBASE>(*json);
-  const int64_t id = ParseNumber<int64_t>(sender.userId).value_or(0);
-  const std::optional<int64_t> last = sessions.LastSequence(id, sender.accessToken);
-  if (!last) throw Refusal("TEXT_SERVER_SIGNED_OUT", Refusal::Then::Restart);
-
+  auto sender = ReadRequest<ToS_PACKETBASE>(*json);
+  const SessionStore::Digest token(sender.accessToken);
   // A client that lost an answer uses its number again, for the same request or for another. The name is part of a
   // request's identity because commands without fields have equal bodies.
-  const std::string request = fmt::format("{}|{}", requestName, *json);
-  if (auto earlier = sessions.RecallAnswer(id, request)) return std::move(*earlier);
-  const bool isInStep = sender.seq == *last + 1 || (sender.seq == *last && *last > 0);
+  const SessionStore::Digest request(fmt::format("{}|{}", requestName, *json));
+  return {.json = *json,
+          .id = ParseNumber<int64_t>(sender.userId).value_or(0),
+          .seq = sender.seq,
+          .token = token,
+          .request = request};
+}
+
+std::string Dispatcher::AnswerSigned(const Signed& request, const CommandTable::Handler& handler,
+                                     const std::string& address, int64_t now) {
+  const int64_t id = request.id;
+  const std::optional<int64_t> last = sessions.LastSequence(id, request.token);
+  if (!last) throw Refusal("TEXT_SERVER_SIGNED_OUT", Refusal::Then::Restart);
+
+  if (auto earlier = sessions.RecallAnswer(id, request.request)) return std::move(*earlier);
+  const bool isInStep = request.seq == *last + 1 || (request.seq == *last && *last > 0);
   if (!isInStep) throw Refusal("TEXT_SERVER_OUT_OF_STEP", Refusal::Then::Restart);
 
   Call call{Account(database, id), accounts, guilds, content, now, address, settings.outsideVerifiers, &signIns};
   NoteCommand(call);
-  std::string answer = handler(call, *json);
+  std::string answer = handler(call, request.json);
   // While the command's own changes are few.
   KeepStandings(call);
-  sessions.RememberAnswer(id, sender.seq, request, answer);
+  sessions.RememberAnswer(id, request.seq, request.request, answer);
   return answer;
 }
 

@@ -48,8 +48,17 @@ class Dispatcher {
   void TellRooms(const std::vector<GuildNotice>& notices);
   void SeedRoom(const std::string& guild);
   std::string AnswerSignIn(std::string_view body, const std::string& address);
-  std::string AnswerSigned(std::string_view requestName, const CommandTable::Handler& handler, std::string_view body,
-                           const std::string& address, int64_t now);
+  // A signed command's sender, as its body names them.
+  struct Signed {
+    std::string_view json;  // The request within the body.
+    int64_t id;
+    int64_t seq;
+    SessionStore::Digest token;
+    SessionStore::Digest request;  // Of its name and its JSON.
+  };
+  Signed OpenSigned(std::string_view requestName, std::string_view body) const;
+  std::string AnswerSigned(const Signed& request, const CommandTable::Handler& handler, const std::string& address,
+                           int64_t now);
 
   const ServerSettings settings;
   const CommandTable commands;
@@ -57,6 +66,7 @@ class Dispatcher {
 
   std::mutex turn;
   Database database;
+  LogCheckpoints checkpoints;
   AccountStore accounts{database};
   GuildStore guilds{database};
   SessionStore sessions{database};

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace tambrel::server {
@@ -10,6 +13,12 @@ namespace {
 constexpr int kBusyMilliseconds = 5000;
 // Enough for every document of a few thousand players; past it, everything kept is forgotten and kept afresh.
 constexpr size_t kMostKept = 50'000;
+// A log this long is copied into the file, as SQLite would do inside the commit that reached it.
+constexpr int kCopyAtPages = 1000;
+// Beyond this the copy takes the writers' turn, so that the next commit starts the log over.
+constexpr int kLongestLogPages = 4000;
+// A log that has not reached its length is copied once commits have paused for this long.
+constexpr std::chrono::seconds kQuietCopy{1};
 
 int Bind(sqlite3_stmt* statement, int position, const Database::Argument& argument) {
   if (const auto* number = std::get_if<int64_t>(&argument)) return sqlite3_bind_int64(statement, position, *number);
@@ -141,6 +150,78 @@ void Transaction::Commit() {
   database.Run("COMMIT");
   database.isInTransaction = false;
   database.keptInTransaction.clear();
+}
+
+LogCheckpoints::LogCheckpoints(Database& writer, const Path& file, InTurn inTurn)
+    : writer(writer), inTurn(std::move(inTurn)), connection(nullptr, sqlite3_close) {
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  connection.reset(opened);
+  if (status != SQLITE_OK) throw DatabaseError(opened ? sqlite3_errmsg(opened) : "cannot open the file's log");
+  sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  // A connection finds the log at its first reading; until then it has none to copy.
+  if (sqlite3_exec(opened, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw DatabaseError(sqlite3_errmsg(opened));
+  }
+  // In place of the hook that copies inside the commit.
+  sqlite3_wal_hook(writer.connection.get(), &Committed, this);
+  thread = std::jthread([this](const std::stop_token& stop) { CopyAsLogGrows(stop); });
+}
+
+LogCheckpoints::~LogCheckpoints() {
+  thread.request_stop();
+  thread.join();
+  sqlite3_wal_autocheckpoint(writer.connection.get(), kCopyAtPages);
+}
+
+int LogCheckpoints::Committed(void* self, sqlite3*, const char*, int logPages) {
+  auto& checkpoints = *static_cast<LogCheckpoints*>(self);
+  bool isDue = false;
+  {
+    const std::scoped_lock lock(checkpoints.mutex);
+    ++checkpoints.commits;
+    checkpoints.logPages = logPages;
+    // Pages that no copy has seen: all of them once the log has started over.
+    const int uncopied = logPages - (logPages < checkpoints.copiedPages ? 0 : checkpoints.copiedPages);
+    if (uncopied >= kCopyAtPages && !checkpoints.isDue) isDue = checkpoints.isDue = true;
+  }
+  if (isDue) checkpoints.grown.notify_one();
+  return SQLITE_OK;
+}
+
+void LogCheckpoints::CopyAsLogGrows(const std::stop_token& stop) {
+  uint64_t copiedCommits = 0;
+  bool isLong = false;
+  while (!stop.stop_requested()) {
+    {
+      std::unique_lock lock(mutex);
+      grown.wait_for(lock, stop, kQuietCopy, [&] { return isDue; });
+      if (stop.stop_requested()) return;
+      isDue = false;
+      if (commits == copiedCommits) continue;
+      copiedCommits = commits;
+      isLong = logPages >= kLongestLogPages;
+    }
+    int log = 0;
+    int copied = 0;
+    const auto copy = [&] {
+      return sqlite3_wal_checkpoint_v2(connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+    };
+    int status = SQLITE_OK;
+    if (isLong) {
+      inTurn([&] { status = copy(); });
+    } else {
+      status = copy();
+    }
+    {
+      const std::scoped_lock lock(mutex);
+      copiedPages = status == SQLITE_OK ? log : 0;
+    }
+    // Busy while another connection copies; the next round tries again.
+    if (status != SQLITE_OK && status != SQLITE_BUSY) {
+      Log::Warning("server: the database's log cannot be copied into it: {}", sqlite3_errmsg(connection.get()));
+    }
+  }
 }
 
 }  // namespace tambrel::server

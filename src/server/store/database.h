@@ -1,11 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 #include <variant>
@@ -79,6 +83,7 @@ class Database {
 
  private:
   friend class Transaction;
+  friend class LogCheckpoints;
 
   void Check(int status) const;
   sqlite3_stmt* Prepared(const char* sql);
@@ -119,6 +124,36 @@ class Transaction {
 
  private:
   Database& database;
+};
+
+// Copies the commits from the file's log into the file itself on a thread of its own, with a connection of its own, so
+// that no commit waits for it or for the disk. The log starts over only at a commit that finds all of it copied, which
+// commits without a pause may never do: a log grown long is copied in the writers' turn, which leaves little to copy
+// by then.
+class LogCheckpoints {
+ public:
+  using InTurn = std::function<void(const std::function<void()>& work)>;
+
+  // `writer` is the connection that commits, and stops copying its own log; `inTurn` runs its work where no commit can.
+  LogCheckpoints(Database& writer, const Path& file, InTurn inTurn);
+  ~LogCheckpoints();
+  LogCheckpoints(const LogCheckpoints&) = delete;
+  LogCheckpoints& operator=(const LogCheckpoints&) = delete;
+
+ private:
+  static int Committed(void* self, sqlite3* connection, const char* name, int logPages);
+  void CopyAsLogGrows(const std::stop_token& stop);
+
+  Database& writer;
+  const InTurn inTurn;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+  std::mutex mutex;
+  std::condition_variable_any grown;
+  int logPages = 0;     // As the last commit left it.
+  int copiedPages = 0;  // The log's length at the last copy.
+  uint64_t commits = 0;
+  bool isDue = false;
+  std::jthread thread;
 };
 
 }  // namespace tambrel::server

@@ -4,12 +4,8 @@
 #include "server/store/secrets.h"
 
 namespace tambrel::server {
-namespace {
 
-// Tokens, and requests, which hold one, are kept only in this form.
-std::string DigestOf(std::string_view text) { return ToHex(Sha256(text)); }
-
-}  // namespace
+SessionStore::Digest::Digest(std::string_view text) : hex(ToHex(Sha256(text))) {}
 
 SessionStore::SessionStore(Database& database) : database(database) {
   database.Run(R"(CREATE TABLE IF NOT EXISTS sessions (
@@ -27,31 +23,30 @@ SessionStore::SessionStore(Database& database) : database(database) {
 std::string SessionStore::Open(int64_t account) {
   std::string token = MakeSecret();
   database.Run("DELETE FROM sessions WHERE account = ?", {account});
-  database.Run("INSERT INTO sessions (account, token_digest, sequence) VALUES (?, ?, 0)", {account, DigestOf(token)});
+  database.Run("INSERT INTO sessions (account, token_digest, sequence) VALUES (?, ?, 0)", {account, Digest(token).hex});
   return token;
 }
 
-std::optional<int64_t> SessionStore::LastSequence(int64_t account, std::string_view token) {
+std::optional<int64_t> SessionStore::LastSequence(int64_t account, const Digest& token) {
   const auto rows =
-      database.Run("SELECT sequence FROM sessions WHERE account = ? AND token_digest = ?", {account, DigestOf(token)});
+      database.Run("SELECT sequence FROM sessions WHERE account = ? AND token_digest = ?", {account, token.hex});
   if (rows.empty()) return std::nullopt;
   return rows.front().Integer(0);
 }
 
-std::optional<std::string> SessionStore::RecallAnswer(int64_t account, std::string_view request) {
+std::optional<std::string> SessionStore::RecallAnswer(int64_t account, const Digest& request) {
   const auto rows =
-      database.Run("SELECT answer FROM answers WHERE account = ? AND request_digest = ?", {account, DigestOf(request)});
+      database.Run("SELECT answer FROM answers WHERE account = ? AND request_digest = ?", {account, request.hex});
   if (rows.empty()) return std::nullopt;
   return rows.front().Text(0);
 }
 
-void SessionStore::RememberAnswer(int64_t account, int64_t sequence, std::string_view request,
-                                  std::string_view answer) {
+void SessionStore::RememberAnswer(int64_t account, int64_t sequence, const Digest& request, std::string_view answer) {
   database.Run("UPDATE sessions SET sequence = ? WHERE account = ?", {sequence, account});
   // Another request under the same number takes the place of the one before.
   database.Run("DELETE FROM answers WHERE account = ? AND sequence <= ?", {account, sequence});
   database.Run("INSERT INTO answers (account, request_digest, sequence, answer) VALUES (?, ?, ?, ?)",
-               {account, DigestOf(request), sequence, answer});
+               {account, request.hex, sequence, answer});
 }
 
 }  // namespace tambrel::server

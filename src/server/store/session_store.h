@@ -13,16 +13,22 @@ namespace tambrel::server {
 // given under that number. All of it is on disk, so a client plays on across a restart of the server.
 class SessionStore {
  public:
+  // Tokens, and requests, which hold one, are kept only in this form. Any thread may make one, outside the turns.
+  struct Digest {
+    explicit Digest(std::string_view text);
+    std::string hex;
+  };
+
   explicit SessionStore(Database& database);
 
   // Ends the account's earlier sign-in, if any, and returns the new token.
   std::string Open(int64_t account);
   // The number of the last command carried out, 0 before the first. Empty unless the token is the current one.
-  std::optional<int64_t> LastSequence(int64_t account, std::string_view token);
+  std::optional<int64_t> LastSequence(int64_t account, const Digest& token);
 
   // What this very request was answered before, if it was and the sequence has not moved on since.
-  std::optional<std::string> RecallAnswer(int64_t account, std::string_view request);
-  void RememberAnswer(int64_t account, int64_t sequence, std::string_view request, std::string_view answer);
+  std::optional<std::string> RecallAnswer(int64_t account, const Digest& request);
+  void RememberAnswer(int64_t account, int64_t sequence, const Digest& request, std::string_view answer);
 
  private:
   Database& database;
