@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/base/json_record.h"
+#include "engine/base/json_text.h"
 #include "engine/base/strings.h"
 #include "server/outside_accounts.h"
 #include "server/refusal.h"
@@ -43,9 +44,14 @@ Request ReadRequest(std::string_view json) {
   return std::move(*request);
 }
 
+// Written straight to text: the rankings' and friends' answers are large, and a tree of them would cost more than the
+// command's own work.
 template <class Answer>
 std::string WriteAnswer(std::string_view name, const Answer& answer) {
-  return std::string(name) + '|' + ToJson(answer);
+  std::string text(name);
+  text += '|';
+  AppendJson(text, answer);
+  return text;
 }
 
 // The handlers of the signed commands, by request name.

@@ -11,6 +11,7 @@
 #include "server/game/purse.h"
 #include "server/plain_client.h"
 #include "support/served_account.h"
+#include "web/records/guild_records.h"
 #include "web/records/run_records.h"
 #include "web/records/social_records.h"
 #include "web/state/deadline.h"
@@ -350,6 +351,43 @@ TEST_F(SocialTest, ForgedFriendRequestsAreRefusedAndChangeNothing) {
   }
   const ToC_FRIEND_DATAS after = ListsOf(b);
   EXPECT_EQ(ToJson(after), ToJson(before));
+}
+
+// Lists show cards again and again, and each must show the friend as they stand now.
+TEST_F(SocialTest, AFriendsCardFollowsTheirNameTheirRunsAndTheirGuild) {
+  Other b = Join("Bravo");
+  Other c = Join("Charlie");
+  ASSERT_TRUE(b.Ask(ToS_ADD_FRIEND{.friendId = c.Id()}));
+  const auto cardOfC = [&] {
+    const ToC_FRIEND_DATAS lists = ListsOf(b);
+    const P_LeagueData* card = OrEmpty(lists.myFriends).Find(c.Id());
+    EXPECT_TRUE(card);
+    return card ? *card : P_LeagueData{};
+  };
+  EXPECT_EQ(cardOfC().nickname, "Charlie");
+
+  ASSERT_TRUE(c.Ask(ToS_CHANGE_PROFILE{.nickname = "Carl", .userpic = "C002_C1"}));
+  P_LeagueData card = cardOfC();
+  EXPECT_EQ(card.nickname, "Carl");
+  EXPECT_EQ(card.picture, "C002_C1");
+
+  ASSERT_TRUE(c.Ask(ToS_PLAY_GAME{.mode = "NORMAL", .stage = 1, .playSetting = c.team}));
+  ASSERT_TRUE(c.Ask(ToS_FINISH_GAME{.playScore = 9000, .playSetting = c.team}));
+  card = cardOfC();
+  EXPECT_EQ(card.termScore, 9000);
+  EXPECT_EQ(OrEmpty(card.ext).ValueOr("BSTSCR_S1"), "9000");
+  EXPECT_EQ(OrEmpty(card.ext).ValueOr("GDNAME"), "");
+
+  const auto guilds = c.Ask(ToS_GUILD_DATAS{});
+  ASSERT_TRUE(guilds && guilds->guildList && !guilds->guildList->empty());
+  const P_GuildInfoData guild = guilds->guildList->front();
+  ASSERT_TRUE(c.Ask(ToS_JOIN_GUILD{.guildId = guild.guildId}));
+  card = cardOfC();
+  EXPECT_EQ(OrEmpty(card.ext).ValueOr("GDNAME"), guild.guildName);
+  EXPECT_EQ(OrEmpty(card.ext).ValueOr("GDGRADE"), "ASSOCIATE");
+  ASSERT_TRUE(c.Ask(ToS_QUIT_GUILD{}));
+  card = cardOfC();
+  EXPECT_EQ(OrEmpty(card.ext).ValueOr("GDNAME"), "");
 }
 
 TEST_F(SocialTest, AProfileShowsTheBestRunsTeamAndTheRunsRecords) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/base/json_text.h"
 #include "engine/base/math.h"
 
 namespace tambrel {
@@ -87,12 +88,16 @@ std::string WriteScalar(const Library& scalar) {
   return scalar.dump(-1, ' ', false, Library::error_handler_t::replace);
 }
 
+void AppendText(std::string& out, const std::string& text) { AppendJsonText(out, text); }
+
+}  // namespace
+
 // Most texts, and nearly every name, are printable ASCII with nothing to escape: those go out as they are, with no
 // copy on the way. The rest take the full writer, which escapes and mends bad UTF-8.
-void AppendText(std::string& out, const std::string& text) {
+void AppendJsonText(std::string& out, std::string_view text) {
   const bool isPlain = std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; });
   if (!isPlain) {
-    out += WriteScalar(text);
+    out += WriteScalar(Library(std::string(text)));
     return;
   }
   out += '"';
@@ -100,7 +105,7 @@ void AppendText(std::string& out, const std::string& text) {
   out += '"';
 }
 
-}  // namespace
+void AppendJsonNumber(std::string& out, double number) { out += WriteScalar(number); }
 
 JsonValue::JsonValue() = default;
 JsonValue::JsonValue(bool flag) : value(flag) {}

@@ -186,6 +186,8 @@ void GuildStore::Save(const Guild& guild) {
 
 bool GuildStore::IsAnyWrittenSince(uint64_t writes) const { return database.LastWritten(kTable) > writes; }
 
+bool GuildStore::IsWrittenSince(int64_t id, uint64_t writes) const { return database.LastWritten(kTable, id) > writes; }
+
 void GuildStore::Dissolve(int64_t id) {
   database.Run("DELETE FROM guilds WHERE id = ?", {id});
   database.Forget({kTable, id, {}});

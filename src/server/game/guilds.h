@@ -144,6 +144,7 @@ class GuildStore {
   void Save(const Guild& guild);
   // Whether any guild has been saved or dissolved since the database's count of writes was `writes`.
   bool IsAnyWrittenSince(uint64_t writes) const;
+  bool IsWrittenSince(int64_t id, uint64_t writes) const;
   // The guild and every document of it go; its name is free again and its id is never used again.
   void Dissolve(int64_t id);
 

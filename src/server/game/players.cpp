@@ -105,18 +105,44 @@ struct KeptRankings {
   TopPlayers top;
 };
 
+namespace {
+
+// The server's own players' term scores, 0 for one being deleted. They follow the clock, by the second: kept for the
+// second that they were scored in, while none of those players has changed.
+struct KeptServerScores {
+  int64_t now = 0;
+  uint64_t writes = 0;
+  std::vector<AccountStore::Standing> scores;
+};
+
+std::vector<AccountStore::Standing> ServerTermScores(Call& call) {
+  Database& records = call.accounts.Records();
+  const Database::Key key{"server_term_scores", 0, {}};
+  if (const auto kept = records.Kept<KeptServerScores>(key)) {
+    if (kept->now == call.now && !call.accounts.IsWrittenSince(kept->scores, kept->writes)) return kept->scores;
+  }
+  KeptServerScores made{.now = call.now};
+  for (const Account& player : ServerPlayers(call)) {
+    made.scores.push_back({player.Id(), IsDeletionRequested(player) ? 0 : CurrentTermScore(call, player)});
+  }
+  made.writes = records.Writes();
+  records.Keep(key, made);
+  return made.scores;
+}
+
+}  // namespace
+
 // Read from the boards: the real players' term scores stand there until their terms end, and the server's own
-// players, whose scores follow the clock, are few enough to score each time.
+// players, whose scores follow the clock, are few enough to score each second.
 TopPlayers TopPlayers::Of(Call& call) {
-  const std::vector<Account> serverPlayers = ServerPlayers(call);
+  const std::vector<AccountStore::Standing> serverStandings = ServerTermScores(call);
   KeepStandings(call);
   const auto count = static_cast<int64_t>(kCount);
   std::vector<AccountStore::Standing> term = call.accounts.Leaders(Boards::kTerm, call.now, count);
   std::vector<int64_t> serverScores;
-  for (const Account& player : serverPlayers) {
-    const int64_t score = IsDeletionRequested(player) ? 0 : CurrentTermScore(call, player);
-    serverScores.push_back(score);
-    if (score > 0) term.push_back({player.Id(), score});
+  for (const AccountStore::Standing& player : serverStandings) {
+    serverScores.push_back(player.score);
+    if (player.score > 0) term.push_back(player);
   }
   std::ranges::sort(term, IsAhead);
   if (term.size() > kCount) term.resize(kCount);
@@ -173,7 +199,17 @@ std::optional<Account> FindPlayer(Call& call, std::string_view userId) {
   return account;
 }
 
-P_LeagueData CardOf(Call& call, const Account& account) {
+namespace {
+
+// A player's card as last made, kept while neither the account's documents nor its guild have been written since:
+// friend lists and recommendations show the same players again and again.
+struct KeptCard {
+  uint64_t writes = 0;
+  int64_t guild = 0;
+  P_LeagueData card;
+};
+
+P_LeagueData MakeCard(Call& call, const Account& account) {
   Call as = CallAs(call, account);
   const Purse purse(as);
   if (const std::optional<ServerPlayer> player = account.Find<ServerPlayer>()) {
@@ -194,6 +230,24 @@ P_LeagueData CardOf(Call& call, const Account& account) {
   }
   const Career career = account.Load<Career>();
   return career.Entry(as, purse, career.term);
+}
+
+}  // namespace
+
+P_LeagueData CardOf(Call& call, const Account& account) {
+  Database& records = call.accounts.Records();
+  const Database::Key key{"cards", account.Id(), {}};
+  const auto kept = records.Kept<KeptCard>(key);
+  const bool isKept = kept && records.LastWritten(Account::kTable, account.Id()) <= kept->writes &&
+                      (kept->guild == 0 || !call.guilds.IsWrittenSince(kept->guild, kept->writes));
+  P_LeagueData card = isKept ? kept->card : MakeCard(call, account);
+  if (!isKept) {
+    records.Keep(key,
+                 KeptCard{.writes = records.Writes(), .guild = account.Load<GuildMembership>().guild, .card = card});
+  }
+  // The server's own players score by the clock.
+  if (const std::optional<ServerPlayer> player = account.Find<ServerPlayer>()) card.termScore = player->TermScore(call);
+  return card;
 }
 
 std::vector<P_BeforeSeasnoData> SeasonsOf(Call&, const Account& account) {
