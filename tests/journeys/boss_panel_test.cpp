@@ -304,19 +304,9 @@ TEST_F(BossPanelJourney, OnAWideWindowTheTeamKeepsToTheMiddleBetweenTheHalves) {
   OpenPanel("tickets=3");
   // Once both halves have slid in.
   Play("gone UIPopupSpecialLoading\n wait 0.5");
-  const auto gaps = [] {
-    const Rect showcase = ScreenAreaOf("sprPreviewPlate");
-    const Rect team = ScreenAreaOf("uiBossSetting");
-    const Rect time = ScreenAreaOf("sprPlayTimePlate");
-    return std::pair{team.min.x - showcase.max.x, time.min.x - team.max.x};
-  };
-  const auto narrow = gaps();
-  driver->Resize({1560, 720});
-  Play("wait 0.1");
-  const auto wide = gaps();
-  driver->Resize(options.size);
-  EXPECT_GT(wide.first, narrow.first + 20);
-  EXPECT_NEAR(wide.first - narrow.first, wide.second - narrow.second, 2);
+  const auto [narrow, wide] = GapsAroundAsTheWindowWidens("sprPreviewPlate", "uiBossSetting", "sprPlayTimePlate");
+  EXPECT_GT(wide.left, narrow.left + 20);
+  EXPECT_NEAR(wide.left - narrow.left, wide.right - narrow.right, 2);
 }
 
 // Records that no server of ours sends, as another might: the panel shows what it can.

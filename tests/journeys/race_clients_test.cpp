@@ -1,6 +1,7 @@
 // Races between this game and other real clients: tambrel-drive processes of their own on the journey's server.
 // Races run in real time, so each journey is a whole race and checks all that it shows on the way.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -96,7 +97,25 @@ class RaceOfClients : public ChampionshipJourney {
     return other.AwaitOutput(text, 0s);
   }
 
+  // Both players, fresh at level 15 with three tickets, quick-match into the calendar's battle; the other, a client of
+  // its own, plays `autoplaySeconds` of it. Returns the other's id once the race has started here.
+  std::string BattleTheOther(int autoplaySeconds) {
+    Play("account level=15 tickets=3\n signin");
+    // The next to sign in is the other.
+    Play("account level=15 tickets=3");
+    otherClient.emplace(serverAddress, std::vector<std::string>{"--seed", "2", "--date", "2025-01-14"});
+    otherClient->Send("signin\n tree uiChampionshipButton");
+    EXPECT_TRUE(AwaitOther(*otherClient, "uiChampionshipButton")) << otherClient->Output();
+    otherClient->Send(fmt::format("battle\n autoplay {}", autoplaySeconds));
+    otherClient->Finish();
+    Play("battle");
+    kHudShots.UseLanguage();
+    driver->Until([] { return GamePlay::Instance() && Race().isGameStarted; }, "the battle to start", 60);
+    return OtherId();
+  }
+
   std::string serverAddress;
+  std::optional<DriveProcess> otherClient;
 };
 
 TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKilledClient) {
@@ -210,22 +229,11 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
 // The other client plays to the finish; this one's runner runs on untouched, and is the one still racing.
 TEST_F(RaceOfClients, ASpeedRunsFirstFinishCountsTheOtherOutAndTheResultPaysByPlace) {
   options.calendar = kSpeedRunHour;
-  Play("account level=15 tickets=3\n signin");
-  // The next to sign in is the other.
-  Play("account level=15 tickets=3");
-  DriveProcess other(serverAddress, {"--seed", "2", "--date", "2025-01-14"});
-  other.Send("signin\n tree uiChampionshipButton");
-  ASSERT_TRUE(AwaitOther(other, "uiChampionshipButton")) << other.Output();
-  // Both quick-match at once; the other plays its race to the end.
-  other.Send("battle\n autoplay 150");
-  other.Finish();
-  Play("battle");
-  kHudShots.UseLanguage();
+  // The other plays its race to the end.
+  const std::string otherId = BattleTheOther(150);
+  ASSERT_TRUE(GamePlay::IsSpeedRunMode());
   const int gold = GameData::Get().gold;
   const int exp = GameData::Get().exp;
-  driver->Until([] { return GamePlay::Instance() && Race().isGameStarted; }, "the speed run to start", 60);
-  ASSERT_TRUE(GamePlay::IsSpeedRunMode());
-  const std::string otherId = OtherId();
   ASSERT_FALSE(otherId.empty()) << "a race of two";
   kHudShots.Take(*driver, "speed_run_of_clients");
 
@@ -257,25 +265,15 @@ TEST_F(RaceOfClients, ASpeedRunsFirstFinishCountsTheOtherOutAndTheResultPaysByPl
   EXPECT_EQ(GameData::Get().gold - gold, reward.gold);
   EXPECT_EQ(GameData::Get().exp - exp, reward.exp);
   EXPECT_EQ(GameData::Get().specialTicket, 2) << "one of the three spent on the match";
-  EXPECT_EQ(other.Await(60s), 0) << other.Output();
+  EXPECT_EQ(otherClient->Await(60s), 0) << otherClient->Output();
 }
 
 // A hunt of two real clients: the one opponent has the first panel, and the panels that nobody claims stay hidden
 // rather than read an empty 0.
 TEST_F(RaceOfClients, AHuntOfTwoShowsOnlyTheOtherHuntersPanel) {
   options.calendar = kHuntingHour;
-  Play("account level=15 tickets=3\n signin");
-  Play("account level=15 tickets=3");
-  DriveProcess other(serverAddress, {"--seed", "2", "--date", "2025-01-14"});
-  other.Send("signin\n tree uiChampionshipButton");
-  ASSERT_TRUE(AwaitOther(other, "uiChampionshipButton")) << other.Output();
-  other.Send("battle\n autoplay 60");
-  other.Finish();
-  Play("battle");
-  kHudShots.UseLanguage();
-  driver->Until([] { return GamePlay::Instance() && Race().isGameStarted; }, "the hunt to start", 60);
+  const std::string otherId = BattleTheOther(60);
   ASSERT_TRUE(GamePlay::IsHuntingMode());
-  const std::string otherId = OtherId();
   ASSERT_FALSE(otherId.empty()) << "a race of two";
   Play("wait 2");
   std::vector<std::string> shown;

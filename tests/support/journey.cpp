@@ -53,6 +53,21 @@ Rect Journey::ScreenAreaOf(std::string_view query) {
   throw StepFailure(fmt::format("no camera shows {}", query));
 }
 
+std::pair<Journey::Gaps, Journey::Gaps> Journey::GapsAroundAsTheWindowWidens(std::string_view left,
+                                                                             std::string_view middle,
+                                                                             std::string_view right, glm::ivec2 wide) {
+  const auto gaps = [&] {
+    const Rect team = ScreenAreaOf(middle);
+    return Gaps{team.min.x - ScreenAreaOf(left).max.x, ScreenAreaOf(right).min.x - team.max.x};
+  };
+  const Gaps narrow = gaps();
+  driver->Resize(wide);
+  Play("wait 0.1");
+  const Gaps widened = gaps();
+  driver->Resize(options.size);
+  return {narrow, widened};
+}
+
 void Journey::TearDown() {
   if (!HasFailure() || !driver) return;
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();

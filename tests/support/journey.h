@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "drive/driver.h"
 #include "engine/platform/temporary_folder.h"
@@ -34,6 +35,14 @@ class Journey : public testing::Test {
   static Rect AreaOf(std::string_view node);
   // Where a camera puts what it draws on the screen, in pixels.
   static Rect ScreenAreaOf(std::string_view node);
+
+  // How far `middle` stands on the screen from `left` and from `right`: first at the window's own size, then with the
+  // window widened to `wide`, after which it goes back.
+  struct Gaps {
+    float left, right;
+  };
+  std::pair<Gaps, Gaps> GapsAroundAsTheWindowWidens(std::string_view left, std::string_view middle,
+                                                    std::string_view right, glm::ivec2 wide = {1560, 720});
 
   TemporaryFolder dataFolder;
   DriverOptions options{.launch = {.dataFolder = dataFolder.GetPath()}};
