@@ -83,6 +83,18 @@ TEST_F(ChallengeJourney, OnAWideWindowTheTeamStandsAsFarFromTheMissionsAsFromThe
   EXPECT_NEAR(wide.left, wide.right, 4);
 }
 
+// Each place's list slides out to the right of the team: it ends inside the window at 16:9 as on a wide window.
+TEST_F(ChallengeJourney, TheOpenTeamListEndsInsideTheWindow) {
+  OpenPanel("level=25 challenge=CHALLENGE01");
+  for (const glm::ivec2& size : {glm::ivec2{1280, 720}, glm::ivec2{1560, 720}}) {
+    driver->Resize(size);
+    Play("wait 0.1\n tap tabs[1]\n until btnCover\n wait 0.6");
+    EXPECT_LE(ScreenAreaOf("buttonsBackground").max.x, static_cast<float>(size.x)) << size.x;
+    Play("key back\n gone btnCover");
+  }
+  driver->Resize(options.size);
+}
+
 TEST_F(ChallengeJourney, MalformedRewardsAndASixthMissionBreakNothing) {
   OpenPanel("level=25 challenge=CHALLENGE01");
   // As an answer with such texts leaves the challenge.

@@ -92,6 +92,7 @@ TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePa
       "two completions");
   driver->Wait(1.5f);
   EXPECT_EQ(Text("UIResultPractice/lblMissionValue"), "x20");
+  EXPECT_FALSE(Shows("lblMissionCounter")) << "a count of coins needs no words under it";
   EXPECT_NEAR(filled[1] - filled[0], 0.2f, 0.04f);
   EXPECT_FALSE(Shows("uiMissions[3]/sprStarComplete"));
   EXPECT_THAT(rewards, testing::ElementsAre("x300", "x600", "x3"));
@@ -117,6 +118,15 @@ TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePa
   PlayPractice("PA04", kTwentyCoins);
   driver->Until("UIResultPractice/btnStartGame", 60);
   EXPECT_EQ(GameData::Get().gold, gold + 900);
+}
+
+// Where less is better, the value says what it counts: a run without a hit reads "x0 hits taken", not "x0" dodged.
+TEST_F(PracticeRun, AHitCountingResultSaysThatItsValueCountsHits) {
+  SignIn();
+  PlayPractice("PA01", kNoCoins);
+  driver->Until("UIResultPractice/btnStartGame", 60);
+  EXPECT_EQ(Text("UIResultPractice/lblMissionValue"), "x0");
+  EXPECT_EQ(Text("UIResultPractice/lblMissionCounter"), TextDataManager::GetText("UI_RESULT_PRACTICE_COUNTER_HIT"));
 }
 
 TEST_F(PracticeRun, TheResultLeadsBackByItsButtonAndTheBackKey) {

@@ -113,6 +113,23 @@ TEST_F(ThemaRun, TheBackKeyClosesThePickListBeforeThePanel) {
   Play("key back\n gone UIThemaPanel");
 }
 
+// The team keeps below the counters, and on a wide window it stands as far from the board as from the start stages.
+TEST_F(ThemaRun, TheTeamStandsClearOfTheCountersAndBetweenTheBoardAndTheStartStages) {
+  SignIn();
+  OpenPanel();
+  const auto place = [] {
+    const Rect team = ScreenAreaOf("uiThemaSetting/tabs[1]");
+    EXPECT_LE(team.max.y, ScreenAreaOf("UICurrencyPanel/btnGold").min.y);
+    return std::pair{team.min.x - ScreenAreaOf("board").max.x, ScreenAreaOf("uiStageWarp").min.x - team.max.x};
+  };
+  place();
+  driver->Resize({1560, 720});
+  Play("wait 0.1");
+  const auto [fromBoard, fromStages] = place();
+  driver->Resize(options.size);
+  EXPECT_NEAR(fromBoard, fromStages, 8);
+}
+
 TEST_F(ThemaRun, PastDaysWaitInTheHistoryUntilCollected) {
   SignIn();
   ReportRun(20'000);

@@ -98,6 +98,7 @@ Task UIResultPracticeMission::MissionCompleteAnimationProcess() {
 DEFINE_COMPONENT(UIResultPractice) {
   FIELDS(lblTitle, lblClose, lblStartGame, lblDailyGold, sprMission, lblMission, lblMissionValue, uiEffectMissions,
          uiMissions, btnClose, btnStartGame, animator);
+  OPTIONAL_FIELDS(lblMissionCounter);
   EVENTS(OnCompleteMissionIcon, OnCompleteAppear);
 }
 
@@ -133,6 +134,12 @@ void UIResultPractice::Open() {
   sprMission->SetSprite(practiceDetailData->missionIcon);
   lblMission->SetText(GetText(practiceDetailData->missionTitle));
   lblMissionValue->SetText("x" + Util::GetCommaString(MissionValue()));
+  if (lblMissionCounter) {
+    const std::string& counter = GamePlayData::Get().practiceContents;
+    const bool lessIsBetter = GamePlay::IsReverseMission(counter);
+    lblMissionCounter->SetActive(lessIsBetter);
+    if (lessIsBetter) lblMissionCounter->SetText(GetText("UI_RESULT_PRACTICE_COUNTER_" + counter));
+  }
 
   const auto& missions = record->missionDatas;
   for (size_t i = 0; i < uiMissions.size(); ++i) {
