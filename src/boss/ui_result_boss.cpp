@@ -54,13 +54,13 @@ namespace {
 using TextDataManager::GetText;
 
 // Where a fighting boss stands before the screen's own camera, and how large. The dragon, taller and longer than the
-// others, stands smaller and lower, clear of its name above and of the buttons below.
+// others, stands smaller, between its name above and its health figure below, which its coils would hide.
 struct ModelPlace {
   Vec3 position;
   float scale;
 };
 constexpr ModelPlace kBossModelPlace{{265, -70, 600}, 17};
-constexpr ModelPlace kDragonModelPlace{{265, -75, 600}, 12};
+constexpr ModelPlace kDragonModelPlace{{265, -40, 600}, 10.5f};
 // The width of the health bar, which the spark at its end runs along.
 constexpr float kHealthBarWidth = 320;
 constexpr float kRateThumbRadius = 180;

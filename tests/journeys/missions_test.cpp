@@ -98,6 +98,8 @@ TEST_F(MissionJourney, TwoDailyMissionsReachedInARunAreToastedAndPaidOneByOneAnd
     }
   }
   EXPECT_TRUE(namesAnEventMission) << toast;
+  // At rest, a 16:9 window's banner keeps clear of the guide's button beside the level.
+  EXPECT_FALSE(ScreenAreaOf("UIGlobalMissionReceptible/banner").Overlaps(ScreenAreaOf("btnBeginnerGuide")));
   kMissionShots.Take(*driver, "journey_toast");
   Play("tap UIGlobalMissionReceptible/btnMission\n gone UIGlobalMissionReceptible\n until UIPopupEvent\n wait 0.5");
   Play("key back\n gone UIPopupEvent\n wait 0.3");

@@ -47,6 +47,10 @@ constexpr float kShieldWidth = 50;
 constexpr float kShieldPlateWidth = 222;
 constexpr float kButtonsY = -231;
 constexpr float kRewardIconHalf = 20;
+// A goal stops short of its reward's pill while the pill shows, and reaches across the row once it has gone, so that
+// it keeps to one line where it can.
+constexpr float kGoalBesideRewardWidth = 316;
+constexpr float kGoalAloneWidth = 452;
 
 std::string StageId() { return GamePlayData::Get().episodeID; }
 
@@ -79,6 +83,7 @@ void UIResultEpisodeMission::RefreshData(const std::string& mission, const std::
   sprIconComplete->GetNode().SetLocalScale(Vec3(1));
   sprIconComplete->GetNode().SetLocalEuler({});
   uiPanelReward->alpha = isShownDone ? 0 : 1;
+  lblMission->SetWidth(isShownDone ? kGoalAloneWidth : kGoalBesideRewardWidth);
 }
 
 void UIResultEpisodeMission::StartMissionCompleteAnimation() {
@@ -110,6 +115,7 @@ Task UIResultEpisodeMission::MissionCompleteAnimationProcess() {
 
   for (const Interval span(kRewardSec); span.IsRunning(); co_await NextFrame()) uiPanelReward->alpha = 1 - span.Rate();
   uiPanelReward->alpha = 0;
+  lblMission->SetWidth(kGoalAloneWidth);
 }
 
 DEFINE_COMPONENT(UIResultEpisode) {
