@@ -89,7 +89,7 @@ TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
   EXPECT_EQ(Text(Row(2).lblUserStatus), "???");
   EXPECT_EQ(Row(2).objRandom->LocalScale().x, 1);
   EXPECT_EQ(Row(2).objUserInfo->LocalScale().x, 0);
-  EXPECT_EQ(Text(Row(3).lblUserStatus), "DISCONNECTED");
+  EXPECT_EQ(Text(Row(3).lblUserStatus), TextDataManager::GetText("RESULT_BATTLE_DISCONNECTED"));
   EXPECT_EQ(Text(Row(3).lblRank), "4");
   // Each place stands lower than the one before it.
   for (int place = 1; place < 4; ++place) EXPECT_LT(CardHeight(place), CardHeight(place - 1)) << place;
@@ -131,6 +131,7 @@ TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
   Result().RefreshUserInfo();
   Play("wait 1.6");
   const auto clearX = [](int place) { return Row(place).lblClear->GetNode().LocalPosition().x; };
+  EXPECT_EQ(Text(Row(0).lblClear), TextDataManager::GetText("RESULT_BATTLE_CLEAR"));
   EXPECT_FLOAT_EQ(clearX(0), 6);
   EXPECT_FLOAT_EQ(clearX(1), 27.4f);
   EXPECT_TRUE(Row(0).sprShield2->IsActiveInHierarchy());
@@ -142,7 +143,8 @@ TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
   kHudShots.Take(*driver, "battle_result_survivor");
 }
 
-// Two racers, and the other one's connection lost: its row is the second place, block and number, not the fourth.
+// Two racers, and the other one's connection lost: its row is the second place, block and number, not the fourth; the
+// third and fourth places, which nobody held, stand bare rather than veil racers still on the way.
 TEST_F(BattleResult, ARacerWhoDroppedOutOfTwoStandsSecond) {
   StartRace("speedrun");
   for (const char* gone : {kOthers[1], kOthers[2]}) GameData::Get().championshipPartyPlayerDatas.Remove(gone);
@@ -152,9 +154,15 @@ TEST_F(BattleResult, ARacerWhoDroppedOutOfTwoStandsSecond) {
   UIGamePlayBase::Instance()->ShowGameResult();
   Play("wait 1.5");
   EXPECT_EQ(Text(Row(0).lblRank), "1");
-  EXPECT_EQ(Text(Row(1).lblUserStatus), "DISCONNECTED");
+  EXPECT_EQ(Text(Row(1).lblUserStatus), TextDataManager::GetText("RESULT_BATTLE_DISCONNECTED"));
   EXPECT_EQ(Text(Row(1).lblRank), "2");
   EXPECT_FLOAT_EQ(Row(1).sprBgRight->Height(), 278 - 45);
+  for (const int place : {2, 3}) {
+    EXPECT_EQ(Text(Row(place).lblRank), std::to_string(place + 1));
+    EXPECT_EQ(Text(Row(place).lblUserStatus), "") << place;
+    EXPECT_EQ(Row(place).objRandom->LocalScale().x, 0) << place;
+    EXPECT_EQ(Row(place).objUserInfo->LocalScale().x, 0) << place;
+  }
   kHudShots.Take(*driver, "battle_result_two");
 }
 

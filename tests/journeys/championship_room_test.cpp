@@ -671,7 +671,8 @@ TEST_F(ChampionshipRoom, BackClosesAnOpenBottomPanelBeforeItLeavesTheRoom) {
 }
 
 // A toast of the room, such as the start stage's rank or a guild invitation without a guild, stands on the members'
-// floors: clear of the open slots' buttons, the leader's card and start stage, and the bottom tabs, at either width.
+// floors: clear of the open slots' buttons, the leader's card and start stage, and the bottom tabs, at either width;
+// and above an open bottom panel, clear of its rows.
 TEST_F(ChampionshipRoom, ItsToastsKeepClearOfTheSlotsButtonsAndTexts) {
   SignIn();
   CreateRoom();
@@ -685,6 +686,18 @@ TEST_F(ChampionshipRoom, ItsToastsKeepClearOfTheSlotsButtonsAndTexts) {
         EXPECT_FALSE(toast.Overlaps(ScreenAreaOf(node))) << tap << " over " << node << " at " << width;
       }
     }
+    // An open bottom panel takes the floors: the toast stands above it, and stays clear of the next one opened.
+    Play(
+        "wait 3.5\n tap btnInviteFriend\n until inviteFriendPanel\n"
+        " tap btnInviteGuild\n until UIGlobalNotice 1\n wait 0.6");
+    const Rect toast = ScreenAreaOf("UIGlobalNotice");
+    for (const char* node :
+         {"inviteFriendPanel", "championshipWatingUsers[1]/lblSpeech", "btnInviteFriend", "btnPlay"}) {
+      EXPECT_FALSE(toast.Overlaps(ScreenAreaOf(node))) << "over " << node << " at " << width;
+    }
+    Play("tap btnSpeech\n until speechPanel\n wait 0.3");
+    EXPECT_FALSE(toast.Overlaps(ScreenAreaOf("speechPanel"))) << "over the chat at " << width;
+    Play("gone UIGlobalNotice\n key back\n gone speechPanel");
   }
   driver->Resize({1280, 720});
 }

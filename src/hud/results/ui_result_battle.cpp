@@ -116,9 +116,9 @@ void UIResultBattle::RefreshUserInfo() {
     if (i < std::ssize(members)) {
       users[i]->Init(i, members[i]);
     } else {
-      // No member has this place.
+      // No member has this place: nobody is veiled there as if still on the way.
       users[i]->rank = i;
-      users[i]->UserPlaying();
+      users[i]->NoMember();
     }
   }
   if (isPlaySound && !isPlayOpenEffect) {

@@ -99,9 +99,9 @@ void UIResultBattleUser::Init(int index, std::shared_ptr<ChampionshipPartyPlayer
   RefreshUserInfoData();
 }
 
-void UIResultBattleUser::ShowStatus(const char* text, float fontSize) {
+void UIResultBattleUser::ShowStatus(std::string_view text, float fontSize) {
   lblUserStatus->fontSize = fontSize;
-  lblUserStatus->SetText(text);
+  lblUserStatus->SetText(std::string(text));
 }
 
 void UIResultBattleUser::ShowFigureGroup(const Ref<Node>& shown) {
@@ -119,6 +119,14 @@ void UIResultBattleUser::UserPlaying() {
   isRandom = true;
 }
 
+void UIResultBattleUser::NoMember() {
+  ShowFigureGroup({});
+  objUserInfo->SetLocalScale(Vec3(0));
+  objRandom->SetLocalScale(Vec3(0));
+  lblUserStatus->SetText("");
+  RefreshWidgets();
+}
+
 void UIResultBattleUser::UserFinish() {
   objUserInfo->SetLocalScale(Vec3(1));
   objRandom->SetLocalScale(Vec3(0));
@@ -134,6 +142,7 @@ void UIResultBattleUser::UserFinish() {
     objUserPlaySurvivorClear->SetActive(isClear);
     objUserPlaySurvivorFail->SetActive(!isClear);
     if (isClear) {
+      lblClear->SetText(TextDataManager::GetText("RESULT_BATTLE_CLEAR"));
       // The shields that the survivor kept stand beside the word.
       const ClearLayout layout = member.point == 3   ? ClearLayout{6, true, true}
                                  : member.point == 2 ? ClearLayout{27.4f, true, false}
@@ -160,7 +169,7 @@ void UIResultBattleUser::UserRetire() {
   ShowFigureGroup({});
   objUserInfo->SetLocalScale(Vec3(1));
   objRandom->SetLocalScale(Vec3(0));
-  ShowStatus("RETIRE", 32);
+  ShowStatus(TextDataManager::GetText("RESULT_BATTLE_RETIRE"), 32);
   CharacterLoadPreview();
   RefreshWidgets();
 }
@@ -169,7 +178,7 @@ void UIResultBattleUser::UserDisconnected() {
   ShowFigureGroup({});
   objUserInfo->SetLocalScale(Vec3(1));
   objRandom->SetLocalScale(Vec3(0));
-  ShowStatus("DISCONNECTED", 28);
+  ShowStatus(TextDataManager::GetText("RESULT_BATTLE_DISCONNECTED"), 28);
   CharacterLoadPreview();
   RefreshWidgets();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
@@ -18,7 +19,7 @@ class UIPreviewBattleResult;
 struct ChampionshipPartyPlayerData;
 
 // One place of the race's podium: its bar and number, the member's card and model, and the member's time, points or
-// survival; or a veil while the member is still racing.
+// survival; a veil while the member is still racing; or the bare block of a place that nobody in the room holds.
 class UIResultBattleUser final : public Component {
   COMPONENT(UIResultBattleUser, Component);
 
@@ -27,6 +28,7 @@ class UIResultBattleUser final : public Component {
 
   void Init(int index, std::shared_ptr<ChampionshipPartyPlayerData> member);
   void UserPlaying();
+  void NoMember();
   void UserFinish();
   void UserRetire();
   void UserDisconnected();
@@ -60,7 +62,7 @@ class UIResultBattleUser final : public Component {
 
  private:
   Task ScaleProcess(int index);
-  void ShowStatus(const char* text, float fontSize);
+  void ShowStatus(std::string_view text, float fontSize);
   void ShowFigureGroup(const Ref<Node>& shown);
   void SetFigureAlpha(float alpha);
   void SetMovingPartsAt(float userInfoY, float previewY, float randomY);
