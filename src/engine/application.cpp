@@ -98,7 +98,10 @@ std::optional<Picture> CaptureScreen() {
 }
 
 Application::Display& Application::OpenDisplay() {
-  if (!display) display = std::make_unique<Display>(windowOptions);
+  if (!display) {
+    display = std::make_unique<Display>(windowOptions);
+    GiveBackLibraryCode();
+  }
   return *display;
 }
 

@@ -11,6 +11,12 @@
 #endif
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tambrel {
 namespace {
@@ -93,6 +99,43 @@ void KeepOnLargePages() {
 #if defined(__linux__)
   UseLargePages(heapStart, reinterpret_cast<uintptr_t>(sbrk(0)));
   dl_iterate_phdr(UseLargePagesForProgramCode, nullptr);
+#endif
+}
+
+void GiveBackLibraryCode() {
+#if defined(__linux__)
+  std::error_code ignored;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+  std::ifstream smaps("/proc/self/smaps");
+  std::vector<std::pair<uintptr_t, uintptr_t>> code;
+  bool isCode = false;
+  uintptr_t start = 0;
+  uintptr_t end = 0;
+  std::string line;
+  while (std::getline(smaps, line)) {
+    std::istringstream words(line);
+    std::string first;
+    words >> first;
+    if (first.ends_with(':')) {
+      size_t kilobytes = 0;
+      words >> kilobytes;
+      // A page of code that was written to, as a relocation or a patch does, exists nowhere else.
+      if (first == "Private_Dirty:" && kilobytes != 0) isCode = false;
+      if (first == "VmFlags:" && isCode) code.emplace_back(start, end);
+      continue;
+    }
+    // A mapping's own line: its range, rights, offset, device, inode and perhaps a path.
+    std::string rights;
+    std::string skipped;
+    std::string path;
+    words >> rights >> skipped >> skipped >> skipped;
+    std::getline(words >> std::ws, path);
+    const size_t dash = first.find('-');
+    start = std::stoull(first.substr(0, dash), nullptr, 16);
+    end = std::stoull(first.substr(dash + 1), nullptr, 16);
+    isCode = rights == "r-xp" && path.starts_with('/') && path != program;
+  }
+  for (const auto& [from, to] : code) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 #endif
 }
 

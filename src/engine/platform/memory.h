@@ -17,4 +17,12 @@ void GiveBackLargeBlocks();
 // for each ten megabytes, so it belongs at the end of a load, once what the coming frames read has been made and run.
 void KeepOnLargePages();
 
+// Lets go of the pages of the libraries' code that the process has read so far, keeping the program's own. Opening a
+// display loads the GL driver and its shader compiler, and that reads much of the compiler's code that no frame runs;
+// what the frames after it do run comes back page by page as they run it, from the copy that the system keeps of the
+// file.
+// Only code that was never written is let go, as the system may let it go itself when memory is short, so nothing is
+// lost.
+void GiveBackLibraryCode();
+
 }  // namespace tambrel
