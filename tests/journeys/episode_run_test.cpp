@@ -8,6 +8,7 @@
 
 #include "app/game_options.h"
 #include "drive/account.h"
+#include "drive/sight.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
@@ -277,6 +278,33 @@ TEST_F(EpisodeRun, EachLayoutOfStartDialogueOpensOverTheWaitingRunner) {
     driver->Tap("btnSkip");
     driver->Until([] { return !DialogueManager::Instance()->IsDialoguing(); }, "the dialogue to close");
   }
+}
+
+// 1_2_1's start dialogue puts its speakers' bubbles high, the player's highest: line after line, no bubble's frame
+// reaches the chapter's line under the title.
+TEST_F(EpisodeRun, EveryLineOfADialogueLeavesItsChapterLineWhole) {
+  Launch();
+  AccountPreset story;
+  story.Set("story=1_2_1");
+  driver->FurnishAccount(story);
+  SignIn();
+  GameData::Get().lastPlayedEpisodeDataStartScriptID = Tables().GetEpisodeStageData("1_2_1")->scriptStartgame;
+  GameData::Get().lastPlayedEpisodeDataEndScriptID.clear();
+  PlayEpisode("1_2_1", kThirtyCoins);
+  driver->Until(IsDialogueOnScreen, "the start dialogue", 10);
+  const Rect chapter = AreaOf("lbl_DialogueChapter");
+  int bubbles = 0;
+  for (int line = 0; line < 12 && DialogueManager::Instance()->IsDialoguing(); ++line) {
+    driver->Wait(1.5f);
+    for (const Ref<Node>& box : FindVisible("dialogueBox/body/sprBox")) {
+      const std::optional<Rect> frame = DrawnArea(*box);
+      if (!frame) continue;
+      ++bubbles;
+      EXPECT_FALSE(frame->Overlaps(chapter)) << "line " << line;
+    }
+    if (Shows("btnNext")) driver->Tap("btnNext");
+  }
+  EXPECT_GE(bubbles, 3);
 }
 
 // After the banner and the close-up the closing dialogue plays over the stopped run, and the result follows it. The
