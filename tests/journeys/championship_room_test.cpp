@@ -631,6 +631,8 @@ TEST_F(ChampionshipRoom, FriendsAreListedForInvitationOnlineFirstAndFollowTheirP
     return text;
   };
   EXPECT_EQ(listed(), "Ann+ Bob- Cy- ");
+  // The list begins below the panel's title.
+  EXPECT_FALSE(ScreenAreaOf("lblInviteFriendTitle").Overlaps(ScreenAreaOf("uiInviteCustomGrid")));
   Play("expect lblInviteFriendCount 1");
   Shot("room_invite_friends");
 
