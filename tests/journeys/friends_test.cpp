@@ -138,6 +138,21 @@ TEST_F(Friends, TheRankingSharesPlacesAndColoursTheTopThree) {
   for (const Ref<Node>& row : RankingRows()) EXPECT_FALSE(IsShown(*row, "btnGift"));
 }
 
+TEST_F(Friends, ARankingWithNobodyInItSaysWhereFriendsAreFound) {
+  OpenFriends();
+  SetFriends({});
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("wait 0.2");
+  driver->Expect("objNoFriend", TextDataManager::GetText("POPUP_FRIEND_LIST_EMPTY"));
+  EXPECT_TRUE(RankingRows().empty());
+
+  SetFriends({Player("A1", 500)});
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("wait 0.2");
+  EXPECT_FALSE(Shows("objNoFriend"));
+  EXPECT_EQ(RankingRows().size(), 1u);
+}
+
 TEST_F(Friends, AnNpcFriendNamesItsGuildAndKeepsItsFaceShut) {
   OpenFriends();
   SetFriends({std::make_shared<GameUserData>("NPC_2", "Re", 1, 3, 900)});

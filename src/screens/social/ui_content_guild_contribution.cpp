@@ -19,6 +19,8 @@ namespace {
 
 // The room between the level and the grade.
 constexpr float kGradeGap = 5;
+// The top three's light level reads on the white row only with an ink rim, as their rank has.
+constexpr float kTopLevelOutline = 2;
 
 struct RankLook {
   const char* rankColor;
@@ -59,6 +61,7 @@ void UIContentGuildContribution::RefreshRankLook(int ranking) {
   lblRanking->fontSize = look.fontSize;
   // A member who gave nothing keeps the level's colour of the others below the top three.
   lblLevel->color = Util::HexToColor(gave ? look.rankColor : kOthers.rankColor);
+  lblLevel->outlineWidth = gave && &look == &kTopThree ? kTopLevelOutline : 0;
   for (const Ref<Label>& label : {lblContribution, lblContribution2}) {
     label->color = Util::HexToColor(look.contributionColor);
   }

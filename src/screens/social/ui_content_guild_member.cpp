@@ -39,6 +39,8 @@ constexpr RankLook kPopupTop{"44e1ff", 30};
 constexpr RankLook kPopupOther{"8491b7", 20};
 constexpr char kPopupTopValueColor[] = "706c7b";
 constexpr char kPopupOtherValueColor[] = "8d889a";
+// The top places' light level reads on the white row only with an ink rim, as their rank has.
+constexpr float kPopupTopLevelOutline = 2;
 // On the own guild's page the player's own row is gold.
 constexpr RankLook kMineTop{"fbc434", 32};
 constexpr RankLook kMineOther{"fbc434", 24};
@@ -98,6 +100,7 @@ void UIContentGuildMember::RefreshRankStyle(int ranking, bool isGuildPopup) {
   if (isGuildPopup) {
     Style(*lblRanking, isTop ? kPopupTop : kPopupOther);
     lblLevel->color = lblRanking->color;
+    lblLevel->outlineWidth = isTop ? kPopupTopLevelOutline : 0;
     lblAsset->color = Util::HexToColor(isTop ? kPopupTopValueColor : kPopupOtherValueColor);
     lblAsset->fontReference = FontManager::GetReferenceFont(isTop ? eRefFont::LangEB : eRefFont::LangB);
     return;

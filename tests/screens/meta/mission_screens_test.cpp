@@ -267,6 +267,7 @@ TEST_F(MissionScreens, TheToastGoesToThePlaceOfAScreenOpenedUnderIt) {
     const char* name;
     const char* open;
     std::vector<const char*> clear;
+    const char* close = nullptr;  // The close button's, unless given.
   };
   const Case kCases[] = {
       {"inbox",
@@ -277,6 +278,25 @@ TEST_F(MissionScreens, TheToastGoesToThePlaceOfAScreenOpenedUnderIt) {
        "until UIPopupGuildSearch",
        {"UIPopupGuildSearch/Field", "lblSearchGuideText", "btnCancelSearch", "btnSearch", "btnFoundation",
         "UIPopupGuildSearch/lblTitle"}},
+      {"top100",
+       "tap btnMenu\n tap btnTop100\n until UIPopupTop100",
+       {"tgChampionship", "tgChampionshipSeason", "tgGuild", "UIPopupTop100/lblDesc", "UIPopupTop100/lblTitle"},
+       "tap UIPopupTop100/btnClose\n gone UIPopupTop100\n tap UIPopupMenu/btnClose\n gone UIPopupMenu"},
+      {"friends",
+       "tap btnMenu\n tap btnFriend\n until UIPopupFriend",
+       {"tgFriendList", "tgFriendAdd", "tgFriendRequest", "tgFriendInvite", "UIPopupFriend/lblDesc", "lblLeftGift",
+        "UIPopupFriend/lblTitle"},
+       "tap UIPopupFriend/btnClose\n gone UIPopupFriend\n tap UIPopupMenu/btnClose\n gone UIPopupMenu"},
+      {"profile",
+       "tap btnProfile\n until UIPopupUserProfile",
+       {"UIPopupUserProfile/lblTitle", "UIPopupUserProfile/lblName", "btnChangeNickname", "tgBoardRide",
+        "lblPlayRecordTitle", "scrollPlayRecord"}},
+      {"other_profile",
+       "tap btnMenu\n tap btnTop100\n until UIPopupTop100\n wait 0.5\n tap btnFace[1]\n until UIPopupUserProfile",
+       {"UIPopupUserProfile/lblTitle", "UIPopupUserProfile/lblName", "btnAddFriendBig", "lblPlayRecordTitle",
+        "scrollPlayRecord"},
+       "tap UIPopupUserProfile/btnClose\n gone UIPopupUserProfile\n tap UIPopupTop100/btnClose\n gone UIPopupTop100\n"
+       " tap UIPopupMenu/btnClose\n gone UIPopupMenu"},
       {"chapter",
        "tap uiEpisodeButton/btnBase\n gone UIPopupEpisodeLoading 3\n tap uiEpisodes[1]/btnEpisode\n wait 1",
        {"lblChapter", "lblChapterSub", "UIEpisodePanel/lblTitle", "UIEpisodePanel/btnBack"}},
@@ -300,7 +320,11 @@ TEST_F(MissionScreens, TheToastGoesToThePlaceOfAScreenOpenedUnderIt) {
     Play("wait 0.1");
     expectClear(1560);
     driver->Resize({1280, 720});
-    if (!FindVisible("btnClose").empty()) Play("tap btnClose\n wait 0.5\n gone UIGlobalMissionReceptible 6");
+    if (each.close) {
+      Play(std::string(each.close) + "\n gone UIGlobalMissionReceptible 6");
+    } else if (!FindVisible("btnClose").empty()) {
+      Play("tap btnClose\n wait 0.5\n gone UIGlobalMissionReceptible 6");
+    }
   }
 }
 
