@@ -298,6 +298,27 @@ TEST_F(BossPanelJourney, ABeatenBossShowsNoHPInGreyItsBoxGreyedAndTheWait) {
   driver->Resize(options.size);
 }
 
+// On a wide window the movie and today's boss go halfway to their edges, and the team between them keeps to the
+// middle, so that the room on its two sides grows alike.
+TEST_F(BossPanelJourney, OnAWideWindowTheTeamKeepsToTheMiddleBetweenTheHalves) {
+  OpenPanel("tickets=3");
+  // Once both halves have slid in.
+  Play("gone UIPopupSpecialLoading\n wait 0.5");
+  const auto gaps = [] {
+    const Rect showcase = ScreenAreaOf("sprPreviewPlate");
+    const Rect team = ScreenAreaOf("uiBossSetting");
+    const Rect time = ScreenAreaOf("sprPlayTimePlate");
+    return std::pair{team.min.x - showcase.max.x, time.min.x - team.max.x};
+  };
+  const auto narrow = gaps();
+  driver->Resize({1560, 720});
+  Play("wait 0.1");
+  const auto wide = gaps();
+  driver->Resize(options.size);
+  EXPECT_GT(wide.first, narrow.first + 20);
+  EXPECT_NEAR(wide.first - narrow.first, wide.second - narrow.second, 2);
+}
+
 // Records that no server of ours sends, as another might: the panel shows what it can.
 TEST_F(BossPanelJourney, FaultyRecordsBreakNothing) {
   On(kMonday);

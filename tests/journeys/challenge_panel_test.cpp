@@ -73,6 +73,26 @@ TEST_F(ChallengeJourney, ThePanelShowsTheMissionsTheirRewardsAndTheKeys) {
   Play("key back\n until UISpecialPanel");
 }
 
+// On a wide window the missions and the challenge go halfway to their edges, and the team between them stands as far
+// from the one as from the other, not with either half.
+TEST_F(ChallengeJourney, OnAWideWindowTheTeamStandsAsFarFromTheMissionsAsFromTheChallenge) {
+  OpenPanel("level=25 challenge=CHALLENGE01");
+  const auto gaps = [] {
+    const Rect missions = ScreenAreaOf("missions");
+    const Rect team = ScreenAreaOf("uiChallengeSetting");
+    const Rect challenge = ScreenAreaOf("sprChallengePlate");
+    return std::pair{team.min.x - missions.max.x, challenge.min.x - team.max.x};
+  };
+  const auto narrow = gaps();
+  driver->Resize({1560, 720});
+  Play("wait 0.1");
+  const auto wide = gaps();
+  driver->Resize(options.size);
+  EXPECT_GT(wide.first, narrow.first);
+  EXPECT_GT(wide.second, narrow.second);
+  EXPECT_NEAR(wide.first, wide.second, 4);
+}
+
 TEST_F(ChallengeJourney, MalformedRewardsAndASixthMissionBreakNothing) {
   OpenPanel("level=25 challenge=CHALLENGE01");
   // As an answer with such texts leaves the challenge.

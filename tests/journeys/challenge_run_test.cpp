@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/screen.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
 
@@ -62,6 +63,29 @@ TEST_F(ChallengeRun, ARunWithNoNewClearShowsNoneWithTheFirstMissionsIconsAndTheT
   driver->Tap("uiStartTicket/btnStart");
   driver->Until([] { return !Shows("UIResultChallenge"); }, "the next challenge run", 10);
   EXPECT_EQ(GameData::Get().specialTicket, tickets - 2);
+}
+
+// The way out shares the middle with the ticket's replay while missions are left, and stands alone in it once all are
+// met, at either width.
+TEST_F(ChallengeRun, TheWayOutSharesTheMiddleWithTheReplayAndStandsInItAlone) {
+  const auto centre = [](std::string_view node) { return ScreenAreaOf(node).Center().x; };
+  const auto middle = [] { return Screen::Size().x / 2.0f; };
+  PlayChallenge(kNoCoins);
+  driver->Until("UIResultChallenge/uiStartTicket/btnStart", 60);
+  const float leave = centre("UIResultChallenge/btnNext");
+  EXPECT_LT(leave, middle() - 100);
+  EXPECT_NEAR(middle() - leave, centre("UIResultChallenge/uiStartTicket/btnStart") - middle(), 4);
+
+  for (auto& mission : GameData::Get().challengeData->missionDatas) mission.isComplete = true;
+  UIGamePlayBase::Instance()->ShowGameResult();
+  driver->Until("UIResultChallenge/btnNext");
+  EXPECT_FALSE(Shows("UIResultChallenge/uiStartTicket"));
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    Play("wait 0.1");
+    EXPECT_NEAR(centre("UIResultChallenge/btnNext"), middle(), 1) << width;
+  }
+  driver->Resize(options.size);
 }
 
 // As a player who cleared the first and third missions before and the second and fourth now would see it.

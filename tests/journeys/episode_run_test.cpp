@@ -13,6 +13,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture_widget.h"
+#include "engine/widgets/screen_anchor.h"
 #include "hud/results/ui_result_episode.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
@@ -198,6 +199,38 @@ TEST_F(EpisodeRun, TheLastStageOfAnEpisodeLeadsToTheNextEpisodesOpenChapter) {
   EXPECT_EQ(chapter->nowStageData->id, "2_1_1");
   EXPECT_FALSE(Shows("uiEpisodeUnlock"));
   Shot("episode_after_last_stage");
+}
+
+// A hundred stars and then the finish: the day's star mission.
+constexpr char kHundredStars[] = R"(
+    4 |    **************************************************************************************************************      |
+    1 |                                                                                                            E           |
+    0 |========================================================================================================================|)";
+
+// A mission met on the stage is toasted on the story screen that the result goes back to: the banner rises from the
+// bottom, to the screen's own place, and stays its time, never standing in the band over the title and counters.
+TEST_F(EpisodeRun, AMissionMetOnTheStageIsToastedFromTheBottomOfTheStoryScreen) {
+  SignIn();
+  UseShotLanguage();
+  PlayEpisode("1_1_1", kHundredStars);
+  driver->Until(std::string(kResult) + "/btnClose", 90);
+  Play(std::string("tap ") + kResult + "/btnClose");
+  driver->Until("UIGlobalMissionReceptible/lblText", 30);
+  ASSERT_TRUE(Shows("UIEpisodePanel"));
+  const Ref<ScreenAnchor> anchor =
+      FindVisible("UIGlobalMissionReceptible").at(0)->GetComponentInChildren<ScreenAnchor>();
+  const float shown = Time::Now();
+  int topFrames = 0;
+  driver->Until(
+      [&] {
+        if (anchor->side == Pivot::Top) ++topFrames;
+        return Time::Now() - shown > 1.5f || !Shows("UIGlobalMissionReceptible/lblText");
+      },
+      "the banner's stay");
+  EXPECT_EQ(topFrames, 0);
+  EXPECT_EQ(anchor->side, Pivot::Bottom);
+  EXPECT_TRUE(Shows("UIGlobalMissionReceptible/lblText")) << "it stays its time";
+  Shot("episode_mission_toast");
 }
 
 // In the wide window and in the two windows each guide floats in the middle band of what its camera draws, whole.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/scene_manager.h"
+#include "engine/widgets/screen_anchor.h"
 #include "journeys/mode_run_journey.h"
 #include "resources/text_data_manager.h"
 #include "support/width_shots.h"
@@ -134,8 +135,8 @@ TEST_F(PracticeRun, TheResultLeadsBackByItsButtonAndTheBackKey) {
 }
 
 // A practice run counts towards the day's missions as any run does: the one that it reaches is toasted in the lobby.
-// Back in the lobby the practice screen stands over it again, with no place for the banner: the banner makes way at
-// once, and the missions button counts the mission.
+// Back in the lobby the hurdle screen stands over it again, and the banner rises at that screen's own place, over the
+// movie, clear of its title and counters; after its time it goes, and the missions button counts the mission.
 TEST_F(PracticeRun, ADailyMissionThatThePracticeReachesIsCountedInTheLobby) {
   SignIn();
   kMissionShots.UseLanguage();
@@ -144,10 +145,13 @@ TEST_F(PracticeRun, ADailyMissionThatThePracticeReachesIsCountedInTheLobby) {
   EXPECT_GE(Stage().counters.starCount_inplay, 100);
   driver->Tap("UIResultPractice/btnClose");
   driver->Until([] { return SceneManager::GetSceneName() == SceneManager::LOBBY; }, "the lobby", 30);
-  driver->Until("UIGlobalMissionReceptible", 15);
-  driver->Until([] { return FindVisible("UIGlobalMissionReceptible/lblText").empty(); }, "the banner to make way", 5);
-  EXPECT_EQ(MissionManager::Instance()->GetDailyMissionReceptibleCount(), 1);
+  driver->Until("UIGlobalMissionReceptible/lblText", 15);
+  EXPECT_EQ(FindVisible("UIGlobalMissionReceptible").at(0)->GetComponentInChildren<ScreenAnchor>()->side,
+            Pivot::Bottom);
+  driver->Wait(0.6f);
   kMissionShots.Take(*driver, "journey_practice_toast");
+  driver->Until([] { return FindVisible("UIGlobalMissionReceptible/lblText").empty(); }, "the banner's time", 8);
+  EXPECT_EQ(MissionManager::Instance()->GetDailyMissionReceptibleCount(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Races between this game and other real clients: tambrel-drive processes of their own on the journey's server.
 // Races run in real time, so each journey is a whole race and checks all that it shows on the way.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/util.h"
 #include "drive/autoplay.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "hud/battle/ui_game_battle_player_info.h"
 #include "hud/hud_parts.h"
 #include "hud/results/ui_result_battle.h"
 #include "hud/results/ui_result_battle_user.h"
@@ -52,6 +55,9 @@ tree btnQuickPlay)";
 
 // 14 January 2025 at 13:00 on the server's clock, nine hours ahead of the driver's: the day's speed run.
 constexpr auto kSpeedRunHour = std::chrono::sys_days(std::chrono::year(2025) / 1 / 14) + std::chrono::hours(4);
+
+// The same day at 09:00 on the server's clock: the morning's hunt.
+constexpr auto kHuntingHour = std::chrono::sys_days(std::chrono::year(2025) / 1 / 14);
 
 class RaceOfClients : public ChampionshipJourney {
  protected:
@@ -252,6 +258,32 @@ TEST_F(RaceOfClients, ASpeedRunsFirstFinishCountsTheOtherOutAndTheResultPaysByPl
   EXPECT_EQ(GameData::Get().exp - exp, reward.exp);
   EXPECT_EQ(GameData::Get().specialTicket, 2) << "one of the three spent on the match";
   EXPECT_EQ(other.Await(60s), 0) << other.Output();
+}
+
+// A hunt of two real clients: the one opponent has the first panel, and the panels that nobody claims stay hidden
+// rather than read an empty 0.
+TEST_F(RaceOfClients, AHuntOfTwoShowsOnlyTheOtherHuntersPanel) {
+  options.calendar = kHuntingHour;
+  Play("account level=15 tickets=3\n signin");
+  Play("account level=15 tickets=3");
+  DriveProcess other(serverAddress, {"--seed", "2", "--date", "2025-01-14"});
+  other.Send("signin\n tree uiChampionshipButton");
+  ASSERT_TRUE(AwaitOther(other, "uiChampionshipButton")) << other.Output();
+  other.Send("battle\n autoplay 60");
+  other.Finish();
+  Play("battle");
+  kHudShots.UseLanguage();
+  driver->Until([] { return GamePlay::Instance() && Race().isGameStarted; }, "the hunt to start", 60);
+  ASSERT_TRUE(GamePlay::IsHuntingMode());
+  const std::string otherId = OtherId();
+  ASSERT_FALSE(otherId.empty()) << "a race of two";
+  Play("wait 2");
+  std::vector<std::string> shown;
+  for (const Ref<UIGameBattlePlayerInfo>& panel : BattleHud()->playerInfoList) {
+    if (panel->IsActiveInHierarchy()) shown.push_back(panel->GetUserID());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre(otherId));
+  kHudShots.Take(*driver, "hunt_of_clients");
 }
 
 }  // namespace

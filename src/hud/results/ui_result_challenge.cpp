@@ -34,6 +34,8 @@ using TextDataManager::GetText;
 
 constexpr float kClearGapSec = 0.5f;
 constexpr float kCameraFieldOfView = 50;
+// How far the way out stands left of the middle when the replay with its ticket stands as far right of it.
+constexpr float kNextBesideReplay = 150;
 
 struct RewardIcon {
   std::string_view type;
@@ -191,6 +193,8 @@ void UIResultChallenge::OnCompleteMissionIcon() { StartEffect(effectIndex); }
 void UIResultChallenge::OnCompleteAppear() {
   btnNext->SetActive(true);
   uiShareScreenShot->SetActiveBtnShare(true);
+  // Alone, the way out stands in the middle; beside the ticket's replay, the two share the middle.
+  btnNext->GetNode().SetLocalPosition(isMissionAllClear ? 0.0f : -kNextBesideReplay, 0);
   if (isMissionAllClear) {
     uiShareScreenShot->RemoveHideObject(uiStartTicket->GetNode());
     return;

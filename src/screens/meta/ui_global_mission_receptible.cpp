@@ -10,6 +10,7 @@
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
+#include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_event.h"
 #include "screens/meta/ui_popup_mission.h"
@@ -35,6 +36,17 @@ constexpr float kEdgeMargin = 16;
 // How far below its centre the banner is out of sight when it rises from the bottom.
 constexpr float kHiddenBelow = 84;
 
+// Whether the place is the lobby's home screen's own, or none. Opened over a screen of the lobby with a place of its
+// own, as on the way back from a stage, the banner rises there from the bottom: the band under the top bar would
+// cover that screen's title and counters.
+bool IsLobbysOwnPlace(const ToastPlace* place) {
+  const Ref<Lobby> lobby = Lobby::Instance();
+  if (!place || !lobby) return true;
+  const Node& home = lobby->GetUILobby()->GetNode();
+  const Node& node = place->GetNode();
+  return &node == &home || node.Parent().Get() == &home;
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(UIGlobalMissionReceptible) { FIELDS(banner, lblText, btnMission, uiMissionIcon, uiFaceIcon); }
@@ -52,7 +64,7 @@ void UIGlobalMissionReceptible::Update() {
   // button's badge still says what it said.
   const ToastPlace* place = ToastPlace::Current();
   const Ref<Lobby> lobby = Lobby::Instance();
-  if (lobby && lobby->GetMenuState() != Lobby::MenuState::Lobby && (!place || place == bandPlace)) {
+  if (lobby && lobby->GetMenuState() != Lobby::MenuState::Lobby && (!place || (hasBand && place == bandPlace))) {
     isLeaving = true;
     moving.Restart(DisappearProcess());
     return;
@@ -90,6 +102,7 @@ void UIGlobalMissionReceptible::Open(const TextMap<MissionList>& missionDatas) {
     bandOffset = anchor->offset;
   }
   bandPlace = ToastPlace::Current();
+  hasBand = IsLobbysOwnPlace(bandPlace);
   isLeaving = false;
   RefreshIcon();
   const std::string title = firstMissionData->GetMissionTitle();
@@ -121,7 +134,7 @@ void UIGlobalMissionReceptible::RefreshLayout() {
 
 void UIGlobalMissionReceptible::FollowToastPlace() {
   shownPlace = ToastPlace::Current();
-  if (shownPlace == bandPlace) {
+  if (hasBand && shownPlace == bandPlace) {
     anchor->side = bandSide;
     anchor->area = bandArea;
     anchor->offset = bandOffset;

@@ -64,6 +64,8 @@ class UIGlobalMissionReceptible final : public UIGlobalBase {
   ScreenArea bandArea = ScreenArea::Frame;
   Vec2 bandOffset;
   const ToastPlace* bandPlace = nullptr;
+  // Whether the place that was current as it opened is the lobby's own: only there does it take the band.
+  bool hasBand = true;
   const ToastPlace* shownPlace = nullptr;
   float hiddenY = 0;
 };
