@@ -76,9 +76,9 @@ std::string WriteAnswer(std::string_view name, const Prewritten<Answer>& written
 
 // The handlers of the signed commands, by request name.
 //
-// A request that comes again unchanged after a lost answer never reaches its handler a second time. If another command
-// got through in between, it comes under a new number and does: so pay for a thing by using it up (the open run, the
-// waiting reward), not for being asked.
+// A request that comes again unchanged after a lost answer never reaches its handler a second time, unless the first
+// time changed nothing stored, when it is answered afresh. If another command got through in between, it comes under a
+// new number and does: so pay for a thing by using it up (the open run, the waiting reward), not for being asked.
 class CommandTable {
  public:
   // From the request's JSON text to the whole answer text.
