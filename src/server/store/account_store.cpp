@@ -26,12 +26,11 @@ std::optional<std::string> Account::ReadText(std::string_view name) const {
 
 // A document saved as it stands is not written again: nothing that is made from it changes.
 void Account::WriteText(std::string_view name, std::string_view text) {
-  const bool isWritten = !database
-                              ->Run(R"(INSERT OR REPLACE INTO documents (account, name, json) SELECT ?1, ?2, ?3
-      WHERE NOT EXISTS (SELECT 1 FROM documents WHERE account = ?1 AND name = ?2 AND json = ?3) RETURNING 1)",
-                                    {id, name, text})
-                              .empty();
-  if (isWritten) database->NoteWritten(kTable, id);
+  if (!database->Run("SELECT 1 FROM documents WHERE account = ? AND name = ? AND json = ?", {id, name, text}).empty()) {
+    return;
+  }
+  database->Run("INSERT OR REPLACE INTO documents (account, name, json) VALUES (?, ?, ?)", {id, name, text});
+  database->NoteWritten(kTable, id);
 }
 
 void Account::EraseDocuments() {
