@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/json_record.h"
 #include "engine/base/json_text.h"
@@ -54,11 +56,29 @@ std::string WriteAnswer(std::string_view name, const Answer& answer) {
   return text;
 }
 
+// An answer with some of its fields as text written before, in place of their values in `answer`.
+template <class Answer>
+struct Prewritten {
+  Answer answer;
+  std::vector<JsonPiece> pieces;
+};
+
+template <class Answer>
+std::string WriteAnswer(std::string_view name, const Prewritten<Answer>& written) {
+  std::string text(name);
+  text += '|';
+  JsonTextWriter writer(text, written.pieces);
+  writer.Write(written.answer);
+  // A piece for a field that the answer lacks would leave that field's value empty without a word.
+  if (writer.PiecesWritten() != written.pieces.size()) throw std::logic_error("an answer lacks a written field");
+  return text;
+}
+
 // The handlers of the signed commands, by request name.
 //
-// A request that comes again unchanged after a lost answer never reaches its handler a second time. If another command
-// got through in between, it comes under a new number and does: so pay for a thing by using it up (the open run, the
-// waiting reward), not for being asked.
+// A request that comes again unchanged after a lost answer never reaches its handler a second time, unless the first
+// time changed nothing stored, when it is answered afresh. If another command got through in between, it comes under a
+// new number and does: so pay for a thing by using it up (the open run, the waiting reward), not for being asked.
 class CommandTable {
  public:
   // From the request's JSON text to the whole answer text.
@@ -71,6 +91,15 @@ class CommandTable {
       AnswerTo<Request> answer = handler(call, ReadRequest<Request>(json));
       ReportEventChanges(call, answer);
       return WriteAnswer(Command::kAnswerName, answer);
+    };
+  }
+  template <class Request>
+  void Add(Prewritten<AnswerTo<Request>> (*handler)(Call&, const Request&)) {
+    using Command = WebCommand<Request>;
+    handlers[std::string(Command::kRequestName)] = [handler](Call& call, std::string_view json) {
+      Prewritten<AnswerTo<Request>> written = handler(call, ReadRequest<Request>(json));
+      ReportEventChanges(call, written.answer);
+      return WriteAnswer(Command::kAnswerName, written);
     };
   }
 

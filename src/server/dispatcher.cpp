@@ -120,10 +120,13 @@ std::string Dispatcher::AnswerSigned(const Signed& request, const CommandTable::
 
   Call call{Account(database, id), accounts, guilds, content, now, address, settings.outsideVerifiers, &signIns};
   NoteCommand(call);
+  const int64_t rowsBefore = database.RowsChanged();
   std::string answer = handler(call, request.json);
+  const bool isChanged = database.RowsChanged() != rowsBefore;
   // While the command's own changes are few.
   KeepStandings(call);
-  sessions.RememberAnswer(id, request.seq, request.request, answer);
+  sessions.RememberAnswer(id, request.seq, request.request,
+                          isChanged ? std::optional<std::string_view>(answer) : std::nullopt);
   return answer;
 }
 

@@ -160,6 +160,19 @@ TEST_F(LocalServerTest, ARepeatedNumberReplaysTheSameRequestAndRunsAnother) {
   EXPECT_EQ(Balance(2), 50);
 }
 
+// A command that changed nothing is answered afresh when it comes again, and leaves no answer behind to replay; one
+// that changed something is replayed as before.
+TEST_F(LocalServerTest, OnlyAnswersOfCommandsThatChangedSomethingAreKept) {
+  const std::string paid = Earn(1, 30).body;
+  EXPECT_EQ(StoredAnswers(), 1);
+  EXPECT_EQ(Earn(1, 30).body, paid);
+  EXPECT_EQ(Balance(2), 30);
+  EXPECT_EQ(StoredAnswers(), 0) << "the balance changed nothing, and the answer before it is gone";
+  EXPECT_EQ(Balance(2), 30) << "asked again, it is answered afresh";
+  EXPECT_EQ(Earn(3, 5).body, Earn(3, 5).body);
+  EXPECT_EQ(Balance(4), 35);
+}
+
 // Each of them a request of its own, as far as the text goes.
 TEST_F(LocalServerTest, OnlyTheLastAnswerUnderANumberIsKept) {
   const std::string sender =

@@ -270,6 +270,11 @@ TEST_F(SocialTest, RankingsFollowTheTermsAndSeasonsBestsTheTermsEndAndADeletion)
   const P_LeagueData* card = renamed->championSeason->Find(c.Id());
   ASSERT_TRUE(card);
   EXPECT_EQ(card->nickname, "Charles");
+  // The championship's page shows the very same rankings.
+  const auto record = b.Ask(ToS_REFRESH_TERMRECORD{});
+  ASSERT_TRUE(record && record->championSeason && record->championWeek);
+  EXPECT_EQ(ToJson(record->championSeason), ToJson(renamed->championSeason));
+  EXPECT_EQ(ToJson(record->championWeek), ToJson(renamed->championWeek));
 
   ASSERT_TRUE(d.Ask(ToS_DELETE_ACCOUNT{}));
   ids = leaders(2);

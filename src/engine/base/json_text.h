@@ -4,7 +4,9 @@
 #include <charconv>
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,9 +24,19 @@ namespace tambrel {
 void AppendJsonText(std::string& out, std::string_view text);
 void AppendJsonNumber(std::string& out, double number);
 
+// A field of the outermost record whose value was written before: its text stands in place of the record's own value.
+// What many answers share, and what changes far more rarely than it is asked for, is written once so.
+struct JsonPiece {
+  std::string_view field;
+  std::shared_ptr<const std::string> text;
+};
+
 class JsonTextWriter {
  public:
-  explicit JsonTextWriter(std::string& out) : out(out) {}
+  explicit JsonTextWriter(std::string& out, std::span<const JsonPiece> pieces = {}) : out(out), pieces(pieces) {}
+
+  // How many of the pieces have stood in for a field.
+  size_t PiecesWritten() const { return piecesWritten; }
 
   void Write(bool flag) { out += flag ? "true" : "false"; }
   void Write(double number) { AppendJsonNumber(out, number); }
@@ -83,8 +95,10 @@ class JsonTextWriter {
   template <JsonRecord T>
   void Write(const T& record) {
     out += '{';
+    ++depth;
     FieldWriter visitor{*this};
     record.VisitJsonFields(visitor);
+    --depth;
     out += '}';
   }
 
@@ -103,11 +117,25 @@ class JsonTextWriter {
       if (!std::exchange(isFirst, false)) writer.out += ',';
       AppendJsonText(writer.out, name);
       writer.out += ':';
+      if (writer.depth == 1 && writer.WritePiece(name)) return;
       writer.Write(field);
     }
   };
 
+  bool WritePiece(std::string_view field) {
+    for (const JsonPiece& piece : pieces) {
+      if (piece.field != field) continue;
+      out += *piece.text;
+      ++piecesWritten;
+      return true;
+    }
+    return false;
+  }
+
   std::string& out;
+  std::span<const JsonPiece> pieces;
+  int depth = 0;
+  size_t piecesWritten = 0;
 };
 
 // As `ToJson`, appended to `out`.

@@ -387,6 +387,8 @@ void AddGuildMarks(Call& call, const Account& account, P_LeagueData& card) {
 
 void NoteCommand(Call& call) {
   GuildMembership membership = call.account.Load<GuildMembership>();
+  // Noted already within this second.
+  if (membership.lastCommandAt == call.now) return;
   membership.lastCommandAt = call.now;
   call.account.Save(membership);
 }

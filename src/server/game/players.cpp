@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/json_text.h"
 #include "engine/base/strings.h"
 #include "server/game/career.h"
 #include "server/game/collection.h"
@@ -85,12 +86,14 @@ bool IsAhead(const AccountStore::Standing& a, const AccountStore::Standing& b) {
   return a.score != b.score ? a.score > b.score : a.account < b.account;
 }
 
-TextMap<P_LeagueData> CardsOf(Call& call, const std::vector<AccountStore::Standing>& best) {
+std::shared_ptr<const std::string> CardsOf(Call& call, const std::vector<AccountStore::Standing>& best) {
   TextMap<P_LeagueData> cards;
   for (const AccountStore::Standing& standing : best) {
     cards.Add(std::to_string(standing.account), CardOf(call, call.accounts.Known(standing.account)));
   }
-  return cards;
+  auto text = std::make_shared<std::string>();
+  AppendJson(*text, cards);
+  return text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,12 +54,14 @@ int64_t CurrentTermScore(Call& call, const Account& account);
 int64_t SeasonBestOf(const Account& account);
 
 // The best hundred of all accounts, by the score of the term under way and by the season's best; none without a score.
+// Each as the JSON text of its map of cards, written once for as long as it stands: the rankings' answers are mostly
+// these cards, and they change far more rarely than they are asked for.
 struct TopPlayers {
   static constexpr size_t kCount = 100;
   static TopPlayers Of(Call& call);
 
-  TextMap<P_LeagueData> term;
-  TextMap<P_LeagueData> season;
+  std::shared_ptr<const std::string> term;
+  std::shared_ptr<const std::string> season;
 };
 
 }  // namespace tambrel::server

@@ -80,7 +80,7 @@ ToC_FINISH_GAME FinishGame(Call& call, const ToS_FINISH_GAME& request) {
 }
 
 // Terms end here and nowhere else, so that no result is decided without being shown.
-ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECORD&) {
+Prewritten<ToC_REFRESH_TERMRECORD> RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECORD&) {
   Career career = call.account.Load<Career>();
   Purse purse(call);
   const std::optional<Verdict> verdict = career.Advance(call, purse);
@@ -123,9 +123,7 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
   answer.addRunningPartners = PartnerCandidates(call);
   answer.sendFriends = friends.giftedFriends;
   answer.presentToFriendCount = friends.GiftsLeft();
-  TopPlayers top = TopPlayers::Of(call);
-  answer.championWeek = std::move(top.term);
-  answer.championSeason = std::move(top.season);
+  const TopPlayers top = TopPlayers::Of(call);
 
   // The thema run's day.
   const ThemaRun themaRun = ThemaRun::Of(call);
@@ -133,7 +131,8 @@ ToC_REFRESH_TERMRECORD RefreshTermRecord(Call& call, const ToS_REFRESH_TERMRECOR
   ReportThemaRun(call, themaRun, answer);
 
   purse.Settle(answer);
-  return answer;
+  return {.answer = std::move(answer),
+          .pieces = {{.field = "championWeek", .text = top.term}, {.field = "championSeason", .text = top.season}}};
 }
 
 ToC_REFRESH_TODAYSPECIAL RedrawSpecial(Call& call, const ToS_REFRESH_TODAYSPECIAL& request) {

@@ -48,11 +48,10 @@ ToC_USERINFO_DETAIL UserDetail(Call& call, const ToS_USERINFO_DETAIL& request) {
   return answer;
 }
 
-ToC_TOP_RANKING TopRanking(Call& call, const ToS_TOP_RANKING&) {
-  TopPlayers top = TopPlayers::Of(call);
-  ToC_TOP_RANKING answer{.championSeason = std::move(top.season), .championWeek = std::move(top.term)};
-  answer.guildList = TopGuilds(call);
-  return answer;
+Prewritten<ToC_TOP_RANKING> TopRanking(Call& call, const ToS_TOP_RANKING&) {
+  const TopPlayers top = TopPlayers::Of(call);
+  return {.answer = {.guildList = TopGuilds(call)},
+          .pieces = {{.field = "championSeason", .text = top.season}, {.field = "championWeek", .text = top.term}}};
 }
 
 ToC_FRIEND_DATAS FriendLists(Call& call, const ToS_FRIEND_DATAS& request) {

@@ -3,6 +3,20 @@
 #include <algorithm>
 
 namespace tambrel::server {
+namespace {
+
+// The leaders of a board as read last, kept until a standing that could change them is written, or one of them
+// leaves the board.
+struct KeptLeaders {
+  int64_t count = 0;
+  int64_t readAt = 0;
+  int64_t until = 0;
+  std::vector<AccountStore::Standing> leaders;
+};
+
+Database::Key LeadersKey(std::string_view board) { return {"standings", 0, std::string(board)}; }
+
+}  // namespace
 
 std::optional<std::string> Account::ReadText(std::string_view name) const {
   const auto rows = database->Run("SELECT json FROM documents WHERE account = ? AND name = ?", {id, name});
@@ -10,7 +24,11 @@ std::optional<std::string> Account::ReadText(std::string_view name) const {
   return rows.front().Text(0);
 }
 
+// A document saved as it stands is not written again: nothing that is made from it changes.
 void Account::WriteText(std::string_view name, std::string_view text) {
+  if (!database->Run("SELECT 1 FROM documents WHERE account = ? AND name = ? AND json = ?", {id, name, text}).empty()) {
+    return;
+  }
   database->Run("INSERT OR REPLACE INTO documents (account, name, json) VALUES (?, ?, ?)", {id, name, text});
   database->NoteWritten(kTable, id);
 }
@@ -54,14 +72,24 @@ std::vector<int> Account::LinkedPlatforms() const {
 }
 
 void Account::Stand(std::string_view board, std::optional<int64_t> score, int64_t until) {
-  if (!score) {
-    database->Run("DELETE FROM standings WHERE board = ? AND account = ?", {board, id});
-    return;
-  }
-  database->Run(R"(INSERT INTO standings (board, account, score, until) VALUES (?, ?, ?, ?)
+  // A row comes back only when the standing has changed.
+  const bool isChanged =
+      !score ? !database->Run("DELETE FROM standings WHERE board = ? AND account = ? RETURNING 1", {board, id}).empty()
+             : !database
+                    ->Run(R"(INSERT INTO standings (board, account, score, until) VALUES (?, ?, ?, ?)
       ON CONFLICT (board, account) DO UPDATE SET score = excluded.score, until = excluded.until
-      WHERE score != excluded.score OR until != excluded.until)",
-                {board, id, *score, until});
+      WHERE score != excluded.score OR until != excluded.until RETURNING 1)",
+                          {board, id, *score, until})
+                    .empty();
+  if (!isChanged) return;
+  // Kept leaders hold unless this account is among them, or its score reaches theirs.
+  const Database::Key key = LeadersKey(board);
+  const auto kept = database->Kept<KeptLeaders>(key);
+  if (!kept) return;
+  const bool isAmongThem = std::ranges::any_of(kept->leaders, [&](const auto& leader) { return leader.account == id; });
+  const bool mayJoin = score && (kept->leaders.empty() || std::ssize(kept->leaders) < kept->count ||
+                                 *score >= kept->leaders.back().score);
+  if (isAmongThem || mayJoin) database->Forget(key);
 }
 
 AccountStore::AccountStore(Database& database) : database(database) {
@@ -162,13 +190,19 @@ std::vector<Account> AccountStore::Holding(std::string_view documentName) {
 namespace tambrel::server {
 
 std::vector<AccountStore::Standing> AccountStore::Leaders(std::string_view board, int64_t now, int64_t count) {
-  std::vector<Standing> leaders;
-  for (const Database::Row& row : database.Run(R"(SELECT account, score FROM standings
+  const Database::Key key = LeadersKey(board);
+  if (const auto kept = database.Kept<KeptLeaders>(key)) {
+    if (kept->count == count && kept->readAt <= now && now < kept->until) return kept->leaders;
+  }
+  KeptLeaders read{.count = count, .readAt = now, .until = INT64_MAX};
+  for (const Database::Row& row : database.Run(R"(SELECT account, score, until FROM standings
         WHERE board = ? AND until > ? ORDER BY score DESC, account LIMIT ?)",
                                                {board, now, count})) {
-    leaders.push_back({.account = row.Integer(0), .score = row.Integer(1)});
+    read.leaders.push_back({.account = row.Integer(0), .score = row.Integer(1)});
+    read.until = std::min(read.until, row.Integer(2));
   }
-  return leaders;
+  database.Keep(key, read);
+  return read.leaders;
 }
 
 std::vector<int64_t> AccountStore::AtScore(std::string_view board, int64_t score, int64_t after, int64_t count) {

@@ -87,6 +87,8 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
   return rows;
 }
 
+int64_t Database::RowsChanged() const { return sqlite3_total_changes64(connection.get()); }
+
 void Database::Check(int status) const {
   if (status != SQLITE_OK && status != SQLITE_DONE) throw DatabaseError(sqlite3_errmsg(connection.get()));
 }

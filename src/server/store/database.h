@@ -78,6 +78,8 @@ class Database {
   // file was opened), or when any row of the table was.
   void NoteWritten(std::string_view table, int64_t id);
   uint64_t Writes() const { return writes; }
+  // Rows inserted, changed or deleted since the file was opened, by statements and their triggers.
+  int64_t RowsChanged() const;
   uint64_t LastWritten(std::string_view table, int64_t id) const;
   uint64_t LastWritten(std::string_view table) const;
 

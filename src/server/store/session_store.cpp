@@ -41,12 +41,14 @@ std::optional<std::string> SessionStore::RecallAnswer(int64_t account, const Dig
   return rows.front().Text(0);
 }
 
-void SessionStore::RememberAnswer(int64_t account, int64_t sequence, const Digest& request, std::string_view answer) {
+void SessionStore::RememberAnswer(int64_t account, int64_t sequence, const Digest& request,
+                                  std::optional<std::string_view> answer) {
   database.Run("UPDATE sessions SET sequence = ? WHERE account = ?", {sequence, account});
   // Another request under the same number takes the place of the one before.
   database.Run("DELETE FROM answers WHERE account = ? AND sequence <= ?", {account, sequence});
+  if (!answer) return;
   database.Run("INSERT INTO answers (account, request_digest, sequence, answer) VALUES (?, ?, ?, ?)",
-               {account, request.hex, sequence, answer});
+               {account, request.hex, sequence, *answer});
 }
 
 }  // namespace tambrel::server

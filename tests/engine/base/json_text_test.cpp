@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/describe/enum.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,24 @@ TEST(JsonText, WritesTheSameTextAsTheTree) {
   std::string text;
   AppendJson(text, std::vector<Extended>{extended, extended});
   EXPECT_EQ(text, ToJson(std::vector<Extended>{extended, extended}));
+}
+
+// A piece stands in for a field of the outermost record alone: a leaf's field of the same name keeps its own value.
+TEST(JsonText, WrittenPiecesStandInForTheOutermostFieldsOnly) {
+  const Sample sample{.text = "own", .leaves = {{.name = "leaf"}}, .byName = {{"one", {.name = "x"}}}};
+  const auto piece = [](std::string text) { return std::make_shared<const std::string>(std::move(text)); };
+  const JsonPiece pieces[] = {{.field = "name", .text = piece(R"("never")")},
+                              {.field = "byName", .text = piece(R"({"two":{"name":"y","flag":true}})")},
+                              {.field = "text", .text = piece(R"("written")")}};
+  std::string text;
+  JsonTextWriter writer(text, pieces);
+  writer.Write(sample);
+  EXPECT_EQ(writer.PiecesWritten(), 2);
+
+  Sample expected = sample;
+  expected.text = "written";
+  expected.byName = {{"two", {.name = "y", .flag = true}}};
+  EXPECT_EQ(text, ToJson(expected));
 }
 
 }  // namespace
