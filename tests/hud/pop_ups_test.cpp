@@ -7,6 +7,7 @@
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_clear_bonus.h"
 #include "hud/ui_game_combo.h"
+#include "hud/ui_getting_item_info.h"
 #include "hud/ui_red_zone_alert.h"
 #include "objects/monster.h"
 #include "runner/character_animation/character_animation.h"
@@ -170,6 +171,19 @@ TEST_P(TheRunnersWay, StaysInSightOfTheComboAndTheClearBonus) {
   expectClear((*Hud().combos.begin())->GetNode());
   Hud().StartDisplayClearBonus(1234, 0.05f);
   expectClear(Hud().clearBonus->GetNode());
+}
+
+// A combo made while an item's notice is up, as fever or a doubled score brings both at once: each reads in full.
+TEST_P(TheRunnersWay, TheComboStandsClearOfAnItemsNotice) {
+  Hud().gettingItemInfo->StartDisplayItem("score");
+  Monster::Combo().monsterComboTime = StageClock::Get().time + 1.5f;
+  Hud().SetCombo(12);
+  driver->Until("lblItemInfo");
+  driver->Wait(0.3f);
+  const Rect combo = DrawnArea(*(*Hud().combos.begin())->GetNode().FindDescendant("sprBack")).value();
+  for (const char* part : {"frame", "sprlbl_Bg"}) {
+    EXPECT_FALSE(combo.Overlaps(DrawnArea(*driver->Until(part)).value())) << part;
+  }
 }
 
 // A ring passed, a star group's bonus over the runner's head and a kill just ahead: each while it rises.

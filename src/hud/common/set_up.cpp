@@ -39,8 +39,8 @@ constexpr size_t kScorePointCount = 10;
 constexpr size_t kEtcTextCount = 5;
 constexpr size_t kAlertCount = 10;
 // The combo and the clear bonus stand at the top, under the score: the runner keeps the left of the screen, and what
-// comes at it the right.
-constexpr Vec2 kComboPlace{-130, 222};
+// comes at it the right. The combo keeps just under the score, above the item notices that show below it.
+constexpr Vec2 kComboPlace{-130, 257};
 constexpr Vec2 kClearBonusPlace{-271, 191};
 
 const UIGamePlayBase& Root() { return *UIGamePlayBase::Instance(); }
