@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_content_guild_chat.h"
 #include "screens/social/ui_guild_chat_panel.h"
+#include "server/sockets/community_server.h"
 #include "socket/socket_manager.h"
 
 namespace tambrel {
@@ -77,9 +79,21 @@ void MeasureGuildChat() {
   ClearLobby(game);
   JoinAGuild(game);
 
-  // The room is filled with the player's own lines, so that the chat has a hundred to show whatever it held.
+  // The room is filled with the player's own lines, so that the chat has a hundred to show whatever it held. The
+  // server takes a burst of lines and then one a second, on its own clock, so the rest wait their turn in real time;
+  // the game goes on meanwhile, as it would for a player, so that its connections stay alive.
+  using server::CommunityServer;
+  const auto turn = std::chrono::milliseconds(CommunityServer::kChatMillisecondsEach) * 11 / 10;
+  auto said = Clock::now();
   for (int line = 0; line < kRows; ++line) {
+    if (line >= CommunityServer::kChatBurst) {
+      while (Clock::now() - said < turn) {
+        game.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+    }
     SocketManager::Instance()->RequestGuildChat(fmt::format("Line {0} of the bench", line + 1));
+    said = Clock::now();
     game.Step();
     game.Step();
   }
