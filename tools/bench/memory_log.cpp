@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +15,7 @@
 #endif
 
 #include "bench/game_steps.h"
+#include "engine/platform/memory.h"
 #include "engine/render/gl/textures.h"
 #include "engine/scene/scenes.h"
 
@@ -41,31 +40,14 @@ const char* KindName(Texture::Kind kind) {
 // The resident memory of each file that the process maps, of its heap and stack, and of its other anonymous regions
 // together, largest first; and the largest of those regions one by one.
 void WriteMappings() {
-  std::ifstream smaps("/proc/self/smaps");
   std::map<std::string, size_t> byName;
   std::vector<std::pair<size_t, std::string>> anonymous;
-  std::string line;
-  std::string name;
-  std::string range;
-  while (std::getline(smaps, line)) {
-    std::istringstream words(line);
-    std::string first;
-    words >> first;
-    if (first.ends_with(':')) {
-      if (first != "Rss:") continue;
-      size_t kilobytes = 0;
-      words >> kilobytes;
-      byName[name] += kilobytes << 10;
-      if (name == "anonymous") anonymous.emplace_back(kilobytes << 10, range);
-      continue;
+  for (const MemoryMapping& mapping : ReadMemoryMappings()) {
+    const std::string name = mapping.path.empty() ? "anonymous" : mapping.path;
+    byName[name] += mapping.residentBytes;
+    if (mapping.path.empty()) {
+      anonymous.emplace_back(mapping.residentBytes, fmt::format("{:x}-{:x}", mapping.start, mapping.end));
     }
-    // A mapping's own line: its range, rights, offset, device, inode and perhaps a path.
-    range = first;
-    std::string skipped;
-    for (int field = 0; field < 4; ++field) words >> skipped;
-    name.clear();
-    std::getline(words >> std::ws, name);
-    if (name.empty()) name = "anonymous";
   }
   std::vector<std::pair<size_t, std::string>> sorted;
   for (const auto& [mapped, bytes] : byName) sorted.emplace_back(bytes, mapped);

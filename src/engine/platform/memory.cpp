@@ -102,40 +102,46 @@ void KeepOnLargePages() {
 #endif
 }
 
-void GiveBackLibraryCode() {
+std::vector<MemoryMapping> ReadMemoryMappings() {
+  std::vector<MemoryMapping> mappings;
 #if defined(__linux__)
-  std::error_code ignored;
-  const std::string program = std::filesystem::read_symlink("/proc/self/exe", ignored).string();
   std::ifstream smaps("/proc/self/smaps");
-  std::vector<std::pair<uintptr_t, uintptr_t>> code;
-  bool isCode = false;
-  uintptr_t start = 0;
-  uintptr_t end = 0;
   std::string line;
   while (std::getline(smaps, line)) {
     std::istringstream words(line);
     std::string first;
     words >> first;
     if (first.ends_with(':')) {
+      if (mappings.empty()) continue;
       size_t kilobytes = 0;
       words >> kilobytes;
-      // A page of code that was written to, as a relocation or a patch does, exists nowhere else.
-      if (first == "Private_Dirty:" && kilobytes != 0) isCode = false;
-      if (first == "VmFlags:" && isCode) code.emplace_back(start, end);
+      if (first == "Rss:") mappings.back().residentBytes = kilobytes << 10;
+      if (first == "Private_Dirty:") mappings.back().privateDirtyBytes = kilobytes << 10;
       continue;
     }
     // A mapping's own line: its range, rights, offset, device, inode and perhaps a path.
-    std::string rights;
+    MemoryMapping& mapping = mappings.emplace_back();
     std::string skipped;
-    std::string path;
-    words >> rights >> skipped >> skipped >> skipped;
-    std::getline(words >> std::ws, path);
+    words >> mapping.rights >> skipped >> skipped >> skipped;
+    std::getline(words >> std::ws, mapping.path);
     const size_t dash = first.find('-');
-    start = std::stoull(first.substr(0, dash), nullptr, 16);
-    end = std::stoull(first.substr(dash + 1), nullptr, 16);
-    isCode = rights == "r-xp" && path.starts_with('/') && path != program;
+    mapping.start = std::stoull(first.substr(0, dash), nullptr, 16);
+    mapping.end = std::stoull(first.substr(dash + 1), nullptr, 16);
   }
-  for (const auto& [from, to] : code) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#endif
+  return mappings;
+}
+
+void GiveBackLibraryCode() {
+#if defined(__linux__)
+  std::error_code ignored;
+  const std::string program = std::filesystem::read_symlink("/proc/self/exe", ignored).string();
+  for (const MemoryMapping& mapping : ReadMemoryMappings()) {
+    // A page of code that was written to, as a relocation or a patch does, exists nowhere else.
+    const bool isCode = mapping.rights == "r-xp" && mapping.path.starts_with('/') && mapping.path != program &&
+                        mapping.privateDirtyBytes == 0;
+    if (isCode) madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED);
+  }
 #endif
 }
 

@@ -1,6 +1,27 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace tambrel {
+
+// One mapping of the process's address space, as the system lists it.
+struct MemoryMapping {
+  uintptr_t start = 0;
+  uintptr_t end = 0;
+  // As "r-xp": read, write, run, and private or shared.
+  std::string rights;
+  // A file, a name such as "[heap]", or nothing for anonymous memory.
+  std::string path;
+  size_t residentBytes = 0;
+  // Pages of this process's own that were written to since they were mapped, and so exist nowhere else.
+  size_t privateDirtyBytes = 0;
+};
+
+// The process's mappings in the order of their addresses; none where the system does not list them.
+std::vector<MemoryMapping> ReadMemoryMappings();
 
 // Makes large blocks go back to the system as soon as they are freed. Pictures, their decoded bands and the driver's
 // copies of pages are large and come and go with screens; the C library would otherwise serve them from its heap
