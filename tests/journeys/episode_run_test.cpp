@@ -14,7 +14,6 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture_widget.h"
-#include "engine/widgets/screen_anchor.h"
 #include "hud/results/ui_result_episode.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
@@ -208,9 +207,9 @@ constexpr char kHundredStars[] = R"(
     1 |                                                                                                            E           |
     0 |========================================================================================================================|)";
 
-// A mission met on the stage is toasted on the story screen that the result goes back to: the banner rises from the
-// bottom, to the screen's own place, and stays its time, never standing in the band over the title and counters.
-TEST_F(EpisodeRun, AMissionMetOnTheStageIsToastedFromTheBottomOfTheStoryScreen) {
+// A mission met on the stage is toasted on the story screen that the result goes back to: the banner comes down from
+// the top and stays its time.
+TEST_F(EpisodeRun, AMissionMetOnTheStageIsToastedOnTheStoryScreen) {
   SignIn();
   UseShotLanguage();
   PlayEpisode("1_1_1", kHundredStars);
@@ -218,19 +217,13 @@ TEST_F(EpisodeRun, AMissionMetOnTheStageIsToastedFromTheBottomOfTheStoryScreen) 
   Play(std::string("tap ") + kResult + "/btnClose");
   driver->Until("UIGlobalMissionReceptible/lblText", 30);
   ASSERT_TRUE(Shows("UIEpisodePanel"));
-  const Ref<ScreenAnchor> anchor =
-      FindVisible("UIGlobalMissionReceptible").at(0)->GetComponentInChildren<ScreenAnchor>();
+  const Ref<Node> banner = FindVisible("UIGlobalMissionReceptible/banner").at(0);
+  EXPECT_GT(banner->LocalPosition().y, 0) << "it starts above its place";
   const float shown = Time::Now();
-  int topFrames = 0;
-  driver->Until(
-      [&] {
-        if (anchor->side == Pivot::Top) ++topFrames;
-        return Time::Now() - shown > 1.5f || !Shows("UIGlobalMissionReceptible/lblText");
-      },
-      "the banner's stay");
-  EXPECT_EQ(topFrames, 0);
-  EXPECT_EQ(anchor->side, Pivot::Bottom);
+  driver->Until([&] { return Time::Now() - shown > 4.5f || !Shows("UIGlobalMissionReceptible/lblText"); },
+                "the banner's stay");
   EXPECT_TRUE(Shows("UIGlobalMissionReceptible/lblText")) << "it stays its time";
+  EXPECT_FLOAT_EQ(banner->LocalPosition().y, 0);
   Shot("episode_mission_toast");
 }
 

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/widgets/pivot.h"
-#include "engine/widgets/ui_root.h"
 #include "ui/windows/ui_global_base.h"
 #include "web/state/mission_data.h"
 
@@ -12,14 +10,10 @@ namespace tambrel {
 
 class Image;
 class Label;
-class ScreenAnchor;
 class TextureImage;
-class ToastPlace;
 
 // The toast that slides down from the top of the lobby to name a mission whose reward can newly be claimed, and how
-// many more there are. Its button opens the screen where they are claimed. Over the lobby it has a band of its own
-// under the top bar; a screen opened over the lobby while it shows says where it goes instead, as for any toast, and
-// over one that gives toasts no place it goes early.
+// many more there are. Its button opens the screen where they are claimed.
 class UIGlobalMissionReceptible final : public UIGlobalBase {
   COMPONENT(UIGlobalMissionReceptible, UIGlobalBase);
 
@@ -35,12 +29,10 @@ class UIGlobalMissionReceptible final : public UIGlobalBase {
 
   void OnStart() override;
   void OnDestroy() override;
-  void Update() override;
 
  private:
   void RefreshIcon();
   void RefreshLayout();
-  void FollowToastPlace();
   void OnClickMission();
   Task AppearProcess();
   Task DisappearProcess();
@@ -54,20 +46,7 @@ class UIGlobalMissionReceptible final : public UIGlobalBase {
   std::string noticeType;
   std::shared_ptr<MissionData> firstMissionData;
   bool isOpened = false;
-  bool isLeaving = false;
   TaskSlot moving{this};
-
-  // Where it stands: the template's band, while the place that was current as it opened still is; compared, never
-  // read.
-  Ref<ScreenAnchor> anchor;
-  Pivot bandSide = Pivot::Top;
-  ScreenArea bandArea = ScreenArea::Frame;
-  Vec2 bandOffset;
-  const ToastPlace* bandPlace = nullptr;
-  // Whether the place that was current as it opened is the lobby's own: only there does it take the band.
-  bool hasBand = true;
-  const ToastPlace* shownPlace = nullptr;
-  float hiddenY = 0;
 };
 
 }  // namespace tambrel

@@ -25,8 +25,8 @@ class GameScreens final : public MissionFrontEnd {
   bool IsLobbyFree() override {
     const Ref<Lobby> lobby = Lobby::Instance();
     if (!lobby || SceneManager::Instance()->GetSceneName() != "Lobby") return false;
-    // The toast waits until nothing else stands over the lobby.
-    return !(IsAnyOpen(lobby->popupStack) || IsAnyOpen(GlobalUIManager::Instance()) ||
+    // Only all three at once keep the toast waiting in the lobby: over one popup alone it comes down at the top.
+    return !(IsAnyOpen(lobby->popupStack) && IsAnyOpen(GlobalUIManager::Instance()) &&
              SceneManager::Instance()->IsLoading());
   }
 

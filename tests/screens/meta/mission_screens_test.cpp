@@ -260,86 +260,40 @@ TEST_F(MissionScreens, TheToastNamesTheFirstGroupsMissionAndCountsTheRest) {
   Play("wait 1\n gone UIGlobalMissionReceptible");
 }
 
-// Opened over the lobby while it shows, a screen with a place of its own for toasts takes the toast there: it covers
-// none of that screen's tabs, fields, buttons or titles.
-TEST_F(MissionScreens, TheToastGoesToThePlaceOfAScreenOpenedUnderIt) {
+// A screen opened over the lobby while the toast shows moves it nowhere and cuts its time short by nothing.
+TEST_F(MissionScreens, TheToastKeepsItsPlaceAndItsTimeOverAScreenOpenedUnderIt) {
   struct Case {
     const char* name;
     const char* open;
-    std::vector<const char*> clear;
-    const char* close = nullptr;  // The close button's, unless given.
   };
-  const Case kCases[] = {
-      {"inbox",
-       "tap btnInbox\n until UIPopupInbox",
-       {"tgLetter", "tgInvite", "tgSystem", "btnReceiveAll", "lblMessageInfo", "UIPopupInbox/lblTitle"}},
-      // Opened by hand, since the guild button opens it only from the level at which guilds open.
-      {"guild_search",
-       "until UIPopupGuildSearch",
-       {"UIPopupGuildSearch/Field", "lblSearchGuideText", "btnCancelSearch", "btnSearch", "btnFoundation",
-        "UIPopupGuildSearch/lblTitle"}},
-      {"top100",
-       "tap btnMenu\n tap btnTop100\n until UIPopupTop100",
-       {"tgChampionship", "tgChampionshipSeason", "tgGuild", "UIPopupTop100/lblDesc", "UIPopupTop100/lblTitle"},
-       "tap UIPopupTop100/btnClose\n gone UIPopupTop100\n tap UIPopupMenu/btnClose\n gone UIPopupMenu"},
-      {"friends",
-       "tap btnMenu\n tap btnFriend\n until UIPopupFriend",
-       {"tgFriendList", "tgFriendAdd", "tgFriendRequest", "tgFriendInvite", "UIPopupFriend/lblDesc", "lblLeftGift",
-        "UIPopupFriend/lblTitle"},
-       "tap UIPopupFriend/btnClose\n gone UIPopupFriend\n tap UIPopupMenu/btnClose\n gone UIPopupMenu"},
-      {"profile",
-       "tap btnProfile\n until UIPopupUserProfile",
-       {"UIPopupUserProfile/lblTitle", "UIPopupUserProfile/lblName", "btnChangeNickname", "tgBoardRide",
-        "lblPlayRecordTitle", "scrollPlayRecord"}},
-      {"other_profile",
-       "tap btnMenu\n tap btnTop100\n until UIPopupTop100\n wait 0.5\n tap btnFace[1]\n until UIPopupUserProfile",
-       {"UIPopupUserProfile/lblTitle", "UIPopupUserProfile/lblName", "btnAddFriendBig", "lblPlayRecordTitle",
-        "scrollPlayRecord"},
-       "tap UIPopupUserProfile/btnClose\n gone UIPopupUserProfile\n tap UIPopupTop100/btnClose\n gone UIPopupTop100\n"
-       " tap UIPopupMenu/btnClose\n gone UIPopupMenu"},
-      {"chapter",
-       "tap uiEpisodeButton/btnBase\n gone UIPopupEpisodeLoading 3\n tap uiEpisodes[1]/btnEpisode\n wait 1",
-       {"lblChapter", "lblChapterSub", "UIEpisodePanel/lblTitle", "UIEpisodePanel/btnBack"}},
-  };
+  const Case kCases[] = {{"inbox", "tap btnInbox\n until UIPopupInbox"}, {"shop", "tap btnShop\n until UIShopPanel"}};
   for (const Case& each : kCases) {
     TextMap<MissionList> groups;
     groups.Add(MissionManager::MISSION, {std::make_shared<MissionData>("M_STAR:1", Daily(3, 3))});
     UIGlobalMissionReceptible::Instance()->Open(groups);
-    Play("until UIGlobalMissionReceptible/btnMission");
-    if (std::string_view(each.name) == "guild_search") UIPopupGuildSearch::Instance()->Open();
+    Play("until UIGlobalMissionReceptible/btnMission\n wait 0.6");
+    const float restedAt = Time::Now();
+    const Rect atRest = ScreenAreaOf("UIGlobalMissionReceptible/banner");
     Play(std::string(each.open) + "\n wait 0.6");
-    const auto expectClear = [&](int width) {
-      const Rect toast = ScreenAreaOf("UIGlobalMissionReceptible/banner");
-      for (const char* part : each.clear) {
-        EXPECT_FALSE(toast.Overlaps(ScreenAreaOf(part))) << each.open << ": " << part << " at " << width;
-      }
-    };
-    expectClear(1280);
+    const Rect over = ScreenAreaOf("UIGlobalMissionReceptible/banner");
+    EXPECT_EQ(over.min, atRest.min) << each.name;
+    EXPECT_EQ(over.max, atRest.max) << each.name;
     kMissionShots.Take(*driver, std::string("mission_toast_over_") + each.name);
-    driver->Resize({1560, 720});
-    Play("wait 0.1");
-    expectClear(1560);
-    driver->Resize({1280, 720});
-    if (each.close) {
-      Play(std::string(each.close) + "\n gone UIGlobalMissionReceptible 6");
-    } else if (!FindVisible("btnClose").empty()) {
-      Play("tap btnClose\n wait 0.5\n gone UIGlobalMissionReceptible 6");
-    }
+    driver->Until([&] { return Time::Now() - restedAt >= 4.8f; }, "most of the banner's time");
+    EXPECT_TRUE(Shows("UIGlobalMissionReceptible/btnMission")) << each.name;
+    Play("gone UIGlobalMissionReceptible 1\n key back\n until btnShop\n wait 0.5");
   }
 }
 
-// The shop gives toasts no place: its tabs and titles are where the band is, and the toast goes early.
-TEST_F(MissionScreens, TheToastGoesEarlyFromAScreenThatGivesItNoPlace) {
-  TextMap<MissionList> groups;
-  groups.Add(MissionManager::MISSION, {std::make_shared<MissionData>("M_STAR:1", Daily(3, 3))});
-  UIGlobalMissionReceptible::Instance()->Open(groups);
-  Play("until UIGlobalMissionReceptible/btnMission\n wait 0.6\n tap btnShop\n until UIShopPanel");
-  Play("gone UIGlobalMissionReceptible 1");
-  // Back in the lobby, the next one has its band again, for its whole time.
-  Play("key back\n until btnShop\n wait 0.5");
-  UIGlobalMissionReceptible::Instance()->Open(groups);
-  Play("until UIGlobalMissionReceptible/btnMission\n wait 4");
-  EXPECT_TRUE(Shows("UIGlobalMissionReceptible"));
+// The toast waits for the lobby only while a popup, an overlay and the loading screen all stand over it; a popup
+// alone keeps it back for no longer than the manager's next look.
+TEST_F(MissionScreens, TheManagersToastComesDownOverALobbyPopup) {
+  Play("tap btnInbox\n until UIPopupInbox\n wait 0.5");
+  SendMissions({{"M_STAR:1", Daily(3, 3)}});
+  ASSERT_TRUE(Missions()->IsExistReceptibleMissions());
+  Missions()->OpenGlobalMissionReceptible();
+  Play("until UIGlobalMissionReceptible/btnMission 2.5");
+  EXPECT_TRUE(Shows("UIPopupInbox"));
 }
 
 TEST_F(MissionScreens, TheToastsButtonOpensTheTabOfItsGroup) {
