@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/game_options.h"
+#include "app/scene_manager.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
@@ -216,6 +217,7 @@ TEST_F(EpisodeRun, AMissionMetOnTheStageIsToastedOnTheStoryScreen) {
   driver->Until(std::string(kResult) + "/btnClose", 90);
   Play(std::string("tap ") + kResult + "/btnClose");
   driver->Until("UIGlobalMissionReceptible/lblText", 30);
+  EXPECT_FALSE(SceneManager::Instance()->IsLoading()) << "not under the loading screen, where it would go unseen";
   ASSERT_TRUE(Shows("UIEpisodePanel"));
   const Ref<Node> banner = FindVisible("UIGlobalMissionReceptible/banner").at(0);
   EXPECT_GT(banner->LocalPosition().y, 0) << "it starts above its place";

@@ -58,7 +58,7 @@ void UIContentEventMission::RefreshData(const std::shared_ptr<MissionData>& miss
   lblDesc->SetText(mission->GetMissionDesc());
   sldProgress->SetValue(mission->goal > 0 ? static_cast<float>(mission->progress) / static_cast<float>(mission->goal)
                                           : 0);
-  lblProgress->SetText(Format("{0:N0} / {1:N0}", mission->progress, mission->goal));
+  lblProgress->SetText(Format("{0} / {1}", mission->progress, mission->goal));
   RefreshButtons();
   RefreshRewards();
 }

@@ -110,7 +110,7 @@ void UIContentMission::RefreshData(MissionType type, const std::shared_ptr<Missi
   lblTitle->SetText(shown.GetMissionTitle());
   lblDesc->SetText(shown.GetMissionDesc());
   sldProgress->SetValue(shown.goal > 0 ? static_cast<float>(shown.progress) / static_cast<float>(shown.goal) : 0);
-  lblProgress->SetText(Format("{0:N0} / {1:N0}", shown.progress, shown.goal));
+  lblProgress->SetText(Format("{0} / {1}", shown.progress, shown.goal));
   RefreshButtons();
   RefreshColors();
   RefreshState();

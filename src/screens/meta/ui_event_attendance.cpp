@@ -63,7 +63,7 @@ void UIEventAttendanceDay::RefreshData(int dayNumber, int state, const Attendanc
   onReceiveReward = std::move(onReceive);
   reward = dayReward;
   const bool isReceived = state == Received;
-  lblDay->SetText(TextDataManager::GetText("POPUP_EVENT_ATTENDANCE_DAY_NUMBER", dayNumber));
+  lblDay->SetText(Format("DAY {0}", dayNumber));
   Paint(lblDay, isReceived ? "222c37" : "ffffff");
 
   objActive->SetActive(!isReceived);

@@ -20,6 +20,7 @@
 namespace tambrel {
 namespace {
 
+// Guilds open at this rank.
 constexpr int kGuildRank = 5;
 // From this rank on there is no hint at what opens next.
 constexpr int kRankWithoutHint = 24;
@@ -93,8 +94,8 @@ void UIGlobalLevelUp::Open(Callback<> onClose) {
   PlaySound("SFX_EFFECT_RANK_UP");
 
   const Ref<Lobby> lobby = Lobby::Instance();
-  const bool opensGuilds = beforeLevel < kGuildRank && nowLevel >= kGuildRank;
-  if (opensGuilds && lobby && lobby->GetMenuState() == Lobby::MenuState::Lobby) lobby->uiLobby->RefreshGuildData();
+  if (nowLevel == kGuildRank && lobby && lobby->GetMenuState() == Lobby::MenuState::Lobby)
+    lobby->uiLobby->RefreshGuildData();
 
   for (const Ref<UIEffect>& effect : {uiEffectStar, uiEffectStarLight, uiEffectStarBackground}) effect->Init();
   uiEffectRisingStar->StartEffectWithForcedOrder(10);
@@ -118,8 +119,8 @@ void UIGlobalLevelUp::ShowRanksAndRewards() {
   lblLevelPrevious->SetText(std::to_string(beforeLevel));
   lblLevel->SetText(std::to_string(nowLevel));
   lblLevelPrevious->color = lblLevel->color = Color::FromRgb(0x644823);
-  lblRewardRuby->SetText(Format("x{0:N0}", totalRuby));
-  lblRewardGold->SetText(Format("x{0:N0}", totalGold));
+  lblRewardRuby->SetText(Format("x{0}", totalRuby));
+  lblRewardGold->SetText(Format("x{0}", totalGold));
 }
 
 void UIGlobalLevelUp::ShowScoreBonuses() {

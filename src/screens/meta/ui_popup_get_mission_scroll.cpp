@@ -121,7 +121,7 @@ void UIPopupGetMissionScroll::Open(const std::shared_ptr<MissionData>& record, O
   lblDesc->SetText(shown.GetMissionDesc());
   lblLeftTimeText->SetText(TextDataManager::GetText("TEXT_COMMON_LEFT_SEC"));
   sldProgress->SetValue(shown.goal > 0 ? static_cast<float>(shown.progress) / static_cast<float>(shown.goal) : 0);
-  lblProgress->SetText(Format("{0:N0} / {1:N0}", shown.progress, shown.goal));
+  lblProgress->SetText(Format("{0} / {1}", shown.progress, shown.goal));
 
   uiTimer->RefreshTimeOnce(shown.leftSec);
 

@@ -88,8 +88,6 @@ std::string MissionData::GetMissionTitle() const {
 std::string MissionData::GetMissionDesc() const {
   std::string text = TextDataManager::GetText("TEXT_MISSION_DESC_" + TextNameOf(*this));
   if (IsHiddenMission()) return text;
-  // A count is written with its thousands marked, as every number on screen is.
-  if (Contains(text, "{0:N0}")) text = ReplaceAll(text, "{0:N0}", Util::GetCommaString(goal));
   if (Contains(text, "{0}")) {
     const bool isLeague = id == kLeagueAchievement;
     text = ReplaceAll(text, "{0}", isLeague ? UIUtil::GetChampionshipLeagueText(goal) : std::to_string(goal));

@@ -9,12 +9,9 @@
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 #include "screens/meta/ui_popup_mission.h"
 #include "screens/meta/ui_popup_tutorial.h"
-#include "ui/windows/global_ui_manager.h"
 
 namespace tambrel {
 namespace {
-
-bool IsAnyOpen(Ref<PopupStack> stack) { return stack && stack->IsExistOpenedPopup(); }
 
 class GameScreens final : public MissionFrontEnd {
  public:
@@ -25,9 +22,10 @@ class GameScreens final : public MissionFrontEnd {
   bool IsLobbyFree() override {
     const Ref<Lobby> lobby = Lobby::Instance();
     if (!lobby || SceneManager::Instance()->GetSceneName() != "Lobby") return false;
-    // Only all three at once keep the toast waiting in the lobby: over one popup alone it comes down at the top.
-    return !(IsAnyOpen(lobby->popupStack) && IsAnyOpen(GlobalUIManager::Instance()) &&
-             SceneManager::Instance()->IsLoading());
+    // Popups and overlays don't hold the toast back: it comes down over them at the top. The loading screen does, as
+    // it stands over the toast: one that came down under it would spend its time unseen, and the player would never
+    // be told.
+    return !SceneManager::Instance()->IsLoading();
   }
 
   bool IsTutorialOpen() override { return UIPopupTutorial::IsOpen(); }

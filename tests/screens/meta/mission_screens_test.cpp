@@ -131,7 +131,7 @@ TEST_F(MissionScreens, TheFirstTabWithSomethingToClaimOpensByDefault) {
 }
 
 TEST_F(MissionScreens, RowsShowTheirStateColoursAndRewards) {
-  SendMissions({{"M_STAR:1", Daily(1, 3, "CHARCARD:C001*3")},
+  SendMissions({{"M_STAR:1", Daily(1500, 3000, "CHARCARD:C001*3")},
                 {"M_RING:2", Daily(3, 3, "GOLD:800")},
                 {"M_COIN:3", Daily(2, 2, "RUBY:5;COMPLETE")},
                 {"M_BUBBLE:4", Scroll(1, 3, true, 24 * 3600)},
@@ -143,6 +143,9 @@ TEST_F(MissionScreens, RowsShowTheirStateColoursAndRewards) {
   ASSERT_TRUE(card);
   EXPECT_TRUE(IsShown(Part(card, "objCardReward")));
   EXPECT_EQ(TextOf(Part(card, "lblCard2")), "x3");
+  // The progress and the goal in the description are written as they stand.
+  EXPECT_EQ(TextOf(Part(card, "lblProgress")), "1500 / 3000");
+  EXPECT_EQ(TextOf(Part(card, "lblDesc")), TextDataManager::GetText("TEXT_MISSION_DESC_M_STAR", "3000"));
   EXPECT_FALSE(IsShown(Part(card, "uiRewards")));
   EXPECT_TRUE(IsShown(Part(card, "btnSystemAction")));
   EXPECT_FALSE(IsShown(Part(card, "btnReceive")));

@@ -71,7 +71,7 @@ TEST_F(Missions, DescribeThemselvesUnlessTheyAreStillHidden) {
       "0": ["TEXT_MISSION_DESC_M_7", "Run {0} m as {1}"], "1": ["TEXT_OBJECT_NAME_C001", "Rilla"],
       "2": ["TEXT_MISSION_DESC_AM_5", "Reach {0}"], "3": ["TEXT_CHAMPIONSHIP_LEAGUE_5", "Bronze 1"],
       "4": ["TEXT_MISSION_DESC_HIDDEN", "Secret"], "5": ["TEXT_MISSION_DESC_HM_3", "Found {0}"],
-      "6": ["TEXT_MISSION_DESC_M_2", "Collect {0:N0} stars together"]})"}});
+      "6": ["TEXT_MISSION_DESC_M_2", "Collect {0} stars together"]})"}});
   const auto describe = [](const char* id, int progress) {
     return MissionData(id, P_Mission{.contents = "x_C001", .prog = progress, .goal = 5}).GetMissionDesc();
   };
@@ -79,8 +79,8 @@ TEST_F(Missions, DescribeThemselvesUnlessTheyAreStillHidden) {
   EXPECT_EQ(describe("AM_5", 0), "Reach Bronze 1");
   EXPECT_EQ(describe("HM_3", 4), "Secret");
   EXPECT_EQ(describe("HM_3", 5), "Found {0}");
-  // A count that the text marks as such has its thousands marked.
-  EXPECT_EQ(MissionData("GM_2", P_Mission{.goal = 100000}).GetMissionDesc(), "Collect 100,000 stars together");
+  // A guild mission reads the plain mission's text, and its goal is written as it stands.
+  EXPECT_EQ(MissionData("GM_2", P_Mission{.goal = 100000}).GetMissionDesc(), "Collect 100000 stars together");
 }
 
 TEST_F(Missions, AreListedAndCountedByKind) {
