@@ -1,7 +1,6 @@
 // The cube's entrance: the intro banner, the cube's arrival, its first 2×2 shape and the start of the fight.
 
 #include "app/audio/audio_manager.h"
-#include "app/scene_manager.h"
 #include "boss/boss_d.h"
 #include "boss/ui_game_boss_info_d.h"
 #include "boss/ui_game_play_boss_d.h"
@@ -20,13 +19,8 @@ void BossD::MovingProcessOpening() {
 
 Task BossD::OpeningProcess() {
   const auto hud = [this] { return Hud(); };
-  openingStep = OPENING_STEP::MOVE_1;
-  // The stage starts under the loading screen: the banner waits for it to go, or it would play unseen.
-  co_await Until([] {
-    const Ref<SceneManager> scenes = SceneManager::Instance();
-    return !scenes || !scenes->IsLoading();
-  });
   if (hud()) hud()->ShowBossIntroAni();
+  openingStep = OPENING_STEP::MOVE_1;
   co_await StageSeconds(3);
 
   if (hud() && hud()->bossInfo) {
