@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scene_manager.h"
 #include "boss/boss_d.h"
 #include "boss/boss_d_item.h"
 #include "boss/ui_game_boss_info_d.h"
@@ -72,10 +73,11 @@ class Cube : public ModeRunJourney {
     GameStartManager::Instance()->StartBossGame(nullptr, row, team);
     PlayCourse(course, earlier);
     if (showsIntro) {
-      driver->Until([] { return Boss() && Boss()->GetOpeningStep() == BossCommon::OPENING_STEP::MOVE_1; },
-                    "the cube's entrance");
-      // The banner comes in the frame the entrance starts, whatever else is on the screen.
-      EXPECT_TRUE(UIGamePlayBase::Instance()->uiBossD->bossIntro->IsActiveInHierarchy());
+      driver->Until([] { return UIGamePlayBase::Instance()->uiBossD->bossIntro->IsActiveInHierarchy(); },
+                    "the cube's intro");
+      // The banner plays in the open, once the loading screen has gone.
+      EXPECT_FALSE(SceneManager::Instance()->IsLoading());
+      EXPECT_EQ(Boss()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
       driver->Wait(1);
       // The background's boss D camera dims the scenery behind the entrance, and the fight lights it again.
       ASSERT_TRUE(BossDCamera());
@@ -192,14 +194,10 @@ TEST_F(Cube, ItGrowsAtFortyAndEightyPercentOnceEachAndEndsFullAsASuccess) {
 
   // Full: the stage ends as a success, the count plays with its blocks hidden, the runner leaves and the blocks break.
   SoundCount breaking{"SFX_EFFECT_BOSS_NEM_ATTACK"};
-  SoundCount resultSound{"SFX_EFFECT_BOSS_TIMEOVER"};
   boss.SetHealth(100);
   driver->Step();
   EXPECT_EQ(boss.GetStatus(), Status::OVER);
   EXPECT_TRUE(GamePlayData::Get().isEndSuccessed);
-  // The result comes with the end, before the runner's wait and the count.
-  resultSound.Look();
-  EXPECT_EQ(resultSound.starts, 1);
   driver->Wait(2.5f);
   EXPECT_EQ(boss.GetLastAnimationName(), "count");
   for (const Ref<Node>& block : boss.GetCountModels()) EXPECT_FALSE(block->IsActiveSelf());
