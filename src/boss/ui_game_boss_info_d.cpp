@@ -76,7 +76,7 @@ void UIGameBossInfoD::RefreshBossHpBar() {
   const float health = targetBoss->GetHealth();
   const float maxHealth = targetBoss->GetMaxHealth();
   barBossHp->SetValue(maxHealth > 0 ? health / maxHealth : 0);
-  lblBossHp->SetText(ToText(health, "#,##0"));
+  lblBossHp->SetText(ToText(health, "##0"));
 }
 
 void UIGameBossInfoD::SetCubeColorUI() {

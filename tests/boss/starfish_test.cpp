@@ -18,6 +18,7 @@
 #include "boss/boss_f_monster.h"
 #include "boss/ui_game_boss_info_f.h"
 #include "boss/ui_game_play_boss_f.h"
+#include "boss/ui_result_boss.h"
 #include "drive/boss.h"
 #include "engine/input/input.h"
 #include "engine/widgets/label.h"
@@ -197,6 +198,24 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
   UntilSkill(Skill::ITEM_REMOVE, 16);
   driver->Until([] { return Stage().IsGameEndProcessing(); }, "the stage's end", 6);
   EXPECT_TRUE(GamePlayData::Get().isEndSuccessed);
+  // The result comes in during the farewell, and its rows are counted in the frame the bubbles are sent home.
+  const Label& goldRow = *UIGamePlayBase::Instance()
+                              ->uiBossF->uiResultBoss->GetNode()
+                              .FindDescendant("lblBossDItems")
+                              ->GetComponent<Label>();
+  bool countedEarly = false;
+  driver->Until(
+      [&] {
+        bool flying = false;
+        for (const Ref<BossFItem>& bubble : GameObjectManager::Instance()->GetBubbledBossFItems()) {
+          flying = flying || bubble->IsFlyingToRunner();
+        }
+        if (!flying && !goldRow.PlainText().empty()) countedEarly = true;
+        return flying;
+      },
+      "the bubbles to be sent home", 12);
+  EXPECT_FALSE(countedEarly) << "the rows read " << goldRow.PlainText() << " before the bubbles were sent home";
+  EXPECT_EQ(goldRow.PlainText(), fmt::format("x{0}", Util::GetCommaString(Stage().scoreData.GetTotalGold())));
   driver->Until([] { return GameObjectManager::Instance()->GetBubbledBossFItems().empty(); }, "the bubbles to fly home",
                 12);
   // The two rubies of the arms, and whatever the bonus phases' shot bubbled, go to the stage's counters.

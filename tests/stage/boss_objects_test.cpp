@@ -64,6 +64,8 @@ TEST_F(BossObjects, EachKindsTemplateWaitsSwitchedOffBesideItsCopies) {
     std::function<Ref<FieldObject>()> spawn;
     std::string_view templateName;
     std::string_view rootName;
+    // A minion ignores the place it is handed out at: the boss starts it from where it rises.
+    bool placedByPool = true;
   };
   const Kind kinds[] = {
       {[&] {
@@ -76,7 +78,7 @@ TEST_F(BossObjects, EachKindsTemplateWaitsSwitchedOffBesideItsCopies) {
          return Ref<FieldObject>();
        },
        "BossEBullet", "bulletRoot"},
-      {[&] { return field->SetNewBossFMonster("1", 50, 10); }, "BossFMonster", "creatures"},
+      {[&] { return field->SetNewBossFMonster("1", 50, 10); }, "BossFMonster", "creatures", false},
   };
   for (const Kind& kind : kinds) {
     const Ref<FieldObject> copy = kind.spawn();
@@ -89,7 +91,7 @@ TEST_F(BossObjects, EachKindsTemplateWaitsSwitchedOffBesideItsCopies) {
     if (copy) {
       EXPECT_TRUE(copy->IsActiveSelf());
       EXPECT_EQ(copy->GetNode().Parent(), root);
-      EXPECT_EQ(copy->GetX(), 50);
+      if (kind.placedByPool) EXPECT_EQ(copy->GetX(), 50) << kind.templateName;
     }
   }
 }
@@ -148,8 +150,10 @@ TEST_F(BossObjects, AMinionComesBackOnlyForItsOwnCode) {
 
   const Ref<BossFMonster> other = field->SetNewBossFMonster("2", 50, 10);
   EXPECT_NE(other, first);
+  first->SetX(40);
+  first->RenderPos();
   EXPECT_EQ(field->SetNewBossFMonster("1", 55, 10), first);
-  EXPECT_EQ(first->GetX(), 55);
+  EXPECT_EQ(first->GetX(), 40) << "the place it is handed out at is not its own";
 
   // One that rises over the view is switched off, and goes back in the walk after.
   other->SetY(GameCameraManager::Instance()->GetY() + 20.5f);

@@ -21,7 +21,8 @@ void BossD::MovingProcessOpening() {
 Task BossD::OpeningProcess() {
   const auto hud = [this] { return Hud(); };
   openingStep = OPENING_STEP::MOVE_1;
-  // The stage starts under the loading screen: the banner waits for it to go, or it would play unseen.
+  // The stage starts under the loading screen, which from the boss panel stands longer than the banner's 3 s. Without
+  // this wait the banner would come and go unseen, and the cube's stage would open with no intro at all.
   co_await Until([] {
     const Ref<SceneManager> scenes = SceneManager::Instance();
     return !scenes || !scenes->IsLoading();

@@ -23,8 +23,6 @@ namespace {
 
 // Where the held runner is lifted to, above the home height.
 constexpr float kHeldRunnerRise = 7.5f;
-// How far below the held runner the close view is centred, so that the dragon beside it shows too.
-constexpr float kHeldViewBelow = 0.5f;
 
 }  // namespace
 
@@ -53,7 +51,6 @@ Task BossE::StartBerserkProcess() {
   playerMovingStart = {runner.GetX(), runner.GetY()};
   playerMovingEnd = {runner.GetX(), baseDy + kHeldRunnerRise};
   saveCameraSize = camera.GetCameraSize();
-  const float saveCameraY = camera.GetY();
   camera.SetCameraSize(16, 1);
   saveCameraTechOffsetX = camera.GetCameraTechOffsetX();
   saveCameraTechOffsetY = camera.GetCameraTechOffsetY();
@@ -90,8 +87,6 @@ Task BossE::StartBerserkProcess() {
   runner.SetAnimationTimeScale(0.7f);
   camera.SetCameraSize(9, 0.5f);
   camera.SetCameraTechOffset(0, 0, 0.5f);
-  // The camera's band would leave the lifted runner above the close view: it rises to keep it in sight.
-  camera.SetMovePosY(playerMovingEnd.y - kHeldViewBelow, 0.5f, false);
   co_await Wait(0.45f);
 
   isFightPhaseDirection = true;
@@ -114,7 +109,6 @@ Task BossE::StartBerserkProcess() {
   runner.SetAnimationTimeScale(1);
   camera.SetCameraSize(saveCameraSize, 2);
   camera.SetCameraTechOffset(saveCameraTechOffsetX, saveCameraTechOffsetY, 2);
-  camera.SetMovePosY(saveCameraY, 2, false);
   if (UIGamePlayBossE* hud = Hud(); hud && hud->bossInfo) {
     hud->bossInfo->Show();
     hud->bossInfo->AnimatorReShow();

@@ -25,8 +25,6 @@ Task BossE::OpeningProcess() {
 
   openingStep = OPENING_STEP::MOVE_1;
   saveCameraSize = camera.GetCameraSize();
-  // The close view follows the held runner down; the fight's view comes back to the height it had.
-  const float saveCameraY = camera.GetY();
   camera.SetCameraSize(OPENING_CAMERA_SIZE, OPENING_CAMERA_CHANGING_TIME);
   saveCameraTechOffsetX = camera.GetCameraTechOffsetX();
   saveCameraTechOffsetY = camera.GetCameraTechOffsetY();
@@ -48,7 +46,6 @@ Task BossE::OpeningProcess() {
 
   camera.SetCameraSize(saveCameraSize, 1);
   camera.SetCameraTechOffset(saveCameraTechOffsetX, saveCameraTechOffsetY, 2);
-  camera.SetMovePosY(saveCameraY, 2, false);
   co_await Wait(2);
 
   openingStep = OPENING_STEP::UI;

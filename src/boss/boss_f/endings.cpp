@@ -52,11 +52,7 @@ Task BossF::GameoverProcess() {
   StartMoving(ACTION_STEP::END, baseDx + 5, baseDy, 1, 0);
   co_await gameTimeObject.StartTimeCoroutine(0.5f);
 
-  // The rows are filled before the panel comes in, and again once the bubbled items have been taken.
-  if (result) {
-    result->SetResultBossDUI();
-    result->BossFinishAni(BossType::StarFish);
-  }
+  if (result) result->BossFinishAni(BossType::StarFish);
   if (hud) hud->BossSpeechbubbleShow();
   co_await gameTimeObject.StartTimeCoroutine(0.8f);
 

@@ -42,8 +42,8 @@ AudioManager& Audio() { return *GamePlay::Instance()->audioManager; }
 
 DEFINE_COMPONENT(BossFMonster) { OPTIONAL_FIELDS(mouthOpenEffect); }
 
-// The pool draws it where it is handed out; the boss then starts it from its own place.
-void BossFMonster::Init(const std::string& spineType, float posX, float posY) {
+// The place it is handed out at is not its own: the boss starts it from where it rises.
+void BossFMonster::Init(const std::string& spineType, float /*posX*/, float /*posY*/) {
   if (mouthOpenEffect) mouthOpenEffect->SetActive(false);
   if (!charAni) {
     charAni = ResourceManager::Instance()->CreateCharacterAnimation(spineType == "1" ? "BFMONS_01" : "BFMONS_02");
@@ -60,8 +60,6 @@ void BossFMonster::Init(const std::string& spineType, float posX, float posY) {
     itemBone = charAni->GetBone("item");
   }
   FieldCharacter::Init();
-  SetX(posX);
-  SetY(posY);
   mouth.Stop();
   carried.Stop();
   bossFItem = nullptr;

@@ -296,7 +296,9 @@ void GameObjectManager::RefreshBossObjects(Player& player) {
       AdvanceShots<BossEBullet>(bossEBullets.pool, player);
       break;
     case BossType::StarFish: {
-      // One that is attached to the boss, bubbled or still held by its minion is still in play.
+      // One that is attached to the boss or bubbled is still in play. So is one that a minion still holds: taken back
+      // while it waits hidden in the mouth, it would be handed out again as another reward while the minion still
+      // shows it and pays it.
       bossFItems.pool.ReturnIf([](const BossFItem& item) {
         return !item.IsActiveSelf() && !item.IsBossAttached() && !item.IsBubbled() && !item.GetParentMonster();
       });
