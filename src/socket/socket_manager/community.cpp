@@ -191,7 +191,8 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
     if (eventName == "Connected") {
       RequestCommLogin();
     } else if (eventName == "DisConnected") {
-      // A dead connector does no good: dropping it lets the next lobby entry connect again.
+      // Without this the dead connector would stay, the next lobby entry would find it and connect nothing, and every
+      // chat line and presence change of the session would be dropped unsent without a word.
       CommSocketDestory();
     } else if (eventName.starts_with("OnTcpException")) {
       isCommRetry = true;
@@ -308,7 +309,7 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
           const bool isMatching = UIMatchLoading::Instance() && UIMatchLoading::Instance()->IsOpen();
           if (lobby && lobby->GetMenuState() != Lobby::MenuState::ChampWating) {
             if (!isMatching) UIGlobalInviteGame::Instance()->Open(datas);
-          } else if (!isMatching && GamePlay::Instance()) {
+          } else if (GamePlay::Instance()) {
             user.championshipInviteMsg = datas;
           }
         }
