@@ -133,9 +133,6 @@ void SocketManager::RequestQuickPlay(GAME_MODE mode, Callback<> onCancel) {
 
 void SocketManager::RequestConnectGame() {
   serverType = SEVER_TYPE::GAME;
-  // The game server is a new request: what failed on the way to the lobby no longer counts.
-  socketErrorDic.clear();
-  retryStartTime = 0;
   SocketConnect();
 }
 
@@ -192,7 +189,8 @@ void SocketManager::SocketConnect() {
   playerPingObject = PingObject(kPositionSeconds, {this, &SocketManager::SendPosition});
 
   sokcetRequestList.clear();
-  // A reconnect keeps the failures of its request, so that one which keeps failing is given up.
+  // A reconnect keeps the failures of its request. Were they cleared at every connect, a connect that fails at once
+  // (an unreachable host) would be tried again at every step for ever, behind an overlay that nothing takes away.
   if (!isRetry) socketErrorDic.clear();
   if (serverType == SEVER_TYPE::LOBBY) sokcetReceiveList.clear();
   startSocket = true;
