@@ -271,13 +271,16 @@ TEST_F(SocketManagerTest, ServersRefusalsShowTheirTextsAndEndTheConnection) {
   struct Case {
     Protocol::TBXResult reason;
     const char* text;
+    const char* room;
   };
-  for (const Case& c : {Case{Protocol::TBXResult::TBX_FullGameRoom, "POPUP_CHAMPROOMINFO_FULL_ROOM_DESC"},
-                        Case{Protocol::TBXResult::TBX_NoGameRoom, "POPUP_CHAMPROOMINFO_NOROOM_DESC"},
-                        Case{Protocol::TBXResult::TBX_DestroyedGameRoom, "POPUP_CHAMPWAITING_ROOM_CLOSE"}}) {
+  // A join without a number is still a join, which the server refuses, and never the making of a room.
+  for (const Case& c : {Case{Protocol::TBXResult::TBX_FullGameRoom, "POPUP_CHAMPROOMINFO_FULL_ROOM_DESC", "123456"},
+                        Case{Protocol::TBXResult::TBX_NoGameRoom, "POPUP_CHAMPROOMINFO_NOROOM_DESC", "123456"},
+                        Case{Protocol::TBXResult::TBX_NoGameRoom, "POPUP_CHAMPROOMINFO_NOROOM_DESC", ""},
+                        Case{Protocol::TBXResult::TBX_DestroyedGameRoom, "POPUP_CHAMPWAITING_ROOM_CLOSE", "123456"}}) {
     const int before = lobby.Connections();
     lobby.Forget();
-    sockets->RequestConnectLobby("123456");
+    sockets->RequestConnectLobby(c.room);
     Await(lobby, Id::C2LS_RequestLogin);
     ASSERT_EQ(lobby.Connections(), before + 1);
     lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
@@ -285,7 +288,8 @@ TEST_F(SocketManagerTest, ServersRefusalsShowTheirTextsAndEndTheConnection) {
     const auto join = Await(lobby, Id::C2LS_RequestJoinRoom);
     const auto* request = OpenBody<Protocol::C2LS_REQUEST_JOIN_ROOM>(join.body);
     ASSERT_TRUE(request);
-    EXPECT_EQ(Text(request->RoomNumber()), "123456");
+    EXPECT_EQ(Text(request->RoomNumber()), c.room);
+    EXPECT_FALSE(lobby.LastOf(Of(Id::C2LS_RequestCreateRoom))) << c.room;
     // Error frames travel unsigned.
     lobby.Send(Of(Id::LS2C_NotifyError), ErrorBody(c.reason));
     Frames(0.2f);
