@@ -438,7 +438,7 @@ TEST_F(SocketManagerTest, ANewLoadoutIsSentAsOneTableThatTheMemberRecordSharesWi
 
 // The community connection signs in with the lobby's presence, takes the confirmed one as its own, and after the
 // server has gone, the next lobby entry connects again.
-TEST_F(SocketManagerTest, TheCommunityConnectionSignsInAndALostOneIsMadeAgainByTheLobby) {
+TEST_F(SocketManagerTest, TheCommunityConnectionSignsInAndALostOneStaysUntilClosedAndMadeAgain) {
   // Steps in real time too, for what the server sends unasked comes when it comes.
   const auto until = [&](const std::function<bool()>& done, const std::function<void()>& each = {}) {
     for (int frame = 0; frame < 300 && !done(); ++frame) {
@@ -488,12 +488,18 @@ TEST_F(SocketManagerTest, TheCommunityConnectionSignsInAndALostOneIsMadeAgainByT
   EXPECT_TRUE(until([&] { return user.guildConnectedMemberCount == 2; }));
   EXPECT_EQ(user.guildMemberCount, members);
 
-  // The loss shows when a heartbeat cannot be written; the connection is then dropped, and not merely dead.
+  // The loss shows when a heartbeat cannot be written. The dead connection stays: the lobby, which looks for a
+  // connected one, does not make it again; closing it first, as the chat panel does, lets it be made again.
   community.Hang();
   EXPECT_TRUE(until([&] { return !sockets->IsCommConnected(); }, [&] { sockets->RequestHeartBeat(); }));
   Frames(0.1f);
   community.Forget();
   sockets->ConnectByScene(SceneManager::LOBBY);
+  Frames(0.5f);
+  EXPECT_FALSE(community.LastOf(Of(Id::C2CS_ReqLogin)));
+  EXPECT_EQ(community.Connections(), 1);
+  sockets->CommSocketDestory();
+  sockets->CommSocketConnect();
   Await(community, Id::C2CS_ReqLogin);
   EXPECT_EQ(community.Connections(), 2);
 }

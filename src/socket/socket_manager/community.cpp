@@ -191,9 +191,7 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
     if (eventName == "Connected") {
       RequestCommLogin();
     } else if (eventName == "DisConnected") {
-      // Without this the dead connector would stay, the next lobby entry would find it and connect nothing, and every
-      // chat line and presence change of the session would be dropped unsent without a word.
-      CommSocketDestory();
+      // Nothing: the dead connector stays until the chat panel, finding it down, closes it and connects again.
     } else if (eventName.starts_with("OnTcpException")) {
       isCommRetry = true;
     } else if (eventName == "OnHashTcpException") {
