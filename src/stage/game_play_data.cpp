@@ -28,7 +28,7 @@ void GamePlayData::SetMultiGamePlayDatas(const std::string& friendCode1, const s
   readyMultiPlayerCodeIndexes.clear();
   for (int slot = 0; slot < kPartySlotCount; ++slot) {
     const std::string& id = readyMultiPlayerCodes[slot];
-    // The first slot counts even when it is empty: a room of one is still a race.
+    // The first slot is taken even when it is empty, the other two only when they are not.
     const bool isTaken = slot == 0 || !id.empty();
     if (isTaken && !readyMultiPlayerCodeIndexes.contains(id)) readyMultiPlayerCodeIndexes[id] = slot;
   }

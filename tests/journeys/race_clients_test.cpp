@@ -145,11 +145,15 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
   EXPECT_TRUE(own.IsOpeningStatus() && copy->IsOpeningStatus());
   EXPECT_NEAR(GameCameraManager::Instance()->GetCameraTechOffsetX(), 6.15f, 1e-3f);
 
-  // ---- The start: the last in order leaves first, each runner on its own client's start.
+  // ---- The start: each runner leaves on its own client's start, both at about the same moment. This client is the
+  // last in order, so it sends its trigger at its first turn, the portals' 0.5 s after the two seconds of the waiting
+  // panel, and its runner leaves when the trigger comes back; the other's runner leaves when the other's comes.
+  std::optional<float> playAt;
   std::optional<float> ownLeft;
   std::optional<float> copyLeft;
   driver->Until(
       [&] {
+        if (!playAt && Sockets()->GetGameState() == State::GAME_PLAY) playAt = Now();
         if (!ownLeft && !own.IsOpeningStatus()) ownLeft = Now();
         if (!copyLeft && !copy->IsOpeningStatus()) copyLeft = Now();
         return ownLeft && copyLeft;
@@ -157,11 +161,16 @@ TEST_F(RaceOfClients, AChampionshipQuickPlayOfTwoLinesUpMirrorsAndOutlivesAKille
       "both runners to leave", 30);
   kHudShots.Take(*driver, "race_of_clients_start");
   EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
-  // A turn of 0.2 s apart, give or take how far apart the two clients heard the start, and how far the other's echo
-  // lags when the machine is busy (up to a second was seen).
-  EXPECT_GT(*copyLeft - *ownLeft, 0) << "the first in order leaves after the second";
-  EXPECT_LT(*copyLeft - *ownLeft, 1.5f);
-  std::printf("the two runners left %.3f s apart\n", *copyLeft - *ownLeft);
+  ASSERT_TRUE(playAt);
+  // On this client's own clock: its turn comes 2.5 s after the start, and the echo of its trigger takes some frames,
+  // up to a second on a busy machine.
+  EXPECT_GE(*ownLeft - *playAt, 2.5f - 0.05f) << "the own runner left before its turn";
+  EXPECT_LT(*ownLeft - *playAt, 2.5f + 1.5f);
+  // The two clients heard the start at moments of their own, and each echo lags by its own amount, so only nearness
+  // is compared across them: the other's turn comes 0.2 s after this one's.
+  EXPECT_LT(std::abs(*copyLeft - *ownLeft), 1.5f) << "the two runners did not start together";
+  std::printf("the own runner left %.3f s after the start, the two runners %.3f s apart\n", *ownLeft - *playAt,
+              *copyLeft - *ownLeft);
 
   // ---- The race: the other's jumps are replayed, a near copy is faded by its distance, and its pause holds it.
   bool isCopyAir = false;

@@ -322,9 +322,17 @@ TEST_F(RaceRelay, AChampionshipGoesOnAloneWhenTheGameServerIsLost) {
   Play("wait 1");
   EXPECT_EQ(PopupText(), "");
   EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
+  ASSERT_TRUE(RecordOf(other.id));
+  EXPECT_EQ(RecordOf(other.id)->state, PLAYER_STATE::PLAYER_STATE_PLAY);
   driver->Until([] { return Sockets()->GetGameState() == State::NONE; }, "the lost server to be given up", 15);
   EXPECT_EQ(PopupText(), "");
-  EXPECT_TRUE(GamePlay::Instance());
+  ASSERT_TRUE(GamePlay::Instance());
+  // The other is taken out of the race, and the own runner races on alone.
+  EXPECT_EQ(RecordOf(other.id)->state, PLAYER_STATE::PLAYER_STATE_DISCONNECTED);
+  EXPECT_EQ(RecordOf(WebServer::Instance()->UserID())->state, PLAYER_STATE::PLAYER_STATE_PLAY);
+  const float x = GamePlay::Instance()->LocalRunner().GetX();
+  Play("wait 1");
+  EXPECT_GT(GamePlay::Instance()->LocalRunner().GetX(), x + 1);
 }
 
 TEST_F(RaceRelay, ABattleIsDroppedWhenTheGameIsAwayTooLongAtOnceOrInAll) {

@@ -271,13 +271,16 @@ TEST_F(SocketManagerTest, ServersRefusalsShowTheirTextsAndEndTheConnection) {
   struct Case {
     Protocol::TBXResult reason;
     const char* text;
+    const char* room;
   };
-  for (const Case& c : {Case{Protocol::TBXResult::TBX_FullGameRoom, "POPUP_CHAMPROOMINFO_FULL_ROOM_DESC"},
-                        Case{Protocol::TBXResult::TBX_NoGameRoom, "POPUP_CHAMPROOMINFO_NOROOM_DESC"},
-                        Case{Protocol::TBXResult::TBX_DestroyedGameRoom, "POPUP_CHAMPWAITING_ROOM_CLOSE"}}) {
+  // A join without a number is still a join, which the server refuses, and never the making of a room.
+  for (const Case& c : {Case{Protocol::TBXResult::TBX_FullGameRoom, "POPUP_CHAMPROOMINFO_FULL_ROOM_DESC", "123456"},
+                        Case{Protocol::TBXResult::TBX_NoGameRoom, "POPUP_CHAMPROOMINFO_NOROOM_DESC", "123456"},
+                        Case{Protocol::TBXResult::TBX_NoGameRoom, "POPUP_CHAMPROOMINFO_NOROOM_DESC", ""},
+                        Case{Protocol::TBXResult::TBX_DestroyedGameRoom, "POPUP_CHAMPWAITING_ROOM_CLOSE", "123456"}}) {
     const int before = lobby.Connections();
     lobby.Forget();
-    sockets->RequestConnectLobby("123456");
+    sockets->RequestConnectLobby(c.room);
     Await(lobby, Id::C2LS_RequestLogin);
     ASSERT_EQ(lobby.Connections(), before + 1);
     lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
@@ -285,7 +288,8 @@ TEST_F(SocketManagerTest, ServersRefusalsShowTheirTextsAndEndTheConnection) {
     const auto join = Await(lobby, Id::C2LS_RequestJoinRoom);
     const auto* request = OpenBody<Protocol::C2LS_REQUEST_JOIN_ROOM>(join.body);
     ASSERT_TRUE(request);
-    EXPECT_EQ(Text(request->RoomNumber()), "123456");
+    EXPECT_EQ(Text(request->RoomNumber()), c.room);
+    EXPECT_FALSE(lobby.LastOf(Of(Id::C2LS_RequestCreateRoom))) << c.room;
     // Error frames travel unsigned.
     lobby.Send(Of(Id::LS2C_NotifyError), ErrorBody(c.reason));
     Frames(0.2f);
@@ -434,7 +438,7 @@ TEST_F(SocketManagerTest, ANewLoadoutIsSentAsOneTableThatTheMemberRecordSharesWi
 
 // The community connection signs in with the lobby's presence, takes the confirmed one as its own, and after the
 // server has gone, the next lobby entry connects again.
-TEST_F(SocketManagerTest, TheCommunityConnectionSignsInAndALostOneIsMadeAgainByTheLobby) {
+TEST_F(SocketManagerTest, TheCommunityConnectionSignsInAndALostOneStaysUntilClosedAndMadeAgain) {
   // Steps in real time too, for what the server sends unasked comes when it comes.
   const auto until = [&](const std::function<bool()>& done, const std::function<void()>& each = {}) {
     for (int frame = 0; frame < 300 && !done(); ++frame) {
@@ -484,12 +488,18 @@ TEST_F(SocketManagerTest, TheCommunityConnectionSignsInAndALostOneIsMadeAgainByT
   EXPECT_TRUE(until([&] { return user.guildConnectedMemberCount == 2; }));
   EXPECT_EQ(user.guildMemberCount, members);
 
-  // The loss shows when a heartbeat cannot be written; the connection is then dropped, and not merely dead.
+  // The loss shows when a heartbeat cannot be written. The dead connection stays: the lobby, which looks for a
+  // connected one, does not make it again; closing it first, as the chat panel does, lets it be made again.
   community.Hang();
   EXPECT_TRUE(until([&] { return !sockets->IsCommConnected(); }, [&] { sockets->RequestHeartBeat(); }));
   Frames(0.1f);
   community.Forget();
   sockets->ConnectByScene(SceneManager::LOBBY);
+  Frames(0.5f);
+  EXPECT_FALSE(community.LastOf(Of(Id::C2CS_ReqLogin)));
+  EXPECT_EQ(community.Connections(), 1);
+  sockets->CommSocketDestory();
+  sockets->CommSocketConnect();
   Await(community, Id::C2CS_ReqLogin);
   EXPECT_EQ(community.Connections(), 2);
 }

@@ -191,8 +191,7 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
     if (eventName == "Connected") {
       RequestCommLogin();
     } else if (eventName == "DisConnected") {
-      // A dead connector does no good: dropping it lets the next lobby entry connect again.
-      CommSocketDestory();
+      // Nothing: the dead connector stays until the chat panel, finding it down, closes it and connects again.
     } else if (eventName.starts_with("OnTcpException")) {
       isCommRetry = true;
     } else if (eventName == "OnHashTcpException") {
@@ -308,7 +307,7 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
           const bool isMatching = UIMatchLoading::Instance() && UIMatchLoading::Instance()->IsOpen();
           if (lobby && lobby->GetMenuState() != Lobby::MenuState::ChampWating) {
             if (!isMatching) UIGlobalInviteGame::Instance()->Open(datas);
-          } else if (!isMatching && GamePlay::Instance()) {
+          } else if (GamePlay::Instance()) {
             user.championshipInviteMsg = datas;
           }
         }

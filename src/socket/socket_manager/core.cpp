@@ -115,7 +115,6 @@ void SocketManager::RequestConnectLobby() {
 }
 
 void SocketManager::RequestConnectLobby(const std::string& roomNumber) {
-  if (roomNumber.empty()) return RequestConnectLobby();
   Init();
   gameMode = GAME_MODE::CHAMPION_SHIP;
   startType = START_TYPE::JOIN_ROOM;
@@ -133,9 +132,6 @@ void SocketManager::RequestQuickPlay(GAME_MODE mode, Callback<> onCancel) {
 
 void SocketManager::RequestConnectGame() {
   serverType = SEVER_TYPE::GAME;
-  // The game server is a new request: what failed on the way to the lobby no longer counts.
-  socketErrorDic.clear();
-  retryStartTime = 0;
   SocketConnect();
 }
 
@@ -175,7 +171,7 @@ void SocketManager::SocketConnect() {
     const size_t colon = lobbyAddress.find(':');
     const std::string lobbyHost = lobbyAddress.substr(0, colon);
     if (colon == std::string::npos || lobbyHost.size() < 2) {
-      // Nothing will answer, so nothing may keep the player waiting.
+      // Without this the blocking overlay shown above would stay for good: nothing will answer to take it away.
       HideLoading();
       UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::ERROR));
       return;
@@ -192,7 +188,8 @@ void SocketManager::SocketConnect() {
   playerPingObject = PingObject(kPositionSeconds, {this, &SocketManager::SendPosition});
 
   sokcetRequestList.clear();
-  // A reconnect keeps the failures of its request, so that one which keeps failing is given up.
+  // A reconnect keeps the failures of its request. Were they cleared at every connect, a connect that fails at once
+  // (an unreachable host) would be tried again at every step for ever, behind an overlay that nothing takes away.
   if (!isRetry) socketErrorDic.clear();
   if (serverType == SEVER_TYPE::LOBBY) sokcetReceiveList.clear();
   startSocket = true;
@@ -391,7 +388,8 @@ void SocketManager::SocketDisconnectProcess(float waitTime, float delayMatchLoad
 }
 
 Task SocketManager::DisconnectAfter(float waitTime, float delayMatchLoading) {
-  // A connection that the next room or match opens meanwhile is not the one that was left, and stays.
+  // A connection that the next room or match opens meanwhile is not the one that was left, and stays: closing it would
+  // end the player's new room or match a moment after it began.
   const bool wasConnected = tcpLobbyConnector != nullptr;
   const std::weak_ptr<SocketConnector> leaving = tcpLobbyConnector;
   co_await Seconds(waitTime);

@@ -435,7 +435,9 @@ void SocketManager::StartLoadingMultiGame() {
   for (const std::string& id : room->playerOrderList) {
     if (id != ownId) others.push_back(id);
   }
-  // A lone racer races too: its stage reports its load, and the game server starts it then.
+  // A lone racer races too: its stage reports its load, and the game server starts it then. Left without a party, its
+  // run would be a run of its own that never reports its load; the game server would leave it behind at its deadline
+  // and keep no race of it, and the battle's place that the player then ran for would never be paid.
   others.resize(GamePlayData::kPartySlotCount);
   GamePlayData::Get().SetMultiGamePlayDatas(others[0], others[1], others[2]);
 

@@ -271,7 +271,8 @@ Task GamePlay::StaggeredStart() {
 }
 
 // The own runner goes when its trigger comes back from the game server. Should that server be lost first, the runner
-// goes as it would without one, rather than wait on the line for ever.
+// goes as it would without one: otherwise the race would go on without the server while its runner stood on the line
+// for ever, with nothing left that could release it.
 Task GamePlay::AwaitOwnStart() {
   while (!isGameStarted) {
     if (!IsSocketConnected()) {

@@ -14,6 +14,7 @@
 #include "runner/player.h"
 #include "runner/shadow.h"
 #include "runner/skill_type.h"
+#include "screens/championship/ui_match_loading.h"
 #include "socket/protocol/messages.h"
 #include "socket/socket_manager.h"
 #include "stage/game_camera_manager.h"
@@ -258,6 +259,27 @@ TEST_F(RaceMirrorTest, TheRelayActsOnAReportOnlyInTheRaceAndWithTheOptionsItsKin
   report(kOthers[1], Action::ActionType_Die, death);
   EXPECT_EQ(Record(kOthers[1]).state, PLAYER_STATE::PLAYER_STATE_DIE);
   sockets->SetGameState(State::NONE);
+}
+
+// An invitation that comes while a run goes on is kept for the lobby, whether or not the match screen is still up.
+TEST_F(RaceMirrorTest, AnInvitationDuringARunIsKeptForTheLobbyEvenBesideTheMatchScreen) {
+  StartWithRacers("", {10});
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  ASSERT_TRUE(sockets);
+  const Ref<UIMatchLoading> match = UIMatchLoading::Instance();
+  ASSERT_TRUE(match);
+  for (const bool isMatchOpen : {false, true}) {
+    GameData::Get().championshipInviteMsg.clear();
+    if (isMatchOpen) match->Open({}, {});
+    ASSERT_EQ(match->IsOpen(), isMatchOpen);
+    const std::string datas = isMatchOpen ? "room-2|beside" : "room-1|alone";
+    flatbuffers::FlatBufferBuilder builder;
+    const std::string body =
+        FinishBody(builder, Protocol::CreateCS2C_NOTIFICATIONDirect(builder, "InviteGame", datas.c_str()));
+    sockets->DispatchCommPacket(MessageId::CS2C_Notification, body, "Comm", "");
+    EXPECT_EQ(GameData::Get().championshipInviteMsg, datas) << "match screen open: " << isMatchOpen;
+  }
+  match->Close();
 }
 
 // ---- The party's bonuses
