@@ -18,11 +18,9 @@ constexpr float kNpcScale = 20;
 constexpr float kPercentStartX = -450;
 constexpr float kPercentShownX = -45;
 constexpr float kPercentGoneX = -570;
-// The score stands in one row with the flag, to its right, and slides out from under it: the whole fits above the
-// runner's highest reach.
-constexpr float kScoreHiddenX = 16;
-constexpr float kScoreShownX = 348;
-constexpr float kScoreY = 44;
+constexpr float kScoreHiddenX = -290;
+constexpr float kScoreShownX = 42;
+constexpr float kScoreY = -13.3f;
 
 }  // namespace
 
@@ -39,8 +37,6 @@ void UIGameClearBonus::StartDisplay(float score, float bonusPercent) {
   bonusScore = score;
   body->SetLocalPosition(kPercentStartX, 0);
   body_02->SetLocalPosition(kScoreHiddenX, kScoreY);
-  // It waits under the flag's place until the flag has come.
-  body_02->SetActive(false);
   SetActive(true);
   lblClearBonusScore->SetText("");
   lblClearBonusPercent->SetText(Format("+{0:##.#}%", bonusPercent * 100));
@@ -67,7 +63,6 @@ void UIGameClearBonus::NextStep() {
     case Step::PercentIn:
       step = Step::ScoreIn;
       body->SetLocalX(kPercentShownX);
-      body_02->SetActive(true);
       displayTimeObject.StartTime(kSlideSec, kScoreShownX - kScoreHiddenX, kScoreHiddenX);
       nextStepDisplayTime += kSlideSec;
       break;

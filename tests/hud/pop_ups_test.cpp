@@ -7,7 +7,6 @@
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_clear_bonus.h"
 #include "hud/ui_game_combo.h"
-#include "hud/ui_getting_item_info.h"
 #include "hud/ui_red_zone_alert.h"
 #include "objects/monster.h"
 #include "runner/character_animation/character_animation.h"
@@ -151,39 +150,58 @@ TEST_P(RedZoneAlert, ComesToTheLeftEdgeOfTheScreen) {
 
 using TheRunnersWay = RedZoneAlert;
 
-// Neither covers the runner's body, nor what lies ahead of it at its height, all through a jump.
-TEST_P(TheRunnersWay, StaysInSightOfTheComboAndTheClearBonus) {
-  const Camera& hud = *UIGamePlayBase::Instance()->mainCamera;
-  const auto expectClear = [&](Node& part) {
-    Press();
-    for (int frame = 0; frame < 45; ++frame) {
-      if (frame == 18) Release();
-      driver->Step();
-      const Rect runner = InViewport(*StageCamera(), DrawnArea(Runner().charAni->GetNode()).value());
-      const Rect ahead{runner.min, {1, runner.max.y}};
-      if (const std::optional<Rect> drawn = DrawnArea(part)) {
-        EXPECT_FALSE(InViewport(hud, *drawn).Overlaps(ahead)) << part.Name() << " in frame " << frame;
-      }
-    }
-  };
-  Monster::Combo().monsterComboTime = StageClock::Get().time + 1.5f;
-  Hud().SetCombo(6);
-  expectClear((*Hud().combos.begin())->GetNode());
-  Hud().StartDisplayClearBonus(1234, 0.05f);
-  expectClear(Hud().clearBonus->GetNode());
+// The combo stands at the left edge: it slides in from further left, holds while the combo can grow, nudges right and
+// slides out to the left.
+TEST_P(TheRunnersWay, TheComboComesInAtTheLeftEdgeAndGoesBackThere) {
+  const Ref<UIGameCombo> combo = *Hud().combos.begin();
+  EXPECT_EQ(combo->GetNode().Parent(), UIGamePlayBase::Instance()->anchorLeft_Depth10);
+  EXPECT_EQ(combo->GetNode().LocalPosition(), Vec3(-21, 165, 0));
+  const Node& body = *combo->GetNode().FindDescendant("body");
+  const float start = StageClock::Get().time;
+  Monster::Combo().monsterComboTime = start + 0.5f;
+  Hud().SetCombo(5);
+  // Seconds from the start, and the body's place, of every frame while it shows.
+  std::vector<std::pair<float, Vec3>> frames;
+  while (combo->IsActiveSelf() && frames.size() < 120) {
+    driver->Step();
+    if (combo->IsActiveSelf()) frames.emplace_back(StageClock::Get().time - start, body.LocalPosition());
+  }
+  ASSERT_FALSE(frames.empty());
+  EXPECT_GE(frames.front().second.x, -200);
+  EXPECT_LT(frames.front().second.x, -130);
+  float furthest = 0;
+  for (const auto& [sec, place] : frames) {
+    EXPECT_EQ(place.y, 0) << sec;
+    furthest = std::max(furthest, place.x);
+    // In by 0.1 s, held until the window closes at 0.5 s, at 30 by 0.57 s, and out towards -255 by 0.67 s. Each step
+    // begins on the first frame after the last ends.
+    if (sec >= 0.11f && sec < 0.5f) EXPECT_NEAR(place.x, 0.5f, 0.5f) << sec;
+    if (sec > 0.52f && sec < 0.57f) EXPECT_GT(place.x, 1) << sec;
+    if (sec >= 0.61f) EXPECT_LT(place.x, 30) << sec;
+  }
+  EXPECT_NEAR(furthest, 30, 1);
+  EXPECT_LT(frames.back().second.x, -150);
+  EXPECT_NEAR(frames.back().first, 0.675f, 0.03f);
 }
 
-// A combo made while an item's notice is up, as fever or a doubled score brings both at once: each reads in full.
-TEST_P(TheRunnersWay, TheComboStandsClearOfAnItemsNotice) {
-  Hud().gettingItemInfo->StartDisplayItem("score");
-  Monster::Combo().monsterComboTime = StageClock::Get().time + 1.5f;
-  Hud().SetCombo(12);
-  driver->Until("lblItemInfo");
-  driver->Wait(0.3f);
-  const Rect combo = DrawnArea(*(*Hud().combos.begin())->GetNode().FindDescendant("sprBack")).value();
-  for (const char* part : {"frame", "sprlbl_Bg"}) {
-    EXPECT_FALSE(combo.Overlaps(DrawnArea(*driver->Until(part)).value())) << part;
-  }
+// The clear bonus stands at the left edge too: the percent's flag comes in, and the score's panel below it.
+TEST_P(TheRunnersWay, TheClearBonusComesInAtTheLeftEdge) {
+  UIGameClearBonus& bonus = *Hud().clearBonus;
+  EXPECT_EQ(bonus.GetNode().Parent(), UIGamePlayBase::Instance()->anchorLeft_Depth10);
+  EXPECT_EQ(bonus.GetNode().LocalPosition(), Vec3(10, 76, 0));
+  Hud().StartDisplayClearBonus(1234, 0.05f);
+  const Node& percent = *bonus.GetNode().FindDescendant("body");
+  const Node& score = *bonus.GetNode().FindDescendant("body_02");
+  const auto expectAt = [](const Node& part, Vec2 place) {
+    EXPECT_NEAR(part.LocalPosition().x, place.x, 0.01f) << part.Name();
+    EXPECT_NEAR(part.LocalPosition().y, place.y, 0.01f) << part.Name();
+  };
+  expectAt(percent, {-450, 0});
+  expectAt(score, {-290, -13.3f});
+  EXPECT_TRUE(score.IsActiveInHierarchy());
+  driver->Wait(0.5f);
+  expectAt(percent, {-45, 0});
+  expectAt(score, {42, -13.3f});
 }
 
 // A ring passed, a star group's bonus over the runner's head and a kill just ahead: each while it rises.

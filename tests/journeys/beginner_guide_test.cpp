@@ -22,6 +22,7 @@
 #include "support/width_shots.h"
 #include "web/state/episode_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_user_data.h"
 #include "web/state/practice_data.h"
 #include "web/web_server/web_server.h"
 
@@ -131,12 +132,30 @@ TEST_F(BeginnerGuideJourney, RowsComeAndGoWithThePlayersState) {
   EXPECT_EQ(std::ranges::count_if(actions, [](const std::string& a) { return a.starts_with("EPISODE:"); }), 1);
   EXPECT_EQ(std::ranges::count(actions, "EPISODE:3_1"), 1);
 
-  // Rank 5 with no battle on record suggests one; rank 4 does not.
-  const bool battleAt5 = std::ranges::count(actions, "BATTLE") == 1;
-  data.level = 4;
-  UIPopupBeginnerGuide::RefrshGuideDatas();
-  EXPECT_EQ(std::ranges::count(Actions(), "BATTLE"), 0);
-  if (data.GetChampionshipUserData(WebServer::Instance()->UserID())) EXPECT_TRUE(battleAt5);
+  // A special battle is suggested from rank 5 to a player whose own league record has none played; a missing count is
+  // none. Without the record there is nothing to go by.
+  const std::string me = WebServer::Instance()->UserID();
+  struct BattleCase {
+    bool hasRecord;
+    int level;
+    const char* played;
+    bool suggested;
+  };
+  for (const BattleCase& battle :
+       {BattleCase{true, 5, nullptr, true}, BattleCase{true, 4, nullptr, false}, BattleCase{true, 5, "0", true},
+        BattleCase{true, 30, "1", false}, BattleCase{true, 5, "x", true}, BattleCase{false, 30, nullptr, false}}) {
+    data.championshipUserDataDic.Remove(me);
+    if (battle.hasRecord) {
+      const auto record = std::make_shared<GameUserData>(me, "Player", "N");
+      if (battle.played) record->extension.Add("GDPLAY", battle.played);
+      data.championshipUserDataDic.Add(me, record);
+    }
+    data.level = battle.level;
+    UIPopupBeginnerGuide::RefrshGuideDatas();
+    EXPECT_EQ(std::ranges::count(Actions(), "BATTLE"), battle.suggested ? 1 : 0)
+        << "level " << battle.level << ", played " << (battle.played ? battle.played : "missing")
+        << (battle.hasRecord ? "" : ", no record");
+  }
 
   // With every practice starred there is no practice row, and the chosen practice stays.
   GamePlayData::Get().practiceID = "PB01";
@@ -188,8 +207,9 @@ TEST_F(BeginnerGuideJourney, TheGuideButtonHidesWhileTheListIsEmpty) {
   EXPECT_THAT(Actions(), ElementsAre("SHOP"));
 }
 
-// Looking at the list leaves the practice that the player chose; following its practice row chooses that row's stage.
-TEST_F(BeginnerGuideJourney, ThePracticeRowChoosesItsStageOnlyWhenItsGoIsPressed) {
+// The practice row names the first stage without a star, and every rebuild of the list makes it the stage to play, the
+// home screen's check for its button too; its Go opens the practice screen on that stage.
+TEST_F(BeginnerGuideJourney, ThePracticeRowMakesItsStageTheOneToPlay) {
   Start("steps=TUTO_PRACTICE");
   const GameData& data = GameData::Get();
   ASSERT_GE(data.hurdlePracticeDatas.size(), 2u);
@@ -198,16 +218,17 @@ TEST_F(BeginnerGuideJourney, ThePracticeRowChoosesItsStageOnlyWhenItsGoIsPressed
   const std::string stage = data.hurdlePracticeDatas[1]->id;
   GamePlayData::Get().practiceID = "PB01";
   Lobby::Instance()->RefreshMenuDatas();
-  Play("until btnBeginnerGuide\n tap btnBeginnerGuide\n until UIPopupBeginnerGuide\n wait 0.5");
-  EXPECT_EQ(GamePlayData::Get().practiceID, "PB01");
+  Play("until btnBeginnerGuide");
+  EXPECT_EQ(GamePlayData::Get().practiceID, stage);
 
+  GamePlayData::Get().practiceID = "PB01";
+  Play("tap btnBeginnerGuide\n until UIPopupBeginnerGuide\n wait 0.5");
+  EXPECT_EQ(GamePlayData::Get().practiceID, stage);
   const auto& guides = UIPopupBeginnerGuide::beginnerGuideDatas();
   const auto practice = std::ranges::find(guides, std::string("PRACTICEHURDLE"), &BeginnerGuideData::action);
   ASSERT_NE(practice, guides.end());
-  EXPECT_EQ((*practice)->practiceID, stage);
   const int row = static_cast<int>(practice - guides.begin());
   driver->Tap("UIContent: " + std::to_string(row) + "/btnAction");
-  EXPECT_EQ(GamePlayData::Get().practiceID, stage);
   Play("until UIPracticeHurdlePanel\n wait 1.5\n tap btnPlay\n until GamePlay");
   EXPECT_EQ(GamePlayData::Get().practiceID, stage);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/game_options.h"
+#include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
@@ -13,6 +14,7 @@
 #include "server/plain_client.h"
 #include "server/socket_client.h"
 #include "socket/protocol/records.h"
+#include "socket/socket_manager.h"
 #include "support/championship_journey.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
@@ -279,7 +281,23 @@ TEST_F(InboxJourney, TheToastSlidesInStaysAndGoes) {
 
 TEST_F(InboxJourney, ARunsStartSendsTheToastAway) {
   SignIn();
-  UIGlobalInviteGame::Instance()->Open("12|NPC_2|" + Invitation("Mika"));
+  const Ref<UIGlobalInviteGame> toast = UIGlobalInviteGame::Instance();
+  toast->Open("12|NPC_2|" + Invitation("Mika"));
+  Play("until UIGlobalInviteGame/lblText\n wait 0.6");
+  const Ref<Node> slide = toast->GetNode().FindDescendant("objSlide");
+  ASSERT_EQ(slide->LocalPosition().y, 0);
+  // As the connections turn to the run's scene, the toast slides back up in its half second, long before its stay is
+  // over.
+  SocketManager::Instance()->ConnectByScene(SceneManager::GAME_PLAY);
+  Play("wait 0.25");
+  EXPECT_GT(slide->LocalPosition().y, 0);
+  EXPECT_LT(slide->LocalPosition().y, 100);
+  Play("wait 0.3");
+  EXPECT_FALSE(toast->IsActivated());
+  SocketManager::Instance()->ConnectByScene(SceneManager::LOBBY);
+
+  // Nor does one survive into the run itself.
+  toast->Open("12|NPC_2|" + Invitation("Mika"));
   Play("until UIGlobalInviteGame/lblText\n run");
   EXPECT_FALSE(Shows("UIGlobalInviteGame/lblText"));
 }

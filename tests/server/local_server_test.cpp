@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <iostream>
+#include <set>
 #include <thread>
 
 #include "engine/platform/temporary_folder.h"
@@ -14,6 +15,7 @@
 #include "server/publisher_log.h"
 #include "server/raw_connection.h"
 #include "server/store/account_store.h"
+#include "server/store/secrets.h"
 #include "support/purse_commands.h"
 #include "support/scripted_outside_accounts.h"
 #include "web/records/social_records.h"
@@ -367,49 +369,61 @@ TEST_F(LocalServerTest, AWrongPasswordCostsLittleAndHoldsNobodyUpHoweverManyDevi
         << "only the newest are kept; device " << device;
   }
 
-  // Two guess at a time while another player plays.
-  using Spans = std::vector<steady_clock::duration>;
-  const auto timed = [](Spans& spans, const auto& work) {
+  // A wrong password is hashed once under each salt that the account's hashes are under, and every new device's hash
+  // is under the account's first salt: however many devices signed in, a guess costs one hash.
+  const int64_t account = client.session.userId;
+  const std::string slow = fmt::format("{}:slow:{}", 300'000, std::string(64, '0'));
+  {
+    Database database(settings.dataFolder / "accounts.sqlite");
+    std::set<std::string> salts;
+    for (const char* sql : {"SELECT password_hash FROM accounts WHERE id = ?",
+                            "SELECT password_hash FROM further_passwords WHERE account = ?"}) {
+      for (const Database::Row& row : database.Run(sql, {account})) {
+        salts.insert(row.Text(0).substr(0, row.Text(0).rfind(':')));
+      }
+    }
+    EXPECT_EQ(salts.size(), 1u);
+    // The newest hashes put under one slow salt: a guess takes about as long as one of them, however many there are,
+    // and while it is being hashed another player's commands go on.
+    for (int hash = 1; hash < AccountStore::kPasswords; ++hash) {
+      database.Run("INSERT INTO further_passwords (account, password_hash) VALUES (?, ?)", {account, slow});
+    }
+  }
+  const auto oneSlowHash = [&] {
     const auto start = steady_clock::now();
-    work();
-    spans.push_back(steady_clock::now() - start);
+    (void)HashPassword("guess", slow);
+    return steady_clock::now() - start;
   };
-  const auto ms = [](Spans spans, double part) {
-    std::ranges::sort(spans);
-    const auto span = spans.at(static_cast<size_t>(part * static_cast<double>(spans.size() - 1)));
-    return std::chrono::duration<double, std::milli>(span).count();
-  };
+  const steady_clock::duration before = oneSlowHash();
   PlainClient player{server->Address()};
   ASSERT_TRUE(player.SignIn());
-  int seq = 0;
-  Spans alone;
-  for (int command = 0; command < 20; ++command) timed(alone, [&] { EXPECT_TRUE(player.Ask(++seq, ToS_RUBY_DATA{})); });
-
-  constexpr int kGuessers = 2;
-  std::atomic<int> guessing = kGuessers;
-  Spans guesses[kGuessers];
-  std::vector<std::jthread> guessers;
-  for (Spans& spans : guesses) {
-    guessers.emplace_back([&] {
-      PlainClient thief{server->Address()};
-      for (int guess = 0; guess < 10; ++guess) {
-        timed(spans, [&] { EXPECT_FALSE(thief.SignIn(std::to_string(client.session.userId), "guess")); });
-      }
-      --guessing;
-    });
+  std::atomic<bool> guessing = true;
+  const steady_clock::time_point guessStart = steady_clock::now();
+  std::jthread guesser([&] {
+    PlainClient thief{server->Address()};
+    EXPECT_FALSE(thief.SignIn(std::to_string(account), "guess"));
+    guessing = false;
+  });
+  // When each of the other player's commands began and ended.
+  std::vector<std::pair<steady_clock::time_point, steady_clock::time_point>> commands;
+  for (int seq = 0; guessing;) {
+    const steady_clock::time_point start = steady_clock::now();
+    EXPECT_TRUE(player.Ask(++seq, ToS_RUBY_DATA{}));
+    commands.emplace_back(start, steady_clock::now());
   }
-  Spans meanwhile;
-  while (guessing > 0) timed(meanwhile, [&] { EXPECT_TRUE(player.Ask(++seq, ToS_RUBY_DATA{})); });
-  guessers.clear();
-  Spans allGuesses = guesses[0];
-  allGuesses.insert(allGuesses.end(), guesses[1].begin(), guesses[1].end());
-  std::cout << fmt::format(
-      "a wrong password: median {:.1f} ms, slowest {:.1f} ms; another player's command alone: median {:.1f} ms, "
-      "slowest {:.1f} ms; meanwhile: median {:.1f} ms, slowest {:.1f} ms\n",
-      ms(allGuesses, 0.5), ms(allGuesses, 1), ms(alone, 0.5), ms(alone, 1), ms(meanwhile, 0.5), ms(meanwhile, 1));
-  EXPECT_LT(ms(allGuesses, 0.5), 100);
-  // A command that waited for a guess would take as long as one.
-  EXPECT_LT(ms(meanwhile, 0.5), ms(alone, 0.5) + ms(allGuesses, 0.5) / 2) << "the other player waits for the guesses";
+  guesser.join();
+  const steady_clock::duration guess = steady_clock::now() - guessStart;
+  const steady_clock::duration slowest = std::max(before, oneSlowHash());
+  const auto ms = [](steady_clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); };
+  std::cout << fmt::format("one slow hash {:.0f} ms, a guess {:.0f} ms, {} commands meanwhile\n", ms(slowest),
+                           ms(guess), commands.size());
+  // Once per salt would be twice as long at most; once per hash, seven times.
+  EXPECT_LT(guess, 4 * slowest);
+  // A command that waited for the guess's hash would end only with it. Between a quarter and three quarters of the
+  // guess is a span of hundreds of milliseconds, all of it spent hashing.
+  EXPECT_TRUE(std::ranges::any_of(commands, [&](const auto& command) {
+    return command.first >= guessStart + guess / 4 && command.second <= guessStart + guess * 3 / 4;
+  })) << "the other player waits for the guess";
 }
 
 }  // namespace

@@ -94,10 +94,7 @@ void UIGamePlayCommon::AlertFireball(Ref<Camera> stageCamera, Ref<Node> ball, Hu
 }
 
 void UIGamePlayCommon::StartDisplayClearBonus(float bonusScore, float bonusPercent) {
-  if (!clearBonus) return;
-  // Both stand in one place at the top.
-  for (const Ref<UIGameCombo>& combo : combos) combo->ComboUIOff();
-  clearBonus->StartDisplay(bonusScore, bonusPercent);
+  if (clearBonus) clearBonus->StartDisplay(bonusScore, bonusPercent);
 }
 
 }  // namespace tambrel

@@ -38,10 +38,9 @@ namespace {
 constexpr size_t kScorePointCount = 10;
 constexpr size_t kEtcTextCount = 5;
 constexpr size_t kAlertCount = 10;
-// The combo and the clear bonus stand at the top, under the score: the runner keeps the left of the screen, and what
-// comes at it the right. The combo keeps just under the score, above the item notices that show below it.
-constexpr Vec2 kComboPlace{-130, 257};
-constexpr Vec2 kClearBonusPlace{-271, 191};
+// Both stand at the left edge of the screen.
+constexpr Vec2 kComboPlace{-21, 165};
+constexpr Vec2 kClearBonusPlace{10, 76};
 
 const UIGamePlayBase& Root() { return *UIGamePlayBase::Instance(); }
 
@@ -120,9 +119,9 @@ void UIGamePlayCommon::InitNormalPlay() {
   InitMiniMap();
   if (!GamePlay::IsBattle()) {
     candyWorldResult = LoadAndInit<UIGameCandyWorldResult>("UIInGame/UIGameCandyWorldResult", root.pnlDepth10);
-    clearBonus = LoadAndInit<UIGameClearBonus>("UIInGame/UIClearBonus", root.pnlDepth10, kClearBonusPlace);
+    clearBonus = LoadAndInit<UIGameClearBonus>("UIInGame/UIClearBonus", root.anchorLeft_Depth10, kClearBonusPlace);
   }
-  combos.Fill(1, "UIInGame/UIGameCombo", root.pnlDepth10, kComboPlace);
+  combos.Fill(1, "UIInGame/UIGameCombo", root.anchorLeft_Depth10, kComboPlace);
   scorePoints.Fill(kScorePointCount, "UIInGame/UIGameScorePoint", root.pnlDepth10);
   if (HasSkillButton()) InitSkillBtn();
 

@@ -8,7 +8,6 @@
 #include "resources/resource_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_beginner_guide.h"
-#include "stage/game_play_data.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 
@@ -44,9 +43,6 @@ void UIContentBeginnerGuide::RefreshData(const std::shared_ptr<BeginnerGuideData
 void UIContentBeginnerGuide::OnClickAction() {
   if (action.empty()) return;
   AppsFlyerManager::Instance()->SendEventTrack("150_GUIDE_" + action);
-  if (beginnerGuideData && !beginnerGuideData->practiceID.empty()) {
-    GamePlayData::Get().practiceID = beginnerGuideData->practiceID;
-  }
   // Copied first: closing the popup may rebuild the rows.
   const std::string chosen = action;
   UIPopupBeginnerGuide::Instance()->Close();

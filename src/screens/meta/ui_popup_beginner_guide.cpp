@@ -9,6 +9,7 @@
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
 #include "screens/meta/ui_content_beginner_guide.h"
+#include "stage/game_play_data.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_recycle_scroll.h"
 #include "ui/widgets/ui_util.h"
@@ -106,7 +107,8 @@ void AddPractice(GuideList& list) {
       if (!stage || stage->GetAcquireMissionStars() >= 1) continue;
       Add(list, "Icon_Mission_A_15", Guide::COLOR_YELLOW,
           TextDataManager::GetText("POPUP_BEGINNER_GUIDE_CONTENT_PRACTICE"), action);
-      list.back()->practiceID = stage->id;
+      // The stage to play: the row's action opens on it.
+      GamePlayData::Get().practiceID = stage->id;
       return;
     }
   }

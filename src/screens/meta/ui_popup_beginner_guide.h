@@ -31,10 +31,6 @@ class BeginnerGuideData {
   const std::string& text() const { return _text; }
   const std::string& action() const { return _action; }
 
-  // The practice stage that the action opens on, if it is a practice's. It becomes the one to play only when the
-  // player follows the suggestion, so that looking at the list never replaces a stage the player chose.
-  std::string practiceID;
-
  private:
   std::string _icon;
   std::string _color;
