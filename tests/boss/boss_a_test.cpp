@@ -122,7 +122,7 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
   driver->Wait(1);
   EXPECT_EQ(panel.lblBossName->Text(), TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_1"));
   const std::vector<std::string> texts = TextsIn(panel.GetNode());
-  EXPECT_NE(std::ranges::find(texts, "1,000/1,000"), texts.end()) << Join(texts, "|");
+  EXPECT_NE(std::ranges::find(texts, "1000/1000"), texts.end()) << Join(texts, "|");
   // Its portrait shows before any hit.
   EXPECT_EQ(FindVisible("UIGameBoss/spriteBoss").at(0)->GetComponent<Image>()->SpriteName(), "Boss_BossImage_Morro01");
   // The clock runs once the fight has started.
@@ -343,7 +343,7 @@ TEST_F(BossAFromThePanel, BeatenItLeavesABoxThatIsKickedOpenAndTheResultLeadsBac
     driver->Tap("UIGlobalOpenCard/btnClose");
   }
   driver->Until("UIBossPanel", 30);
-  driver->Expect("UIBossPanel/lblHP", "0/1,000");
+  driver->Expect("UIBossPanel/lblHP", "0/1000");
 }
 
 TEST_F(BossAFromThePanel, AtTimeUpTheRunnerFallsIntoTheSinkholeAndAnotherTryStartsWithTheDamageKept) {
