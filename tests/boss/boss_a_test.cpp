@@ -330,7 +330,10 @@ TEST_F(BossAFromThePanel, BeatenItLeavesABoxThatIsKickedOpenAndTheResultLeadsBac
   driver->Until("UIResultBoss/btnMain", 20);
   driver->Wait(1);
   kHudShots.Take(*driver, "boss_a_clear_result");
-  EXPECT_FALSE(Shows("UIResultBoss/uiStartTicket")) << "a beaten boss is offered no second try";
+  // The record the finish answer kept is closed but counts down to the next offer: the try stays on offer while it
+  // runs, and the server answers a start as it sees fit.
+  EXPECT_FALSE(GameData::Get().bossData->isOpen);
+  EXPECT_TRUE(Shows("UIResultBoss/uiStartTicket"));
   EXPECT_FALSE(Shows("UIGlobalOpenCard")) << "the box's cards wait until the result has been read";
   EXPECT_EQ(data.gold, paidGold) << "the box pays once";
   const bool hasCards = !data.openBoxResultDatas.empty();
