@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/math_datas.h"
-#include "app/util.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
@@ -61,18 +60,17 @@ void UIBossHpGauge::Init(BossType type, Ref<BossCommon> boss) {
 void UIBossHpGauge::StartOpening() { opening.Restart(StartOpeingProcess()); }
 
 Task UIBossHpGauge::StartOpeingProcess() {
-  const int maxHp = static_cast<int>(bossMaxHp);
   GameTimeObject count;
   for (count.StartTime(opeingTotalSec, bossHp + 0.5f); !count.IsEndTime(); co_await NextFrame()) {
     bossHpText = std::trunc(count.GetLinearValue());
-    lblBossHp->SetText(Format("{0:N0}/{1:N0}", bossHpText, maxHp));
+    lblBossHp->SetText(Format("{0:f0}/{1}", bossHpText, bossMaxHp));
   }
-  lblBossHp->SetText(Format("{0:N0}/{1:N0}", bossHp, maxHp));
+  lblBossHp->SetText(Format("{0:f0}/{1}", bossHp, bossMaxHp));
   isOpeing = true;
 }
 
 void UIBossHpGauge::ShowHealth() {
-  lblBossHp->SetText(Util::GetCommaFloatString(bossHp) + "/" + Util::GetCommaFloatString(bossMaxHp));
+  lblBossHp->SetText(Format("{0}/{1}", bossHp, bossMaxHp));
   pgbHpBar->SetValue(Fraction(bossHp, bossMaxHp));
 }
 

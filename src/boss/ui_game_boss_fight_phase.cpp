@@ -333,6 +333,7 @@ Task UIGameBossFightPhase::HideProcess() {
 
 void UIGameBossFightPhase::DoHide() {
   coTimeCheck.Stop();
+  // Without this a phase hidden before its end would leave its buttons on the HUD, to be pressed after the phase.
   if (pnlFightBtns->Parent() != &GetNode()) pnlFightBtns->SetParent(&GetNode());
   SetActive(false);
   pnlSlots->SetActive(false);

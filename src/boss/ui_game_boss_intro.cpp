@@ -17,7 +17,8 @@ namespace {
 // The last boss has no levels of its own: its banner always reads the top one.
 constexpr int kStarFishLevel = 7;
 
-// One that no boss has, from a record or an episode row, reads as the nearest one.
+// The boss fights at most at its top level and at least at its first, whatever a record or an episode row asks for:
+// without the bound the banner would name a level the boss does not fight at, with a title text that does not exist.
 int ShownLevel() {
   return std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
 }

@@ -66,13 +66,13 @@ constexpr float kHealthBarWidth = 320;
 constexpr float kRateThumbRadius = 180;
 constexpr float kRateSec = 1;
 constexpr float kSoundDelaySec = 0.5f;
-// The close button stands beside the second try, or alone in the middle.
-constexpr float kMainBesideRetryX = -170;
 // What one coin of each kind of the ghost's table is worth: small, large and stacked coins, and the gold ticket.
 constexpr int kGhostCoinWorth[] = {1, 10, 100, 3000};
 constexpr const char* kGhostCoinSprites[] = {"co_1_0", "co_4_0", "CO_5", "BonusStage_GoldenTicketResult"};
 
-// The level that names the boss: one that no boss has, from a record or an episode row, reads as the nearest one.
+// The level that names the boss. The boss fights at most at its top level and at least at its first, whatever a record
+// or an episode row asks for: without the bound a level that no boss has would be named with a text that does not
+// exist and a level the boss does not fight at.
 int ShownLevel() {
   return std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
 }
@@ -149,7 +149,7 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
     switch (type) {
       case BossType::Morro:
         for (int i = 0; i < std::ssize(lblBossItems); ++i) {
-          lblBossItems[i]->SetText(Format("x{0:N0}", boss.GetBossItemCount(i)));
+          lblBossItems[i]->SetText(Format("X{0}", boss.GetBossItemCount(i)));
         }
         lblBossName->SetText(Format("Lv.{0} {1}", level, GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", level))));
         ShowBossHealth(boss);
@@ -181,8 +181,8 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
       case BossType::BlueDragon:
         for (const Ref<Label>& caption : lblBossEItemTexts) caption->SetText(GetText("TEXT_STORY_BOSS_RESULT_DAMAGE"));
         if (lblBossEItems.size() >= 2) {
-          lblBossEItems[0]->SetText("x" + Util::GetCommaString(boss.GetBossItemCount(0)));
-          lblBossEItems[1]->SetText("x" + Util::GetCommaString(boss.GetBossItemCount(2)));
+          lblBossEItems[0]->SetText(Format("x{0}", boss.GetBossItemCount(0)));
+          lblBossEItems[1]->SetText(Format("x{0}", boss.GetBossItemCount(2)));
         }
         lblBossName->SetText(Format("Lv.{0} {1}", level, GetText(Format("TEXT_STORY_BOSS_INGAME_NAME_E_{0}", level))));
         MoveBossIntoScreen(boss);
@@ -201,8 +201,7 @@ void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
 
 void UIResultBoss::ShowBossHealth(const BossCommon& boss) {
   const float maxHealth = boss.GetMaxHealth();
-  lblBossHp->SetText(
-      Format("{0}/{1}", Util::GetCommaFloatString(boss.GetHealth()), Util::GetCommaFloatString(maxHealth)));
+  lblBossHp->SetText(Format("{0}/{1}", boss.GetHealth(), maxHealth));
   tweenFillBossHp->to = maxHealth > 0 ? boss.GetHealth() / maxHealth : 0;
 }
 
@@ -267,7 +266,7 @@ void UIResultBoss::BossTimeOverAni() {
 }
 
 void UIResultBoss::SetTimeOverUI() {
-  lblTimeoverBossName->SetText(GetText("TEXT_BOSS_NAME_B"));
+  lblTimeoverBossName->SetText("Ghost King");
   lblBattleResult->SetText(GetText("RESULT_CHAMPIONSHIP_TITLE"));
   lblBossHp->SetActive(false);
   int64_t total = 0;
@@ -276,19 +275,19 @@ void UIResultBoss::SetTimeOverUI() {
     const int64_t worth = count * kGhostCoinWorth[i];
     total += worth;
     if (i < std::ssize(sprTimveoverBossItems)) sprTimveoverBossItems[i]->SetSprite(kGhostCoinSprites[i]);
-    if (i < std::ssize(lblTimeoverBossItems)) lblTimeoverBossItems[i]->SetText(Format("x{0:N0}", worth));
+    if (i < std::ssize(lblTimeoverBossItems)) lblTimeoverBossItems[i]->SetText(Format("X{0}", worth));
   }
   if (sprTimveoverBossItems.size() >= 4) sprTimveoverBossItems[3]->FitToContent();
-  if (lblTimeoverBossItems.size() >= 5) lblTimeoverBossItems[4]->SetText(Util::GetCommaString(total));
+  if (lblTimeoverBossItems.size() >= 5) lblTimeoverBossItems[4]->SetText(std::to_string(total));
 }
 
 void UIResultBoss::SetResultBossDUI() {
   const Ref<GamePlay> play = GamePlay::Instance();
   const float gold = play ? play->scoreData.GetTotalGold() : 0;
   if (lblBossDItems.size() >= 3) {
-    lblBossDItems[0]->SetText(Format("x{0:N0}", gold));
-    lblBossDItems[1]->SetText(Format("x{0:N0}", tmpBoss ? tmpBoss->GetBossItemCount(0) : 0));
-    lblBossDItems[2]->SetText(Format("x{0:N0}", tmpBoss ? tmpBoss->GetBossItemCount(1) : 0));
+    lblBossDItems[0]->SetText(Format("X {0}", gold));
+    lblBossDItems[1]->SetText(Format("X {0}", tmpBoss ? tmpBoss->GetBossItemCount(0) : 0));
+    lblBossDItems[2]->SetText(Format("X {0}", tmpBoss ? tmpBoss->GetBossItemCount(1) : 0));
   }
   lblBattleResult->SetText(GetText("RESULT_CHAMPIONSHIP_TITLE"));
 }
@@ -372,10 +371,7 @@ void UIResultBoss::InitTimer() {
     return;
   }
   const std::shared_ptr<BossData>& boss = GameData::Get().bossData;
-  // A boss that this try has beaten, or a bonus boss already paid today, is closed until its next offer: a second
-  // try would only be turned down.
-  if (!boss || !boss->isOpen || SecondsUntil(boss->leftSec) <= 0) return HideRetry();
-  btnMain->GetNode().SetLocalX(kMainBesideRetryX);
+  if (!boss || SecondsUntil(boss->leftSec) <= 0) return HideRetry();
   uiStartTicket->SetActive(true);
   uiStartTicket->Init({}, {this, &Self::StartBossGame});
   objPortalOpenTime->SetActive(true);
@@ -385,7 +381,6 @@ void UIResultBoss::InitTimer() {
 void UIResultBoss::OnCompleteTimer() { HideRetry(); }
 
 void UIResultBoss::HideRetry() {
-  btnMain->GetNode().SetLocalX(0);
   uiStartTicket->SetActive(false);
   objPortalOpenTime->SetActive(false);
   timerPortalOpenTime->StopTimer();

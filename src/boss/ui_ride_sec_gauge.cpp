@@ -8,7 +8,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "objects/game_time_object.h"
-#include "resources/text_data_manager.h"
 #include "runner/player.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
@@ -38,9 +37,7 @@ void UIRideSecGauge::Init(BossType type, Ref<BossCommon> boss) {
   SetSpriteRide("");
 }
 
-void UIRideSecGauge::ShowSeconds(float seconds) {
-  lblRideSec->SetText(TextDataManager::GetText("TEXT_BOSS_RIDE_SEC", seconds));
-}
+void UIRideSecGauge::ShowSeconds(float seconds) { lblRideSec->SetText(Format("{0:0}sec", seconds)); }
 
 void UIRideSecGauge::StartOpening() { opening.Restart(StartOpeingProcess()); }
 

@@ -53,10 +53,12 @@ class BossDays : public Journey {
     // Signing in takes the server's language; the shots' language comes after it.
     kHudShots.UseLanguage();
     Play("tap uiSpecialButton/btnBase\n until UISpecialPanel\n gone UIPopupSpecialLoading\n wait 1.5");
-    Play("tap uiBoss/btnSelect\n until UIBossPanel\n wait 1");
     const std::string id = GameData::Get().bossData->id;
     const std::string name = TextDataManager::GetText("TEXT_BOSS_NAME_" + id);
-    driver->Expect("UIBossPanel/lblNowBossName", BossData::IsBonus(id) ? name : "Lv.1 " + name);
+    // The hub's card and the panel write a fighting boss's level the same way.
+    if (!BossData::IsBonus(id)) driver->Expect("uiBoss/lblBossLevel", "LV.1 " + name);
+    Play("tap uiBoss/btnSelect\n until UIBossPanel\n wait 1");
+    driver->Expect("UIBossPanel/lblNowBossName", BossData::IsBonus(id) ? name : "LV.1 " + name);
     kHudShots.Take(*driver, shot);
     tickets = GameData::Get().specialTicket;
     rubies = GameData::Get().ruby;

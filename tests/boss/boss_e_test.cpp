@@ -144,7 +144,7 @@ class BossEStage : public Journey {
 };
 
 // Every word of the fight's panel comes from the texts: in Japanese no word is left in English letters, but for the
-// level's mark.
+// level's mark and the unit of the ride's seconds, which are written the same in every language.
 TEST_F(BossEStage, InJapaneseThePanelShowsNoEnglishWord) {
   Start(false, true);
   UntilFight();
@@ -153,7 +153,7 @@ TEST_F(BossEStage, InJapaneseThePanelShowsNoEnglishWord) {
   const std::vector<std::string> texts = TextsIn(UIGamePlayBase::Instance()->GetNode());
   ASSERT_TRUE(HudShows(TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_CHARNAME_E")));
   for (const std::string& text : texts) {
-    const std::string words = std::regex_replace(Util::RemoveBBCodeString(text), std::regex("Lv"), "");
+    const std::string words = std::regex_replace(Util::RemoveBBCodeString(text), std::regex("Lv|[0-9]sec"), "");
     EXPECT_FALSE(std::regex_search(words, english)) << text;
   }
 }
@@ -612,7 +612,7 @@ TEST_F(BossEFromThePanel, TheFridayPanelLeadsIntoTheDragonsFightAndItsTimeUpKeep
   driver->Tap("UIResultBoss/btnMain");
   // Back on the panel, the dragon waits with the damage taken.
   driver->Until("UIBossPanel", 30);
-  driver->Expect("UIBossPanel/lblHP", "800/1,000");
+  driver->Expect("UIBossPanel/lblHP", "800/1000");
 }
 
 }  // namespace

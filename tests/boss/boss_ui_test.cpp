@@ -15,6 +15,7 @@
 #include "boss/ui_result_boss.h"
 #include "boss/ui_ride_sec_gauge.h"
 #include "drive/sight.h"
+#include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
@@ -123,7 +124,7 @@ TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
   EXPECT_GT(counted, 0);
   EXPECT_LT(counted, 800);
   driver->Wait(0.5f);
-  EXPECT_EQ(Text(*gauge, "lblBossHp"), "800/1,000");
+  EXPECT_EQ(Text(*gauge, "lblBossHp"), "800/1000");
   EXPECT_TRUE(gauge->IsOpeningDone());
 
   gauge->Refresh(700, true);
@@ -147,7 +148,7 @@ TEST_F(BossUi, TheHealthCountsUpThenEachHitTrailsAndAHealMovesOnlyTheFrontBar) {
   EXPECT_FLOAT_EQ(gauge->GetNode().FindDescendant("pgbHpBar")->GetComponent<Slider>()->Value(), 0.9f);
   driver->Wait(0.6f);
   EXPECT_FLOAT_EQ(Fill(*gauge, "spriteBack"), 0.6f);
-  EXPECT_EQ(Text(*gauge, "lblBossHp"), "900/1,000");
+  EXPECT_EQ(Text(*gauge, "lblBossHp"), "900/1000");
 }
 
 TEST_F(BossUi, TheRideSecondsTrailOnlyABigLossAndEndTheFightOnce) {
@@ -251,7 +252,7 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
     EXPECT_TRUE(Shows(*result, c.shown)) << c.shown;
     for (const char* other : c.hidden) EXPECT_FALSE(Shows(*result, other)) << c.shown << " hides " << other;
     if (c.type == BossType::Morro) {
-      EXPECT_EQ(Text(*result, "lblBossHp"), "250/1,000");
+      EXPECT_EQ(Text(*result, "lblBossHp"), "250/1000");
       EXPECT_EQ(boss->GetNode().Parent(), result->GetNode().FindDescendant("camera3D"));
     }
     // The bonus bosses close once a day: their layout has its own close button and no second try.
@@ -269,8 +270,31 @@ TEST_F(BossUi, TheFirstBossCountsWhatWasDoneToIt) {
   GamePlayData::Get().readyBossLevel = 2;
   const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
   result->InitBossFinishAni(boss);
-  EXPECT_EQ(Texts(*result, "lblBossItems"), (std::vector<std::string>{"x0", "x2", "x4", "x6", "x8", "x10"}));
-  EXPECT_EQ(Text(*result, "lblBossHp"), "1,200/3,000");
+  EXPECT_EQ(Texts(*result, "lblBossItems"), (std::vector<std::string>{"X0", "X2", "X4", "X6", "X8", "X10"}));
+  EXPECT_EQ(Text(*result, "lblBossHp"), "1200/3000");
+}
+
+// The dragon's two damage counts, and the bonus bosses' gold, rubies and crystals, each written as the screen writes
+// them.
+TEST_F(BossUi, TheDragonAndTheBonusBossesCountTheirOwnWay) {
+  GamePlayData::Get().readyBossLevel = 2;
+  boss->Become(BossType::BlueDragon, 3000, 1200, 60);
+  boss->SetBossItemCount(0, 1973);
+  boss->SetBossItemCount(2, 12);
+  Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+  result->InitBossFinishAni(boss);
+  EXPECT_EQ(Texts(*result, "lblBossEItems"), (std::vector<std::string>{"x1973", "x12"}));
+  EXPECT_EQ(Text(*result, "lblBossHp"), "1200/3000");
+  result->GetNode().Destroy();
+  boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
+  boss->Become(BossType::Cube, 0, 0, 60);
+  boss->SetBossItemCount(0, 1250);
+  boss->SetBossItemCount(1, 7);
+  result = Load<UIResultBoss>("UIResult/UIResultBoss");
+  result->InitBossFinishAni(boss);
+  result->SetResultBossDUI();
+  const std::string gold = Format("X {0}", Stage().scoreData.GetTotalGold());
+  EXPECT_EQ(Texts(*result, "lblBossDItems"), (std::vector<std::string>{gold, "X 1250", "X 7"}));
 }
 
 // Every row of the bonus bosses' tables and both shares of the sky say what they count, not only by a picture.
@@ -299,7 +323,7 @@ TEST_F(BossUi, TheGhostsTablePricesEachKindOfCoin) {
   result->InitBossFinishAni(boss);
   result->SetTimeOverUI();
   result->BossTimeOverAni();
-  EXPECT_EQ(Texts(*result, "lblTimeoverBossItems"), (std::vector<std::string>{"x3", "x20", "x100", "x3,000", "3,123"}));
+  EXPECT_EQ(Texts(*result, "lblTimeoverBossItems"), (std::vector<std::string>{"X3", "X20", "X100", "X3000", "3123"}));
   EXPECT_EQ(Text(*result, "lblTimeoverBossName"), "Ghost King");
   Play("until UIResultBoss/btnTimeoverMain\n tap UIResultBoss/btnTimeoverMain\n until Lobby");
 }
@@ -328,10 +352,10 @@ TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
   GamePlayData::Get().readyBossLevel = 0;
   struct Case {
     int leftSec;
-    bool isOpen;  // Closed once beaten.
+    bool isOpen;  // Closed once beaten: the offer's own time still decides.
   };
-  for (const Case c : {Case{30, true}, {0, true}, {30, false}}) {
-    const bool offered = c.leftSec > 0 && c.isOpen;
+  for (const Case c : {Case{30, true}, {0, true}, {30, false}, {0, false}}) {
+    const bool offered = c.leftSec > 0;
     auto offer = std::make_shared<BossData>();
     offer->id = "A";
     offer->isOpen = c.isOpen;
@@ -347,6 +371,8 @@ TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
     EXPECT_TRUE(Shows(*result, "btnMain"));
     EXPECT_EQ(Shows(*result, "uiStartTicket"), offered) << c.leftSec << " " << c.isOpen;
     EXPECT_EQ(Shows(*result, "objPortalOpenTime"), offered) << c.leftSec << " " << c.isOpen;
+    // The close button keeps its place whether or not the second try stands beside it.
+    EXPECT_EQ(Find(*result, "btnMain").LocalPosition().x, -170) << c.leftSec << " " << c.isOpen;
     if (offered) {
       // The offer ends while the screen is open: the second try goes with it.
       driver->Wait(31);

@@ -240,7 +240,7 @@ TEST_F(GhostKing, AtZeroSecondsHeLeavesAndTheTableCountsCoinsAndTicketsWithTheHi
     return texts;
   };
   driver->Until([&] { return values().size() == 5 && !values().back().empty(); }, "the coin table", 15);
-  EXPECT_EQ(values(), (std::vector<std::string>{"x3", "x20", "x100", "x3,000", "3,123"}));
+  EXPECT_EQ(values(), (std::vector<std::string>{"X3", "X20", "X100", "X3000", "3123"}));
   EXPECT_EQ(GameData::Get().missionDatas.ValueOr("STB_CCOIN"), 1);
   EXPECT_EQ(GameData::Get().missionDatas.ValueOr("STB_JACKPOT"), 0);
   Shot("ghost-king-result");

@@ -53,7 +53,6 @@ TEST_F(RunTexts, TheRunsWordsAreAllJapaneseInJapanese) {
     EXPECT_FALSE(texts.empty()) << group;
     for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(Readable(text), latin)) << text;
   }
-  EXPECT_EQ(GetText("TEXT_BOSS_RIDE_SEC", 49.0f), "49秒");
   EXPECT_EQ(GetText("TEXT_INGAME_CHAPTER_STAGE", "2", "3"), "チャプター 2 - 3");
   EXPECT_EQ(GetText("TEXT_INGAME_NEXT_GRADE", "S"), "Sランク");
 }

@@ -97,8 +97,8 @@ TEST_F(BossPanelJourney, MondayOffersAWithItsHPTheTimeOfTheSuggestedTeamAndItsBo
   On(kMonday);
   OpenPanel("objlevel=C003:10,R002:6 equipment=C003_ACC1:1,C003_ACC2:1,C003_ACC3:1,C003_ACC4:1");
   EXPECT_EQ(LitDays(), "x......");
-  EXPECT_EQ(TextOf("lblNowBossName"), "Lv.1 " + Text("TEXT_BOSS_NAME_A"));
-  EXPECT_EQ(TextOf("lblHP"), "[b747ff]1,000[5d6478]/1,000[-]");
+  EXPECT_EQ(TextOf("lblNowBossName"), "LV.1 " + Text("TEXT_BOSS_NAME_A"));
+  EXPECT_EQ(TextOf("lblHP"), "[b747ff]1000[5d6478]/1000[-]");
   EXPECT_EQ(Shown<Slider>("sldHP")->Value(), 1);
   EXPECT_EQ(Shown<Image>("sprHP")->color, *Color::FromHex("b747ff"));
   EXPECT_EQ(Shown<Image>("sprNowBoss")->SpriteName(), "Special_Icon_Boss_A");
@@ -174,7 +174,7 @@ TEST_F(BossPanelJourney, EveryDayOffersItsOwnBoss) {
     lit[day] = 'x';
     EXPECT_EQ(LitDays(), lit) << id;
     const std::string name = Text("TEXT_BOSS_NAME_" + id);
-    EXPECT_EQ(TextOf("lblNowBossName"), BossData::IsBonus(id) ? name : "Lv.1 " + name);
+    EXPECT_EQ(TextOf("lblNowBossName"), BossData::IsBonus(id) ? name : "LV.1 " + name);
     EXPECT_EQ(Shown<Image>("sprNowBoss")->SpriteName(), "Special_Icon_Boss_" + id);
     EXPECT_EQ(Shows("objDesc"), id == "D" || id == "F") << id;
     EXPECT_EQ(TextOf("lblMovie"), Text("UI_BOSS_MOVIE_" + id));
@@ -233,8 +233,9 @@ TEST_F(BossPanelJourney, ALockedRideLeadsToTheCampAlsoWithNoRecordOfTheCharacter
 }
 
 // Friday's boss E suggests C001 and R005, which a new player does not own: before the start refuses it, its place
-// on the strip is locked and its line says where it is unlocked. Once owned, both show it as any other.
-TEST_F(BossPanelJourney, ASuggestedRideThatIsNotOwnedShowsLockedAndWhereItComesFromBeforeTheStart) {
+// on the strip is locked, while its line of the time, as the record stands, names it with its level and seconds.
+// Once owned, the strip shows it as any other.
+TEST_F(BossPanelJourney, ASuggestedRideThatIsNotOwnedShowsLockedOnTheStripBeforeTheStart) {
   On(kMonday + days(4));
   OpenPanel("tickets=3");
   ASSERT_EQ(GameData::Get().bossData->id, "E");
@@ -242,9 +243,8 @@ TEST_F(BossPanelJourney, ASuggestedRideThatIsNotOwnedShowsLockedAndWhereItComesF
   EXPECT_TRUE(Shows("tabs[2]/sprLock"));
   EXPECT_TRUE(Shown<TextureImage>("tabs[2]/textureIcon")->IsGrey());
   EXPECT_FALSE(Shows("tabs[1]/sprLock"));
-  EXPECT_EQ(TextOf("lblRidePlayTimeText"),
-            TextDataManager::GetText("UI_BOSS_INFO_OBJECT_LOCKED", UIUtil::GetObjectNameText("R005")));
-  EXPECT_EQ(TextOf("lblRidePlayTime"), "");
+  EXPECT_EQ(TextOf("lblRidePlayTimeText"), UIUtil::GetObjectNameText("R005") + " Lv.0");
+  EXPECT_EQ(TextOf("lblRidePlayTime"), "+0" + Text("TEXT_TIMER_ONLY_SECOND"));
   EXPECT_EQ(TextOf("lblCharacterPlayTimeText"), UIUtil::GetObjectNameText("C001") + " Lv.1");
   Shot("boss_panel_e_ride_locked");
   // Its list shows it locked as well.
@@ -266,7 +266,7 @@ TEST_F(BossPanelJourney, TheEndOfTheCountdownFetchesAndDrawsTheNextBoss) {
   // Half a minute before midnight on the server's clock.
   On(kMonday, hours(14) + std::chrono::minutes(59) + std::chrono::seconds(30));
   OpenPanel("");
-  EXPECT_EQ(TextOf("lblNowBossName"), "Lv.1 " + Text("TEXT_BOSS_NAME_A"));
+  EXPECT_EQ(TextOf("lblNowBossName"), "LV.1 " + Text("TEXT_BOSS_NAME_A"));
   Play("wait 32");
   EXPECT_EQ(TextOf("lblNowBossName"), Text("TEXT_BOSS_NAME_B"));
   EXPECT_EQ(LitDays(), ".x.....");
@@ -281,7 +281,7 @@ TEST_F(BossPanelJourney, ABeatenBossShowsNoHPInGreyItsBoxGreyedAndTheWait) {
     WebServer::Instance()->SendFinishBoss("A", true, 0, 60, {{{"DAMAGE", 1000}}}, {}, done, {});
   });
   Reopen();
-  EXPECT_EQ(TextOf("lblHP"), "[5d6478]0/1,000[-]");
+  EXPECT_EQ(TextOf("lblHP"), "[5d6478]0/1000[-]");
   EXPECT_EQ(Shown<Slider>("sldHP")->Value(), 0);
   EXPECT_EQ(Shown<Image>("sprHP")->color, *Color::FromHex("5d6478"));
   EXPECT_TRUE(Shows("objCompletedBox"));
@@ -319,15 +319,15 @@ TEST_F(BossPanelJourney, FaultyRecordsBreakNothing) {
   };
   const std::string a = Text("TEXT_BOSS_NAME_A");
   const Case cases[] = {
-      {{"A", true, 0, 0, 600, {}}, "Lv.0 " + a, "[b747ff]0[5d6478]/0[-]", "Icon_Boss_Box_1"},
-      {{"A", true, 9, 9000, 600, {}}, "Lv.9 " + a, "[b747ff]9,000[5d6478]/9,000[-]", "Icon_Boss_Box_7"},
+      {{"A", true, 0, 0, 600, {}}, "LV.0 " + a, "[b747ff]0[5d6478]/0[-]", "Icon_Boss_Box_1"},
+      {{"A", true, 9, 9000, 600, {}}, "LV.9 " + a, "[b747ff]9000[5d6478]/9000[-]", "Icon_Boss_Box_7"},
       {{"A", true, 1, 1000, 600, TextMap<int64_t>{{"DAMAGE", 5000}}},
-       "Lv.1 " + a,
-       "[b747ff]0[5d6478]/1,000[-]",
+       "LV.1 " + a,
+       "[b747ff]0[5d6478]/1000[-]",
        "Icon_Boss_Box_1"},
       {{"A", true, 1, 1000, 600, TextMap<int64_t>{{"DAMAGE", -50}}},
-       "Lv.1 " + a,
-       "[b747ff]1,000[5d6478]/1,000[-]",
+       "LV.1 " + a,
+       "[b747ff]1000[5d6478]/1000[-]",
        "Icon_Boss_Box_1"},
   };
   for (const Case& faulty : cases) {

@@ -47,10 +47,6 @@ constexpr char kClosedHpColor[] = "5d6478";
 constexpr char kFadedColor[] = "ffffff80";
 // The boxes of the box table and their pictures go from level 1 to 7.
 constexpr int kTopBoxLevel = 7;
-// A bonus line's name leaves room for the seconds on its right, which a line without seconds takes for itself.
-constexpr float kOwnedNameWidth = 184;
-constexpr Color kOwnedNameColor = Color::FromRgb(0x75648C);
-constexpr Color kLockedNameColor = Color::FromRgb(0xD9576B);
 
 std::string Text(std::string_view key) { return TextDataManager::GetText(key); }
 
@@ -61,21 +57,11 @@ int WeekdayIndex() {
   return sundayFirst == 0 ? kDaysOfWeek - 1 : static_cast<int>(sundayFirst) - 1;
 }
 
-// The object's name with its level and equipment level, and the seconds that it adds. One that the player does not
-// own yet adds nothing: its line says so and where it is unlocked, across the place of the seconds.
+// The object's name with its level and equipment level, and the seconds that it adds. Without a record of it the
+// lines keep what they said.
 void ShowBonusLine(const std::shared_ptr<ObjectBaseData>& object, const std::string& id, float seconds,
                    const Ref<Label>& name, const Ref<Label>& value) {
   if (!object) return;
-  const bool isOwned = object->isOpen;
-  const float nameWidth =
-      isOwned ? kOwnedNameWidth : value->GetNode().LocalPosition().x - name->GetNode().LocalPosition().x;
-  name->SetWidth(nameWidth);
-  name->color = isOwned ? kOwnedNameColor : kLockedNameColor;
-  if (!isOwned) {
-    name->SetText(TextDataManager::GetText("UI_BOSS_INFO_OBJECT_LOCKED", UIUtil::GetObjectNameText(id)));
-    value->SetText("");
-    return;
-  }
   name->SetText(Format("{0} Lv.{1}", UIUtil::GetObjectNameText(id), int64_t{object->level} + object->equipmentLevel));
   value->SetText(Format("+{0}{1}", seconds, Text("TEXT_TIMER_ONLY_SECOND")));
 }
@@ -166,17 +152,18 @@ void UIBossPanel::RefreshNowBoss() {
     lblNowBossName->GetNode().SetLocalPosition(kBonusNamePlace);
     objHP->SetActive(false);
   } else {
-    lblNowBossName->SetText(TextDataManager::GetText("UI_SPECIAL_BOSS_LEVEL", boss.level, name));
+    lblNowBossName->SetText(Format("LV.{0} {1}", boss.level, name));
     lblNowBossName->GetNode().SetLocalPosition(kFightNamePlace);
     objHP->SetActive(true);
-    // A record may claim more damage than the boss has HP: the bar then stands empty, never below it.
+    // Without the bound a record that claims more damage than the boss has HP would show a negative HP and a bar
+    // below empty.
     const int maxHP = std::max(boss.maxHP, 0);
     const int leftHP = static_cast<int>(std::clamp<int64_t>(int64_t{maxHP} - boss.damagedHP, 0, maxHP));
     const Color color = Util::HexToColor(boss.isOpen ? kOpenHpColor : kClosedHpColor);
     if (boss.isOpen) {
-      lblHP->SetText(Format("[b747ff]{0:N0}[5d6478]/{1:N0}[-]", leftHP, maxHP));
+      lblHP->SetText(Format("[b747ff]{0}[5d6478]/{1}[-]", leftHP, maxHP));
     } else {
-      lblHP->SetText(Format("[5d6478]{0}/{1:N0}[-]", 0, maxHP));
+      lblHP->SetText(Format("[5d6478]{0}/{1}[-]", 0, maxHP));
     }
     sprHP->color = color;
     if (sldHP->foreground) sldHP->foreground->color = color;
@@ -236,7 +223,8 @@ void UIBossPanel::RefreshReward() {
     }
     return;
   }
-  // A level outside the boxes' shows the nearest box rather than a missing picture.
+  // The boxes go from level 1 to 7: without the bound a level outside them would show a box picture, a name and
+  // contents that do not exist.
   const int level = std::clamp(boss.level, 1, kTopBoxLevel);
   const std::string sprite = Format("Icon_Boss_Box_{0}", level);
   const std::string name = TextDataManager::GetText("UI_BOSS_REWARD_BOX_NAME", level);

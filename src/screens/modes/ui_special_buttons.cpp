@@ -136,7 +136,7 @@ void UISpecialButtonBoss::RefreshData() {
     lblDesc->SetText(GetText("UI_SPECIAL_BOSS_DESC"));
     objBoss->SetActive(true);
     objBonus->SetActive(false);
-    lblBossLevel->SetText(TextDataManager::GetText("UI_SPECIAL_BOSS_LEVEL", boss.level, name));
+    lblBossLevel->SetText(Format("LV.{0} {1}", boss.level, name));
     if (boss.isOpen) {
       // White over the red fill, the whole in the track's light grey, each with the label's dark rim.
       lblHP->SetText(
