@@ -140,9 +140,13 @@ class BattleCommands : public testing::Test {
       racer->lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
       ASSERT_TRUE(racer->lobby->ReceiveOf(MessageId::LS2C_NotifyStartMatch));
     }
-    now += std::chrono::seconds(LobbyServer::kPoolWait).count();
     for (Racer* racer : racers) {
-      const auto frame = racer->lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::seconds(12));
+      // The pool closes a wait after its first room came, by the server's clock, which moves here only when told to.
+      auto frame = racer->lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::milliseconds(0));
+      for (int waits = 0; waits < 10 && !frame; ++waits) {
+        now += std::chrono::seconds(LobbyServer::kPoolWait).count();
+        frame = racer->lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::milliseconds(500));
+      }
       const auto* match = BodyOf<Protocol::LS2C_NOTIFY_MATCH_COMPLETE>(frame);
       ASSERT_TRUE(match) << "no match for " << racer->Id();
       const std::string key(Text(match->CredentialKey()));
