@@ -155,8 +155,10 @@ TEST_F(WaitingInfoTest, AChampionshipRaceListsTheRoomInItsOrderWithTheLeaderAndT
   EXPECT_TRUE(Shown(boxes[0]) && Shown(boxes[1]) && Shown(boxes[3]));
   EXPECT_FALSE(Shown(boxes[2]));
 
-  // At the start the boxes go and the parts slide off the screen.
+  // At the start the boxes go and the parts slide off the screen, from where the race has shown them.
   Info().AllPlayerReady();
+  EXPECT_EQ(Part("movingTop")->LocalPosition(), Vec3(0, 262, 0));
+  EXPECT_EQ(Part("movingBottom")->LocalPosition(), Vec3(0, -278, 0));
   EXPECT_FALSE(Shown(Part("playerInfos")));
   EXPECT_FALSE(Shown(Part("playerInfos/lblWaiting"))) << "the waiting text leaves with the boxes";
   Play("wait 0.6");
@@ -236,9 +238,18 @@ TEST_F(WaitingInfoTest, ABattleShowsItsKindAndDifficultyWithoutHostsOrStartStage
   Info().Init();
   EXPECT_FALSE(Shown(Part("movingBattleTop")));
   EXPECT_TRUE(Shown(Boxes()[0]));
+
+  // The battle's top slides away from where the room's bar stands, and the buttons from the same place.
+  GameData::Get().battleID = "SPEEDRUN";
+  Info().Init();
+  Info().AllPlayerReady();
+  EXPECT_EQ(Part("movingBattleTop")->LocalPosition(), Vec3(0, 262, 0));
+  EXPECT_EQ(Part("movingBottom")->LocalPosition(), Vec3(0, -278, 0));
+  Play("wait 0.6");
+  EXPECT_EQ(Part("movingBattleTop")->LocalPosition(), Vec3(0, 450, 0));
 }
 
-TEST_F(WaitingInfoTest, EmoticonsPlayOnTheirMembersRunnerAndTheOwnStillGoesOutWithoutOne) {
+TEST_F(WaitingInfoTest, EmoticonsPlayOnTheirMembersRunnerAndNumbersBeyondTheFourPlayNothing) {
   StartBattleRace("speedrun", "SPEEDRUN");
   AddRacer(1, 4);
   AddRacer(2, 8);
@@ -254,11 +265,27 @@ TEST_F(WaitingInfoTest, EmoticonsPlayOnTheirMembersRunnerAndTheOwnStillGoesOutWi
   }
   // A member whose runner is gone is dropped without a fault.
   Info().UIPreviewCharacterStartAni("racer-d", 1);
-
-  // The own one plays on the own runner; the buttons reach it through the game's own input.
   Info().UIPreviewCharacterStartAni(WebServer::Instance()->UserID(), 1);
   EXPECT_EQ(Runner().charAni->GetLastAnimationName(), "front_emotion_happy");
-  Play("tap btnCurious\n tap btnSpecial");
+}
+
+// Each of the four buttons, tapped as a player does, plays its own emoticon on the own runner, which waits at the
+// start as a race's runners do until the start signal.
+TEST_F(WaitingInfoTest, EachEmoticonButtonPlaysItsOwnOnTheOwnRunner) {
+  StartChampionshipRace();
+  Info().Init();
+  Runner().SetOpeningStatus(true);
+  const struct {
+    const char* button;
+    const char* animation;
+  } buttons[] = {{"btnHappy", "front_emotion_happy"},
+                 {"btnConfusion", "front_emotion_confusion"},
+                 {"btnCurious", "front_emotion_curious"},
+                 {"btnSpecial", "front_emotion_special"}};
+  for (const auto& each : buttons) {
+    Play(std::string("tap ") + each.button);
+    EXPECT_EQ(Runner().charAni->GetLastAnimationName(), each.animation) << each.button;
+  }
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_F(BattlePanelJourney, WithoutTheServersPrizesEachPlaceShowsTheDefaults) {
     const struct {
       int rank;
       std::vector<std::string> shown;
-    } places[] = {{1, {"x30", "x1,000", "x40", "x50"}}, {4, {"x15", "x500", "x10", "x15"}}};
+    } places[] = {{1, {"x30", "x1000", "x40", "x50"}}, {4, {"x15", "x500", "x10", "x15"}}};
     for (const auto& place : places) {
       std::vector<std::string> shown;
       for (const char* label : {"lblRewardExp", "lblRewardGold", "lblRewardGuildExp", "lblRewardGuildCoin"}) {
@@ -333,16 +333,11 @@ TEST_F(BattlePanelJourney, WithATicketTheStartMatchesABattleWithThePagesTeam) {
 TEST_F(BattlePanelJourney, ReturningFromTheBackgroundCancelsMatching) {
   At(hours(13));
   OpenPanel("tickets=3");
-  const auto tapped = std::chrono::steady_clock::now();
   Play("tap uiStartTicket/btnStart");
   driver->Until([] { return UIMatchLoading::Instance() && UIMatchLoading::Instance()->IsCancelShown(); },
                 "the cancel button", 6);
-  // The battle's pool races whoever it holds 8 s after the first came, by the server's real clock, and the player is
-  // back well before then. On a machine so busy that the game's frames fell far behind real time, the pool may close
-  // first, and the case cannot be shown.
-  if (std::chrono::steady_clock::now() - tapped > std::chrono::seconds(6)) {
-    GTEST_SKIP() << "the matching overlay's first four seconds took longer than six in real time";
-  }
+  // The battle's pool races whoever it holds 8 s after the first came by the server's clock, which is the game's own
+  // simulated one, and the player is back 4.5 s in.
   Play("away 0.5");
   driver->Until([] { return !UIMatchLoading::Instance()->IsOpen(); }, "the overlay to close", 2);
   EXPECT_FALSE(UIMatchLoading::Instance()->IsMatched());

@@ -5,6 +5,8 @@
 #include "app/game_options.h"
 #include "app/util.h"
 #include "engine/input/key.h"
+#include "engine/widgets/label.h"
+#include "screens/championship/ui_league_champ.h"
 #include "screens/championship/ui_league_select_panel.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
 #include "screens/championship/ui_popup_champ_warning.h"
@@ -168,8 +170,14 @@ TEST_F(ChampionshipPanel, BackClosesTheRunnerRideAndPetListsBeforeThePanel) {
 TEST_F(ChampionshipPanel, LeagueCardLeadsToTheChampionship) {
   JoinLeague(11);
   Lobby::Instance()->RefreshMenuState(Lobby::MenuState::LeagueSelect);
-  Lobby::Instance()->GetUILeagueSelectPanel()->Open(true);
-  driver->Expect("lblLeagueName", UIUtil::GetChampionshipLeagueText(11));
+  const Ref<UILeagueSelectPanel> panel = Lobby::Instance()->GetUILeagueSelectPanel();
+  panel->Open(true);
+  // The panel leaves its card as it is; the card fills itself from the player's state when asked.
+  const Ref<UILeagueChamp> card = panel->GetNode().GetComponentInChildren<UILeagueChamp>();
+  const std::string league = UIUtil::GetChampionshipLeagueText(11);
+  EXPECT_NE(card->GetNode().FindDescendant("lblLeagueName")->GetComponent<Label>()->Text(), league);
+  card->RefreshData();
+  driver->Expect("lblLeagueName", league);
   Play("tap btnThema\n until UIChampPanel\n gone UILeagueSelectPanel");
 }
 

@@ -657,18 +657,20 @@ TEST_F(ChampionshipRoom, FriendsAreListedForInvitationOnlineFirstAndFollowTheirP
   Play("expect lblInviteFriendCount 2");
 }
 
-// The back key closes an open invitation or chat panel first and stays in the room, as it closes the other panels'
-// pick lists; the next press asks the leader whether to close the room.
-TEST_F(ChampionshipRoom, BackClosesAnOpenBottomPanelBeforeItLeavesTheRoom) {
+// The back key asks the leader whether to close the room at once, with an invitation or chat panel open as without;
+// a cancel keeps the room.
+TEST_F(ChampionshipRoom, BackAsksTheLeaderToCloseTheRoomEvenOverAnOpenBottomPanel) {
   SignIn();
   CreateRoom();
+  const std::string asked =
+      "until UISystemPopup 1\n expect UISystemPopup " + TextOf("POPUP_CHAMPWAITING_ROOM_CLOSE_DESC");
   for (const auto& [button, panel] :
        {std::pair{"btnSpeech", "speechPanel"}, {"btnInviteFriend", "inviteFriendPanel"}}) {
-    Play(fmt::format("tap {0}\n until {1}\n wait 0.5\n key back\n gone {1}\n wait 0.5", button, panel));
-    EXPECT_FALSE(Shows("UISystemPopup")) << panel;
+    Play(fmt::format("tap {0}\n until {1}\n wait 0.5\n key back\n", button, panel) + asked);
+    Play("tap UISystemPopup/btnCancel\n gone UISystemPopup\n wait 0.3");
     EXPECT_TRUE(Shows("UIChampWaitingPanel")) << panel;
   }
-  Play("key back\n until UISystemPopup 1\n expect UISystemPopup " + TextOf("POPUP_CHAMPWAITING_ROOM_CLOSE_DESC"));
+  Play("key back\n " + asked);
   Play("tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
 }
 
@@ -699,7 +701,7 @@ TEST_F(ChampionshipRoom, ItsToastsKeepClearOfTheSlotsButtonsAndTexts) {
     }
     Play("tap btnSpeech\n until speechPanel\n wait 0.3");
     EXPECT_FALSE(toast.Overlaps(ScreenAreaOf("speechPanel"))) << "over the chat at " << width;
-    Play("gone UIGlobalNotice\n key back\n gone speechPanel");
+    Play("gone UIGlobalNotice\n tap btnBlurCover\n gone speechPanel");
   }
   driver->Resize({1280, 720});
 }

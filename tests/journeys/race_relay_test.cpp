@@ -2,18 +2,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scene_manager.h"
 #include "engine/base/files.h"
 #include "engine/platform/folders.h"
 #include "engine/widgets/label.h"
+#include "hud/ui_game_play_base.h"
+#include "hud/ui_game_play_champ.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
+#include "screens/championship/ui_game_waiting_info.h"
 #include "server/plain_client.h"
 #include "server/socket_client.h"
 #include "socket/protocol/records.h"
@@ -196,6 +201,40 @@ class RaceRelay : public ChampionshipJourney {
   std::string serverAddress;
   HandRacer other;
 };
+
+// While the race waits for its start, the own emoticon goes to the others through the game server, its number in the
+// speed; it goes out also when the own runner is gone.
+TEST_F(RaceRelay, TheOwnEmoticonReachesTheOtherRacerBeforeTheStart) {
+  LoadARaceOfTwo(false);
+  const std::string ownId = WebServer::Instance()->UserID();
+  const Ref<UIGamePlayBase> hud = UIGamePlayBase::Instance();
+  ASSERT_TRUE(hud && hud->uiChamp && hud->uiChamp->uiWaitingInfo);
+  UIGameWaitingInfo& info = *hud->uiChamp->uiWaitingInfo;
+  const auto nextEmoticon = [&](std::chrono::milliseconds patience = std::chrono::seconds(5)) {
+    while (const auto frame = other.game->ReceiveOf(MessageId::GS2C_NotifySystemAction, patience)) {
+      const auto* action = BodyOf<Protocol::GS2C_NOTIFY_SYSTEM_ACTION>(frame);
+      if (action && action->Action() == Protocol::SystemActionType::SystemActionType_Chat) {
+        return std::pair(std::string(Text(action->PlayerId())), action->Speed());
+      }
+    }
+    return std::pair(std::string(), 0.0f);
+  };
+
+  // The game's frames carry what it sends.
+  info.UIPreviewCharacterStartAni(ownId, 3);
+  Play("wait 0.3");
+  EXPECT_THAT(nextEmoticon(), Pair(ownId, 3));
+  GamePlay& run = *GamePlay::Instance();
+  const auto runners = std::exchange(run.players, {});
+  info.UIPreviewCharacterStartAni(ownId, 4);
+  run.players = runners;
+  Play("wait 0.3");
+  EXPECT_THAT(nextEmoticon(), Pair(ownId, 4));
+  // Another member's number is only played, never sent back.
+  info.UIPreviewCharacterStartAni(other.id, 2);
+  Play("wait 0.3");
+  EXPECT_THAT(nextEmoticon(std::chrono::milliseconds(800)), Pair("", 0));
+}
 
 TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
   LoadARaceOfTwo(false);

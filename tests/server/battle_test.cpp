@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "engine/assets/archive.h"
@@ -14,6 +15,7 @@
 #include "server/plain_client.h"
 #include "server/socket_client.h"
 #include "server/sockets/battle_races.h"
+#include "server/sockets/lobby_server.h"
 #include "server/store/account_store.h"
 #include "socket/protocol/records.h"
 #include "web/records/run_records.h"
@@ -116,8 +118,8 @@ class BattleCommands : public testing::Test {
   }
 
   // Each racer looks the battle up, logs in to the lobby and quick-plays from a room of its own; once the pool has
-  // waited they race together: logged in to the game server, loaded and off.
-  static void Race(const std::vector<Racer*>& racers) {
+  // waited by the server's clock they race together: logged in to the game server, loaded and off.
+  void Race(const std::vector<Racer*>& racers) {
     for (Racer* racer : racers) {
       const auto found = racer->web.Ask(++racer->seq, ToS_FIND_LOBBY_SERVER{.roomNumber = -1, .type = "BATTLE"});
       ASSERT_TRUE(found);
@@ -136,9 +138,15 @@ class BattleCommands : public testing::Test {
                                                                        Protocol::RoomType::RoomType_Competition)));
       ASSERT_TRUE(racer->lobby->ReceiveOf(MessageId::LS2C_NotifyCreateRoomResult));
       racer->lobby->Send(MessageId::C2LS_RequestStartMatch, EmptyBody(Protocol::CreateC2LS_REQUEST_START_MATCH));
+      ASSERT_TRUE(racer->lobby->ReceiveOf(MessageId::LS2C_NotifyStartMatch));
     }
     for (Racer* racer : racers) {
-      const auto frame = racer->lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::seconds(12));
+      // The pool closes a wait after its first room came, by the server's clock, which moves here only when told to.
+      auto frame = racer->lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::milliseconds(0));
+      for (int waits = 0; waits < 10 && !frame; ++waits) {
+        now += std::chrono::seconds(LobbyServer::kPoolWait).count();
+        frame = racer->lobby->ReceiveOf(MessageId::LS2C_NotifyMatchComplete, std::chrono::milliseconds(500));
+      }
       const auto* match = BodyOf<Protocol::LS2C_NOTIFY_MATCH_COMPLETE>(frame);
       ASSERT_TRUE(match) << "no match for " << racer->Id();
       const std::string key(Text(match->CredentialKey()));

@@ -109,7 +109,7 @@ void UIBattlePanel::RefreshRewards() {
     if (found == rewards.end()) continue;
     const BattleRewardData& reward = **found;
     const auto show = [rank](const std::vector<Ref<Label>>& labels, int value) {
-      if (rank <= std::ssize(labels)) labels[static_cast<size_t>(rank - 1)]->SetText(Format("x{0:N0}", value));
+      if (rank <= std::ssize(labels)) labels[static_cast<size_t>(rank - 1)]->SetText(Format("x{0}", value));
     };
     show(lblRewardExp, reward.exp);
     show(lblRewardGold, reward.gold);

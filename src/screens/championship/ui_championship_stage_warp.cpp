@@ -30,6 +30,7 @@ void UIChampionshipStageWarp::OnStart() {
 void UIChampionshipStageWarp::Init() {
   championshipDatas = Tables().GetChampionshipDataList();
   limitedStage = GetMaximumPlayableStage();
+  // Never below the first stage: a stored value below 0 would pick a row before the first.
   selectedStage = std::clamp(GameOptions::GetChampionshipWarpStage(), 0, limitedStage);
   SetCaptions({{lblTitleText, "UI_CHAMPIONSHIP_STAGE_WARP_TITLE"},
                {lblRequirementText, "UI_CHAMPIONSHIP_STAGE_WARP_REQUIREMENT"},

@@ -17,7 +17,8 @@ namespace {
 constexpr Vec3 kUserInfoPlace{0, 128, 0};
 constexpr int kCharacterDrawOrder = 4;
 
-// A peer's team comes from its own client: a code that no table lists is shown as no object.
+// A peer's team comes from its own client: a code that no table lists is shown as no object. Without this the preview
+// would load an asset that another player named and that does not exist.
 const std::string& Listed(const std::string& code) {
   static const std::string kNone;
   const StaticData& tables = Tables();

@@ -48,11 +48,8 @@ constexpr float kTop100BattleX = 90;
 constexpr float kTop100Y = 57;
 
 constexpr Vec3 kTopShown{0, 262, 0};
-// The battle's icon and name stand lower than the room's bar, so that the icon's round keeps clear of the top edge.
-constexpr Vec3 kBattleTopShown{0, 226, 0};
 constexpr Vec3 kTopGone{0, 450, 0};
-// Clear of the bottom edge, under the waiting line.
-constexpr Vec3 kBottomShown{0, -266, 0};
+constexpr Vec3 kBottomShown{0, -278, 0};
 constexpr Vec3 kBottomGone{0, -376, 0};
 constexpr float kSlideSec = 0.5f;
 
@@ -142,7 +139,8 @@ void UIGameWaitingInfo::Init() {
   const auto sockets = SocketManager::Instance();
   const bool isQuickPlay = sockets && sockets->GetStartType() == SocketManager::START_TYPE::QUICK_PLAY;
   if (const auto& room = GameData::Get().championshipPartyRoomData) {
-    // A room holds four at most; a record with more shows its first four.
+    // A room holds four at most. Without this a record with more would write past the four boxes; it shows its first
+    // four.
     int index = 0;
     for (const auto& [id, member] : room->playerList) {
       if (index == kBoxCount) break;
@@ -231,7 +229,7 @@ void UIGameWaitingInfo::AllPlayerReady() {
   if (GamePlay::IsChampionShip()) {
     slide(*movingTop, kTopShown, kTopGone);
   } else if (GamePlay::IsBattle()) {
-    slide(*movingBattleTop, kBattleTopShown, kTopGone);
+    slide(*movingBattleTop, kTopShown, kTopGone);
   }
   slide(*movingBottom, kBottomShown, kBottomGone);
 }

@@ -33,11 +33,7 @@ void UILeagueSelectPanel::Open(bool isAnimation) {
   for (const Ref<Label>& label : lblComingSoon2) SetCaptions({{label, "UI_SPECIAL_COMING_SOON2"}});
   for (const Ref<Label>& label : lblComingSoon3) SetCaptions({{label, "UI_SPECIAL_COMING_SOON3"}});
   uiAlign->Reposition();
-  uiChamp->RefreshData();
-  if (uiThema) {
-    uiThema->RefreshData();
-    uiThema->SetActive(false);
-  }
+  if (uiThema) uiThema->SetActive(false);
   if (isAnimation) {
     appearing.Restart(AppearProcess());
   } else {
@@ -47,7 +43,6 @@ void UILeagueSelectPanel::Open(bool isAnimation) {
 
 void UILeagueSelectPanel::RefreshPanel() {
   Base::RefreshPanel();
-  uiChamp->RefreshData();
   RefreshButtonsImmediate();
 }
 

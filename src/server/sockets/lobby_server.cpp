@@ -310,12 +310,20 @@ void LobbyServer::Enter(const std::shared_ptr<Pool>& pool, Room& room) {
   const std::string key = room.pool;
   if (waiting >= kRoomSize) return ClosePool(key);
   if (pool->rooms.size() > 1) return;
-  pool->timer.expires_after(kPoolWait);
+  pool->closesAt = services.clock() + kPoolWait;
+  AwaitPoolClose(key, pool);
+}
+
+// The server's clock need not keep to the machine's: a game on a simulated clock tells the server its own time. The
+// pool goes by that clock, so that it holds its rooms as long as the players have seen pass.
+void LobbyServer::AwaitPoolClose(const std::string& key, const std::shared_ptr<Pool>& pool) {
+  pool->timer.expires_after(kPoolRecheck);
   pool->timer.async_wait([this, key, weak = std::weak_ptr(pool)](const boost::system::error_code& error) {
     if (error) return;
     const auto waited = weak.lock();
     const auto found = pools.find(key);
     if (!waited || found == pools.end() || found->second != waited) return;
+    if (services.clock() < waited->closesAt) return AwaitPoolClose(key, waited);
     ClosePool(key);
   });
 }

@@ -2,6 +2,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,8 +26,10 @@ namespace tambrel::server {
 class LobbyServer {
  public:
   static constexpr size_t kRoomSize = 4;
-  // A pool closes this long after its first room came, racing whoever it holds.
+  // A pool closes this long after its first room came, by the server's clock, racing whoever it holds.
   static constexpr std::chrono::seconds kPoolWait{8};
+  // How often a waiting pool looks at the server's clock.
+  static constexpr std::chrono::milliseconds kPoolRecheck{100};
   // Pings come every 5 s, and a room outlives a minute of its client being away.
   static constexpr std::chrono::seconds kSilence{75};
   // In bytes; a line of the room's chat is a short one.
@@ -63,6 +66,7 @@ class LobbyServer {
     explicit Pool(boost::asio::io_context& context) : timer(context) {}
     std::vector<std::string> rooms;
     boost::asio::steady_timer timer;
+    std::chrono::system_clock::time_point closesAt;
   };
 
   void Admit(boost::asio::ip::tcp::socket socket);
@@ -87,6 +91,7 @@ class LobbyServer {
   bool IsEveryoneReady(const Room& room) const;
   void LeavePool(Room& room);
   void ClosePool(const std::string& key);
+  void AwaitPoolClose(const std::string& key, const std::shared_ptr<Pool>& pool);
   void Race(const std::vector<std::string>& roomNumbers);
 
   // The member as the client sent it, but with who it is from the account.

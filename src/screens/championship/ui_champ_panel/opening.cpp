@@ -120,7 +120,8 @@ void UIChampPanel::RequestTermRecord() {
 
 void UIChampPanel::OnTermRecord() {
   if (GameData::Get().championshipLastLeagueType.empty()) return RefreshTermTimer();
-  // The term has ended meanwhile, and the server tells its result only this once.
+  // The term has ended meanwhile. The server tells its result only this once: without the lobby's check of the
+  // term's end here, the player would never see the result or the new league.
   Open();
   Lobby::Instance()->RefreshMenuDatas();
   Lobby::Instance()->StartCheckChamponshipReset();

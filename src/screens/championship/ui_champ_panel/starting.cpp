@@ -22,10 +22,7 @@ void UIChampPanel::StartSingleGame() {
   StartSoloChampionship(uiStageWarp->SelectedStage(), *Lobby::Instance()->audioManager, {});
 }
 
-void UIChampPanel::OnClickQuickPlay() {
-  if (!SocketManager::Instance()) return;
-  UIGlobalChampionshipEnd::StartOrWarn({this, &UIChampPanel::FindLobbyServer});
-}
+void UIChampPanel::OnClickQuickPlay() { UIGlobalChampionshipEnd::StartOrWarn({this, &UIChampPanel::FindLobbyServer}); }
 
 void UIChampPanel::FindLobbyServer() {
   const auto match = [this] {

@@ -161,10 +161,7 @@ void UIChampWaitingPanel::PlayGameStart() {
   if (const auto socket = SocketManager::Instance()) socket->RequestStartMatch([] {});
 }
 
-// Back closes an open invitation or chat panel first, as it closes the pick lists of the other panels; only the next
-// one leaves the room.
 void UIChampWaitingPanel::GoBack() {
-  if (btnBlurCover->IsActiveSelf()) return InitBottomPanels();
   if (!isHost) return OnLeaveRoom();
   UISystemPopup::Instance()->Open(TextDataManager::GetText("POPUP_CHAMPWAITING_ROOM_CLOSE_DESC"), [] {},
                                   {this, &UIChampWaitingPanel::OnLeaveRoom});
