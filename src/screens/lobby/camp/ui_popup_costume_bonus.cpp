@@ -66,9 +66,8 @@ std::string NoLineBreaks(std::string text) {
   return text;
 }
 
-// The camp takes the step over only while the player is in it. A camp left earlier would dress its old visit's
-// teams and draw a preview that nobody sees; from the shop the popup shows the reveal itself.
-bool IsCampOpen(const Ref<Lobby>& lobby) { return lobby && lobby->uiCampPanel && lobby->uiCampPanel->IsActiveSelf(); }
+// Once the lobby has made its camp, the camp reveals the costume; before that the popup reveals it itself.
+bool HasCamp(const Ref<Lobby>& lobby) { return lobby && lobby->uiCampPanel; }
 
 }  // namespace
 
@@ -417,7 +416,7 @@ void UIPopupCostumeBonus::OnEnchanted() {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (lobby) lobby->RefreshMenuDatas();
   PlayLockSound();
-  if (IsCampOpen(lobby)) lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, true);
+  if (HasCamp(lobby)) lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, true);
   Open(costumeId, true, false);
 }
 
@@ -438,7 +437,7 @@ void UIPopupCostumeBonus::OnPurchased() {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (lobby) lobby->RefreshMenuDatas();
   PlayLockSound();
-  if (IsCampOpen(lobby)) {
+  if (HasCamp(lobby)) {
     lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, false);
   } else if (const std::optional<CostumeData> costume = GameData::Get().GetCostumeData(costumeId);
              costume && costume->isOpen) {
