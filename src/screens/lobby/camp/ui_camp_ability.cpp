@@ -176,7 +176,7 @@ void UICampAbility::RefreshCardCount() {
   if (objData->isOpen) {
     required = IsNextAwakening(*objData) ? objData->GetAwakenRequireCardCount() : objData->GetLevelUpRequireCardCount();
   }
-  // No cards take the last step, so the gauge is full.
+  // A step that takes no cards would divide by zero; it counts as full.
   const float gauge = required > 0 ? static_cast<float>(cards) / static_cast<float>(required) : 1.0f;
   sldCardCount->SetValue(gauge);
   lblCardCount->SetText(Format("{0}/{1}", cards, required));
