@@ -139,7 +139,7 @@ TEST_F(CostumeBonusJourney, EnchantingAsksWithTheCrystalPriceAndStaysOnThePage) 
 
   Play("tap btnEnchant\n until UISystemPopup");
   const std::string question = TextOf("UISystemPopup/lblText");
-  EXPECT_TRUE(Contains(question, Util::GetCommaString(price))) << question;
+  EXPECT_TRUE(Contains(question, std::to_string(price))) << question;
   EXPECT_TRUE(Contains(question, UIUtil::GetCurrencyText("CRYSTAL"))) << question;
   EXPECT_TRUE(Contains(question, UIUtil::GetCostumeNameText("C002_C3"))) << question;
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");

@@ -398,8 +398,8 @@ void UIPopupCostumeBonus::OnClickEnchant() {
   const PriceData* price = Tables().GetCostumeLevelUpPriceData(costume->GetSortValue(), costume->level);
   if (!price || !GameData::Get().IsEnoughPrice(*price)) return;
   UISystemPopup::Instance()->Open(
-      GetText("UIPOPUP_COSTUME_INFO_ENCHANT_CONFIRM", Util::GetCommaString(price->priceValue),
-              UIUtil::GetCurrencyText(price->priceType), UIUtil::GetCostumeNameText(costumeId)),
+      GetText("UIPOPUP_COSTUME_INFO_ENCHANT_CONFIRM", price->priceValue, UIUtil::GetCurrencyText(price->priceType),
+              UIUtil::GetCostumeNameText(costumeId)),
       {}, {this, &UIPopupCostumeBonus::Enchant});
 }
 
@@ -423,8 +423,8 @@ void UIPopupCostumeBonus::OnEnchanted() {
 void UIPopupCostumeBonus::OnClickPurchase() {
   if (!priceData || !GameData::Get().IsEnoughPrice(*priceData)) return;
   UISystemPopup::Instance()->Open(
-      GetText("UI_CAMP_PURCHASE_COSTUME_CONFIRM", Util::GetCommaString(priceData->priceValue),
-              UIUtil::GetCurrencyText(priceData->priceType), UIUtil::GetCostumeNameText(costumeId)),
+      GetText("UI_CAMP_PURCHASE_COSTUME_CONFIRM", priceData->priceValue, UIUtil::GetCurrencyText(priceData->priceType),
+              UIUtil::GetCostumeNameText(costumeId)),
       {}, {this, &UIPopupCostumeBonus::Purchase});
 }
 
