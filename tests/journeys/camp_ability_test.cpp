@@ -182,7 +182,7 @@ TEST_F(CampAbilityJourney, ALaterAwakeningRaisesTheCostumeAndTheTopLevelShowsOnl
   // Too few cards: the button waits, dimmed, and a tap says what is missing.
   EXPECT_EQ(ColorOf("uiCampAbility/sprLevelUp2"), Util::HexToColor("3b3d48"));
   EXPECT_EQ(ColorOf("uiCampAbility/sprLevelUp"), Util::HexToColor("5457674C"));
-  EXPECT_EQ(ColorOf("uiCampAbility/btnText"), Util::HexToColor("25262E"));
+  EXPECT_EQ(ColorOf("btnLevelUp/btnText"), Util::HexToColor("25262E"));
   EXPECT_FALSE(Shows("uiCampAbility/uiEffectLevelUpLoop"));
   Shot("camp_ability_awakening_short");
   TapAction();
@@ -383,7 +383,7 @@ TEST_F(CampAbilityWithoutPrice, TheButtonStaysDisabled) {
     pane->RefreshData(true, object, each.id + std::string("_C1"), "ABILITY");
     driver->Step();
     driver->Expect("uiCampAbility/btnText", TextDataManager::GetText(each.button));
-    EXPECT_FALSE(Shows("uiCampAbility/objPrice"));
+    EXPECT_FALSE(Shows("uiCampAbility/sprPrice") || Shows("uiCampAbility/lblPrice"));
     EXPECT_FALSE(Find<UICustomButton>("uiCampAbility/btnLevelUp")->IsButtonEnabled());
     EXPECT_FALSE(Shows("uiCampAbility/uiEffectLevelUpLoop"));
     if (driver->CanTap("uiCampAbility/btnLevelUp")) driver->Tap("uiCampAbility/btnLevelUp");

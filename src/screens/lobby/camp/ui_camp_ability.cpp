@@ -243,9 +243,11 @@ void UICampAbility::RefreshPrice() {
     RefreshLevelUpBadge();
   }
 
+  objPrice->SetActive(true);
   // Without a price the group would show the last object's price for a step that cannot be paid.
+  sprPrice->SetActive(priceData.has_value());
+  lblPrice->SetActive(priceData.has_value());
   if (priceData) {
-    objPrice->SetActive(true);
     sprPrice->SetSprite(UIUtil::GetCurrencyIconSpriteName(priceData->priceType, false));
     lblPrice->SetText(Util::GetCommaString(priceData->priceValue));
   }
