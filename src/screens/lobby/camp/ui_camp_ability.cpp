@@ -143,6 +143,7 @@ void UICampAbility::RefreshAbilities() {
   const std::span<const AbilityData> abilities = objData->GetAbilityDatas();
   const std::array<std::pair<Ref<Image>, Ref<Label>>, 3> lines{
       {{sprAbility1, lblAbility1}, {sprAbility2, lblAbility2}, {sprAbility3, lblAbility3}}};
+  // Reset before the list is read: without it an object after an owned pet would keep the pet's sweeping third line.
   lblAbility3->SetActive(true);
   uiGradationText->SetActive(false);
   if (abilities.empty()) return;
