@@ -82,16 +82,17 @@ TEST_F(CampAbilityJourney, NineCardsReadNineOfTenAndTheTapAsksForMoreCards) {
   Play("tap uiCampAbility/btnPurchaseCard\n until UIPopupCardTrade\n key back\n gone UIPopupCardTrade");
 }
 
-TEST_F(CampAbilityJourney, TenCardsWithoutTheGoldTellTheShortfallAndAskNothing) {
-  Enter("lock=C002 cards=C002:10 gold=999", "C002");
-  driver->Expect("uiCampAbility/lblCardCount", "10/10");
+// The count is written plainly, however many cards there are.
+TEST_F(CampAbilityJourney, EnoughCardsWithoutTheGoldTellTheShortfallAndAskNothing) {
+  Enter("lock=C002 cards=C002:1200 gold=999", "C002");
+  driver->Expect("uiCampAbility/lblCardCount", "1200/10");
   TapAction();
   Play("until UISystemPopup");
   driver->Expect("UISystemPopup/lblText", TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_GOLD", 1));
   EXPECT_FALSE(Shows("UIPopupNotEnoughCard"));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup\n wait 1");
   EXPECT_FALSE(Object("C002")->isOpen);
-  EXPECT_EQ(Object("C002")->cardCount, 10);
+  EXPECT_EQ(Object("C002")->cardCount, 1200);
   EXPECT_EQ(GameData::Get().gold, 999);
 }
 
@@ -178,8 +179,10 @@ TEST_F(CampAbilityJourney, ALaterAwakeningRaisesTheCostumeAndTheTopLevelShowsOnl
   driver->Expect("uiCampAbility/lblBonus",
                  TextDataManager::GetText("UI_CAMP_ABILITY_BONUS_DESC_LEVELUP", UIUtil::GetCostumeNameText("C001_C3")));
   driver->Expect("uiCampAbility/lblCardCount", "5/20");
-  // Too few cards: the button waits, in a look that still reads, and a tap says what is missing.
-  EXPECT_EQ(ColorOf("uiCampAbility/sprLevelUp2"), Util::HexToColor("4A4E62"));
+  // Too few cards: the button waits, dimmed, and a tap says what is missing.
+  EXPECT_EQ(ColorOf("uiCampAbility/sprLevelUp2"), Util::HexToColor("3b3d48"));
+  EXPECT_EQ(ColorOf("uiCampAbility/sprLevelUp"), Util::HexToColor("5457674C"));
+  EXPECT_EQ(ColorOf("btnLevelUp/btnText"), Util::HexToColor("25262E"));
   EXPECT_FALSE(Shows("uiCampAbility/uiEffectLevelUpLoop"));
   Shot("camp_ability_awakening_short");
   TapAction();
@@ -380,7 +383,7 @@ TEST_F(CampAbilityWithoutPrice, TheButtonStaysDisabled) {
     pane->RefreshData(true, object, each.id + std::string("_C1"), "ABILITY");
     driver->Step();
     driver->Expect("uiCampAbility/btnText", TextDataManager::GetText(each.button));
-    EXPECT_FALSE(Shows("uiCampAbility/objPrice"));
+    EXPECT_FALSE(Shows("uiCampAbility/sprPrice") || Shows("uiCampAbility/lblPrice"));
     EXPECT_FALSE(Find<UICustomButton>("uiCampAbility/btnLevelUp")->IsButtonEnabled());
     EXPECT_FALSE(Shows("uiCampAbility/uiEffectLevelUpLoop"));
     if (driver->CanTap("uiCampAbility/btnLevelUp")) driver->Tap("uiCampAbility/btnLevelUp");

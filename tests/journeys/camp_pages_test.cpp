@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_options.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
@@ -14,6 +15,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
+#include "resources/text_data_manager.h"
 #include "screens/lobby/camp/ui_camp_costume.h"
 #include "screens/lobby/camp/ui_camp_equipment.h"
 #include "screens/lobby/camp/ui_camp_info.h"
@@ -107,6 +109,15 @@ TEST_F(CampPages, EquipmentLevelsReadGreyUntilAPieceOpensAndTheTotalGlowsOnlyAbo
     EXPECT_EQ(Hex(total->color), each.totalLit ? "FFFFFFFF" : "4B5264FF");
     EXPECT_EQ(total->gradientTop != total->gradientBottom, each.totalLit);
   }
+  // The values are written the same in either language.
+  const bool wasJapanese = TextDataManager::IsJapanese();
+  GameOptions::SetLanguageOption(0);
+  ASSERT_TRUE(TextDataManager::IsJapanese());
+  page->RefreshData(Rilla({1, 3, 7, 10, 1}));
+  EXPECT_EQ(ValueOf("lblEquipmentBounsInfoValue"), "BONUS +5Lv 77CEEEFF");
+  EXPECT_EQ(ValueOf("lblEquipmentOpenInfoValue"), "+5Lv 77CEEEFF");
+  GameOptions::SetLanguageOption(wasJapanese ? 0 : 1);
+  page->RefreshData(Rilla({1, 3, 7, 10, 1}));
 
   // Each value stands 10 right of its caption, on its own line.
   struct Place {
@@ -286,7 +297,7 @@ TEST_F(CostumePage, FacesStandInARowCentredOnTheWornOneLargerAndTheLockedGrey) {
   EXPECT_FLOAT_EQ(Cells()[0]->GetNode().FindDescendant("textureFace")->LocalScale().x, 0.9f);
 }
 
-TEST_F(CostumePage, CollectionsShowTheirProgressTheTakenOnesTheirGoalBesideTheirMarkAndAnUnownedObjectTheLock) {
+TEST_F(CostumePage, CollectionsShowTheirProgressTheTakenOnesOnlyTheirMarkAndAnUnownedObjectTheLock) {
   store->ParseCostumeCollectionDatas({{"C001_COLLECT1", {.reward = "CRYSTAL:40", .prog = 2, .goal = 2}},
                                       {"C001_COLLECT2", {.reward = "RUBY:60", .prog = 2, .goal = 3}}});
   page = ShowPage<UICampCostume>("Camp/Pages/Costume");
@@ -301,6 +312,13 @@ TEST_F(CostumePage, CollectionsShowTheirProgressTheTakenOnesTheirGoalBesideTheir
   EXPECT_EQ(TextOf("uiCostumeCollections[1]/lblProgress"), "2 / 2");
   EXPECT_TRUE(enabled(0));
   EXPECT_FALSE(enabled(1));
+  // The claim that waits is dark on dark, the one that can be taken white on blue.
+  const auto look = [&](size_t i) {
+    return Hex(rows[i]->FindDescendant("sprReceive")->GetComponent<Image>()->color) + " " +
+           Hex(rows[i]->FindDescendant("lblReceive")->GetComponent<Label>()->color);
+  };
+  EXPECT_EQ(look(0), "2FA2FAFF FFFFFFFF");
+  EXPECT_EQ(look(1), "3A3D45FF 25262EFF");
   EXPECT_EQ(TextOf("uiCostumeCollections[2]/lblProgress"), "2 / 3");
   EXPECT_FALSE(Shows("objLock") || Shows("objComplete"));
   Shot("camp_costume_collections");
@@ -313,9 +331,9 @@ TEST_F(CostumePage, CollectionsShowTheirProgressTheTakenOnesTheirGoalBesideTheir
                                       {"C001_COLLECT2", {.reward = "RUBY:60", .prog = 2, .goal = 3}}});
   page->RefreshData(store->GetObjectData("C001"), "C001_C1");
   EXPECT_EQ(FindVisible("objComplete").size(), 1);
-  EXPECT_FALSE(Shows("uiCostumeCollections[1]/lblProgress") || Shows("uiCostumeCollections[1]/btnReceive"));
-  // The taken one still says what it was, beside its mark.
-  EXPECT_EQ(TextOf("uiCostumeCollections[1]/lblDesc"), "Collect 2 of Rilla's costumes");
+  EXPECT_FALSE(Shows("uiCostumeCollections[1]/lblDesc") || Shows("uiCostumeCollections[1]/lblProgress") ||
+               Shows("uiCostumeCollections[1]/btnReceive"));
+  EXPECT_TRUE(Shows("uiCostumeCollections[2]/lblDesc"));
   Shot("camp_costume_collection_taken");
 
   page->RefreshData(Dressed(false), "C001_C1");

@@ -139,7 +139,7 @@ TEST_F(CostumeBonusJourney, EnchantingAsksWithTheCrystalPriceAndStaysOnThePage) 
 
   Play("tap btnEnchant\n until UISystemPopup");
   const std::string question = TextOf("UISystemPopup/lblText");
-  EXPECT_TRUE(Contains(question, Util::GetCommaString(price))) << question;
+  EXPECT_TRUE(Contains(question, std::to_string(price))) << question;
   EXPECT_TRUE(Contains(question, UIUtil::GetCurrencyText("CRYSTAL"))) << question;
   EXPECT_TRUE(Contains(question, UIUtil::GetCostumeNameText("C002_C3"))) << question;
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
@@ -174,9 +174,9 @@ TEST_F(CostumeBonusJourney, BuyingRevealsTheCostumeAndReturnsToItsKindsList) {
   Play("wait 3\n key back\n gone UIPopupCostumeBonus");
 }
 
-// The shop's season package shows its costume, which opens the costume's page. A purchase there is revealed by the
-// popup itself: the camp, visited earlier, is closed and is left as the player left it.
-TEST_F(CostumeBonusJourney, TheSeasonPackagesCostumeOpensItsPageWhoseBuyIsRevealedOutsideTheCamp) {
+// The shop's season package shows its costume, which opens the costume's page. A purchase there is revealed once, by
+// the camp that the lobby made on an earlier visit; the camp's next visit starts again from the stored teams.
+TEST_F(CostumeBonusJourney, TheSeasonPackagesCostumeOpensItsPageWhoseBuyIsRevealedOnceByTheCamp) {
   SignInWith({"ruby=500", "steps=TUTO_SHOP"});
   // The seasons run from the player's eighth day.
   Launch(std::chrono::hours(7 * 24));
@@ -200,9 +200,16 @@ TEST_F(CostumeBonusJourney, TheSeasonPackagesCostumeOpensItsPageWhoseBuyIsReveal
   EXPECT_EQ(GameData::Get().ruby, 200);
   EXPECT_EQ(FindVisible("UIGlobalUnLock").size(), 1u);
   EXPECT_FALSE(camp->IsActiveSelf());
-  EXPECT_EQ(camp->CurEquippedCode(), "C002_C1");
-  Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock\n wait 3\n key back\n gone UIPopupCostumeBonus");
+  // The camp took the step over: its front object is the costume's owner.
+  EXPECT_EQ(camp->CurEquippedCode(), "C002_C2");
+  Play("wait 1\n tap UIGlobalUnLock/btnClose\n gone UIGlobalUnLock\n wait 3");
+  EXPECT_TRUE(FindVisible("UIGlobalUnLock").empty());
+  Play("key back\n gone UIPopupCostumeBonus");
   EXPECT_FALSE(Popup()->IsEnchantMenu());
+  EXPECT_EQ(GameData::Get().CurPlaySetting().character, "C002_C1");
+  Lobby::Instance()->GoCamp("");
+  Play("until uiCampDetail\n wait 0.6");
+  EXPECT_EQ(camp->CurEquippedCode(), "C002_C1");
 }
 
 // Opened from the camp's costume page, the popup leaves the camp to reveal a costume bought there, and the camp puts it

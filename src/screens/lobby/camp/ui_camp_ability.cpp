@@ -41,15 +41,14 @@ constexpr float kTooltipSec = 5;
 // From the middle of a caption's button.
 constexpr Vec2 kTooltipPoint{0, 24};
 
-// The action button, as it can be pressed and as it waits for cards. The waiting look stays light enough to read on
-// the pane.
+// The action button, as it can be pressed and as it waits for cards.
 struct ButtonLook {
   std::string_view label;
   std::string_view glow;
   std::string_view body;
 };
 constexpr ButtonLook kButtonEnabled{"ffffff", "ffffff33", "7F53EF"};
-constexpr ButtonLook kButtonDisabled{"C9CDDA", "FFFFFF14", "4A4E62"};
+constexpr ButtonLook kButtonDisabled{"25262E", "5457674C", "3b3d48"};
 
 Ref<UICampPanel> CampPanel() {
   const Ref<Lobby> lobby = Lobby::Instance();
@@ -144,6 +143,7 @@ void UICampAbility::RefreshAbilities() {
   const std::span<const AbilityData> abilities = objData->GetAbilityDatas();
   const std::array<std::pair<Ref<Image>, Ref<Label>>, 3> lines{
       {{sprAbility1, lblAbility1}, {sprAbility2, lblAbility2}, {sprAbility3, lblAbility3}}};
+  // Reset before the list is read: without it an object after an owned pet would keep the pet's sweeping third line.
   lblAbility3->SetActive(true);
   uiGradationText->SetActive(false);
   if (abilities.empty()) return;
@@ -177,10 +177,10 @@ void UICampAbility::RefreshCardCount() {
   if (objData->isOpen) {
     required = IsNextAwakening(*objData) ? objData->GetAwakenRequireCardCount() : objData->GetLevelUpRequireCardCount();
   }
-  // No cards take the last step, so the gauge is full.
+  // A step that takes no cards would divide by zero; it counts as full.
   const float gauge = required > 0 ? static_cast<float>(cards) / static_cast<float>(required) : 1.0f;
   sldCardCount->SetValue(gauge);
-  lblCardCount->SetText(Format("{0:N0}/{1:N0}", cards, required));
+  lblCardCount->SetText(Format("{0}/{1}", cards, required));
   uiEffectCardCount->Init();
   if (gauge >= 1) uiEffectCardCount->StartEffect(false);
   if (sldCardCount->foreground) Paint(*sldCardCount->foreground, gauge >= 1 ? "7f53efff" : "6289E4FF");
@@ -225,12 +225,9 @@ void UICampAbility::RefreshPrice() {
   uiEffectLevelUp->Init();
   uiEffectLevelUpLoop->Init();
   if (objData->IsCompleteLevelUp()) {
-    // Nothing is left to take: the completion texts stand where the button was.
     objComplete->SetActive(true);
-    btnLevelUp->SetActive(false);
     return;
   }
-  btnLevelUp->SetActive(true);
 
   const StaticData& tables = Tables();
   if (!objData->isOpen) {
@@ -247,8 +244,11 @@ void UICampAbility::RefreshPrice() {
     RefreshLevelUpBadge();
   }
 
+  objPrice->SetActive(true);
+  // Without a price the group would show the last object's price for a step that cannot be paid.
+  sprPrice->SetActive(priceData.has_value());
+  lblPrice->SetActive(priceData.has_value());
   if (priceData) {
-    objPrice->SetActive(true);
     sprPrice->SetSprite(UIUtil::GetCurrencyIconSpriteName(priceData->priceType, false));
     lblPrice->SetText(Util::GetCommaString(priceData->priceValue));
   }

@@ -31,17 +31,12 @@ constexpr float kRowY = 62;
 // A collection whose reward waits lights its button; a taken one dims its icon behind the completed mark.
 constexpr std::string_view kIconTaken = "3e424a";
 constexpr std::string_view kIconOpen = "8a8a8a";
-constexpr std::string_view kDescTaken = "8C82A0";
-constexpr std::string_view kDescOpen = "453862";
-// Where the goal stands above the gauge of a collection still under way.
-constexpr float kDescY = 11;
 struct ButtonLook {
   std::string_view sprite;
   std::string_view label;
 };
 constexpr ButtonLook kReceivable{"2fa2fa", "ffffff"};
-// The waiting look is the ability page's, light enough to read on the pane.
-constexpr ButtonLook kNotYet{"4A4E62", "C9CDDA"};
+constexpr ButtonLook kNotYet{"3a3d45", "25262E"};
 
 }  // namespace
 
@@ -91,18 +86,15 @@ void UICampCostumeCollection::RefreshData(const CostumeCollectionData& collectio
   collectionData = collection;
   const bool taken = collection.isCompleted;
   sprIcon->color = Util::HexToColor(taken ? kIconTaken : kIconOpen);
+  lblDesc->SetActive(!taken);
   sldProgress->SetActive(!taken);
   lblProgress->SetActive(!taken);
   btnReceive->SetActive(!taken);
   objComplete->SetActive(taken);
-  // A taken collection keeps its goal, muted and in the middle of the row beside its completed mark, so that the
-  // player still reads what was done.
-  const std::string goalKey = Format("UI_CAMP_COSTUME_COLLECTION_DESC_{0}", index);
-  lblDesc->SetText(TextDataManager::GetText(goalKey, UIUtil::GetObjectNameText(objID), collection.goal));
-  lblDesc->color = Util::HexToColor(taken ? kDescTaken : kDescOpen);
-  lblDesc->GetNode().SetLocalPosition(lblDesc->GetNode().LocalPosition().x, taken ? 0 : kDescY);
   if (taken) return;
 
+  const std::string goalKey = Format("UI_CAMP_COSTUME_COLLECTION_DESC_{0}", index);
+  lblDesc->SetText(TextDataManager::GetText(goalKey, UIUtil::GetObjectNameText(objID), collection.goal));
   sldProgress->SetValue(collection.goal > 0 ? static_cast<float>(collection.progress) / collection.goal : 0);
   lblProgress->SetText(Format("{0} / {1}", collection.progress, collection.goal));
   lblReceive->SetText(TextDataManager::GetText("UI_CAMP_COSTUME_COLLECTION_RECEIVE"));

@@ -113,7 +113,7 @@ void UICampDetail::RefreshData(bool isInitialize, std::shared_ptr<ObjectBaseData
   State page = state;
   if (isInitialize) {
     page = Util::ParseEnum(std::string(stateName), State::ABILITY);
-    // The notice is not a page that an option can ask for.
+    // Without this an option naming the notice would show an object in the game as still to come, with its swipes on.
     if (page == State::COMINGSOON) page = State::ABILITY;
   }
   RefreshState(page);

@@ -3,7 +3,6 @@
 #include "app/util.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/shop/ui_content_equipment.h"
 #include "ui/widgets/captions.h"
 #include "web/state/object_base_data.h"
@@ -59,8 +58,7 @@ void UICampEquipment::RefreshTextDatas() {
   ShowValue(*lblEquipmentOpenInfoValue, Format("+{0}Lv", open >= 1 ? open : 1), open >= 1 ? kLitColor : kDimColor);
   const int awake = objectData->GetAllEquipmentAwakeCount();
   ShowValue(*lblEquipmentAwakeInfoValue, Format("+{0}Lv", awake >= 1 ? awake : 1), awake >= 1 ? kLitColor : kDimColor);
-  ShowValue(*lblEquipmentBounsInfoValue,
-            TextDataManager::GetText("UI_CAMP_EQUIPMENT_BOUNS_VALUE", objectData->equipmentDatas.size()),
+  ShowValue(*lblEquipmentBounsInfoValue, Format("BONUS +{0}Lv", objectData->equipmentDatas.size()),
             objectData->IsOpenAllEquipment() ? kLitColor : kDimColor);
   const int level = objectData->equipmentLevel;
   ShowValue(*lblEquipmentAllValue, Format("+{0}Lv", level), level >= 1 ? kTotalColor : kDimColor);

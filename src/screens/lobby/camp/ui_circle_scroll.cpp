@@ -79,7 +79,8 @@ void UICircleScrollCamp::Init(int index, OnStartScroll onStart, OnScrolling onSc
   onCompleteScroll = std::move(onComplete);
   onFrontContent = std::move(onFront);
   if (newOption) option = *newOption;
-  // A spin or snap that the camp's closing cut short must not leave the new ring "scrolling".
+  // A spin or snap that the camp's closing cut short would otherwise leave its flag set, and the camp would ignore
+  // every tab and team button of its next visit.
   StopTasks();
   isSnapping = false;
   isAutoSpin = false;
@@ -267,7 +268,9 @@ Task UICircleScrollCamp::SnappingProcess() {
   }
   while (true) {
     for (const Ref<UICircleScrollContent>& content : contents) {
-      // Round the ring, so that an item just short of 360 has reached its place at 0.
+      // Measured round the ring: by a plain difference a ring of one item, stepping 5 degrees a frame on angles that
+      // no step brings within 3 of 0, would pass its place on every lap, never settle, and leave the camp ignoring
+      // its buttons.
       if (CircularDistance(content->GetAngle(), content->GetEndSnappingAngle()) < STOP_SNAPPING_ANGLE) {
         isStopSnapping = true;
         break;

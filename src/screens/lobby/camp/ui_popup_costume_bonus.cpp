@@ -66,9 +66,8 @@ std::string NoLineBreaks(std::string text) {
   return text;
 }
 
-// The camp takes the step over only while the player is in it. A camp left earlier would dress its old visit's
-// teams and draw a preview that nobody sees; from the shop the popup shows the reveal itself.
-bool IsCampOpen(const Ref<Lobby>& lobby) { return lobby && lobby->uiCampPanel && lobby->uiCampPanel->IsActiveSelf(); }
+// Once the lobby has made its camp, the camp reveals the costume; before that the popup reveals it itself.
+bool HasCamp(const Ref<Lobby>& lobby) { return lobby && lobby->uiCampPanel; }
 
 }  // namespace
 
@@ -399,8 +398,8 @@ void UIPopupCostumeBonus::OnClickEnchant() {
   const PriceData* price = Tables().GetCostumeLevelUpPriceData(costume->GetSortValue(), costume->level);
   if (!price || !GameData::Get().IsEnoughPrice(*price)) return;
   UISystemPopup::Instance()->Open(
-      GetText("UIPOPUP_COSTUME_INFO_ENCHANT_CONFIRM", Util::GetCommaString(price->priceValue),
-              UIUtil::GetCurrencyText(price->priceType), UIUtil::GetCostumeNameText(costumeId)),
+      GetText("UIPOPUP_COSTUME_INFO_ENCHANT_CONFIRM", price->priceValue, UIUtil::GetCurrencyText(price->priceType),
+              UIUtil::GetCostumeNameText(costumeId)),
       {}, {this, &UIPopupCostumeBonus::Enchant});
 }
 
@@ -417,15 +416,15 @@ void UIPopupCostumeBonus::OnEnchanted() {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (lobby) lobby->RefreshMenuDatas();
   PlayLockSound();
-  if (IsCampOpen(lobby)) lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, true);
+  if (HasCamp(lobby)) lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, true);
   Open(costumeId, true, false);
 }
 
 void UIPopupCostumeBonus::OnClickPurchase() {
   if (!priceData || !GameData::Get().IsEnoughPrice(*priceData)) return;
   UISystemPopup::Instance()->Open(
-      GetText("UI_CAMP_PURCHASE_COSTUME_CONFIRM", Util::GetCommaString(priceData->priceValue),
-              UIUtil::GetCurrencyText(priceData->priceType), UIUtil::GetCostumeNameText(costumeId)),
+      GetText("UI_CAMP_PURCHASE_COSTUME_CONFIRM", priceData->priceValue, UIUtil::GetCurrencyText(priceData->priceType),
+              UIUtil::GetCostumeNameText(costumeId)),
       {}, {this, &UIPopupCostumeBonus::Purchase});
 }
 
@@ -438,7 +437,7 @@ void UIPopupCostumeBonus::OnPurchased() {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (lobby) lobby->RefreshMenuDatas();
   PlayLockSound();
-  if (IsCampOpen(lobby)) {
+  if (HasCamp(lobby)) {
     lobby->uiCampPanel->RefreshDatasAfterPurchaseCostume(costumeId, false);
   } else if (const std::optional<CostumeData> costume = GameData::Get().GetCostumeData(costumeId);
              costume && costume->isOpen) {

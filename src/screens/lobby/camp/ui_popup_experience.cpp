@@ -42,13 +42,13 @@ void UIPopupExperience::Open(const std::string& experienceID, const PlaySetting&
   isSelectBox = fromSelectBox;
 
   RefreshTexts();
+  uiAlign->Reposition();
   RefreshFaces();
   RefreshLevel();
   RefreshThema();
   RefreshStartStage();
   RefreshAwakens();
   lblExperienceCount->SetText(GetText("POPUP_EXPERIENCE_LEFT_COUNT", GameData::Get().experienceCount));
-  uiAlign->Reposition();
 }
 
 void UIPopupExperience::RefreshTexts() {
