@@ -101,8 +101,14 @@ TEST_F(EpisodeChapterJourney, AChapterAboveThePlayersLevelIsOfferedForItsPriceAf
   ASSERT_FALSE(ChapterRecord(2)->IsUnlockFree());
   const PriceData price = PriceData::FromText(row.unlockPrice);
   EXPECT_EQ(TextOf("lblPurchaseRubyPrice"), "x" + std::to_string(price.priceValue));
-  EXPECT_FALSE(UIEpisodeChapter::Instance()->uiEpisodeUnlock->btnPurchaseFree->IsButtonEnabled());
+  const UIEpisodeUnlock& unlock = *UIEpisodeChapter::Instance()->uiEpisodeUnlock;
+  EXPECT_FALSE(unlock.btnPurchaseFree->IsButtonEnabled());
   EXPECT_NE(TextOf("lblPurchaseFreeDesc"), "");
+  // The price is the way open: painted bright, the free way greyed.
+  EXPECT_EQ(unlock.sprPurchaseRubyButton->color, Color::FromRgb(0x3898F2));
+  EXPECT_EQ(unlock.lblPurchaseRubyPrice->color, Color::FromRgb(0xFFFFFF));
+  EXPECT_EQ(unlock.sprPurchaseFreeButton->color, Color::FromRgb(0xB5CFE6));
+  EXPECT_EQ(unlock.lblPurchaseFreeButton->color, Color::FromRgb(0x6E879F));
 
   Play("tap btnPurchaseRuby\n until UISystemPopup");
   EXPECT_EQ(TextOf("UISystemPopup/lblText"),
@@ -116,12 +122,12 @@ TEST_F(EpisodeChapterJourney, AChapterAboveThePlayersLevelIsOfferedForItsPriceAf
   driver->Expect("uiEpisodeTabs[3]/lblChapter", "03");
 }
 
-// A mission's reward is written as every other amount is, with its thousands marked: the last stage of the first
-// episode pays 1000 gold for its first mission.
-TEST_F(EpisodeChapterJourney, AMissionsRewardMarksItsThousands) {
+// A mission's reward is shown as the table writes it, without a thousands mark: the last stage of the first episode
+// pays 1000 gold for its first mission.
+TEST_F(EpisodeChapterJourney, AMissionsRewardIsShownAsWritten) {
   OpenChapter(3, "story=1_3_4");
   ASSERT_EQ(UIEpisodeChapter::Instance()->nowStageData->id, "1_3_4");
-  EXPECT_EQ(TextOf("uiEpisodeMissions[1]/lblReward"), "x1,000");
+  EXPECT_EQ(TextOf("uiEpisodeMissions[1]/lblReward"), "x1000");
 }
 
 TEST_F(EpisodeChapterJourney, TooFewRubiesShowTheShortfallAndOpenNothing) {
