@@ -247,6 +247,21 @@ class StoryDialogueJourney : public Journey {
   }
 };
 
+// The wide and the small window both close from a height of 350, whatever height the small one opened to.
+TEST_F(StoryDialogueJourney, EveryOneWindowLayoutClosesFromTheSameHeight) {
+  for (const char* id : {"DLG_1_1_2_START", "DLG_1_1_4_OUT"}) {
+    SCOPED_TRACE(id);
+    Dialogue()->SetDialogue(id, DialogueManager::DialogueType::INTRO, "C001", "", 1);
+    driver->Until([] { return !FindVisible("dialogueBox/body").empty(); }, "the first line", 6);
+    const Ref<Panel> window = Dialogue()->dialoguePanel->dialogueTexturePanel;
+    Dialogue()->EndDialogue();
+    driver->Step();
+    EXPECT_GT(window->size.y, 340) << "a frame into the closing";
+    Play("wait 0.7");
+    EXPECT_FALSE(Dialogue()->IsDialoguing());
+  }
+}
+
 // One dialogue of each layout, in both languages and at both widths.
 TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
   struct Case {

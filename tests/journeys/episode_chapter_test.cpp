@@ -101,8 +101,14 @@ TEST_F(EpisodeChapterJourney, AChapterAboveThePlayersLevelIsOfferedForItsPriceAf
   ASSERT_FALSE(ChapterRecord(2)->IsUnlockFree());
   const PriceData price = PriceData::FromText(row.unlockPrice);
   EXPECT_EQ(TextOf("lblPurchaseRubyPrice"), "x" + std::to_string(price.priceValue));
-  EXPECT_FALSE(UIEpisodeChapter::Instance()->uiEpisodeUnlock->btnPurchaseFree->IsButtonEnabled());
+  const UIEpisodeUnlock& unlock = *UIEpisodeChapter::Instance()->uiEpisodeUnlock;
+  EXPECT_FALSE(unlock.btnPurchaseFree->IsButtonEnabled());
   EXPECT_NE(TextOf("lblPurchaseFreeDesc"), "");
+  // The price is the way open: painted bright, the free way greyed.
+  EXPECT_EQ(unlock.sprPurchaseRubyButton->color, Color::FromRgb(0x3898F2));
+  EXPECT_EQ(unlock.lblPurchaseRubyPrice->color, Color::FromRgb(0xFFFFFF));
+  EXPECT_EQ(unlock.sprPurchaseFreeButton->color, Color::FromRgb(0xB5CFE6));
+  EXPECT_EQ(unlock.lblPurchaseFreeButton->color, Color::FromRgb(0x6E879F));
 
   Play("tap btnPurchaseRuby\n until UISystemPopup");
   EXPECT_EQ(TextOf("UISystemPopup/lblText"),
@@ -116,12 +122,12 @@ TEST_F(EpisodeChapterJourney, AChapterAboveThePlayersLevelIsOfferedForItsPriceAf
   driver->Expect("uiEpisodeTabs[3]/lblChapter", "03");
 }
 
-// A mission's reward is written as every other amount is, with its thousands marked: the last stage of the first
-// episode pays 1000 gold for its first mission.
-TEST_F(EpisodeChapterJourney, AMissionsRewardMarksItsThousands) {
+// A mission's reward is shown as the table writes it, without a thousands mark: the last stage of the first episode
+// pays 1000 gold for its first mission.
+TEST_F(EpisodeChapterJourney, AMissionsRewardIsShownAsWritten) {
   OpenChapter(3, "story=1_3_4");
   ASSERT_EQ(UIEpisodeChapter::Instance()->nowStageData->id, "1_3_4");
-  EXPECT_EQ(TextOf("uiEpisodeMissions[1]/lblReward"), "x1,000");
+  EXPECT_EQ(TextOf("uiEpisodeMissions[1]/lblReward"), "x1000");
 }
 
 TEST_F(EpisodeChapterJourney, TooFewRubiesShowTheShortfallAndOpenNothing) {
@@ -239,7 +245,8 @@ TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
 namespace tambrel {
 namespace {
 
-// The difficulty plate keeps clear of the chapter's name whatever the language and the width of the window.
+// The difficulty plate follows the chapter's name at its set distance, whatever the language and the width of the
+// window.
 TEST_F(EpisodeChapterJourney, TheHeadingsAndTheSelectedStageKeepClearInBothLanguagesAndWidths) {
   OpenChapter(1);
   for (const int language : {1, 0}) {
@@ -261,20 +268,22 @@ TEST_F(EpisodeChapterJourney, TheHeadingsAndTheSelectedStageKeepClearInBothLangu
         driver->Tap("uiEpisodeTabs[" + std::to_string(tab) + "]");
         Play("wait 0.3");
         UIEpisodeChapter& view = *UIEpisodeChapter::Instance();
-        const auto title = DrawnArea(view.lblChapterSub->GetNode());
-        const auto plate = DrawnArea(view.sprChpterDifficulty->GetNode());
-        ASSERT_TRUE(title && plate);
-        // In the view's own units, which are the layout's.
-        EXPECT_GT(MapRect(*plate, nullptr, &view.GetNode()).min.x - MapRect(*title, nullptr, &view.GetNode()).max.x, 0)
+        // The word stands 15 past the title, on a plate 30 wider than the word, whose art keeps clear at its sides.
+        const Label& title = *view.lblChapterSub;
+        const Label& word = *view.lblChpterDifficulty;
+        EXPECT_FLOAT_EQ(word.GetNode().LocalPosition().x,
+                        title.GetNode().LocalPosition().x + title.Width() + 15 + word.Width() / 2)
             << "chapter " << tab << ", " << suffix;
+        EXPECT_FLOAT_EQ(view.sprChpterDifficulty->Width(), word.Width() + 30) << suffix;
+        EXPECT_EQ(view.lblChpterDifficulty->Text(), tab == 1 ? "EASY" : tab == 2 ? "HARD" : "EXPERT") << suffix;
         Shot(Format("chapter_{0}_{1}", tab, suffix));
       }
-      // The first chapter, open, with its first stage selected, its description flush with the headings.
+      // The first chapter, open, with its first stage selected, its description led by two blanks.
       driver->Tap("uiEpisodeTabs[1]");
       Play("wait 0.3");
       if (!FindVisible("uiEpisodeStages[1]/btnSelected").size()) Play("tap uiEpisodeStages[1]/btnStage\n wait 0.4");
       UIEpisodeChapter& view = *UIEpisodeChapter::Instance();
-      EXPECT_NE(view.lblStageDesc->PlainText().front(), ' ') << suffix;
+      EXPECT_TRUE(view.lblStageDesc->PlainText().starts_with("  ")) << suffix;
       Shot("first_stage_" + suffix);
       Play("tap uiChapterReward[2]/btnReceive\n until UIPopupTooltip");
       Shot("tooltip_" + suffix);

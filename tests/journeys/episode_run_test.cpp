@@ -163,9 +163,9 @@ TEST_F(EpisodeRun, TheBannerNamesTheChapterAndTheResultStampsTheMissionDoneAndPa
   EXPECT_EQ(FindVisible(std::string(kResult) + "/btnClose").at(0)->LocalPosition(), Vec3(0, -231, 0));
 }
 
-// After the last stage of an episode the story screen opens the next episode on its chapter that is open, not on a
-// later one that would open free.
-TEST_F(EpisodeRun, TheLastStageOfAnEpisodeLeadsToTheNextEpisodesOpenChapter) {
+// After the last stage of an episode the story screen opens on the first chapter that the player may open free, even
+// when an earlier one has been bought open.
+TEST_F(EpisodeRun, TheLastStageOfAnEpisodeLeadsToTheChapterThatOpensFree) {
   Play("account level=10 ruby=100 story=1_3_4\n signin\n until UILobby\n gone cover");
   UseShotLanguage();
   // The first chapter of the second episode, bought open; at this level its second would open free.
@@ -195,10 +195,8 @@ TEST_F(EpisodeRun, TheLastStageOfAnEpisodeLeadsToTheNextEpisodesOpenChapter) {
   EXPECT_EQ(bareFrames, 0);
   const Ref<UIEpisodeChapter> chapter = UIEpisodeChapter::Instance();
   EXPECT_EQ(chapter->selectedEpisode, 1);
-  EXPECT_EQ(chapter->selectedChapter, 0);
-  ASSERT_TRUE(chapter->nowStageData);
-  EXPECT_EQ(chapter->nowStageData->id, "2_1_1");
-  EXPECT_FALSE(Shows("uiEpisodeUnlock"));
+  EXPECT_EQ(chapter->selectedChapter, 1);
+  EXPECT_TRUE(Shows("uiEpisodeUnlock"));
   Shot("episode_after_last_stage");
 }
 

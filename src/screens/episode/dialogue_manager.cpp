@@ -501,7 +501,7 @@ Task DialogueManager::DialogueHideProcess() {
     if (dialogueType != DialogueType::TUTORIAL) {
       dialoguePanel->HdieFilmEffect();
       const bool isTypeB = textScriptType == TextScriptData::Type::B;
-      const float from = isTypeB ? dialogueTexturePanelX : tmpVec4.w;
+      const float from = isTypeB ? dialogueTexturePanelX : kTypeAClipHeight;
       displayTimeObject.StartTime(OPEN_TIME, -from, from);
       while (!displayTimeObject.IsEndTime()) {
         const float value = displayTimeObject.GetEaseInOutValue(kQuadratic);

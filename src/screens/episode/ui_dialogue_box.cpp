@@ -205,7 +205,8 @@ void UIDialogueBox::SetTutorialText(const std::string& npcName, const std::strin
 void UIDialogueBox::SetTutorialText(const std::string& npcName, const std::string& text, Vec2 bodyPos, int dir) {
   SetActive(true);
   body->SetActive(true);
-  ApplyTutorialLabels(dir, dir == 1 ? -160 : -131);
+  ApplyTutorialLabels(dir);
+  lblText->GetNode().SetLocalPosition(dir == 1 ? Vec3{-160, -10, 0} : Vec3{-131, -12, 0});
   SetSprArrow(dir == 1 ? 18.4f : -18.4f, -86.6f, 0, dir);
   SetBodyPos(bodyPos.x - 30, bodyPos.y + 325);
   StartTyping(npcName, text);
@@ -215,19 +216,19 @@ void UIDialogueBox::SetTutorialText(const std::string& npcName, const std::strin
                                     int dir, float arrowPosX, float arrowPosY, float arrowAngles) {
   SetActive(true);
   body->SetActive(true);
-  ApplyTutorialLabels(dir, dir == 1 ? -160 : -125);
+  ApplyTutorialLabels(dir);
+  lblText->GetNode().SetLocalPosition(dir == 1 ? Vec3{-160, -10, 0} : Vec3{-125, -10, 0});
   SetSprArrow(arrowPosX, arrowPosY, arrowAngles, dir == 1 ? 1 : dir);
   SetBodyPos(bodyPosX, bodyPosY);
   StartTyping(npcName, text);
 }
 
-// The speaker's name heads the text, inside the box, whichever way the box faces.
-void UIDialogueBox::ApplyTutorialLabels(int dir, float textX) {
-  lblName->pivot = Pivot::Left;
-  lblName->GetNode().SetLocalPosition(textX, 52);
-  lblName->GetNode().SetLocalAngle(0);
-  lblText->GetNode().SetLocalPosition(textX, -18);
-  sprBox->GetNode().SetLocalScale(dir == 1 ? Vec3{-1, 1, 1} : Vec3{1, 1, 1});
+void UIDialogueBox::ApplyTutorialLabels(int dir) {
+  const bool left = dir == 1;
+  lblName->pivot = left ? Pivot::Left : Pivot::Right;
+  lblName->GetNode().SetLocalPosition(left ? Vec3{-202.8f, 61.4f, 0} : Vec3{205, 59, 0});
+  lblName->GetNode().SetLocalAngle(left ? 6.0f : -6.0f);
+  sprBox->GetNode().SetLocalScale(left ? Vec3{-1, 1, 1} : Vec3{1, 1, 1});
 }
 
 void UIDialogueBox::SetSprArrow(float x, float y, float angles, int dir) {

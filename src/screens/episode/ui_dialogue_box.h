@@ -65,7 +65,7 @@ class UIDialogueBox final : public Component {
 
  private:
   void SetPosition();
-  void ApplyTutorialLabels(int dir, float textX);
+  void ApplyTutorialLabels(int dir);
   void StartTyping(const std::string& npcName, const std::string& text);
   Task DialogueTimeProcess();
 

@@ -42,7 +42,6 @@ constexpr float kStageStep = 155;
 constexpr float kDifficultyGap = 15;
 constexpr float kDifficultyY = -16;
 constexpr float kDifficultyPlatePadding = 30;
-constexpr float kDifficultyPlateAlpha = 0.22f;
 
 struct Difficulty {
   std::string_view name;
@@ -219,15 +218,13 @@ void UIEpisodeChapter::RefreshChapter(int chapter, int stageIndex) {
   lblChapter->SetText(TextDataManager::GetText("UI_EPISODE_CHAPTER_TITLE") + " " + std::to_string(chapter + 1));
   lblChapterSub->SetText(TextDataManager::GetText(Format("UI_EPISODE_CHAPTER_TITLE_SUB_{0}", nowChapterData->id)));
   const Difficulty& difficulty = DifficultyOf(chapter);
-  lblChpterDifficulty->SetText(TextDataManager::GetText(Format("UI_EPISODE_DIFFICULTY_{0}", difficulty.name)));
+  lblChpterDifficulty->SetText(std::string(difficulty.name));
   lblChpterDifficulty->color = Color::FromRgb(difficulty.color);
   sprChpterDifficulty->SetActive(true);
-  // A pale plate of the same colour, so that the word keeps its contrast.
+  // The plate's art is a pale frame, so the word keeps its contrast in the same colour.
   sprChpterDifficulty->color = Color::FromRgb(difficulty.color);
-  sprChpterDifficulty->SetAlpha(kDifficultyPlateAlpha);
-  // The plate reaches half its padding beyond the word, so the gap is kept from the plate's edge, not the word's.
   const float x = lblChapterSub->GetNode().LocalPosition().x + lblChapterSub->Width() + kDifficultyGap +
-                  kDifficultyPlatePadding * 0.5f + lblChpterDifficulty->Width() * 0.5f;
+                  lblChpterDifficulty->Width() * 0.5f;
   lblChpterDifficulty->GetNode().SetLocalPosition(x, kDifficultyY);
   sprChpterDifficulty->GetNode().SetLocalPosition(x, kDifficultyY);
   sprChpterDifficulty->SetWidth(lblChpterDifficulty->Width() + kDifficultyPlatePadding);
@@ -292,8 +289,7 @@ void UIEpisodeChapter::SelectStage(int index, bool withEffect) {
   nowStageData = stageDatas[index];
   nowStageDetailData = Tables().GetEpisodeStageData(nowStageData->id);
   for (int j = 0; j < std::ssize(uiEpisodeStages); ++j) uiEpisodeStages[j]->SetToggle(j == index, withEffect);
-  // Flush with the headings below it: a leading blank would indent only the first of its two lines.
-  lblStageDesc->SetText(TextDataManager::GetText(Format("UI_EPISODE_CHAPTER_STAGE_DESC_{0}", nowStageData->id)));
+  lblStageDesc->SetText("  " + TextDataManager::GetText(Format("UI_EPISODE_CHAPTER_STAGE_DESC_{0}", nowStageData->id)));
 
   objActor->SetActive(false);
   objMission->SetActive(false);

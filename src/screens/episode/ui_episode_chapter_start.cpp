@@ -35,7 +35,8 @@ std::string CostumeOf(const std::string& objectId) {
 std::string UIEpisodeChapter::SpeakerId() const { return Format("C{0:D3}", selectedEpisode + 1); }
 
 void UIEpisodeChapter::OnClickStart() {
-  // A second tap while the dialogues play or the request is under way would start the stage twice.
+  // Without this a second tap while the dialogues play or the request is under way would send a second start request,
+  // whose answer would load the run a second time over the first.
   if (isStarting || !nowStageDetailData) return;
   isStarting = true;
   const EpisodeStageDetailData& stage = *nowStageDetailData;

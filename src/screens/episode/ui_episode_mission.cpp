@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "app/util.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
 #include "ui/widgets/ui_util.h"
 #include "ui/widgets/ui_widget_align_helper.h"
@@ -22,9 +20,8 @@ struct MissionLook {
   float fontSize;
 };
 
-// A done mission reads a size larger; both keep to the least size that the screens use.
-constexpr MissionLook kDone{0x2BB2FF, 0x079BF0, 22};
-constexpr MissionLook kOpen{0xC5CBE0, 0x83899B, 20};
+constexpr MissionLook kDone{0x2BB2FF, 0x079BF0, 19};
+constexpr MissionLook kOpen{0xC5CBE0, 0x83899B, 16};
 
 }  // namespace
 
@@ -42,7 +39,7 @@ void UIEpisodeMission::RefreshData(std::string_view mission, std::string_view mi
   const std::vector<std::string> reward = Split(missionReward, ':');
   if (reward.size() >= 2) {
     sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(reward[0], false));
-    lblReward->SetText("x" + Util::GetCommaString(Util::ParseInt(reward[1])));
+    lblReward->SetText("x" + reward[1]);
   }
   uiAlignReward->Reposition();
 }

@@ -55,12 +55,6 @@ std::string ChapterPartOf(std::string_view stageId) {
 }
 
 // Whether the chapter that follows that one in the tables is open.
-bool IsNextChapterOpen(const GameData& data, std::string_view chapterId) {
-  const auto chapters = data.GetTotalEpisodeChapterDatas();
-  const auto at = std::ranges::find_if(chapters, [&](const auto& chapter) { return chapter->id == chapterId; });
-  return at != chapters.end() && std::next(at) != chapters.end() && !(*std::next(at))->isLock;
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(UIEpisodePanel) {
@@ -121,11 +115,9 @@ void UIEpisodePanel::ReadOption(const std::string& option) {
     const bool lastOfChapter = at != stages.end() && (std::next(at) == stages.end() ||
                                                       ChapterPartOf((*std::next(at))->id) != ChapterPartOf(cleared));
     bool fromStart = false;
-    // The chapter is done. When the chapter after it is open already, its first stage still to clear comes next, as
-    // the first chapter of the next episode does after the last stage of an episode; a later chapter that would open
-    // free waits until the player gets there.
-    if (lastOfChapter && !IsNextChapterOpen(data, ChapterPartOf(cleared))) {
-      // Else the next one that the player may open free, or else whatever is still to clear.
+    // The chapter is done: the first chapter that the player may open free comes next, or else whatever is still to
+    // clear.
+    if (lastOfChapter) {
       fromStart = true;
       for (const auto& chapter : data.GetTotalEpisodeChapterDatas()) {
         if (chapter->isLock && chapter->IsUnlockFree()) {

@@ -38,18 +38,17 @@ constexpr int kStoryStageExp = 200;
 constexpr int8_t kOpenFree = 0;
 constexpr int8_t kOpenByPaying = 1;
 
-// The way that the chapter may be opened now stands out in the kit's colour for it; the other is greyed.
+// The way that the chapter may be opened now is painted bright; the other is greyed.
 struct ButtonLook {
-  std::string_view sprite;
+  uint32_t sprite;
   uint32_t label;
 };
 
-constexpr ButtonLook kFreeOffer{"Button_Sky", 0xFFFFFF};
-constexpr ButtonLook kPriceOffer{"Button_Leaf", 0xFFFFFF};
-constexpr ButtonLook kGreyed{"Button_Disabled", 0x6E879F};
+constexpr ButtonLook kOffered{0x3898F2, 0xFFFFFF};
+constexpr ButtonLook kGreyed{0xB5CFE6, 0x6E879F};
 
 void Paint(Image& sprite, Label& label, const ButtonLook& look) {
-  sprite.SetSprite(look.sprite);
+  sprite.color = Color::FromRgb(look.sprite);
   label.color = Color::FromRgb(look.label);
 }
 
@@ -95,14 +94,14 @@ void UIEpisodeUnlock::Refresh(const EpisodeChapterData& chapter) {
   btnPurchaseFree->SetButtonEnabled(isFree);
   uiTweener->SetEnabled(isFree);
   if (!isFree) uiTweener->GetNode().SetLocalScale(1, 1);
-  Paint(*sprPurchaseFreeButton, *lblPurchaseFreeButton, isFree ? kFreeOffer : kGreyed);
+  Paint(*sprPurchaseFreeButton, *lblPurchaseFreeButton, isFree ? kOffered : kGreyed);
   btnPurchaseRuby->SetButtonEnabled(!isFree);
-  Paint(*sprPurchaseRubyButton, *lblPurchaseRubyPrice, isFree ? kGreyed : kPriceOffer);
+  Paint(*sprPurchaseRubyButton, *lblPurchaseRubyPrice, isFree ? kGreyed : kOffered);
   if (isFree) uiEffectFreeButton->StartEffect(false);
 
   const std::vector<std::string> price =
       chapterDetailData ? Split(chapterDetailData->unlockPrice, ':') : std::vector<std::string>{};
-  if (price.size() >= 2) lblPurchaseRubyPrice->SetText("x" + Util::GetCommaString(Util::ParseInt(price[1])));
+  if (price.size() >= 2) lblPurchaseRubyPrice->SetText("x" + price[1]);
 }
 
 Task UIEpisodeUnlock::FillRewards() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "resources/text_data_manager.h"
@@ -24,6 +26,7 @@
 #include "screens/social/ui_guild_panel.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
+#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
 
@@ -263,6 +266,59 @@ TEST_F(TutorialStaging, TheGuildLessonsTabsLieOnTheGuildsOwnAtBothWidths) {
     driver->Resize(options.size);
   }
   Overlay()->Close();
+}
+
+// Where the speech box stands, and how its name tag, text and tail lie, for each way of placing it: over the guide by
+// its facing, or at a lesson's own place with its tail set apart.
+TEST_F(TutorialStaging, TheSpeechBoxStandsWhereEachLessonPutsItWithItsNameTagTilted) {
+  struct Case {
+    Lobby::MenuState screen;
+    TutorialType type;
+    int line;
+    // Empty: over the guide, 325 above it and 30 to its left.
+    std::optional<Vec2> body;
+    // Empty: the guide's own.
+    std::optional<int> dir;
+    // The tail's place and turn; empty where the box places it by its facing.
+    std::optional<Vec3> tail;
+  };
+  const Case cases[] = {
+      {Lobby::MenuState::Shop, TutorialType::FORCE_4, 0, {}, {}, {}},
+      {Lobby::MenuState::Shop, TutorialType::FORCE_4, 5, {}, {}, {}},
+      {Lobby::MenuState::Lobby, TutorialType::GUILD, 0, {}, {}, {}},
+      {Lobby::MenuState::Lobby, TutorialType::FORCE_0, 0, {}, {}, {}},
+      {Lobby::MenuState::Camp, TutorialType::FORCE_6, 0, Vec2{-254, 13}, -1, Vec3{-18.4f, -86.6f, 0}},
+      {Lobby::MenuState::Camp, TutorialType::FORCE_7, 0, Vec2{46, 22}, 1, Vec3{-193, -23, -70}},
+      {Lobby::MenuState::Lobby, TutorialType::BOSS, 0, Vec2{-195, -34}, {}, Vec3{181, -76, 40}},
+      {Lobby::MenuState::Lobby, TutorialType::SPECIAL_0, 0, Vec2{0, -172}, {}, Vec3{-197.6f, -20.5f, -75}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("type {0} line {1}", static_cast<int>(c.type), c.line));
+    Go(c.screen);
+    Open(c.type);
+    ToLine(c.line);
+    const UIDialogueBox& box = *Overlay()->textBox;
+    const int dir = c.dir.value_or(Overlay()->uiPreview->GetDir());
+    const bool left = dir == 1;
+    const Vec3& guide = Overlay()->uiPreview->GetNode().LocalPosition();
+    EXPECT_EQ(Vec2(box.BodyPosition()), c.body.value_or(Vec2(guide.x - 30, guide.y + 325)));
+
+    const Node& name = box.lblName->GetNode();
+    EXPECT_EQ(box.lblName->pivot, left ? Pivot::Left : Pivot::Right);
+    EXPECT_EQ(Vec2(name.LocalPosition()), left ? Vec2(-202.8f, 61.4f) : Vec2(205, 59));
+    EXPECT_FLOAT_EQ(name.LocalEuler().z, left ? 6 : -6);
+
+    const Vec2 text = c.tail ? Vec2(left ? -160 : -125, -10) : left ? Vec2(-160, -10) : Vec2(-131, -12);
+    EXPECT_EQ(Vec2(box.lblText->GetNode().LocalPosition()), text);
+
+    const Node& tail = box.sprArrow->GetNode();
+    const Vec3 wantTail = c.tail.value_or(Vec3(left ? 18.4f : -18.4f, -86.6f, 0));
+    EXPECT_EQ(Vec2(tail.LocalPosition()), Vec2(wantTail));
+    EXPECT_FLOAT_EQ(tail.LocalEuler().z, wantTail.z);
+    EXPECT_EQ(tail.LocalScale().x, left ? -1 : 1);
+    EXPECT_EQ(box.sprBox->GetNode().LocalScale().x, left ? -1 : 1);
+    Overlay()->Close();
+  }
 }
 
 // Every lesson's first line and every arrow, over the screen that the lesson explains: kept only when

@@ -71,6 +71,9 @@ constexpr float kPopShrinkSec = 0.2f;
 // On the championship's screen the row of step marks would lie over the board's tabs: it sits on the board, under them
 // and above what the board shows a player who has yet to run.
 constexpr Vec2 kStepMarksOnBoard{-241, -80};
+// In the shop the guide's speech box rises above the first product, where the row usually stands: the row moves over
+// the other two products.
+constexpr Vec2 kStepMarksInShop{330, 0};
 // Where the chat's button rests when the lobby has none.
 constexpr float kGuildChatY = 145;
 
@@ -103,12 +106,6 @@ constexpr TextPlace kTextPlaces[] = {
     {TutorialType::FORCE_6, 0, {-254, 13}, -1, {-18.4f, -86.6f}, 0},
     {TutorialType::FORCE_7, 0, {46, 22}, 1, {-193, -23}, -70},
     {TutorialType::BOSS, 0, {-195, -34}, 0, {181, -76}, 40},
-    // In the guild the box stands above the guide and below the level bar and the coins' counter that it rings.
-    {TutorialType::GUILD, 0, {246, 79}, 0, {-18.4f, -86.6f}, 0},
-    // In the shop the box stands on the first product's picture, under its title and the row of step marks, above the
-    // guide; it faces the tabs as the guide turns to them.
-    {TutorialType::FORCE_4, 5, {-124, -25}, -1, {-70, -86.6f}, 0},
-    {TutorialType::FORCE_4, 0, {-124, -25}, 1, {-70, -86.6f}, 0},
     {TutorialType::PRACTICE_0, 0, {11, -186}, 0, {-193, -23}, -70},
     {TutorialType::PRACTICE_1, 0, {-135, 83}, 0, {191, -16.2f}, 57},
     {TutorialType::SPECIAL_0, 0, {0, -172}, 0, {-197.6f, -20.5f}, -75},
@@ -564,7 +561,10 @@ void UIPopupTutorial::PointAtChampionshipButton() {
 void UIPopupTutorial::PlaceStepMarks(TutorialType type) {
   const bool onBoard = type == TutorialType::FORCE_10 || type == TutorialType::FORCE_11;
   movingPanel->SetParent(onBoard ? objStepMarksLeft : objStepMarksMiddle);
-  movingPanel->SetLocalPosition(onBoard ? Vec3(kStepMarksOnBoard.x, kStepMarksOnBoard.y, 0) : Vec3(0));
+  Vec2 place{0};
+  if (onBoard) place = kStepMarksOnBoard;
+  if (type == TutorialType::FORCE_4) place = kStepMarksInShop;
+  movingPanel->SetLocalPosition(place.x, place.y, 0);
 }
 
 void UIPopupTutorial::ShowCampLights(std::initializer_list<int> lights) {

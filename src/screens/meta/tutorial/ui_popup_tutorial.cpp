@@ -299,6 +299,8 @@ void UIPopupTutorial::SendTutorialClear() {
           completedTutorialID, {this, [this] {
                                   const auto prices = GameData::Get().GetShopCardPackagePriceDatas();
                                   if (prices.size() > 1) cardProduct->RefreshData(&prices[1]);
+                                  // Without this a report that pays nothing would leave the line waiting for ever:
+                                  // it ignores taps on the cover, and no overlay would come to end it.
                                   if (!GameData::Get().isChangedCurrency) return AdvanceAfterReport();
                                   UIGlobalCurrency::Instance()->Open({this, &UIPopupTutorial::AdvanceAfterReport});
                                 }});
@@ -312,7 +314,9 @@ void UIPopupTutorial::SendTutorialClear() {
                                     UIGlobalCurrency::Instance()->Open({this, &UIPopupTutorial::AdvanceAfterReport});
                                     return CheckCharacterLevel();
                                   }
-                                  // A character already past the lesson's level moves it on by itself: once only.
+                                  // Without this a report that pays nothing would leave the line waiting for ever,
+                                  // as in the shop. A character already past the lesson's level moves it on by
+                                  // itself: once only.
                                   const int line = tutorialTextDataIndex;
                                   CheckCharacterLevel();
                                   if (tutorialTextDataIndex == line) AdvanceAfterReport();
