@@ -9,9 +9,11 @@
 
 #include "boss/boss_b.h"
 #include "boss/ui_game_bonus_info.h"
+#include "boss/ui_game_boss_intro.h"
 #include "boss/ui_game_play_boss_b.h"
 #include "drive/account.h"
 #include "drive/boss.h"
+#include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/render/animated_sprite.h"
 #include "hud/ui_game_play_base.h"
@@ -127,6 +129,8 @@ class GhostKing : public ModeRunJourney {
 TEST_F(GhostKing, HeHoversAheadShowersCoinsUnlessTheSlotsAreNearlyFullAndOnlyDeathsCostTime) {
   StartStage();
   BossB& boss = *Boss();
+  // Nothing takes the intro's banner away: it has faded out by itself before the fight begins.
+  EXPECT_TRUE(TextsIn(UIGamePlayBase::Instance()->uiBossB->bossIntro->GetNode()).empty());
   EXPECT_NEAR(boss.GetX() - Runner().GetX(), 52.5f, 0.6f);
   EXPECT_NEAR(boss.GetY(), 15.4f, 0.01f);
   EXPECT_TRUE(Shows(kPanel));
@@ -229,9 +233,8 @@ TEST_F(GhostKing, AtZeroSecondsHeLeavesAndTheTableCountsCoinsAndTicketsWithTheHi
   BossB& boss = *Boss();
   for (const auto& [counter, count] : {std::pair{0, 3}, {1, 2}, {2, 1}, {3, 1}}) boss.SetBossItemCount(counter, count);
   boss.SetDurationSec(1);
-  driver->Wait(1.5f);
   driver->Until([&] { return boss.GetStatus() == Status::OVER; }, "the time to run out", 3);
-  EXPECT_FALSE(Shows(kPanel));
+  const float over = Now();
   const auto values = [] {
     std::vector<std::string> texts;
     for (const Ref<Node>& label : FindVisible("UIResultBoss/lblTimeoverBossItems")) {
@@ -239,7 +242,10 @@ TEST_F(GhostKing, AtZeroSecondsHeLeavesAndTheTableCountsCoinsAndTicketsWithTheHi
     }
     return texts;
   };
-  driver->Until([&] { return values().size() == 5 && !values().back().empty(); }, "the coin table", 15);
+  // He says farewell and leaves by his portal in sight; his table comes in after that, counted from its first frame.
+  driver->Until([&] { return !values().empty(); }, "the coin table", 15);
+  EXPECT_GE(Now() - over, 5.4f);
+  EXPECT_FALSE(Shows(kPanel));
   EXPECT_EQ(values(), (std::vector<std::string>{"x3", "x20", "x100", "x3,000", "3,123"}));
   EXPECT_EQ(GameData::Get().missionDatas.ValueOr("STB_CCOIN"), 1);
   EXPECT_EQ(GameData::Get().missionDatas.ValueOr("STB_JACKPOT"), 0);
