@@ -23,6 +23,7 @@
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
+#include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/game_camera_manager.h"
@@ -414,6 +415,8 @@ TEST_F(BossCStage, LostByTimeItShowsItsFinishWithTheSunshineWonAndAClose) {
   Start();
   UntilFight();
   BossC& boss = *Boss();
+  // The result screen waits hidden through the fight; the finish shows it.
+  EXPECT_FALSE(Hud().uiResultBoss->IsActiveSelf());
   // Half of it, and a little more, taken: the sun has 51 % of the sky.
   boss.SetHealth(boss.GetMaxHealth() * (1 - 0.506f));
   boss.SetBossItemCount(0, 2);
@@ -456,6 +459,9 @@ TEST_F(BossCStage, BeatenItShrinksItsSkyLeavesByThePortalAndTheRunnerReachesTheB
   EXPECT_FLOAT_EQ(boss.GetHealth(), 0);
   EXPECT_EQ(GameData::Get().missionDatas.ValueOr("STC_CLOUD"), boss.GetBossItemCount(0));
   driver->Until([&] { return !boss.skyObject->IsActiveSelf(); }, "the sky to go", 10);
+  // Beaten before it turned berserk, it keeps its own skeleton beside the finish one, and its clear shows the result.
+  EXPECT_TRUE(boss.charAni->GetNode().IsActiveSelf());
+  EXPECT_TRUE(Hud().uiResultBoss->IsActiveSelf());
   driver->Until([&] { return boss.GetNode().LocalScale().x == 0; }, "the cloud to leave", 30);
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
