@@ -260,16 +260,19 @@ TEST_F(BossCStage, ATouchedCloudSendsFourAurasThatTakeSixtyOrHealUpToEighteenNev
     EXPECT_EQ(boss.GetBossItemCount(c.counter), counted + 1);
   }
 
-  // The four auras of one touch arrive together: the pick-up is replayed for the first of them alone, and again for a
-  // touch more than half a second later.
-  boss.SetHealth(full);
-  std::set<float> replays;
-  TouchAlone(Kind::RainbowCloud, 1.2f, [&] {
-    if (boss.GetLastPickEffectTime(true) > 0) replays.insert(boss.GetLastPickEffectTime(true));
-  });
-  const size_t afterOne = replays.size();
-  TouchAlone(Kind::RainbowCloud, 1.2f, [&] { replays.insert(boss.GetLastPickEffectTime(true)); });
-  EXPECT_EQ(replays.size(), afterOne + 1);
+  // The four auras of one touch arrive together: the pick-up of their kind is replayed for the first of them alone,
+  // and again for a touch more than half a second later.
+  for (const bool rainbow : {true, false}) {
+    boss.SetHealth(full);
+    std::set<float> replays;
+    TouchAlone(rainbow ? Kind::RainbowCloud : Kind::DarkCloud, 1.2f, [&] {
+      if (boss.GetLastPickEffectTime(rainbow) > 0) replays.insert(boss.GetLastPickEffectTime(rainbow));
+    });
+    const size_t afterOne = replays.size();
+    TouchAlone(rainbow ? Kind::RainbowCloud : Kind::DarkCloud, 1.2f,
+               [&] { replays.insert(boss.GetLastPickEffectTime(rainbow)); });
+    EXPECT_EQ(replays.size(), afterOne + 1) << (rainbow ? "rainbow" : "dark");
+  }
 
   // A cloud touched by the rainbow of the runner's ride counts as rainbow.
   boss.SetHealth(full);
