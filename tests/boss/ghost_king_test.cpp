@@ -228,6 +228,37 @@ TEST_F(GhostKing, MixedKillsLightTheirKindAndPayWhileAFailEmptiesAtOnce) {
   for (int slot = 0; slot < UIGameBonusInfo::kSlots; ++slot) EXPECT_FALSE(Panel().IsSlotFilled(slot));
 }
 
+// The five kills graded: which grade, which slots light and which kind the panel is handed.
+TEST_F(GhostKing, EachGradeLightsTheSlotsOfItsKind) {
+  StartStage();
+  BossB& boss = *Boss();
+  struct Case {
+    std::vector<const char*> kills;
+    const char* grade;
+    const char* lit;
+    int kind;  // 0: the gold grades hand over none
+  };
+  const Case cases[] = {
+      {{"GOLD_1_1", "GOLD_1_1", "GOLD_1_1", "GOLD_1_1", "GOLD_1_1"}, "SAMEGOLD", "11111", 0},
+      {{"GOLD_1_1", "GOLD_1_1", "GOLD_1_1", "GOLD_2_1", "GOLD_2_1"}, "ALLGOLD", "11111", 0},
+      {{"MONS_1_1", "GOLD_1_1", "MONS_1_1", "GOLD_1_1", "MONS_1_1"}, "SAME5", "11111", 1},
+      {{"MONS_4_1", "MONS_4_1", "MONS_4_1", "MONS_4_1", "MONS_5_1"}, "ANY4", "11110", 4},
+      {{"MONS_5_1", "MONS_2_1", "MONS_5_1", "MONS_1_1", "MONS_5_1"}, "ANY3", "10101", 3},
+      {{"MONS_1_1", "MONS_2_1", "MONS_1_1", "GOLD_2_1", "MONS_4_1"}, "ANY2", "10100", 1},
+  };
+  for (const Case& c : cases) {
+    boss.ClearBonusKillMonsters();
+    for (const char* code : c.kills) boss.KillMonster(code);
+    // Graded at once; the boss's own check, a second later, is not waited for.
+    boss.StopAllTasks();
+    EXPECT_EQ(boss.CheckBonusKillMonsterReward(), c.grade) << c.grade;
+    EXPECT_EQ(LitSlots(), c.lit) << c.grade;
+    if (c.kind) EXPECT_EQ(boss.GetRewardMonsterType(), c.kind) << c.grade;
+  }
+  boss.ClearBonusKillMonsters();
+  EXPECT_EQ(LitSlots(), "00000");
+}
+
 TEST_F(GhostKing, AtZeroSecondsHeLeavesAndTheTableCountsCoinsAndTicketsWithTheHiddenMissions) {
   StartBookedStage();
   BossB& boss = *Boss();
