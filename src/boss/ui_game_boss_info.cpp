@@ -41,7 +41,8 @@ DEFINE_COMPONENT(UIGameBossInfo) {
 void UIGameBossInfo::Init() {
   bossHpGauge->Init(BossType::Morro);
   rideSecGauge->Init(BossType::Morro);
-  // A level that no boss has, from a record or an episode row, names the nearest one, as the boss fights at it.
+  // Without the clamp a level that no boss has, from a record or an episode row, would name the boss by a text
+  // that does not exist, and the panel would show the missing key; the boss fights at the nearest level.
   const int level =
       std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
   lblBossName->SetText(TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", level)));

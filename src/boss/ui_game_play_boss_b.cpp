@@ -19,7 +19,7 @@
 namespace tambrel {
 namespace {
 
-// The intro lasts as long as its banner's clips.
+// The intro lasts as long as its banner's clip, which fades it out again.
 constexpr float kIntroSec = 3.01666f;
 constexpr float kIntroTailSec = 4.7f;
 
@@ -55,8 +55,6 @@ void UIGamePlayBossB::ShowBossIntroAni() { UIGamePlayBase::Instance()->StartTask
 Task UIGamePlayBossB::OpeningAniProcess() {
   if (bossIntro) bossIntro->StartAni();
   co_await StageSeconds(kIntroSec);
-  // The banner has played: it would stand over the run otherwise.
-  if (bossIntro) bossIntro->EndAni();
   co_await StageSeconds(kIntroTailSec);
   if (const auto common = Common()) common->ShowBtnPause();
 }

@@ -29,7 +29,10 @@ Task IntroProcess(UIGamePlayBossC* hud) {
 
 void UIGamePlayBossC::Init() {
   UIGamePlayBase& root = Root();
+  const bool isResultLoaded = static_cast<bool>(uiResultBoss);
   LoadBossStartAndResult(uiGameStartBoss, uiResultBoss);
+  // This stage's result screen waits hidden until the fight's end shows it.
+  if (!isResultLoaded) uiResultBoss->SetActive(false);
   LoadBossIntro(bossIntro, "UIInGame/UIGameBoss_Intro_Nimbo");
   if (!bossInfo) {
     bossInfo = LoadHudPart<UIGameBossInfoC>("UIInGame/UIGameBossC", root.pnlDepth11, kPanelPlace);
@@ -44,6 +47,7 @@ void UIGamePlayBossC::Refresh() {
 void UIGamePlayBossC::ShowGameResult() {
   if (GamePlayData::Get().isEndSuccessed) return;
   HideUIBoss();
+  uiResultBoss->SetActive(true);
   uiResultBoss->BossFinishAni(BossType::Cloudy);
   Root().uiCommon->StopSpeechBubble(UISpeechbubble::TARGET::BOSS);
 }
@@ -62,6 +66,9 @@ void UIGamePlayBossC::HideUIBoss() {
   Root().uiCommon->HideBtnPause();
 }
 
-void UIGamePlayBossC::BossClearAni() { uiResultBoss->BossClearAni(); }
+void UIGamePlayBossC::BossClearAni() {
+  uiResultBoss->SetActive(true);
+  uiResultBoss->BossClearAni();
+}
 
 }  // namespace tambrel

@@ -220,6 +220,28 @@ TEST_F(BossAStage, ItTurnsBerserkOnlyAtAnIdleStepAfterThirtySecondsWithTheClockS
   EXPECT_EQ(boss.GetBossLevel(), level + 2);
 }
 
+// Held under 10 s left, it neither rushes nor turns berserk, past the 30 s mark and through several skills.
+TEST_F(BossAStage, WithLessThanTenSecondsLeftItNeitherRushesNorTurnsBerserk) {
+  Start();
+  UntilFight();
+  BossA& boss = *Boss();
+  const float fightStart = StageClock::Get().time;
+  std::vector<Skill> drawn;
+  const bool changed = driver->StepUntil(
+      [&] {
+        boss.AddCurSec(9.5f - boss.GetBossLeftSec());
+        const Skill skill = boss.GetCurSkillType();
+        if (skill != Skill::NONE && (drawn.empty() || drawn.back() != skill)) drawn.push_back(skill);
+        return boss.GetAction() == Action::CHANGE || StageClock::Get().time - fightStart > 45;
+      },
+      60);
+  ASSERT_TRUE(changed);
+  EXPECT_NE(boss.GetAction(), Action::CHANGE);
+  EXPECT_FALSE(boss.IsBerserked());
+  ASSERT_GE(drawn.size(), 5U);
+  for (const Skill skill : drawn) EXPECT_NE(skill, Skill::RUSH);
+}
+
 TEST_F(BossAStage, ItNeverRushesAtLowHealth) {
   Start();
   UntilFight();

@@ -23,6 +23,7 @@
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
+#include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/game_camera_manager.h"
@@ -259,16 +260,19 @@ TEST_F(BossCStage, ATouchedCloudSendsFourAurasThatTakeSixtyOrHealUpToEighteenNev
     EXPECT_EQ(boss.GetBossItemCount(c.counter), counted + 1);
   }
 
-  // The four auras of one touch arrive together: the pick-up is replayed for the first of them alone, and again for a
-  // touch more than half a second later.
-  boss.SetHealth(full);
-  std::set<float> replays;
-  TouchAlone(Kind::RainbowCloud, 1.2f, [&] {
-    if (boss.GetLastPickEffectTime(true) > 0) replays.insert(boss.GetLastPickEffectTime(true));
-  });
-  const size_t afterOne = replays.size();
-  TouchAlone(Kind::RainbowCloud, 1.2f, [&] { replays.insert(boss.GetLastPickEffectTime(true)); });
-  EXPECT_EQ(replays.size(), afterOne + 1);
+  // The four auras of one touch arrive together: the pick-up of their kind is replayed for the first of them alone,
+  // and again for a touch more than half a second later.
+  for (const bool rainbow : {true, false}) {
+    boss.SetHealth(full);
+    std::set<float> replays;
+    TouchAlone(rainbow ? Kind::RainbowCloud : Kind::DarkCloud, 1.2f, [&] {
+      if (boss.GetLastPickEffectTime(rainbow) > 0) replays.insert(boss.GetLastPickEffectTime(rainbow));
+    });
+    const size_t afterOne = replays.size();
+    TouchAlone(rainbow ? Kind::RainbowCloud : Kind::DarkCloud, 1.2f,
+               [&] { replays.insert(boss.GetLastPickEffectTime(rainbow)); });
+    EXPECT_EQ(replays.size(), afterOne + 1) << (rainbow ? "rainbow" : "dark");
+  }
 
   // A cloud touched by the rainbow of the runner's ride counts as rainbow.
   boss.SetHealth(full);
@@ -414,6 +418,8 @@ TEST_F(BossCStage, LostByTimeItShowsItsFinishWithTheSunshineWonAndAClose) {
   Start();
   UntilFight();
   BossC& boss = *Boss();
+  // The result screen waits hidden through the fight; the finish shows it.
+  EXPECT_FALSE(Hud().uiResultBoss->IsActiveSelf());
   // Half of it, and a little more, taken: the sun has 51 % of the sky.
   boss.SetHealth(boss.GetMaxHealth() * (1 - 0.506f));
   boss.SetBossItemCount(0, 2);
@@ -456,6 +462,9 @@ TEST_F(BossCStage, BeatenItShrinksItsSkyLeavesByThePortalAndTheRunnerReachesTheB
   EXPECT_FLOAT_EQ(boss.GetHealth(), 0);
   EXPECT_EQ(GameData::Get().missionDatas.ValueOr("STC_CLOUD"), boss.GetBossItemCount(0));
   driver->Until([&] { return !boss.skyObject->IsActiveSelf(); }, "the sky to go", 10);
+  // Beaten before it turned berserk, it keeps its own skeleton beside the finish one, and its clear shows the result.
+  EXPECT_TRUE(boss.charAni->GetNode().IsActiveSelf());
+  EXPECT_TRUE(Hud().uiResultBoss->IsActiveSelf());
   driver->Until([&] { return boss.GetNode().LocalScale().x == 0; }, "the cloud to leave", 30);
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);

@@ -225,11 +225,13 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
     BossType type;
     const char* shown;
     std::vector<const char*> hidden;
+    // The ghost's table waits for his farewell.
+    float settleSec = 2.5f;
   };
   const Case cases[] = {
       {BossType::Morro, "pnlBossItem", {"pnlBossCItems", "pnlBossEItems", "TimeOver"}},
       {BossType::Cloudy, "pnlBossCItems", {"pnlBossItem", "pnlBossEItems", "TimeOver"}},
-      {BossType::Ghost, "pnlBossB", {"pnlBossD", "Battle"}},
+      {BossType::Ghost, "pnlBossB", {"pnlBossD", "Battle"}, 7},
       {BossType::Cube, "pnlBossD", {"pnlBossB", "Battle"}},
       {BossType::StarFish, "pnlBossD", {"pnlBossB", "Battle"}},
   };
@@ -247,7 +249,7 @@ TEST_F(BossUi, EachBossBringsItsOwnLayout) {
     } else {
       result->BossFinishAni(c.type);
     }
-    driver->Wait(2.5f);
+    driver->Wait(c.settleSec);
     kHudShots.Take(*driver, std::string("boss_result_") + c.shown);
     EXPECT_TRUE(Shows(*result, c.shown)) << c.shown;
     for (const char* other : c.hidden) EXPECT_FALSE(Shows(*result, other)) << c.shown << " hides " << other;

@@ -9,9 +9,11 @@
 
 #include "boss/boss_b.h"
 #include "boss/ui_game_bonus_info.h"
+#include "boss/ui_game_boss_intro.h"
 #include "boss/ui_game_play_boss_b.h"
 #include "drive/account.h"
 #include "drive/boss.h"
+#include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/render/animated_sprite.h"
 #include "hud/ui_game_play_base.h"
@@ -127,6 +129,8 @@ class GhostKing : public ModeRunJourney {
 TEST_F(GhostKing, HeHoversAheadShowersCoinsUnlessTheSlotsAreNearlyFullAndOnlyDeathsCostTime) {
   StartStage();
   BossB& boss = *Boss();
+  // Nothing takes the intro's banner away: it has faded out by itself before the fight begins.
+  EXPECT_TRUE(TextsIn(UIGamePlayBase::Instance()->uiBossB->bossIntro->GetNode()).empty());
   EXPECT_NEAR(boss.GetX() - Runner().GetX(), 52.5f, 0.6f);
   EXPECT_NEAR(boss.GetY(), 15.4f, 0.01f);
   EXPECT_TRUE(Shows(kPanel));
@@ -224,14 +228,44 @@ TEST_F(GhostKing, MixedKillsLightTheirKindAndPayWhileAFailEmptiesAtOnce) {
   for (int slot = 0; slot < UIGameBonusInfo::kSlots; ++slot) EXPECT_FALSE(Panel().IsSlotFilled(slot));
 }
 
+// The five kills graded: which grade, which slots light and which kind the panel is handed.
+TEST_F(GhostKing, EachGradeLightsTheSlotsOfItsKind) {
+  StartStage();
+  BossB& boss = *Boss();
+  struct Case {
+    std::vector<const char*> kills;
+    const char* grade;
+    const char* lit;
+    int kind;  // 0: the gold grades hand over none
+  };
+  const Case cases[] = {
+      {{"GOLD_1_1", "GOLD_1_1", "GOLD_1_1", "GOLD_1_1", "GOLD_1_1"}, "SAMEGOLD", "11111", 0},
+      {{"GOLD_1_1", "GOLD_1_1", "GOLD_1_1", "GOLD_2_1", "GOLD_2_1"}, "ALLGOLD", "11111", 0},
+      {{"MONS_1_1", "GOLD_1_1", "MONS_1_1", "GOLD_1_1", "MONS_1_1"}, "SAME5", "11111", 1},
+      {{"MONS_4_1", "MONS_4_1", "MONS_4_1", "MONS_4_1", "MONS_5_1"}, "ANY4", "11110", 4},
+      {{"MONS_5_1", "MONS_2_1", "MONS_5_1", "MONS_1_1", "MONS_5_1"}, "ANY3", "10101", 3},
+      {{"MONS_1_1", "MONS_2_1", "MONS_1_1", "GOLD_2_1", "MONS_4_1"}, "ANY2", "10100", 1},
+  };
+  for (const Case& c : cases) {
+    boss.ClearBonusKillMonsters();
+    for (const char* code : c.kills) boss.KillMonster(code);
+    // Graded at once; the boss's own check, a second later, is not waited for.
+    boss.StopAllTasks();
+    EXPECT_EQ(boss.CheckBonusKillMonsterReward(), c.grade) << c.grade;
+    EXPECT_EQ(LitSlots(), c.lit) << c.grade;
+    if (c.kind) EXPECT_EQ(boss.GetRewardMonsterType(), c.kind) << c.grade;
+  }
+  boss.ClearBonusKillMonsters();
+  EXPECT_EQ(LitSlots(), "00000");
+}
+
 TEST_F(GhostKing, AtZeroSecondsHeLeavesAndTheTableCountsCoinsAndTicketsWithTheHiddenMissions) {
   StartBookedStage();
   BossB& boss = *Boss();
   for (const auto& [counter, count] : {std::pair{0, 3}, {1, 2}, {2, 1}, {3, 1}}) boss.SetBossItemCount(counter, count);
   boss.SetDurationSec(1);
-  driver->Wait(1.5f);
   driver->Until([&] { return boss.GetStatus() == Status::OVER; }, "the time to run out", 3);
-  EXPECT_FALSE(Shows(kPanel));
+  const float over = Now();
   const auto values = [] {
     std::vector<std::string> texts;
     for (const Ref<Node>& label : FindVisible("UIResultBoss/lblTimeoverBossItems")) {
@@ -239,7 +273,10 @@ TEST_F(GhostKing, AtZeroSecondsHeLeavesAndTheTableCountsCoinsAndTicketsWithTheHi
     }
     return texts;
   };
+  // He says farewell and leaves by his portal in sight; his table comes in after that, counted from its first frame.
   driver->Until([&] { return values().size() == 5 && !values().back().empty(); }, "the coin table", 15);
+  EXPECT_GE(Now() - over, 5.4f);
+  EXPECT_FALSE(Shows(kPanel));
   EXPECT_EQ(values(), (std::vector<std::string>{"X3", "X20", "X100", "X3000", "3123"}));
   EXPECT_EQ(GameData::Get().missionDatas.ValueOr("STB_CCOIN"), 1);
   EXPECT_EQ(GameData::Get().missionDatas.ValueOr("STB_JACKPOT"), 0);

@@ -138,7 +138,8 @@ Task BossA::DieProcess() {
     co_await Wait(0.01f);
     if (breserkerResources) breserkerResources->GetNode().Destroy();
     reBreserkerResources->GetNode().SetLocalScale(1, 1, 1);
-    // It dissolved as it changed: it is whole again for its clear.
+    // Without these two lines the boss would stay invisible through its whole clear: the normal skeleton was
+    // dissolved all the way as the boss changed, and the renderer that the dissolve writes to was the berserk one.
     spineRenderer = reBreserkerResources->GetNowSkelAni();
     ChangeDissolveValue(0);
     SetBoneObject();

@@ -76,12 +76,7 @@ Task BossB::GameoverProcess() {
   StartAnimation("idle", true);
   if (hud) hud->HideUIBonus();
   runner.StopSkill(SkillType::GHOST_DEBUFF);
-  // The rows are filled before the panel comes in: the counts are final once the time is up.
-  if (result) {
-    result->InitBossFinishAni();
-    result->SetTimeOverUI();
-    result->BossTimeOverAni();
-  }
+  if (result) result->BossTimeOverAni();
   play->audioManager->PlaySound("SFX_EFFECT_BOSS_TIMEOVER");
   // The map ahead is cut away, and the stage's monsters and items leave.
   const int tile = runner.GetIndexX();
@@ -110,6 +105,7 @@ Task BossB::GameoverProcess() {
   StartMoving(ACTION_STEP::END, baseDx - 5, baseDy, 0.5f, 0);
   co_await StageSeconds(0.35f);
 
+  // The time-over animation brings the coin table in only after this, once its rows are filled.
   if (result) {
     result->InitBossFinishAni();
     result->SetTimeOverUI();

@@ -57,7 +57,6 @@ Task BossC::DieProcess() {
   co_await Wait(1);
 
   if (berserkAni) berserkAni->GetNode().SetActive(false);
-  if (charAni) charAni->GetNode().SetActive(false);
   SwitchEffect(EFFECT_INDEX_BERSERK_RETURN, true);
   if (finishAni) {
     finishAni->GetNode().SetActive(true);
