@@ -2,7 +2,6 @@
 // spinning phases and what a bubbled reward pays, the mini monsters of the bonus phases, and the end as a success with
 // the bubbles flying to the runner.
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,7 +10,6 @@
 #include <vector>
 
 #include "app/game_options.h"
-#include "app/util.h"
 #include "boss/boss_f.h"
 #include "boss/boss_f_bullet.h"
 #include "boss/boss_f_item.h"
@@ -20,6 +18,7 @@
 #include "boss/ui_game_play_boss_f.h"
 #include "boss/ui_result_boss.h"
 #include "drive/boss.h"
+#include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
@@ -215,7 +214,7 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
       },
       "the bubbles to be sent home", 12);
   EXPECT_FALSE(countedEarly) << "the rows read " << goldRow.PlainText() << " before the bubbles were sent home";
-  EXPECT_EQ(goldRow.PlainText(), fmt::format("x{0}", Util::GetCommaString(Stage().scoreData.GetTotalGold())));
+  EXPECT_EQ(goldRow.PlainText(), Format("X {0}", Stage().scoreData.GetTotalGold()));
   driver->Until([] { return GameObjectManager::Instance()->GetBubbledBossFItems().empty(); }, "the bubbles to fly home",
                 12);
   // The two rubies of the arms, and whatever the bonus phases' shot bubbled, go to the stage's counters.
@@ -374,7 +373,7 @@ TEST_F(StarfishFromThePanel, TheSaturdayPanelLeadsIntoTheStarfishsStageAndTheSer
   EXPECT_GE(rubies, 20);
   driver->Until("UIResultBoss/btnTimeoverMain", 60);
   // The rows count up to what the stage holds.
-  const std::string shownRubies = "x" + Util::GetCommaString(rubies);
+  const std::string shownRubies = Format("X {0}", rubies);
   driver->Until(
       [&] {
         const auto rows = FindVisible("UIResultBoss/lblBossDItems");

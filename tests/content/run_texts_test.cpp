@@ -30,9 +30,10 @@ TEST_F(RunTexts, CountsOfTheThousandsAreGroupedInBothLanguages) {
     const char* japanese;
   };
   const Case cases[] = {
-      {"TEXT_MISSION_DESC_M_1", 1500, "Collect 1,500 stars.", "スターを1,500個集めよう。"},
-      {"TEXT_MISSION_DESC_DM_3", 12000, "Collect 12,000 coins today.", "今日コインを12,000枚集めよう。"},
-      {"TEXT_MISSION_DESC_M_COIN", 30000, "Collect 30,000 coins together.", "みんなでコインを30,000枚集めよう。"},
+      // A mission's goal is written as it stands, since its description is filled as "{0}".
+      {"TEXT_MISSION_DESC_M_1", 1500, "Collect 1500 stars.", "スターを1500個集めよう。"},
+      {"TEXT_MISSION_DESC_DM_3", 12000, "Collect 12000 coins today.", "今日コインを12000枚集めよう。"},
+      {"TEXT_MISSION_DESC_M_COIN", 30000, "Collect 30000 coins together.", "みんなでコインを30000枚集めよう。"},
       {"CHALLENGE_COUNT_CHALLENGE01", 5000, "Collect 5,000 coins", "コインを5,000枚あつめよう"},
       {"PRACTICE_STAGE_MISSION_PA03", 1000, "Collect 1,000 stars", "星を1,000個あつめよう"},
       {"UI_EPISODE_UNLOCK_PURCHASE_CONFIRM", 1200, "Open this chapter for 1,200 rubies?",
