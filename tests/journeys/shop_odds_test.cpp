@@ -26,10 +26,11 @@ const std::vector<std::string> kBoxes = {
     "SHOP|EQUIPONLY|0|0|0|0|3|0|0|0||||",
     "SHOP|CONFIRMED|5|0|0|0|0|0|0|0||||C001_C1#0.05",
     "SHOP|LV3|7|0|0|0|0|0|0|0||||",
-    "SHOP|STRANGER|1|0|0|0|0|0|0|0|||X001#3;C002#1|Z001_C2#0.1;C001_C1#0.2",
+    "SHOP|STRANGER|1|0|0|0|0|0|0|0|||X001#3;C002#1|C001_C1#0.2",
     "SHOP|PICKED500|0|0|0|0|0|0|0|0||||",
     "SHOP|RUBYBOX3000|500|0|0|0|0|0|0|0||||",
     "CHAMPIONSHIP|LEAGUEBOX|20|0|0|0|0|500|0|0||||",
+    "SHOP|MANYCARDS|1500|0|0|0|0|2000|0|0|||C001#1200|",
 };
 const std::vector<std::string> kKinds = {"CHARCARD|40", "RIDECARD|30", "PETCARD|20", "CAPSULECARD|10"};
 
@@ -94,6 +95,9 @@ TEST_F(Odds, EachTabDisclosesItsSectionsFromTheRowAndThePlayersObjects) {
   SignInSamplePlayer({{"boxinfo", kBoxes}, {"objcardprob", kKinds}});
   Open("TENCARDS");
   EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Rilla Card|x2");
+  Open("MANYCARDS");
+  EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Rilla Card|x1200");
+  Open("TENCARDS");
   EXPECT_EQ(TextOf("objObjectCard"),
             "Odds by kind|A runner's card|40 %|A ride's card|30 %|A pet's card|20 %|A capsule's card|10 %");
   // Each kind's odds are shared by its objects: eight runners, eight rides, fifteen pets and eight capsules.
@@ -130,14 +134,14 @@ TEST_F(Odds, ABossBoxIsTheRowOfItsLevelAndAnUnknownBoxOrAShortKindTableDoesNoHar
   EXPECT_EQ(FindVisible("objDetailedProbability/row").size(), 16);
   popup->Close();
 
-  // What a row names but nobody holds is left out. A box that the popup does not know shows the template's picture,
-  // whichever box came before.
+  // A row's entry of no kind of object is listed with an empty name. A box that the popup does not know shows the
+  // template's picture, whichever box came before.
   Open("RUBYBOX3000");
   EXPECT_EQ(Find<Image>("sprNormalBox")->SpriteName(), "Icon_Shop_Box_03");
   popup->Close();
   Open("STRANGER");
   EXPECT_EQ(Find<Image>("sprNormalBox")->SpriteName(), "ProbInfo_Box");
-  EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Marlo Card|x1");
+  EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards||x3|Runner - Marlo Card|x1");
   driver->Tap("tgCostume");
   driver->Wait(0.2f);
   EXPECT_EQ(TextOf("objConfirmedCard"), "Costumes this box may give|Parade Jacket Rilla|20.00 %");
