@@ -79,6 +79,8 @@ TEST_F(Odds, TheHeaderSumsUpTheBoxAndShowsOnlyTheTabsItNeeds) {
        "x5|5 %|2 %|3.5 ~ 6.5|4.9 ~ 9.1|70 ~ 130"},
       {"EQUIPONLY", {"tgEquipment -80 644x44"}, "tgEquipment", "x3"},
       {"CONFIRMED", {"tgCard -242 320x44", "tgCostume 82 320x44"}, "tgCard", "x5|5 %"},
+      // Counts and the range of a currency are written without grouping.
+      {"MANYCARDS", {"tgCard -80 644x44"}, "tgCard", "x2700|1400 ~ 2600"},
   };
   for (const auto& [box, tabs, selected, summary] : cases) {
     SCOPED_TRACE(box);
@@ -213,15 +215,15 @@ TEST_F(Odds, EveryShopBoxShowsItsPictureNameAndTheFiguresOfItsRow) {
   } cases[] = {
       {"CARDPACK", "Icon_Shop_Cardpack_01", "ProbInfo_Bg_Navy", "UI_SHOP_CARD_PRODUCT_TITLE_CARDPACK", "tgCard", "x10"},
       {"RUBYBOX", "Icon_Shop_Box_01", "ProbInfo_Bg_Blue", "UI_SHOP_CARD_PRODUCT_TITLE_RUBYBOX", "tgCard",
-       "x30|10 %|14 ~ 26|2,100 ~ 3,900"},
+       "x30|10 %|14 ~ 26|2100 ~ 3900"},
       {"RUBYBOX3000", "Icon_Shop_Box_03", "ProbInfo_Bg_Purple", "UI_SHOP_CARD_PRODUCT_TITLE_RUBYBOX3000", "tgCard",
-       "x500|30 %|35 ~ 65|7,000 ~ 13,000"},
+       "x500|30 %|35 ~ 65|7000 ~ 13000"},
       {"EQUIPMENT5", "Icon_Shop_Equipment_Box_01", "ProbInfo_Bg_Purple", "UI_SHOP_CARD_PRODUCT_TITLE_EQUIPMENT5",
        "tgEquipment", "x5|7 ~ 13"},
       {"COSTUMEBOX", "Icon_Shop_CostumeBox_01", "ProbInfo_Bg_Purple", "UI_SHOP_COSTUME_BOX_TITLE", "tgCard",
-       "x30|100 %|1,400 ~ 2,600"},
+       "x30|100 %|1400 ~ 2600"},
       {"SPECIALBOX", "Icon_Shop_CostumeBox_01", "ProbInfo_Bg_Purple", "UI_SHOP_TAB_SPECIAL_BOX", "tgCard",
-       "x50|100 %|50 %|21 ~ 39|3,500 ~ 6,500"},
+       "x50|100 %|50 %|21 ~ 39|3500 ~ 6500"},
   };
   for (const auto& [box, sprite, background, nameKey, firstTab, summary] : cases) {
     SCOPED_TRACE(box);

@@ -321,6 +321,35 @@ TEST_F(ShopOffersJourney, TheSelectBoxShowsItsObjectRewardsAndCostumes) {
   EXPECT_EQ(TextOf("objCostumeChance"), "5%");
 }
 
+// The weekly package's amounts and the select box's card gauge are written as plain numbers, however large.
+TEST_F(ShopOffersJourney, CountsAndTheCardGaugeAreWrittenWithoutGrouping) {
+  const auto weekly = Host<UIShopWeeklyReward>("UIPanel/UIShopWeeklyReward");
+  const std::string rewards = "1=RUBY:1500,EXP:2500&2=RUBY:1000,SPECIALTICKET:1200";
+  Replace("EVT_WEEKLYREWARD", {{"DAYS", "0"}, {"RCVD", "0"}, {"REWARDS", rewards}});
+  weekly->RefreshData();
+  driver->Wait(0.1f);
+  EXPECT_EQ(TextOf("lblRewards[1]"), "x2500");
+  EXPECT_EQ(TextOf("lblRewards[2]"), "x2500");
+  EXPECT_EQ(TextOf("lblRewards[3]"), "x1200");
+  Replace("EVT_WEEKLYREWARD", {{"DAYS", "2"}, {"RCVD", "1"}, {"REWARDS", rewards}});
+  weekly->RefreshData();
+  driver->Wait(0.1f);
+  EXPECT_EQ(TextOf("lblRewards[1]"), "x1000");
+  EXPECT_EQ(TextOf("lblRewards[2]"), "x1200");
+  Leave();
+
+  const auto offer = GameData::Get().GetEventData<SelectBoxEventData>("EVT_SELECTBOX");
+  ASSERT_NE(offer, nullptr);
+  const auto object = GameData::Get().GetObjectData(offer->objectID);
+  ASSERT_NE(object, nullptr);
+  ASSERT_FALSE(object->isOpen);
+  object->cardCount = 1234;
+  const auto select = Host<UIShopSelectBox>("UIPanel/UIShopSelectBox");
+  select->RefreshData();
+  driver->Wait(0.3f);
+  EXPECT_EQ(TextOf("sldCardCount/lblValue"), "1234/10");
+}
+
 // Offers whose texts are broken or empty are drawn as far as they go, and nothing faults.
 TEST_F(ShopOffersJourney, MalformedOffersDrawWithoutFault) {
   const std::vector<std::string> garbage{"", ":", "|", "=", "&&&", "-1", "99999999999", "GOLD:abc", "PACKAGE=|", ";;"};

@@ -380,10 +380,10 @@ void UIPopupProbabilityInfo::RefreshObject() {
 
   const int cards = boxInfoData.GetObjectCardCount();
   objRandomCard->SetActive(cards >= 1);
-  if (cards >= 1) lblRandomCard->SetText(Format("x{0:N0}", cards));
+  if (cards >= 1) lblRandomCard->SetText(Format("x{0}", cards));
   objCard->SetActive(!objectId.empty());
   if (!objectId.empty()) {
-    lblCard->SetText(Format("x{0:N0}", objectCount));
+    lblCard->SetText(Format("x{0}", objectCount));
     sprConfirmedCardTexture->texture = ResourceManager::GetFaceImage(objectId + "_C1");
   }
   LayOutTabs();
@@ -398,9 +398,7 @@ void UIPopupProbabilityInfo::RefreshObject() {
     const auto& [label, nominal] = labelAndValue;
     item->SetActive(nominal >= 1);
     const float value = static_cast<float>(nominal);
-    if (nominal >= 1)
-      label->SetText(Format("{0} ~ {1}", Util::GetCommaFloatString(value - value * 0.3f),
-                            Util::GetCommaFloatString(value + value * 0.3f)));
+    if (nominal >= 1) label->SetText(Format("{0} ~ {1}", value - value * 0.3f, value + value * 0.3f));
   }
   uiObjectGrid->Reposition();
 }

@@ -96,7 +96,7 @@ void UIShopCostumeBox::RefreshBadges() {
   const bool hasEquipment = box->IsEquipmentProb();
   float width = 0;
   if (cards >= 1) {
-    lblCard->SetText(Format("x{0:N0}", cards));
+    lblCard->SetText(Format("x{0}", cards));
     width += lblCard->Width() + kBadgeExtra;
   }
   if (percent > 0) {

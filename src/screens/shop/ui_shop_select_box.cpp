@@ -254,7 +254,7 @@ void UIShopSelectBox::RefreshCardCount() {
   }
   const float gauge = need > 0 ? static_cast<float>(objData->cardCount) / static_cast<float>(need) : 1;
   sldCardCount->SetValue(gauge);
-  lblCardCount->SetText(Format("{0:N0}/{1:N0}", objData->cardCount, need));
+  lblCardCount->SetText(Format("{0}/{1}", objData->cardCount, need));
   if (sldCardCount->foreground) sldCardCount->foreground->color = Hex(gauge >= 1 ? "7f53efff" : "6289E4FF");
 }
 

@@ -269,7 +269,7 @@ void UIShopTodayProduct::OnClickPurchase() {
   if (priceData.isFree) {
     PurchaseProduct();
   } else {
-    const std::string price = Util::GetCommaString(priceData.priceValue);
+    const int price = priceData.priceValue;
     const std::string currency = UIUtil::GetCurrencyText(priceData.priceType);
     const std::string text = productType == "EQUIPMENT" ? GetText("UI_SHOP_TODAY_PURCHASE_EQUIPMENT_CONFIRM", price,
                                                                   currency, UIUtil::GetEquipmentNameText(cardID))

@@ -125,7 +125,7 @@ void UIShopWeeklyReward::SetSlot(size_t slot, const std::string& type, int count
   sprRewardIcons[slot]->SetActive(true);
   lblRewards[slot]->SetActive(true);
   sprRewardIcons[slot]->SetSprite(UIUtil::GetCurrencyIconSpriteName(type, true));
-  lblRewards[slot]->SetText(Format("x{0:N0}", count));
+  lblRewards[slot]->SetText(Format("x{0}", count));
 }
 
 void UIShopWeeklyReward::OnClickReward() {
