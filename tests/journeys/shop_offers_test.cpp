@@ -154,11 +154,20 @@ TEST_F(ShopOffersJourney, RankUpRowsAreReceivedAfterTheirEffectOnceAndPaged) {
   Play("tap btnPrev");
   EXPECT_EQ(TextOf("lblTitle"), "Rank-up bonus 1");
 
-  // Twelve rows: the third page holds two, and the arrows reach it.
+  // Twelve rows make two whole pages: the arrows page through those, and the two rows beyond show only once their
+  // page is the current one.
   std::vector<std::string> rows;
   for (int row = 1; row <= 12; ++row) rows.push_back(Format("{0}=RANK:1;GOLD:10;RUBY:1", row));
-  Replace("EVT_RANKUPBONUS",
-          {{"GOLD_RWDIDX", "10"}, {"RUBY_RWDIDX", "10"}, {"REWARD_PAGE", "3"}, {"REWARD_DATA", Join(rows, "&")}});
+  const auto ladder = [&](const char* current) {
+    Replace("EVT_RANKUPBONUS",
+            {{"GOLD_RWDIDX", "10"}, {"RUBY_RWDIDX", "10"}, {"REWARD_PAGE", current}, {"REWARD_DATA", Join(rows, "&")}});
+  };
+  ladder("1");
+  page->RefreshData();
+  Play("wait 0.1\n tap btnNext\n wait 0.1");
+  EXPECT_EQ(TextOf("lblTitle"), "Rank-up bonus 2");
+  EXPECT_FALSE(driver->CanTap("btnNext"));
+  ladder("3");
   page->RefreshData();
   driver->Wait(0.1f);
   EXPECT_EQ(TextOf("lblTitle"), "Rank-up bonus 3");
