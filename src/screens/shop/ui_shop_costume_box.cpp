@@ -175,7 +175,9 @@ void UIShopCostumeBox::SendPurchase(bool isGold) {
 
 void UIShopCostumeBox::OnCompleteSendEvent() {
   Lobby::Instance()->RefreshMenuDatas();
-  // A refused purchase brings no box.
+  // The server answers a refused purchase with the offer as it stands and no results. Without this the box popup would
+  // open on an empty box, or count the balances that the answer brought as if the box had paid them: a refusal shown as
+  // a purchase.
   if (GameData::Get().openBoxResultDatas.empty()) return;
   UIPopupOpenBox::Instance()->Open(BoxType::Shop, GameData::Get().openBoxResultDatas, nullptr);
 }
