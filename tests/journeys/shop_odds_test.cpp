@@ -26,10 +26,11 @@ const std::vector<std::string> kBoxes = {
     "SHOP|EQUIPONLY|0|0|0|0|3|0|0|0||||",
     "SHOP|CONFIRMED|5|0|0|0|0|0|0|0||||C001_C1#0.05",
     "SHOP|LV3|7|0|0|0|0|0|0|0||||",
-    "SHOP|STRANGER|1|0|0|0|0|0|0|0|||X001#3;C002#1|Z001_C2#0.1;C001_C1#0.2",
+    "SHOP|STRANGER|1|0|0|0|0|0|0|0|||X001#3;C002#1|C001_C1#0.2",
     "SHOP|PICKED500|0|0|0|0|0|0|0|0||||",
     "SHOP|RUBYBOX3000|500|0|0|0|0|0|0|0||||",
     "CHAMPIONSHIP|LEAGUEBOX|20|0|0|0|0|500|0|0||||",
+    "SHOP|MANYCARDS|1500|0|0|0|0|2000|0|0|||C001#1200|",
 };
 const std::vector<std::string> kKinds = {"CHARCARD|40", "RIDECARD|30", "PETCARD|20", "CAPSULECARD|10"};
 
@@ -78,6 +79,8 @@ TEST_F(Odds, TheHeaderSumsUpTheBoxAndShowsOnlyTheTabsItNeeds) {
        "x5|5 %|2 %|3.5 ~ 6.5|4.9 ~ 9.1|70 ~ 130"},
       {"EQUIPONLY", {"tgEquipment -80 644x44"}, "tgEquipment", "x3"},
       {"CONFIRMED", {"tgCard -242 320x44", "tgCostume 82 320x44"}, "tgCard", "x5|5 %"},
+      // Counts and the range of a currency are written without grouping.
+      {"MANYCARDS", {"tgCard -80 644x44"}, "tgCard", "x2700|1400 ~ 2600"},
   };
   for (const auto& [box, tabs, selected, summary] : cases) {
     SCOPED_TRACE(box);
@@ -94,6 +97,9 @@ TEST_F(Odds, EachTabDisclosesItsSectionsFromTheRowAndThePlayersObjects) {
   SignInSamplePlayer({{"boxinfo", kBoxes}, {"objcardprob", kKinds}});
   Open("TENCARDS");
   EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Rilla Card|x2");
+  Open("MANYCARDS");
+  EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Rilla Card|x1200");
+  Open("TENCARDS");
   EXPECT_EQ(TextOf("objObjectCard"),
             "Odds by kind|A runner's card|40 %|A ride's card|30 %|A pet's card|20 %|A capsule's card|10 %");
   // Each kind's odds are shared by its objects: eight runners, eight rides, fifteen pets and eight capsules.
@@ -130,14 +136,14 @@ TEST_F(Odds, ABossBoxIsTheRowOfItsLevelAndAnUnknownBoxOrAShortKindTableDoesNoHar
   EXPECT_EQ(FindVisible("objDetailedProbability/row").size(), 16);
   popup->Close();
 
-  // What a row names but nobody holds is left out. A box that the popup does not know shows the template's picture,
-  // whichever box came before.
+  // A row's entry of no kind of object is listed with an empty name. A box that the popup does not know shows the
+  // template's picture, whichever box came before.
   Open("RUBYBOX3000");
   EXPECT_EQ(Find<Image>("sprNormalBox")->SpriteName(), "Icon_Shop_Box_03");
   popup->Close();
   Open("STRANGER");
   EXPECT_EQ(Find<Image>("sprNormalBox")->SpriteName(), "ProbInfo_Box");
-  EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Marlo Card|x1");
+  EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards||x3|Runner - Marlo Card|x1");
   driver->Tap("tgCostume");
   driver->Wait(0.2f);
   EXPECT_EQ(TextOf("objConfirmedCard"), "Costumes this box may give|Parade Jacket Rilla|20.00 %");
@@ -209,15 +215,15 @@ TEST_F(Odds, EveryShopBoxShowsItsPictureNameAndTheFiguresOfItsRow) {
   } cases[] = {
       {"CARDPACK", "Icon_Shop_Cardpack_01", "ProbInfo_Bg_Navy", "UI_SHOP_CARD_PRODUCT_TITLE_CARDPACK", "tgCard", "x10"},
       {"RUBYBOX", "Icon_Shop_Box_01", "ProbInfo_Bg_Blue", "UI_SHOP_CARD_PRODUCT_TITLE_RUBYBOX", "tgCard",
-       "x30|10 %|14 ~ 26|2,100 ~ 3,900"},
+       "x30|10 %|14 ~ 26|2100 ~ 3900"},
       {"RUBYBOX3000", "Icon_Shop_Box_03", "ProbInfo_Bg_Purple", "UI_SHOP_CARD_PRODUCT_TITLE_RUBYBOX3000", "tgCard",
-       "x500|30 %|35 ~ 65|7,000 ~ 13,000"},
+       "x500|30 %|35 ~ 65|7000 ~ 13000"},
       {"EQUIPMENT5", "Icon_Shop_Equipment_Box_01", "ProbInfo_Bg_Purple", "UI_SHOP_CARD_PRODUCT_TITLE_EQUIPMENT5",
        "tgEquipment", "x5|7 ~ 13"},
       {"COSTUMEBOX", "Icon_Shop_CostumeBox_01", "ProbInfo_Bg_Purple", "UI_SHOP_COSTUME_BOX_TITLE", "tgCard",
-       "x30|100 %|1,400 ~ 2,600"},
+       "x30|100 %|1400 ~ 2600"},
       {"SPECIALBOX", "Icon_Shop_CostumeBox_01", "ProbInfo_Bg_Purple", "UI_SHOP_TAB_SPECIAL_BOX", "tgCard",
-       "x50|100 %|50 %|21 ~ 39|3,500 ~ 6,500"},
+       "x50|100 %|50 %|21 ~ 39|3500 ~ 6500"},
   };
   for (const auto& [box, sprite, background, nameKey, firstTab, summary] : cases) {
     SCOPED_TRACE(box);

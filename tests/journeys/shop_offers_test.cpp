@@ -154,11 +154,20 @@ TEST_F(ShopOffersJourney, RankUpRowsAreReceivedAfterTheirEffectOnceAndPaged) {
   Play("tap btnPrev");
   EXPECT_EQ(TextOf("lblTitle"), "Rank-up bonus 1");
 
-  // Twelve rows: the third page holds two, and the arrows reach it.
+  // Twelve rows make two whole pages: the arrows page through those, and the two rows beyond show only once their
+  // page is the current one.
   std::vector<std::string> rows;
   for (int row = 1; row <= 12; ++row) rows.push_back(Format("{0}=RANK:1;GOLD:10;RUBY:1", row));
-  Replace("EVT_RANKUPBONUS",
-          {{"GOLD_RWDIDX", "10"}, {"RUBY_RWDIDX", "10"}, {"REWARD_PAGE", "3"}, {"REWARD_DATA", Join(rows, "&")}});
+  const auto ladder = [&](const char* current) {
+    Replace("EVT_RANKUPBONUS",
+            {{"GOLD_RWDIDX", "10"}, {"RUBY_RWDIDX", "10"}, {"REWARD_PAGE", current}, {"REWARD_DATA", Join(rows, "&")}});
+  };
+  ladder("1");
+  page->RefreshData();
+  Play("wait 0.1\n tap btnNext\n wait 0.1");
+  EXPECT_EQ(TextOf("lblTitle"), "Rank-up bonus 2");
+  EXPECT_FALSE(driver->CanTap("btnNext"));
+  ladder("3");
   page->RefreshData();
   driver->Wait(0.1f);
   EXPECT_EQ(TextOf("lblTitle"), "Rank-up bonus 3");
@@ -319,6 +328,35 @@ TEST_F(ShopOffersJourney, TheSelectBoxShowsItsObjectRewardsAndCostumes) {
   EXPECT_FALSE(Shows("btnPurchase"));
   EXPECT_EQ(TextOf("objSoldOut"), "Sold out");
   EXPECT_EQ(TextOf("objCostumeChance"), "5%");
+}
+
+// The weekly package's amounts and the select box's card gauge are written as plain numbers, however large.
+TEST_F(ShopOffersJourney, CountsAndTheCardGaugeAreWrittenWithoutGrouping) {
+  const auto weekly = Host<UIShopWeeklyReward>("UIPanel/UIShopWeeklyReward");
+  const std::string rewards = "1=RUBY:1500,EXP:2500&2=RUBY:1000,SPECIALTICKET:1200";
+  Replace("EVT_WEEKLYREWARD", {{"DAYS", "0"}, {"RCVD", "0"}, {"REWARDS", rewards}});
+  weekly->RefreshData();
+  driver->Wait(0.1f);
+  EXPECT_EQ(TextOf("lblRewards[1]"), "x2500");
+  EXPECT_EQ(TextOf("lblRewards[2]"), "x2500");
+  EXPECT_EQ(TextOf("lblRewards[3]"), "x1200");
+  Replace("EVT_WEEKLYREWARD", {{"DAYS", "2"}, {"RCVD", "1"}, {"REWARDS", rewards}});
+  weekly->RefreshData();
+  driver->Wait(0.1f);
+  EXPECT_EQ(TextOf("lblRewards[1]"), "x1000");
+  EXPECT_EQ(TextOf("lblRewards[2]"), "x1200");
+  Leave();
+
+  const auto offer = GameData::Get().GetEventData<SelectBoxEventData>("EVT_SELECTBOX");
+  ASSERT_NE(offer, nullptr);
+  const auto object = GameData::Get().GetObjectData(offer->objectID);
+  ASSERT_NE(object, nullptr);
+  ASSERT_FALSE(object->isOpen);
+  object->cardCount = 1234;
+  const auto select = Host<UIShopSelectBox>("UIPanel/UIShopSelectBox");
+  select->RefreshData();
+  driver->Wait(0.3f);
+  EXPECT_EQ(TextOf("sldCardCount/lblValue"), "1234/10");
 }
 
 // Offers whose texts are broken or empty are drawn as far as they go, and nothing faults.

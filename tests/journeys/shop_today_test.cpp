@@ -14,6 +14,7 @@
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_today_product.h"
 #include "support/journey.h"
+#include "ui/widgets/ui_util.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 
@@ -160,6 +161,10 @@ TEST_F(TodayJourney, APricedProductAsksFirstAndAPieceThatIsFullCannotBeBought) {
   TapOn(Tile(first + 1) + "/btnPurchase");
   Play("until UISystemPopup");
   EXPECT_TRUE(Shows("UISystemPopup/btnCancel"));
+  // The tile groups its price; the question carries it and the count as plain numbers.
+  driver->Expect("UISystemPopup/lblText",
+                 GetText("UI_SHOP_TODAY_PURCHASE_CONFIRM", 1000, UIUtil::GetCurrencyText("GOLD"),
+                         UIUtil::GetObjectNameText("C003"), 5));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
 
   // The equipment page's tile, for a piece that holds all the cards it can take.

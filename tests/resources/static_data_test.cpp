@@ -5,6 +5,7 @@
 
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
+#include "resources/tables/championship_rows.h"
 
 namespace tambrel {
 namespace {
@@ -109,6 +110,31 @@ TEST(StaticData, ChampionshipRowsChooseMapsRewardsAndLeagues) {
   EXPECT_EQ(data.GetChampionshipLeague(5000), 2);
   EXPECT_EQ(data.GetThemaRunRankRewardData(1)->gold, 5);
   EXPECT_EQ(data.GetThemaRunRankRewardData(1)->exp, 3);
+}
+
+// A league box gains by whole ten minutes, its added gold and cards rounded up, and the advertisement pays half the
+// base and a tenth of the added gold, halves rounded up; filling stops at 72 hours.
+TEST(StaticData, ALeagueBoxGainsByWholeTenMinutesUpToSeventyTwoHours) {
+  ChampionshipBoxData box;
+  box.baseGold = 1001;
+  box.baseCard = 10;
+  box.addGold = 12.5f;
+  box.addCard = 0.5f;
+  const struct {
+    int64_t seconds;
+    int periods, gold, cards, adGold;
+  } cases[] = {
+      {0, 0, 1001, 10, 501},          {599, 0, 1001, 10, 501},  {1199, 1, 1014, 11, 502},
+      {1200, 2, 1026, 11, 504},       {1800, 3, 1039, 12, 505}, {259200, 432, 6401, 226, 1041},
+      {400000, 432, 6401, 226, 1041},
+  };
+  for (const auto& [seconds, periods, gold, cards, adGold] : cases) {
+    const ChampionshipBoxData::Contents contents = box.ContentsAfter(seconds);
+    EXPECT_EQ(contents.periods, periods) << seconds;
+    EXPECT_EQ(contents.gold, gold) << seconds;
+    EXPECT_EQ(contents.cards, cards) << seconds;
+    EXPECT_EQ(contents.adGold, adGold) << seconds;
+  }
 }
 
 TEST(StaticData, CandyWorldGaugesFollowTheirPoints) {

@@ -174,12 +174,8 @@ void UIPopupProbabilityInfo::Open(const std::string& boxId) {
 void UIPopupProbabilityInfo::Open(const std::string& boxId, const SelectBoxEventData& selectBoxEventData) {
   if (!OpenRow(Format("{0}{1}", boxId, selectBoxEventData.cardCount))) return;
   boxInfoData.AddCostumeProb(Format("{0}#{1}", selectBoxEventData.costumeID, selectBoxEventData.costumeChance * 0.01f));
-  if (GameData::Get().GetObjectData(selectBoxEventData.objectID)) {
-    objectId = selectBoxEventData.objectID;
-    objectCount = selectBoxEventData.cardCount;
-  } else {
-    Log::Warning("The select box offers {}, which nobody holds", selectBoxEventData.objectID);
-  }
+  objectId = selectBoxEventData.objectID;
+  objectCount = selectBoxEventData.cardCount;
   ShowFirst(State::Card);
 }
 
@@ -289,26 +285,13 @@ std::vector<UIPopupProbabilityInfo::Line> UIPopupProbabilityInfo::LinesOf(Sectio
     case kFixedCard: {
       const std::string chosen = objectId.empty() ? std::string() : Format("{0}#{1}", objectId, objectCount);
       for (const auto& [id, count] : BoxOdds::FixedCards(boxInfoData, chosen)) {
-        if (!GameData::Get().GetObjectData(id)) {
-          Log::Warning("The box {} guarantees cards of {}, which nobody holds", boxInfoData.boxCode, id);
-          continue;
-        }
-        lines.push_back({ObjectLineName(id), Format("x{0:N0}", count)});
+        lines.push_back({ObjectLineName(id), Format("x{0}", count)});
       }
       break;
     }
     case kObjectCard: writtenLines(BoxOdds::CardKinds(), "{0} %"); break;
     case kDetailed: percentLines(BoxOdds::Cards(), ObjectLineName); break;
-    case kConfirmedCard: {
-      std::vector<ProbInfoData> known = BoxOdds::ConfirmedCostumes(boxInfoData);
-      std::erase_if(known, [this](const ProbInfoData& line) {
-        if (Tables().GetCostumeDetailData(line.objectName)) return false;
-        Log::Warning("The box {} names the costume {}, which has no row", boxInfoData.boxCode, line.objectName);
-        return true;
-      });
-      percentLines(known, costumeName);
-      break;
-    }
+    case kConfirmedCard: percentLines(BoxOdds::ConfirmedCostumes(boxInfoData), costumeName); break;
     case kCostumeCard: percentLines(BoxOdds::Costumes(), costumeName); break;
     case kEquipment: writtenLines(BoxOdds::EquipmentKinds(), "{0} %"); break;
     case kEquipmentProb:
@@ -397,10 +380,10 @@ void UIPopupProbabilityInfo::RefreshObject() {
 
   const int cards = boxInfoData.GetObjectCardCount();
   objRandomCard->SetActive(cards >= 1);
-  if (cards >= 1) lblRandomCard->SetText(Format("x{0:N0}", cards));
+  if (cards >= 1) lblRandomCard->SetText(Format("x{0}", cards));
   objCard->SetActive(!objectId.empty());
   if (!objectId.empty()) {
-    lblCard->SetText(Format("x{0:N0}", objectCount));
+    lblCard->SetText(Format("x{0}", objectCount));
     sprConfirmedCardTexture->texture = ResourceManager::GetFaceImage(objectId + "_C1");
   }
   LayOutTabs();
@@ -415,9 +398,7 @@ void UIPopupProbabilityInfo::RefreshObject() {
     const auto& [label, nominal] = labelAndValue;
     item->SetActive(nominal >= 1);
     const float value = static_cast<float>(nominal);
-    if (nominal >= 1)
-      label->SetText(Format("{0} ~ {1}", Util::GetCommaFloatString(value - value * 0.3f),
-                            Util::GetCommaFloatString(value + value * 0.3f)));
+    if (nominal >= 1) label->SetText(Format("{0} ~ {1}", value - value * 0.3f, value + value * 0.3f));
   }
   uiObjectGrid->Reposition();
 }

@@ -122,7 +122,9 @@ class UIPopupProbabilityInfo final : public UIPopupBase {
        isUpdateCostumeCard = false, isUpdateEquipment = false, isUpdateEquipmentProbability = false,
        isUpdateDetailedProbability = false;
   State state = State::Card;
-  // A copy of the box's row, so that an offer's costume stays with its own opening.
+  // A copy of the box's row, which takes the offer's costume. Were the table's row itself to take it, it would keep the
+  // first offer's costume for good, and a later offer of another costume at the same card count would be disclosed
+  // with a costume and a chance that it cannot give, and without the one it can.
   BoxInfoData boxInfoData;
   std::string objectId;
   int objectCount = 0;

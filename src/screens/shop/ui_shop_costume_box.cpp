@@ -96,7 +96,7 @@ void UIShopCostumeBox::RefreshBadges() {
   const bool hasEquipment = box->IsEquipmentProb();
   float width = 0;
   if (cards >= 1) {
-    lblCard->SetText(Format("x{0:N0}", cards));
+    lblCard->SetText(Format("x{0}", cards));
     width += lblCard->Width() + kBadgeExtra;
   }
   if (percent > 0) {
@@ -175,7 +175,9 @@ void UIShopCostumeBox::SendPurchase(bool isGold) {
 
 void UIShopCostumeBox::OnCompleteSendEvent() {
   Lobby::Instance()->RefreshMenuDatas();
-  // A refused purchase brings no box.
+  // The server answers a refused purchase with the offer as it stands and no results. Without this the box popup would
+  // open on an empty box, or count the balances that the answer brought as if the box had paid them: a refusal shown as
+  // a purchase.
   if (GameData::Get().openBoxResultDatas.empty()) return;
   UIPopupOpenBox::Instance()->Open(BoxType::Shop, GameData::Get().openBoxResultDatas, nullptr);
 }

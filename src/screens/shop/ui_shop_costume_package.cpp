@@ -133,7 +133,9 @@ void UIShopCostumePackage::OnClickReceive() {
 }
 
 void UIShopCostumePackage::OnCompleteSendEvent() {
-  // A refused claim pays nothing: the page shows the packages as they stand.
+  // The server answers a refused claim with the packages as they stand and no results. Without this the page would play
+  // the reward's burst and lower its body as if the costume had been paid: a refusal shown as a reward. The page shows
+  // the packages as they stand instead.
   if (GameData::Get().openBoxResultDatas.empty()) {
     Lobby::Instance()->RefreshMenuDatas();
     return;

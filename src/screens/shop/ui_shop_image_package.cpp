@@ -26,8 +26,10 @@ void UIShopImagePackage::RefreshData(const std::string& imagePackageKey) {
   lblRemainCount->SetText(TextDataManager::GetText("UI_SHOP_IMAGE_PACKAGE_COUNT", data->purchaseCount));
 }
 
-// The server names a picture by a web address, which is downloaded, or by the name of a built-in one. Anything else
-// is neither, and is not looked for.
+// The server names a picture by a web address, which is downloaded, or by the name of a built-in one. The server's text
+// is taken as neither unless it is one: without this, a name holding "http://" further on would be handed to the
+// downloader, and a name with a path in it ("../", a drive or a scheme) would be looked for outside the built-in
+// pictures.
 void UIShopImagePackage::ShowPicture(const std::string& imgURL) {
   if (imgURL.starts_with("http://") || imgURL.starts_with("https://")) {
     if (IsWebAddress(imgURL)) {

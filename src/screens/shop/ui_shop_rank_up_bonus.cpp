@@ -123,8 +123,7 @@ void UIShopRankUpBonus::RefreshData() {
 
 void UIShopRankUpBonus::RefreshPage() {
   const int rows = static_cast<int>(data->rankUpBonuses.size());
-  // A part-filled last page is a page too.
-  maxPage = std::max((rows + kPerPage - 1) / kPerPage - 1, 0);
+  maxPage = rows / kPerPage - 1;
   lblTitle->SetText(TextDataManager::GetText("UI_SHOP_RANK_UP_BONUS_TITLE", page + 1));
 
   RefreshArrow(btnPrev, uiTweenerPrev, page >= 1);

@@ -254,7 +254,7 @@ void UIShopSelectBox::RefreshCardCount() {
   }
   const float gauge = need > 0 ? static_cast<float>(objData->cardCount) / static_cast<float>(need) : 1;
   sldCardCount->SetValue(gauge);
-  lblCardCount->SetText(Format("{0:N0}/{1:N0}", objData->cardCount, need));
+  lblCardCount->SetText(Format("{0}/{1}", objData->cardCount, need));
   if (sldCardCount->foreground) sldCardCount->foreground->color = Hex(gauge >= 1 ? "7f53efff" : "6289E4FF");
 }
 
@@ -361,7 +361,9 @@ void UIShopSelectBox::SendPurchase() {
 }
 
 void UIShopSelectBox::OnCompleteSendEvent() {
-  // A refused purchase brings no box: the page shows the offer as it stands.
+  // The server answers a refused purchase with the offer as it stands and no results. Without this the box popup would
+  // open on an empty box, or count the balances that the answer brought as if the box had paid them: a refusal shown as
+  // a purchase. The page shows the offer as it stands instead.
   if (GameData::Get().openBoxResultDatas.empty()) return RefreshShopPanel();
   UIPopupOpenBox::Instance()->Open(BoxType::Special, GameData::Get().openBoxResultDatas, nullptr);
   CallAfter(kRefreshPanelDelay, {this, &UIShopSelectBox::RefreshShopPanel});

@@ -269,7 +269,7 @@ void UIShopTodayProduct::OnClickPurchase() {
   if (priceData.isFree) {
     PurchaseProduct();
   } else {
-    const std::string price = Util::GetCommaString(priceData.priceValue);
+    const int price = priceData.priceValue;
     const std::string currency = UIUtil::GetCurrencyText(priceData.priceType);
     const std::string text = productType == "EQUIPMENT" ? GetText("UI_SHOP_TODAY_PURCHASE_EQUIPMENT_CONFIRM", price,
                                                                   currency, UIUtil::GetEquipmentNameText(cardID))
@@ -282,8 +282,9 @@ void UIShopTodayProduct::OnClickPurchase() {
 
 void UIShopTodayProduct::PurchaseProduct() {
   const bool isEquipment = confirmedType == "EQUIPMENT";
-  // The day can turn under the question and deal new products under the same place and price: what was asked about is
-  // bought only while the server still lists it.
+  // Without this, a day that turns under the question would buy whatever the server now deals at this place and price,
+  // a product that the player never saw nor agreed to: what was asked about is bought only while the server still
+  // lists it.
   const GameData& data = GameData::Get();
   const PriceData* listed =
       (isEquipment ? data.shopTodayEquipmentPriceDataDic : data.shopTodayProductPriceDataDic).Find(confirmedData.id);
@@ -307,7 +308,8 @@ void UIShopTodayProduct::OnCompletePurchase() {
   const std::vector<PriceData> products = GameData::Get().GetShopTodayProductPriceDatas();
   // A purchase leaves the list as long as it was; should it not, the tile keeps the product it showed.
   if (index >= 0 && index < std::ssize(products)) priceData = products[index];
-  // A refused purchase brings the tile as it stands and no cards: the tile shows that, with no gauge.
+  // The server answers a refused purchase with the tile as it stands and no cards. Without this the tile would run its
+  // card count up as if the cards had come: a refusal shown as a purchase.
   if (!wasAd && isCard && GameData::Get().openBoxResultDatas.empty()) {
     RefreshButton();
     RefreshLobby();
@@ -342,7 +344,8 @@ void UIShopTodayProduct::OnCompletePurchaseEquipment() {
   const std::vector<PriceData> products = GameData::Get().GetShopTodayEquipmentProductPriceDatas();
   if (!products.empty()) priceData = products.front();
   RefreshButton();
-  // A refused purchase brings the piece as it stands and no result: no gauge step.
+  // The server answers a refused purchase with the piece as it stands and no result. Without this the gauge would step
+  // and its effect play as if a card had come: a refusal shown as a purchase.
   if (GameData::Get().openBoxResultDatas.empty()) {
     RefreshLobby();
     return;

@@ -125,7 +125,7 @@ void UIShopWeeklyReward::SetSlot(size_t slot, const std::string& type, int count
   sprRewardIcons[slot]->SetActive(true);
   lblRewards[slot]->SetActive(true);
   sprRewardIcons[slot]->SetSprite(UIUtil::GetCurrencyIconSpriteName(type, true));
-  lblRewards[slot]->SetText(Format("x{0:N0}", count));
+  lblRewards[slot]->SetText(Format("x{0}", count));
 }
 
 void UIShopWeeklyReward::OnClickReward() {
@@ -135,7 +135,8 @@ void UIShopWeeklyReward::OnClickReward() {
 }
 
 void UIShopWeeklyReward::OnCompleteSendEvent() {
-  // A refused claim brings the package back as it stands, with no further day received.
+  // The server answers a refused claim with the package as it stands, no further day received. Without this the
+  // reward overlay would count in the day's rewards that never came: a refusal shown as a reward.
   const auto now = GameData::Get().GetEventData<WeeklyRewardEventData>(EventData::EVT_WEEKLYREWARD);
   const bool isReceived = data && now && now->receiveDay > data->receiveDay;
   if (rewardData && isReceived) UIGlobalCurrency::Instance()->OpenCustomReward({}, rewardData->rewards);
