@@ -7,6 +7,7 @@
 #include "drive/sight.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_global_invite_game.h"
@@ -254,6 +255,13 @@ TEST_F(InboxJourney, TheToastSlidesInStaysAndGoes) {
   EXPECT_LT(slide->LocalPosition().y, 100);
   Play("wait 0.3");
   EXPECT_EQ(slide->LocalPosition().y, 0);
+  // The face and the join button stand 40 and 32 beyond the text's two ends, by half its width in whole units; the
+  // button starts there rather than centring on it.
+  const int half = static_cast<int>(toast->GetNode().FindDescendant("lblText")->GetComponent<Label>()->Width()) / 2;
+  const Ref<Node> button = toast->GetNode().FindDescendant("btnInvite");
+  EXPECT_EQ(toast->GetNode().FindDescendant("uiFace")->LocalPosition(), Vec3(-half - 40, 5.6f, 0));
+  EXPECT_EQ(button->LocalPosition(), Vec3(half + 32, 5.6f, 0));
+  EXPECT_FLOAT_EQ(button->LocalPosition().x + button->GetComponent<Widget>()->Area().min.x, half + 32);
   kInboxShots.Take(*driver, "invite_toast");
   // The back key leaves it.
   Play("key back\n wait 4.5");

@@ -47,7 +47,7 @@ void UIContentGuildMission::RefreshData(const std::shared_ptr<MissionData>& miss
   lblTitle->SetText(shown.GetMissionTitle());
   lblDesc->SetText(shown.GetMissionDesc());
   sldProgress->SetValue(shown.goal > 0 ? static_cast<float>(shown.progress) / static_cast<float>(shown.goal) : 0);
-  lblProgress->SetText(Format("{0:N0} / {1:N0}", shown.progress, shown.goal));
+  lblProgress->SetText(Format("{0} / {1}", shown.progress, shown.goal));
   for (int slot = 0; slot < std::ssize(uiRewards); ++slot) {
     const bool hasReward = slot < std::ssize(shown.rewardDatas);
     uiRewards[slot]->GetNode().SetActive(hasReward);

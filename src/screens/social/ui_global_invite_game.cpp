@@ -5,7 +5,6 @@
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
 #include "socket/socket_manager.h"
 #include "ui/overlays/ui_global_notice.h"
@@ -43,15 +42,13 @@ void UIGlobalInviteGame::Open(const std::string& data) {
   Base::Open();
   roomNumber = parts[0];
   uiFace->SetData(parts[1], "", false);
-  // The server's words carry the inviter's name as that player wrote it.
+  // The server's words carry the inviter's name as that player wrote it. Without the escape, a name holding brackets
+  // would be read as colour or style codes, and the toast would show it with letters missing or in another colour.
   lblText->SetText(EscapeMarkup(parts[2]));
   lblJoin->SetText(TextDataManager::GetText("TEXT_COMMON_JOIN"));
   const int halfWidth = static_cast<int>(lblText->Width()) / 2;
   uiFace->GetNode().SetLocalPosition(static_cast<float>(-halfWidth) - kFaceGap, kRowY);
-  // The button is placed by its middle, so that its near edge keeps the gap.
-  const Ref<Widget> button = btnInvite->GetComponent<Widget>();
-  const float halfButton = button ? button->Width() / 2 : 0;
-  btnInvite->GetNode().SetLocalPosition(static_cast<float>(halfWidth) + kButtonGap + halfButton, kRowY);
+  btnInvite->GetNode().SetLocalPosition(static_cast<float>(halfWidth) + kButtonGap, kRowY);
   appearing.Stop();
   disappearing.Stop();
   appearing.Restart(AppearProcess());

@@ -19,7 +19,6 @@
 #include "engine/widgets/scroll_bar.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
-#include "engine/widgets/ui_root.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_content_guild_chat.h"
 #include "socket/socket_manager.h"
@@ -129,20 +128,16 @@ void UIGuildChatPanel::Init() {
   RefreshStatus(GameData::Get().guildData ? Status::Show : Status::Disable);
 }
 
-// The lobby's parts keep to the window's right edge, whether or not the frame is wide, so the chat keeps to it too.
 void UIGuildChatPanel::RefreshBtnPosX() {
   shapeAspect = Screen::Aspect();
-  float edge = UiRoot::Area(ScreenArea::Screen).max.x;
+  btnPosX = kRightAnchorMostX;
   if (const auto lobby = Lobby::Instance(); lobby && lobby->anchorRightGuid) {
     if (const auto anchor = lobby->anchorRightGuid->GetComponent<ScreenAnchor>()) anchor->Apply();
-    edge = std::max(edge, lobby->anchorRightGuid->LocalPosition().x);
+    btnPosX = std::min(kRightAnchorMostX, lobby->anchorRightGuid->LocalPosition().x);
   }
-  btnPosX = std::min(kRightAnchorMostX, edge);
 }
 
-bool UIGuildChatPanel::IsWideEdge() const {
-  return EssentialObjectManager::IsHighPerformanceResolutionWithOption() || btnPosX > UiRoot::kWidth / 2;
-}
+bool UIGuildChatPanel::IsWideEdge() const { return EssentialObjectManager::IsHighPerformanceResolutionWithOption(); }
 
 void UIGuildChatPanel::Update() {
   if (Screen::Aspect() == shapeAspect) return;
@@ -186,8 +181,9 @@ void UIGuildChatPanel::RefreshStatus(Status status) {
   }
 }
 
-// Leaving the guild or being put out of it may come while the chat is out: it goes back behind the edge at once, so
-// that the next guild finds the button at rest and the lobby without the cover.
+// Leaving the guild or being put out of it may come while the chat is out: it goes back behind the edge at once.
+// Without this the dark cover, whose collider swallows every tap, would stay over the lobby once the next guild shows
+// the button again, and that button's first tap would close a chat that is not open instead of opening it.
 void UIGuildChatPanel::SettleClosed() {
   if (!isOpenGuildChatPanel && !isEffect && !objChatPanel->IsActiveSelf() && !openTimer.IsRunning()) return;
   if (const auto popups = SystemPopupManager::Instance(); openTimer.IsRunning() && popups && popups->IsLoading()) {
@@ -478,10 +474,10 @@ void UIGuildChatPanel::AddChat(std::shared_ptr<ChatData> line, bool isResetPos) 
   if (tabType == TabType::System && line->IsChatMessage()) return;
   if (guildChats.empty()) return;
 
-  // The next free row while there is one, else the oldest, which moves to the end.
+  // The row of the line's place in the store while there is one, else the oldest, which moves to the end.
   Ref<UIContentGuildChat> row;
-  if (curChatDatas.size() < guildChats.size()) {
-    row = guildChats[curChatDatas.size()];
+  if (line->index >= 0 && line->index < std::ssize(guildChats)) {
+    row = guildChats[line->index];
   } else {
     row = guildChats.front();
     guildChats.erase(guildChats.begin());

@@ -234,11 +234,11 @@ void UIGuildFairy::RefreshFairyDetail() {
 
   if (fairy.IsCompletedLevelUp()) {
     sldExp->SetValue(1);
-    lblExp->SetText(Format("x{0:N0}", fairy.exp));
+    lblExp->SetText(Format("x{0}", fairy.exp));
   } else {
     const int need = fairy.GetLevelUpRequireCardCount();
     sldExp->SetValue(need > 0 ? static_cast<float>(fairy.exp) / static_cast<float>(need) : 1);
-    lblExp->SetText(Format("{0:N0}/{1:N0}", fairy.exp, need));
+    lblExp->SetText(Format("{0}/{1}", fairy.exp, need));
   }
 
   const std::span<const AbilityData> abilities = fairy.GetAbilityDatas();

@@ -177,11 +177,8 @@ void UIGuildInfo::OnClickLeave() {
   if (guildData->IsGuildMaster(MyId()) && guildData->guildMemberDatas.size() != 1) {
     return UISystemPopup::Instance()->Open(TextDataManager::GetText("POPUP_GUILD_PROFILE_CANT_LEAVE_GUILD_MASTER"));
   }
-  // The last member's going closes the guild, which they are told before they choose.
-  const bool isLast = guildData->guildMemberDatas.size() == 1;
-  UISystemPopup::Instance()->Open(
-      TextDataManager::GetText(isLast ? "POPUP_GUILD_ASK_LEAVE_AND_CLOSE" : "POPUP_GUILD_PROFILE_ASK_LEAVE"), [] {},
-      {this, &Self::LeaveGuild});
+  UISystemPopup::Instance()->Open(TextDataManager::GetText("POPUP_GUILD_PROFILE_ASK_LEAVE"), [] {},
+                                  {this, &Self::LeaveGuild});
 }
 
 void UIGuildInfo::LeaveGuild() { WebServer::Instance()->SendRequestQuitGuild({this, &Self::OnLeftGuild}); }

@@ -70,13 +70,14 @@ void UIPopupGuildDonation::OnDestroy() {
 // ---- Opening
 
 void UIPopupGuildDonation::Open(int fairyIndex) {
+  Base::Open();
   const GameData& data = GameData::Get();
   fairyData = data.GetGuildFairyData(fairyIndex);
+  // Each record is taken again, or dropped when it is missing. Without this, a fairy whose records are missing would
+  // leave those of the fairy shown before, and the donate button would give that fairy's cards.
   donationData = fairyData ? data.GetGuildFairyDonationData(fairyData->cardID) : nullptr;
   objData = fairyData ? data.GetObjectData(fairyData->cardID) : nullptr;
-  // Without all three there would be nothing to give and nothing to show.
   if (!HasData()) return;
-  Base::Open();
 
   ResetAutomaticChange();
   donationEffect.Stop();
@@ -129,10 +130,10 @@ void UIPopupGuildDonation::RefreshDetails() {
     const int need =
         objData->IsNeedAwakening() ? objData->GetAwakenRequireCardCount() : objData->GetLevelUpRequireCardCount();
     sldExp->SetValue(need > 0 ? static_cast<float>(left) / static_cast<float>(need) : 1);
-    lblExp->SetText(Format("{0:N0}/{1:N0}", left, need));
+    lblExp->SetText(Format("{0}/{1}", left, need));
   } else {
     sldExp->SetValue(0);
-    lblExp->SetText(Format("x{0:N0}", left));
+    lblExp->SetText(Format("x{0}", left));
   }
 }
 

@@ -87,7 +87,7 @@ void UIPopupGuildMission::RefreshDetails() {
   lblMissionTitle->SetText(mission.GetMissionTitle());
   lblMissionDesc->SetText(mission.GetMissionDesc());
   sldProgress->SetValue(mission.goal > 0 ? static_cast<float>(mission.progress) / static_cast<float>(mission.goal) : 0);
-  lblProgress->SetText(Format("{0:N0} / {1:N0}", mission.progress, mission.goal));
+  lblProgress->SetText(Format("{0} / {1}", mission.progress, mission.goal));
   RefreshMine();
   RefreshRewards();
   RefreshTimer();
@@ -95,8 +95,9 @@ void UIPopupGuildMission::RefreshDetails() {
   btnAction->GetNode().SetActive(false);
 }
 
-// A player who is not on the list gave nothing to this mission: no share, no place and the plain rewards, never
-// those of whoever heads the list.
+// A player who is not on the list gave nothing to this mission: no share, no place and the plain rewards. Without
+// this, whoever heads the list would stand in, and a player who gave nothing would be shown that member's share and
+// place and told of doubled rewards, when the server pays them only the plain ones.
 void UIPopupGuildMission::RefreshMine() {
   const std::string& self = WebServer::Instance()->UserID();
   const auto mine = std::ranges::find_if(guildMemberDatas, [&](const auto& member) { return member->userID == self; });

@@ -26,7 +26,7 @@ constexpr int kPoolRows = 10;
 
 DEFINE_COMPONENT(UIPopupGuildSearch) {
   FIELDS(lblTitleText, lblSearchGuideText, lblFoundationText, inputSearch, btnCancelSearch, btnSearch, btnFoundation,
-         uiRecycleScroll, uiGuilds, lblNoGuild);
+         uiRecycleScroll, uiGuilds);
 }
 
 void UIPopupGuildSearch::OnStart() {
@@ -49,7 +49,6 @@ void UIPopupGuildSearch::Open() {
                {lblSearchGuideText, "POPUP_GUILD_SEARCH_SEARCH_GUIDE"},
                {lblFoundationText, "POPUP_GUILD_SEARCH_FOUNDATION"}});
   ClearSearch();
-  isSearchAnswer = false;
   RefreshGuilds();
 }
 
@@ -62,15 +61,7 @@ void UIPopupGuildSearch::RefreshGuilds() {
   std::erase(found, nullptr);
   std::ranges::stable_sort(found, &UIPopupGuildSearch::SortGuildByCount);
   guildDatas = found;
-  // A search that finds nothing says so, where its guilds would be listed.
-  lblNoGuild->SetText(TextDataManager::GetText("POPUP_GUILD_SEARCH_NOTHING_FOUND"));
-  lblNoGuild->GetNode().SetActive(isSearchAnswer && guildDatas.empty());
   listing.Restart(RefreshGuildListProcess());
-}
-
-void UIPopupGuildSearch::OnSearchAnswered() {
-  isSearchAnswer = true;
-  RefreshGuilds();
 }
 
 Task UIPopupGuildSearch::RefreshGuildListProcess() {
@@ -98,7 +89,7 @@ void UIPopupGuildSearch::OnClickSearch() {
   if (text.empty()) return;
   if (!AcceptGuildSearchText(text, {this, &UIPopupGuildSearch::ClearSearch})) return;
   WebServer::Instance()->SendRequestGuildSearch(Util::ConvertSafeString(text),
-                                                {this, &UIPopupGuildSearch::OnSearchAnswered});
+                                                {this, &UIPopupGuildSearch::RefreshGuilds});
 }
 
 void UIPopupGuildSearch::OnClickFoundation() { UIPopupGuildSetting::instance()->OpenGuildFoundation(); }

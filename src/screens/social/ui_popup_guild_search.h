@@ -33,7 +33,6 @@ class UIPopupGuildSearch final : public UIPopupBase {
   void ClearSearch();
   void OnChangeInput();
   void OnClickSearch();
-  void OnSearchAnswered();
   void OnClickFoundation();
   Task RefreshGuildListProcess();
 
@@ -46,11 +45,8 @@ class UIPopupGuildSearch final : public UIPopupBase {
   Ref<UICustomButton> btnFoundation;
   Ref<UIRecycleScroll> uiRecycleScroll;
   std::vector<Ref<UIContentGuild>> uiGuilds;
-  Ref<Label> lblNoGuild;
 
   std::vector<std::shared_ptr<GuildData>> guildDatas;
-  // The list is a search's, rather than the guilds that the server recommends.
-  bool isSearchAnswer = false;
 
   TaskSlot listing{this};
 };

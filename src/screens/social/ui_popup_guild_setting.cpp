@@ -104,7 +104,7 @@ void UIPopupGuildSetting::OpenGuildFoundation() {
   guildSave->SetActive(false);
   MakeIconList();
 
-  lblFoundationPrice->SetText(Format("x{0:N0}", guildPriceData ? guildPriceData->priceValue : 0));
+  lblFoundationPrice->SetText(Format("x{0}", guildPriceData ? guildPriceData->priceValue : 0));
   ClearName();
   ClearDesc();
 }
@@ -124,6 +124,7 @@ void UIPopupGuildSetting::OpenGuildSetting(std::shared_ptr<GuildData> guild) {
   lblGuildName->SetActive(true);
   guildSave->SetActive(true);
   joinType = guildData->joinType;
+  // Without the floor, a guild that reports no level would be saved with level 0, which the server refuses.
   requireLevel = std::max(guildData->requireLevel, REQUIRE_LEVEL_MIN);
   ClearDesc();
   lblGuildNameDefault->SetActive(false);

@@ -13,7 +13,9 @@ namespace tambrel {
 
 // A guild, with its members and open missions.
 struct GuildData {
-  // Only the player's own guild hands its fairies to the store.
+  // Only the player's own guild hands its fairies to the store. Without this, a record of another guild that carried
+  // fairies would put that guild's fairies in place of the player's own, and the fairy page would then show them and
+  // take donations and level-ups for fairies of a guild the player is not in.
   enum class Whose { Other, Own };
 
   static constexpr int MAX_GUILD_MEMBER_COUNT = 30;

@@ -164,17 +164,36 @@ TEST_F(GuildChat, ANewLineTakesAFreeRowOrElseTheOldestToTheEnd) {
   EXPECT_EQ(oldest->GetNode().SiblingIndex(), oldest->GetNode().Parent()->ChildCount() - 1);
   EXPECT_TRUE(oldest->GetNode().IsActiveInHierarchy());
 
-  // On a tab that shows fewer than 100 lines, a line of index 130 goes to the next free row: nothing shown is lost.
+  // The row is chosen by the line's place in the store, not by what the tab shows: on a tab of 66 lines, a line of
+  // index 131 takes the oldest row to the end too.
   Play("tap tgChat\n wait 0.5");
   ASSERT_EQ(panel->GetShownChats().size(), 66u);
   const Ref<UIContentGuildChat> first = panel->GetRows().front();
   Arrive(Line("M1", "on the chat tab"));
-  EXPECT_EQ(panel->GetRows().front(), first);
-  EXPECT_EQ(panel->GetRows()[66]->GetChatData()->text, "on the chat tab");
-  EXPECT_EQ(ShownRows().size(), 67u);
+  EXPECT_EQ(panel->GetRows().back(), first);
+  EXPECT_EQ(first->GetChatData()->text, "on the chat tab");
+  EXPECT_EQ(ShownRows().size(), 66u);
+  EXPECT_EQ(ShownRows().back(), first);
   // A notice does not join the chat tab.
   Arrive("|GuildCreated|POPUP_GUILD_CREATED");
   EXPECT_EQ(panel->GetShownChats().size(), 67u);
+}
+
+TEST_F(GuildChat, ANewLineBelowIndex100TakesTheRowOfItsIndex) {
+  // Ten lines, five of them messages: the chat tab fills rows 0 to 4, and the line of index 10 goes to row 10.
+  std::vector<std::string> lines;
+  for (int i = 0; i < 10; ++i)
+    lines.push_back(i % 2 ? Line("M1", Format("m{0}", i)) : "|GuildCreated|POPUP_GUILD_CREATED");
+  OpenWithLines(lines);
+  Play("tap tgChat\n wait 0.5");
+  ASSERT_EQ(ShownRows().size(), 5u);
+  Arrive(Line("M2", "tenth"));
+  Play("wait 0.3");
+  const auto rows = panel->GetRows();
+  EXPECT_EQ(rows[10]->GetChatData()->text, "tenth");
+  EXPECT_FALSE(rows[5]->GetNode().IsActiveSelf());
+  ASSERT_EQ(ShownRows().size(), 6u);
+  EXPECT_EQ(ShownRows().back(), rows[10]);
 }
 
 TEST_F(GuildChat, MessagesGroupUnderTheirSendersNameAndFace) {

@@ -169,7 +169,8 @@ TEST_F(GuildFairyPage, TheLevelUpWaitsForTheCardsAndTheGuildsLevelAndTheTopLevel
       // The guild is at level 2.
       {2, 25, false, false, "UI_GUILD_FAIRY_LOW_GUILD_LEVEL", "600"},
       {3, 30, false, false, "UI_GUILD_FAIRY_LOW_GUILD_LEVEL", "900"},
-      {4, 44, false, true, "", ""},
+      // Plain numbers, as for every count on the page.
+      {4, 1044, false, true, "", ""},
   };
   GiveGuild(ThreeFairies(), {});
   OpenPage();
@@ -180,7 +181,7 @@ TEST_F(GuildFairyPage, TheLevelUpWaitsForTheCardsAndTheGuildsLevelAndTheTopLevel
     EXPECT_EQ(Shows("objCompletedLevelUp"), c.completed) << c.level;
     EXPECT_EQ(Shows("objLevelUp"), !c.completed) << c.level;
     if (c.completed) {
-      EXPECT_EQ(TextOf("lblExp"), "x44");
+      EXPECT_EQ(TextOf("lblExp"), "x1044");
       EXPECT_FLOAT_EQ(Visible("sldExp")->GetComponent<Slider>()->Value(), 1);
       continue;
     }
@@ -257,6 +258,11 @@ TEST_F(GuildFairyPage, TheDonationOpensAtWhatMayBeGivenAndClampsEveryStep) {
   EXPECT_EQ(TextOf("UIPopupGuildDonation/lblExp"), "x0");
   EXPECT_FLOAT_EQ(Visible("UIPopupGuildDonation/sldExp")->GetComponent<Slider>()->Value(), 0);
   Play("tap UIPopupGuildDonation/btnClose\n gone UIPopupGuildDonation");
+  // A large stock reads as a plain number.
+  object->cardCount = 1234;
+  OpenDonation();
+  EXPECT_EQ(TextOf("UIPopupGuildDonation/lblExp"), "x1231");
+  Play("tap UIPopupGuildDonation/btnClose\n gone UIPopupGuildDonation");
 
   // Without cards there is nothing to give, and the button sends nothing.
   object->cardCount = 0;
@@ -289,12 +295,18 @@ TEST_F(GuildFairyPage, HoldingAStepButtonRepeatsAfterAQuarterSecondEverFasterUpT
   EXPECT_EQ(Count(), 10);
 }
 
-TEST_F(GuildFairyPage, WithoutItsRecordTheDonationDoesNotOpenAndARefusedOneKeepsThePopup) {
+TEST_F(GuildFairyPage, WithoutItsRecordTheDonationOpensToGiveNothingAndARefusedOneKeepsThePopup) {
   GiveGuild(ThreeFairies(), {{"R002", 0}});
   Data().GetObjectData("C002")->cardCount = 5;
   OpenPage();
-  Play("tap btnDonation\n wait 0.5");
-  EXPECT_FALSE(Shows("UIPopupGuildDonation"));
+  // Without the card's record of today the popup opens all the same, and its button gives nothing.
+  OpenDonation();
+  Play("tap btnIncrease\n wait 0.1\n tap btnDonate\n wait 0.5");
+  EXPECT_FALSE(Shows("UISystemPopup"));
+  EXPECT_TRUE(Shows("UIPopupGuildDonation/objUI"));
+  EXPECT_FALSE(Shows("UIPopupGuildDonation/objEffect"));
+  EXPECT_EQ(Data().GetObjectData("C002")->cardCount, 5);
+  Play("tap UIPopupGuildDonation/btnClose\n gone UIPopupGuildDonation");
 
   Data().ParseGuildDonationData({{{"C002", 0}}});
   page->RefreshDetails();

@@ -157,6 +157,18 @@ TEST_F(GuildMissionPage, TheLabelNamesTheNextScrollUntilTheTableEnds) {
   EXPECT_FALSE(FindVisible("objNoMission").empty());
 }
 
+TEST_F(GuildMissionPage, ProgressReadsAsPlainNumbersOnTheRowAndInThePopup) {
+  WireMap<P_Mission> missions;
+  missions.emplace();
+  missions->Add("GM_STAR:1", Mission(1500, 12000));
+  JoinGuild("REGULAR", 0, missions);
+  OpenPage();
+  EXPECT_EQ(Text("lblProgress"), "1500 / 12000");
+  SetContributions({{Self(), 1500}});
+  OpenPopup(FirstMission());
+  EXPECT_EQ(Text("UIPopupGuildMission/lblProgress"), "1500 / 12000");
+}
+
 TEST(GuildContribution, RanksShareTiesAndSharesCountAgainstTheLargerOfProgressAndGoal) {
   std::vector<std::shared_ptr<GuildMemberData>> members;
   for (int contribution : {40, 25, 25, 10}) {

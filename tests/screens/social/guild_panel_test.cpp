@@ -242,9 +242,8 @@ TEST_F(GuildScreens, AMasterMayLeaveOnlyWhenAlone) {
   EXPECT_TRUE(Data().guildData);
 
   Data().guildData->guildMemberDatas.pop_back();
-  // Alone, the master may leave, and is told first that the guild closes with them.
-  Play("tap btnGuildLeave\n expect UISystemPopup/lblText " +
-       TextDataManager::GetText("POPUP_GUILD_ASK_LEAVE_AND_CLOSE"));
+  // Alone, the master may leave, after the question that every member is asked.
+  Play("tap btnGuildLeave\n expect UISystemPopup/lblText " + TextDataManager::GetText("POPUP_GUILD_PROFILE_ASK_LEAVE"));
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
   EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Guild);
 }

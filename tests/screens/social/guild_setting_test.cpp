@@ -108,6 +108,13 @@ TEST_F(GuildSetting, ALevelOneFounderCannotRaiseTheLevelWhichReadsAsOpenToAll) {
   Play("tap btnRequireLevelPrev\n wait 0.1");
   EXPECT_EQ(Popup()->RequireLevel(), 2);
   EXPECT_EQ(TextOf("lblRequireLevel"), "2");
+
+  // The price reads as a plain number.
+  Play("tap UIPopupGuildSetting/btnClose\n gone UIPopupGuildSetting");
+  Data().guildPriceData = PriceData::FromText("GOLD:12000");
+  Popup()->OpenGuildFoundation();
+  Play("until UIPopupGuildSetting\n wait 0.8");
+  EXPECT_EQ(TextOf("lblFoundationPrice"), "x12000");
 }
 
 // The description may break its line once, and its field grows to show both lines.
