@@ -6,7 +6,9 @@
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/text/markup.h"
+#include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
@@ -171,6 +173,18 @@ TEST_F(InboxJourney, ReceiveAllShowsBesideRealLettersOnly) {
   OpenWith({AdLetter()});
   EXPECT_TRUE(Shows("UILetter: 0/btnAd"));
   EXPECT_FALSE(Shows("btnReceiveAll")) << "beside the advertisement's letter alone";
+  // The offer's sparkle shows only while the list lies no more than 150 up, and again once it is back.
+  const auto sparkles = [] { return FindVisible("UILetter: 0")[0]->FindDescendant("uiEffectAd")->IsActiveSelf(); };
+  EXPECT_TRUE(sparkles());
+  Node& list = Inbox().uiScrollView->GetNode();
+  const float restY = list.LocalPosition().y;
+  list.SetLocalY(151);
+  Play("wait 0.1");
+  EXPECT_FALSE(sparkles());
+  list.SetLocalY(150);
+  Play("wait 0.1");
+  EXPECT_TRUE(sparkles());
+  list.SetLocalY(restY);
   Play("key back\n gone UIPopupInbox");
 
   OpenWith(
@@ -179,9 +193,17 @@ TEST_F(InboxJourney, ReceiveAllShowsBesideRealLettersOnly) {
   EXPECT_TRUE(Shows("btnReceiveAll"));
   EXPECT_TRUE(Shows("UILetter: 1/objGiftBox"));
   EXPECT_FALSE(Shows("UILetter: 1/uiReward"));
-  // Only the first of a letter's rewards shows.
+  // Only the first of a letter's rewards shows, its amount's width and 280 along, on a strip 300 wider than that.
   EXPECT_TRUE(Shows("UILetter: 2/uiReward"));
   driver->Expect("UILetter: 2/uiReward/lblValue", "x100");
+  const float amountWidth = FindVisible("UILetter: 2/uiReward/lblValue")[0]->GetComponent<Label>()->Width();
+  EXPECT_FLOAT_EQ(FindVisible("UILetter: 2/uiReward")[0]->LocalPosition().x, amountWidth + 280);
+  EXPECT_FLOAT_EQ(FindVisible("UILetter: 2/sprRewardBackground")[0]->GetComponent<Image>()->Width(), amountWidth + 300);
+  // So placed, the reward stands on its strip, clear of the Collect button.
+  const Rect strip = ScreenAreaOf("UILetter: 2/sprRewardBackground");
+  const Rect reward = ScreenAreaOf("UILetter: 2/uiReward");
+  EXPECT_GE(reward.min.x, strip.min.x);
+  EXPECT_LE(reward.max.x, ScreenAreaOf("UILetter: 2/btnReceive").min.x);
   Shot("inbox_letters");
   Play("tap tgInvite");
   driver->Until("UIInvite: 0");
@@ -328,6 +350,10 @@ TEST_F(InboxJourney, AFriendsGiftWaitsInTheLettersUntilItIsOpened) {
   const std::string row = LetterRow(*letters[0]);
   EXPECT_TRUE(Shows(row + "/objGiftBox"));
   EXPECT_TRUE(Shows(row + "/uiTimer"));
+  // The time left starts 5 past the end of the sender's name.
+  const Ref<Node> name = FindVisible(row + "/lblUserName")[0];
+  EXPECT_FLOAT_EQ(FindVisible(row + "/uiTimer")[0]->LocalPosition().x,
+                  name->LocalPosition().x + name->GetComponent<Label>()->Width() + 5);
 
   // The box holds gold, which the counters show arriving, or now and then a special ticket. The server's own friends
   // have sent theirs too, so the row may lie further down.

@@ -13,6 +13,7 @@
 #include "screens/social/ui_popup_user_profile.h"
 #include "support/championship_journey.h"
 #include "support/width_shots.h"
+#include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/ui_util.h"
 #include "web/state/game_user_data.h"
 
@@ -129,6 +130,12 @@ TEST_F(Profile, ALeagueRivalsFaceOpensTheirProfileWithTheirTeam) {
   EXPECT_EQ(FindVisible("slotFaces").size(), team.size());
   EXPECT_EQ(LabelText("slotLevels"), "Lv." + first.at(1));
   Shot("profile_other");
+  // A toast rises in the place that the profile gives it, below the window's buttons.
+  UIGlobalNotice::Instance()->Open(TextDataManager::GetText("SYSTEM_NOTICE_INBOX_ALREADY_GUILD"));
+  Play("wait 0.6");
+  EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice/lblText").Overlaps(ScreenAreaOf("btnAddFriendBig")));
+  Shot("profile_toast");
+  Play("gone UIGlobalNotice 5");
   Play("tap slotButtons\n until UIPopupTooltip\n wait 0.3");
   driver->Expect("UIPopupTooltip/lblTooltip",
                  fmt::format("Lv.{} {}", first.at(1), UIUtil::GetCostumeNameText(first[0])));

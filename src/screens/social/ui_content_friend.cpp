@@ -6,7 +6,6 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
 #include "screens/social/ui_popup_friend.h"
 #include "screens/social/ui_popup_user_profile.h"
@@ -47,11 +46,6 @@ constexpr RecordLook kLooks[] = {
 
 constexpr char kTransparent[] = "00000000";
 constexpr float kNameLeft = -348;
-// Where the face and the player's lines stand beside a ranking, and how far left they move on a friend's row, which
-// shows none, so that the row does not begin with a blank.
-constexpr float kFaceX = -346;
-constexpr float kInfoX = 70;
-constexpr float kWithoutRanking = 64;
 constexpr float kNameGap = 5;
 constexpr float kLineY = 16;
 constexpr float kMarkerGap = 2;
@@ -117,11 +111,6 @@ void UIContentFriend::RefreshData(RecordType type, std::shared_ptr<GameUserData>
 
   const bool isSeason = type == RecordType::TOP100_CHAMPIONSHIP_SEASON;
   const int64_t score = isSeason ? userData->GetSeasonScore(1) : userData->score;
-  const float shift = type == RecordType::FRIEND ? kWithoutRanking : 0;
-  const Vec3 face = btnFace->GetNode().LocalPosition();
-  btnFace->GetNode().SetLocalPosition(kFaceX - shift, face.y);
-  Node& info = *lblLevel->GetNode().Parent();
-  info.SetLocalPosition(kInfoX - shift, info.LocalPosition().y);
   if (type == RecordType::FRIEND) {
     RefreshGiftButton();
     lblRanking->SetActive(false);
@@ -248,17 +237,15 @@ void UIContentFriendReceivedRequest::RefreshData(std::shared_ptr<AddFriendData> 
   lblInfo2->SetText(TextDataManager::GetText("POPUP_FRIEND_ADD_COMMENT_2", name));
   uiTimer->SetActive(true);
   const Vec3 namePlace = lblName->GetNode().LocalPosition();
-  // The pill is placed by its middle.
-  const Ref<Widget> pill = uiTimer->GetComponent<Widget>();
-  const float halfPill = pill ? pill->Width() / 2 : 0;
-  uiTimer->GetNode().SetLocalPosition(namePlace.x + lblName->Width() + kTimerGap + halfPill, kTimerY);
+  uiTimer->GetNode().SetLocalPosition(namePlace.x + lblName->Width() + kTimerGap, kTimerY);
   const TimeSpan ago = GameData::Get().GetNowDateTime() - addFriendData->sendTime;
   uiTimer->RefreshAgoTimeOnce(Saturate<int>(std::chrono::duration_cast<std::chrono::seconds>(ago).count()));
   btnYes->SetActive(true);
   btnNo->SetActive(true);
 }
 
-// The request is marked handled only once the friend is added, so that a failed add leaves it to answer again.
+// The request is marked handled only once the friend is added. Marked first, a refused add (the requester's list full)
+// would leave it handled and gone, never to be accepted.
 void UIContentFriendReceivedRequest::OnClickYes() {
   if (!addFriendData) return;
   GameData& data = GameData::Get();

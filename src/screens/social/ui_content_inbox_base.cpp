@@ -1,6 +1,5 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/widget.h"
 #include "resources/tables/parsing.h"
 #include "screens/shop/ui_global_unlock.h"
 #include "screens/shop/ui_popup_open_box.h"
@@ -55,10 +54,7 @@ void UIContentInboxBase::RefreshData(std::shared_ptr<MessageData> message) {
   uiFace->SetData(PhotoOf(shown), "", false);
   if (SecondsUntil(shown.leftSec) > 0) {
     const Vec3 name = lblUserName->GetNode().LocalPosition();
-    // The pill is placed by its middle.
-    const Ref<Widget> pill = uiTimer->GetComponent<Widget>();
-    const float halfPill = pill ? pill->Width() / 2 : 0;
-    uiTimer->GetNode().SetLocalPosition(name.x + lblUserName->Width() + kTimerGap + halfPill, name.y, name.z);
+    uiTimer->GetNode().SetLocalPosition(name.x + lblUserName->Width() + kTimerGap, name.y, name.z);
     uiTimer->SetActive(true);
     uiTimer->Init(shown.leftSec, {this, &UIContentInboxBase::OnExpired});
   } else {

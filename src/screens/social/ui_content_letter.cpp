@@ -2,7 +2,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_content_inbox.h"
@@ -22,6 +21,7 @@ constexpr char kGiftBox[] = "GIFTBOX";
 // The reward strip: the gift box alone, or the reward with room for its amount beside it.
 constexpr float kGiftBoxStrip = 300;
 constexpr float kRewardStripMargin = 300;
+constexpr float kRewardStripLead = 280;
 // Above that offset the advertisement button has scrolled under the inbox's top edge, where its sparkle would show
 // over the frame.
 constexpr float kAdSparkleLimit = 150;
@@ -67,22 +67,16 @@ void UIContentLetter::RefreshData(std::shared_ptr<MessageData> message) {
   uiReward->SetActive(true);
   // A letter shows its first reward only.
   uiReward->RefreshData(letter.rewards[0]);
-  const float stripWidth = lblRewardValue->Width() + kRewardStripMargin;
-  sprRewardBackground->SetWidth(stripWidth);
-  // The strip grows with the amount; the reward stands in the middle of its part left of the Collect button.
-  const float stripLeft = sprRewardBackground->GetNode().LocalPosition().x - stripWidth;
-  const Ref<Widget> button = btnReceive->GetComponent<Widget>();
-  const float buttonLeft = btnReceive->GetNode().LocalPosition().x - (button ? button->Width() / 2 : 0);
-  uiReward->GetNode().SetLocalPosition((stripLeft + buttonLeft) / 2, 0);
+  const float amountWidth = lblRewardValue->Width();
+  uiReward->GetNode().SetLocalPosition(amountWidth + kRewardStripLead, 0);
+  sprRewardBackground->SetWidth(amountWidth + kRewardStripMargin);
 }
 
 void UIContentLetter::Update() {
   if (!btnAd->IsActiveSelf()) return;
   const Ref<UIPopupInbox> inbox = InstanceSlot<UIPopupInbox>();
   if (!inbox || !inbox->uiScrollView) return;
-  const bool isInView = inbox->uiScrollView->GetNode().LocalPosition().y <= kAdSparkleLimit;
-  // Shrunk rather than hidden, so that its particles go on where they were.
-  uiEffectAd->GetNode().SetLocalScale(Vec3(isInView ? 1.0f : 0.0f));
+  uiEffectAd->SetActive(inbox->uiScrollView->GetNode().LocalPosition().y <= kAdSparkleLimit);
 }
 
 void UIContentLetter::OnClickReceive() {

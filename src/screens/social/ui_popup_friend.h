@@ -77,8 +77,7 @@ class UIPopupFriend final : public UIPopupBase {
   std::vector<Ref<Node>> uiFriendObjList;
 
   // The friend ranking.
-  Ref<Label> lblDesc, lblLeftGift, lblNoFriend;
-  Ref<Node> objNoFriend;
+  Ref<Label> lblDesc, lblLeftGift;
   Ref<UIRecycleScroll> uiRecycleScroll;
   std::vector<Ref<UIContentFriend>> friendList;
 

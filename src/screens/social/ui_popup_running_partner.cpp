@@ -72,8 +72,6 @@ void UIPopupRunningPartenerSelect::Open() {
   SetCaptions({{lblTitle, "POPUP_RUNNING_PARTNER_TITLE"},
                {lblDesc, "POPUP_RUNNING_PARTNER_DESC"},
                {lblSave, "POPUP_RUNNING_PARTNER_SAVE"}});
-  lblName->SetText("");
-  lblRank->SetText("");
   RefreshData(0);
 }
 

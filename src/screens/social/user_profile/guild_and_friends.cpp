@@ -129,8 +129,9 @@ void UIPopupUserProfile::OnClickChangeGrade() { UIPopupGuildGrade::Instance()->O
 void UIPopupUserProfile::OnClickKick() {
   const std::string memberId = userData->userID;
   const auto kick = [this, memberId] {
-    // The profile shows a member no more once the kick is answered. The guild's own answer then redraws the lobby;
-    // the guild's room may ask for that answer too, and whichever callback it keeps, the lobby is redrawn.
+    // The profile closes once the kick is answered. Waiting for the guild's answer, it could stay open on a player
+    // who is no member any more, expel button and all: the guild's room asks for that answer too when the member
+    // leaves, and only one of the two completions is kept. Whichever is, the lobby is redrawn.
     WebServer::Instance()->SendRequestKickOutGuild(memberId, {this, [this] {
                                                                 Close();
                                                                 WebServer::Instance()->SendRequestMyGuildInfo([] {
