@@ -173,6 +173,8 @@ TEST_F(BattleResult, ARacerWhoDroppedOutOfTwoStandsFourthAndNobodysPlacesAreVeil
     EXPECT_EQ(Row(place).objRandom->LocalScale().x, 1) << place;
     EXPECT_EQ(Row(place).objUserInfo->LocalScale().x, 0) << place;
   }
+  // Past the moment that the first place's reward would come.
+  Play("wait 1");
   EXPECT_TRUE(FindVisible("objCenterGet/lblGet").empty()) << "no reward without the panel's list";
   kHudShots.Take(*driver, "battle_result_two");
 }
