@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class BattleResult : public BattleTest {
     Member(kOthers[2]).grade = 3;
     Member(kOthers[0]).guildName = "Comets";
     GameData::Get().isChangedCurrency = isPaid;
+    // The battle panel has listed what each place pays.
+    for (const BattleRewardData& reward : kDefaultBattleRewards) {
+      GameData::Get().battleRewardDatas.push_back(std::make_shared<BattleRewardData>(reward));
+    }
     // The ticket spent on this race is coming back.
     GameData::Get().specialTicket = 2;
     GameData::Get().nextSpecialTicketTime = static_cast<int>(Time::RealNow()) + 1683;
@@ -89,12 +94,12 @@ TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
   EXPECT_EQ(Text(Row(2).lblUserStatus), "???");
   EXPECT_EQ(Row(2).objRandom->LocalScale().x, 1);
   EXPECT_EQ(Row(2).objUserInfo->LocalScale().x, 0);
-  EXPECT_EQ(Text(Row(3).lblUserStatus), TextDataManager::GetText("RESULT_BATTLE_DISCONNECTED"));
+  EXPECT_EQ(Text(Row(3).lblUserStatus), "DISCONNECTED");
   EXPECT_EQ(Text(Row(3).lblRank), "4");
   // Each place stands lower than the one before it.
   for (int place = 1; place < 4; ++place) EXPECT_LT(CardHeight(place), CardHeight(place - 1)) << place;
 
-  // The second place's reward, from the built-in table, once the first place has opened.
+  // The second place's reward, from the panel's list, once the first place has opened.
   std::vector<std::string> gains;
   for (const Ref<Node>& label : FindVisible("objCenterGet/lblGet"))
     gains.push_back(label->GetComponent<Label>()->PlainText());
@@ -131,7 +136,7 @@ TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
   Result().RefreshUserInfo();
   Play("wait 1.6");
   const auto clearX = [](int place) { return Row(place).lblClear->GetNode().LocalPosition().x; };
-  EXPECT_EQ(Text(Row(0).lblClear), TextDataManager::GetText("RESULT_BATTLE_CLEAR"));
+  EXPECT_EQ(Text(Row(0).lblClear), "CLEAR");
   EXPECT_FLOAT_EQ(clearX(0), 6);
   EXPECT_FLOAT_EQ(clearX(1), 27.4f);
   EXPECT_TRUE(Row(0).sprShield2->IsActiveInHierarchy());
@@ -140,29 +145,37 @@ TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
   EXPECT_TRUE(Row(2).objUserPlaySurvivorFail->IsActiveInHierarchy());
   EXPECT_EQ(Text(Row(2).lblDistance), "457");
   EXPECT_EQ(Text(Row(2).lblDistanceText), "M");
+  EXPECT_FLOAT_EQ(Row(2).lblDistanceText->GetNode().LocalPosition().x, Row(2).lblDistance->Width() + 31.6f + 2);
   kHudShots.Take(*driver, "battle_result_survivor");
 }
 
-// Two racers, and the other one's connection lost: its row is the second place, block and number, not the fourth; the
-// third and fourth places, which nobody held, stand bare rather than veil racers still on the way.
-TEST_F(BattleResult, ARacerWhoDroppedOutOfTwoStandsSecond) {
+// Two racers, and the other one's connection lost: a member who dropped out holds the fourth place's number and block
+// in the row it was sorted to; the places that nobody held are veiled. The reward waits for a list that the battle
+// panel has not filled: none is shown.
+TEST_F(BattleResult, ARacerWhoDroppedOutOfTwoStandsFourthAndNobodysPlacesAreVeiled) {
   StartRace("speedrun");
   for (const char* gone : {kOthers[1], kOthers[2]}) GameData::Get().championshipPartyPlayerDatas.Remove(gone);
   Finish(WebServer::Instance()->UserID(), 0, 70);
   Member(kOthers[0]).state = PLAYER_STATE::PLAYER_STATE_DISCONNECTED;
   Member(kOthers[0]).grade = 3;
+  GameData::Get().battleRewardDatas.clear();
+  GameData::Get().isChangedCurrency = true;
   UIGamePlayBase::Instance()->ShowGameResult();
   Play("wait 1.5");
   EXPECT_EQ(Text(Row(0).lblRank), "1");
-  EXPECT_EQ(Text(Row(1).lblUserStatus), TextDataManager::GetText("RESULT_BATTLE_DISCONNECTED"));
-  EXPECT_EQ(Text(Row(1).lblRank), "2");
-  EXPECT_FLOAT_EQ(Row(1).sprBgRight->Height(), 278 - 45);
+  EXPECT_EQ(Text(Row(1).lblUserStatus), "DISCONNECTED");
+  EXPECT_EQ(Row(1).lblUserStatus->fontSize, 28);
+  EXPECT_EQ(Text(Row(1).lblRank), "4");
+  EXPECT_FLOAT_EQ(Row(1).sprBgRight->Height(), 278 - 45 * 3);
   for (const int place : {2, 3}) {
     EXPECT_EQ(Text(Row(place).lblRank), std::to_string(place + 1));
-    EXPECT_EQ(Text(Row(place).lblUserStatus), "") << place;
-    EXPECT_EQ(Row(place).objRandom->LocalScale().x, 0) << place;
+    EXPECT_EQ(Text(Row(place).lblUserStatus), "???") << place;
+    EXPECT_EQ(Row(place).objRandom->LocalScale().x, 1) << place;
     EXPECT_EQ(Row(place).objUserInfo->LocalScale().x, 0) << place;
   }
+  // Past the moment that the first place's reward would come.
+  Play("wait 1");
+  EXPECT_TRUE(FindVisible("objCenterGet/lblGet").empty()) << "no reward without the panel's list";
   kHudShots.Take(*driver, "battle_result_two");
 }
 

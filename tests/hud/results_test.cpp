@@ -40,6 +40,7 @@ TEST_F(Result, CountsUpToWhatTheServerBookedAndLeadsToTheLobby) {
   EXPECT_EQ(Text("lblSeasonScore"), Text("lblScore"));
   EXPECT_EQ(Text("lblGold"), "x3");
   EXPECT_EQ(Text("lblRanking"), std::to_string(data.myChampionshipLeagueRanking));
+  EXPECT_EQ(Text("lblGameTypeText"), "SOLO PLAY");
   Play("tap UIResultChampionship/btnClose\n until Lobby");
 }
 

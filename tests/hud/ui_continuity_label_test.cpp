@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "hud/results/ui_result_continuity_label.h"
 #include "hud/ui_continuity_label.h"
 #include "stage/stage_clock.h"
 
@@ -47,6 +51,33 @@ TEST(RollingCounter, ShowsEachValueOnItsPresentLabel) {
   EXPECT_EQ(shows(1234), "1,234");
   counter->continuityLabel = Node::Create("other")->AddComponent<Label>();
   EXPECT_EQ(shows(1234), "1,234");
+}
+
+// The result's count shows its target at the end, but the value it goes on from is the last one counted: the next count
+// begins there, a frame's worth below the target.
+TEST(ResultCounter, ShowsTheTargetAtTheEndAndCountsOnFromTheLastValueCounted) {
+  World world;
+  const Ref<Node> node = Node::Create("count");
+  const Ref<UIResultContinuityLabel> count = node->AddComponent<UIResultContinuityLabel>();
+  count->continuityLabel = node->AddComponent<Label>();
+  const auto shown = [&] { return std::stod(ReplaceAll(count->continuityLabel->Text(), ",", "")); };
+  count->Init(0);
+  bool ended = false;
+  count->StartScoring(1000, 0.99f, [&] { ended = true; });
+  for (int frame = 0; frame < 120 && !ended; ++frame) world.Step();
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(count->continuityLabel->Text(), "1,000");
+
+  count->StartScoring(2000, 10);
+  world.Step();
+  EXPECT_LT(shown(), 1000);
+  EXPECT_GT(shown(), 900);
+
+  // Init puts the value where it shows it.
+  count->Init(500);
+  count->StartScoring(1500, 10);
+  world.Step();
+  EXPECT_NEAR(shown(), 500, 3);
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/scene/screen.h"
 #include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
+#include "support/width_shots.h"
 
 namespace tambrel {
 namespace {
@@ -65,26 +65,22 @@ TEST_F(ChallengeRun, ARunWithNoNewClearShowsNoneWithTheFirstMissionsIconsAndTheT
   EXPECT_EQ(GameData::Get().specialTicket, tickets - 2);
 }
 
-// The way out shares the middle with the ticket's replay while missions are left, and stands alone in it once all are
-// met, at either width.
-TEST_F(ChallengeRun, TheWayOutSharesTheMiddleWithTheReplayAndStandsInItAlone) {
+// The way out keeps its place whether the ticket's replay stands beside it or, once all missions are met, not.
+TEST_F(ChallengeRun, TheWayOutKeepsItsPlaceWithOrWithoutTheReplay) {
   const auto centre = [](std::string_view node) { return ScreenAreaOf(node).Center().x; };
-  const auto middle = [] { return Screen::Size().x / 2.0f; };
   PlayChallenge(kNoCoins);
   driver->Until("UIResultChallenge/uiStartTicket/btnStart", 60);
+  driver->Wait(1);
   const float leave = centre("UIResultChallenge/btnNext");
-  EXPECT_LT(leave, middle() - 100);
-  EXPECT_NEAR(middle() - leave, centre("UIResultChallenge/uiStartTicket/btnStart") - middle(), 4);
+  kHudShots.Take(*driver, "challenge_result_replay");
 
   for (auto& mission : GameData::Get().challengeData->missionDatas) mission.isComplete = true;
   UIGamePlayBase::Instance()->ShowGameResult();
   driver->Until("UIResultChallenge/btnNext");
+  driver->Wait(1);
   EXPECT_FALSE(Shows("UIResultChallenge/uiStartTicket"));
-  for (const int width : {1280, 1560}) {
-    driver->Resize({width, 720});
-    Play("wait 0.1");
-    EXPECT_NEAR(centre("UIResultChallenge/btnNext"), middle(), 1) << width;
-  }
+  EXPECT_NEAR(centre("UIResultChallenge/btnNext"), leave, 0.5f);
+  kHudShots.Take(*driver, "challenge_result_all_clear");
   driver->Resize(options.size);
 }
 
@@ -114,8 +110,9 @@ TEST_F(ChallengeRun, NewClearsInTheSecondAndFourthRowsComeHalfASecondApartAndAdd
   EXPECT_NEAR(cleared[1], 0.5f, 0.04f);
   EXPECT_NEAR(cleared[3], 1.0f, 0.04f);
   EXPECT_EQ(cleared[4], -1);
-  // The amounts add up piece by piece (2,000 and 4,000 gold; 5 and 10 keys), under the icons of the last new clear.
-  EXPECT_EQ(Text("UIResultChallenge/lblRewardCount01"), "x6,000");
+  // The amounts add up piece by piece (2000 and 4000 gold; 5 and 10 keys), under the icons of the last new clear; the
+  // totals are bare numbers.
+  EXPECT_EQ(Text("UIResultChallenge/lblRewardCount01"), "x6000");
   EXPECT_EQ(Text("UIResultChallenge/lblRewardCount02"), "x15");
   EXPECT_EQ(Sprite("UIResultChallenge/sprRewardIcon01"), "Icon_Gold");
 }

@@ -139,9 +139,11 @@ TEST_F(EpisodeRun, TheBannerNamesTheChapterAndTheResultStampsTheMissionDoneAndPa
   ASSERT_TRUE(GameData::Get().GetEpisodeStageData("1_1_1")->IsMissionComplete(0));
 
   EXPECT_EQ(Text(std::string(kResult) + "/lblNPCText"), TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_1_1"));
-  // Past its last line the character keeps to it.
-  EXPECT_EQ(UIResultEpisode::NpcLine(Tables().GetEpisodeStageData("1_1_1")->npcText, 5),
-            TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_1_3"));
+  // A line for each count of missions done, the first also for none; past the last line the row's lack is told.
+  const std::string& lines = Tables().GetEpisodeStageData("1_1_1")->npcText;
+  EXPECT_EQ(UIResultEpisode::NpcLine(lines, 0), TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_1_1"));
+  EXPECT_EQ(UIResultEpisode::NpcLine(lines, 3), TextDataManager::GetText("UI_EPISODE_NPC_TEXT_1_1_3"));
+  EXPECT_EQ(UIResultEpisode::NpcLine(lines, 4), "npc 텍스트 없음");
   float stamped = -1;
   driver->Until(
       [&] {

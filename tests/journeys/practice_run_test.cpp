@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "app/scene_manager.h"
+#include "app/util.h"
+#include "engine/widgets/label.h"
+#include "hud/results/ui_result_practice.h"
 #include "journeys/mode_run_journey.h"
 #include "resources/text_data_manager.h"
 #include "support/width_shots.h"
@@ -91,9 +94,15 @@ TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePa
       "two completions");
   driver->Wait(1.5f);
   EXPECT_EQ(Text("UIResultPractice/lblMissionValue"), "x20");
-  EXPECT_FALSE(Shows("lblMissionCounter")) << "a count of coins needs no words under it";
   EXPECT_NEAR(filled[1] - filled[0], 0.2f, 0.04f);
   EXPECT_FALSE(Shows("uiMissions[3]/sprStarComplete"));
+  // A met goal has turned gold; the one not met keeps its ink.
+  const auto goalColor = [](int row) {
+    return FindVisible(fmt::format("uiMissions[{}]/lblMission", row)).at(0)->GetComponent<Label>()->color;
+  };
+  EXPECT_EQ(goalColor(1), Util::HexToColor("ffcd0b"));
+  EXPECT_EQ(goalColor(2), Util::HexToColor("ffcd0b"));
+  EXPECT_EQ(goalColor(3), Util::HexToColor("434a5d"));
   EXPECT_THAT(rewards, testing::ElementsAre("x300", "x600", "x3"));
   // The rewards of the two met missions have been handed over.
   EXPECT_FALSE(Shows("uiMissions[1]/lblReward"));
@@ -119,13 +128,16 @@ TEST_F(PracticeRun, TheResultsRowsCompleteAFifthOfASecondApartAndTheRewardsArePa
   EXPECT_EQ(GameData::Get().gold, gold + 900);
 }
 
-// Where less is better, the value says what it counts: a run without a hit reads "x0 hits taken", not "x0" dodged.
-TEST_F(PracticeRun, AHitCountingResultSaysThatItsValueCountsHits) {
+// The value reached is the bare counter, with no thousands separators and no words under it.
+TEST_F(PracticeRun, TheResultWritesTheValueReachedAsABareNumber) {
   SignIn();
   PlayPractice("PA01", kNoCoins);
   driver->Until("UIResultPractice/btnStartGame", 60);
   EXPECT_EQ(Text("UIResultPractice/lblMissionValue"), "x0");
-  EXPECT_EQ(Text("UIResultPractice/lblMissionCounter"), TextDataManager::GetText("UI_RESULT_PRACTICE_COUNTER_HIT"));
+  Stage().counters.playerHitCount = 1234;
+  driver->Until("UIResultPractice")->GetComponent<UIResultPractice>()->Open();
+  driver->Until("UIResultPractice/btnStartGame", 10);
+  EXPECT_EQ(Text("UIResultPractice/lblMissionValue"), "x1234");
 }
 
 TEST_F(PracticeRun, TheResultLeadsBackByItsButtonAndTheBackKey) {

@@ -190,8 +190,9 @@ TEST_F(ThemaRun, APlayedRunEndsInItsResultAndALeaveGoesBackToThePanel) {
   kHudShots.UseLanguage();
   OpenPanel();
   Play("tap btnStart\n until UIResultThemaRun 240\n until btnSkip 5\n tap btnSkip");
-  // The first run of the day is a new best.
+  // The first run of the day is a new best: its badge shows, without an effect of its own.
   EXPECT_TRUE(Shows("objBestScore"));
+  EXPECT_FALSE(Shows("UIResultThemaRun/uiEffectBestScore"));
   Play("until btnStatGame\n wait 0.5");
   kHudShots.Take(*driver, "thema_result");
   Play("tap btnClose\n until UIThemaPanel 30\n until objRankingScroll");

@@ -116,9 +116,8 @@ void UIResultBattle::RefreshUserInfo() {
     if (i < std::ssize(members)) {
       users[i]->Init(i, members[i]);
     } else {
-      // No member has this place: nobody is veiled there as if still on the way.
       users[i]->rank = i;
-      users[i]->NoMember();
+      users[i]->UserPlaying();
     }
   }
   if (isPlaySound && !isPlayOpenEffect) {

@@ -28,8 +28,8 @@ constexpr float kSlideSec = 0.45f;
 constexpr float kHoldSec = 0.65f;
 constexpr int kModelSortingOrder = 20;
 constexpr Vec2 kPlaceLabelPlaces[] = {{-16, 157}, {-7.5f, 134}, {-4.9f, 111}, {-4.8f, 87.1f}};
-// The gap between the distance and its unit, beyond the width of the number: the unit follows it as a word does.
-constexpr float kUnitGap = 6;
+// Where the unit stands beyond the width of the distance: the number itself begins this far into their group.
+constexpr float kUnitGap = 31.6f + 2;
 
 struct ClearLayout {
   float clearX;
@@ -58,11 +58,11 @@ constexpr RowColors kOtherRow{"00000059", "00000033", "4E6199",   "37456B",  "7E
 
 Color Hex(const char* hex) { return Util::HexToColor(hex); }
 
+// The list that the battle panel has filled; before that panel has been shown there is none.
 const BattleRewardData* RewardOfPlace(int grade) {
   const GameData& data = GameData::Get();
-  if (grade < 0) return nullptr;
-  if (grade < std::ssize(data.battleRewardDatas)) return data.battleRewardDatas[grade].get();
-  return grade < std::ssize(kDefaultBattleRewards) ? &kDefaultBattleRewards[grade] : nullptr;
+  if (grade < 0 || grade >= std::ssize(data.battleRewardDatas)) return nullptr;
+  return data.battleRewardDatas[grade].get();
 }
 
 }  // namespace
@@ -85,16 +85,8 @@ void UIResultBattleUser::Init(int index, std::shared_ptr<ChampionshipPartyPlayer
       rank = index;
       UserPlaying();
       break;
-    // Who dropped out holds no place of the race's own: the row stands at the place it was sorted to, so that its
-    // number and its block agree with the column, however many raced.
-    case PLAYER_STATE::PLAYER_STATE_RETIRE:
-      rank = index;
-      UserRetire();
-      break;
-    case PLAYER_STATE::PLAYER_STATE_DISCONNECTED:
-      rank = index;
-      UserDisconnected();
-      break;
+    case PLAYER_STATE::PLAYER_STATE_RETIRE: UserRetire(); break;
+    case PLAYER_STATE::PLAYER_STATE_DISCONNECTED: UserDisconnected(); break;
   }
   RefreshUserInfoData();
 }
@@ -119,14 +111,6 @@ void UIResultBattleUser::UserPlaying() {
   isRandom = true;
 }
 
-void UIResultBattleUser::NoMember() {
-  ShowFigureGroup({});
-  objUserInfo->SetLocalScale(Vec3(0));
-  objRandom->SetLocalScale(Vec3(0));
-  lblUserStatus->SetText("");
-  RefreshWidgets();
-}
-
 void UIResultBattleUser::UserFinish() {
   objUserInfo->SetLocalScale(Vec3(1));
   objRandom->SetLocalScale(Vec3(0));
@@ -142,7 +126,6 @@ void UIResultBattleUser::UserFinish() {
     objUserPlaySurvivorClear->SetActive(isClear);
     objUserPlaySurvivorFail->SetActive(!isClear);
     if (isClear) {
-      lblClear->SetText(TextDataManager::GetText("RESULT_BATTLE_CLEAR"));
       // The shields that the survivor kept stand beside the word.
       const ClearLayout layout = member.point == 3   ? ClearLayout{6, true, true}
                                  : member.point == 2 ? ClearLayout{27.4f, true, false}
@@ -169,7 +152,7 @@ void UIResultBattleUser::UserRetire() {
   ShowFigureGroup({});
   objUserInfo->SetLocalScale(Vec3(1));
   objRandom->SetLocalScale(Vec3(0));
-  ShowStatus(TextDataManager::GetText("RESULT_BATTLE_RETIRE"), 32);
+  ShowStatus("RETIRE", 32);
   CharacterLoadPreview();
   RefreshWidgets();
 }
@@ -178,7 +161,7 @@ void UIResultBattleUser::UserDisconnected() {
   ShowFigureGroup({});
   objUserInfo->SetLocalScale(Vec3(1));
   objRandom->SetLocalScale(Vec3(0));
-  ShowStatus(TextDataManager::GetText("RESULT_BATTLE_DISCONNECTED"), 28);
+  ShowStatus("DISCONNECTED", 28);
   CharacterLoadPreview();
   RefreshWidgets();
 }

@@ -19,7 +19,7 @@ class UIPreviewBattleResult;
 struct ChampionshipPartyPlayerData;
 
 // One place of the race's podium: its bar and number, the member's card and model, and the member's time, points or
-// survival; a veil while the member is still racing; or the bare block of a place that nobody in the room holds.
+// survival; or a veil while the member is still racing, and over a place that nobody in the room holds.
 class UIResultBattleUser final : public Component {
   COMPONENT(UIResultBattleUser, Component);
 
@@ -28,7 +28,6 @@ class UIResultBattleUser final : public Component {
 
   void Init(int index, std::shared_ptr<ChampionshipPartyPlayerData> member);
   void UserPlaying();
-  void NoMember();
   void UserFinish();
   void UserRetire();
   void UserDisconnected();

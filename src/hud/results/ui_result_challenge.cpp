@@ -34,8 +34,6 @@ using TextDataManager::GetText;
 
 constexpr float kClearGapSec = 0.5f;
 constexpr float kCameraFieldOfView = 50;
-// How far the way out stands left of the middle when the replay with its ticket stands as far right of it.
-constexpr float kNextBesideReplay = 150;
 
 struct RewardIcon {
   std::string_view type;
@@ -96,8 +94,8 @@ void UIResultChallengeMission::RefreshData(const PracticeMissionData& mission, c
   rewards.Parse(mission.reward);
   ShowIcon(*sprRewardIcon01, rewards.rewardIcon1);
   ShowIcon(*sprRewardIcon02, rewards.rewardIcon2);
-  lblRewardCount01->SetText("x" + Util::GetCommaString(rewards.rewardValue1));
-  lblRewardCount02->SetText("x" + Util::GetCommaString(rewards.rewardValue2));
+  lblRewardCount01->SetText("x" + std::to_string(rewards.rewardValue1));
+  lblRewardCount02->SetText("x" + std::to_string(rewards.rewardValue2));
   lblGoalCountUnClear->SetText(goalText);
   if (isNew) {
     lblGoalCountClear->SetText(goalText);
@@ -125,7 +123,8 @@ void UIResultChallenge::OnStart() { btnNext->SetDelegateOnClick({this, &Self::On
 void UIResultChallenge::Open() {
   Base::Open();
   Base::Refresh3DCamearasFOV(kCameraFieldOfView);
-  // The run is over: the back key leaves the result instead of pausing.
+  // Without this the back key would never reach the result: while the pause button shows, the key asks for a pause,
+  // which a finished run refuses.
   if (const auto hud = CommonHud()) hud->HideBtnPause();
   if (const auto input = InputManager::Instance()) input->SetOnEscapeMethod({this, &Self::OnClickNext});
   lblchallengeText02->SetText(GetText("UI_RESULT_CHALLENGE_TEXT01"));
@@ -144,8 +143,8 @@ void UIResultChallenge::Open() {
   sprMission->SetSprite(row->missionIcon);
   lblMission->SetActive(false);
   uiShareScreenShot->Init();
-  lblMissionValue->SetText(
-      "x" + Util::GetCommaString(GamePlay::Instance()->GetMissionValue(GamePlayData::Get().practiceContents)));
+  lblMissionValue->SetText("x" +
+                           std::to_string(GamePlay::Instance()->GetMissionValue(GamePlayData::Get().practiceContents)));
 
   totalRewardValue01 = totalRewardValue02 = 0;
   rewards = {};
@@ -171,8 +170,8 @@ void UIResultChallenge::Open() {
 
   ShowIcon(*sprRewardIcon01, rewards.rewardIcon1);
   ShowIcon(*sprRewardIcon02, rewards.rewardIcon2);
-  lblRewardCount01->SetText("x" + Util::GetCommaString(totalRewardValue01));
-  lblRewardCount02->SetText("x" + Util::GetCommaString(totalRewardValue02));
+  lblRewardCount01->SetText("x" + std::to_string(totalRewardValue01));
+  lblRewardCount02->SetText("x" + std::to_string(totalRewardValue02));
   lblchallengeText01->SetText(ReplaceAll(GetText(row->missionTitle), "\n", " "));
 
   btnNext->SetActive(false);
@@ -193,8 +192,6 @@ void UIResultChallenge::OnCompleteMissionIcon() { StartEffect(effectIndex); }
 void UIResultChallenge::OnCompleteAppear() {
   btnNext->SetActive(true);
   uiShareScreenShot->SetActiveBtnShare(true);
-  // Alone, the way out stands in the middle; beside the ticket's replay, the two share the middle.
-  btnNext->GetNode().SetLocalPosition(isMissionAllClear ? 0.0f : -kNextBesideReplay, 0);
   if (isMissionAllClear) {
     uiShareScreenShot->RemoveHideObject(uiStartTicket->GetNode());
     return;
@@ -236,6 +233,7 @@ void UIResultChallenge::OnClickNext() {
 }
 
 void UIResultChallenge::OnDestroy() {
+  Base::OnDestroy();
   uiEffectMissions.clear();
   uiMissions.clear();
 }

@@ -69,8 +69,7 @@ void UIResultChampionship::Open() {
   lblClose->SetText(GetText("UI_POPUP_TITLE_GOOUTGAME"));
   lblGameStartText->SetText(GetText("TEXT_COMMON_START"));
   lblDailyGold->SetText(data.GetDailyGoldText());
-  lblGameTypeText->SetText(
-      GetText(GamePlay::IsChampionshipMulti() ? "RESULT_CHAMPIONSHIP_ONLINE" : "RESULT_CHAMPIONSHIP_SOLO"));
+  lblGameTypeText->SetText(GamePlay::IsChampionshipMulti() ? "ONLINE" : "SOLO PLAY");
 
   uiShareScreenShot->Init();
   uiShareScreenShot->SetActiveBtnShare(false);
@@ -130,11 +129,6 @@ void UIResultChampionship::OfferUpgradeGuide() {
 }
 
 void UIResultChampionship::OnClickClose() {
-  if (isBtnClick) {
-    // The back key's handler serves once, and the start may yet fail.
-    InputManager::Instance()->SetOnEscapeMethod({this, &Self::OnClickClose});
-    return;
-  }
   Close();
   SceneManager::Instance()->LoadLobbyScene();
 }
@@ -147,7 +141,9 @@ void UIResultChampionship::OnClickGameStart() {
                                         }});
 }
 
+// Alone, the guard is down again as the cover starts; a refused start's popup leaves it down.
 void UIResultChampionship::StartSolo() {
+  isBtnClick = false;
   StartSoloChampionship(GameData::Get().championshipSeletedStage, *GamePlay::Instance()->audioManager,
                         {this, [this] { isBtnClick = false; }});
 }

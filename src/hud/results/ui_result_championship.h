@@ -31,7 +31,7 @@ class UIResultChampionship final : public UIResultBase {
   Ref<UIMovingPanel> movingPanelBtns;
   Ref<UIResultChampionshipScore> uiScore;
   Ref<UIShareScreenShot> uiShareScreenShot;
-  // A start has been asked for and has not failed.
+  // An online start is waiting for its lobby server.
   bool isBtnClick = false;
 };
 

@@ -189,10 +189,11 @@ void UIResultChampionshipScore::OnCompleteScoring() {
 }
 
 void UIResultChampionshipScore::OnCompleteGold() {
+  PlayFinish();
   AnnounceNextLeague({this, [this] {
                         if (figures.gold > 0) UIGlobalCurrency::Instance()->Open();
                       }});
-  Finish();
+  std::exchange(onCompleteAllProcess, {})();
 }
 
 void UIResultChampionshipScore::SkipAllProcess() {
@@ -215,9 +216,13 @@ void UIResultChampionshipScore::AnnounceNextLeague(Callback<> then) {
       std::move(then));
 }
 
-void UIResultChampionshipScore::Finish() {
+void UIResultChampionshipScore::PlayFinish() {
   PlaySound("SFX_EFFECT_RESULT_TEXT");
   finishEff->StartEffect(true);
+}
+
+void UIResultChampionshipScore::Finish() {
+  PlayFinish();
   std::exchange(onCompleteAllProcess, {})();
 }
 

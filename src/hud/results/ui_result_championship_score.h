@@ -48,6 +48,7 @@ class UIResultChampionshipScore final : public Component {
   void OnCompleteGold();
   // Tells of the higher league that the score reaches, if it does, and calls back after that.
   void AnnounceNextLeague(Callback<> then);
+  void PlayFinish();
   void Finish();
 
   Ref<Panel> uiPanelScore;

@@ -12,6 +12,7 @@ DEFINE_COMPONENT(UIResultContinuityLabel) { FIELDS(continuityLabel); }
 void UIResultContinuityLabel::Init(double value, std::string format) {
   counting.Stop();
   baseText = std::move(format);
+  nowScore = value;
   Show(value);
 }
 
@@ -22,14 +23,15 @@ void UIResultContinuityLabel::StartScoring(double targetScore, float totalSec, C
 Task UIResultContinuityLabel::RefreshProcess(double endScore, float totalSec, Callback<> onCompleteScoring) {
   const double startScore = nowScore;
   for (const Interval count(totalSec); count.IsRunning(); co_await NextFrame()) {
-    Show(MathDatas::LerpDouble(startScore, endScore, count.Rate()));
+    nowScore = MathDatas::LerpDouble(startScore, endScore, count.Rate());
+    Show(nowScore);
   }
+  // The label reads the target, while the value goes on from the last one counted: a following count starts there.
   Show(endScore);
   onCompleteScoring();
 }
 
 void UIResultContinuityLabel::Show(double value) {
-  nowScore = value;
   const std::string number = Util::GetCommaString(MathDatas::RoundToLong(value));
   continuityLabel->SetText(baseText.empty() ? number : Format(baseText, number));
 }

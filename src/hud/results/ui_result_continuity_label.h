@@ -18,11 +18,13 @@ class UIResultContinuityLabel final : public Component {
   // From the value that it shows.
   void StartScoring(double targetScore, float totalSec, Callback<> onCompleteScoring = {});
 
+  // Set in the template.
+  Ref<Label> continuityLabel;
+
  private:
   Task RefreshProcess(double endScore, float totalSec, Callback<> onCompleteScoring);
   void Show(double value);
 
-  Ref<Label> continuityLabel;
   double nowScore = 0;
   std::string baseText;
   TaskSlot counting{this};

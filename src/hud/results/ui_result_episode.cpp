@@ -46,11 +46,6 @@ constexpr Color kDoneInk = Color::FromRgb(0x00aeef);
 constexpr float kShieldWidth = 50;
 constexpr float kShieldPlateWidth = 222;
 constexpr float kButtonsY = -231;
-constexpr float kRewardIconHalf = 20;
-// A goal stops short of its reward's pill while the pill shows, and reaches across the row once it has gone, so that
-// it keeps to one line where it can.
-constexpr float kGoalBesideRewardWidth = 316;
-constexpr float kGoalAloneWidth = 452;
 
 std::string StageId() { return GamePlayData::Get().episodeID; }
 
@@ -68,11 +63,11 @@ void UIResultEpisodeMission::RefreshData(const std::string& mission, const std::
   if (const std::string goal = UIUtil::GetEpisodeMissionText(mission); !goal.empty()) lblMission->SetText(goal);
   if (const std::vector<std::string> parts = Split(missionReward, ':'); parts.size() >= 2) {
     sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(parts[0], false));
-    lblReward->SetText("x" + Util::GetCommaDigitsString(parts[1]));
-    // The icon stands just before the amount, however long it is.
+    lblReward->SetText("x" + parts[1]);
+    // The icon and its sparkle stand just before the amount, however long it is.
     const float left = lblReward->GetNode().LocalPosition().x - lblReward->Width();
     sprReward->GetNode().SetLocalPosition(left, 0);
-    uiEffectReward->GetNode().SetLocalPosition(uiPanelReward->GetNode().LocalPosition().x + left - kRewardIconHalf, 0);
+    uiEffectReward->GetNode().SetLocalPosition(left, 0);
     uiEffectReward->Init();
   }
   sprIcon->color = kOpenInk;
@@ -83,7 +78,6 @@ void UIResultEpisodeMission::RefreshData(const std::string& mission, const std::
   sprIconComplete->GetNode().SetLocalScale(Vec3(1));
   sprIconComplete->GetNode().SetLocalEuler({});
   uiPanelReward->alpha = isShownDone ? 0 : 1;
-  lblMission->SetWidth(isShownDone ? kGoalAloneWidth : kGoalBesideRewardWidth);
 }
 
 void UIResultEpisodeMission::StartMissionCompleteAnimation() {
@@ -115,7 +109,6 @@ Task UIResultEpisodeMission::MissionCompleteAnimationProcess() {
 
   for (const Interval span(kRewardSec); span.IsRunning(); co_await NextFrame()) uiPanelReward->alpha = 1 - span.Rate();
   uiPanelReward->alpha = 0;
-  lblMission->SetWidth(kGoalAloneWidth);
 }
 
 DEFINE_COMPONENT(UIResultEpisode) {
@@ -191,11 +184,10 @@ void UIResultEpisode::ShowBonusShield() {
 
 std::string UIResultEpisode::NpcLine(const std::string& npcText, int completeMissions) {
   const std::vector<std::string> lines = Split(npcText, ',');
-  if (lines.empty()) return {};
   const int k = completeMissions - 1;
-  // Past the last line the character keeps to it.
-  const size_t line = k < 0 ? 0 : std::min(static_cast<size_t>(k), lines.size() - 1);
-  return GetText(lines[line]);
+  if (k < 0) return lines.empty() ? std::string() : GetText(lines[0]);
+  if (k < std::ssize(lines)) return GetText(lines[static_cast<size_t>(k)]);
+  return "npc 텍스트 없음";
 }
 
 void UIResultEpisode::RefreshNpcText() {
@@ -238,14 +230,15 @@ void UIResultEpisode::OnCompleteCurrency() {
 }
 
 void UIResultEpisode::OnClickClose() {
-  if (isStarting) return;
+  // A replay that is still on its way is dropped: the player has chosen the lobby.
+  isLeaving = true;
   Close();
   SceneManager::Instance()->LoadLobbyScene();
 }
 
 // The team of the stage, each in the costume that the player has chosen; what the player lacks stays empty.
 void UIResultEpisode::OnClickPlay() {
-  if (isStarting || !stageDetailData) return;
+  if (isStarting || isLeaving || !stageDetailData) return;
   isStarting = true;
   const GameData& user = GameData::Get();
   const auto costume = [&](const std::string& code) {
@@ -265,7 +258,7 @@ void UIResultEpisode::OnClickPlay() {
 
 void UIResultEpisode::OnCompletePlayEpisode() {
   GameData::Get().lastPlayedEpisodeDataStartScriptID = "RESTART";
-  if (stageDetailData) GameStartManager::Instance()->StartEpisodeModeGame(*stageDetailData, playSetting);
+  if (stageDetailData && !isLeaving) GameStartManager::Instance()->StartEpisodeModeGame(*stageDetailData, playSetting);
 }
 
 // The result stays, and the player may try again.

@@ -94,8 +94,11 @@ class UIResultEpisode final : public UIResultBase {
   std::shared_ptr<EpisodeStageData> stageData;
   const EpisodeStageDetailData* stageDetailData = nullptr;
   PlaySetting playSetting;
-  // A replay has been asked for and has not failed: a second tap would count a second restart.
+  // A replay has been asked for and has not failed. Each answer starts the stage, so without this a second tap would
+  // count a second restart and start the stage twice.
   bool isStarting = false;
+  // Close has been pressed.
+  bool isLeaving = false;
   TaskSlot completions{this};
 };
 

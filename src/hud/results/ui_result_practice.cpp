@@ -34,13 +34,17 @@ constexpr float kRowGapSec = 0.2f;
 constexpr float kStarSec = 0.5f;
 constexpr float kGoalSec = 0.5f;
 constexpr float kRewardSec = 0.25f;
+constexpr Color kGoalInk = Color::FromRgb(0x434a5d);
+constexpr Color kGoalGold = Color::FromRgb(0xffcd0b);
+// The gold goal has an ink rim that grows as it turns, so that the gold reads on the white row.
+constexpr float kGoalGoldOutline = 2.5f;
 
 int64_t MissionValue() { return GamePlay::Instance()->GetMissionValue(GamePlayData::Get().practiceContents); }
 
 }  // namespace
 
 DEFINE_COMPONENT(UIResultPracticeMission) {
-  FIELDS(sprStar, sprStarComplete, sprRowMet, lblMission, uiPanelReward, sprReward, lblReward, uiEffectReward);
+  FIELDS(sprStar, sprStarComplete, lblMission, uiPanelReward, sprReward, lblReward, uiEffectReward);
 }
 
 void UIResultPracticeMission::RefreshData(const PracticeMissionData& mission, const PracticeDetailData& detailData) {
@@ -48,7 +52,8 @@ void UIResultPracticeMission::RefreshData(const PracticeMissionData& mission, co
   completion.Stop();
   sprStar->SetSprite("Icon_Training_Star_02");
   sprStarComplete->SetActive(false);
-  sprRowMet->SetActive(false);
+  lblMission->color = kGoalInk;
+  lblMission->outlineWidth = 0;
   lblMission->SetText(GetText(detailData.missionText, mission.goal));
   sprReward->SetSprite(UIUtil::GetCurrencyIconSpriteName(mission.rewardType, false));
   lblReward->SetText("x" + Util::GetCommaString(mission.rewardCount));
@@ -65,12 +70,12 @@ void UIResultPracticeMission::StartMissionCompleteAnimation() {
   if (isMet) completion.Restart(MissionCompleteAnimationProcess());
 }
 
-// The star drops in spinning, the row turns sunny under its ink words, and the reward turns away as it is taken.
+// The star drops in spinning, the goal turns gold, and the reward turns away as it is taken.
 Task UIResultPracticeMission::MissionCompleteAnimationProcess() {
   Node& star = sprStarComplete->GetNode();
   sprStarComplete->SetActive(true);
-  sprRowMet->SetActive(true);
-  sprRowMet->SetAlpha(0);
+  lblMission->color = kGoalInk;
+  lblMission->outlineWidth = 0;
   uiPanelReward->GetNode().SetLocalEuler({});
   uiPanelReward->alpha = 1;
 
@@ -83,8 +88,14 @@ Task UIResultPracticeMission::MissionCompleteAnimationProcess() {
   star.SetLocalEuler({});
   sprStarComplete->SetAlpha(1);
 
-  for (const Interval span(kGoalSec); span.IsRunning(); co_await NextFrame()) sprRowMet->SetAlpha(span.Rate());
-  sprRowMet->SetAlpha(1);
+  for (const Interval span(kGoalSec); span.IsRunning(); co_await NextFrame()) {
+    const float rate = span.Rate();
+    lblMission->color = {std::lerp(0.262f, 1.0f, rate), std::lerp(0.29f, 0.8f, rate), std::lerp(0.364f, 0.04f, rate),
+                         1};
+    lblMission->outlineWidth = kGoalGoldOutline * rate;
+  }
+  lblMission->color = kGoalGold;
+  lblMission->outlineWidth = kGoalGoldOutline;
   uiEffectReward->StartEffect(true);
 
   for (const Interval span(kRewardSec); span.IsRunning(); co_await NextFrame()) {
@@ -98,7 +109,6 @@ Task UIResultPracticeMission::MissionCompleteAnimationProcess() {
 DEFINE_COMPONENT(UIResultPractice) {
   FIELDS(lblTitle, lblClose, lblStartGame, lblDailyGold, sprMission, lblMission, lblMissionValue, uiEffectMissions,
          uiMissions, btnClose, btnStartGame, animator);
-  OPTIONAL_FIELDS(lblMissionCounter);
   EVENTS(OnCompleteMissionIcon, OnCompleteAppear);
 }
 
@@ -111,7 +121,8 @@ void UIResultPractice::OnStart() {
 void UIResultPractice::Open() {
   Base::Open();
   Refresh3DCamearasFOV();
-  // The run is over: the back key leaves the result instead of pausing.
+  // Without this the back key would never reach the result: while the pause button shows, the key asks for a pause,
+  // which a finished run refuses.
   if (const auto hud = CommonHud()) hud->HideBtnPause();
   if (const auto input = InputManager::Instance()) input->SetOnEscapeMethod({this, &Self::OnClickNext});
   for (const Ref<UIEffect>& effect : uiEffectMissions) effect->Init();
@@ -133,13 +144,7 @@ void UIResultPractice::Open() {
   effectIndex = practiceDetailData->missionEffectIndex;
   sprMission->SetSprite(practiceDetailData->missionIcon);
   lblMission->SetText(GetText(practiceDetailData->missionTitle));
-  lblMissionValue->SetText("x" + Util::GetCommaString(MissionValue()));
-  if (lblMissionCounter) {
-    const std::string& counter = GamePlayData::Get().practiceContents;
-    const bool lessIsBetter = GamePlay::IsReverseMission(counter);
-    lblMissionCounter->SetActive(lessIsBetter);
-    if (lessIsBetter) lblMissionCounter->SetText(GetText("UI_RESULT_PRACTICE_COUNTER_" + counter));
-  }
+  lblMissionValue->SetText("x" + std::to_string(MissionValue()));
 
   const auto& missions = record->missionDatas;
   for (size_t i = 0; i < uiMissions.size(); ++i) {

@@ -33,7 +33,6 @@ class UIResultPracticeMission final : public Component {
 
   Ref<Image> sprStar;
   Ref<Image> sprStarComplete;
-  Ref<Image> sprRowMet;
   Ref<Label> lblMission;
   Ref<Panel> uiPanelReward;
   Ref<Image> sprReward;
@@ -68,8 +67,6 @@ class UIResultPractice final : public UIResultBase {
   Ref<Label> lblTitle, lblClose, lblStartGame, lblDailyGold;
   Ref<Image> sprMission;
   Ref<Label> lblMission, lblMissionValue;
-  // Under the value, what a counter where less is better counts: "x0" alone would read as none dodged.
-  Ref<Label> lblMissionCounter;
   std::vector<Ref<UIEffect>> uiEffectMissions;
   std::vector<Ref<UIResultPracticeMission>> uiMissions;
   Ref<UICustomButton> btnClose, btnStartGame;

@@ -13,7 +13,6 @@
 #include "engine/animation/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "hud/hud_parts.h"
 #include "hud/results/ui_result_continuity_label.h"
 #include "resources/text_data_manager.h"
 #include "screens/meta/ui_global_notice_event.h"
@@ -84,7 +83,6 @@ void UIResultThemaRun::KeepBestScore() {
 void UIResultThemaRun::Open() {
   Base::Open();
   Refresh3DCamearasFOV();
-  if (const auto hud = CommonHud()) hud->HideBtnPause();
   Init();
   if (const GamePlayData& play = GamePlayData::Get(); GamePlay::IsChainedRun() && !play.eventCoinID.empty()) {
     UIGlobalNoticeEvent::Instance()->Open(play.eventID, GamePlay::Instance()->counters.eventCoinCount);
@@ -122,7 +120,8 @@ void UIResultThemaRun::Init() {
   }
 
   isUpdatedBestPanel = false;
-  // The best from before this run: the finish answer has already raised the record's own.
+  // The best from before this run. Without it the badge of a new best would never show: the finish answer has already
+  // raised the record's best to this very score.
   const int64_t best = hasHeldBestScore ? heldBestScore : themaRunInfoData ? themaRunInfoData->bestScore : 0;
   objBestScore->SetActive(themaRunInfoData != nullptr && score > static_cast<double>(best));
 
@@ -143,7 +142,6 @@ void UIResultThemaRun::Init() {
   lblGold->Init(0);
   uiEffectBest->Init();
   uiEffectBestScore->Init();
-  if (objBestScore->IsActiveSelf()) uiEffectBestScore->StartEffect(true);
   btnSkip->SetActive(false);
   btnClose->SetActive(false);
   btnStatGame->SetActive(false);
@@ -300,7 +298,6 @@ void UIResultThemaRun::OnCompleteTimerProgress() {
 }
 
 void UIResultThemaRun::OnClickClose() {
-  if (isBtnClick) return;
   Close();
   SceneManager::Instance()->LoadLobbyScene();
 }
