@@ -29,16 +29,12 @@ void MissionModeHud::SetBoxShown(const Ref<UIMissionBox>& box, bool shown) {
   if (box) box->SetActive(shown);
 }
 
-// The result covers the run, as every result does.
 void MissionModeHud::ShowResult(const Ref<UIResultBase>& result) {
-  if (!result) return;
-  UIGamePlayBase::Instance()->pnlUIRoot->SetActive(false);
-  result->Open();
+  if (result) result->Open();
 }
 
 void MissionModeHud::HideResult(const Ref<UIResultBase>& result) {
   if (result) result->Close();
-  UIGamePlayBase::Instance()->pnlUIRoot->SetActive(true);
 }
 
 }  // namespace tambrel

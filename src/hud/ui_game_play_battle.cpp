@@ -60,7 +60,6 @@ UIGamePlayBase& Root() { return *UIGamePlayBase::Instance(); }
 
 void UIGamePlayBattle::Init() {
   UIGamePlayBase& root = Root();
-  isPlayerInfoOpen = false;
   if (GamePlay::IsHuntingMode()) {
     if (!uiGameBattleHunting) {
       uiGameBattleHunting =
@@ -140,11 +139,7 @@ void UIGamePlayBattle::ShowGameStart() {
   if (uiGameStart) uiGameStart->Open({UIGamePlayBase::Instance().Get(), [this] { OnCompleteGameStart(); }});
   if (uiGameBattleInfo) uiGameBattleInfo->Open();
   if (uiGameBattleHunting) uiGameBattleHunting->Open();
-  // A room of fewer than four leaves its last panels unclaimed: they stay hidden rather than read an empty 0.
-  isPlayerInfoOpen = true;
-  for (const Ref<UIGameBattlePlayerInfo>& panel : playerInfoList) {
-    if (!panel->GetUserID().empty()) panel->Open();
-  }
+  for (const Ref<UIGameBattlePlayerInfo>& panel : playerInfoList) panel->Open();
 }
 
 void UIGamePlayBattle::OnCompleteGameStart() {
@@ -163,7 +158,6 @@ void UIGamePlayBattle::SetPlayerName(int index, const std::string& playerName, c
   if (HasPlayerName(index)) playerNames[index]->SetPlayer(playerName, playerNickName);
   if (index >= 1 && index - 1 < std::ssize(playerInfoList)) {
     playerInfoList[index - 1]->SetPlayer(playerName, playerNickName, playerPhotoUrl);
-    if (isPlayerInfoOpen) playerInfoList[index - 1]->Open();
   }
 }
 
@@ -309,10 +303,8 @@ void UIGamePlayBattle::StartTimer() {
   }
 }
 
-// The result covers the run: none of the race's tags, arrows and panels stand around it.
 void UIGamePlayBattle::ShowGameResult() {
   if (uiGameFinish) uiGameFinish->Hide();
-  Root().pnlUIRoot->SetActive(false);
   if (uiResultBattle) uiResultBattle->Open();
 }
 

@@ -82,8 +82,6 @@ class UIGamePlayBattle final : public ModeHud {
   int addHuntingPoint = 0;
   // The room size that the back arrows are numbered for.
   int backArrowRunners = 4;
-  // The opponents' panels are out: one claimed later comes out at once.
-  bool isPlayerInfoOpen = false;
 };
 
 }  // namespace tambrel

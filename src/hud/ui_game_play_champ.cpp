@@ -70,16 +70,11 @@ void UIGamePlayChamp::HidePlayerName(int index) {
   if (HasPlayerName(index)) playerNames[index]->Hide();
 }
 
-// The result covers the run: none of the run's gauges, panels, bubbles and pop-ups stand around it.
 void UIGamePlayChamp::ShowGameResult() {
-  UIGamePlayBase::Instance()->pnlUIRoot->SetActive(false);
   result->Open();
   for (int index = 1; HasPlayerName(index); ++index) playerNames[index]->Hide();
 }
 
-void UIGamePlayChamp::HideGameResult() {
-  result->Close();
-  UIGamePlayBase::Instance()->pnlUIRoot->SetActive(true);
-}
+void UIGamePlayChamp::HideGameResult() { result->Close(); }
 
 }  // namespace tambrel

@@ -48,11 +48,8 @@ void UIGamePlayEpisode::HideEpisodeFinish() {
   if (uiGameEpisodeFinish) uiGameEpisodeFinish->Hide();
 }
 
-// The result covers the run, as every result does.
 void UIGamePlayEpisode::ShowGameResult() {
-  if (!uiResultEpisode) return;
-  UIGamePlayBase::Instance()->pnlUIRoot->SetActive(false);
-  uiResultEpisode->Open();
+  if (uiResultEpisode) uiResultEpisode->Open();
 }
 
 }  // namespace tambrel

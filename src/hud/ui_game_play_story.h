@@ -20,7 +20,7 @@ class UIGamePlayStory final : public ModeHud {
   Ref<UIGameStart> uiGameStart;
 
  private:
-  // The close-up ends in the result step again; it plays once.
+  // The close-up ends in the result step again: without this it would start itself over and the run never end.
   bool isEndCameraStarted = false;
 };
 

@@ -21,19 +21,11 @@ class UIGameScorePoint final : public UIGameObject {
   void Init();
   void StartDisplay(SCORE_TYPE type, float score, Vec3 stagePoint, const Camera& stageCamera, float multiple);
   void Refresh();
-  // Whether the two would cover each other where they stand now.
-  bool Overlaps(const UIGameScorePoint& other) const;
-  // Moves this one up until it just clears the other, and rises from there.
-  void StandAbove(const UIGameScorePoint& other);
-  // Moves this one back until it ends before that x of the HUD's world, should it reach past it: to the left of it,
-  // or to its right on a mirrored stage.
-  void StandBehind(float hudX, bool isBehindOnTheRight);
 
  private:
   void SetStyle(SCORE_TYPE type, float score);
   void SetStep(float fontSize, const std::vector<Color>& colors);
   void SetMultiple(float multiple);
-  Rect TextArea() const;
 
   Ref<Label> lblScorePoint;
   Ref<Label> lblBonus;
@@ -43,7 +35,6 @@ class UIGameScorePoint final : public UIGameObject {
   std::vector<Color> colors_Step2;
   std::vector<Color> colors_Step3;
   GameTimeObject rise;
-  std::string niceText;
 };
 
 }  // namespace tambrel

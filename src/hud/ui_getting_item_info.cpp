@@ -59,7 +59,7 @@ void StartRelay() {
 }  // namespace
 
 DEFINE_COMPONENT(UIGettingItemInfo) {
-  FIELDS(body, frame, sprAni, lblItemInfo, lblItemInfo_sec, sprlbl_Bg, gettingItemAnimator, uiface);
+  FIELDS(body, sprAni, lblItemInfo, lblItemInfo_sec, sprlbl_Bg, gettingItemAnimator, uiface);
 }
 
 void UIGettingItemInfo::Init() {
@@ -196,7 +196,6 @@ Task UIGettingItemInfo::FadeOut() {
 }
 
 void UIGettingItemInfo::SetFade(float alpha) {
-  frame->SetAlpha(alpha);
   sprAni->alpha = alpha;
   lblItemInfo->SetAlpha(kDescriptionAlpha * alpha);
 }

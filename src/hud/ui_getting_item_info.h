@@ -58,8 +58,6 @@ class UIGettingItemInfo final : public UIGameObject {
   void SetFade(float alpha);
 
   Ref<Node> body;
-  // All of the body but the description.
-  Ref<Widget> frame;
   Ref<AnimatedSprite> sprAni;
   Ref<Label> lblItemInfo;
   Ref<Label> lblItemInfo_sec;

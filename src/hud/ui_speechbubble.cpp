@@ -33,9 +33,6 @@ using eRefFont = FontManager::eRefFont;
 constexpr float kBaseCameraSize = 15;
 constexpr float kRunnerLead = 0.38f;
 constexpr float kNpcDrop = -0.2f;
-// The bubble is drawn about its middle, with its tail at its lower left: this far up and along, the tail rests on a
-// guide's head, as it does on a runner's, and the bubble leaves the guide in sight.
-constexpr Vec2 kNpcHeadLift{5, 7};
 constexpr float kBubbleZ = -100;
 // A boss's line waits for its wind-up; the others for the pop-in.
 constexpr float kBossLabelDelay = 0.35f;
@@ -203,7 +200,7 @@ std::optional<Vec3> UISpeechbubble::Anchor() const {
                 kBubbleZ};
   }
   if (type == TARGET::NPC) {
-    return Vec3{at.x + kNpcHeadLift.x, at.y + kNpcHeadLift.y + (size - kBaseCameraSize) * kNpcDrop, kBubbleZ};
+    return Vec3{at.x, at.y + (size - kBaseCameraSize) * kNpcDrop, kBubbleZ};
   }
   if (!speakingRunner) return std::nullopt;
   const bool isRiding = speakingRunner->IsRide();

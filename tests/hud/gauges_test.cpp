@@ -2,6 +2,7 @@
 
 #include "app/game_options.h"
 #include "engine/base/format.h"
+#include "engine/render/animated_sprite.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -100,7 +101,13 @@ TEST_F(Gauges, AMagnetShowsItsNoticeAndKeepsItsIconUntilItEnds) {
   driver->Wait(0.2f);
   EXPECT_TRUE(Shows("lblItemInfo"));
   EXPECT_EQ(Text("lblItemInfo") + " " + Text("lblItemInfo_sec"), "Magnet 10s");
-  driver->Wait(9);
+  // As it floats away, its icon and description fade; its plate and duration stay until it goes.
+  const Label& description = *Find("lblItemInfo").GetComponent<Label>();
+  driver->Until([&] { return description.FinalAlpha() < 0.6f; }, "the notice's fade", 2);
+  EXPECT_LT(Find("sprAni").GetComponent<AnimatedSprite>()->alpha, 1);
+  EXPECT_EQ(Find("sprlbl_Bg").GetComponent<Widget>()->FinalAlpha(), 1);
+  EXPECT_EQ(Find("lblItemInfo_sec").GetComponent<Widget>()->FinalAlpha(), 1);
+  driver->Wait(7.9f);
   EXPECT_FALSE(Shows("lblItemInfo"));
   EXPECT_EQ(Sprite("abilityIcons"), "Ingame_Item_Magnet");
   driver->Wait(1.2f);
@@ -290,19 +297,44 @@ TEST_F(Gauges, TheMiniMapFollowsTheRunAndStacksRunnersOfOtherStages) {
   EXPECT_EQ(rival.LocalPosition(), Vec3(284, 0, 0));
 }
 
+// Its stage label and the gauge's captions are written the same in every language.
+TEST_F(Gauges, TheMiniMapsWordsStandAsTheyAreInEveryLanguage) {
+  StartWithHud();
+  GameOptions::SetLanguageOption(0);
+  UIGameMiniMap& map = *Hud().miniMap;
+  map.Init();
+  EXPECT_EQ(Text("lblStageNum"), "STAGE 1");
+  map.StartCandyWorld(1);
+  EXPECT_EQ(Text("lblCalculating"), "CANDY WORLD");
+  map.EndCandyWorld();
+  driver->Wait(1);
+  map.StartCalculate(Runner().GetIndexX() + 50);
+  EXPECT_EQ(Text("lblCalculating"), "CALCULATING");
+}
+
 TEST_F(Gauges, TheCandyGaugeLastsForTheAddedTimeAndGivesTheRoadBack) {
   StartWithHud();
+  const float candyStart = StageClock::Get().time;
   Hud().miniMap->StartCandyWorld(1);
   Hud().miniMap->AddCandyWorldTime(1);
-  driver->Wait(1.8f);
+  // Its caption blinks once a second, at its own size.
+  const Label& caption = *Find("lblCalculating").GetComponent<Label>();
+  float faintest = 1;
+  float brightest = 0;
+  for (driver->Wait(0.4f); StageClock::Get().time < 1.4f + candyStart; driver->Step()) {
+    faintest = std::min(faintest, caption.Alpha());
+    brightest = std::max(brightest, caption.Alpha());
+    EXPECT_EQ(caption.GetNode().LocalScale(), Vec3(1));
+  }
+  EXPECT_LT(faintest, 0.1f);
+  EXPECT_GT(brightest, 0.9f);
+  driver->Wait(1.8f + candyStart - StageClock::Get().time);
   EXPECT_TRUE(Shows("objCalculate"));
   EXPECT_FALSE(Shows("objNormal"));
-  EXPECT_GT(Find("lblCalculating").GetComponent<Label>()->Alpha(), 0);
-  // While the gauge folds away, the next stage's bar opens beneath it with no caption over its name.
+  // While the gauge folds away, the next stage's bar opens beneath it.
   driver->Wait(0.4f);
   EXPECT_TRUE(Shows("objCalculate"));
   EXPECT_TRUE(Shows("objNormal"));
-  EXPECT_EQ(Find("lblCalculating").GetComponent<Label>()->Alpha(), 0);
   driver->Wait(0.3f);
   EXPECT_FALSE(Shows("objCalculate"));
   EXPECT_TRUE(Shows("objNormal"));

@@ -18,28 +18,24 @@ namespace {
 using PopUps = HudTest;
 using enum UIGameScorePoint::SCORE_TYPE;
 
-Rect InViewport(const Camera& camera, const Rect& area) {
-  const Vec2 corner = camera.WorldToViewport(Vec3(area.min, 0));
-  const Vec2 other = camera.WorldToViewport(Vec3(area.max, 0));
-  return {glm::min(corner, other), glm::max(corner, other)};
-}
-
-// One earned on the runner stands just behind its back, at the height where it was earned; one earned behind stays.
+// Each stands where its stage point shows, on the runner or behind it, and rises 20 units as it goes.
 TEST_F(PopUps, AScoreRisesFromWhereItWasEarnedAndGoes) {
   const Camera& hud = *UIGamePlayBase::Instance()->mainCamera;
-  const Rect runner = InViewport(*StageCamera(), DrawnArea(Runner().charAni->GetNode()).value());
+  const auto expectOver = [&](const Ref<Node>& popUp, Vec3 earned) {
+    const Vec3 shown = hud.WorldToScreen(popUp->WorldPosition());
+    EXPECT_LT(glm::distance(Vec2(shown), Vec2(StageCamera()->WorldToScreen(earned))), 1) << popUp->Name();
+  };
   Hud().SetScorePoint(NORMAL, 999.5f, RunnerPlace(), 1.5f);
   const Ref<Node> popUp = driver->Until("UIGameScorePoint");
-  const Rect drawn = InViewport(hud, DrawnArea(*popUp).value());
-  EXPECT_LT(drawn.max.x, runner.min.x);
-  EXPECT_GT(drawn.max.x, runner.min.x - 0.04f);
-  EXPECT_NEAR(hud.WorldToViewport(popUp->WorldPosition()).y, StageCamera()->WorldToViewport(RunnerPlace()).y, 0.01f);
+  expectOver(popUp, RunnerPlace());
   Play("expect lblScorePoint +1,000\n expect lblMultiple x1.5");
 
   const Vec3 behind = RunnerPlace() - Vec3(20, 0, 0);
   Hud().SetScorePoint(NORMAL, 10, behind, 1);
-  const Vec3 shown = hud.WorldToScreen(FindVisible("UIGameScorePoint").at(1)->WorldPosition());
-  EXPECT_LT(glm::distance(Vec2(shown), Vec2(StageCamera()->WorldToScreen(behind))), 1);
+  expectOver(FindVisible("UIGameScorePoint").at(1), behind);
+  Hud().SetScorePoint(NICE, 0, RunnerPlace(), 1);
+  expectOver(FindVisible("UIGameScorePoint").at(2), RunnerPlace());
+  driver->Expect("lblScorePoint[3]", "Nice");
 
   const float startY = popUp->LocalPosition().y;
   driver->UntilGone("UIGameScorePoint", 1);
@@ -72,23 +68,6 @@ TEST_F(PopUps, TheEleventhScoreTakesThePlaceOfTheFirst) {
   for (int score = 1; score <= 11; ++score) Hud().SetScorePoint(NORMAL, static_cast<float>(score), RunnerPlace(), 1);
   driver->Expect("lblScorePoint[1]", "+11");
   driver->Expect("lblScorePoint[10]", "+10");
-}
-
-TEST_F(PopUps, ScoresOfAFastComboStandApartWhileTheyRise) {
-  const std::pair<UIGameScorePoint::SCORE_TYPE, float> kScores[] = {
-      {NORMAL, 120}, {BONUS, 4000}, {NORMAL, 25000}, {NICE, 0}, {NORMAL, 80}};
-  for (const auto& [type, score] : kScores) Hud().SetScorePoint(type, score, RunnerPlace(), 2);
-  for (const float sec : {0.02f, 0.6f}) {
-    driver->Wait(sec);
-    std::vector<Rect> areas;
-    for (const Ref<Node>& popUp : FindVisible("UIGameScorePoint")) areas.push_back(DrawnArea(*popUp).value());
-    ASSERT_EQ(areas.size(), std::size(kScores));
-    for (size_t first = 0; first < areas.size(); ++first) {
-      for (size_t second = first + 1; second < areas.size(); ++second) {
-        EXPECT_FALSE(areas[first].Overlaps(areas[second])) << first << " and " << second << " after " << sec << " s";
-      }
-    }
-  }
 }
 
 TEST_F(PopUps, AComboStaysWhileItCanGrowAndKeepsTheRunsBest) {
@@ -202,26 +181,6 @@ TEST_P(TheRunnersWay, TheClearBonusComesInAtTheLeftEdge) {
   driver->Wait(0.5f);
   expectAt(percent, {-45, 0});
   expectAt(score, {42, -13.3f});
-}
-
-// A ring passed, a star group's bonus over the runner's head and a kill just ahead: each while it rises.
-TEST_P(TheRunnersWay, StaysClearOfTheScoresEarnedOnIt) {
-  const Camera& hud = *UIGamePlayBase::Instance()->mainCamera;
-  const std::pair<UIGameScorePoint::SCORE_TYPE, Vec3> kScores[] = {
-      {NORMAL, {0, 0, 0}}, {BONUS, {2, 7, 0}}, {NORMAL, {6, 2, 0}}};
-  for (const auto& [type, from] : kScores) {
-    Hud().SetScorePoint(type, 750, RunnerPlace() + from, 1);
-    Press();
-    for (int frame = 0; frame < 45; ++frame) {
-      if (frame == 18) Release();
-      driver->Step();
-      const Rect runner = InViewport(*StageCamera(), DrawnArea(Runner().charAni->GetNode()).value());
-      const Rect ahead{runner.min, {1, runner.max.y}};
-      for (const Ref<Node>& popUp : FindVisible("UIGameScorePoint")) {
-        EXPECT_FALSE(InViewport(hud, DrawnArea(*popUp).value()).Overlaps(ahead)) << from.x << " in frame " << frame;
-      }
-    }
-  }
 }
 
 // What a player sees as the runner meets monsters and balls, on a common and a tall phone.

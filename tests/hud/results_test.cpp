@@ -44,11 +44,13 @@ TEST_F(Result, CountsUpToWhatTheServerBookedAndLeadsToTheLobby) {
   Play("tap UIResultChampionship/btnClose\n until Lobby");
 }
 
-TEST_F(Result, StandsAloneOverTheRunAndKeepsItsSparklesOffTheNumbers) {
+// The run's panels stay under the result's dim; only the pause button goes.
+TEST_F(Result, StandsOverTheRunAndKeepsItsSparklesOffTheNumbers) {
   WaitForButtons();
-  for (const char* part : {"UIGameScoreInfo", "UIGameCharacterInfo", "UIGameMiniMap", "btnPause"}) {
-    EXPECT_TRUE(FindVisible(part).empty()) << part;
+  for (const char* part : {"UIGameScoreInfo", "UIGameCharacterInfo"}) {
+    EXPECT_FALSE(FindVisible(part).empty()) << part;
   }
+  EXPECT_TRUE(FindVisible("btnPause").empty());
   // The first run of a season is its best.
   const Ref<Node> sparkles = driver->Until("uiEffectBestScoreSeason");
   const Rect number = DrawnArea(*FindVisible("UIResultChampionship/lblSeasonScore").at(0)).value();

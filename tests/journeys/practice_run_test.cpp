@@ -44,6 +44,10 @@ TEST_F(PracticeRun, CoinGoalsLightAsTheyAreReachedInABoxOverTheMiddle) {
   EXPECT_EQ(Stars().size(), 2u) << "two of the three stars lit";
   EXPECT_THAT(GoalColors(), testing::ElementsAre(Color::White(), Color::White(), kGrey));
   EXPECT_EQ(lit.starts, 2);
+  // The count is written plainly, without thousands marks.
+  Stage().counters.coinCount_inplay = 12345;
+  driver->Step();
+  EXPECT_EQ(Text(box + "/lblCurrentCount"), "x12345");
 }
 
 // Where less is better the star is lit from the start and goes out once, on the landing past the limit.

@@ -207,9 +207,15 @@ TEST_F(TutorialRun, ABubbleDialogueFromTheMapSpeaksRowByRowAndPlacesItsGuide) {
   const Ref<Npc> guide = GameObjectManager::Instance()->GetNpc("NPC_1");
   ASSERT_TRUE(guide);
   driver->Wait(0.6f);
-  // It stands over the guide's head, its tail down to the left, and leaves the guide in sight.
-  const Vec2 under = StageToHud(*StageCamera(), Vec3{guide->GetX(), guide->GetY(), -100});
-  const Vec3 bubble = CommonHud()->speechBubble.at(static_cast<size_t>(TARGET::NPC))->GetNode().WorldPosition();
+  // It follows the guide's own point, lowered by a fifth of what the view has grown past 15, and its picture stands
+  // over the guide's head, its tail down to the left, leaving the guide in sight.
+  const float grown = Stage().cameraManager->GetCameraSize() - 15;
+  const Vec2 under = StageToHud(*StageCamera(), Vec3{guide->GetX(), guide->GetY() - 0.2f * grown, -100});
+  const Vec3 anchor = CommonHud()->speechBubble.at(static_cast<size_t>(TARGET::NPC))->GetNode().WorldPosition();
+  EXPECT_NEAR(anchor.x, under.x, 0.5f);
+  EXPECT_NEAR(anchor.y, under.y, 0.5f);
+  const Vec3 bubble =
+      CommonHud()->speechBubble.at(static_cast<size_t>(TARGET::NPC))->GetNode().FindDescendant("body")->WorldPosition();
   EXPECT_GT(bubble.x, under.x);
   EXPECT_GT(bubble.y, under.y);
   Shot("bubble_guide");

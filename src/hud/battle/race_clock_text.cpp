@@ -1,27 +1,18 @@
 #include "hud/battle/race_clock_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include <fmt/format.h>
 
 #include "engine/base/format.h"
 
 namespace tambrel::RaceClockText {
-namespace {
-
-// A float's fraction may fall just short of the hundredth that it stands for: 10.57 is 10.5699997.
-constexpr double kFloatSlack = 1e-3;
-
-}  // namespace
 
 std::string WholeSeconds(float seconds) { return Format("{0}", static_cast<int64_t>(std::floor(seconds))); }
 
 std::string Hundredths(float seconds) {
-  const double fraction = seconds - std::floor(static_cast<double>(seconds));
-  const int hundredths = std::min(static_cast<int>(std::floor(fraction * 100 + kFloatSlack)), 99);
-  return fmt::format(".{:02d}", hundredths);
+  const std::string text = Format("{0:#.00}", seconds - std::floor(seconds));
+  // Without this a fraction from .995 up would round to a whole second and the clock would read 12 and 1.00.
+  return text == "1.00" ? ".99" : text;
 }
 
 }  // namespace tambrel::RaceClockText

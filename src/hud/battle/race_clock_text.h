@@ -6,7 +6,7 @@
 namespace tambrel::RaceClockText {
 
 std::string WholeSeconds(float seconds);
-// Cut, never rounded up, so that 12.996 shows .99 beside 12 and not 1.00.
+// Rounded to two decimals, but never up to 1.00: 12.996 shows .99 beside 12.
 std::string Hundredths(float seconds);
 
 }  // namespace tambrel::RaceClockText

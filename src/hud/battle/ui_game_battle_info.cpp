@@ -14,7 +14,6 @@
 #include "hud/hud_parts.h"
 #include "hud/ui_game_finish.h"
 #include "hud/ui_game_play_battle.h"
-#include "resources/text_data_manager.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
 #include "ui/effects/ui_effect.h"
@@ -23,9 +22,7 @@ namespace tambrel {
 namespace {
 
 // A place below the third reads as the fourth.
-std::string PlaceText(int rank) {
-  return TextDataManager::GetText(Format("TEXT_INGAME_PLACE_{0}", std::clamp(rank, 0, 3) + 1));
-}
+constexpr const char* kRankTexts[] = {"1st", "2nd", "3rd", "4th"};
 
 void LoseHeart(Image& heart, UIEffect& effect) {
   heart.color = Util::HexToColor(UIGameBattleInfo::HEART_COLOR);
@@ -49,7 +46,7 @@ void UIGameBattleInfo::Init() {
   playType = GamePlay::IsSpeedRunMode() ? Speedrun : GamePlay::IsSurvivorMode() ? Survival : Hunting;
   if (animator) animator->SetEnabled(false);
   tweenRot->SetEnabled(false);
-  lblRank->SetText(PlaceText(3));
+  lblRank->SetText(kRankTexts[3]);
   if (playType == Survival) {
     lblMeter->SetText("m");
     lblPlayerMeter->SetText("0");
@@ -87,7 +84,7 @@ void UIGameBattleInfo::Hide() {
 
 void UIGameBattleInfo::RefreshRank(int rank) {
   if (rank == myRank) return;
-  lblRank->SetText(PlaceText(rank < 0 ? 3 : rank));
+  lblRank->SetText(kRankTexts[rank >= 0 && rank < 3 ? rank : 3]);
   myRank = rank;
 }
 
@@ -104,8 +101,7 @@ void UIGameBattleInfo::Refresh() {
     lblLeftTimeMilliSec->SetText(RaceClockText::Hundredths(leftSec));
   }
   if (playType == Survival && step == 1) {
-    // Behind the start line the stage's rate is below 0; the metre starts at 0.
-    distanceRate = std::max(GamePlay::Instance()->GetStageDistanceRate(0), 0.0f);
+    distanceRate = GamePlay::Instance()->GetStageDistanceRate(0);
     lblPlayerMeter->SetText(Format("{0:#0}", distanceRate * 1000));
     if (distanceRate >= 1) step = 2;
   }

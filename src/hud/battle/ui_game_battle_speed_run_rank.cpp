@@ -28,7 +28,6 @@ void UIGameBattleSpeedRunRank::Init(int rank, bool front) {
       lblRank->color = Util::HexToColor(RANK_1_COLOR);
       lblRank->outlineColor = Util::HexToColor(RANK_1_OUTLINE);
       sprArrow->color = Util::HexToColor(ARROW_1_COLOR);
-      sprArrow->SetSprite("Battle_Rank_Arrow_First");
     }
   } else {
     SetPlace(myRank + 2);

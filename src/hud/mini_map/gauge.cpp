@@ -5,7 +5,6 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "runner/player.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
@@ -19,8 +18,6 @@ constexpr float kGaugeLength = 544;
 // From each end of the road to its arrow, and how much further the gauge pushes it.
 constexpr float kArrowGap = 50;
 constexpr float kArrowPush = 40;
-// How much the caption grows at each beat.
-constexpr float kCaptionBeat = 0.06f;
 
 float Now() { return StageClock::Get().time; }
 
@@ -29,7 +26,7 @@ float Now() { return StageClock::Get().time; }
 void UIGameMiniMap::StartCalculate(int lastColumn) {
   isCalculating = true;
   endCalculateIndex = lastColumn;
-  lblCalculating->SetText(TextDataManager::GetText("TEXT_INGAME_CALCULATING"));
+  lblCalculating->SetText("CALCULATING");
   gauge.Restart(CalculateProcess(false));
 }
 
@@ -38,7 +35,7 @@ void UIGameMiniMap::StartCandyWorld(float seconds) {
   isCandyStopped = false;
   candyWorldTime = seconds;
   candyWorldEndTime = Now() + seconds;
-  lblCalculating->SetText(TextDataManager::GetText("TEXT_INGAME_CANDY_WORLD"));
+  lblCalculating->SetText("CANDY WORLD");
   gauge.Restart(CalculateProcess(true));
 }
 
@@ -96,8 +93,6 @@ Task UIGameMiniMap::CountDownCandyWorld() {
 
 Task UIGameMiniMap::CloseGauge() {
   SetGaugeWidth(kEmptyWidth);
-  // The next stage's bar opens under the emptied gauge: its caption would stand over the stage's name.
-  lblCalculating->SetAlpha(0);
   StartNormal();
   effFaceRectangle->GetNode().SetLocalX(sprIcons[0]->GetNode().LocalPosition().x);
   effFaceRectangle->StartEffect(kFlashSec);
@@ -120,12 +115,10 @@ void UIGameMiniMap::SetGaugeWidth(float width) {
   for (const auto& bar : {sprCalGauge, sprCalGaugeBack}) bar->SetWidth(std::trunc(width));
 }
 
-// Its caption beats once a second. It stays opaque: faded, its white would turn pink on the red gauge.
+// Its caption blinks once a second.
 void UIGameMiniMap::ShowGauge(float rate) {
   SetGaugeWidth(rate * kGaugeLength + kEmptyWidth);
-  lblCalculating->SetAlpha(1);
-  const float beat = MathDatas::Abs(MathDatas::Sin((Now() - textAlphaTime) * 180));
-  lblCalculating->GetNode().SetLocalScale(Vec3(1 + kCaptionBeat * beat, 1 + kCaptionBeat * beat, 1));
+  lblCalculating->SetAlpha(MathDatas::Abs(MathDatas::Sin((Now() - textAlphaTime) * 180)));
 }
 
 // The icons fold away and the arrows step aside.

@@ -2,10 +2,10 @@
 #include "hud/ui_game_mini_map.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
@@ -35,7 +35,7 @@ void UIGameMiniMap::RefreshStageNumText() {
   }
   // A beginner's run opens with the tutorial's stage, which is not counted.
   if (!player.IsCompletedTutorial("TUTO_START")) --stageNum;
-  lblStageNum->SetText(stageNum >= 1 ? TextDataManager::GetText("TEXT_INGAME_STAGE_NUMBER", stageNum) : "");
+  lblStageNum->SetText(stageNum >= 1 ? "STAGE " + std::to_string(stageNum) : "");
 }
 
 void UIGameMiniMap::ShowGoal(bool isShown) {

@@ -88,7 +88,7 @@ void UIMissionBox::Refresh() {
     huntingPoint.Restart(RefreshHuntingPointProcess());
     lastMissionCount = value;
   }
-  lblCurrentCount->SetText("x" + Util::GetCommaString(value));
+  lblCurrentCount->SetText("x" + std::to_string(value));
   RefreshGoalObjects();
 }
 
