@@ -83,7 +83,6 @@ void InputManager::GoBackInLobby(Lobby& lobby) {
   if (lobby.uiGuildChatPanel && lobby.uiGuildChatPanel->IsOpenPanel()) {
     return lobby.uiGuildChatPanel->OnClickOpenGuildChat();
   }
-  if (lobby.CloseOpenPickList()) return;
   switch (lobby.GetMenuState()) {
     case Lobby::MenuState::Lobby: return OpenQuitAppPopup();
     case Lobby::MenuState::ChampWating: return lobby.uiChampWaitingPanel->GoBack();

@@ -247,10 +247,10 @@ TEST_F(BossPanelJourney, ASuggestedRideThatIsNotOwnedShowsLockedOnTheStripBefore
   EXPECT_EQ(TextOf("lblRidePlayTime"), "+0" + Text("TEXT_TIMER_ONLY_SECOND"));
   EXPECT_EQ(TextOf("lblCharacterPlayTimeText"), UIUtil::GetObjectNameText("C001") + " Lv.1");
   Shot("boss_panel_e_ride_locked");
-  // Its list shows it locked as well.
+  // Its list shows its costumes as the store has them: locked, until it is owned.
   Play("tap tabs[2]\n until btnCover\n wait 0.6");
   Shot("boss_panel_e_ride_list");
-  Play("key back\n gone btnCover");
+  Play("tap btnCover\n gone btnCover");
 
   Launch();
   Play("account own=R005\n signin\n gone cover");

@@ -66,8 +66,9 @@ TEST_F(ChallengeJourney, ThePanelShowsTheMissionsTheirRewardsAndTheKeys) {
   const auto missions = FindVisible("sprClearBigList");
   ASSERT_EQ(missions.size(), 5);
   // Nothing met yet: each row shows its goal and its two rewards, and no clear mark.
-  EXPECT_EQ(Join(TextsIn(*missions[0]), "|"), "1|" + LineOf(0) + "|x1,000|x5");
-  EXPECT_EQ(Join(TextsIn(*missions[4]), "|"), "5|" + LineOf(4) + "|x5,000|x20");
+  // The amounts as they are, without thousands marks.
+  EXPECT_EQ(Join(TextsIn(*missions[0]), "|"), "1|" + LineOf(0) + "|x1000|x5");
+  EXPECT_EQ(Join(TextsIn(*missions[4]), "|"), "5|" + LineOf(4) + "|x5000|x20");
   EXPECT_FALSE(Shows("sprClearList"));
   EXPECT_TRUE(Shows("uiTimer"));
   Play("key back\n until UISpecialPanel");
@@ -90,7 +91,7 @@ TEST_F(ChallengeJourney, TheOpenTeamListEndsInsideTheWindow) {
     driver->Resize(size);
     Play("wait 0.1\n tap tabs[1]\n until btnCover\n wait 0.6");
     EXPECT_LE(ScreenAreaOf("buttonsBackground").max.x, static_cast<float>(size.x)) << size.x;
-    Play("key back\n gone btnCover");
+    Play("tap btnCover\n gone btnCover");
   }
   driver->Resize(options.size);
 }

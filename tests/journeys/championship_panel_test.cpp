@@ -142,29 +142,29 @@ TEST_F(ChampionshipPanel, BackKeyStepsBackOneWindowAtATime) {
   Play("until UIPopupChampRoomInfo 1\n key back\n gone UIPopupChampRoomInfo 1");
   EXPECT_TRUE(Shows("UIChampPanel"));
 
-  // An open pick list is closed first, and the panel goes with the next press. No list is open when it comes back.
-  Play("tap tabs[1]\n until btnCover 1\n key back\n gone btnCover 1");
-  EXPECT_TRUE(Shows("UIChampPanel"));
-  Play("key back\n gone UIChampPanel\n until UILobby");
+  // With a pick list open the panel goes all the same. No list is open when it comes back.
+  Play("tap tabs[1]\n until btnCover 1\n key back\n gone UIChampPanel\n until UILobby");
   OpenPanel();
   EXPECT_FALSE(Shows("btnCover"));
   Play("key back\n gone UIChampPanel\n until UILobby\n key back\n until UISystemPopup 1");
 }
 
-TEST_F(ChampionshipPanel, BackClosesTheRunnerRideAndPetListsBeforeThePanel) {
+// The back button stands under the open list's cover: a tap on it closes the list, as any tap beside the list does.
+// The back key leaves the panel, list or none.
+TEST_F(ChampionshipPanel, ATapOnBackClosesTheRunnerRideAndPetListsAndTheKeyLeaves) {
   SignIn();
   OpenPanel();
   const Vec2 backButton = driver->Aim("btnBack");
-  for (const bool byKey : {true, false}) {
-    for (int tab = 1; tab <= 3; ++tab) {
-      // The button is reached through the cover, which waits until the list has come in.
-      Play(fmt::format("tap tabs[{}]\n until btnCover 1\n wait 0.3", tab));
-      byKey ? driver->PressKey(Key::Escape) : driver->Tap(backButton);
-      Play("gone btnCover 1\n wait 0.5");
-      EXPECT_TRUE(Shows("UIChampPanel")) << "list " << tab << (byKey ? " by the key" : " by the button");
-    }
+  for (int tab = 1; tab <= 3; ++tab) {
+    // The button is reached through the cover, which waits until the list has come in.
+    Play(fmt::format("tap tabs[{}]\n until btnCover 1\n wait 0.3", tab));
+    driver->Tap(backButton);
+    Play("gone btnCover 1\n wait 0.5");
+    EXPECT_TRUE(Shows("UIChampPanel")) << "list " << tab;
   }
-  Play("tap btnBack\n gone UIChampPanel\n until UILobby");
+  Play("tap tabs[2]\n until btnCover 1\n wait 0.3");
+  driver->PressKey(Key::Escape);
+  Play("gone UIChampPanel\n until UILobby");
 }
 
 TEST_F(ChampionshipPanel, LeagueCardLeadsToTheChampionship) {

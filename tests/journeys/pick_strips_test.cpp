@@ -1,5 +1,5 @@
-// The team strips of the mode panels: the back key closes an open pick list first, whichever panel holds it, and
-// leaves the panel only on the next press.
+// The team strips of the mode panels: the back key goes back a screen even while a pick list is open, whichever panel
+// holds it, as it does without one; a tap beside the list closes it.
 
 #include <chrono>
 #include <ostream>
@@ -53,7 +53,7 @@ class PickStrip : public Journey, public testing::WithParamInterface<Strip> {
   static bool Shows(std::string_view node) { return !FindVisible(node).empty(); }
 };
 
-TEST_P(PickStrip, BackClosesTheOpenListBeforeThePanel) {
+TEST_P(PickStrip, BackLeavesThePanelEvenWithItsListOpen) {
   const Strip& strip = GetParam();
   options.calendar = strip.day + strip.at;
   Play(std::string("account ") + strip.account + "\n signin\n until UILobby\n gone cover");
@@ -67,17 +67,18 @@ TEST_P(PickStrip, BackClosesTheOpenListBeforeThePanel) {
   Play(std::string("until ") + strip.panel + "\n wait 0.8");
   ASSERT_EQ(Lobby::Instance()->GetMenuState(), strip.state);
 
-  // The first place's list, as a player opens it to look, and the back key while it still slides in and once it is out.
-  for (const char* settle : {"wait 0.05", "wait 0.6"}) {
-    Play(std::string("tap tabs[1]\n until btnCover\n ") + settle);
-    if (std::string_view(settle) != "wait 0.05") kHudShots.Take(*driver, std::string("pick_strip_open_") + strip.name);
-    Play("key back\n gone btnCover\n wait 0.4");
-    EXPECT_TRUE(Shows(strip.panel)) << strip.name << " after " << settle;
-    EXPECT_EQ(Lobby::Instance()->GetMenuState(), strip.state) << strip.name;
-  }
+  // A tap beside the open list closes it, and the panel stays.
+  Play("tap tabs[1]\n until btnCover\n wait 0.6");
+  kHudShots.Take(*driver, std::string("pick_strip_open_") + strip.name);
+  Play("tap btnCover\n gone btnCover\n wait 0.4");
+  EXPECT_TRUE(Shows(strip.panel)) << strip.name;
+  EXPECT_EQ(Lobby::Instance()->GetMenuState(), strip.state) << strip.name;
   kHudShots.Take(*driver, std::string("pick_strip_closed_") + strip.name);
+
+  // The back key, while the list still slides in, goes back a screen at once.
+  Play("tap tabs[1]\n until btnCover\n wait 0.05");
   Play(std::string("key back\n gone ") + strip.panel);
-  EXPECT_NE(Lobby::Instance()->GetMenuState(), strip.state);
+  EXPECT_NE(Lobby::Instance()->GetMenuState(), strip.state) << strip.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PickStrip, testing::ValuesIn(kStrips),

@@ -12,6 +12,8 @@
 #include "screens/modes/ui_special_button.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
+#include "ui/widgets/ui_timer.h"
+#include "web/state/boss_data.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 #include "web/state/practice_data.h"
@@ -65,10 +67,15 @@ TEST_F(SpecialHubJourney, BelowRankFiveTheTicketsGiveWayToTheDescriptionAndEvery
 }
 
 TEST_F(SpecialHubJourney, TheBattleIsReleasedOnceAtRankFiveAndStaysOpenAfterARestart) {
-  // The battle's card springs its lock once it has turned, while the last card is still turning.
+  // The battle's card has turned, locked, while the last card is still turning: the lock springs once all are over.
   Enter("level=5 tickets=5", 1.25f);
   const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
   EXPECT_TRUE(Shows("UISpecialPanel/btnSkip"));
+  EXPECT_FLOAT_EQ(hub->uiBattle->GetNode().LocalScale().x, 1);
+  EXPECT_FALSE(GameOptions::IsConfirmedSpecialUlockAnimation("BATTLE"));
+  EXPECT_TRUE(IsLocked(*hub->uiBattle));
+  Play("wait 0.4");
+  EXPECT_FALSE(Shows("UISpecialPanel/btnSkip"));
   EXPECT_TRUE(GameOptions::IsConfirmedSpecialUlockAnimation("BATTLE"));
   EXPECT_FALSE(IsLocked(*hub->uiBattle));
   Play("wait 3");
@@ -107,9 +114,9 @@ TEST_F(SpecialHubJourney, TheTicketBarFitsTheTicketsAndMakesRoomForTheRefillOnly
   EXPECT_EQ(hub->lblTicket->Text(), "[FFFFFF]5[-][60677D]/5[-]");
   EXPECT_FALSE(Shows("UISpecialPanel/btnAd"));
   EXPECT_FALSE(Shows("UISpecialPanel/uiTimerTicket"));
-  // With nothing to wait for, the bar holds the tickets alone.
-  EXPECT_EQ(hub->objTicket->LocalPosition(), Vec3(UISpecialPanel::kTicketsAloneX, 0, 0));
-  EXPECT_FLOAT_EQ(hub->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundAloneWidth);
+  // Without the refill the tickets stand in the middle of the short bar.
+  EXPECT_EQ(hub->objTicket->LocalPosition(), Vec3(0));
+  EXPECT_FLOAT_EQ(hub->sprTicketBackground->Size().x, 550);
   Shot("special_hub_tickets_full");
 
   Launch();
@@ -119,7 +126,7 @@ TEST_F(SpecialHubJourney, TheTicketBarFitsTheTicketsAndMakesRoomForTheRefillOnly
   EXPECT_TRUE(Shows("UISpecialPanel/btnAd"));
   EXPECT_TRUE(Shows("UISpecialPanel/uiTimerTicket"));
   EXPECT_EQ(short3->objTicket->LocalPosition(), Vec3(-133, 0, 0));
-  EXPECT_FLOAT_EQ(short3->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundWideWidth);
+  EXPECT_FLOAT_EQ(short3->sprTicketBackground->Size().x, 945);
 
   // The video's ticket: the offer is used, and the bar closes up again.
   Play(
@@ -129,7 +136,7 @@ TEST_F(SpecialHubJourney, TheTicketBarFitsTheTicketsAndMakesRoomForTheRefillOnly
   EXPECT_EQ(short3->lblTicket->Text(), "[FFFFFF]4[-][60677D]/5[-]");
   EXPECT_FALSE(Shows("UISpecialPanel/btnAd"));
   EXPECT_EQ(short3->objTicket->LocalPosition(), Vec3(0));
-  EXPECT_FLOAT_EQ(short3->sprTicketBackground->Size().x, UISpecialPanel::kTicketBackgroundWidth);
+  EXPECT_FLOAT_EQ(short3->sprTicketBackground->Size().x, 550);
   Shot("special_hub_tickets_refilling");
 }
 
@@ -190,6 +197,37 @@ TEST_F(SpecialHubJourney, AChallengeCardPastItsDeadlineFetchesOnce) {
   Play("wait 1");
   ASSERT_TRUE(GameData::Get().challengeData);
   EXPECT_NE(GameData::Get().challengeData->challengeType, "NO_SUCH_CHALLENGE");
+}
+
+// The boss card's health: what is left in the gauge's pink over the whole in grey, as plain numbers; a beaten boss
+// reads 0 in grey and hides its gauge. The state's mark stands just left of the centred time.
+TEST_F(SpecialHubJourney, TheBossCardReadsItsHealthAndKeepsItsStateLeftOfTheTime) {
+  Enter("level=15 tickets=5");
+  const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
+  ASSERT_TRUE(GameData::Get().bossData);
+  auto boss = std::make_shared<BossData>(*GameData::Get().bossData);
+  boss->id = "A";
+  boss->isOpen = true;
+  boss->maxHP = 12000;
+  boss->damagedHP = 250;
+  boss->leftSec = DeadlineIn(3600);
+  GameData::Get().bossData = boss;
+  hub->RefreshPanel();
+  Play("wait 1.1");
+  const UISpecialButtonBoss& card = *hub->uiBoss;
+  EXPECT_EQ(card.lblHP->Text(), "[C1C9DAFF][F50B7EFF]11750[-]/12000[-]");
+  EXPECT_TRUE(card.sprHP->IsActiveSelf());
+  const float time = card.uiTimer->lblTime->Size().x;
+  ASSERT_GT(time, 0);
+  EXPECT_EQ(card.objState->LocalPosition(), Vec3(-time / 2 - 15, -109, 0));
+  EXPECT_EQ(card.uiTimer->GetNode().LocalPosition(), Vec3(0, -109, 0));
+  Shot("special_hub_boss_card");
+
+  boss->isOpen = false;
+  hub->RefreshPanel();
+  Play("wait 0.1");
+  EXPECT_EQ(card.lblHP->Text(), "[C1C9DAFF][7D879B]0[-]/12000[-]");
+  EXPECT_FALSE(card.sprHP->IsActiveSelf());
 }
 
 TEST(SpecialHubBossBar, IsAsWideAsWhatIsLeftAndEmptyForABossWithNoHP) {

@@ -6,6 +6,8 @@
 #include "app/util.h"
 #include "drive/account.h"
 #include "drive/sight.h"
+#include "engine/base/format.h"
+#include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
@@ -14,8 +16,10 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_content_theme.h"
+#include "screens/modes/ui_thema_setting.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
+#include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
 #include "web/state/game_user_data.h"
 #include "web/state/thema_run_data.h"
@@ -69,8 +73,9 @@ TEST_F(ThemaRun, AStoredStartBeyondTheLimitOpensAtTheLimit) {
   OpenPanel();
   Play("expect uiStageWarp/lblStage 8 ~ 10");
   EXPECT_EQ(GameOptions::GetThemaWarpStage(), 7);
-  // Drawn disabled, the next button says why it goes no further.
-  Play("tap btnNext\n wait 0.3\n expect UIGlobalNotice A thema run can start at stage 8 at the latest.");
+  // At the limit the next button stays in sight but takes no tap.
+  ASSERT_TRUE(Shows("uiStageWarp/btnNext"));
+  EXPECT_FALSE(FindVisible("uiStageWarp/btnNext").front()->GetComponent<UICustomButton>()->IsButtonEnabled());
   Play("expect uiStageWarp/lblStage 8 ~ 10\n tap btnPrev\n expect uiStageWarp/lblStage 7 ~ 9");
   EXPECT_EQ(GameOptions::GetThemaWarpStage(), 6);
 }
@@ -80,6 +85,7 @@ TEST_F(ThemaRun, TheDaysBestRanksThePlayerAndPricesThePlace) {
   ReportRun(30'000);
   ReportRun(12'000);
   ComeBackAfter({});
+  kHudShots.UseLanguage();
   OpenPanel();
   const ThemaRunInfoData& term = *Data().themaRunInfoData;
   EXPECT_EQ(term.bestScore, 30'000);
@@ -89,6 +95,11 @@ TEST_F(ThemaRun, TheDaysBestRanksThePlayerAndPricesThePlace) {
   driver->Expect("lblBestScore", "30,000");
   driver->Expect("lblRewardGold", Util::GetCommaString(row->gold));
   Play("until objRankingScroll\n wait 0.5");
+  // The ranking's window, its hit area and its bar are 425 high.
+  EXPECT_EQ(FindVisible("uiRecycleScroll").front()->GetComponent<BoxCollider>()->Size(), Vec2(490, 425));
+  EXPECT_EQ(FindVisible("objRankingScroll").front()->LocalPosition(), Vec3(0, -89, 0));
+  kHudShots.Take(*driver, "thema_panel_ranking");
+  driver->Resize(options.size);
   EXPECT_EQ(Data().themaRunLeagueUserDatas.size(), 50u);
 }
 
@@ -104,13 +115,15 @@ TEST_F(ThemaRun, ARefusedStartLeavesThePanelWorking) {
   Play("gone UISystemPopup\n gone uiNormalLoading 5\n tap btnHistory\n until UIPopupThemaHistory");
 }
 
-TEST_F(ThemaRun, TheBackKeyClosesThePickListBeforeThePanel) {
+TEST_F(ThemaRun, TheBackKeyLeavesThePanelWithItsListOpenAndTheNextVisitFindsItClosed) {
   SignIn();
   OpenPanel();
-  Play("tap tabs[1]\n until btnCover\n key back\n gone btnCover\n wait 0.3");
-  EXPECT_TRUE(Shows("UIThemaPanel"));
-  EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Thema);
-  Play("key back\n gone UIThemaPanel");
+  Play("tap tabs[1]\n until btnCover\n key back\n gone UIThemaPanel");
+  EXPECT_NE(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Thema);
+  OpenPanel();
+  EXPECT_FALSE(Shows("btnCover"));
+  EXPECT_EQ(FindVisible("uiThemaSetting").front()->GetComponent<UIThemaSetting>()->GetTabType(),
+            UIQuickSetting::TabType::None);
 }
 
 // The team keeps below the counters, and on a wide window it stands as far from the board as from the start stages.
@@ -151,7 +164,9 @@ TEST_F(ThemaRun, PastDaysWaitInTheHistoryUntilCollected) {
   EXPECT_GE(Data().gold, gold + row->gold);
   EXPECT_FALSE(Data().themaRunHistoryDatas[0]->isReceptible);
   driver->Expect("history[1]/btnReceive", "Collected");
-  driver->Expect("history[1]/rewardLabels[2]", "x" + Util::GetCommaString(row->gold));
+  // The amount as it is, without thousands marks.
+  ASSERT_GE(row->gold, 1000);
+  driver->Expect("history[1]/rewardLabels[2]", Format("x{0}", row->gold));
 }
 
 TEST_F(ThemaRun, TheHistoryListsTheLatestDayFirst) {
@@ -166,6 +181,16 @@ TEST_F(ThemaRun, TheHistoryListsTheLatestDayFirst) {
   driver->Expect("history[2]/uiTimerAgo", "1m ago");
   driver->Expect("history[3]/uiTimerAgo", "1h 0m ago");
   driver->Expect("history[2]/lblBestScore", "30,000");
+  // The time since each day follows the end of its title, 5 after it.
+  for (int row = 1; row <= 3; ++row) {
+    const std::string at = Format("history[{0}]/", row);
+    const float title = FindVisible(at + "lblTitle").front()->GetComponent<Label>()->Width();
+    EXPECT_NEAR(FindVisible(at + "uiTimerAgo").front()->LocalPosition().x, title - 281.6f + 5, 0.01f) << row;
+  }
+  kHudShots.UseLanguage();
+  Play("key back\n gone UIPopupThemaHistory\n tap btnHistory\n until UIPopupThemaHistory\n wait 0.5");
+  kHudShots.Take(*driver, "thema_history");
+  driver->Resize(options.size);
 }
 
 TEST_F(ThemaRun, AtTenInTheEveningThePanelTurnsToPreparing) {

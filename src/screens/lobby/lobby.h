@@ -106,8 +106,6 @@ class Lobby final : public Component {
   void GoBoss();
   void GoChallenge();
   void GoBack();
-  // The back key closes the current panel's open pick list first, as a tap beside it would. False when none was open.
-  bool CloseOpenPickList();
   void SetTouchable(bool value) { isTouchable = value; }
 
   // ---- Popups

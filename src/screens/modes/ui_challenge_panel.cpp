@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/scene_manager.h"
-#include "app/util.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
@@ -118,8 +117,8 @@ void UIChallengePanel::RefreshMissions() {
     }
     Part<Image>(widget, "Normal/Reward1/sprIcon")->SetSprite(rewardIcon1);
     Part<Image>(widget, "Normal/Reward2/sprIcon")->SetSprite(rewardIcon2);
-    Part<Label>(widget, "Normal/Reward1/lblCount")->SetText("x" + Util::GetCommaString(rewardValue1));
-    Part<Label>(widget, "Normal/Reward2/lblCount")->SetText("x" + Util::GetCommaString(rewardValue2));
+    Part<Label>(widget, "Normal/Reward1/lblCount")->SetText("x" + std::to_string(rewardValue1));
+    Part<Label>(widget, "Normal/Reward2/lblCount")->SetText("x" + std::to_string(rewardValue2));
     Part<Label>(widget, "Normal/lblChallengeCount")->SetText(line);
   }
 }

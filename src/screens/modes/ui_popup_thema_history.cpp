@@ -7,7 +7,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "engine/widgets/widget.h"
 #include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_thema_panel.h"
@@ -61,10 +60,8 @@ void UIContentThemaHistory::RefreshData(std::shared_ptr<ThemaRunHistoryData> his
   SetActive(true);
   lblTitle->SetText(historyData->GetTitle());
   uiTimerAgo->RefreshAgoTimeOnce(historyData->time);
-  // It follows the end of the title; the pill is placed by its middle.
-  const Ref<Widget> pill = uiTimerAgo->GetComponent<Widget>();
-  const float halfPill = pill ? pill->Width() / 2 : 0;
-  uiTimerAgo->GetNode().SetLocalPosition(lblTitle->Width() + kTitleLeft + 5 + halfPill, 30.9f);
+  // It follows the end of the title.
+  uiTimerAgo->GetNode().SetLocalPosition(lblTitle->Width() + kTitleLeft + 5, 30.9f);
   sprThemaIcon->SetSprite(historyData->GetThemaIconSpriteName());
 
   const RowLook& look = isReceptible ? kReceivable : kReceived;
@@ -98,7 +95,7 @@ void UIContentThemaHistory::RefreshData(std::shared_ptr<ThemaRunHistoryData> his
     for (const Ref<Node>& group : rewardGroups) group->SetActive(false);
   }
   for (size_t kind = 0; kind < amounts.size() && kind < rewardLabels.size(); ++kind) {
-    rewardLabels[kind]->SetText(Format("x{0:N0}", amounts[kind]));
+    rewardLabels[kind]->SetText(Format("x{0}", amounts[kind]));
   }
   rewardGrid->Reposition();
 }

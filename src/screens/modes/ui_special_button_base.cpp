@@ -67,7 +67,8 @@ void UISpecialButtonBase::SetState(bool isRunning, std::string_view text, std::s
 }
 
 void UISpecialButtonBase::StartCountdown(int deadline) {
-  // A deadline that has passed reads 0 and asks once for fresh data; an answer that still holds it asks no more.
+  // A deadline that has passed reads 0 and asks once for fresh data. Without this a countdown started on a passed
+  // deadline would end at once, and an answer that still holds it would redraw the card and ask again without end.
   if (SecondsUntil(deadline) <= 0) {
     uiTimer->StopTimer();
     uiTimer->RefreshTimeOnce(deadline);
@@ -81,12 +82,9 @@ void UISpecialButtonBase::StartCountdown(int deadline) {
   uiTimer->Init(deadline, {this, &UISpecialButtonBase::OnCompleteTimer}, {this, &UISpecialButtonBase::OnUpdateTimer});
 }
 
-// The state's mark and the time stand centred together, so that a long time keeps the mark inside the card.
+// The state's mark stays left of the centred time.
 void UISpecialButtonBase::OnUpdateTimer() {
-  const float mark = sprState->Size().x;
-  const float time = uiTimer->lblTime->Size().x;
-  objState->SetLocalPosition((mark - kStateGap - time) / 2, kStateY);
-  uiTimer->GetNode().SetLocalPosition((mark + kStateGap) / 2, kStateY);
+  objState->SetLocalPosition(-uiTimer->lblTime->Size().x / 2 - kStateGap, kStateY);
 }
 
 void UISpecialButtonBase::OnCompleteTimer() {

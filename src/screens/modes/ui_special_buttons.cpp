@@ -10,7 +10,6 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_special_button.h"
-#include "ui/widgets/ui_util.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/battle_info_data.h"
@@ -62,7 +61,7 @@ void UISpecialButtonBattle::RefreshData() {
   }
   if (hasBattle) {
     lblPlayType->SetText(GetText(battleData->typeText));
-    lblDifficulty->SetText(UIUtil::GetBattleDifficultyText(battleData->difficulty));
+    lblDifficulty->SetText(battleData->difficulty);
     sprDifficulty->SetWidth(lblDifficulty->Size().x + kDifficultyPadding);
     sprDifficulty->color = Hex(BattleData::GetHexColorByDifficulty(battleData->difficulty));
     sprPlayType->SetSprite(battleData->typeIcon);
@@ -138,15 +137,13 @@ void UISpecialButtonBoss::RefreshData() {
     objBonus->SetActive(false);
     lblBossLevel->SetText(Format("LV.{0} {1}", boss.level, name));
     if (boss.isOpen) {
-      // White over the red fill, the whole in the track's light grey, each with the label's dark rim.
-      lblHP->SetText(
-          Format("[E4E8F0FF][FFFFFFFF]{0:N0}[-]/{1:N0}[-]", int64_t{boss.maxHP} - boss.damagedHP, boss.maxHP));
+      lblHP->SetText(Format("[C1C9DAFF][F50B7EFF]{0}[-]/{1}[-]", int64_t{boss.maxHP} - boss.damagedHP, boss.maxHP));
       sprHP->SetActive(true);
       sprHP->SetWidth(static_cast<float>(HPBarWidth(boss.maxHP, boss.damagedHP)));
       sprHP->gradientLeft = Hex("FE313FFF");
       sprHP->gradientRight = Hex("F50B7EFF");
     } else {
-      lblHP->SetText(Format("[C1C9DAFF][7D879B]{0}[-]/{1:N0}[-]", 0, boss.maxHP));
+      lblHP->SetText(Format("[C1C9DAFF][7D879B]{0}[-]/{1}[-]", 0, boss.maxHP));
       sprHP->SetActive(false);
       sprHP->color = Hex("A5AFC1FF");
     }
@@ -201,11 +198,9 @@ void UISpecialButtonChallenge::RefreshData() {
   lblDesc->SetActive(!isAllClear);
   if (!isAllClear) lblDesc->SetText(GetText("UI_SPECIAL_CHALLENGE_DESC"));
 
-  objState->SetActive(challengeData != nullptr);
-  if (challengeData) {
-    SetState(true, "UI_SPECIAL_PROGRESS", "UI_SPECIAL_LEFT_TIME");
-    StartCountdown(static_cast<int32_t>(static_cast<uint32_t>(challengeData->challengeLeftSec)));
-  }
+  if (challengeData) StartCountdown(static_cast<int32_t>(static_cast<uint32_t>(challengeData->challengeLeftSec)));
+  lblState->SetText(GetText("UI_SPECIAL_PROGRESS"));
+  lblTimeCaption->SetText(GetText("UI_SPECIAL_LEFT_TIME"));
   PlayUnlockButton();
 }
 

@@ -67,24 +67,6 @@ void UISpecialPanel::RefreshTicket() {
       data.specialTicket < GameData::MAXIMUM_SPECIAL_TICKET && SecondsUntil(data.nextSpecialTicketTime) > 0;
   uiTimerTicket->SetActive(isRefilling);
   if (isRefilling) uiTimerTicket->Init(UITimer::TimerType::DIGITAL, data.nextSpecialTicketTime, "");
-  LayTicketBar();
-}
-
-// The bar is as long as what it holds: the tickets alone, with their refill time, or beside the video's button too.
-void UISpecialPanel::LayTicketBar() {
-  if (!objTicket->IsActiveSelf()) return;
-  const bool isOffered = btnAd->IsActiveSelf();
-  const bool isRefilling = uiTimerTicket->IsActiveSelf();
-  if (isOffered) {
-    objTicket->SetLocalPosition(kTicketGroupBesideRefillX, 0);
-    sprTicketBackground->SetWidth(kTicketBackgroundWideWidth);
-  } else if (isRefilling) {
-    objTicket->SetLocalPosition(0, 0);
-    sprTicketBackground->SetWidth(kTicketBackgroundWidth);
-  } else {
-    objTicket->SetLocalPosition(kTicketsAloneX, 0);
-    sprTicketBackground->SetWidth(kTicketBackgroundAloneWidth);
-  }
 }
 
 void UISpecialPanel::RefreshAd() {
@@ -100,8 +82,9 @@ void UISpecialPanel::RefreshAd() {
       data.GetAdData(AdvertisementData::eAdType::SPECIAL) && data.specialTicket < GameData::MAXIMUM_SPECIAL_TICKET;
   btnAd->SetActive(isOffered);
   objTicket->SetActive(true);
+  objTicket->SetLocalPosition(isOffered ? kTicketGroupBesideRefillX : 0, 0);
+  sprTicketBackground->SetWidth(isOffered ? kTicketBackgroundWideWidth : kTicketBackgroundWidth);
   uiAlign->SetActive(false);
-  LayTicketBar();
 }
 
 void UISpecialPanel::RefreshButtonsImmediate() {
@@ -147,14 +130,12 @@ Task UISpecialPanel::AppearProcess() {
   }
   uiBattle->GetNode().SetLocalPosition(-kSideButtonX, 0);
   uiChallenge->GetNode().SetLocalPosition(kSideButtonX, 0);
-  // A mode that has just opened springs its lock as soon as its own card has turned, rather than standing locked
-  // until the last card is over.
   uiBattle->RefreshData();
-  uiBattle->StartFlip({this, [this] { uiBattle->CheckReleaseAnimation(); }});
+  uiBattle->StartFlip();
   co_await Seconds(kFlipGapSec);
 
   uiBoss->RefreshData();
-  uiBoss->StartFlip({this, [this] { uiBoss->CheckReleaseAnimation(); }});
+  uiBoss->StartFlip();
   co_await Seconds(kFlipGapSec);
 
   uiChallenge->RefreshData();

@@ -29,9 +29,6 @@ class UISpecialPanel final : public UIPanelBase {
   static constexpr float kTicketBackgroundWidth = 550;
   static constexpr float kTicketBackgroundWideWidth = 945;
   static constexpr float kTicketGroupBesideRefillX = -133;
-  // The tickets with no refill under way: the icon and the count, centred on a short bar.
-  static constexpr float kTicketBackgroundAloneWidth = 220;
-  static constexpr float kTicketsAloneX = 160;
 
   // With `isAnimation` the buttons grow, spread and turn over one by one.
   void Open(bool isAnimation);
@@ -40,7 +37,6 @@ class UISpecialPanel final : public UIPanelBase {
   void RefreshButtonsImmediate();
   void RefreshTicket();
   void RefreshAd();
-  void LayTicketBar();
   void StartAppearAnimation();
   void CheckReleaseAnimation();
   bool IsAppearing() const { return appear.IsRunning(); }

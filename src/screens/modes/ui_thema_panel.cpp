@@ -30,8 +30,7 @@ namespace {
 
 constexpr int kPooledRows = 15;
 constexpr float kListWidth = 490;
-// Below the thema and the best of the day, down to the foot of the board.
-constexpr float kListHeight = 380;
+constexpr float kListHeight = 425;
 constexpr float kListY = -89;
 constexpr char kGuideUrl[] = "GUIDEURL_THEMERUN_1";
 
@@ -77,17 +76,11 @@ void UIThemaPanel::Open() {
   objCover->SetActive(false);
 }
 
-void UIThemaPanel::Close() {
-  uiTimerBattleStart->SetComplete({});
-  uiTimerBattleReady->SetComplete({});
-  Base::Close();
-}
-
 void UIThemaPanel::RefreshThema() {
   const GameData& data = GameData::Get();
   themaInfoData = data.themaRunInfoData;
   uiStageWarp->Init();
-  // Without a term there is nothing to run: no score, no start.
+  // Without a term there is nothing to run: no score, no start. A start would need the term's thema and crash.
   objProgress->SetActive(themaInfoData != nullptr);
   objPrepare->SetActive(false);
   if (!themaInfoData) {
@@ -241,7 +234,7 @@ void UIThemaPanel::OnErrorSendPlayGame(const P_Popup& error) {
   UISystemPopup::Instance()->Open(error.text, {this, &UIThemaPanel::HideLoading});
 }
 
-// After a refusal the panel must take taps again, so the cover goes with the transition.
+// The cover goes with the transition: without it a refused start would leave the panel covered, taking no tap.
 void UIThemaPanel::HideLoading() {
   SceneManager::Instance()->HideCubeTransition();
   objCover->SetActive(false);

@@ -28,7 +28,6 @@ class UIThemaPanel final : public UIPanelBase {
 
  public:
   void Open();
-  void Close() override;
   void RefreshThema();
   void RefreshHistory();
   void RefreshRankingList();

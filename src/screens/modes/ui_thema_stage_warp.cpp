@@ -48,6 +48,8 @@ void UIThemaStageWarp::RefreshSelectedStage(bool isNext) {
   } else if (_selectedStage < _limitedStage) {
     ++_selectedStage;
   } else {
+    // The championship's notice names the league that opens the next stage, which a thema run has no use for:
+    // without a text of its own the toast would show its placeholder unfilled.
     UIGlobalNotice::Instance()->Open(TextDataManager::GetText("SYSTEM_NOTICE_THEMA_WARP_LIMIT"));
   }
   RefreshData();
@@ -64,8 +66,6 @@ void UIThemaStageWarp::RefreshData() {
   const bool canGoOn = _selectedStage < _limitedStage;
   btnPrev->RefreshEnable(true);
   btnNext->RefreshEnable(canGoOn);
-  // Drawn disabled at the limit, yet a tap still says why it goes no further.
-  btnNext->SetButtonEnabled(true);
 
   if (_selectedStage >= std::ssize(championshipDatas)) return;
   const ChampionshipData& stage = championshipDatas[_selectedStage];

@@ -7,7 +7,7 @@
 
 namespace tambrel {
 
-DEFINE_COMPONENT(UIContentExperience) { FIELDS(lblText, focusSize, normalSize, focusColor, normalColor, option); }
+DEFINE_COMPONENT(UIContentExperience) { FIELDS(lblText, focusSize, normalSize, option); }
 
 void UIContentExperience::RefreshData(int value) {
   data = value;
@@ -20,14 +20,8 @@ void UIContentExperience::RefreshData(int value) {
   }
 }
 
-void UIContentExperience::SetFocus() {
-  lblText->fontSize = static_cast<float>(focusSize);
-  lblText->color = focusColor;
-}
+void UIContentExperience::SetFocus() { lblText->fontSize = static_cast<float>(focusSize); }
 
-void UIContentExperience::SetNormal() {
-  lblText->fontSize = static_cast<float>(normalSize);
-  lblText->color = normalColor;
-}
+void UIContentExperience::SetNormal() { lblText->fontSize = static_cast<float>(normalSize); }
 
 }  // namespace tambrel

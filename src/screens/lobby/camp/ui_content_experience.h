@@ -26,8 +26,6 @@ class UIContentExperience final : public Component {
   Ref<Label> lblText;
   int focusSize = 30;
   int normalSize = 22;
-  Color focusColor = Color::FromRgb(0xffd23f);
-  Color normalColor = Color::FromRgb(0xb5c1f3);
   // The same for every row of one picker.
   ExperienceOption option = ExperienceOption::Level;
 

@@ -49,7 +49,8 @@ void UIExperienceController::AddRow() {
   uiContents.push_back(row->GetComponent<UIContentExperience>());
 }
 
-// Rows beyond the values stay in the pool, hidden, so that a shorter list can neither be centred on nor send them.
+// Rows beyond the values stay in the pool, hidden. Shown with their old values, a shorter list of levels would offer
+// a level above the object's highest, which a drag could centre and the trial would then be played at.
 Task UIExperienceController::RefreshContentsProcess() {
   int shownBefore = 0;
   for (const Ref<UIContentExperience>& row : uiContents) shownBefore += row->IsActiveSelf() ? 1 : 0;

@@ -12,7 +12,6 @@
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/run/lobby_game.h"
 #include "screens/lobby/ui_currency_panel.h"
-#include "screens/modes/quick_setting/ui_quick_setting.h"
 #include "screens/modes/ui_boss_panel.h"
 #include "screens/modes/ui_challenge_panel.h"
 #include "screens/modes/ui_practice_hurdle_panel.h"
@@ -83,19 +82,6 @@ Ref<UIPanelBase> Lobby::CurrentPanel() const {
     case MenuState::Challenge: return uiChallengePanel;
   }
   return {};
-}
-
-// Every panel's team strips are found alike, so that none of them is left out: a strip with a list open is closed,
-// even while the list still slides in.
-bool Lobby::CloseOpenPickList() {
-  const Ref<UIPanelBase> panel = CurrentPanel();
-  if (!panel) return false;
-  for (const Ref<UIQuickSetting>& strip : panel->GetNode().GetComponentsInChildren<UIQuickSetting>()) {
-    if (strip->GetTabType() == UIQuickSetting::TabType::None) continue;
-    strip->CloseByBack();
-    return true;
-  }
-  return false;
 }
 
 void Lobby::RefreshMenuState(MenuState state) {

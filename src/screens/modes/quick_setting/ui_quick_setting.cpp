@@ -114,13 +114,6 @@ void UIQuickSetting::Close() {
   Lobby::Instance()->audioManager->PlaySound("SFX_COMMON_CLOSE");
 }
 
-void UIQuickSetting::CloseByBack() {
-  nextTab = TabType::None;
-  movingPanel->Move(movingPanel->GetNode().LocalPosition(), posClosed, kCloseSeconds, MathDatas::EASING::OUT, 1,
-                    {this, &UIQuickSetting::OnCompleteClose});
-  Lobby::Instance()->audioManager->PlaySound("SFX_COMMON_CLOSE");
-}
-
 void UIQuickSetting::OnCompleteClose() {
   if (nextTab != TabType::None) return Open(nextTab);
   CloseImmediate();
@@ -144,12 +137,7 @@ void UIQuickSetting::InitButtons() {
 std::vector<QuickSettingData> UIQuickSetting::CostumeSlots() const {
   const auto object = GameData::Get().GetObjectData(GetSelectedSetting());
   if (!object) return {};
-  std::vector<QuickSettingData> slots(object->costumeDatas.begin(), object->costumeDatas.end());
-  // The costume that an object comes in is worn only once the object is the player's.
-  if (!object->isOpen) {
-    for (QuickSettingData& slot : slots) slot.isOpen = false;
-  }
-  return slots;
+  return {object->costumeDatas.begin(), object->costumeDatas.end()};
 }
 
 std::vector<QuickSettingData> UIQuickSetting::ObjectSlots() const {

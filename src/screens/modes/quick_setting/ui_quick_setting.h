@@ -37,8 +37,6 @@ class UIQuickSetting : public Component {
   virtual void Open(TabType state);
   // Ignored while the list is sliding.
   void Close();
-  // Back closes the list from wherever it stands, even while it is still coming in, and opens no other.
-  void CloseByBack();
   void CloseImmediate();
 
   virtual void RefreshTabs();
