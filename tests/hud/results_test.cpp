@@ -60,20 +60,11 @@ TEST_F(Result, StandsOverTheRunAndKeepsItsSparklesOffTheNumbers) {
   }
 }
 
-// The toast that names the league a score reaches keeps clear of the scores, the league and the buttons.
-TEST_F(Result, ItsToastKeepsClearOfTheScoresAndTheButtons) {
+// The toast that names the league a score reaches comes down under the top edge, as over any screen.
+TEST_F(Result, ItsToastComesDownUnderTheTopEdge) {
   Skip();
   Play("until UIGlobalNotice\n wait 0.6");
-  driver->Until([&] { return driver->CanTap("UIResultChampionship/btnClose"); }, "the result's buttons");
-  for (const int width : {1280, 1560}) {
-    driver->Resize({width, 720});
-    Play("wait 0.1");
-    for (const char* node : {"lblSeasonScore", "lblScore", "lblGold", "lblLeague", "lblRanking", "lblRankingText",
-                             "btnClose", "btnGameStart", "uiShareScreenShot"}) {
-      EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice").Overlaps(ScreenAreaOf(std::string("UIResultChampionship/") + node)))
-          << node << " at " << width;
-    }
-  }
+  ExpectTheToastAtRestUnderTheTopEdge();
 }
 
 TEST_F(Result, CanBeSkippedAndTwoQuickPressesStartOneRun) {

@@ -674,36 +674,20 @@ TEST_F(ChampionshipRoom, BackAsksTheLeaderToCloseTheRoomEvenOverAnOpenBottomPane
   Play("tap UISystemPopup/btnOK\n until UIChampPanel\n gone UIChampWaitingPanel");
 }
 
-// A toast of the room, such as the start stage's rank or a guild invitation without a guild, stands on the members'
-// floors: clear of the open slots' buttons, the leader's card and start stage, and the bottom tabs, at either width;
-// and above an open bottom panel, clear of its rows.
-TEST_F(ChampionshipRoom, ItsToastsKeepClearOfTheSlotsButtonsAndTexts) {
+// A toast of the room, such as the start stage's rank or a guild invitation without a guild, comes down under the
+// top edge as over any screen, with a bottom panel open as without.
+TEST_F(ChampionshipRoom, ItsToastsComeDownUnderTheTopEdge) {
   SignIn();
   CreateRoom();
-  for (const int width : {1280, 1560}) {
-    driver->Resize({width, 720});
-    for (const char* tap : {"uiStageWarp/btnNext", "btnInviteGuild"}) {
-      Play(fmt::format("wait 3.5\n tap {}\n until UIGlobalNotice 1\n wait 0.6", tap));
-      const Rect toast = ScreenAreaOf("UIGlobalNotice");
-      for (const char* node : {"championshipWatingUsers[2]/goRandom", "championshipWatingUsers[1]/lblStartStage",
-                               "championshipWatingUsers[1]/lblGuild", "btnInviteFriend", "btnSpeech", "btnPlay"}) {
-        EXPECT_FALSE(toast.Overlaps(ScreenAreaOf(node))) << tap << " over " << node << " at " << width;
-      }
-    }
-    // An open bottom panel takes the floors: the toast stands above it, and stays clear of the next one opened.
-    Play(
-        "wait 3.5\n tap btnInviteFriend\n until inviteFriendPanel\n"
-        " tap btnInviteGuild\n until UIGlobalNotice 1\n wait 0.6");
-    const Rect toast = ScreenAreaOf("UIGlobalNotice");
-    for (const char* node :
-         {"inviteFriendPanel", "championshipWatingUsers[1]/lblSpeech", "btnInviteFriend", "btnPlay"}) {
-      EXPECT_FALSE(toast.Overlaps(ScreenAreaOf(node))) << "over " << node << " at " << width;
-    }
-    Play("tap btnSpeech\n until speechPanel\n wait 0.3");
-    EXPECT_FALSE(toast.Overlaps(ScreenAreaOf("speechPanel"))) << "over the chat at " << width;
-    Play("gone UIGlobalNotice\n tap btnBlurCover\n gone speechPanel");
+  for (const char* tap : {"uiStageWarp/btnNext", "btnInviteGuild"}) {
+    Play(fmt::format("wait 3.5\n tap {}\n until UIGlobalNotice 1\n wait 0.6", tap));
+    ExpectTheToastAtRestUnderTheTopEdge();
   }
-  driver->Resize({1280, 720});
+  Play(
+      "wait 3.5\n tap btnInviteFriend\n until inviteFriendPanel\n"
+      " tap btnInviteGuild\n until UIGlobalNotice 1\n wait 0.6");
+  ExpectTheToastAtRestUnderTheTopEdge();
+  Play("gone UIGlobalNotice\n tap btnBlurCover\n gone inviteFriendPanel");
 }
 
 // A room waits an hour at most, and each room has its own hour: one closed after a while leaves the next its full hour,

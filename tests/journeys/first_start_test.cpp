@@ -59,35 +59,25 @@ TEST_F(Journey, StrangerAgreesOnceAndComesBackAsThemselvesWithOneTap) {
   EXPECT_EQ(GameData::Get().gold, gold);
 }
 
-// A toast keeps clear of what a player reads: the logo, the counters, the screen's titles, the lobby's buttons, the
-// championship's board and the options.
-TEST_F(Journey, AToastKeepsClearOfTheLogoTheCountersAndTheTitles) {
-  const auto expectClear = [&](std::initializer_list<const char*> nodes) {
-    for (const int width : {1280, 1560}) {
-      driver->Resize({width, 720});
-      Play("wait 0.6");
-      for (const char* node : nodes) {
-        EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice").Overlaps(ScreenAreaOf(node))) << node << " at " << width;
-      }
-    }
-  };
+// A toast comes down under the top edge over every screen: the title, the lobby, the options and the championship.
+TEST_F(Journey, AToastComesDownUnderTheTopEdgeOverEveryScreen) {
   Launch();
-  Play("until btnAgreement\n tap btnAgreement\n until UIGlobalNotice");
-  expectClear({"pnlLogin/logo", "btnServerType", "btnLoad"});
+  Play("until btnAgreement\n tap btnAgreement\n until UIGlobalNotice\n wait 0.6");
+  ExpectTheToastAtRestUnderTheTopEdge();
   SignIn();
   // Bosses are still locked at the first rank, which the lobby says in a toast.
   Lobby::Instance()->ExecuteSystemAction("BOSS", "");
-  Play("until UIGlobalNotice");
-  expectClear({"btnRuby", "btnGold", "btnCrystalInfo", "btnCamp", "btnShop", "btnGuild", "btnBox",
-               "uiChampionshipButton/btnBase"});
-  Play("gone UIGlobalNotice\n tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCopy\n until UIGlobalNotice");
-  expectClear({"lblUserID", "btnCopy", "btnCoupon", "btnDeleteAccount"});
+  Play("until UIGlobalNotice\n wait 0.6");
+  ExpectTheToastAtRestUnderTheTopEdge();
+  Play(
+      "gone UIGlobalNotice\n tap btnMenu\n tap btnOption\n tap tgAccount\n tap btnCopy\n until UIGlobalNotice\n"
+      " wait 0.6");
+  ExpectTheToastAtRestUnderTheTopEdge();
   Play(
       "gone UIGlobalNotice\n key back\n gone UIPopupOption\n key back\n gone UIPopupMenu\n tap "
       "uiChampionshipButton/btnBase\n until objUnRankRoot\n"
-      " tap btnNext\n until UIGlobalNotice");
-  expectClear({"UIChampPanel/lblTitle", "lblTitleText", "lblTodaySpecialTitle", "lblUnRankLeauge1", "lblUnRankLeauge2",
-               "btnSinglePlay"});
+      " tap btnNext\n until UIGlobalNotice\n wait 0.6");
+  ExpectTheToastAtRestUnderTheTopEdge();
 }
 
 TEST_F(TitleJourney, EscapeAsksWhetherToQuit) {

@@ -16,6 +16,7 @@
 #include "resources/game_tables.h"
 #include "resources/photo_download_manager.h"
 #include "resources/text_data_manager.h"
+#include "screens/meta/ui_popup_mission.h"
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "web/state/banner_data.h"
@@ -70,6 +71,24 @@ TEST_F(LobbyJourney, BackKeyClosesOneWindowAtATimeAndThenAsksToQuit) {
   Play("tap btnOption\n tap tgLanguage/buttons[1]\n until UISystemPopup 1\n key back\n gone UISystemPopup 1");
   Play("expect UIPopupOption/lblTitle Options\n tap tgAccount\n tap btnDeleteAccount\n until UIPopupDeleteAccount 1");
   Play("key back\n gone UIPopupDeleteAccount 1\n wait 1\n expect UIPopupOption/lblTitle Options");
+}
+
+// The side menu stays open, and drawn, under the windows that it opens: Back comes down to it as it was.
+TEST_F(LobbyJourney, TheSideMenuStaysDrawnUnderTheWindowsItOpens) {
+  Play("tap btnMenu\n until UIPopupMenu/btnOption\n wait 0.4\n tap btnOption\n until UIPopupOption\n wait 0.5");
+  EXPECT_TRUE(Shows("UIPopupMenu/btnTop100"));
+  EXPECT_TRUE(Shows("UIPopupOption/tgAccount"));
+}
+
+// The lobby keeps the option of a "FRIEND" or "MISSION" action until the data has come, and the popup opens on the
+// option kept then: of two such actions sent together, both popups open on the later one's.
+TEST_F(LobbyJourney, PopupsOfActionsOpenOnTheOptionOfTheLastAction) {
+  Lobby& lobby = *Lobby::Instance();
+  lobby.ExecuteSystemAction("MISSION:ACHIEVEMENT", "");
+  lobby.ExecuteSystemAction("FRIEND:FRIENDADD", "");
+  Play("until UIPopupMission\n until UIPopupFriend\n wait 0.5");
+  EXPECT_NE(UIPopupMission::Instance()->GetMissionType(), UIPopupMission::MissionType::ACHIEVEMENT);
+  EXPECT_TRUE(Shows("UIPopupFriend/inputUserId"));
 }
 
 // The story button's line tells in turn how far each episode has been played, only of those that are open.

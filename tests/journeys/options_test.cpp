@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
 #include "app/audio/audio_manager.h"
+#include "app/font_manager.h"
 #include "app/game_options.h"
 #include "app/platform/pelvane_manager.h"
+#include "app/util.h"
 #include "drive/sight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/http.h"
 #include "engine/platform/services/push_service.h"
+#include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "support/scripted_services.h"
@@ -79,6 +82,29 @@ TEST_F(OptionsJourney, SwitchesThatNothingHereActsOnSayTheyAreNotAvailable) {
   EXPECT_TRUE(GameOptions::IsAllowPush());
 }
 
+// The shown page's tab names it in violet and the other in pale grey; a row's choice is white in the language's
+// extra bold, the others grey in its bold.
+TEST_F(OptionsJourney, TabsAndChoicesAreColouredByWhetherTheyAreShownOrChosen) {
+  OpenOptions();
+  const auto label = [](const std::string& node) { return FindVisible(node).at(0)->GetComponent<Label>(); };
+  const auto expectTabs = [&](const char* shown, const char* other) {
+    EXPECT_EQ(label(std::string(shown) + "/btnText")->color, Util::HexToColor("9769ff")) << shown;
+    EXPECT_EQ(label(std::string(other) + "/btnText")->color, Util::HexToColor("ebf3f7")) << other;
+  };
+  expectTabs("tgGameOption", "tgAccount");
+  using enum FontManager::eRefFont;
+  const bool isLeft = GameOptions::IsLeftDirectionInGameSkillButton();
+  const char* chosen = isLeft ? "buttons[1]" : "buttons[2]";
+  const char* other = isLeft ? "buttons[2]" : "buttons[1]";
+  for (const auto& [choice, color, font] : {std::tuple{chosen, "ffffff", LangEB}, {other, "8c9ea5", LangB}}) {
+    const Ref<Label> text = label(std::string("tgSkillButtonDirection/") + choice + "/btnText");
+    EXPECT_EQ(text->color, Util::HexToColor(color)) << choice;
+    EXPECT_EQ(text->fontReference, FontManager::GetReferenceFont(font)) << choice;
+  }
+  Play("tap tgAccount\n wait 0.3");
+  expectTabs("tgAccount", "tgGameOption");
+}
+
 TEST_F(OptionsJourney, LanguageChangesOnlyOnceConfirmed) {
   OpenOptions();
   Play("tap tgLanguage/buttons[1]\n tap UISystemPopup/btnCancel\n expect UIPopupOption/lblTitle Options");
@@ -99,7 +125,9 @@ TEST_F(OptionsJourney, CouponPaysOnce) {
   Play("expect btnGold 1,000\n tap btnCoupon");
   redeem("NOTHING");
   Play("expect inputCoupon NOTHING");
-  redeem("welcome");
+  // Only the button redeems: the field's Enter key sends nothing. Opened again, the field is empty.
+  Play("key back\n gone UIPopupCoupon\n tap btnCoupon\n tap inputCoupon\n type welcome\n key enter\n wait 1");
+  Play("expect btnGold 1,000\n tap btnSubmit\n tap UISystemPopup/btnOK");
   Play("expect btnGold 4,000\n expect inputCoupon Coupon code");
 
   Launch();

@@ -162,19 +162,12 @@ TEST_F(Odds, ABossBoxIsTheRowOfItsLevelAndAnUnknownBoxOrAShortKindTableDoesNoHar
   EXPECT_EQ(TextOf("objEquipment"), "Odds by kind|A runner's equipment|70 %|A ride's equipment|30 %");
 }
 
-TEST_F(Odds, AToastKeepsClearOfTheListAndTheSummary) {
+TEST_F(Odds, AToastComesDownUnderTheTopEdgeOverTheOdds) {
   SignInSamplePlayer({{"boxinfo", kBoxes}, {"objcardprob", kKinds}});
   Open("ALLTHREE");
   UIGlobalNotice::Instance()->Open("The prices have changed.");
-  driver->Wait(0.8f);
-  for (const int width : {1280, 1560}) {
-    driver->Resize({width, 720});
-    driver->Wait(0.1f);
-    for (const char* part : {"uiObjectGrid", "uiScrollView", "tgCard", "btnClose"}) {
-      EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice").Overlaps(ScreenAreaOf(std::string("UIPopupProbabilityInfo/") + part)))
-          << part << " at " << width;
-    }
-  }
+  driver->Wait(0.6f);
+  ExpectTheToastAtRestUnderTheTopEdge();
 }
 
 TEST_F(Odds, ASelectBoxPutsItsObjectFirstAndDisclosesTheCostumeOfEachOffer) {

@@ -191,25 +191,16 @@ TEST_F(Reveal, CostumesAndObjectsTellOfACollectionThatCanBeReceivedAndEquipmentD
   EXPECT_TRUE(tells([&] { reveal->OpenNewObject("C001", {}); }));
 }
 
-TEST_F(Reveal, AToastKeepsClearOfWhatTheRevealSays) {
+TEST_F(Reveal, AToastComesDownUnderTheTopEdgeOverAReveal) {
   const Ref<UIGlobalUnLock> reveal = UIGlobalUnLock::Instance();
-  const auto noticeDuring = [&](const char* what, std::initializer_list<const char*> parts) {
+  for (const auto& open : std::initializer_list<std::function<void()>>{
+           [&] { reveal->OpenNewCostume(Costume("C001_C1"), false); }, [&] { reveal->OpenNewObject("P004", {}); }}) {
+    open();
     UIGlobalNotice::Instance()->Open("A costume collection can be received in the Camp.");
-    driver->Wait(0.8f);
-    for (const int width : {1280, 1560}) {
-      driver->Resize({width, 720});
-      driver->Wait(0.1f);
-      for (const char* part : parts) {
-        EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice").Overlaps(ScreenAreaOf(std::string("UIGlobalUnLock/") + part)))
-            << what << ": " << part << " at " << width;
-      }
-    }
+    driver->Wait(0.6f);
+    ExpectTheToastAtRestUnderTheTopEdge();
     reveal->Close();
-  };
-  reveal->OpenNewCostume(Costume("C001_C1"), false);
-  noticeDuring("costume", {"lblCostumeName", "lblScoreBonusText", "lblCostumeHelp", "btnClose", "uiTexture"});
-  reveal->OpenNewObject("P004", {});
-  noticeDuring("object", {"lblObjectName", "lblObjectDesc", "uiShareScreenShot", "btnClose"});
+  }
 }
 
 TEST_F(Reveal, RarityStarsStandSideBySideAroundTheMiddle) {

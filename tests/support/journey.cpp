@@ -53,6 +53,21 @@ Rect Journey::ScreenAreaOf(std::string_view query) {
   throw StepFailure(fmt::format("no camera shows {}", query));
 }
 
+void Journey::ExpectTheToastAtRestUnderTheTopEdge() {
+  for (const int width : {1280, 1560}) {
+    driver->Resize({width, 720});
+    Play("wait 0.1");
+    const Rect toast = ScreenAreaOf("UIGlobalNotice");
+    const Vec2 screen = Screen::Size();
+    // The UI is 640 high.
+    const float hundred = 100 * screen.y / 640;
+    EXPECT_NEAR(toast.Center().x, screen.x / 2, 1) << "at " << width;
+    EXPECT_LE(toast.max.y, screen.y) << "at " << width;
+    EXPECT_GE(toast.min.y + hundred, screen.y) << "at " << width;
+  }
+  driver->Resize(options.size);
+}
+
 std::pair<Journey::Gaps, Journey::Gaps> Journey::GapsAroundAsTheWindowWidens(std::string_view left,
                                                                              std::string_view middle,
                                                                              std::string_view right, glm::ivec2 wide) {

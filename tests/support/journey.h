@@ -36,6 +36,10 @@ class Journey : public testing::Test {
   // Where a camera puts what it draws on the screen, in pixels.
   static Rect ScreenAreaOf(std::string_view node);
 
+  // That the notice toast, at rest over whatever shows, at either width: centred across the window, whole on the
+  // screen and close enough under the top edge to be out of sight 100 higher, where it comes from and goes back to.
+  void ExpectTheToastAtRestUnderTheTopEdge();
+
   // How far `middle` stands on the screen from `left` and from `right`: first at the window's own size, then with the
   // window widened to `wide`, after which it goes back.
   struct Gaps {

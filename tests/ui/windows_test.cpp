@@ -2,6 +2,7 @@
 
 #include "app/system_popup_manager.h"
 #include "engine/assets/assets.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "ui/overlays/ui_global_notice.h"
@@ -166,6 +167,37 @@ TEST_F(Overlay, AToastThatIsReplacedShowsForAFullTurnAndLetsTapsThrough) {
   EXPECT_TRUE(driver->CanTap("button"));
   driver->Wait(0.3f);
   EXPECT_FALSE(Shows("UIGlobalNotice"));
+  EXPECT_EQ(gone, 1);
+}
+
+// It comes down from 100 above its place, easing out over half a second, stays two seconds and goes back up the same
+// way; with two lines it is still out of sight up there.
+TEST_F(Overlay, AToastComesDownFromOutOfSightAboveTheTopEdgeAndGoesBackUp) {
+  const Ref<UIGlobalNotice> toast = UIGlobalNotice::Instance();
+  int gone = 0;
+  toast->Open(
+      "A notice long enough to wrap onto a second line, as the longest of them do in one language or another, and "
+      "then a little more",
+      [&] { ++gone; });
+  const auto height = [&] { return toast->GetNode().LocalPosition().y; };
+  const float opened = Time::Now();
+  const auto until = [&](float seconds) {
+    driver->Until([&] { return Time::Now() - opened >= seconds; }, "the toast's time");
+  };
+  EXPECT_EQ(height(), 100);
+  EXPECT_EQ(Find<Label>("UIGlobalNotice/lblText")->Layout().LineCount(), 2);
+  // A frame moves it by about three at half time.
+  until(0.25f);
+  EXPECT_NEAR(height(), 25, 4) << "three quarters of the way down at half time";
+  until(0.55f);
+  EXPECT_EQ(height(), 0);
+  ExpectTheToastAtRestUnderTheTopEdge();
+  until(2.75f);
+  EXPECT_NEAR(height(), 75, 4) << "three quarters of the way up at half time";
+  EXPECT_EQ(gone, 0);
+  driver->Wait(0.3f);
+  EXPECT_FALSE(toast->IsActivated());
+  EXPECT_EQ(height(), 0);
   EXPECT_EQ(gone, 1);
 }
 

@@ -153,6 +153,8 @@ class Lobby final : public Component {
 
   // False while panels slide: going back and swiping then do nothing.
   bool isTouchable = true;
+  // The option of the last "FRIEND" or "MISSION" action, which the popup opens on when the data has come.
+  std::string systemActionOption;
 
  private:
   void LoadSounds();
@@ -195,6 +197,10 @@ class Lobby final : public Component {
   Ref<Camera> lobbyGuildChatCamera;
 
   MenuState menuState = MenuState::None;
+  // What a screen that waits for an answer opens with: the last asked for, whichever request the answer is to.
+  std::string shopType;
+  bool isPracticeAnimation = false;
+  bool isSpecialAnimation = false;
   // Of the last press; the place is in fractions of the screen.
   float touchStartTime = 0;
   Vec2 touchStartPlace;

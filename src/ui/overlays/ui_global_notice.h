@@ -9,8 +9,7 @@ namespace tambrel {
 
 class Label;
 
-// A toast: a short text that slides up from the bottom, stays a moment and slides out. It shows where the screen's
-// ToastPlace says, or in the middle above the row of buttons.
+// A toast: a short text that slides down from above the top edge, stays a moment and slides back up, over any screen.
 class UIGlobalNotice final : public UIGlobalBase {
   COMPONENT(UIGlobalNotice, UIGlobalBase);
 
@@ -26,7 +25,6 @@ class UIGlobalNotice final : public UIGlobalBase {
   Task ShowAndGo(Callback<> onGone);
 
   Ref<Label> lblText;
-  float hiddenY = 0;
   TaskSlot showing{this};
 };
 

@@ -58,9 +58,10 @@ void Lobby::GoShop(const std::string& shopType) {
   // The tutorial takes place on the card page.
   const std::string page = GameData::Get().IsCompletedTutorial("TUTO_SHOP") ? shopType : "CARD";
   if (menuState == MenuState::Shop) return GetUIShopPanel()->Open(page);
-  const auto open = [this, page] {
+  this->shopType = page;
+  const auto open = [this] {
     RefreshMenuState(MenuState::Shop);
-    GetUIShopPanel()->Open(page);
+    GetUIShopPanel()->Open(this->shopType);
   };
   WebServer::Instance()->SendRefreshPriceData({this, open});
 }
@@ -87,9 +88,10 @@ void Lobby::GoEpisode(const std::string& option) {
 
 void Lobby::GoPractice(bool isAnimation) {
   if (menuState == MenuState::Practice) return;
-  const auto open = [this, isAnimation] {
+  isPracticeAnimation = isAnimation;
+  const auto open = [this] {
     RefreshMenuState(MenuState::Practice);
-    GetUIPracticePanel()->Open(isAnimation);
+    GetUIPracticePanel()->Open(isPracticeAnimation);
   };
   WebServer::Instance()->SendRequestPracticeDatas({this, open});
 }
@@ -108,9 +110,10 @@ void Lobby::GoPracticePattern(bool isAnimation, bool isRequest) {
 
 void Lobby::GoPracticeKind(MenuState kind, bool isAnimation, bool isRequest) {
   if (menuState == kind) return;
-  const auto open = [this, kind, isAnimation] {
+  isPracticeAnimation = isAnimation;
+  const auto open = [this, kind] {
     RefreshMenuState(kind);
-    GetUIPracticeHurdlePanel()->Open(isAnimation);
+    GetUIPracticeHurdlePanel()->Open(isPracticeAnimation);
   };
   isRequest ? WebServer::Instance()->SendRequestPracticeDatas({this, open}) : open();
 }
@@ -142,9 +145,10 @@ void Lobby::GoChampWating() {
 
 void Lobby::GoSpecial(bool isAnimation) {
   if (menuState == MenuState::Special) return;
-  const auto open = [this, isAnimation] {
+  isSpecialAnimation = isAnimation;
+  const auto open = [this] {
     RefreshMenuState(MenuState::Special);
-    GetUISpecialPanel()->Open(isAnimation);
+    GetUISpecialPanel()->Open(isSpecialAnimation);
   };
   WebServer::Instance()->SendRequestSpecialData({this, open}, {});
 }

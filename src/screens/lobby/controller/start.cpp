@@ -74,6 +74,8 @@ void Lobby::RequestFriends() {
     audioManager->PlayBgm("BGM_Lobby");
     StartTask(RemoveLoadingProcess());
   };
+  // Without a way to ask again, a friend list that fails leaves the lobby behind its loading screen for good, with
+  // nothing that the player can do but quit.
   WebServer::Instance()->SendFriendDatas(0, {this, reveal}, RetryOnOk({this, &Lobby::RequestFriends}));
 }
 
@@ -89,12 +91,16 @@ Task Lobby::RemoveLoadingProcess() {
 
 void Lobby::InitLobbyUI() {
   menuState = MenuState::None;
-  uiCurrencyPanel = ResourceManager::LoadResource<UICurrencyPanel>("UIPanel/UICurrencyPanel");
-  ShowUnder(uiCurrencyPanel->GetNode(), lobbyCurrencyCamera->GetNode());
+  if (!uiCurrencyPanel) {
+    uiCurrencyPanel = ResourceManager::LoadResource<UICurrencyPanel>("UIPanel/UICurrencyPanel");
+    ShowUnder(uiCurrencyPanel->GetNode(), lobbyCurrencyCamera->GetNode());
+  }
   uiCurrencyPanel->Open();
-  uiGuildChatPanel = ResourceManager::LoadResource<UIGuildChatPanel>("UIPanel/UIGuildChatPanel");
-  ShowUnder(uiGuildChatPanel->GetNode(), lobbyGuildChatCamera->GetNode());
-  uiGuildChatPanel->Init();
+  if (!uiGuildChatPanel) {
+    uiGuildChatPanel = ResourceManager::LoadResource<UIGuildChatPanel>("UIPanel/UIGuildChatPanel");
+    ShowUnder(uiGuildChatPanel->GetNode(), lobbyGuildChatCamera->GetNode());
+    uiGuildChatPanel->Init();
+  }
 
   if (const std::string action = std::exchange(GameData::Get().targetMenu, {}); !action.empty()) {
     ExecuteSystemAction(action, "");

@@ -35,14 +35,20 @@ struct SystemAction {
   void (*run)(const Order&);
 };
 
-// The popup's tab of that name, or else its first.
+// The popup's tab named by the option that the lobby keeps when the answer comes, or else its first.
 template <class Popup, class Tab>
 Callback<> OpeningOnTab(const Order& order) {
-  Tab tab{};
-  boost::describe::enum_from_string(order.option.c_str(), tab);
-  return {&order.lobby, [tab] { Popup::Instance()->Open(tab); }};
+  order.lobby.systemActionOption = order.option;
+  Lobby& lobby = order.lobby;
+  return {&lobby, [&lobby] {
+            Tab tab{};
+            boost::describe::enum_from_string(lobby.systemActionOption.c_str(), tab);
+            Popup::Instance()->Open(tab);
+          }};
 }
 
+// The store page is a setting of the build. Without one the prompt's review button would close the prompt and report
+// a review begun while no page opened, so the player is told instead.
 void OpenReview(const Order&) {
   const std::string& store = Deployment::Current().storeAddress;
   if (store.empty())

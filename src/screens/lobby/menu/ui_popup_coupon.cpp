@@ -19,7 +19,6 @@ DEFINE_COMPONENT(UIPopupCoupon) { FIELDS(lblTitle, lblDesc, inputCoupon, btnSubm
 void UIPopupCoupon::OnStart() {
   Base::OnStart();
   btnSubmit->SetDelegateOnClick({this, &UIPopupCoupon::OnClickSubmit});
-  inputCoupon->onSubmit.Add({this, &UIPopupCoupon::OnClickSubmit});
   btnCommunity->SetDelegateOnClick([] { OpenInBrowser(Deployment::Current().communityAddress); });
 }
 

@@ -11,7 +11,7 @@
 
 namespace tambrel {
 
-DEFINE_COMPONENT(UIPopupMenu) { FIELDS(btnCover, btnPractice, btnFriend, btnEvent, btnTop100, btnOption, objPanel); }
+DEFINE_COMPONENT(UIPopupMenu) { FIELDS(btnCover, btnPractice, btnFriend, btnEvent, btnTop100, btnOption); }
 
 void UIPopupMenu::OnStart() {
   Base::OnStart();
@@ -21,15 +21,6 @@ void UIPopupMenu::OnStart() {
   btnEvent->SetDelegateOnClick([] { UIPopupEvent::Instance()->Open(""); });
   btnTop100->SetDelegateOnClick({this, &UIPopupMenu::OnClickTop100});
   btnOption->SetDelegateOnClick([] { UIPopupOption::Instance()->Open(""); });
-}
-
-// Under a window that it opened, the menu keeps its place on the stack, so that Back returns to it, but its panel is
-// not drawn: it would stand out past the right edge of the narrower windows. It slides in again once on top.
-void UIPopupMenu::LateUpdate() {
-  const Ref<Lobby> lobby = Lobby::Instance();
-  if (!lobby || !lobby->popupStack) return;
-  const bool isTop = lobby->popupStack->GetLastPopupDepth() <= GetPopupDepth();
-  if (objPanel->IsActiveSelf() != isTop) objPanel->SetActive(isTop);
 }
 
 void UIPopupMenu::Open() {

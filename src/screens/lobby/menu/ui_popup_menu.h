@@ -18,7 +18,6 @@ class UIPopupMenu final : public UIPopupBase {
   void RefreshBadges();
 
   void OnStart() override;
-  void LateUpdate() override;
 
  private:
   void OnClickPractice();
@@ -31,7 +30,6 @@ class UIPopupMenu final : public UIPopupBase {
   Ref<UIMenuButton> btnEvent;
   Ref<UIMenuButton> btnTop100;
   Ref<UIMenuButton> btnOption;
-  Ref<Node> objPanel;
 };
 
 }  // namespace tambrel

@@ -12,10 +12,9 @@
 namespace tambrel {
 namespace {
 
-// As every tab of the kit: the shown one bright, the other muted.
 void ShowTab(UICustomToggle& tab, bool isShown) {
   tab.SetToggle(isShown);
-  tab.btnText->color = Util::HexToColor(isShown ? "ffffff" : "d9d0ff");
+  tab.btnText->color = Util::HexToColor(isShown ? "9769ff" : "ebf3f7");
 }
 
 }  // namespace

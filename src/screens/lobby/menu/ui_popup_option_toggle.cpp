@@ -67,7 +67,7 @@ void UIPopupOptionToggle::RefreshWidgetColor() {
     Label& label = *buttons[i]->btnText;
     label.color = Util::HexToColor(i == toggleIndex ? "ffffff" : "8c9ea5");
     using enum FontManager::eRefFont;
-    label.fontReference = FontManager::GetReferenceFont(i == toggleIndex ? AvenAndEB : LangB);
+    label.fontReference = FontManager::GetReferenceFont(i == toggleIndex ? LangEB : LangB);
   }
 }
 

@@ -37,8 +37,7 @@ constexpr char kOtherFaceFrameColor[] = "50c3d8";
 constexpr char kSlotLetters[] = {'C', 'R', 'P', 'K'};
 // Where each place's tooltip points: on another player's profile, and on the player's own.
 constexpr float kTooltipX[][2] = {{-48, -292}, {26, -217}, {101, -143}, {175, -68}};
-// The window stands 16 above the middle of the screen.
-constexpr float kTooltipY = 86;
+constexpr float kTooltipY = 70;
 constexpr float kTooltipSeconds = 5;
 
 }  // namespace
