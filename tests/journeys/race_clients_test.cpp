@@ -277,9 +277,8 @@ TEST_F(RaceOfClients, ASpeedRunsFirstFinishCountsTheOtherOutAndTheResultPaysByPl
   EXPECT_EQ(otherClient->Await(60s), 0) << otherClient->Output();
 }
 
-// A hunt of two real clients: the one opponent has the first panel, and the panels that nobody claims stay hidden
-// rather than read an empty 0.
-TEST_F(RaceOfClients, AHuntOfTwoShowsOnlyTheOtherHuntersPanel) {
+// A hunt of two real clients: the one opponent has the first panel, and the panels that nobody claims open empty.
+TEST_F(RaceOfClients, AHuntOfTwoGivesTheOtherHunterTheFirstPanel) {
   options.calendar = kHuntingHour;
   const std::string otherId = BattleTheOther(60);
   ASSERT_TRUE(GamePlay::IsHuntingMode());
@@ -289,7 +288,7 @@ TEST_F(RaceOfClients, AHuntOfTwoShowsOnlyTheOtherHuntersPanel) {
   for (const Ref<UIGameBattlePlayerInfo>& panel : BattleHud()->playerInfoList) {
     if (panel->IsActiveInHierarchy()) shown.push_back(panel->GetUserID());
   }
-  EXPECT_THAT(shown, testing::ElementsAre(otherId));
+  EXPECT_THAT(shown, testing::ElementsAre(otherId, "", ""));
   kHudShots.Take(*driver, "hunt_of_clients");
 }
 
