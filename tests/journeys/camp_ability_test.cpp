@@ -7,6 +7,7 @@
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
+#include "engine/render/camera.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -15,6 +16,7 @@
 #include "screens/lobby/camp/ui_camp_detail.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
+#include "screens/shop/ui_popup_card_trade.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/player_state.h"
@@ -80,6 +82,26 @@ TEST_F(CampAbilityJourney, NineCardsReadNineOfTenAndTheTapAsksForMoreCards) {
 
   // The trade button beside the gauge offers the object's cards.
   Play("tap uiCampAbility/btnPurchaseCard\n until UIPopupCardTrade\n key back\n gone UIPopupCardTrade");
+}
+
+// Cards bought for crystals fly from the trade popup to the card icon beside the page's gauge, where it is seen.
+TEST_F(CampAbilityJourney, BoughtCardsFlyToTheCardIconBesideTheGauge) {
+  Enter("lock=C002 cards=C002:7 crystal=5000", "C002");
+  Play("tap uiCampAbility/btnPurchaseCard\n until UIPopupCardTrade\n wait 0.3");
+  Play(
+      "tap UIPopupCardTrade/btnPurchase\n until UISystemPopup\n tap UISystemPopup/btnOK\n until "
+      "UIPopupCardTrade/objEffect");
+  // The first card's wait, slide and pause take 1.05 s, the flight half a second; the popup closes 0.7 s later.
+  Play("wait 1.9");
+  const Ref<UIPopupCardTrade> trade = UIPopupCardTrade::Instance();
+  const Ref<UICampPanel> camp = Lobby::Instance()->uiCampPanel;
+  const Vec3 icon = camp->GetCamera()->WorldToViewport(camp->GetCardIcon()->WorldPosition());
+  const Vec3 card =
+      trade->GetCamera()->WorldToViewport(FindVisible("UIPopupCardTrade/uiEffectCard3").at(0)->WorldPosition());
+  EXPECT_NEAR(card.x, icon.x, 0.002f);
+  EXPECT_NEAR(card.y, icon.y, 0.002f);
+  Play("gone UIPopupCardTrade 2");
+  EXPECT_EQ(Object("C002")->cardCount, 10);
 }
 
 // The count is written plainly, however many cards there are.

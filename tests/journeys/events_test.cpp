@@ -238,14 +238,12 @@ TEST_F(EventWireJourney, TheBoughtBoxSellsForRubiesOnceItsStageOpensUntilSoldOut
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
   EXPECT_EQ(GameData::Get().GetEventData<MissionEventData>(kBought)->purchaseCount, event->purchaseCount);
 
-  // Too few rubies: the popup says where rubies come from, and the event stays open, since no shop sells them here.
+  // Too few rubies: the question leads to the shop's rubies.
   ASSERT_LT(GameData::Get().ruby, event->rubyPrice);
   Play("tap btnPurchase3\n until UISystemPopup");
   EXPECT_EQ(TextOf("UISystemPopup/lblText"),
             TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", event->rubyPrice - GameData::Get().ruby));
-  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
-  EXPECT_TRUE(Shows("UIPopupEvent"));
-  EXPECT_FALSE(Shows("UIShopPanel"));
+  Play("tap UISystemPopup/btnOK\n gone UIPopupEvent\n until UIShopRuby");
   EXPECT_EQ(wire->Served("ToS_EVENT"), 0);
 
   Play("account ruby=500");

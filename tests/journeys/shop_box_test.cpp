@@ -4,7 +4,9 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/system_popup_manager.h"
+#include "engine/animation/skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/fault.h"
 #include "engine/input/key.h"
 #include "engine/render/camera.h"
 #include "screens/lobby/lobby.h"
@@ -12,7 +14,9 @@
 #include "screens/shop/ui_popup_open_box.h"
 #include "support/box_payout.h"
 #include "support/journey.h"
+#include "ui/box/ui_box_animation.h"
 #include "web/state/game_data.h"
+#include "web/state/mission_event_data.h"
 #include "web/state/open_box_result_data.h"
 
 namespace tambrel {
@@ -95,6 +99,31 @@ TEST_F(BoxJourney, KicksFollowTheCurrenciesTheBoxItselfGave) {
   SetBoxPayout(0, 0, 30);
   Popup()->Open(BoxType::Shop2, CardWithCrystals(30), nullptr);
   EXPECT_FALSE(Popup()->IsActivated());
+}
+
+// An event mission's box is drawn by its code; a code outside the table, "EVENTBOX3" among them, is a shop box.
+TEST_F(BoxJourney, AnEventMissionsBoxIsDrawnByItsCode) {
+  struct Case {
+    const char* code;
+    const char* box;
+  };
+  const Case cases[] = {{"EVENTBOX1", "BOX_EVENT_1"}, {"EVENTBOX2", "BOX_EVENT_2"}, {"EVENTBOX9", "BOX_EVENT_3"},
+                        {"EVENTBOX5", "BOX_EVENT_5"}, {"BOSSBOX", "BOX_BOSS"},      {"WELCOMEBOX1", "BOX_SHOP_3"},
+                        {"EVENTBOX3", "BOX_SHOP_1"},  {"eventbox1", "BOX_SHOP_1"},  {"", "BOX_SHOP_1"}};
+  for (const Case& c : cases) {
+    SetBoxPayout(1000, 0, 0);
+    MissionEventData mission("EVT_MISSIONREWARD_1", "");
+    mission.box = c.code;
+    Popup()->OpenMissionEventBox(mission, GameData::Get().openBoxResultDatas);
+    const Ref<Skeleton> box = Popup()->uiBoxAnimation->GetBoxSkelAnimation(c.box);
+    ASSERT_TRUE(box) << c.box;
+    EXPECT_TRUE(box->IsActiveSelf()) << c.code;
+    Popup()->Close();
+  }
+  // Only the two event boxes of the content have names.
+  for (const std::string& fault : TakeFaults()) {
+    EXPECT_THAT(fault, testing::StartsWith("missing text \"POPUP_EVENT_MISSION_REWARD_BOX_NAME_"));
+  }
 }
 
 }  // namespace

@@ -72,6 +72,15 @@ TEST_F(CardTradeJourney, ALockedObjectIsOfferedWhatItStillNeedsToUnlock) {
   Play("tap UISystemPopup/btnOK\n gone UIPopupCardTrade 5");
   EXPECT_EQ(GameData::Get().GetObjectData(id)->cardCount, 10);
   EXPECT_EQ(GameData::Get().crystal, crystals - 10 * Price());
+
+  // A gauge of thousands of cards is written as it stands.
+  const auto many = GameData::Get().GetObjectData(id);
+  many->isOpen = false;
+  many->cardCount = 1234;
+  UIPopupCardTrade::Instance()->Open(many);
+  Play("until UIPopupCardTrade");
+  driver->Expect("lblExp", "1234/10");
+  Play("key back\n gone UIPopupCardTrade");
 }
 
 TEST_F(CardTradeJourney, ARefusedTradeLeavesThePopupAsItWas) {

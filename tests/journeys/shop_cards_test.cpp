@@ -213,6 +213,15 @@ TEST_F(CardTableJourney, ConvertedCardsCountTheirCrystalsUpByTapOrAllAtOnce) {
   Play("tap btnAllSkip\n until btnClose 5");
   driver->Expect("UIGlobalCurrency/lblGet", "30");
   EXPECT_EQ(Card(2)->objCrystalBadge->IsActiveSelf(), true);
+  EXPECT_EQ(Card(2)->lblCrystal->Text(), "x30");
+  Play("gone UIGlobalCurrency 5\n key back\n gone UIGlobalOpenCard 1");
+
+  // A badge of thousands of crystals writes the count as it stands.
+  Deal({"1@C002*1=11#CRYSTAL*1500"});
+  UntilSkipShows();
+  TapCard(0);
+  Play("wait 1");
+  EXPECT_EQ(Card(0)->lblCrystal->Text(), "x1500");
 }
 
 TEST_F(CardTableJourney, BuyingAgainNeedsAPriceThatThePlayerCanPay) {

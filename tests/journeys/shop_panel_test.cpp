@@ -346,18 +346,18 @@ TEST_F(ShopJourney, GoldTilesTakePricesByPositionAndAskBeforeBuying) {
   Play("tap uiProducts[1]/btnPurchase\n expect UISystemPopup/lblText Trade 10 Rubies for 10,000 gold?");
   Play("tap UISystemPopup/btnCancel\n gone UISystemPopup");
 
-  // Too few rubies: the shortfall, and where rubies come from, since no page sells them.
+  // Too few rubies: the shortfall, whose OK leads to the ruby page.
   Play("tap uiProducts[2]/btnPurchase\n until UISystemPopup\n wait 0.4");
   if (kHudShots.Take(*driver, "shop_gold_ruby_shortfall")) driver->Resize(options.size);
   EXPECT_EQ(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
-            GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 30));
+            "You need 30 more rubies.\nVisit the shop?");
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.1");
-  EXPECT_EQ(Panel()->GetShopType(), ShopType::GOLD);
+  EXPECT_EQ(Panel()->GetShopType(), ShopType::RUBY);
 }
 
-// Rubies are not sold for money on this device: their packs say so before and after a tap, and no shortfall leads to
-// them, nor offers the shop to a player who is in it.
-TEST_F(ShopJourney, NoShortfallLeadsToRubiesThatCannotBeBoughtAndTheirPacksSaySo) {
+// Every shortfall but crystals asks whether to go to the shop, also inside it, and OK opens the page of the missing
+// kind: gold and rubies their own pages, a ticket the highest tab.
+TEST_F(ShopJourney, EveryShortfallOffersThePageOfWhatIsMissing) {
   const auto popupText = [] { return FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(); };
   const auto showsCancel = [] { return !FindVisible("UISystemPopup/btnCancel").empty(); };
   const auto shot = [this](const std::string& name) {
@@ -368,17 +368,7 @@ TEST_F(ShopJourney, NoShortfallLeadsToRubiesThatCannotBeBoughtAndTheirPacksSaySo
   ASSERT_EQ(Panel()->GetShopType(), ShopType::RUBY);
   Play("wait 0.5");
   shot("shop_ruby_page");
-  for (const char* tap : {"uiProducts[1]/btnPurchase", "uiProducts[4]/btnTile"}) {
-    Play(Format("expect uiProducts[1]/lblPurchase {0}\n tap {1}\n until UISystemPopup",
-                GetText("UI_SHOP_RUBY_NOT_SOLD"), tap));
-    Play("wait 0.4");
-    if (std::string_view(tap) == "uiProducts[4]/btnTile") shot("shop_ruby_tapped");
-    EXPECT_EQ(popupText(), GetText("UI_SHOP_RUBY_NOT_SOLD_POPUP")) << tap;
-    EXPECT_FALSE(showsCancel()) << tap;
-    Play("tap UISystemPopup/btnOK\n gone UISystemPopup");
-  }
 
-  // A box of 300 rubies with 30 held: the popup tells where rubies come from, and OK leaves the page as it was.
   Data().bestboxticket = 0;
   Data().highestboxTicket = 0;
   GivePrices({{"SHOP_PRODUCT",
@@ -387,27 +377,26 @@ TEST_F(ShopJourney, NoShortfallLeadsToRubiesThatCannotBeBoughtAndTheirPacksSaySo
                 {"RUBYBOX3000", {"RUBY:300", "CARD:30", ""}}}}});
   Data().ruby = 30;
   Data().gold = 500;
-  ShowShop("CARD");
   struct Case {
     const char* tile;
     std::string text;
-    bool asks;
     ShopType after;
   };
   const Case cases[] = {
-      {"cardProducts[3]", GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 270), false, ShopType::CARD},
-      {"cardProducts[2]", GetText("TEXT_NOT_ENOUGH_CURRENCY_BESTBOXTICKET_IN_SHOP", 1), false, ShopType::CARD},
-      // Gold is sold for rubies on a page of its own, which the popup names.
-      {"cardProducts[1]", GetText("TEXT_NOT_ENOUGH_CURRENCY_GOLD_IN_SHOP", 1500), true, ShopType::GOLD},
+      {"cardProducts[3]", GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 270), ShopType::RUBY},
+      {"cardProducts[2]", GetText("TEXT_NOT_ENOUGH_CURRENCY_BESTBOXTICKET", 1), ShopType::CARD},
+      {"cardProducts[1]", GetText("TEXT_NOT_ENOUGH_CURRENCY_GOLD", 1500), ShopType::GOLD},
   };
   for (const Case& c : cases) {
-    Play(Format("tap {0}/btnPurchase\n until UISystemPopup\n wait 0.4", c.tile));
-    if (c.after == ShopType::CARD && !c.asks && c.text == GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 270)) {
-      shot("shop_ruby_shortfall");
+    ShowShop("CARD");
+    if (c.after == ShopType::RUBY) {
+      Play("wait 0.5");
+      shot("shop_card_page");
     }
+    Play(Format("tap {0}/btnPurchase\n until UISystemPopup\n wait 0.4", c.tile));
+    if (c.after == ShopType::RUBY) shot("shop_ruby_shortfall");
     EXPECT_EQ(popupText(), c.text) << c.tile;
-    EXPECT_EQ(showsCancel(), c.asks) << c.tile;
-    EXPECT_THAT(popupText(), testing::Not(testing::HasSubstr("shop"))) << c.tile;
+    EXPECT_TRUE(showsCancel()) << c.tile;
     Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.1");
     EXPECT_EQ(Panel()->GetShopType(), c.after) << c.tile;
     EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Shop);

@@ -194,10 +194,15 @@ void UIEventMission::OnClickPurchase() {
 void UIEventMission::OnClickPurchaseRuby() {
   if (!eventData) return;
   const int ruby = GameData::Get().ruby;
-  // The shop sells no rubies on this device: the popup says where they come from.
   if (ruby < eventData->rubyPrice) {
+    const auto goShop = [] {
+      if (const auto menu = InstanceSlot<UIPopupMenu>()) menu->Close();
+      UIPopupEvent::Instance()->Close();
+      Lobby::Instance()->GoShop("RUBY");
+    };
     UISystemPopup::Instance()->Open(
-        TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", int64_t{eventData->rubyPrice} - ruby));
+        TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", int64_t{eventData->rubyPrice} - ruby), {},
+        {this, goShop});
     return;
   }
   const std::string boxName =

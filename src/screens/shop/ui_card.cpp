@@ -135,7 +135,7 @@ void UICard::RefreshCardLevel() {
 void UICard::RefreshCardExp(float cardCount) {
   const bool owned = objectData && objectData->isOpen;
   const int need = owned ? objectData->GetRequireCardCount() : ObjectBaseData::UNLOCK_REQUIRE_CARD_COUNT;
-  lblExp->SetText(Format("{0:N0}/{1:N0}", static_cast<int>(cardCount), need));
+  lblExp->SetText(Format("{0}/{1}", static_cast<int>(cardCount), need));
   sldExp->SetValue(need > 0 ? cardCount / static_cast<float>(need) : 1);
 }
 
@@ -143,7 +143,7 @@ void UICard::RefreshEquipmentCount(float value) {
   if (sprEquipmentGauge) sprEquipmentGauge->fillAmount = value;
 }
 
-void UICard::RefreshCardAcquireCount(int n) { lblAcquireCount->SetText(Format("x{0:N0}", n)); }
+void UICard::RefreshCardAcquireCount(int n) { lblAcquireCount->SetText(Format("x{0}", n)); }
 
 void UICard::RefreshCardEquipmentInfo(const std::string& id) {
   lblName->outlineWidth = kEquipmentNameOutlineWidth;

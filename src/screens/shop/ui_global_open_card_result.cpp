@@ -377,7 +377,7 @@ void UIGlobalOpenCardResult::PlayCardSound() {
 void UIGlobalOpenCardResult::StartNewBadge() { AnimateBadge({this, &UIGlobalOpenCardResult::OnCompleteNewBadge}); }
 
 void UIGlobalOpenCardResult::StartCrystalBadge() {
-  lblCrystal->SetText(Format("x{0:N0}", resultData->crystalCount));
+  lblCrystal->SetText(Format("x{0}", resultData->crystalCount));
   AnimateBadge({this, &UIGlobalOpenCardResult::OnCompleteCrystalBadge});
 }
 

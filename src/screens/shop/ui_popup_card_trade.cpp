@@ -162,7 +162,7 @@ void UIPopupCardTrade::RefreshDetails() {
                                                                  : objData->GetLevelUpRequireCardCount())
                                    : ObjectBaseData::UNLOCK_REQUIRE_CARD_COUNT;
   sldExp->SetValue(need > 0 ? static_cast<float>(gauge) / static_cast<float>(need) : 1);
-  lblExp->SetText(Format("{0:N0}/{1:N0}", gauge, need));
+  lblExp->SetText(Format("{0}/{1}", gauge, need));
 
   lblTradeCardCount->SetText(std::to_string(n));
   if (n != 0) {
@@ -253,6 +253,18 @@ void UIPopupCardTrade::OnPurchased() {
   purchaseEffect.Restart(PurchaseEffect());
 }
 
+Vec3 UIPopupCardTrade::CardIconPlace() const {
+  const Ref<Lobby> lobby = Lobby::Instance();
+  const Ref<UICampPanel> camp = lobby ? lobby->uiCampPanel : Ref<UICampPanel>();
+  const Ref<Node> icon = camp ? camp->GetCardIcon() : Ref<Node>();
+  const Ref<Camera> campCamera = camp ? camp->GetCamera() : Ref<Camera>();
+  const Ref<Camera> camera = GetCamera();
+  // Without the camp's icon there is nowhere else to fly: the cards go into the gauge that they fill.
+  if (!icon || !campCamera || !camera) return Vec3(Vec2(sldExp->GetNode().WorldPosition()), 0);
+  // The icon is drawn by the camp's camera, the cards by this popup's.
+  return Vec3(Vec2(camera->ViewportToWorld(campCamera->WorldToViewport(icon->WorldPosition()))), 0);
+}
+
 Task UIPopupCardTrade::PurchaseEffect() {
   objEffect->SetActive(true);
   uiEffectCard1->GetNode().SetLocalPosition(kCardStart);
@@ -273,9 +285,8 @@ Task UIPopupCardTrade::PurchaseEffect() {
   }
   uiEffectCard3->GetNode().SetLocalPosition({kCardEndX, kCardStart.y, 0});
   uiEffectCard3->StartEffect(false);
-  // The cards fly to where the popup showed their gauge: the camp's card icon, where they belong, is not there yet.
   const Vec3 start = uiEffectCard3->GetNode().WorldPosition();
-  const Vec3 target(Vec2(sldExp->GetNode().WorldPosition()), 0);
+  const Vec3 target = CardIconPlace();
   for (const Interval span(0.5f); span.IsRunning(); co_await NextFrame()) {
     const float rate = MathDatas::easeIn(span.Elapsed(), 0, 1, 1, 0.5f);
     uiEffectCard3->GetNode().SetWorldPosition(

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/base/color.h"
+#include "engine/base/math.h"
 #include "resources/tables/price_data.h"
 #include "ui/widgets/hold_repeat.h"
 #include "ui/windows/ui_popup_base.h"
@@ -48,6 +49,8 @@ class UIPopupCardTrade final : public UIPopupBase {
   // The object's cards when the purchase went out: a trade always brings cards, a refused one none.
   int sentCards = 0;
   bool sentOpen = false;
+  // The camp's card icon, in this popup's world, where the bought cards fly.
+  Vec3 CardIconPlace() const;
   Task PurchaseEffect();
   void OnClickSkip();
 

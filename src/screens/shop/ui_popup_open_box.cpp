@@ -57,17 +57,15 @@ constexpr BoxLook kLooks[] = {
     {BoxType::Equipment, "POPUP_OPEN_BOX_EQUIPMENT_BOX_NAME", 0, "bg_openbox_2"},
 };
 
-// The box of an event mission, by its code. Missions of one season name their third box "EVENTBOX3", those of another
-// "EVENTBOX9": both are the same box.
+// The box of an event mission, by its code; any other code opens as a shop box.
 struct MissionBox {
   std::string_view code;
   BoxType type;
 };
 
 constexpr MissionBox kMissionBoxes[] = {
-    {"EVENTBOX1", BoxType::Event1},  {"EVENTBOX2", BoxType::Event2}, {"EVENTBOX3", BoxType::Event3},
-    {"EVENTBOX9", BoxType::Event3},  {"EVENTBOX5", BoxType::Event5}, {"BOSSBOX", BoxType::Boss},
-    {"WELCOMEBOX1", BoxType::Shop2},
+    {"EVENTBOX1", BoxType::Event1}, {"EVENTBOX2", BoxType::Event2}, {"EVENTBOX9", BoxType::Event3},
+    {"EVENTBOX5", BoxType::Event5}, {"BOSSBOX", BoxType::Boss},     {"WELCOMEBOX1", BoxType::Shop2},
 };
 
 // The character's renderers lie above the background and below the box.

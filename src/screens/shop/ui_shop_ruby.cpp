@@ -23,16 +23,9 @@ constexpr std::string_view kFirstPurchaseMark = "100%";
 }  // namespace
 
 DEFINE_COMPONENT(UIShopRubyProduct) {
-  FIELDS(lblRubyValue, objBadge, sprBadge, lblBadge, lblBadge2, lblBonus, btnTile, btnPurchase, lblPurchase);
+  FIELDS(lblRubyValue, objBadge, sprBadge, lblBadge, lblBadge2, lblBonus);
   OPTIONAL_FIELDS(bgEff, rubyEff);
 }
-
-void UIShopRubyProduct::OnStart() {
-  btnTile->SetDelegateOnClick({this, &UIShopRubyProduct::OnClickPurchase});
-  btnPurchase->SetDelegateOnClick({this, &UIShopRubyProduct::OnClickPurchase});
-}
-
-void UIShopRubyProduct::OnClickPurchase() { UISystemPopup::Instance()->Open(GetText("UI_SHOP_RUBY_NOT_SOLD_POPUP")); }
 
 void UIShopRubyProduct::RefreshData(const PriceData* price) {
   if (!price) {
@@ -41,7 +34,6 @@ void UIShopRubyProduct::RefreshData(const PriceData* price) {
   }
   SetActive(true);
   priceData = *price;
-  lblPurchase->SetText(GetText("UI_SHOP_RUBY_NOT_SOLD"));
   lblRubyValue->SetText(ShopProduct::AmountText(ShopProduct::AmountOf(price->product)));
   if (price->text.empty()) {
     objBadge->SetActive(false);

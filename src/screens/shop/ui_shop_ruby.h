@@ -13,8 +13,7 @@ class Label;
 class UICustomButton;
 class UIEffect;
 
-// One product of the ruby page, with its bonus mark. Nothing is sold for money on this device: the tile's button says
-// so, and a tap on the tile tells where rubies come from.
+// One product of the ruby page, with its bonus mark.
 class UIShopRubyProduct final : public Component {
   COMPONENT(UIShopRubyProduct, Component);
 
@@ -22,8 +21,6 @@ class UIShopRubyProduct final : public Component {
   // Without a price the tile is hidden.
   void RefreshData(const PriceData* price);
   void Disable() { SetActive(false); }
-
-  void OnStart() override;
 
   Ref<Label> lblRubyValue;
   Ref<Node> objBadge;
@@ -33,13 +30,8 @@ class UIShopRubyProduct final : public Component {
   Ref<Label> lblBonus;
   Ref<UIEffect> bgEff;
   Ref<UIEffect> rubyEff;
-  Ref<UICustomButton> btnTile;
-  Ref<UICustomButton> btnPurchase;
-  Ref<Label> lblPurchase;
 
  private:
-  void OnClickPurchase();
-
   std::optional<PriceData> priceData;
 };
 

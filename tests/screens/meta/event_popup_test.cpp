@@ -382,8 +382,7 @@ TEST_F(EventScreens, APurchaseBeyondTheCoinsOrRubiesHeldSendsNothing) {
             TextDataManager::GetText("POPUP_EVENT_MISSION_NOT_ENOUGH_EVENT_COIN", coins));
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n tap btnPurchase3\n until UISystemPopup");
   EXPECT_EQ(TextOf("UISystemPopup/lblText"), TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_RUBY", 200));
-  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.5");
-  EXPECT_TRUE(Shows("UIPopupEvent")) << "no shop sells rubies here";
+  Play("tap UISystemPopup/btnOK\n gone UIPopupEvent\n until UIShopRuby");
   EXPECT_EQ(Served("ToS_EVENT"), 0);
 }
 

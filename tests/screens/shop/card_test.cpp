@@ -71,6 +71,11 @@ TEST_F(Card, AnObjectNotOwnedCountsTowardsTenAndAnOwnedOneTowardsItsNextStep) {
   EXPECT_FALSE(card->sprLock->IsActiveSelf());
   EXPECT_EQ(card->lblLevel->Text(), "6");
   EXPECT_EQ(card->lblExp->Text(), "1/" + std::to_string(object->GetRequireCardCount()));
+  // Counts of thousands are written as they stand.
+  card->RefreshCardExp(1234);
+  EXPECT_EQ(card->lblExp->Text(), "1234/" + std::to_string(object->GetRequireCardCount()));
+  card->RefreshCardAcquireCount(1500);
+  EXPECT_EQ(card->lblAcquireCount->Text(), "x1500");
   EXPECT_TRUE(card->objObject->IsActiveSelf());
   EXPECT_FALSE(card->objEquipment->IsActiveSelf());
 }

@@ -31,6 +31,8 @@ class UICampAbility final : public UICampDetailBase {
   void RefreshPage(const std::shared_ptr<ObjectBaseData>& data, const std::string& /*selectedCostume*/) override {
     RefreshData(data);
   }
+  // Where bought cards fly to.
+  Ref<Node> GetCardIcon() const { return objCardIcon; }
 
   void OnStart() override;
 

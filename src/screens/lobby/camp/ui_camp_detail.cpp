@@ -15,6 +15,7 @@
 #include "engine/widgets/pointer_listener.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
+#include "screens/lobby/camp/ui_camp_ability.h"
 #include "screens/lobby/lobby.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_toggle.h"
@@ -299,6 +300,12 @@ Ref<UICampDetailBase> UICampDetail::GetPage(State page) const {
     case State::INFO: return uiCampInfo;
     default: return uiCampAbility;
   }
+}
+
+Ref<Node> UICampDetail::GetCardIcon() const {
+  if (!uiCampAbility) return {};
+  const Ref<UICampAbility> ability = uiCampAbility->GetNode().GetComponent<UICampAbility>();
+  return ability ? ability->GetCardIcon() : Ref<Node>();
 }
 
 }  // namespace tambrel

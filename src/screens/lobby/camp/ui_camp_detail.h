@@ -36,6 +36,8 @@ class UICampDetail final : public Component {
 
   State GetState() const { return state; }
   const std::shared_ptr<ObjectBaseData>& GetData() const { return objData; }
+  // The card icon of the ABILITY page; empty when the template has no such page.
+  Ref<Node> GetCardIcon() const;
 
   void OnStart() override;
 

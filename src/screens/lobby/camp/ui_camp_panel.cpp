@@ -556,4 +556,6 @@ void UICampPanel::RefreshDatasAfterTradeCard() {
   RefreshPreviewBadges();
 }
 
+Ref<Node> UICampPanel::GetCardIcon() const { return uiCampDetail ? uiCampDetail->GetCardIcon() : Ref<Node>(); }
+
 }  // namespace tambrel

@@ -67,6 +67,8 @@ class UICampPanel final : public UIPanelBase {
   void RefreshDatasAfterAwaken();
   void RefreshDatasAfterPurchaseCostume(const std::string& costumeId, bool levelup);
   void RefreshDatasAfterTradeCard();
+  // The card icon of the ability page, to which bought cards fly.
+  Ref<Node> GetCardIcon() const;
 
   void PlaySelectSound();
   void PlayLevelUpSound();

@@ -66,21 +66,11 @@ void ApplyPlayerEntry(GameData& state, const std::string& key, std::string_view 
 }
 
 void TellShortfall(GameData& state, const std::string& currency, int64_t shortfall) {
-  // The shop sells no crystals, and no rubies on this device: their popups say so much, and lead nowhere.
-  if (currency == "CRYSTAL" || currency == "RUBY") {
-    return UISystemPopup::Instance()->Open(TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_" + currency, shortfall));
-  }
-  const Ref<Lobby> lobby = Lobby::Instance();
-  if (lobby && lobby->GetMenuState() == Lobby::MenuState::Shop) {
-    // Already in the shop: gold has a page of its own, and no page sells tickets.
-    const std::string text = TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_" + currency + "_IN_SHOP", shortfall);
-    if (currency != "GOLD") return UISystemPopup::Instance()->Open(text);
-    state.shopType = currency;
-    return UISystemPopup::Instance()->Open(text, Callback<>(), [] { GameData::Get().GoToShop(); });
-  }
+  const std::string text = TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_" + currency, shortfall);
+  // The shop sells no crystals.
+  if (currency == "CRYSTAL") return UISystemPopup::Instance()->Open(text);
   state.shopType = currency;
-  UISystemPopup::Instance()->Open(TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_" + currency, shortfall),
-                                  Callback<>(), [] { GameData::Get().GoToShop(); });
+  UISystemPopup::Instance()->Open(text, Callback<>(), [] { GameData::Get().GoToShop(); });
 }
 
 }  // namespace
