@@ -130,17 +130,19 @@ TEST_F(EpisodeChapterJourney, AMissionsRewardIsShownAsWritten) {
   EXPECT_EQ(TextOf("uiEpisodeMissions[1]/lblReward"), "x1000");
 }
 
-TEST_F(EpisodeChapterJourney, TooFewRubiesShowTheShortfallAndOpenNothing) {
+TEST_F(EpisodeChapterJourney, TooFewRubiesAskToVisitTheShopAndBuyNothing) {
   OpenChapter(3, "ruby=1");
-  // No shop sells rubies here: the shortfall says where they come from, and its one button leaves the chapter as it
-  // was.
+  // The shortfall asks whether to visit the shop: cancel leaves the chapter as it was, OK opens the shop's ruby page.
   Play("tap btnPurchaseRuby\n until UISystemPopup");
-  EXPECT_TRUE(FindVisible("UISystemPopup/btnCancel").empty());
-  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.3");
+  EXPECT_FALSE(FindVisible("UISystemPopup/btnCancel").empty());
+  Play("tap UISystemPopup/btnCancel\n gone UISystemPopup\n wait 0.3");
   EXPECT_FALSE(Shows("UIShopPanel"));
+  EXPECT_TRUE(Shows("uiEpisodeUnlock"));
+
+  Play("tap btnPurchaseRuby\n until UISystemPopup");
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n until UIShopRuby");
   EXPECT_TRUE(ChapterRecord(2)->isLock);
   EXPECT_EQ(Data().ruby, 1);
-  EXPECT_TRUE(Shows("uiEpisodeUnlock"));
 }
 
 TEST_F(EpisodeChapterJourney, AChapterWhoseConditionHoldsOpensFreeWithoutAQuestion) {
