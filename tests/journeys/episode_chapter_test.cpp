@@ -128,6 +128,8 @@ TEST_F(EpisodeChapterJourney, AMissionsRewardIsShownAsWritten) {
   OpenChapter(3, "story=1_3_4");
   ASSERT_EQ(UIEpisodeChapter::Instance()->nowStageData->id, "1_3_4");
   EXPECT_EQ(TextOf("uiEpisodeMissions[1]/lblReward"), "x1000");
+  // Every goal is its kind's one text, filled with the count: a goal of one hit too.
+  EXPECT_EQ(TextOf("uiEpisodeMissions[3]/lblMission"), "Reach the finish with a hit count below 1");
 }
 
 TEST_F(EpisodeChapterJourney, TooFewRubiesAskToVisitTheShopAndBuyNothing) {

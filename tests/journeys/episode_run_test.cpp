@@ -380,11 +380,11 @@ TEST_F(EpisodeRun, ThreeMissionsDoneStandAboveTheGoldAndReadAsTheyAreMet) {
   const Rect gold = AreaOf(std::string(kResult) + "/goldPlate");
   EXPECT_LT(gold.max.y, last.min.y) << "the gold stands below the last mission";
   EXPECT_LT(AreaOf(std::string(kResult) + "/objBonusShield").max.y, gold.min.y);
-  // A limit of one hit is no hit at all; the others keep their numbers.
+  // Each goal is its kind's text filled with the count, a limit of one hit as any other.
   const std::vector<Ref<Node>> goals = FindVisible(std::string(kResult) + "/lblMission");
   ASSERT_EQ(goals.size(), 3u);
   EXPECT_EQ(goals[1]->GetComponent<Label>()->PlainText(),
-            TextDataManager::GetText("UI_EPISODE_CHAPTER_STAGE_MISSION_HIT_1"));
+            TextDataManager::GetText("UI_EPISODE_CHAPTER_STAGE_MISSION_HIT", "1"));
   EXPECT_EQ(goals[0]->GetComponent<Label>()->PlainText(),
             TextDataManager::GetText("UI_EPISODE_CHAPTER_STAGE_MISSION_COIN", "80"));
   // Every mission done: the character's last line, the one that praises.

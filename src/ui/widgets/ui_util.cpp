@@ -86,11 +86,7 @@ std::string GetEquipmentNameText(std::string_view id) { return TextOf("TEXT_EQUI
 std::string GetEpisodeMissionText(std::string_view mission) {
   const auto goal = SplitPair(mission, ':');
   if (!goal) return {};
-  const std::string key = "UI_EPISODE_CHAPTER_STAGE_MISSION_" + goal->key;
-  // Such a text names no number.
-  if (const std::string own = key + "_" + goal->value; TextDataManager::HasText(own))
-    return TextDataManager::GetText(own);
-  return TextDataManager::GetText(key, goal->value);
+  return TextDataManager::GetText("UI_EPISODE_CHAPTER_STAGE_MISSION_" + goal->key, goal->value);
 }
 
 std::string GetRankingText(int ranking) {
