@@ -177,8 +177,6 @@ void UIGameSkill::SetSkillBtnGauge(float charge) {
   if (charge != 0) return;
   hasAnnouncedReady = false;
   ShowReady(false);
-  // A skill that is spent during the pop would leave the empty button swollen.
-  pop.Stop();
   ScaleFace(1);
   objArrow->SetActive(false);
   ChargeGauge().SetValue(0);
