@@ -51,6 +51,7 @@ void UIAlertFireball::SetLineWay(TYPE type) {
 
 Task UIAlertFireball::AlertProcess(Ref<Camera> stageCamera, Ref<Node> ball, bool isOnLeft, float seconds) {
   const float endTime = StageClock::Get().time + seconds;
+  // A ball that has gone ends the alert: its place is not there to be read.
   while (ball && StageClock::Get().time < endTime) {
     Vec3 point = stageCamera->WorldToViewport(ball->WorldPosition());
     if (!isOnLeft && point.x < 1) break;

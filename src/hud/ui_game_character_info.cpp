@@ -90,7 +90,8 @@ void UIGameCharacterInfo::Init() {
 void UIGameCharacterInfo::Refresh() {
   lblGold->RefreshToScoreProcess();
   if (!isInfiniteMode) powerGauge->Refresh();
-  // A bonus boss's budget runs out whether the runner rides or not.
+  // In a bonus boss's stage this gauge counts the time budget down and ends the stage at 0. Refreshed only while the
+  // runner rides, a runner whose ride had ended would run on past the budget until the map ran out.
   if (isRideMode || rideGauge->IsBonusMode()) rideGauge->Refresh();
   sprGoldIcon->GetNode().SetLocalScale(Vec3(1 + kGoldPulseGrowth * (1 - timePickupGold.GetTimeRate())));
   RefreshAbilityTimers();

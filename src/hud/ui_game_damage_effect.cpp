@@ -17,7 +17,8 @@ Task UIGameDamageEffect::DamageEffectProcess() {
   for (angle.StartTime(0.5f, 100, 80); !angle.IsEndTime(); co_await NextFrame()) {
     for (const Ref<Widget>& sprite : sprites) sprite->SetAlpha(std::abs(MathDatas::Sin(angle.GetLinearValue())));
   }
-  body->SetActive(false);
+  // The flash stays shown, clear.
+  for (const Ref<Widget>& sprite : sprites) sprite->SetAlpha(0);
 }
 
 }  // namespace tambrel

@@ -51,15 +51,18 @@ void UIGameOpenBox::Open(Ref<CharacterAnimation> box, std::vector<std::shared_pt
   GetNode().SetLocalPosition(Vec3(0));
 
   resultDatas = std::move(results);
-  // Crystals for spare cards come with the cards; the box's own are kicked out of it, cards or none.
-  crystalFromCard = 0;
-  for (const auto& result : resultDatas) crystalFromCard += result->crystalCount;
-  crystalFromBox = GameData::Get().changed_Crystal - crystalFromCard;
+  // Crystals for spare cards come with the cards; a box that gave cards kicks out the rest of the crystals.
+  crystalFromBox = crystalFromCard = 0;
+  if (!resultDatas.empty()) {
+    for (const auto& result : resultDatas) crystalFromCard += result->crystalCount;
+    crystalFromBox = GameData::Get().changed_Crystal - crystalFromCard;
+  }
 
   InitKickCoinDatas();
   InitBounceCoinMakers();
 
   lblTap->SetText(TextDataManager::GetText("POPUP_OPEN_BOX_TAP"));
+  // Without this a level that no box has, from a record or an episode row, would show the name's raw key.
   const int level =
       std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
   lblBoxName->SetText(TextDataManager::GetText(Format("POPUP_OPEN_BOX_BOSS_BOX_NAME_{0}", level)));

@@ -33,7 +33,8 @@ void UIGameRideOpenLabel::Hide() {
 }
 
 void UIGameRideOpenLabel::Refresh() {
-  if (!ride || !ride->IsActiveSelf() || ride->IsRide()) return Hide();
+  // A ride that has gone hides the label too: its object is not there to be read.
+  if (!ride || ride->IsRide()) return Hide();
   SetPosInUIRoot(*StageCamera(), ride->GetNode().WorldPosition());
   worldPos.y += kHeightAboveRide;
   RenderWorldPos();

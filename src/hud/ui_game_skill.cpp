@@ -177,8 +177,6 @@ void UIGameSkill::SetSkillBtnGauge(float charge) {
   if (charge != 0) return;
   hasAnnouncedReady = false;
   ShowReady(false);
-  // A skill that is spent during the pop would leave the empty button swollen.
-  pop.Stop();
   ScaleFace(1);
   objArrow->SetActive(false);
   ChargeGauge().SetValue(0);
@@ -194,6 +192,8 @@ void UIGameSkill::RefreshSkillBar() {
   if (const float gap = targetSkillGague - gauge.Value(); gap > 0) {
     gauge.SetValue(gauge.Value() + gap * StageClock::Get().deltaTime * (targetFastSkillGauge > 0 ? chargeRate : 1));
   }
+  // Only full points make the skill ready: a gauge still closing on a charge just short of 1 would otherwise show it
+  // ready, or store a charge, for points that cannot yet pay for it.
   if (targetSkillGague == 1) {
     gauge.SetValue(1);
     OnCharged();

@@ -37,6 +37,8 @@ constexpr float kPlateWidth = 286;
 constexpr float kCentredTextWidth = 274;
 constexpr float kAmountX = 177.5f;
 constexpr float kPointsX = 255;
+// An amount standing past this has been moved for points.
+constexpr float kFarAmountX = 180;
 
 Player& Runner() { return GamePlay::Instance()->LocalRunner(); }
 
@@ -151,7 +153,6 @@ void UIGettingItemInfo::BeginNotice(Notice::Kind kind) {
   lblItemInfo->fontSize = isRelay ? 19 : 25;
   lblItemInfo_sec->fontSize = isRelay ? 24 : 35;
   lblItemInfo_sec->fontStyle = isRelay ? FontStyle::Italic : FontStyle::Normal;
-  lblItemInfo_sec->GetNode().SetLocalX(kAmountX);
 }
 
 void UIGettingItemInfo::ShowItem(const Notice& notice) {
@@ -159,7 +160,13 @@ void UIGettingItemInfo::ShowItem(const Notice& notice) {
   auto [description, amount] = DescribeItemNotice(notice.name, notice.number);
   lblItemInfo->SetText(std::move(description));
   lblItemInfo_sec->SetText(std::move(amount));
-  if (notice.name == "P009" || notice.name == "K005") lblItemInfo_sec->GetNode().SetLocalX(kPointsX);
+  // Only an item's notice places the amount: a relay or a death notice leaves it where the last item put it.
+  Node& amountLabel = lblItemInfo_sec->GetNode();
+  if (notice.name == "P009" || notice.name == "K005") {
+    amountLabel.SetLocalX(kPointsX);
+  } else if (amountLabel.LocalPosition().x > kFarAmountX) {
+    amountLabel.SetLocalX(kAmountX);
+  }
 }
 
 void UIGettingItemInfo::ShowDeath(const Notice& notice) {

@@ -55,9 +55,16 @@ DEFINE_COMPONENT(UIPowerGauge) {
          effectPowerCenterObj, effectPowerObj, effectPowerParticles);
 }
 
+// Its looks for the power it starts with; the first refresh brings in the lower round and a skull.
 void UIPowerGauge::Init() {
   power = Runner().GetPower();
-  ShowLook();
+  const bool hasRounds = FullRounds(power) > 0;
+  sprBar->SetSprite(hasRounds ? "Ingame_Gauge_x2" : "Ingame_Gauge_x1");
+  if (hasRounds) sprBar_Under->SetSprite(FullRounds(power) > 1 ? "Ingame_Gauge_x2" : "Ingame_Gauge_x1");
+  sprBar_Under->SetActive(false);
+  sprPowerIcon->SetActive(!hasRounds);
+  sprLifeIcon->SetActive(hasRounds);
+  sprSkullIcon->SetActive(false);
   effShield->SetActive(false);
 }
 

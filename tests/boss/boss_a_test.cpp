@@ -332,8 +332,9 @@ TEST_F(BossAFromThePanel, BeatenItLeavesABoxThatIsKickedOpenAndTheResultLeadsBac
   ASSERT_GT(data.changed_Gold, 0);
   int crystalsOfCards = 0;
   for (const auto& result : data.openBoxResultDatas) crystalsOfCards += result->crystalCount;
-  const int paidCurrencies =
-      (data.changed_Gold > 0) + (data.changed_Ruby > 0) + (data.changed_Crystal - crystalsOfCards > 0);
+  // The box's own crystals are kicked out only of a box that gave cards.
+  const bool kicksCrystals = !data.openBoxResultDatas.empty() && data.changed_Crystal - crystalsOfCards > 0;
+  const int paidCurrencies = (data.changed_Gold > 0) + (data.changed_Ruby > 0) + kicksCrystals;
   const int paidGold = data.gold;
   EXPECT_EQ(paidGold, 1000 + data.changed_Gold);
   // Each currency that was paid takes one to three kicks, as drawn, and the tap after the last opens the box.

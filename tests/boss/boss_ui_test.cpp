@@ -440,7 +440,7 @@ class BossBox : public BossUi {
 
 TEST_F(BossBox, ThreeCurrenciesTakeAKickEachAndTheFourthTapOpens) {
   SetBoxPayout(1200, 30, 20);
-  const Ref<UIGameOpenBox> box = Open();
+  const Ref<UIGameOpenBox> box = Open(CardWithCrystals(0));
   Play("wait 0.5");
   kHudShots.Take(*driver, "boss_box_prompt");
   EXPECT_EQ(Text(*box, "lblTap"), TextDataManager::GetText("POPUP_OPEN_BOX_TAP"));
@@ -483,12 +483,16 @@ TEST_F(BossBox, OneCurrencyTakesOneToThreeKicksWhoseSharesAddUp) {
 }
 
 TEST_F(BossBox, WithNothingPaidTheFirstTapOpensAndTheBarStaysAway) {
-  // The crystals came for a spare card, not from the box itself.
-  SetBoxPayout(0, 0, 15);
-  const Ref<UIGameOpenBox> box = Open(CardWithCrystals(15));
-  EXPECT_TRUE(box->GetKickCoinDatas().empty());
-  EXPECT_EQ(TapsToOpen(*box), 1);
-  EXPECT_FALSE(TopBarShows());
+  // The crystals came for a spare card, not from the box itself; or the box gave no cards, and kicks out no crystals.
+  for (const auto& results : {CardWithCrystals(15), std::vector<std::shared_ptr<OpenBoxResultData>>{}}) {
+    SetBoxPayout(0, 0, 15);
+    const Ref<UIGameOpenBox> box = Open(results);
+    EXPECT_TRUE(box->GetKickCoinDatas().empty()) << results.size();
+    EXPECT_EQ(TapsToOpen(*box), 1) << results.size();
+    EXPECT_FALSE(TopBarShows()) << results.size();
+    box->GetNode().Destroy();
+    Play("wait 0.5");
+  }
 }
 
 }  // namespace

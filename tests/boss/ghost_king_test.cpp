@@ -283,6 +283,17 @@ TEST_F(GhostKing, AtZeroSecondsHeLeavesAndTheTableCountsCoinsAndTicketsWithTheHi
   Shot("ghost-king-result");
 }
 
+// The ride's gauge counts his budget down whether or not the runner still rides.
+TEST_F(GhostKing, HisBudgetEndsTheStageOnceTheRideHasGone) {
+  StartStage();
+  BossB& boss = *Boss();
+  if (Runner().IsRide()) Runner().RemoveRide(false);
+  driver->Wait(0.5f);
+  ASSERT_FALSE(Runner().IsRide());
+  boss.SetDurationSec(1);
+  driver->Until([&] { return boss.GetStatus() == Status::OVER; }, "the time to run out", 3);
+}
+
 TEST_F(GhostKing, TheStageEndsWhenFewerThan160TilesLieAhead) {
   // A course shorter than the budget: the flat land behind the drawing brings the end.
   StartStage(Course(260));

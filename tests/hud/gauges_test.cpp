@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/game_options.h"
 #include "engine/base/format.h"
 #include "engine/render/animated_sprite.h"
@@ -8,11 +10,14 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "hud/hud_parts.h"
+#include "hud/hud_space.h"
 #include "hud/ui_game_character_info.h"
 #include "hud/ui_game_mini_map.h"
+#include "hud/ui_game_play_base.h"
 #include "hud/ui_game_score_info.h"
 #include "hud/ui_game_skill.h"
 #include "hud/ui_getting_item_info.h"
+#include "hud/ui_power_gauge.h"
 #include "hud/ui_power_gauge_new.h"
 #include "resources/resource_manager.h"
 #include "runner/player.h"
@@ -171,6 +176,55 @@ TEST_F(Gauges, TheLivesCountFollowsThePower) {
   }
 }
 
+// The ring, which no screen of the run places, set up over a run and stepped by hand as its owner would.
+TEST_F(Gauges, TheRingFillsOncePerHundredAndFlashesAsItPassesAHundred) {
+  StartWithHud();
+  Runner().SetMaxPower(300);
+  const Ref<UIPowerGauge> ring =
+      LoadHudPart<UIPowerGauge>("UIInGame/UIPowerGauge", UIGamePlayBase::Instance()->pnlDepth31);
+  const Node& node = ring->GetNode();
+  const auto shows = [&](std::string_view name) { return node.FindDescendant(name)->IsActiveSelf(); };
+  const auto sprite = [&](std::string_view name) {
+    return node.FindDescendant(name)->GetComponent<Image>()->SpriteName();
+  };
+  const auto refresh = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      driver->Step();
+      ring->Refresh();
+    }
+  };
+
+  // Set up without power: the shield shows, and the skull waits for the first refresh.
+  Runner().SetPower(0);
+  ring->Init();
+  EXPECT_TRUE(shows("sprPowerIcon"));
+  EXPECT_FALSE(shows("sprSkullIcon"));
+  refresh(1);
+  EXPECT_TRUE(shows("sprSkullIcon"));
+  EXPECT_FALSE(shows("sprPowerIcon"));
+
+  // At exactly a hundred the second round begins at the ring's start, over a full first round.
+  Runner().SetPower(100);
+  ring->Init();
+  EXPECT_FALSE(shows("sprBar_Under"));
+  refresh(1);
+  EXPECT_FLOAT_EQ(node.FindDescendant("pgbPower")->GetComponent<Slider>()->Value(), 0.05f);
+  EXPECT_EQ(sprite("sprBar"), "Ingame_Gauge_x2");
+  EXPECT_TRUE(shows("sprBar_Under"));
+  EXPECT_EQ(sprite("sprBar_Under"), "Ingame_Gauge_x1");
+  EXPECT_EQ(node.FindDescendant("lblLife")->GetComponent<Label>()->PlainText(), "1");
+  EXPECT_FALSE(shows("effectPowerObj"));
+
+  // Rising through a hundred flashes the shield; rising within one does not.
+  for (const auto& [from, to, flashes] : {std::tuple{199.0f, 201.0f, true}, {120.0f, 180.0f, false}}) {
+    Runner().SetPower(from);
+    ring->Init();
+    Runner().SetPower(to);
+    refresh(60);
+    EXPECT_EQ(shows("effShield"), flashes) << from << " to " << to;
+  }
+}
+
 TEST_F(Gauges, TheScoreBonusGlowsEachTimeItRuns) {
   StartWithHud();
   const auto glows = [] { return Shows("effectScoreBonus") || Shows("effectScoreBonusLow"); };
@@ -229,6 +283,23 @@ TEST_F(Gauges, TheRelayNoticeGoesAheadOfTheQueueAndStartsTheRelay) {
   EXPECT_FALSE(Shows("lblItemInfo"));
 }
 
+// A pet's points stand further right than an item's amount. Only an item's notice places the second label, so the
+// relay's notice right after them finds it there, and the next item puts it back.
+TEST_F(Gauges, TheSecondLabelMovesOnlyForAnItem) {
+  StartWithHud({.relay = "C002"});
+  Hud().gettingItemInfo->StartDisplayPetSkill("P009", 500);
+  driver->Wait(0.1f);
+  EXPECT_EQ(Find("lblItemInfo_sec").LocalPosition().x, 255);
+  Runner().StartDie(Player::DIE_TYPE::DAMAGE);
+  Play("until uiface");
+  EXPECT_EQ(Text("lblItemInfo_sec"), "Lv.1 Marlo");
+  EXPECT_EQ(Find("lblItemInfo_sec").LocalPosition().x, 255);
+  driver->Wait(4);
+  Hud().gettingItemInfo->StartDisplayItem("magnet");
+  driver->Wait(0.1f);
+  EXPECT_EQ(Find("lblItemInfo_sec").LocalPosition().x, 177.5f);
+}
+
 TEST_F(Gauges, TheSkillButtonFillsAndFiresWhileJumpIsHeld) {
   StartWithHud();
   const Slider& gauge = *Hud().uiSkill->barSkillGauge;
@@ -248,6 +319,23 @@ TEST_F(Gauges, TheSkillButtonFillsAndFiresWhileJumpIsHeld) {
   EXPECT_TRUE(Runner().IsAir());
   EXPECT_EQ(Counters().charskill_count, 1);
   EXPECT_LT(gauge.Value(), 0.1f);
+}
+
+// The ready face pops to 1.35 and settles at 1.2. Spent during the pop, the skill empties the gauge and sets the face
+// to 1, but the pop runs on: the face keeps the size it leaves until the next empty gauge sets it again.
+TEST_F(Gauges, TheReadyFacePopsAndAResetDoesNotCutThePopShort) {
+  StartWithHud();
+  UIGameSkill& button = *Hud().uiSkill;
+  const Node& face = button.sprSkillbtn01->GetNode();
+  button.SetSkillBtnGauge(1);
+  driver->Wait(0.05f);
+  EXPECT_GT(face.LocalScale().x, 1.1f);
+  button.SetSkillBtnGauge(0);
+  EXPECT_EQ(face.LocalScale().x, 1);
+  driver->Wait(0.4f);
+  EXPECT_NEAR(face.LocalScale().x, 1.2f, 0.02f);
+  button.SetSkillBtnGauge(0);
+  EXPECT_EQ(face.LocalScale().x, 1);
 }
 
 TEST_F(Gauges, ACountSkillStoresEachFullGaugeUpToItsLimit) {

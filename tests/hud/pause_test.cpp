@@ -1,3 +1,4 @@
+#include "app/game_options.h"
 #include "drive/sight.h"
 #include "engine/scene/time.h"
 #include "hud/hud_fixture.h"
@@ -18,6 +19,8 @@ class Pause : public HudTest {
 };
 
 TEST_F(Pause, OpensByButtonBackKeyOrLostFocusAndCountsDownToResume) {
+  // The count reads the same in every language.
+  GameOptions::SetLanguageOption(0);
   const std::function<void()> ways[] = {
       [&] { driver->Tap("btnPause"); },
       [&] { driver->PressKey(Key::Escape); },
@@ -70,6 +73,16 @@ TEST_F(Pause, ARaceHasOneAllowanceForAllItsPauses) {
   GamePlayData::Get().SetMultiGamePlayDatas("2002", "", "");
   Play("tap btnPause\n wait 4.5\n tap btnContinue\n gone uiPause\n tap btnPause\n expect lblLeftSec 05");
   Play("wait 5\n gone objDisconnect\n wait 1\n until objDisconnect\n expect lblLeftSec 00\n expect lblLeftMSec .00");
+}
+
+// The hundredths of the allowance are rounded: two frames into a pause 9.9667 s are left, which reads 09.97.
+TEST_F(Pause, TheAllowanceRoundsItsHundredths) {
+  GamePlayData::Get().SetMultiGamePlayDatas("2002", "", "");
+  Stage().PauseGamePlay();
+  driver->Step();
+  driver->Step();
+  driver->Expect("lblLeftSec", "09");
+  driver->Expect("lblLeftMSec", ".97");
 }
 
 TEST_F(Pause, AFailureBeforeTheTutorialEndsOffersOnlyAReplay) {

@@ -4,6 +4,7 @@
 #include "app/util.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
+#include "engine/widgets/widget.h"
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_clear_bonus.h"
 #include "hud/ui_game_combo.h"
@@ -234,10 +235,16 @@ TEST_F(PopUpsInARun, AHitFlashesTheEdgesOfTheScreen) {
   Runner().SetMaxPower(100);
   Runner().SetPower(100);
   const Node& flash = *Hud().GetNode().FindDescendant("damageEffect")->FindDescendant("body");
+  const Widget& edge = *flash.FindDescendant("sprites")->GetComponent<Widget>();
   driver->Until([] { return Runner().GetPower() < 100; }, "the ball to hit", 6);
   EXPECT_TRUE(flash.IsActiveInHierarchy());
-  driver->Wait(0.6f);
-  EXPECT_FALSE(flash.IsActiveInHierarchy());
+  EXPECT_GT(edge.FinalAlpha(), 0.9f);
+  // |sin(130°)| after a quarter of a second; once the half second is over it stays shown, clear.
+  driver->Wait(0.25f);
+  EXPECT_NEAR(edge.FinalAlpha(), 0.77f, 0.06f);
+  driver->Wait(0.35f);
+  EXPECT_TRUE(flash.IsActiveInHierarchy());
+  EXPECT_EQ(edge.FinalAlpha(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RedZoneAlert, testing::Values(glm::ivec2{1280, 720}, glm::ivec2{1560, 720}));

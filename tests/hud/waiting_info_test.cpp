@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_options.h"
 #include "engine/base/color.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -214,6 +215,13 @@ TEST_F(WaitingInfoTest, ABattleShowsItsKindAndDifficultyWithoutHostsOrStartStage
     const Label& difficulty = *Part("movingBattleTop")->FindDescendant("lblDifficulty")->GetComponent<Label>();
     const Image& badge = *Part("movingBattleTop")->FindDescendant("spriteDifficulty")->GetComponent<Image>();
     EXPECT_EQ(difficulty.PlainText(), want.difficulty);
+    // The row's word stands as it is, in every language.
+    const int language = GameOptions::GetLanguageOptionIndex();
+    GameOptions::SetLanguageOption(0);
+    Info().Init();
+    EXPECT_EQ(difficulty.PlainText(), want.difficulty);
+    GameOptions::SetLanguageOption(language);
+    Info().Init();
     EXPECT_EQ(difficulty.color, Hex(want.colour));
     EXPECT_EQ(badge.color, Hex(want.colour));
     EXPECT_FLOAT_EQ(badge.Size().x, difficulty.Size().x + 25);

@@ -1,6 +1,8 @@
 // The time that a member of a race may stay paused: one budget for the whole run.
 #include "hud/ui_game_play_pause.h"
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
@@ -32,9 +34,11 @@ Task UIGamePlayPause::TimerProcess() {
 }
 
 void UIGamePlayPause::ShowLeftTime() {
-  const int hundredths = FloorToInt(totalLeftTime * 100);
-  lblLeftSec->SetText(Format("{0:D2}", hundredths / 100));
-  lblLeftMSec->SetText(Format(".{0:D2}", hundredths % 100));
+  const int seconds = FloorToInt(totalLeftTime);
+  // The hundredths are rounded; from .995 up they would read ".100" beside the same seconds, so they stop at .99.
+  const int hundredths = std::min(ToInt((totalLeftTime - seconds) * 100 + 0.5f), 99);
+  lblLeftSec->SetText(Format("{0:D2}", seconds));
+  lblLeftMSec->SetText(Format(".{0:D2}", hundredths));
   lblLeftMSec->GetNode().SetLocalX(lblLeftSec->GetNode().LocalPosition().x + lblLeftSec->Width());
 }
 

@@ -153,7 +153,7 @@ Task UIGamePlayPause::CloseProcess() {
     run->audioManager->PlaySound("SFX_INGAME_COUNT");
     co_await RealSeconds(kCountStepSec);
   }
-  lblCountDown->SetText(TextDataManager::GetText("TEXT_INGAME_GO"));
+  lblCountDown->SetText("GO");
   run->LocalRunner().PlaySound_Go();
   co_await RealSeconds(kCountStepSec);
 

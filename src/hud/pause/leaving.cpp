@@ -48,7 +48,8 @@ PlaySetting TeamOf(const EpisodeStageDetailData& stage) {
 
 }  // namespace
 
-// A run that is left or restarted stays frozen to its end, so that it can neither finish nor be reported meanwhile.
+// A run that is left or restarted stays frozen to its end. Set going again, it would run on under the request and the
+// scene change, behind a closed menu, and could finish and send the server the result of a run the player gave up.
 // Time starts again for the next scene.
 void UIGamePlayPause::OnDestroy() { Time::SetScale(1); }
 

@@ -20,7 +20,6 @@
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_split_timer.h"
-#include "ui/widgets/ui_util.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "web/state/battle_info_data.h"
 #include "web/state/game_data.h"
@@ -151,7 +150,7 @@ void UIBattlePanel::RefreshNowBattle() {
   // The row is laid out by the words' own width, up to what the panel leaves beside the picture.
   lblBattleTitle->SetWidth(std::min(lblBattleTitle->NaturalSize().x, kMaxTitleWidth));
   lblBattleInfo->SetText(Text(battle.desc));
-  lblNowBattleDifficulty->SetText(UIUtil::GetBattleDifficultyText(battle.difficulty));
+  lblNowBattleDifficulty->SetText(battle.difficulty);
   sprDifficultBackground->SetWidth(lblNowBattleDifficulty->Size().x + kDifficultyPadding);
   sprDifficultBackground->color = Hex(BattleData::GetHexColorByDifficulty(battle.difficulty));
   uiAlign->Reposition();

@@ -9,7 +9,6 @@
 #include "resources/tables/battle_data.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/battle_info_data.h"
 #include "web/state/game_data.h"
 
@@ -49,7 +48,7 @@ void UIcontentBattleInfo::Init(int index, bool /*nowBattleInfo*/) {
   if (sprBattleSubIcon) sprBattleSubIcon->SetSprite(battle->icon);
   lblBattle->SetText(TextDataManager::GetText(battle->typeText));
   lblBattleSub->SetText(BattleTitleText(battle->title));
-  lblDifficulty->SetText(UIUtil::GetBattleDifficultyText(battle->difficulty));
+  lblDifficulty->SetText(battle->difficulty);
   for (const Ref<Label>& caption : {lblHourText1, lblHourText2}) {
     if (caption) caption->SetText(TextDataManager::GetText("UI_BATTLE_HOUR"));
   }

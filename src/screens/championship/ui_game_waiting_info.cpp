@@ -19,7 +19,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_face.h"
 #include "ui/widgets/ui_moving_panel.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
@@ -210,7 +209,7 @@ void UIGameWaitingInfo::RefreshBattleInfo() {
   lblBattleName->SetText(row->iconText);
   if (const char* shadow = ShadowColour(row->battlePlayType)) sprBattleIconShadow->color = Hex(shadow);
 
-  lblDifficulty->SetText(UIUtil::GetBattleDifficultyText(row->difficulty));
+  lblDifficulty->SetText(row->difficulty);
   spriteDifficulty->SetWidth(lblDifficulty->Size().x + kDifficultyPadding);
   const int nameHalf = static_cast<int>(lblBattleName->Size().x) / 2;
   objDifficulty->SetLocalPosition(static_cast<float>(nameHalf + 10), kDifficultyY);

@@ -128,10 +128,6 @@ Color GetGuildBattleTypeColor(BattleData::BattlePlayType type) {
   }
 }
 
-std::string GetBattleDifficultyText(std::string_view difficulty) {
-  return difficulty.empty() ? std::string() : TextOf("BATTLE_DIFFICULTY_{0}", difficulty);
-}
-
 int GetChampionshipLeagueStep(int league) { return league < 1 ? 0 : (league - 1) / kLeaguesPerStep + 1; }
 
 std::string GetChampionshipLeagueText(int league) { return TextOf("TEXT_CHAMPIONSHIP_LEAGUE_{0}", league); }

@@ -31,8 +31,6 @@ std::string GetThemaIconSpriteName(std::string_view themaType);
 // In hexadecimal, as the league colours are.
 std::string GetThemaResultColor(std::string_view themaType, bool isInner);
 Color GetGuildBattleTypeColor(BattleData::BattlePlayType type);
-// The word on a battle's difficulty badge; none for a battle that names no difficulty.
-std::string GetBattleDifficultyText(std::string_view difficulty);
 
 // Leagues count from 1, five to a step, and run from V up to I within it. Below 1 is no league, which is step 0.
 int GetChampionshipLeagueStep(int league);
