@@ -126,13 +126,14 @@ TEST_F(BattleResult, OpensFromTheLastPlaceAndVeilsWhoIsStillRacing) {
   EXPECT_EQ(placeSound.starts, 1) << "the own place is told once";
 }
 
-TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
+TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGotOrThatTheyRetired) {
   FinishSecond("survivor");
   Member(kOthers[1]).SetState(PLAYER_STATE::PLAYER_STATE_DIE, 40);
   Member(kOthers[1]).grade = 2;
   Member(kOthers[1]).SetDistanceMeter("457");
   Member(kOthers[0]).point = 3;
   Own().point = 2;
+  Member(kOthers[2]).state = PLAYER_STATE::PLAYER_STATE_RETIRE;
   Result().RefreshUserInfo();
   Play("wait 1.6");
   const auto clearX = [](int place) { return Row(place).lblClear->GetNode().LocalPosition().x; };
@@ -142,10 +143,16 @@ TEST_F(BattleResult, SurvivorsShowTheirShieldsOrHowFarTheyGot) {
   EXPECT_TRUE(Row(0).sprShield2->IsActiveInHierarchy());
   EXPECT_TRUE(Row(1).sprShield1->IsActiveInHierarchy());
   EXPECT_FALSE(Row(1).sprShield2->IsActiveInHierarchy());
-  EXPECT_TRUE(Row(2).objUserPlaySurvivorFail->IsActiveInHierarchy());
-  EXPECT_EQ(Text(Row(2).lblDistance), "457");
-  EXPECT_EQ(Text(Row(2).lblDistanceText), "M");
-  EXPECT_FLOAT_EQ(Row(2).lblDistanceText->GetNode().LocalPosition().x, Row(2).lblDistance->Width() + 31.6f + 2);
+  // Rows go by state before place: the racer who gave up, with its fourth place and the word in every language,
+  // stands before the one who fell.
+  EXPECT_EQ(Text(Row(2).lblUserStatus), "RETIRE");
+  EXPECT_EQ(Row(2).lblUserStatus->fontSize, 32);
+  EXPECT_EQ(Text(Row(2).lblRank), "4");
+  EXPECT_TRUE(Row(3).objUserPlaySurvivorFail->IsActiveInHierarchy());
+  EXPECT_EQ(Text(Row(3).lblDistance), "457");
+  EXPECT_EQ(Text(Row(3).lblDistanceText), "M");
+  EXPECT_FLOAT_EQ(Row(3).lblDistanceText->GetNode().LocalPosition().x, Row(3).lblDistance->Width() + 31.6f + 2);
+  EXPECT_EQ(Text(Row(3).lblRank), "3");
   kHudShots.Take(*driver, "battle_result_survivor");
 }
 

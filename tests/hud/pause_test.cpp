@@ -4,7 +4,10 @@
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_play_pause.h"
 #include "hud/ui_game_skill.h"
+#include "resources/text_data_manager.h"
 #include "stage/game_play_data.h"
+#include "support/width_shots.h"
+#include "ui/overlays/ui_global_notice.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
@@ -107,6 +110,24 @@ TEST_F(Pause, CoversTheWholeHudBeneathIt) {
   const HudOrder order = OrderOf(Hud().uiPause->GetNode());
   EXPECT_GT(order.raised, 0) << "the lifted ready effect is drawn";
   EXPECT_TRUE(order.isOnTop);
+}
+
+// A toast runs on the game's clock: one that is showing as the player pauses stays where it rests, over the popup,
+// for as long as the pause lasts, and goes once the run goes on.
+class PauseNotice : public RunTest {};
+
+TEST_F(PauseNotice, AToastStaysOverThePauseUntilTheRunGoesOn) {
+  Launch();
+  Play("signin");
+  kHudShots.UseLanguage();
+  Start({.course = "0 |========================================|"});
+  Play("until btnPause");
+  UIGlobalNotice::Instance()->Open(TextDataManager::GetText("SYSTEM_NOTICE_CHAMPIONSHIP_INVITE_ACCEPT_LIMIT"));
+  Play("wait 0.6\n tap btnPause\n until btnContinue\n wait 4");
+  ExpectTheToastAtRestUnderTheTopEdge();
+  kHudShots.Take(*driver, "pause_notice");
+  driver->Resize(options.size);
+  Play("tap btnContinue\n gone uiPause 5\n gone UIGlobalNotice 3");
 }
 
 }  // namespace

@@ -68,11 +68,13 @@ TEST_F(ChallengeRun, ARunWithNoNewClearShowsNoneWithTheFirstMissionsIconsAndTheT
 // The way out keeps its place whether the ticket's replay stands beside it or, once all missions are met, not.
 TEST_F(ChallengeRun, TheWayOutKeepsItsPlaceWithOrWithoutTheReplay) {
   const auto centre = [](std::string_view node) { return ScreenAreaOf(node).Center().x; };
+  kHudShots.UseLanguage();
   PlayChallenge(kNoCoins);
   driver->Until("UIResultChallenge/uiStartTicket/btnStart", 60);
   driver->Wait(1);
   const float leave = centre("UIResultChallenge/btnNext");
-  kHudShots.Take(*driver, "challenge_result_replay");
+  // The shots leave the window at their last width; the way out is measured again at the first.
+  if (kHudShots.Take(*driver, "challenge_result_replay")) driver->Resize(options.size);
 
   for (auto& mission : GameData::Get().challengeData->missionDatas) mission.isComplete = true;
   UIGamePlayBase::Instance()->ShowGameResult();
