@@ -104,7 +104,7 @@ TEST_F(GuildMemberJourney, AnExpelledMembersProfileClosesAndTheGuildReadsAsItIsN
   kGuildShots.Take(*driver, "guild_info_after_expel");
 
   // Alone, the master may leave, after the question that every member is asked.
-  Play("tap btnGuildLeave\n until UISystemPopup");
+  Play("tap btnGuildLeave\n until UISystemPopup\n wait 0.4");
   EXPECT_EQ(TextOf("UISystemPopup/lblText"), TextDataManager::GetText("POPUP_GUILD_PROFILE_ASK_LEAVE"));
   kGuildShots.Take(*driver, "guild_leave_last");
   Play("tap UISystemPopup/btnOK\n gone UIGuildInfo\n until UILobby\n wait 0.5");

@@ -7,6 +7,7 @@
 #include "screens/shop/ui_popup_challenge_shop.h"
 #include "screens/shop/ui_popup_not_enough_card.h"
 #include "support/journey.h"
+#include "support/width_shots.h"
 #include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
@@ -37,6 +38,7 @@ class CardTradeJourney : public Journey {
 };
 
 TEST_F(CardTradeJourney, ALockedObjectIsOfferedWhatItStillNeedsToUnlock) {
+  kHudShots.UseLanguage();
   const std::string id = Object(false)->id;
   const int crystals = GameData::Get().crystal;
   ASSERT_GE(crystals, 10 * Price());
@@ -80,6 +82,8 @@ TEST_F(CardTradeJourney, ALockedObjectIsOfferedWhatItStillNeedsToUnlock) {
   UIPopupCardTrade::Instance()->Open(many);
   Play("until UIPopupCardTrade");
   driver->Expect("lblExp", "1234/10");
+  Play("wait 0.4");
+  if (kHudShots.Take(*driver, "card_trade_many")) driver->Resize(options.size);
   Play("key back\n gone UIPopupCardTrade");
 }
 

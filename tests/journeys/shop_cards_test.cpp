@@ -19,6 +19,7 @@
 #include "screens/shop/ui_global_open_card_result.h"
 #include "support/journey.h"
 #include "support/run_fixture.h"
+#include "support/width_shots.h"
 #include "ui/effects/ui_effect.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
@@ -197,6 +198,7 @@ TEST_F(CardTableJourney, OnlyARareCardIsHeardAsItZooms) {
 }
 
 TEST_F(CardTableJourney, ConvertedCardsCountTheirCrystalsUpByTapOrAllAtOnce) {
+  kHudShots.UseLanguage();
   const std::vector<std::string> texts{"1@C002*1=11#CRYSTAL*10", "2@R002*1=11#CRYSTAL*20", "3@P002*1=11#CRYSTAL*30"};
   Deal(texts);
   UntilSkipShows();
@@ -222,6 +224,7 @@ TEST_F(CardTableJourney, ConvertedCardsCountTheirCrystalsUpByTapOrAllAtOnce) {
   TapCard(0);
   Play("wait 1");
   EXPECT_EQ(Card(0)->lblCrystal->Text(), "x1500");
+  if (kHudShots.Take(*driver, "card_table_crystals")) driver->Resize(options.size);
 }
 
 TEST_F(CardTableJourney, BuyingAgainNeedsAPriceThatThePlayerCanPay) {
