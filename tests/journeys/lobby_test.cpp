@@ -2,16 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <set>
 #include <string>
 
-#include "app/scene_manager.h"
-#include "app/util.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/game_tables.h"
 #include "resources/photo_download_manager.h"
@@ -91,25 +91,35 @@ TEST_F(LobbyJourney, PopupsOfActionsOpenOnTheOptionOfTheLastAction) {
   EXPECT_TRUE(Shows("UIPopupFriend/inputUserId"));
 }
 
-// The story button's line tells in turn how far each episode has been played, only of those that are open.
-TEST_F(LobbyJourney, TheStoryLineTakesTurnsOnlyAmongTheOpenEpisodes) {
-  const auto titlesShown = [this] {
-    std::set<std::string> titles;
+// The story button's line tells in turn, every 2 s, how far each episode has been played, locked ones too.
+TEST_F(LobbyJourney, TheStoryLineTakesTurnsAmongEveryEpisode) {
+  const auto linesShown = [this](float seconds) {
+    std::vector<std::string> seen;
     driver->StepUntil(
         [&] {
           const std::string line = FindVisible("uiEpisodeButton/lblDesc").at(0)->GetComponent<Label>()->Text();
-          titles.insert(line.substr(0, line.find(" - ")));
+          if (seen.empty() || seen.back() != line) seen.push_back(line);
           return false;
         },
-        9);
-    return titles;
+        seconds);
+    return seen;
   };
-  const auto title = [](int episode) { return TextDataManager::GetText(Format("UI_EPISODE_TITLE_{0}", episode)); };
-  EXPECT_THAT(titlesShown(), ElementsAre(title(1)));
+  const int count = Tables().GetEpisodeDataCount();
+  ASSERT_GT(count, 2);
+  std::vector<std::string> lines;
+  for (int episode = 0; episode < count; ++episode) {
+    const auto percent = static_cast<int>(std::floor(GameData::Get().GetEpisodeProgressValue(episode) * 100));
+    lines.push_back(
+        Format("{0} - {1}%", TextDataManager::GetText(Format("UI_EPISODE_TITLE_{0}", episode + 1)), percent));
+  }
 
-  Launch();
-  Play("account story=2_1_1\n signin\n until UILobby\n gone cover");
-  EXPECT_THAT(titlesShown(), testing::UnorderedElementsAre(title(1), title(2)));
+  const std::vector<std::string> shown = linesShown(2.0f * static_cast<float>(count) + 1);
+  ASSERT_GE(shown.size(), static_cast<size_t>(count) + 1);
+  const auto first = std::ranges::find(lines, shown.front());
+  ASSERT_NE(first, lines.end()) << shown.front();
+  for (size_t turn = 0; turn < shown.size(); ++turn) {
+    EXPECT_EQ(shown[turn], lines[(static_cast<size_t>(first - lines.begin()) + turn) % lines.size()]) << turn;
+  }
 }
 
 TEST_F(LobbyJourney, ActionTextsOpenScreensAndOnlyWebAddresses) {
@@ -138,33 +148,21 @@ TEST_F(LobbyJourney, ServersBannersTurnAndLeadToTheirTargets) {
   Play("until objAccount 1\n key back\n tap uiLobbyBannerLeft/btnBanner[2]\n until objAccount 1");
 }
 
-// On every frame of an entry: with the pictures held or saved, and with the first one still to come.
-TEST_F(LobbyJourney, CarouselNeverShowsItsFrameWithoutItsFrontPicture) {
+// The carousel waits for no picture: on a start without the saved pictures it shows at once, and its front picture
+// fills in once it has come.
+TEST_F(LobbyJourney, CarouselShowsAtOnceAndItsPictureFillsInWhenItComes) {
   const auto frontPictureShows = [] {
     const std::vector<Ref<Node>> pictures = FindVisible("uiLobbyBanner/uiPhoto");
     return !pictures.empty() && pictures.front()->GetComponent<TextureImage>()->texture != nullptr;
   };
-  const auto expectEntry = [&](std::string_view entry, bool isFirstFrameShown) {
-    driver->Until("UILobby");
-    EXPECT_EQ(Shows("objWindow"), isFirstFrameShown) << entry;
-    for (int frame = 0; frame < 120; driver->Step(), ++frame) {
-      if (Shows("objWindow")) EXPECT_TRUE(frontPictureShows()) << entry << ", frame " << frame;
-    }
-    EXPECT_TRUE(Shows("objWindow")) << entry;
-  };
-
-  Play("tap uiChampionshipButton/btnBase\n until UIChampPanel\n gone UIPopupLeagueLoading\n key back");
-  expectEntry("back from the championship", true);
-  // As after a run: the lobby is built anew, and its pictures are read from their files.
-  SceneManager::Instance()->LoadLobbyScene();
-  driver->UntilGone("UILobby");
-  expectEntry("the lobby built anew", true);
-
-  // A picture that has never been fetched is awaited.
   std::filesystem::remove_all(PhotoDownloadManager::GetPath());
   Launch();
   SignIn();
-  expectEntry("a new start without the saved pictures", false);
+  driver->Until("UILobby");
+  EXPECT_TRUE(Shows("uiLobbyBanner/btnBanner"));
+  EXPECT_TRUE(Shows("uiLobbyBanner/uiDots"));
+  EXPECT_FALSE(frontPictureShows());
+  driver->Until(frontPictureShows, "the front picture", 5);
 }
 
 TEST_F(LobbyJourney, CarouselWrapsAroundAndSnapsOnlyToShownPictures) {
@@ -218,29 +216,38 @@ TEST_F(LobbyJourney, WidgetsShowThePlayersState) {
   EXPECT_FALSE(Shows("uiChampionshipButton/objBubble"));
   EXPECT_FALSE(Shows("uiLobbyBox/objBubble"));
 
-  // With no battle and no boss to tell of, the tickets stay.
-  for (int fact = 0; fact < 3; ++fact) Play("expect uiSpecialButton/lblDesc Tickets: 3\n wait 5");
+  // Each fact takes its 5 s, also that of a battle or a boss that the server has not told of.
+  for (int round = 0; round < 2; ++round) {
+    for (const char* fact : {"Tickets: 3", "BattleInfoData || BattleData is null", "BossData is null"}) {
+      Play(Format("expect uiSpecialButton/lblDesc {0}\n wait 5", fact));
+    }
+  }
 
   data.championshipBoxTime -= std::chrono::seconds(100);
   Lobby::Instance()->RefreshMenuDatas();
   EXPECT_TRUE(Shows("uiLobbyBox/objBubble"));
 
-  // The level's experience marks its thousands, as the counters beside it do.
-  const AccountData& level20 = *Tables().GetAccountData(20);
-  ASSERT_GT(level20.maxExp - level20.minExp, 1234);
-  data.level = 20;
-  data.exp = level20.minExp + 1234;
-  Lobby::Instance()->RefreshMenuDatas();
-  Play(Format("expect userInfo/lblExp 1,234\n expect userInfo/lblExpMax /{0}",
-              Util::GetCommaString(level20.maxExp - level20.minExp)));
+  // The level's experience in full up to 9999, and short from 10000: levels of 50000 each.
+  std::vector<std::string> levels;
+  for (int level = 1; level <= 21; ++level)
+    levels.push_back(Format("{0}|{1}|{2}|1|0|0", level, (level - 1) * 50000, level * 50000));
+  LoadRealTables({{"rankupreward", levels}});
+  for (const auto& [gained, shown] : {std::pair{1234, "1234"}, {9999, "9999"}, {10000, "10k"}}) {
+    data.level = 20;
+    data.exp = 19 * 50000 + gained;
+    Lobby::Instance()->RefreshMenuDatas();
+    Play(Format("expect userInfo/lblExp {0}\n expect userInfo/lblExpMax /50k", shown));
+  }
 }
 
 TEST_F(LobbyJourney, BarShowsTheGuildsProgressInWholeTenths) {
-  LoadRealTables({{"guildrankup", {"1|0|1000|0", "2|1000|3000|0"}}});
+  LoadRealTables({{"guildrankup", {"1|0|10000|0", "2|10000|30000|0"}}});
   GameData::Get().guildData =
-      std::make_shared<GuildData>(P_GuildInfoData{.gcoin = 2500, .gxp = 456}, GuildData::Whose::Own);
+      std::make_shared<GuildData>(P_GuildInfoData{.gcoin = 2500, .gxp = 4567}, GuildData::Whose::Own);
   Lobby::Instance()->RefreshMenuState(Lobby::MenuState::Guild);
   Play("expect lblGXP 45\n expect lblGXP2 .6%\n expect btnGuildGoldInfo 2,500\n gone btnRuby 1");
+  // The bar takes the share itself, not the tenths shown beside it.
+  EXPECT_FLOAT_EQ(FindVisible("sldGXP").at(0)->GetComponent<Slider>()->Value(), 0.4567f);
 }
 
 TEST_F(LobbyJourney, TermIsFetchedAgainWhenItsTimeIsUp) {

@@ -13,6 +13,7 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_menu.h"
+#include "screens/meta/ui_popup_mission.h"
 #include "screens/social/ui_popup_inbox.h"
 #include "ui/currency/ui_currency.h"
 #include "ui/effects/ui_effect.h"
@@ -48,6 +49,7 @@ void ShowCount(Node& badge, Label& label, int count) {
 }
 
 void OpenInbox() { UIPopupInbox::Instance()->Open(UIPopupInbox::State::Default); }
+void OpenMissions() { UIPopupMission::Instance()->Open(UIPopupMission::MissionType::DEFAULT); }
 
 }  // namespace
 
@@ -68,7 +70,8 @@ void UICurrencyPanel::OnStart() {
       [] { ShowTooltip(GetText("UI_CURRENCY_GUILD_GOLD_INFO"), ArrowType::TopLeft, 153, true); });
   btnInbox->SetDelegateOnClick(
       {this, [this] { WebServer::Instance()->SendRequestMessageList({this, &OpenInbox}, {}); }});
-  btnMission->SetDelegateOnClick([] { Lobby::Instance()->ExecuteSystemAction("MISSION", ""); });
+  btnMission->SetDelegateOnClick(
+      {this, [this] { WebServer::Instance()->SendRefreshMissionData({this, &OpenMissions}); }});
   btnMenu->SetDelegateOnClick([] { UIPopupMenu::Instance()->Open(); });
 
   FillMark(*lblRubyEvent, *sprRubyEvent, "UI_CURRENCY_RUBY_EVENT");
@@ -107,13 +110,15 @@ void UICurrencyPanel::RefreshGuildCurrencyDatas() {
 
   gxpTipMin = int64_t{guild->gxp} - row->minGXP;
   gxpTipMax = row->maxGXP - row->minGXP;
-  // In whole numbers: as a float, the tenth of 45.6 comes out as 5.
+  // The tenths are counted in whole numbers: in floats the tenth of 45.6 comes out as 5, and the bar would read 45.5%.
+  // A level whose bounds meet would divide by zero; it reads as full.
   const int64_t permille = gxpTipMax > 0 ? gxpTipMin * 1000 / gxpTipMax : 1000;
+  const float share = gxpTipMax > 0 ? static_cast<float>(gxpTipMin) / static_cast<float>(gxpTipMax) : 1;
   gxpTipPercentage = Format("{0}.{1}", permille / 10, permille % 10);
 
   uiEffectLevel->StartEffect(false);
   lblGuildLevel->SetText(std::to_string(guild->guildLevel));
-  sldGXP->SetValue(static_cast<float>(permille) / 1000);
+  sldGXP->SetValue(share);
   lblGXP->SetText(std::to_string(permille / 10));
   lblGXP2->SetText(Format(".{0}%", permille % 10));
   lblGXP->GetNode().SetLocalPosition(lblGXP2->GetNode().LocalPosition().x - lblGXP2->Width(), 0);

@@ -1,7 +1,12 @@
 #include "screens/lobby/run/lobby_game.h"
 
+#include <algorithm>
+
+#include "app/scene_manager.h"
 #include "drive/sight.h"
+#include "resources/game_tables.h"
 #include "screens/lobby/run/lobby_player.h"
+#include "screens/lobby/run/lobby_scenery.h"
 #include "screens/lobby/run/lobby_spine.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
@@ -49,8 +54,8 @@ TEST_F(LobbyRun, TheRunnerWearsTheTeamAndLeapsOnATap) {
   EXPECT_GT(runner->GetX(), start.x);
 }
 
-// Before the lobby's next refresh the rider must already sit on the seat, not stand inside the ride.
-TEST_F(LobbyRun, ARiderIsSeatedFromTheFirstFrameOnANewRide) {
+// From the run's next frame the rider sits on the seat of its new ride, wherever that ride has it.
+TEST_F(LobbyRun, ARiderSitsOnTheSeatOfANewRide) {
   const Ref<LobbyRide> ride = LobbyGame::Instance()->GetNode().GetComponentInChildren<LobbyRide>();
   const Ref<Node> body = runner->GetNode().FindDescendant("aniBody");
   ASSERT_TRUE(ride && body);
@@ -58,9 +63,11 @@ TEST_F(LobbyRun, ARiderIsSeatedFromTheFirstFrameOnANewRide) {
     SCOPED_TRACE(rideId);
     GameData::Get().CurPlaySetting().ride = std::string(rideId) + "_C1";
     LobbyGame::Instance()->ResumeLobbyGame();
+    driver->Step();
     const Vec3 seat = ride->GetSeatPosition();
-    EXPECT_NEAR(body->WorldPosition().x, seat.x, 0.01f);
-    EXPECT_NEAR(body->WorldPosition().y, seat.y, 0.01f);
+    // Placed before the frame's animation step moves the seat on a little.
+    EXPECT_NEAR(body->WorldPosition().x, seat.x, 0.1f);
+    EXPECT_NEAR(body->WorldPosition().y, seat.y, 0.1f);
     EXPECT_GT(seat.y, runner->GetY() + 1);
   }
 }
@@ -101,6 +108,84 @@ TEST_F(LobbyRun, AnAwakenedThirdLeapRideFiresOnTheSecondLeapEveryTime) {
     driver->Wait(0.05f);
     EXPECT_FALSE(FindVisible("bulletSrc").empty());
   }
+}
+
+// The background row sets the root of the background sets at its height from the root's own origin, at its scale.
+TEST_F(LobbyRun, TheBackgroundRowPlacesAndScalesTheBackgroundsRoot) {
+  const LobbyGameData* row = Tables().GetLobbyGameData(GameData::Get().lobbyGameGmap);
+  ASSERT_TRUE(row);
+  const Ref<Node> root = LobbyGame::Instance()->GetNode().FindDescendant("bgRoot");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->LocalPosition(), Vec3(0, row->posY, 0));
+  EXPECT_EQ(root->LocalScale(), Vec3(row->scale));
+}
+
+// While the lobby loads, 15 ground tiles are made and the first 14 are laid from them, so the first frames make none.
+TEST_F(LobbyRun, TheLoadMakesFifteenTilesAndLaysTheFirstFourteen) {
+  const Ref<LobbyGame> before = LobbyGame::Instance();
+  const auto tiles = [&](Search search) {
+    std::vector<Ref<LobbyLand>> found;
+    const Ref<LobbyGame> game = LobbyGame::Instance();
+    if (!game || game == before) return found;
+    for (const Ref<LobbyLand>& land : game->GetNode().GetComponentsInChildren<LobbyLand>(search)) {
+      if (land->GetNode().Name() == "landSrc") found.push_back(land);
+    }
+    return found;
+  };
+  SceneManager::Instance()->LoadLobbyScene();
+  driver->Until(
+      [&] {
+        return std::ranges::any_of(tiles(Search::ActiveOnly),
+                                   [](const Ref<LobbyLand>& land) { return land->GetX() > 1; });
+      },
+      "the first tiles laid");
+  EXPECT_EQ(tiles(Search::IncludeInactive).size(), 16u) << "the template and the fifteen made";
+  EXPECT_EQ(tiles(Search::ActiveOnly).size(), 14u);
+}
+
+// A long frame that carries the runner past the rainbow's tail still ends the road with a leap, the touch still held.
+TEST_F(LobbyRun, ALongFramePastTheRainbowsTailStillEndsTheRoad) {
+  Mount("R003");
+  WaitFor(STATUS::RUN);
+  for (int leap = 0; leap < 2; ++leap) {
+    driver->Press(kOpenSky);
+    driver->Wait(0.25f);
+    driver->Release();
+  }
+  driver->Press(kOpenSky);
+  WaitFor(STATUS::RAINBOW_RUN);
+  driver->Wait(0.35f);
+  ASSERT_EQ(runner->GetStatus(), STATUS::RAINBOW_RUN);
+  // One frame of a third of a second carries it past the tail; the road sees it there in the next.
+  driver->FastForward(1.0f / 3.0f);
+  driver->Step();
+  EXPECT_NE(runner->GetStatus(), STATUS::RAINBOW_RUN);
+  driver->Release();
+}
+
+// A bullet that waits is used again only while another waits beside it: with one waiting a new one is made.
+TEST_F(LobbyRun, AWaitingBulletIsUsedAgainOnlyWhileAnotherWaits) {
+  LobbyGame& game = *LobbyGame::Instance();
+  const auto bulletsMade = [&] {
+    const auto all = game.GetNode().GetComponentsInChildren<LobbyObject>(Search::IncludeInactive);
+    return std::ranges::count_if(all,
+                                 [](const Ref<LobbyObject>& each) { return each->GetNode().Name() == "bulletSrc"; });
+  };
+  const auto fire = [&] { game.SetNewBullet(runner->GetX(), 10, 112.5f); };
+  const auto allReturn = [&] {
+    driver->Until([] { return FindVisible("bulletSrc").empty(); }, "the bullets going back", 5);
+  };
+  const auto before = bulletsMade();
+
+  fire();
+  allReturn();
+  fire();
+  EXPECT_EQ(bulletsMade(), before + 2) << "one waiting";
+  allReturn();
+  fire();
+  EXPECT_EQ(bulletsMade(), before + 2) << "two waiting";
+  fire();
+  EXPECT_EQ(bulletsMade(), before + 3) << "one waiting again";
 }
 
 }  // namespace

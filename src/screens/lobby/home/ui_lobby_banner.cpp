@@ -23,29 +23,37 @@ float PlaceOf(int index) { return UILobbyBanner::BANNER_WIDTH * static_cast<floa
 
 }  // namespace
 
-DEFINE_COMPONENT(UILobbyBanner) { FIELDS(objWindow, objBanners, uiBanners, uiDots); }
+DEFINE_COMPONENT(UILobbyBanner) { FIELDS(objBanners, uiBanners, uiDots); }
 
 void UILobbyBanner::RefreshData() {
+  nowIndex = 0;
   bannerDatas = AvailableBanners(GameData::Get().bannerDatas);
-  RefreshBannerImages();
-  Rewind();
-  RefreshDots();
-  IsDragable() ? motion.Restart(ScrollBannerProcess()) : motion.Stop();
+  pictures.Restart(RefreshBannerImagesProcess());
+  dots.Restart(RefreshDotsProcess());
+  motion.Stop();
+  if (!IsDragable()) return;
+  objBanners->SetLocalX(0);
+  motion.Restart(ScrollBannerProcess());
 }
 
-void UILobbyBanner::RefreshBannerImages() {
+Task UILobbyBanner::RefreshBannerImagesProcess() {
   GrowPool(uiBanners, uiBanners.front(), Count(), "UILobbyBannerImage");
-  // A picture that is held or saved comes at once, so the carousel shows on the first frame; a new one is awaited.
-  objWindow->SetActive(false);
-  const Callback<> reveal{this, [this] { objWindow->SetActive(true); }};
+  co_await NextFrame();
   for (int i = 0; i < std::ssize(uiBanners); ++i) {
+    uiBanners[i]->GetNode().SetLocalX(PlaceOf(i));
     uiBanners[i]->SetActive(i < Count());
-    if (i < Count()) uiBanners[i]->RefreshData(*bannerDatas[i], i == 0 ? reveal : Callback<>());
+    if (i < Count()) uiBanners[i]->RefreshData(*bannerDatas[i]);
   }
+  objBanners->SetLocalX(0);
+}
+
+Task UILobbyBanner::RefreshDotsProcess() {
+  GrowPool(uiDots, uiDots.front(), Count(), "UIPageDot");
+  co_await NextFrame();
+  RefreshDots();
 }
 
 void UILobbyBanner::RefreshDots() {
-  GrowPool(uiDots, uiDots.front(), Count(), "UIPageDot");
   for (int i = 0; i < std::ssize(uiDots); ++i) {
     UIPageDot& dot = *uiDots[i];
     dot.GetNode().SetLocalX(kDotPitch * static_cast<float>(i));
@@ -105,7 +113,9 @@ void UILobbyBanner::OnDrag(const Touch& touch) {
   objBanners->SetLocalX(objBanners->LocalPosition().x + lastDragValue);
 }
 
-// The shown picture that the last step of the drag was bringing in.
+// The shown picture that the last step of the drag was bringing in. Only the shown ones are looked through: without
+// this a drag past the last picture, once the carousel has held more banners, would come to rest on a hidden spare,
+// an empty frame with no dot lit.
 int UILobbyBanner::DestinationIndex() const {
   const auto offsetOf = [this](int i) {
     return objBanners->LocalPosition().x + uiBanners[i]->GetNode().LocalPosition().x;

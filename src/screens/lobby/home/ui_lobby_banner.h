@@ -17,8 +17,8 @@ class UILobbyBanner final : public Component, public PointerTarget {
   COMPONENT(UILobbyBanner, Component);
 
  public:
-  // The pictures touch, so that nothing shows between two as they turn.
-  static constexpr float BANNER_WIDTH = 440;
+  // From one picture to the next on the strip.
+  static constexpr float BANNER_WIDTH = 600;
 
   void RefreshData();
   bool IsExistBanner() const { return Count() > 0; }
@@ -29,7 +29,9 @@ class UILobbyBanner final : public Component, public PointerTarget {
 
  private:
   int Count() const { return static_cast<int>(bannerDatas.size()); }
-  void RefreshBannerImages();
+  // Each fills its widgets a frame after it has made any new ones.
+  Task RefreshBannerImagesProcess();
+  Task RefreshDotsProcess();
   void RefreshDots();
   void Rewind();
   int DestinationIndex() const;
@@ -37,8 +39,6 @@ class UILobbyBanner final : public Component, public PointerTarget {
   Task ScrollBannerProcess();
   Task SnappingBannerProcess();
 
-  // The frame, with the pictures and the dots: hidden until the front picture is at hand.
-  Ref<Node> objWindow;
   // The strip that moves.
   Ref<Node> objBanners;
   std::vector<Ref<UILobbyBannerImage>> uiBanners;
@@ -47,6 +47,8 @@ class UILobbyBanner final : public Component, public PointerTarget {
   std::vector<std::shared_ptr<BannerData>> bannerDatas;
   int nowIndex = 0;
   float lastDragValue = 0;
+  TaskSlot pictures{this};
+  TaskSlot dots{this};
   // Turning or snapping.
   TaskSlot motion{this};
 };

@@ -25,14 +25,10 @@ int WaitingRewards(const BannerData& banner) {
 
 DEFINE_COMPONENT(UILobbyBannerImage) { FIELDS(btnBanner, uiPhoto, objBadge, lblBadge); }
 
-void UILobbyBannerImage::RefreshData(const BannerData& banner, Callback<> onShown) {
+void UILobbyBannerImage::RefreshData(const BannerData& banner) {
   btnBanner->SetDelegateOnClick(BannerTap(banner, "200_RB_"));
   uiPhoto->SetActive(!banner.imageURL.empty());
-  if (banner.imageURL.empty()) {
-    onShown();
-  } else {
-    uiPhoto->Init(banner.imageURL, kPictureWidth, kPictureHeight, onShown, onShown);
-  }
+  if (!banner.imageURL.empty()) uiPhoto->Init(banner.imageURL, kPictureWidth, kPictureHeight, {}, {});
 
   const int rewards = WaitingRewards(banner);
   objBadge->SetActive(rewards > 0);

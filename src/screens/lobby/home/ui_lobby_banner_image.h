@@ -14,8 +14,7 @@ class UILobbyBannerImage final : public Component {
   COMPONENT(UILobbyBannerImage, Component);
 
  public:
-  // `onShown` is called once the picture shows, or has failed to come, or at once for a banner without one.
-  void RefreshData(const BannerData& banner, Callback<> onShown);
+  void RefreshData(const BannerData& banner);
 
  private:
   Ref<UICustomButton> btnBanner;

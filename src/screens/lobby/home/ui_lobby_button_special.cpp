@@ -45,10 +45,16 @@ Task UILobbyButtonSpecial::RefreshInfoProcess() {
     lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_BEGINNER_DESC"));
     co_return;
   }
+  // Each fact with the level from which it is told; the tickets and the battle are told from the first level here.
+  const std::pair<void (Self::*)(), int> kFacts[] = {{&Self::SetSpecialTicketInfo, GameData::BATTLE_UNLOCK_LEVEL},
+                                                     {&Self::SetBattleInfo, GameData::BATTLE_UNLOCK_LEVEL},
+                                                     {&Self::SetBossInfo, GameData::BOSS_UNLOCK_LEVEL}};
   for (;;) {
-    for (const auto showFact : {&Self::SetSpecialTicketInfo, &Self::SetBattleInfo, &Self::SetBossInfo}) {
+    for (const auto& [showFact, level] : kFacts) {
       countdown.Stop();
-      if ((this->*showFact)()) co_await Seconds(kSecondsPerFact);
+      if (GameData::Get().level < level) continue;
+      (this->*showFact)();
+      co_await Seconds(kSecondsPerFact);
     }
   }
 }
@@ -57,34 +63,40 @@ void UILobbyButtonSpecial::ShowIcon(Ref<Image> icon) {
   for (const Ref<Image>& each : {sprTicket, sprBattle, sprBoss}) each->SetActive(each == icon);
 }
 
-bool UILobbyButtonSpecial::SetSpecialTicketInfo() {
+void UILobbyButtonSpecial::SetSpecialTicketInfo() {
   ShowIcon(sprTicket);
   lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_TICKET_DESC", GameData::Get().specialTicket));
-  return true;
 }
 
-bool UILobbyButtonSpecial::SetBattleInfo() {
+void UILobbyButtonSpecial::SetBattleInfo() {
   const auto info = GameData::Get().battleInfoData;
   const BattleData* battle = info ? Tables().GetBattleData(info->type) : nullptr;
-  if (!battle) return false;
   ShowIcon(sprBattle);
+  if (!battle) {
+    sprBattle->SetSprite("");
+    lblDesc->SetText("BattleInfoData || BattleData is null");
+    return;
+  }
   sprBattle->SetSprite(battle->typeIcon);
   if (info->state == "PROGRESS") {
     lblDesc->SetText(GetText("UI_LOBBY_SPECIAL_BATTLE_PROGRESS_DESC", GetTitleName(*battle)));
   } else {
     countdown.Restart(CountDownToBattle(GetTitleName(*battle), info->leftSec));
   }
-  return true;
 }
 
-bool UILobbyButtonSpecial::SetBossInfo() {
+void UILobbyButtonSpecial::SetBossInfo() {
   const auto boss = GameData::Get().bossData;
-  if (GameData::Get().level < GameData::BOSS_UNLOCK_LEVEL || boss->id.empty()) return false;
   ShowIcon(sprBoss);
+  // The store keeps an empty record for a boss that the server has not told of.
+  if (!boss || boss->id.empty()) {
+    sprBoss->SetSprite("");
+    lblDesc->SetText("BossData is null");
+    return;
+  }
   sprBoss->SetSprite(Format("Special_Icon_Boss_{0}", boss->id));
   const char* state = boss->isOpen ? "UI_LOBBY_SPECIAL_BOSS_PLAY_DESC" : "UI_LOBBY_SPECIAL_BOSS_COMPLETE_DESC";
   lblDesc->SetText(GetText(Format("TEXT_BOSS_NAME_{0}", boss->id)) + " - " + GetText(state));
-  return true;
 }
 
 Task UILobbyButtonSpecial::CountDownToBattle(std::string title, int deadline) {

@@ -19,10 +19,9 @@ class UILobbyButtonSpecial final : public UILobbyButtonBase {
 
  private:
   Task RefreshInfoProcess();
-  // Each answers whether there is such a fact to show.
-  bool SetSpecialTicketInfo();
-  bool SetBattleInfo();
-  bool SetBossInfo();
+  void SetSpecialTicketInfo();
+  void SetBattleInfo();
+  void SetBossInfo();
   void ShowIcon(Ref<Image> icon);
   Task CountDownToBattle(std::string title, int deadline);
 

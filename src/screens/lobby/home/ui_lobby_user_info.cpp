@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kLongestExactExp = 9999;
 
-// In full with its thousands marked, as the currency bar writes its own figures, or short beyond that.
+// In full, or short beyond that.
 std::string ExpText(int64_t exp) {
-  return exp > kLongestExactExp ? Util::GetSimpleIntString(exp) : Util::GetCommaString(exp);
+  return exp > kLongestExactExp ? Util::GetSimpleIntString(exp) : std::to_string(exp);
 }
 
 void OpenProfile() {
@@ -39,6 +39,7 @@ void UILobbyUserInfo::RefreshData() {
   const AccountData* row = Tables().GetAccountData(data.level);
   const int64_t gained = row ? int64_t{data.exp} - row->minExp : 0;
   const int span = row ? row->maxExp - row->minExp : 0;
+  // Without a span (a level with no row, or one whose bounds meet) the bar would divide by zero: it is shown full.
   const bool isAtTop = data.level >= GameData::GetUserMaxLevel() || span <= 0;
 
   lblLevel->SetText(std::to_string(data.level));

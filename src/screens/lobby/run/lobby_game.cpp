@@ -25,6 +25,8 @@ constexpr float kColumnWidth = LobbyObject::TILE_WIDTH / kColumnsPerTile;
 // Bare ground before each round of the decorations.
 constexpr int kLeadInColumns = 40;
 
+// Made while the lobby loads, so that the first frames make none.
+constexpr int TILE_POOL_SIZE = 15;
 // How many tiles are built at first, and how far ahead of the character after that.
 constexpr int kFirstTiles = 14;
 constexpr int TILE_REFRESH_INDEX = 10;
@@ -81,9 +83,8 @@ void LobbyGame::StartLobbyGame(Callback<> onComplete) {
 
 void LobbyGame::ChooseBackground() {
   if (const LobbyGameData* row = DrawSetup(GameData::Get().lobbyGameGmap)) setup = *row;
-  // From where the template puts it, which is what lines a set up with its camera.
   Node& root = *bgManager->bgRoot;
-  root.SetLocalY(root.LocalPosition().y + setup.posY);
+  root.SetLocalPosition(0, setup.posY, 0);
   root.SetLocalScale(Vec3(setup.scale));
 }
 
@@ -114,14 +115,32 @@ void LobbyGame::AddDecoDatas(const std::string& elementText) {
 }
 
 Task LobbyGame::LoadProcess(Callback<> onComplete) {
-  constexpr int kLoadingFrames = 3;
+  landSrc->SetActive(false);
+  rainbowSrc->SetActive(false);
+  co_await NextFrame();
+
+  while (std::ssize(lands.Active()) < TILE_POOL_SIZE) SetNewLand(0);
+  co_await NextFrame();
+
+  if (IsHighPerformance()) {
+    while (std::ssize(decos.Active()) < TILE_POOL_SIZE) decos.Take().Show("", 0, 0, {});
+  }
+  lands.ReturnAll();
+  decos.ReturnAll();
+  landBuildedIndex = 0;
   RefreshLands(kFirstTiles);
-  for (int frame = 0; frame < kLoadingFrames; ++frame) co_await NextFrame();
+  co_await NextFrame();
+
   RefreshObjectCostume();
   bgManager->Init(false, setup.bg);
-  RefreshCameraPos();
   onComplete();
   co_await GameProcess();
+}
+
+void LobbyGame::SetNewLand(int index) {
+  LobbyLand& land = lands.Take();
+  land.SetTile(GetTileSpriteCollectionData(setup.tile));
+  land.ShowAt(static_cast<float>(index) * LobbyObject::TILE_WIDTH, 0);
 }
 
 void LobbyGame::RefreshObjectCostume() {
@@ -176,9 +195,7 @@ Task LobbyGame::GameProcess() {
 
 void LobbyGame::RefreshLands(int targetIndex) {
   for (; landBuildedIndex < targetIndex; ++landBuildedIndex) {
-    LobbyLand& land = lands.Take();
-    land.SetTile(GetTileSpriteCollectionData(setup.tile));
-    land.ShowAt(landBuildedIndex * LobbyObject::TILE_WIDTH, 0);
+    SetNewLand(landBuildedIndex);
     lands.ReturnIf([&](const LobbyLand& old) { return old.GetX() < player->GetX() - kLandBehind; });
   }
 }
@@ -206,7 +223,10 @@ void LobbyGame::RefreshRainbows() {
 }
 
 void LobbyGame::SetNewBullet(float x, float y, float speed) {
-  LobbyObject& bullet = bullets.Take();
+  // A waiting bullet is used again only while another waits beside it.
+  constexpr size_t kLeastReadyToReuse = 2;
+  const bool isReused = bullets.Ready().size() >= kLeastReadyToReuse;
+  LobbyObject& bullet = bullets.Take([&](const LobbyObject&) { return isReused; });
   bullet.SetMoveDx(speed);
   bullet.ShowAt(x, y);
 }

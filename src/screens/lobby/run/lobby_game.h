@@ -52,6 +52,7 @@ class LobbyGame final : public Component {
   void SetPaused(bool paused);
 
   Task GameProcess();
+  void SetNewLand(int index);
   void RefreshLands(int targetIndex);
   void RefreshRainbows();
   void RefreshBullets();

@@ -50,8 +50,6 @@ DEFINE_COMPONENT(LobbyPlayer) { FIELDS(aniBody, ride); }
 
 void LobbyPlayer::Show(Ref<CharacterAnimation> animation) {
   Init();
-  // The lobby may have been left in the middle of a rainbow.
-  if (isRainbow) SkipNowJump();
   isRide = false;
   skill = {};
   StopRotatingAnimationEffect();
@@ -75,8 +73,6 @@ void LobbyPlayer::RideOn(std::string_view rideId, Ref<CharacterAnimation> animat
   }
   Run();
   TrailEffectControlActive(false);
-  // Seated now, so that the frame before the next refresh does not show the rider standing in the ride.
-  RefreshRideTransforms();
 }
 
 void LobbyPlayer::RideOff() {

@@ -30,13 +30,15 @@ void LobbyDeco::Show(std::string_view code, float x, float y, const OptionDictio
   const int prefabNumber = IntOption(options, "PREFAB", -1);
   if (prefabNumber >= 0) decoPrefab = LobbyGame::Instance()->GetDecoPrefabObject(prefabNumber - 1, *body);
 
-  const std::string collectionCode = prefabNumber < 0 ? LandDeco::CollectionOf(code) : "";
-  const SpriteCollectionPtr collection =
-      collectionCode.empty() ? nullptr : SpriteCollection::Load("Deco/Decos_" + collectionCode);
-  sprite->SetActive(collection != nullptr);
-  if (!collection) return;
-  sprite->SetSprite(collection, code);
+  const bool hasTemplate = prefabNumber >= 0;
+  sprite->SetActive(!hasTemplate);
   sprite->sortingOrder = body->LocalPosition().z < 0 ? kForegroundOrder : 0;
+  const std::string collectionCode = hasTemplate || code.empty() ? "" : LandDeco::CollectionOf(code);
+  // A collection that does not load leaves the picture as it was.
+  if (const SpriteCollectionPtr collection =
+          collectionCode.empty() ? nullptr : SpriteCollection::Load("Deco/Decos_" + collectionCode)) {
+    sprite->SetSprite(collection, code);
+  }
   LandDeco::Colour(*sprite, options);
 }
 
@@ -58,11 +60,14 @@ void LobbyRainbow::Show(int index, bool isHead, bool isLast, float x, float y) {
 }
 
 void LobbyRainbow::Refresh(LobbyPlayer& player) {
-  // Any point past its start will do: a long frame may carry the character over a whole piece.
-  if (isGrown || player.GetX() < GetX()) return;
-  const float share = (player.GetX() - GetX()) / RAINBOW_WIDTH;
+  if (isGrown) return band->SetLocalScale(1, 1);
+  // Any point past its start will do. Without this a long frame that carried the character over a whole piece would
+  // leave that piece unseen, and past the tail the character would run on in the air at twice its speed for as long
+  // as the screen is held.
+  if (player.GetX() < GetX()) return;
+  const float share = std::min((player.GetX() - GetX()) / RAINBOW_WIDTH, 1.0f);
   isGrown = share >= 0.99f;
-  band->SetLocalScale(isGrown ? 1 : share, 1);
+  band->SetLocalScale(share, 1);
   player.RainbowDustEffectOn();
   if (!isGrown || !isTail) return;
 
