@@ -145,12 +145,11 @@ void UIGameFinish::ShowFinish() {
   SetActive(true);
   objFinish->SetActive(false);
   objCountDown->SetActive(false);
-  lblFinish->SetText(TextDataManager::GetText("TEXT_INGAME_FINISH"));
   finishAni->Play("Finish");
 }
 
 void UIGameFinish::EndGameFinishCountDown() {
-  lblFinish->SetText(TextDataManager::GetText("TEXT_INGAME_GAME_OVER"));
+  lblFinish->SetText("GAME OVER");
   if (const auto battle = BattleHud()) battle->ShowGameEnd(false);
   objCountDown->SetActive(false);
   objFinish->SetActive(true);

@@ -100,6 +100,7 @@ class UIGameScoreInfo final : public Component {
   BonusCase lastBonusCase = BonusCase::None;
   // False once both glows of the score bonus were hidden, until one is shown: nothing else shows them.
   bool mayShowBonusGlow = true;
+  // Kept whole: a 32-bit float would show a cut score past 16,777,216 some points off the one to beat.
   int64_t nowCutScore = 0;
   int64_t lastCutScore = 0;
   std::string lastFaceURL;

@@ -21,10 +21,8 @@
 namespace tambrel {
 namespace {
 
-using TextDataManager::GetText;
-
-// Between the number and each word of the first line.
-constexpr float kWordGap = 16;
+// The stage's number stands in the gap.
+constexpr char kStageStart[] = "STAGE       START";
 
 std::string BackgroundName() {
   const std::string key = "LABEL_BGNAME_" + GameBackgroundManager::Instance()->GetLoadedMapName();
@@ -46,8 +44,8 @@ void SetEffectCameras(bool isOn) {
 }  // namespace
 
 DEFINE_COMPONENT(UIGameStart) {
-  FIELDS(storyObj, championObj, animator, lblStart, lblStroyName, lblChampionStart, lblChampionStage, lblChampionNumber,
-         lblChampionSecondStage, lblChampionSecondName, lblChampionSecondNumber, lblChampionSecondStart);
+  FIELDS(storyObj, championObj, animator, lblStart, lblStroyName, lblChampionStart, lblChampionNumber,
+         lblChampionSecondName, lblChampionSecondNumber, lblChampionSecondStart);
   EVENTS(EndStartStage);
 }
 
@@ -63,14 +61,13 @@ void UIGameStart::Open(OnCompleteGameStart onComplete) {
   SetActive(true);
   onCompleteGameStart = std::move(onComplete);
   if (GamePlay::IsPracticeRunMode()) {
-    OpenSingleStage(GetText("TEXT_INGAME_TRAINING_START"), PracticeName());
+    OpenSingleStage("TRAINING START", PracticeName());
   } else if (GamePlay::IsEpisodeMode()) {
-    OpenSingleStage(GetText("TEXT_STORY_STAGE_START"), BackgroundName());
+    OpenSingleStage(TextDataManager::GetText("TEXT_STORY_STAGE_START"), BackgroundName());
   } else if (GamePlay::IsChainedRun()) {
     OpenChainedStage();
   } else if (GamePlay::IsBattle()) {
-    OpenSingleStage(GetText("TEXT_STORY_BATTLE_START"),
-                    Format("[89BDFEFF]{0}[-]", GamePlayData::Get().readyBattleText));
+    OpenSingleStage("BATTLE START", Format("[89BDFEFF]{0}[-]", GamePlayData::Get().readyBattleText));
   }
   SetEffectCameras(true);
 }
@@ -96,7 +93,7 @@ void UIGameStart::OpenChainedStage() {
   if (stageNum == 1) {
     OpenFirstStage(isTutorial);
   } else if (GameOptions::GetGamePerformanceLevel() < GameOptions::GAME_PERFORMANCE_HIGH) {
-    OpenLaterStageAsLine(number);
+    OpenLaterStageAsLine(isTutorial, number);
   } else {
     OpenLaterStageInFull(number);
   }
@@ -105,34 +102,18 @@ void UIGameStart::OpenChainedStage() {
 
 void UIGameStart::OpenFirstStage(bool isTutorial) {
   animator->SetTrigger("Normal");
-  WriteFirstLine(isTutorial ? "" : "1");
-  if (!isTutorial) lblStroyName->SetText(BackgroundName());
-}
-
-// The number stands between the two words, and the line is centred whichever word is longer. Without a number, one
-// line of words stands across the place.
-void UIGameStart::WriteFirstLine(const std::string& number) {
-  lblChampionNumber->SetText(number);
-  if (number.empty()) {
-    lblChampionStage->SetText("");
-    lblChampionStart->pivot = Pivot::Center;
-    lblChampionStart->SetText(GetText("TEXT_INGAME_TUTORIAL_START"));
-    lblChampionStart->GetNode().SetLocalPosition(0, 0);
-    return;
+  lblChampionNumber->SetText(isTutorial ? "" : "1");
+  if (isTutorial) {
+    lblChampionStart->SetText("TUTORIAL START");
+  } else {
+    lblStroyName->SetText(BackgroundName());
   }
-  lblChampionStage->SetText(GetText("TEXT_INGAME_STAGE"));
-  lblChampionStart->pivot = Pivot::Left;
-  lblChampionStart->SetText(GetText("TEXT_INGAME_START"));
-  const float half = lblChampionNumber->NaturalSize().x / 2 + kWordGap;
-  const float shift = (lblChampionStage->Width() - lblChampionStart->Width()) / 2;
-  lblChampionStage->GetNode().SetLocalPosition(shift - half, 0);
-  lblChampionNumber->GetNode().SetLocalPosition(shift + 2, 4);
-  lblChampionStart->GetNode().SetLocalPosition(shift + half, 0);
 }
 
-void UIGameStart::OpenLaterStageAsLine(int number) {
+void UIGameStart::OpenLaterStageAsLine(bool isTutorial, int number) {
   animator->SetTrigger("Multi");
-  WriteFirstLine(std::to_string(number));
+  if (isTutorial) lblChampionStart->SetText(kStageStart);
+  lblChampionNumber->SetText(std::to_string(number));
   lblStroyName->SetText(BackgroundName());
   lblStroyName->pivot = Pivot::Left;
   lblStroyName->GetNode().SetLocalPosition(60, 0);
@@ -140,8 +121,6 @@ void UIGameStart::OpenLaterStageAsLine(int number) {
 
 void UIGameStart::OpenLaterStageInFull(int number) {
   animator->SetTrigger("Champion");
-  lblChampionSecondStage->SetText(GetText("TEXT_INGAME_STAGE"));
-  lblChampionSecondStart->SetText(GetText("TEXT_INGAME_START"));
   lblChampionSecondNumber->SetText(std::to_string(number));
   lblChampionSecondName->SetText(BackgroundName());
   lblChampionSecondStart->GetNode().SetLocalPosition(lblChampionSecondNumber->Width() + 174, 3);

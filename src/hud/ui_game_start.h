@@ -23,8 +23,7 @@ class UIGameStart final : public Component {
   void OpenSingleStage(std::string startText, std::string name);
   void OpenChainedStage();
   void OpenFirstStage(bool isTutorial);
-  void OpenLaterStageAsLine(int number);
-  void WriteFirstLine(const std::string& number);
+  void OpenLaterStageAsLine(bool isTutorial, int number);
   void OpenLaterStageInFull(int number);
   void ShowLayout(bool isChained, const Node& wideScreenCenter);
 
@@ -34,8 +33,6 @@ class UIGameStart final : public Component {
   Ref<Label> lblStart;
   Ref<Label> lblStroyName;
   Ref<Label> lblChampionStart;
-  Ref<Label> lblChampionStage;
-  Ref<Label> lblChampionSecondStage;
   Ref<Label> lblChampionNumber;
   Ref<Label> lblChampionSecondName;
   Ref<Label> lblChampionSecondNumber;

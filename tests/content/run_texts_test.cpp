@@ -55,7 +55,6 @@ TEST_F(RunTexts, TheRunsWordsAreAllJapaneseInJapanese) {
     for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(Readable(text), latin)) << text;
   }
   EXPECT_EQ(GetText("TEXT_INGAME_CHAPTER_STAGE", "2", "3"), "チャプター 2 - 3");
-  EXPECT_EQ(GetText("TEXT_INGAME_NEXT_GRADE", "S"), "Sランク");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
+#include "app/game_options.h"
 #include "app/util.h"
 #include "drive/sight.h"
 
@@ -13,6 +15,7 @@
 #include "hud/battle/ui_game_battle_speed_run_rank.h"
 #include "hud/battle_fixture.h"
 #include "hud/ui_game_finish.h"
+#include "hud/ui_game_start.h"
 #include "hud/ui_player_name.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_camera_manager.h"
@@ -223,6 +226,28 @@ TEST_F(BattleTest, AnotherRacerHomeCountsSevenSecondsDownToGameOver) {
   Play("wait 1.6");
   EXPECT_FALSE(Shows(Battle().uiGameBattleInfo));
   EXPECT_TRUE(Stage().IsGameEndProcessing());
+}
+
+// The race's banners say their words as they stand in every language: its start, and the game over that the finish
+// banner goes on showing.
+TEST_F(BattleTest, TheRacesBannersSayTheirOwnWords) {
+  StartRace("speedrun");
+  // Japanese, unless the shots name their language.
+  if (!std::getenv("TAMBREL_HUD_LANGUAGE")) GameOptions::SetLanguageOption(0);
+  UIGamePlayBattle& battle = Battle();
+  battle.uiGameStart->Open();
+  EXPECT_EQ(Text(battle.uiGameStart->GetNode().FindDescendant("lblStart")->GetComponent<Label>()), "BATTLE START");
+  Play("wait 0.5");
+  kHudShots.Take(*driver, "battle_start_banner");
+
+  UIGameFinish& finish = *battle.uiGameFinish;
+  finish.ShowGameFinishCountDown(1, true);
+  Play("wait 1.2");
+  EXPECT_EQ(Text(finish.lblFinish), "GAME OVER");
+  driver->Until([] { return Stage().IsGameEndProcessing(); }, "the run's end", 3);
+  Play("wait 0.3");
+  EXPECT_EQ(Text(finish.lblFinish), "GAME OVER");
+  kHudShots.Take(*driver, "battle_game_over_banner");
 }
 
 TEST_F(BattleTest, AGoalReachedStopsTheCountWhereItStands) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "app/game_options.h"
 #include "engine/base/format.h"
@@ -80,11 +83,54 @@ TEST_F(Gauges, EarnedBonusesTakeTurnsAndEndAtTheExactTotal) {
   EXPECT_EQ(Text("lblEarnedBonus"), "+20,000,001");
 }
 
-TEST_F(Gauges, AnEarnedBonusSaysWhereItCameFromInThePlayersLanguage) {
+// A breakdown of the rate that starts while an earned bonus counts leaves the total's count alone.
+TEST_F(Gauges, ABreakdownDuringAnEarnedBonusLeavesTheTotalsCountAlone) {
+  StartWithHud();
+  Stage().scoreData.AddChampionshipStartScore(1000);
+  Hud().scoreInfo->SetEarnedBonus("STAGE_CLEAR", 500);
+  Stage().scoreData.AddBonusScore(500, true);
+  Stage().RefreshScoreUI();
+  const auto total = [] {
+    std::string text = Text("lblTotalScore");
+    std::erase(text, ',');
+    return std::stod(text);
+  };
+  driver->Wait(2.2f);
+  Hud().scoreInfo->StartGuildBuffRegionSubtract(80);
+  double highest = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    driver->Step();
+    highest = std::max(highest, total());
+  }
+  EXPECT_EQ(highest, Score());
+  EXPECT_EQ(total(), Score());
+}
+
+// The line under the rate is written the same in every language.
+TEST_F(Gauges, AnEarnedBonusSaysWhereItCameFrom) {
   StartWithHud();
   GameOptions::SetLanguageOption(0);
   Hud().scoreInfo->SetEarnedBonus("STAGE_CLEAR", 1234.5f);
-  EXPECT_EQ(Text("lblEarnedBonusSub"), "クリアボーナス +1,234");
+  EXPECT_EQ(Text("lblEarnedBonusSub"), "CLEAR BONUS +1,234");
+  EXPECT_FALSE(Shows("uiScoreBonusFace"));
+  driver->Wait(3.5f);
+  Hud().scoreInfo->SetEarnedBonus("C002", 20);
+  EXPECT_EQ(Text("lblEarnedBonusSub"), "PARTY BONUS +20");
+  EXPECT_TRUE(Shows("uiScoreBonusFace"));
+}
+
+// A story run's panel shows grade letters, and names the next grade the same in every language.
+TEST_F(Gauges, TheGradeLadderNamesTheNextGrade) {
+  StartWithHud();
+  GameOptions::SetLanguageOption(0);
+  GamePlayData& play = GamePlayData::Get();
+  const std::string playMode = std::exchange(play.readyPlayMode, "StoryMode");
+  play.readyCutLineDatas = {{"B", 2500}, {"A", 4000}};
+  Hud().scoreInfo->Init();
+  play.readyPlayMode = playMode;
+  EXPECT_EQ(Text("lblGrade_My"), "C");
+  EXPECT_EQ(Text("lblNextRankTitleEng"), "B Rank");
+  EXPECT_EQ(Text("lblNextRankScore"), "2,500");
 }
 
 TEST_F(Gauges, ALostGuildBonusIsCountedOutOfTheRate) {
@@ -95,6 +141,10 @@ TEST_F(Gauges, ALostGuildBonusIsCountedOutOfTheRate) {
   driver->Wait(1);
   EXPECT_EQ(Text("lblScoreBonus"), std::to_string(rate + 80));
   EXPECT_EQ(Text("lblGuildRegionBonusSub"), "Guild region -80%");
+  // The fade ends on its last frame, a step short of full.
+  const float alpha = Find("lblGuildRegionBonusSub").GetComponent<Label>()->Alpha();
+  EXPECT_GT(alpha, 0.8f);
+  EXPECT_LT(alpha, 1);
   driver->Wait(2.2f);
   EXPECT_EQ(Text("lblScoreBonus"), std::to_string(rate));
   EXPECT_EQ(Text("lblGuildRegionBonusSub"), "");

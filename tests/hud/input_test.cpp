@@ -35,6 +35,19 @@ TEST_F(HudInput, TheSkillFiresOnReleaseWhileAnotherFingerHoldsTheJump) {
   EXPECT_EQ(Runner().GetJumpNum(), 1);
 }
 
+// The pause takes no finger off the skill button: the one lifted under it fires the skill.
+TEST_F(HudInput, TheSkillFiresOnReleaseUnderThePause) {
+  Runner().AddSkillPoint(Runner().GetMaxSkillPoint(), true);
+  driver->Wait(1);
+  const int skillFinger = driver->Press(driver->Aim("btnTouchSkill"));
+  driver->Wait(0.1f);
+  Play("tap btnPause\n until btnContinue");
+  EXPECT_EQ(Counters().charskill_count, 0);
+  driver->Release(skillFinger);
+  driver->Step();
+  EXPECT_EQ(Counters().charskill_count, 1);
+}
+
 TEST_F(HudInput, NeitherTapsNorSpaceReachAPausedRun) {
   Play("tap btnPause\n tap btnContinue");
   driver->PressKey(Key::Space);

@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <set>
 
+#include "app/game_options.h"
 #include "app/math_datas.h"
 #include "app/util.h"
 #include "drive/sight.h"
@@ -8,10 +10,14 @@
 #include "hud/hud_fixture.h"
 #include "hud/ui_game_clear_bonus.h"
 #include "hud/ui_game_combo.h"
+#include "hud/ui_game_play_champ.h"
+#include "hud/ui_game_start.h"
 #include "hud/ui_red_zone_alert.h"
 #include "objects/monster.h"
 #include "runner/character_animation/character_animation.h"
 #include "stage/game_object_manager.h"
+#include "support/width_shots.h"
+#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {
@@ -86,6 +92,35 @@ TEST_F(PopUps, AComboStaysWhileItCanGrowAndKeepsTheRunsBest) {
   Play("wait 1.4\n expect lblCombo 5");
   driver->UntilGone("UIGameCombo", 0.5f);
   EXPECT_EQ(Counters().monstercombo_inplay, 7);
+}
+
+// The first stage's banner, in every language: the stage's number in the gap of the template's words, or, before the
+// start tutorial is done, the tutorial's words and no number.
+TEST_F(PopUps, TheFirstStagesBannerSaysItsOwnWords) {
+  // Japanese, unless the shots name their language.
+  GameOptions::SetLanguageOption(std::getenv("TAMBREL_HUD_LANGUAGE") ? 1 : 0);
+  kHudShots.UseLanguage();
+  UIGameStart& banner = *UIGamePlayBase::Instance()->uiChamp->uiGameStart;
+  const auto text = [&](std::string_view name) {
+    return banner.GetNode().FindDescendant(name)->GetComponent<Label>()->PlainText();
+  };
+  GameData& data = GameData::Get();
+  data.completedTutorials = {"TUTO_START"};
+  banner.Init();
+  banner.Open();
+  EXPECT_EQ(text("lblChampionStart"), "STAGE       START");
+  EXPECT_EQ(text("lblChampionNumber"), "1");
+  Play("wait 0.5");
+  kHudShots.Take(*driver, "start_banner_first");
+
+  data.completedTutorials.clear();
+  data.isTestTutorial = false;
+  banner.Init();
+  banner.Open();
+  EXPECT_EQ(text("lblChampionStart"), "TUTORIAL START");
+  EXPECT_EQ(text("lblChampionNumber"), "");
+  Play("wait 0.5");
+  kHudShots.Take(*driver, "start_banner_tutorial");
 }
 
 TEST_F(PopUps, TheClearBonusCountsUp) {

@@ -82,9 +82,8 @@ bool UIGamePlayCommon::TutorialLetsPass(bool isPress) {
   return condition != "SKILL";
 }
 
-// A finger that was down when the pause opened must not spend the skill as it lifts.
 void UIGamePlayCommon::OnPressSkill(bool isPress) {
-  if (isPress || !uiSkill || !uiSkill->IsActiveSelf() || uiPause->IsActiveSelf()) return;
+  if (isPress || !uiSkill || !uiSkill->IsActiveSelf()) return;
   if (GamePlay::IsSpeedRunMode()) {
     Runner().StartSpeedRunSkill();
   } else if (GamePlay::IsHuntingMode()) {

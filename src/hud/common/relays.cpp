@@ -40,8 +40,8 @@ void UIGamePlayCommon::StartCandyWorld(float seconds) {
 void UIGamePlayCommon::EndCandyWorld() {
   if (miniMap) miniMap->EndCandyWorld();
   if (uiSkill) uiSkill->EndCandyWorld();
-  // The result sums up what the score panel counted, and hands the total back to it: a run without that panel
-  // (practice, challenge, episode) has nothing to sum up.
+  // The result reads the distance from the score panel and hands the total back to it. Without this, a practice,
+  // challenge or episode run, which has no score panel, would fail inside the result and leave it on the screen.
   if (candyWorldResult && scoreInfo) candyWorldResult->ShowResult();
 }
 

@@ -23,7 +23,6 @@
 #include "hud/ui_ghost_debuff.h"
 #include "hud/ui_red_zone_alert.h"
 #include "hud/ui_tutorial.h"
-#include "resources/text_data_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "ui/effects/ui_effect.h"
@@ -94,7 +93,6 @@ void UIGamePlayCommon::Init() {
   uiTutorial = LoadHudPart<UITutorial>("UIInGame/UITutorial", Root().pnlDepth10);
   damageEffect->Init();
   ghostDebuff->Init();
-  lblTapToStart->GetComponent<Label>()->SetText(TextDataManager::GetText("TEXT_INGAME_TAP_TO_START"));
   HideTextTapToStart();
 }
 

@@ -167,7 +167,6 @@ Task UIGameScoreInfo::FadeIn(Ref<Label> line, float startY, float seconds) {
     line->SetAlpha(fade.GetEaseInValue(1));
     line->GetNode().SetLocalPosition(kLineX, startY - kLineHeight * fade.GetEaseOutValue(1));
   }
-  line->SetAlpha(1);
 }
 
 Task UIGameScoreInfo::Count(std::vector<BonusLine> lines, float baseRate, float countSec, float lineSec) {
@@ -184,7 +183,8 @@ Task UIGameScoreInfo::Count(std::vector<BonusLine> lines, float baseRate, float 
     lblScoreBonus->SetText(ToText(MathDatas::RoundToInt(rate)));
   }
   for (const BonusLine& line : lines) line.label->SetText("");
-  // The count stops a frame short and knows nothing of a doubled score, so the true rate is written again.
+  // Without this the rate would keep what the count reached, a frame short of the bonus and blind to a running
+  // score-bonus item's doubling, until the rate next changes.
   lastScoreBonusRate = -1;
 }
 

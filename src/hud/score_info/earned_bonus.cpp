@@ -6,7 +6,6 @@
 #include "app/util.h"
 #include "engine/widgets/label.h"
 #include "hud/ui_continuity_label.h"
-#include "resources/text_data_manager.h"
 #include "stage/game_play.h"
 #include "stage/stage_clock.h"
 #include "ui/widgets/ui_face.h"
@@ -19,9 +18,8 @@ constexpr float kHoldSec = 2;
 constexpr float kCountSec = 1;
 
 std::string LineText(std::string_view fromCode, int64_t points) {
-  return TextDataManager::GetText(
-      fromCode == kStageClear ? "TEXT_INGAME_CLEAR_BONUS_LINE" : "TEXT_INGAME_PARTY_BONUS_LINE",
-      Util::GetCommaString(points));
+  return Format(fromCode == kStageClear ? "[D1ABF9FF]CLEAR BONUS[-] +{0}" : "[D1ABF9FF]PARTY BONUS[-] +{0}",
+                Util::GetCommaString(points));
 }
 
 }  // namespace
@@ -69,7 +67,9 @@ float UIGameScoreInfo::EarnedBonusLineY() const {
 }
 
 Task UIGameScoreInfo::CountEarnedBonus(EarnedBonus bonus) {
-  // The share still to count is eased on the stage clock; the points themselves stay exact however large.
+  // The points and the total are kept as they came, not read back from text as 32-bit floats: without this a total
+  // past 16,777,216 would end some points off the score. The count has a timer of its own, for the same reason: were
+  // it shared with the rate's breakdowns, one started meanwhile would restart it and throw the shown total off.
   GameTimeObject count;
   for (count.StartTime(kCountSec, -1, 1); !count.IsEndTime(); co_await NextFrame()) {
     const double left = bonus.points * count.GetEaseInValue(1);

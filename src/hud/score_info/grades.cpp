@@ -8,7 +8,6 @@
 #include "app/util.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
@@ -89,7 +88,7 @@ void UIGameScoreInfo::EvaluateGrade(double nowScore) {
 
 void UIGameScoreInfo::SetNowGrade() {
   const Grade* grade = FindGrade(&Grade::letter, nowGrade);
-  lblNextRankTitleEng->SetText(TextDataManager::GetText("TEXT_INGAME_NEXT_GRADE", grade ? grade->next : ""));
+  lblNextRankTitleEng->SetText(Format("{0} Rank", grade ? grade->next : ""));
   lblNextRankScore->SetText(Util::GetCommaString(nowCutScore));
   if (!grade) return;
   lblGrade_My->SetText(std::string(grade->text));
