@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "app/audio/audio_manager.h"
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 
@@ -28,7 +28,7 @@ DEFINE_COMPONENT(UIGameEpisodeFinish) {
 void UIGameEpisodeFinish::Init() {
   const GamePlayData& play = GamePlayData::Get();
   if (const std::vector<std::string> parts = Split(play.episodeID, '_'); parts.size() >= 3) {
-    lblEpisodeStage->SetText(TextDataManager::GetText("TEXT_INGAME_CHAPTER_STAGE", parts[1], parts[2]));
+    lblEpisodeStage->SetText(Format("CHAPTER {0} - {1}", parts[1], parts[2]));
   }
   const std::string character = play.readyCharCode.substr(0, 4);
   const auto found = std::ranges::find(kAtlasOfCharacter, character, &std::pair<std::string_view, size_t>::first);

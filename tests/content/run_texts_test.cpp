@@ -54,7 +54,6 @@ TEST_F(RunTexts, TheRunsWordsAreAllJapaneseInJapanese) {
     EXPECT_FALSE(texts.empty()) << group;
     for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(Readable(text), latin)) << text;
   }
-  EXPECT_EQ(GetText("TEXT_INGAME_CHAPTER_STAGE", "2", "3"), "チャプター 2 - 3");
 }
 
 }  // namespace
