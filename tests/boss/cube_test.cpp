@@ -73,8 +73,8 @@ class Cube : public ModeRunJourney {
     GameStartManager::Instance()->StartBossGame(nullptr, row, team);
     PlayCourse(course, earlier);
     if (showsIntro) {
-      driver->Until([] { return UIGamePlayBase::Instance()->uiBossD->bossIntro->IsActiveInHierarchy(); },
-                    "the cube's intro");
+      driver->Until([] { return Intro().IsActiveInHierarchy(); }, "the cube's intro");
+      const float shown = Now();
       // The banner plays in the open, once the loading screen has gone.
       EXPECT_FALSE(SceneManager::Instance()->IsLoading());
       EXPECT_EQ(Boss()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
@@ -83,12 +83,20 @@ class Cube : public ModeRunJourney {
       ASSERT_TRUE(BossDCamera());
       EXPECT_TRUE(BossDCamera()->IsActiveInHierarchy());
       Shot("cube-intro");
+      // Nothing takes the banner away: it reads until its three seconds are nearly over and has faded out by itself
+      // as they end.
+      driver->Until([&] { return Now() - shown >= 2.5f; }, "the banner's last half second");
+      EXPECT_FALSE(TextsIn(Intro().GetNode()).empty());
+      driver->Until([&] { return Now() - shown >= 3.1f; }, "the banner's end");
+      EXPECT_TRUE(Intro().IsActiveSelf());
+      EXPECT_TRUE(TextsIn(Intro().GetNode()).empty());
     }
     driver->Until([] { return Boss() && Boss()->GetStatus() == Status::PLAY; }, "the cube's opening", 20);
     if (showsIntro) EXPECT_FALSE(BossDCamera()->IsActiveInHierarchy());
   }
 
   static Ref<Camera> BossDCamera() { return GameBackgroundManager::Instance()->bgCamera_BossD; }
+  static UIGameBossIntro& Intro() { return *UIGamePlayBase::Instance()->uiBossD->bossIntro; }
 
   static Ref<BossD> Boss() {
     const Ref<BossCommon> boss = GameObjectManager::Instance()->GetBoss();
