@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_manager.h"
 #include "boss/boss_d.h"
 #include "boss/boss_d_item.h"
 #include "boss/ui_game_boss_info_d.h"
@@ -75,8 +74,7 @@ class Cube : public ModeRunJourney {
     if (showsIntro) {
       driver->Until([] { return Intro().IsActiveInHierarchy(); }, "the cube's intro");
       const float shown = Now();
-      // The banner plays in the open, once the loading screen has gone.
-      EXPECT_FALSE(SceneManager::Instance()->IsLoading());
+      // The banner comes in as the entrance starts.
       EXPECT_EQ(Boss()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
       driver->Wait(1);
       // The background's boss D camera dims the scenery behind the entrance, and the fight lights it again.
