@@ -15,7 +15,7 @@
 namespace tambrel {
 namespace {
 
-// The intro lasts as long as its banner's clips.
+// The intro lasts as long as its banner's clip, which fades it out again.
 constexpr float kIntroSec = 3.01666f;
 constexpr float kIntroTailSec = 4.7f;
 constexpr Vec3 kIntroPlace{1, 0, 1};
@@ -64,8 +64,6 @@ void UIGamePlayBossD::ShowBossIntroAni() { UIGamePlayBase::Instance()->StartTask
 Task UIGamePlayBossD::OpeningAniProcess() {
   if (bossIntro) bossIntro->StartAni();
   co_await StageSeconds(kIntroSec);
-  // The banner has played: it would stand over the run otherwise.
-  if (bossIntro) bossIntro->EndAni();
   co_await StageSeconds(kIntroTailSec);
   if (const Ref<UIGamePlayBase> root = UIGamePlayBase::Instance(); root && root->uiCommon)
     root->uiCommon->ShowBtnPause();

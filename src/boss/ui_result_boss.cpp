@@ -53,14 +53,9 @@ namespace {
 
 using TextDataManager::GetText;
 
-// Where a fighting boss stands before the screen's own camera, and how large. The dragon, taller and longer than the
-// others, stands smaller, between its name above and its health figure below, which its coils would hide.
-struct ModelPlace {
-  Vec3 position;
-  float scale;
-};
-constexpr ModelPlace kBossModelPlace{{265, -70, 600}, 17};
-constexpr ModelPlace kDragonModelPlace{{265, -40, 600}, 10.5f};
+// Where a fighting boss stands before the screen's own camera, and how large.
+constexpr Vec3 kBossModelPosition{265, -70, 600};
+constexpr float kBossModelScale = 17;
 // The width of the health bar, which the spark at its end runs along.
 constexpr float kHealthBarWidth = 320;
 constexpr float kRateThumbRadius = 180;
@@ -208,9 +203,8 @@ void UIResultBoss::ShowBossHealth(const BossCommon& boss) {
 void UIResultBoss::MoveBossIntoScreen(BossCommon& boss) {
   Node& model = boss.GetNode();
   model.SetParent(camera3D);
-  const ModelPlace& place = boss.GetBossType() == BossType::BlueDragon ? kDragonModelPlace : kBossModelPlace;
-  model.SetLocalPosition(place.position);
-  model.SetLocalScale(place.scale, place.scale, place.scale);
+  model.SetLocalPosition(kBossModelPosition);
+  model.SetLocalScale(kBossModelScale, kBossModelScale, kBossModelScale);
   model.SetLayerRecursively(Layer::Named("UI"));
   // The HUD's camera draws it among the screen's widgets: just above its name, so over the screen's dimmed back.
   for (const Ref<Renderer>& renderer : model.GetComponentsInChildren<Renderer>()) renderer->DrawBeside(lblBossName, 1);

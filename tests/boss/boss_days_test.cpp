@@ -136,13 +136,17 @@ TEST_F(BossDays, OnThursdayTheCubeGrowsWhileTheViewWidensAndThePanelPaysItsGemsO
   StartFromPanel(kThursday, "day_d_panel");
   const auto cube = [] { return FieldBoss<BossD>(); };
   ASSERT_TRUE(cube());
-  // Its banner, over the cube's own intro, once the loading screen has gone.
-  driver->Until([] { return UIGamePlayBase::Instance()->uiBossD->bossIntro->IsActiveInHierarchy(); }, "the banner", 5);
+  // Its banner, over the cube's own intro: the map wakes the cube only after the loading screen has gone, so that the
+  // banner comes in in the open.
+  const UIGameBossIntro& banner = *UIGamePlayBase::Instance()->uiBossD->bossIntro;
+  EXPECT_FALSE(banner.IsActiveInHierarchy()) << "the banner came in under the loading screen";
+  driver->Until([&] { return banner.IsActiveInHierarchy(); }, "the banner", 5);
   EXPECT_FALSE(SceneManager::Instance()->IsLoading());
   EXPECT_EQ(cube()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
   const Ref<Camera> scenery = GameBackgroundManager::Instance()->bgCamera_BossD;
   ASSERT_TRUE(scenery);
   EXPECT_TRUE(scenery->IsActiveInHierarchy()) << "the scenery dims behind the entrance";
+  driver->Wait(1);
   kHudShots.Take(*driver, "day_d_intro");
   driver->Until([&] { return cube()->GetStatus() == Status::PLAY; }, "the fight", 30);
   EXPECT_FALSE(scenery->IsActiveInHierarchy());

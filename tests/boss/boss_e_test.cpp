@@ -547,6 +547,13 @@ TEST_F(BossEStage, LostByTimeTheLandOpensTheRunnerDropsAndTheResultCloses) {
   EXPECT_EQ(missions["STE_MIRROR"], 1);
   EXPECT_EQ(missions["STE_FIGHTPHASE"], 0);
   driver->Until([] { return Runner().GetY() < 0; }, "the runner to drop", 5);
+  // The view follows it down: it comes to rest on the floor below the land in sight, at the foot of the view.
+  driver->Until([] { return Runner().GetY() <= -5; }, "the runner to reach the floor", 5);
+  driver->Step();
+  kHudShots.Take(*driver, "boss_e_fallen");
+  const float feet = StageCamera()->WorldToViewport(Vec3(Runner().GetX(), Runner().GetY(), 0)).y;
+  EXPECT_GE(feet, -0.01f) << "the fallen runner's feet stand below the view";
+  EXPECT_LT(feet, 0.5f);
   driver->Until(
       [] {
         return Hud().uiResultBoss->GetNode().FindChild("animator")->GetComponent<Animator>()->CurrentClip() ==

@@ -299,6 +299,21 @@ TEST_F(BossUi, TheDragonAndTheBonusBossesCountTheirOwnWay) {
   EXPECT_EQ(Texts(*result, "lblBossDItems"), (std::vector<std::string>{gold, "X 1250", "X 7"}));
 }
 
+// Both bosses that fight in person stand before the screen's camera at one place and scale.
+TEST_F(BossUi, TheFightingBossesStandBeforeTheScreensCameraAlike) {
+  for (const BossType type : {BossType::Morro, BossType::BlueDragon}) {
+    boss->Become(type, 1000, 250, 60);
+    const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
+    result->InitBossFinishAni(boss);
+    const Node& model = boss->GetNode();
+    EXPECT_EQ(model.Parent(), result->GetNode().FindDescendant("camera3D")) << static_cast<int>(type);
+    EXPECT_EQ(model.LocalPosition(), Vec3(265, -70, 600)) << static_cast<int>(type);
+    EXPECT_EQ(model.LocalScale(), Vec3(17)) << static_cast<int>(type);
+    result->GetNode().Destroy();
+    boss = Node::Create("TestBoss")->AddComponent<TestBoss>();
+  }
+}
+
 // Every row of the bonus bosses' tables and both shares of the sky say what they count, not only by a picture.
 TEST_F(BossUi, EachResultRowNamesWhatItCounts) {
   const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_manager.h"
 #include "boss/boss_d.h"
 #include "boss/boss_d_item.h"
 #include "boss/ui_game_boss_info_d.h"
@@ -73,22 +72,29 @@ class Cube : public ModeRunJourney {
     GameStartManager::Instance()->StartBossGame(nullptr, row, team);
     PlayCourse(course, earlier);
     if (showsIntro) {
-      driver->Until([] { return UIGamePlayBase::Instance()->uiBossD->bossIntro->IsActiveInHierarchy(); },
-                    "the cube's intro");
-      // The banner plays in the open, once the loading screen has gone.
-      EXPECT_FALSE(SceneManager::Instance()->IsLoading());
+      driver->Until([] { return Intro().IsActiveInHierarchy(); }, "the cube's intro");
+      const float shown = Now();
+      // The banner comes in as the entrance starts.
       EXPECT_EQ(Boss()->GetOpeningStep(), BossCommon::OPENING_STEP::MOVE_1);
       driver->Wait(1);
       // The background's boss D camera dims the scenery behind the entrance, and the fight lights it again.
       ASSERT_TRUE(BossDCamera());
       EXPECT_TRUE(BossDCamera()->IsActiveInHierarchy());
       Shot("cube-intro");
+      // Nothing takes the banner away: it reads until its three seconds are nearly over and has faded out by itself
+      // as they end.
+      driver->Until([&] { return Now() - shown >= 2.5f; }, "the banner's last half second");
+      EXPECT_FALSE(TextsIn(Intro().GetNode()).empty());
+      driver->Until([&] { return Now() - shown >= 3.1f; }, "the banner's end");
+      EXPECT_TRUE(Intro().IsActiveSelf());
+      EXPECT_TRUE(TextsIn(Intro().GetNode()).empty());
     }
     driver->Until([] { return Boss() && Boss()->GetStatus() == Status::PLAY; }, "the cube's opening", 20);
     if (showsIntro) EXPECT_FALSE(BossDCamera()->IsActiveInHierarchy());
   }
 
   static Ref<Camera> BossDCamera() { return GameBackgroundManager::Instance()->bgCamera_BossD; }
+  static UIGameBossIntro& Intro() { return *UIGamePlayBase::Instance()->uiBossD->bossIntro; }
 
   static Ref<BossD> Boss() {
     const Ref<BossCommon> boss = GameObjectManager::Instance()->GetBoss();

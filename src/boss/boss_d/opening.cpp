@@ -1,7 +1,6 @@
 // The cube's entrance: the intro banner, the cube's arrival, its first 2×2 shape and the start of the fight.
 
 #include "app/audio/audio_manager.h"
-#include "app/scene_manager.h"
 #include "boss/boss_d.h"
 #include "boss/ui_game_boss_info_d.h"
 #include "boss/ui_game_play_boss_d.h"
@@ -20,14 +19,8 @@ void BossD::MovingProcessOpening() {
 
 Task BossD::OpeningProcess() {
   const auto hud = [this] { return Hud(); };
-  openingStep = OPENING_STEP::MOVE_1;
-  // The stage starts under the loading screen, which from the boss panel stands longer than the banner's 3 s. Without
-  // this wait the banner would come and go unseen, and the cube's stage would open with no intro at all.
-  co_await Until([] {
-    const Ref<SceneManager> scenes = SceneManager::Instance();
-    return !scenes || !scenes->IsLoading();
-  });
   if (hud()) hud()->ShowBossIntroAni();
+  openingStep = OPENING_STEP::MOVE_1;
   co_await StageSeconds(3);
 
   if (hud() && hud()->bossInfo) {
