@@ -15,6 +15,7 @@
 #include "support/width_shots.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/ui_util.h"
+#include "ui/windows/ui_popup_tooltip.h"
 #include "web/state/game_user_data.h"
 
 namespace tambrel {
@@ -130,7 +131,7 @@ TEST_F(Profile, ALeagueRivalsFaceOpensTheirProfileWithTheirTeam) {
   EXPECT_EQ(FindVisible("slotFaces").size(), team.size());
   EXPECT_EQ(LabelText("slotLevels"), "Lv." + first.at(1));
   Shot("profile_other");
-  // A toast rises in the place that the profile gives it, below the window's buttons.
+  // A toast comes down under the top edge, clear of the window's buttons.
   UIGlobalNotice::Instance()->Open(TextDataManager::GetText("SYSTEM_NOTICE_INBOX_ALREADY_GUILD"));
   Play("wait 0.6");
   EXPECT_FALSE(ScreenAreaOf("UIGlobalNotice/lblText").Overlaps(ScreenAreaOf("btnAddFriendBig")));
@@ -139,6 +140,8 @@ TEST_F(Profile, ALeagueRivalsFaceOpensTheirProfileWithTheirTeam) {
   Play("tap slotButtons\n until UIPopupTooltip\n wait 0.3");
   driver->Expect("UIPopupTooltip/lblTooltip",
                  fmt::format("Lv.{} {}", first.at(1), UIUtil::GetCostumeNameText(first[0])));
+  // The first place's bubble, on another player's profile.
+  EXPECT_EQ(UIPopupTooltip::Instance()->GetNode().FindDescendant("objTooltip")->LocalPosition(), Vec3(-48, 70, 0));
   Shot("profile_tooltip");
   Play("key back\n gone UIPopupTooltip 1");
 

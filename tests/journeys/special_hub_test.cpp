@@ -230,6 +230,28 @@ TEST_F(SpecialHubJourney, TheBossCardReadsItsHealthAndKeepsItsStateLeftOfTheTime
   EXPECT_FALSE(card.sprHP->IsActiveSelf());
 }
 
+// Without a boss stage in the store (an empty record) the card only turns to its open face: it fills and hides
+// nothing, so what it showed stays as it was.
+TEST_F(SpecialHubJourney, WithoutABossTheCardOnlyTurnsToItsOpenFace) {
+  Enter("level=15 tickets=5");
+  const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();
+  UISpecialButtonBoss& card = *hub->uiBoss;
+  ASSERT_TRUE(card.objState->IsActiveSelf());
+  ASSERT_TRUE(card.objBoss->IsActiveSelf());
+  const std::string picture = card.sprBoss->SpriteName(), title = card.lblTitle->Text();
+  GameData::Get().bossData = std::make_shared<BossData>();
+  card.objLock->SetActive(true);
+  card.objUnlock->SetActive(false);
+  card.RefreshData();
+  EXPECT_FALSE(card.objLock->IsActiveSelf());
+  EXPECT_TRUE(card.objUnlock->IsActiveSelf());
+  EXPECT_EQ(card.animator->CurrentClip(), "UISpecialButton_Unlock");
+  EXPECT_EQ(card.sprBoss->SpriteName(), picture);
+  EXPECT_EQ(card.lblTitle->Text(), title);
+  EXPECT_TRUE(card.objState->IsActiveSelf());
+  EXPECT_TRUE(card.objBoss->IsActiveSelf());
+}
+
 TEST(SpecialHubBossBar, IsAsWideAsWhatIsLeftAndEmptyForABossWithNoHP) {
   struct Case {
     int maxHP, damaged, width;

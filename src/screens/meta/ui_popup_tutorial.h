@@ -203,8 +203,6 @@ class UIPopupTutorial final : public UIPopupBase {
   Ref<Node> objBattle, objBoss, objChallenge, objTicket, objBossInfo, objBossType, objPrectice, objPrecticeReward;
   // The arrow's places: the overlay's middle and its two edges.
   Ref<Node> objArrowMiddle, objArrowLeft, objArrowRight;
-  // Stands where the lobby puts its own championship button.
-  Ref<Node> objChampionshipButton;
   // The row of step marks sits in one of these: under the currency bar, or on the championship's board.
   Ref<Node> objStepMarksMiddle, objStepMarksLeft;
 

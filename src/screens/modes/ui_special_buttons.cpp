@@ -108,15 +108,8 @@ void UISpecialButtonBoss::RefreshData() {
   objLock->SetActive(false);
   objUnlock->SetActive(true);
   bossData = GameData::Get().bossData;
-  const bool hasBoss = bossData && !bossData->id.empty();
-  lblBossName->SetActive(hasBoss);
-  objState->SetActive(hasBoss);
-  if (!hasBoss) {
-    lblTitle->SetText(GetText("UI_SPECIAL_BOSS_TITLE"));
-    lblDesc->SetText(GetText("UI_SPECIAL_BOSS_DESC"));
-    objBoss->SetActive(false);
-    objBonus->SetActive(false);
-    objComplete->SetActive(false);
+  // The store holds an empty record until a boss stage is answered: the card then only turns to its open face.
+  if (!bossData || bossData->id.empty()) {
     PlayUnlockButton();
     return;
   }

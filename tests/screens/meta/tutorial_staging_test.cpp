@@ -26,6 +26,7 @@
 #include "screens/social/ui_guild_panel.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
+#include "ui/effects/ui_effect.h"
 #include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
@@ -126,27 +127,70 @@ TEST_F(TutorialStaging, CopiesCoverTheirControlsAndArrowsStayBesideThemAtBothWid
     const char* real;
     // What the arrow points at; empty when the line has no arrow.
     const char* pointedAt;
+    // The arrow's place under its anchor, and its turn.
+    Vec3 arrowAt;
+    float arrowTurn;
   };
   const Case cases[] = {
-      {Lobby::MenuState::Lobby, TutorialType::FORCE_2, 4, "UIPopupTutorial/uiLobbyBox/btnBox",
-       "UILobby/uiLobbyBox/btnBox", "UILobby/uiLobbyBox/btnBox"},
-      {Lobby::MenuState::Lobby, TutorialType::FORCE_3, 1, "UIPopupTutorial/btnShop/icon", "UILobby/btnShop/icon",
-       "UILobby/btnShop"},
-      {Lobby::MenuState::Lobby, TutorialType::FORCE_5, 3, "UIPopupTutorial/btnCamp/icon", "UILobby/btnCamp/icon",
-       "UILobby/btnCamp"},
-      {Lobby::MenuState::Shop, TutorialType::FORCE_4, 3, "UIPopupTutorial/cardProduct/plate",
-       "UIShopCard/cardProducts[2]/plate", "UIPopupTutorial/cardProduct/btnPurchase"},
-      {Lobby::MenuState::Shop, TutorialType::FORCE_4, 6, "", "", "UIShopPanel/btnBack"},
-      {Lobby::MenuState::Camp, TutorialType::FORCE_7, 4, "UIPopupTutorial/uiCampDetail", "UICampPanel/uiCampDetail",
-       "UICampPanel/btnLevelUp"},
-      {Lobby::MenuState::Camp, TutorialType::FORCE_7, 7, "", "", "UICampPanel/btnBack"},
-      {Lobby::MenuState::Lobby, TutorialType::FORCE_8, 0, "", "", "UIPopupTutorial/uiChampionshipButton/btnBase"},
+      {Lobby::MenuState::Lobby,
+       TutorialType::FORCE_2,
+       4,
+       "UIPopupTutorial/uiLobbyBox/btnBox",
+       "UILobby/uiLobbyBox/btnBox",
+       "UILobby/uiLobbyBox/btnBox",
+       {42, -253, 0},
+       0},
+      {Lobby::MenuState::Lobby,
+       TutorialType::FORCE_3,
+       1,
+       "UIPopupTutorial/btnShop/icon",
+       "UILobby/btnShop/icon",
+       "UILobby/btnShop",
+       {-241, -253, 0},
+       0},
+      {Lobby::MenuState::Lobby,
+       TutorialType::FORCE_5,
+       3,
+       "UIPopupTutorial/btnCamp/icon",
+       "UILobby/btnCamp/icon",
+       "UILobby/btnCamp",
+       {-384, -253, 0},
+       0},
+      {Lobby::MenuState::Shop,
+       TutorialType::FORCE_4,
+       3,
+       "UIPopupTutorial/cardProduct/plate",
+       "UIShopCard/cardProducts[2]/plate",
+       "UIPopupTutorial/cardProduct/btnPurchase",
+       {150, -136, 0},
+       90},
+      {Lobby::MenuState::Shop, TutorialType::FORCE_4, 6, "", "", "UIShopPanel/btnBack", {-438, 280, 0}, 0},
+      {Lobby::MenuState::Camp,
+       TutorialType::FORCE_7,
+       4,
+       "UIPopupTutorial/uiCampDetail",
+       "UICampPanel/uiCampDetail",
+       "UICampPanel/btnLevelUp",
+       {468, -187, 0},
+       90},
+      {Lobby::MenuState::Camp, TutorialType::FORCE_7, 7, "", "", "UICampPanel/btnBack", {-438, 280, 0}, 0},
+      {Lobby::MenuState::Lobby,
+       TutorialType::FORCE_8,
+       0,
+       "",
+       "",
+       "UIPopupTutorial/uiChampionshipButton/btnBase",
+       {357, 100, 0},
+       90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("type {0} line {1}", static_cast<int>(c.type), c.line));
     Go(c.screen);
     Open(c.type);
     ToLine(c.line);
+    const Node& arrow = Overlay()->arrowEff->GetNode();
+    EXPECT_EQ(arrow.LocalPosition(), c.arrowAt);
+    EXPECT_NEAR(arrow.LocalEuler().z, c.arrowTurn, 0.01f);
     std::vector<Vec2> gaps;
     for (const int width : {1280, 1560}) {
       driver->Resize({width, 720});

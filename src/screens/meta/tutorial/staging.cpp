@@ -54,9 +54,7 @@ constexpr ArrowPlace kArrowPurchase{150, -136, 90, ArrowEdge::Middle};
 constexpr ArrowPlace kArrowBack{-438, 280, 0, ArrowEdge::Left};
 constexpr ArrowPlace kArrowCamp{-384, -253, 0, ArrowEdge::Left};
 constexpr ArrowPlace kArrowLevelUp{468, -187, 90, ArrowEdge::Right};
-// From the staged championship button's middle: the arrow points down at its top edge, wherever the lobby has put the
-// button (higher when it shows no banners).
-constexpr ArrowPlace kArrowChampionship{2, 114, 90, ArrowEdge::Right};
+constexpr ArrowPlace kArrowChampionship{357, 100, 90, ArrowEdge::Right};
 
 // The staged box is drawn above the whole overlay.
 constexpr int kStagedBoxOrder = 15;
@@ -139,7 +137,7 @@ void UIPopupTutorial::DescribeStaging(ComponentMembers& declaredMembers) {
   FIELDS(objGuildExp, objGuildCoin, objGuildChat, objGuildTaps, lblGuildLevel, sldGXP, lblGXP, lblGXP2, lblGuildGold,
          btnGuildChat, lblGuildInfo, lblGuildMission, lblGuildWeekly, lblGuildFairy);
   FIELDS(objBattle, objBoss, objChallenge, objTicket, objBossInfo, objBossType, objPrectice, objPrecticeReward);
-  FIELDS(objArrowMiddle, objArrowLeft, objArrowRight, objChampionshipButton, objStepMarksMiddle, objStepMarksLeft);
+  FIELDS(objArrowMiddle, objArrowLeft, objArrowRight, objStepMarksMiddle, objStepMarksLeft);
 }
 
 void UIPopupTutorial::InitStaging() {
@@ -225,11 +223,7 @@ void UIPopupTutorial::StageType(TutorialType type) {
       }
       break;
     case TutorialType::FORCE_8:
-      if (const Ref<UILobby> home = LobbyHome()) {
-        // Without banners the lobby lifts its button; the copy follows it.
-        objChampionshipButton->SetLocalPosition(home->uiChampionshipButton->GetNode().Parent()->LocalPosition());
-        home->uiChampionshipButton->SetActive(false);
-      }
+      if (const Ref<UILobby> home = LobbyHome()) home->uiChampionshipButton->SetActive(false);
       uiChampionshipButton->SetActive(true);
       uiChampionshipButton->Init({this, &UIPopupTutorial::OnClickLeague});
       PointAtChampionshipButton();
@@ -553,8 +547,7 @@ void UIPopupTutorial::PlaceGuildChatButton() {
 }
 
 void UIPopupTutorial::PointAtChampionshipButton() {
-  const Vec3& button = objChampionshipButton->LocalPosition();
-  SetPositionArrowEffect(button.x + kArrowChampionship.x, button.y + kArrowChampionship.y, kArrowChampionship.rotation,
+  SetPositionArrowEffect(kArrowChampionship.x, kArrowChampionship.y, kArrowChampionship.rotation,
                          kArrowChampionship.edge);
 }
 

@@ -164,7 +164,8 @@ Task UIQuickSetting::BuildButtons() {
   arrow->SetActive(isDraggable);
   co_await NextFrame();
 
-  // The buttons first: the scroll view measures those that are shown.
+  // The buttons first: the scroll view measures those that are shown. Without this a strip's first opening, whose new
+  // buttons are not shown yet, would leave its list starting in the middle of the strip with the last buttons cut off.
   RefreshButtons();
   uiScrollView->ResetPosition();
   uiScrollView->draggable = isDraggable;
