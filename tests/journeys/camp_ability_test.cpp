@@ -268,18 +268,21 @@ TEST_F(CampAbilityJourney, AnOwnedPetsThirdAbilityShines) {
   }
 }
 
-// Each caption's button explains the shown kind's skill or abilities in a white bubble, which goes by itself.
+// Each caption's button explains the shown kind's skill or abilities in a white bubble, which goes by itself. The
+// bubble opens at its caption's place about the screen's middle, where the camp lays that caption's button out: its
+// arrow's corner on the button's top, at either width.
 TEST_F(CampAbilityJourney, TheCaptionsExplainTheKindAndTheBubbleGoesBy) {
   struct Case {
     const char* id;
     const char* button;
     const char* key;
+    Vec3 at;
   };
   const Case cases[] = {
-      {"C001", "btnSkill", "UI_CAMP_ABILITY_TOOLTIP_SKILL_CHAR"},
-      {"R001", "btnAbility", "UI_CAMP_ABILITY_TOOLTIP_ABILITY_RIDE"},
-      {"P001", "btnSkill", "UI_CAMP_ABILITY_TOOLTIP_SKILL_PET"},
-      {"K001", "btnAbility", "UI_CAMP_ABILITY_TOOLTIP_ABILITY_CAPSULE"},
+      {"C001", "btnSkill", "UI_CAMP_ABILITY_TOOLTIP_SKILL_CHAR", {-445, -106, 0}},
+      {"R001", "btnAbility", "UI_CAMP_ABILITY_TOOLTIP_ABILITY_RIDE", {-445, -176, 0}},
+      {"P001", "btnSkill", "UI_CAMP_ABILITY_TOOLTIP_SKILL_PET", {-445, -106, 0}},
+      {"K001", "btnAbility", "UI_CAMP_ABILITY_TOOLTIP_ABILITY_CAPSULE", {-445, -176, 0}},
   };
   Play("account level=10\n signin\n until UILobby\n gone cover");
   kCampShots.UseLanguage();
@@ -289,12 +292,21 @@ TEST_F(CampAbilityJourney, TheCaptionsExplainTheKindAndTheBubbleGoesBy) {
     driver->Tap(std::string("uiCampAbility/") + each.button);
     Play("until UIPopupTooltip\n wait 0.3");
     EXPECT_EQ(TextOf("UIPopupTooltip/lblTooltip"), TextDataManager::GetText(each.key));
-    // The bubble stays clear of the window's edges.
-    const Rect bubble = ScreenAreaOf("UIPopupTooltip/sprBackground");
-    EXPECT_GE(bubble.min.x, 0);
-    EXPECT_LE(bubble.max.x, static_cast<float>(Screen::Size().x));
+    EXPECT_EQ(FindVisible("UIPopupTooltip/objTooltip").at(0)->LocalPosition(), each.at);
+    for (const int width : {1560, 1280}) {
+      driver->Resize({width, 720});
+      Play("wait 0.05");
+      const Rect bubble = ScreenAreaOf("UIPopupTooltip/sprBackground");
+      const Rect button = ScreenAreaOf(std::string("uiCampAbility/") + each.button);
+      EXPECT_NEAR(bubble.min.x, button.Center().x, 6) << width;
+      EXPECT_NEAR(bubble.min.y, button.max.y, 6) << width;
+      // The bubble stays clear of the window's edges.
+      EXPECT_GE(bubble.min.x, 0) << width;
+      EXPECT_LE(bubble.max.x, static_cast<float>(Screen::Size().x)) << width;
+    }
+    driver->Resize(options.size);
     if (each.id[0] == 'C') Shot("camp_ability_tooltip");
-    Play("wait 4.9");
+    Play("wait 4.8");
     EXPECT_FALSE(Shows("UIPopupTooltip"));
     Leave();
   }

@@ -211,6 +211,38 @@ TEST_F(TutorialStaging, CopiesCoverTheirControlsAndArrowsStayBesideThemAtBothWid
   }
 }
 
+// The camp lesson's frames ring the parts of the staged pane that their lines explain, wherever the pane lays them out:
+// the skill and abilities by the screen's lower left, the cards, the price and the button in the pane, at both widths.
+TEST_F(TutorialStaging, TheCampLessonsFramesRingThePartsTheyExplainAtBothWidths) {
+  struct Case {
+    int line;
+    const char* frame;
+    std::vector<const char*> parts;
+  };
+  const Case cases[] = {
+      {0, "objCampCard", {"sldCardCount", "btnPurchaseCard"}},
+      {1, "objCampAbilities", {"btnSkill", "lblSkillDesc", "btnAbility", "sprAbility1", "sprAbility3"}},
+      {2, "objCampPrice", {"lblPrice", "btnLevelUp"}},
+  };
+  Go(Lobby::MenuState::Camp);
+  Open(TutorialType::FORCE_7);
+  for (const Case& c : cases) {
+    ToLine(c.line);
+    for (const int width : {1280, 1560}) {
+      driver->Resize({width, 720});
+      Play("wait 0.1");
+      const Rect frame = ScreenAreaOf(std::string("UIPopupTutorial/") + c.frame);
+      for (const char* part : c.parts) {
+        const Rect area = ScreenAreaOf(std::string("UIPopupTutorial/") + part);
+        EXPECT_TRUE(frame.min.x <= area.min.x && frame.min.y <= area.min.y && area.max.x <= frame.max.x &&
+                    area.max.y <= frame.max.y)
+            << c.frame << " about " << part << " at " << width;
+      }
+    }
+  }
+  driver->Resize(options.size);
+}
+
 // The row of step marks stays clear of the championship's ranking tabs, which reach the middle at 1280.
 TEST_F(TutorialStaging, TheStepMarksLeaveTheChampionshipsTabsFreeAtBothWidths) {
   Go(Lobby::MenuState::Championship);

@@ -7,7 +7,6 @@
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/node_space.h"
 #include "engine/widgets/slider.h"
 #include "resources/descriptions.h"
 #include "resources/game_tables.h"
@@ -38,8 +37,9 @@ constexpr std::array kLineOpensAt{1, 2, 5};
 constexpr std::string_view kPetGradientColor = "59CFE1";
 constexpr float kGradientSweepSec = 1;
 constexpr float kTooltipSec = 5;
-// From the middle of a caption's button.
-constexpr Vec2 kTooltipPoint{0, 24};
+// Where the bubbles open, about the screen's middle: at the top of each caption's button.
+constexpr Vec3 kSkillTooltipAt{-445, -106, 0};
+constexpr Vec3 kAbilityTooltipAt{-445, -176, 0};
 
 // The action button, as it can be pressed and as it waits for cards.
 struct ButtonLook {
@@ -356,18 +356,15 @@ void UICampAbility::OnClickPurchaseCard() {
   UIPopupCardTrade::Instance()->Open(objData);
 }
 
-void UICampAbility::OnClickSkill() { OpenTooltip("UI_CAMP_ABILITY_TOOLTIP_SKILL_", *btnSkill); }
+void UICampAbility::OnClickSkill() { OpenTooltip("UI_CAMP_ABILITY_TOOLTIP_SKILL_", kSkillTooltipAt); }
 
-void UICampAbility::OnClickAbility() { OpenTooltip("UI_CAMP_ABILITY_TOOLTIP_ABILITY_", *btnAbility); }
+void UICampAbility::OnClickAbility() { OpenTooltip("UI_CAMP_ABILITY_TOOLTIP_ABILITY_", kAbilityTooltipAt); }
 
-void UICampAbility::OpenTooltip(std::string_view key, const UICustomButton& button) {
+void UICampAbility::OpenTooltip(std::string_view key, Vec3 at) {
   const std::string_view kind = KindWord(objData ? std::string_view(objData->id) : std::string_view());
   if (kind.empty()) return;
-  // The bubble rises to the right from the top of the caption's button, wherever the camp lays the pane out.
-  const Ref<UICampPanel> panel = CampPanel();
-  const Vec2 at = MapPoint(kTooltipPoint, &button.GetNode(), panel ? &panel->GetNode() : nullptr);
   UIPopupTooltip::Instance()->Open(TextDataManager::GetText(Format("{0}{1}", key, kind)),
-                                   UIPopupTooltip::ArrowType::BottomLeft, Vec3(at, 0), kTooltipSec, true);
+                                   UIPopupTooltip::ArrowType::BottomLeft, at, kTooltipSec, true);
 }
 
 }  // namespace tambrel

@@ -50,7 +50,7 @@ class UICampAbility final : public UICampDetailBase {
   void OnClickLevelUp();
   void OnClickSkill();
   void OnClickAbility();
-  void OpenTooltip(std::string_view key, const UICustomButton& button);
+  void OpenTooltip(std::string_view key, Vec3 at);
   void UnlockObject();
   void OnCompleteUnlockObject();
   void OnCloseUnlockPopup();
