@@ -288,6 +288,43 @@ TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
   GameOptions::SetLanguageOption(1);
 }
 
+// The scenery stands at the place given for the code of the stage whose scenery was loaded last, and at the origin for
+// a code not listed; the event's scenery takes the last stage's place too, and the origin in a lobby that has loaded
+// none. Each world's scenery fills the wide window at its place.
+TEST_F(StoryDialogueJourney, TheSceneryStandsWhereTheLastStagesCodePutsIt) {
+  struct Case {
+    const char* code;
+    Vec2 at;
+  };
+  const auto open = [this](const std::string& code, Vec2 at, const std::string& name) {
+    Dialogue()->SetDialogue("DLG_1_1_2_START", DialogueManager::DialogueType::INTRO, "C001", code, 1);
+    driver->Until([] { return !FindVisible("dialogueBox/body").empty(); }, "the first line", 6);
+    const Ref<Node> scenery = Dialogue()->dialoguePanel->background;
+    ASSERT_TRUE(scenery) << name;
+    EXPECT_FLOAT_EQ(scenery->LocalPosition().x, at.x) << name;
+    EXPECT_FLOAT_EQ(scenery->LocalPosition().y, at.y) << name;
+    Play("wait 0.8");
+    Shot("scenery_" + name);
+    Play("tap btnSkip\n wait 0.7");
+  };
+  for (const auto& [language, width] : {std::pair{1, 1280}, {1, 1560}, {0, 1280}, {0, 1560}}) {
+    GameOptions::SetLanguageOption(language);
+    driver->Resize({width, 720});
+    const std::string suffix = fmt::format("_{}_{}", language == 0 ? "ja" : "en", width);
+    if (width == 1280 && language == 1) open("", Vec2(0), "event_fresh" + suffix);
+    for (const auto& [code, at] :
+         {Case{"BG1_1", {-13.5f, 9.9f}}, Case{"BG1_2", {-7.6f, 7.2f}}, Case{"BG2_1", {-66.8f, 8.5f}},
+          Case{"BG3_2", {-25.1f, 29.3f}}, Case{"BG4_3", {-30, 17.1f}}, Case{"BG5_1", {-75.5f, 3.6f}},
+          Case{"BG6_1", {-87, 1.2f}}, Case{"BG7_1", {0, 0}}, Case{"BG8_2", {0, 0}}}) {
+      open(code, at, code + suffix);
+    }
+    open("BG1_2", {-7.6f, 7.2f}, "BG1_2" + suffix);
+    open("", {-7.6f, 7.2f}, "event_after_BG1_2" + suffix);
+  }
+  driver->Resize({1280, 720});
+  GameOptions::SetLanguageOption(1);
+}
+
 // A pet or a ride that speaks over the lobby is heard with its own voice, from the sounds the lobby has loaded.
 TEST_F(StoryDialogueJourney, APetOrARideSpeaksOverTheLobbyWithItsVoice) {
   struct Case {
