@@ -24,6 +24,7 @@
 #include "stage/game_start_manager.h"
 #include "support/journey.h"
 #include "support/player_state.h"
+#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/game_data.h"
 #include "web/state/play_setting.h"
 #include "web/web_server/web_server.h"
@@ -278,6 +279,15 @@ TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
         driver->Until([] { return !FindVisible("dialogueBox/body").empty(); }, "the first line", 6);
         const TextScriptData first = Tables().GetTextScriptDatas(id).at(0);
         driver->Expect("dialogueBox/lblText", TextDataManager::GetText(first.text));
+        // The guide stands at its layout's place in the wide window, up to the window's middle: two speakers of
+        // subtype 0 put it at (-473, -106), layout D at (600, -100).
+        if (first.type == TextScriptData::Type::A || first.type == TextScriptData::Type::D) {
+          const Ref<UIPreviewDialogue> guide = Dialogue()->uiPreview.at(1);
+          EXPECT_TRUE(guide->id.starts_with("NPC")) << id;
+          EXPECT_EQ(guide->GetNode().LocalPosition(),
+                    first.type == TextScriptData::Type::D ? Vec3(600, -100, 0) : Vec3(-473, -106, 0))
+              << id;
+        }
         Play("wait 0.8");
         Shot(fmt::format("lobby_{}_{}_{}", layout, language == 0 ? "ja" : "en", width));
         Play("tap btnSkip\n wait 0.7");
