@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "app/audio/audio_manager.h"
 #include "app/font_manager.h"
 #include "app/game_options.h"
@@ -74,6 +76,20 @@ TEST_F(OptionsJourney, TheVideoGuideRowStoresTheChoice) {
   EXPECT_EQ(KeyValueStore::GetInt("VIDEOGUIDEPOPUP", -1), 1);
   EXPECT_EQ(KeyValueStore::GetInt("G_FBALL", 0), 1);
   EXPECT_TRUE(FindVisible("UIGlobalNotice").empty());
+  // With TAMBREL_OPTIONS_SHOTS naming a folder, the page is kept there in both languages and at both widths.
+  if (const char* folder = std::getenv("TAMBREL_OPTIONS_SHOTS")) {
+    for (const int language : {1, 0}) {
+      GameOptions::SetLanguageOption(language);
+      Play("key back\n gone UIPopupOption\n tap btnOption\n wait 0.5");
+      for (const int width : {1280, 1560}) {
+        driver->Resize({width, 720});
+        Play("wait 0.3");
+        driver->Shot(Path(folder) / fmt::format("options_{}_{}.png", language == 0 ? "ja" : "en", width));
+      }
+    }
+    driver->Resize({1280, 720});
+    GameOptions::SetLanguageOption(1);
+  }
 }
 
 // The shown page's tab names it in violet and the other in pale grey; a row's choice is white in the language's
