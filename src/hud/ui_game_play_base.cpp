@@ -1,7 +1,5 @@
 #include "hud/ui_game_play_base.h"
 
-#include <utility>
-
 #include "boss/ui_game_play_boss_a.h"
 #include "boss/ui_game_play_boss_b.h"
 #include "boss/ui_game_play_boss_c.h"
@@ -9,7 +7,6 @@
 #include "boss/ui_game_play_boss_e.h"
 #include "boss/ui_game_play_boss_f.h"
 #include "engine/render/camera.h"
-#include "engine/scene/time.h"
 #include "hud/hud_space.h"
 #include "hud/ui_continuity_label.h"
 #include "hud/ui_game_character_info.h"
@@ -22,22 +19,11 @@
 #include "hud/ui_game_play_story.h"
 #include "hud/ui_game_skill.h"
 #include "hud/ui_guide_popup.h"
-#include "screens/episode/dialogue_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
-namespace {
-
-// The runner waits at the start line while a start dialogue plays, with the HUD hidden.
-bool IsHeldByDialogue() {
-  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
-  return dialogue && dialogue->IsDialoguing();
-}
-
-}  // namespace
-
 DEFINE_COMPONENT(UIGamePlayBase) {
   FIELDS(uiCommon, mainCamera, pnlUIRoot, pnlDepth10, pnlDepth11, pnlDepth30, pnlDepth31, pnlDepth32, pnlEffects,
          anchorLeft_Depth10, anchorRight_Depth10, anchorLeft_Depth30, anchorRight_Depth30, centerFromLeftAnchor,
@@ -90,35 +76,21 @@ void UIGamePlayBase::CreateNormalModeHud() {
 }
 
 void UIGamePlayBase::Refresh() {
-  if ((isShowHeld || isGameStartHeld) && !IsHeldByDialogue()) {
-    GamePlay::Instance()->SetPauseTime(Time::RealNow() - heldSince);
-    if (std::exchange(isShowHeld, false)) ShowUIGamePlay();
-    if (std::exchange(isGameStartHeld, false)) ShowGameStart();
-  }
   uiCommon->Refresh();
   if (modeHud) modeHud->Refresh();
 }
 
 void UIGamePlayBase::ShowGameStart() {
-  if (IsHeldByDialogue()) {
-    if (!std::exchange(isGameStartHeld, true) && !isShowHeld) heldSince = Time::RealNow();
-    return;
-  }
   if (modeHud) modeHud->ShowGameStart();
 }
 
 void UIGamePlayBase::ShowUIGamePlay() {
-  if (IsHeldByDialogue()) {
-    if (!std::exchange(isShowHeld, true) && !isGameStartHeld) heldSince = Time::RealNow();
-    return;
-  }
   uiCommon->ShowUIGamePlayCommon();
   if (uiChallenge && uiCommon->charInfo) uiCommon->charInfo->SetChallengeMode();
   if (modeHud) modeHud->ShowUIGamePlay();
 }
 
 void UIGamePlayBase::HideUIGamePlay() {
-  isShowHeld = false;
   uiCommon->HideUIGamePlayCommon();
   if (modeHud) modeHud->HideUIGamePlay();
 }

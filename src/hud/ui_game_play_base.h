@@ -85,11 +85,6 @@ class UIGamePlayBase final : public Component {
   void Create(std::shared_ptr<Hud>& hud);
 
   std::shared_ptr<ModeHud> modeHud;
-  // The start line was passed under a start dialogue: its HUD and banner come when the dialogue has closed.
-  bool isShowHeld = false;
-  bool isGameStartHeld = false;
-  // Real time when the start line was passed under the dialogue: the run's play time counts from its close.
-  float heldSince = 0;
 };
 
 }  // namespace tambrel

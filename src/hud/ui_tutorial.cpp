@@ -1,16 +1,13 @@
 #include "hud/ui_tutorial.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/time.h"
-#include "engine/widgets/content_bounds.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "hud/hud_parts.h"
 #include "hud/ui_game_play_pause.h"
 #include "hud/ui_game_skill.h"
-#include "hud/ui_speechbubble.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
 #include "screens/modes/video_guide_manager.h"
@@ -33,10 +30,6 @@ constexpr char kSkillGuide[] = "G_CHARSKILL007";
 constexpr Color kJumpInk = Color::FromRgb(0xffe400);
 constexpr Color kRainbowInk = Color::FromRgb(0x00fff6);
 constexpr Color kTextBox = Color::FromBytes(0, 0, 0, 0xb2);
-// Between a hint and a bubble it moves off.
-constexpr float kBubbleGap = 12;
-// The highest a hint's top may stand: under the mission counters at the top of the screen.
-constexpr float kHintCeiling = 270;
 
 void Show(const auto& widget, bool shown) { widget->SetActive(shown); }
 
@@ -44,16 +37,10 @@ void Show(const auto& widget, bool shown) { widget->SetActive(shown); }
 
 DEFINE_COMPONENT(UITutorial) {
   FIELDS(fullBg, labelBg, tutorialObjs, lblTutorial_1, lblTutorial_2, sprTuto, sprSkill, uiFace);
-  OPTIONAL_FIELDS(hintPlace);
 }
 
 void UITutorial::StartTutorial(const std::string& textID, const OptionDictionary& newOptions) {
   SetActive(true);
-  if (hintPlace) {
-    if (!hintHomeY) hintHomeY = hintPlace->LocalPosition().y;
-    hintPlace->SetLocalPosition(hintPlace->LocalPosition().x, *hintHomeY);
-    clearance.Restart(KeepClearOfBubbles());
-  }
   for (const Ref<Label>& label : {lblTutorial_1, lblTutorial_2}) Show(label, false);
   for (const Ref<Image>& image : {sprTuto, sprSkill, fullBg, labelBg}) Show(image, false);
   tutorialObjs->SetActive(false);
@@ -162,25 +149,6 @@ void UITutorial::LayOutJump() {
   lblTutorial_1->fontStyle = lblTutorial_2->fontStyle = FontStyle::BoldItalic;
   labelPos.x = 12;
   Place(labelBg->GetNode());
-  FitBesideIcon(false);
-}
-
-// A longer line, as in Japanese, would run under the icon: it moves right of it, and the box grows round both. A hint
-// whose box has no size of its own has its line beside the icon and the box drawn round both, not left as the last
-// hint had it.
-void UITutorial::FitBesideIcon(bool isBoxFitted) {
-  constexpr float kGap = 12;
-  constexpr float kMargin = 28;
-  const float iconLeft = sprTuto->GetNode().LocalPosition().x - 0.5f * sprTuto->Width();
-  const float iconRight = iconLeft + sprTuto->Width();
-  Node& line = lblTutorial_2->GetNode();
-  const float lineLeft = line.LocalPosition().x - 0.5f * lblTutorial_2->Width();
-  if (lineLeft >= iconRight + kGap && !isBoxFitted) return;
-  line.SetLocalPosition(iconRight + kGap + 0.5f * lblTutorial_2->Width(), line.LocalPosition().y);
-  const float left = iconLeft - kMargin;
-  const float right = iconRight + kGap + lblTutorial_2->Width() + kMargin;
-  labelBg->SetWidth(isBoxFitted ? right - left : std::max(labelBg->Width(), right - left));
-  labelBg->GetNode().SetLocalPosition(0.5f * (left + right), labelBg->GetNode().LocalPosition().y);
 }
 
 void UITutorial::LayOutTouching() {
@@ -202,7 +170,6 @@ void UITutorial::LayOutTouching() {
   lblTutorial_1->fontStyle = lblTutorial_2->fontStyle = FontStyle::BoldItalic;
   labelPos.x = 0;
   Place(labelBg->GetNode());
-  FitBesideIcon(true);
   labelBg->SetActive(false);
 }
 
@@ -289,27 +256,6 @@ Task UITutorial::TutorialTimerProcess() {
   Time::SetScale(0);
   co_await NextFrame();
   if (jumpLock) stage->SetJumpLock(false);
-}
-
-// Above the bubble while there is room under the counters, else below it. A hint only moves when it would cover a
-// bubble, so it keeps its place as long as it stands clear.
-Task UITutorial::KeepClearOfBubbles() {
-  for (;; co_await NextFrame()) {
-    const Ref<UIGamePlayCommon> hud = CommonHud();
-    const Ref<Node> space = GetNode().Parent();
-    if (!hud || !space) continue;
-    for (const Ref<UISpeechbubble>& bubble : hud->speechBubble) {
-      if (!bubble || !bubble->IsBodyShown()) continue;
-      const std::optional<Rect> hint = ContentBounds(*hintPlace, *space);
-      const std::optional<Rect> said = ContentBounds(bubble->GetNode(), *space);
-      if (!hint || !said || !hint->Overlaps(*said)) continue;
-      const float lift = said->max.y + kBubbleGap - hint->min.y;
-      const float drop = said->min.y - kBubbleGap - hint->max.y;
-      const float shift = hint->max.y + lift <= kHintCeiling ? lift : drop;
-      const Vec3 at = hintPlace->LocalPosition();
-      hintPlace->SetLocalPosition(at.x, at.y + shift, at.z);
-    }
-  }
 }
 
 void UITutorial::RestoreRun() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/base/math.h"
@@ -46,12 +45,9 @@ class UITutorial : public Component {
   void LayOutJump();
   void LayOutTouching();
   void LayOutText(const std::string& textID);
-  void FitBesideIcon(bool isBoxFitted);
   void PrepareSkill();
   void Place(Ref<Node> node) const;
   void RestoreRun();
-  // A speaker's bubble is read as much as the hint: the hint moves off any bubble it would cover.
-  Task KeepClearOfBubbles();
   Task TutorialTimerProcess();
   Task TutorialTouchingProcess();
 
@@ -63,10 +59,6 @@ class UITutorial : public Component {
   Ref<Image> sprTuto;
   Ref<Image> sprSkill;
   Ref<UIFace> uiFace;
-  // Holds the box, the icons and the lines: where the hint stands.
-  Ref<Node> hintPlace;
-  // Where the template puts it.
-  std::optional<float> hintHomeY;
 
   OptionDictionary options;
   int bgSetting = 0;
@@ -89,7 +81,6 @@ class UITutorial : public Component {
   float pauseTime = 0;
   TaskSlot timer{this};
   TaskSlot touching{this};
-  TaskSlot clearance{this};
 };
 
 }  // namespace tambrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ class GameBackground final : public Component {
   float maxSizeBottomY = 2.4f;
   bool isUsingTransition = false;
   bool isUnderGround = false;
+  // Where the pictures stand when the set is shown outside a stage, in its own units: each set frames its own scene
+  // behind a dialogue's speakers.
+  Vec2 offStageAt{0};
 
  private:
   int TileCount() const;
@@ -103,6 +107,8 @@ class GameBackground final : public Component {
   Ref<Node> onUiCameraEffect;
 
   float bgDy = 0;
+  float stripStartX = 0;
+  std::optional<Vec3> layerHome;
   // Where the first copy begins.
   float nowMin = 0;
   float transitionValue = 0;

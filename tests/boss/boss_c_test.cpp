@@ -290,11 +290,16 @@ TEST_F(BossCStage, BelowSeventyPercentItTurnsBerserkAtItsNextSkillWithTheClockSt
   // Clear of the time-up, whatever the bolt takes.
   boss.AddCurSec(300);
 
-  // At exactly 70 % the next skills start as ever. The touched clouds' auras are undone each frame.
+  // At exactly 70 % the next skills start as ever. The clouds are taken off the field each frame, so that no aura
+  // brings the health below it between two frames, wherever the draws put them.
+  const auto clearField = [] {
+    for (const Ref<BossCItem>& item : Field().GetActiveBossCItems()) item->SetActive(false);
+  };
   const Skill first = boss.GetCurSkillType();
   std::vector<Skill> drawn{first};
   driver->StepUntil(
       [&] {
+        clearField();
         boss.SetHealth(full * 0.7f);
         if (boss.GetCurSkillType() != drawn.back()) drawn.push_back(boss.GetCurSkillType());
         return drawn.size() >= 3;
@@ -307,6 +312,7 @@ TEST_F(BossCStage, BelowSeventyPercentItTurnsBerserkAtItsNextSkillWithTheClockSt
   Action last = boss.GetAction();
   driver->StepUntil(
       [&] {
+        clearField();
         if (boss.GetAction() != Action::CHANGE) boss.SetHealth(full * 0.7f - 1);
         if (boss.GetAction() != Action::CHANGE) last = boss.GetAction();
         return boss.GetAction() == Action::CHANGE;

@@ -48,8 +48,8 @@ TEST_F(RunTexts, CountsOfTheThousandsAreGroupedInBothLanguages) {
 TEST_F(RunTexts, TheRunsWordsAreAllJapaneseInJapanese) {
   GameOptions::SetLanguageOption(0);
   const std::regex latin("[A-Za-z]{2,}");
-  for (const char* group : {"TEXT_INGAME_", "TEXT_BOSS_", "TEXT_STORY_BOSS_", "UI_EPISODE_STAGE_TYPE_",
-                            "UI_EPISODE_DIFFICULTY_", "RESULT_BATTLE_"}) {
+  for (const char* group :
+       {"TEXT_INGAME_", "TEXT_BOSS_", "TEXT_STORY_BOSS_", "UI_EPISODE_DIFFICULTY_", "RESULT_BATTLE_"}) {
     const std::vector<std::string> texts = TextDataManager::GetTexts(group);
     EXPECT_FALSE(texts.empty()) << group;
     for (const std::string& text : texts) EXPECT_FALSE(std::regex_search(Readable(text), latin)) << text;

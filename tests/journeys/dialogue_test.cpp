@@ -24,6 +24,7 @@
 #include "stage/game_start_manager.h"
 #include "support/journey.h"
 #include "support/player_state.h"
+#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/game_data.h"
 #include "web/state/play_setting.h"
 #include "web/web_server/web_server.h"
@@ -278,6 +279,15 @@ TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
         driver->Until([] { return !FindVisible("dialogueBox/body").empty(); }, "the first line", 6);
         const TextScriptData first = Tables().GetTextScriptDatas(id).at(0);
         driver->Expect("dialogueBox/lblText", TextDataManager::GetText(first.text));
+        // The guide stands at its layout's place in the wide window, up to the window's middle: two speakers of
+        // subtype 0 put it at (-473, -106), layout D at (600, -100).
+        if (first.type == TextScriptData::Type::A || first.type == TextScriptData::Type::D) {
+          const Ref<UIPreviewDialogue> guide = Dialogue()->uiPreview.at(1);
+          EXPECT_TRUE(guide->id.starts_with("NPC")) << id;
+          EXPECT_EQ(guide->GetNode().LocalPosition(),
+                    first.type == TextScriptData::Type::D ? Vec3(600, -100, 0) : Vec3(-473, -106, 0))
+              << id;
+        }
         Play("wait 0.8");
         Shot(fmt::format("lobby_{}_{}_{}", layout, language == 0 ? "ja" : "en", width));
         Play("tap btnSkip\n wait 0.7");
@@ -285,6 +295,43 @@ TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
       }
     }
   }
+  GameOptions::SetLanguageOption(1);
+}
+
+// The scenery stands at the place given for the code of the stage whose scenery was loaded last, and at the origin for
+// a code not listed; the event's scenery takes the last stage's place too, and the origin in a lobby that has loaded
+// none. Each world's scenery fills the wide window at its place.
+TEST_F(StoryDialogueJourney, TheSceneryStandsWhereTheLastStagesCodePutsIt) {
+  struct Case {
+    const char* code;
+    Vec2 at;
+  };
+  const auto open = [this](const std::string& code, Vec2 at, const std::string& name) {
+    Dialogue()->SetDialogue("DLG_1_1_2_START", DialogueManager::DialogueType::INTRO, "C001", code, 1);
+    driver->Until([] { return !FindVisible("dialogueBox/body").empty(); }, "the first line", 6);
+    const Ref<Node> scenery = Dialogue()->dialoguePanel->background;
+    ASSERT_TRUE(scenery) << name;
+    EXPECT_FLOAT_EQ(scenery->LocalPosition().x, at.x) << name;
+    EXPECT_FLOAT_EQ(scenery->LocalPosition().y, at.y) << name;
+    Play("wait 0.8");
+    Shot("scenery_" + name);
+    Play("tap btnSkip\n wait 0.7");
+  };
+  for (const auto& [language, width] : {std::pair{1, 1280}, {1, 1560}, {0, 1280}, {0, 1560}}) {
+    GameOptions::SetLanguageOption(language);
+    driver->Resize({width, 720});
+    const std::string suffix = fmt::format("_{}_{}", language == 0 ? "ja" : "en", width);
+    if (width == 1280 && language == 1) open("", Vec2(0), "event_fresh" + suffix);
+    for (const auto& [code, at] :
+         {Case{"BG1_1", {-13.5f, 9.9f}}, Case{"BG1_2", {-7.6f, 7.2f}}, Case{"BG2_1", {-66.8f, 8.5f}},
+          Case{"BG3_2", {-25.1f, 29.3f}}, Case{"BG4_3", {-30, 17.1f}}, Case{"BG5_1", {-75.5f, 3.6f}},
+          Case{"BG6_1", {-87, 1.2f}}, Case{"BG7_1", {0, 0}}, Case{"BG8_2", {0, 0}}}) {
+      open(code, at, code + suffix);
+    }
+    open("BG1_2", {-7.6f, 7.2f}, "BG1_2" + suffix);
+    open("", {-7.6f, 7.2f}, "event_after_BG1_2" + suffix);
+  }
+  driver->Resize({1280, 720});
   GameOptions::SetLanguageOption(1);
 }
 

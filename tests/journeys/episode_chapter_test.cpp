@@ -280,6 +280,20 @@ TEST_F(EpisodeChapterJourney, TheHeadingsAndTheSelectedStageKeepClearInBothLangu
             << "chapter " << tab << ", " << suffix;
         EXPECT_FLOAT_EQ(view.sprChpterDifficulty->Width(), word.Width() + 30) << suffix;
         EXPECT_EQ(view.lblChpterDifficulty->Text(), tab == 1 ? "EASY" : tab == 2 ? "HARD" : "EXPERT") << suffix;
+        // Each stage button names its kind in the same words in every language.
+        int named = 0;
+        for (const Ref<UIContentEpisodeStage>& stage : view.uiEpisodeStages) {
+          if (!stage->IsActiveInHierarchy() || !stage->stageDetailData) continue;
+          using Type = EpisodeStageDetailData::StageType;
+          const Type type = stage->stageDetailData->GetStageType();
+          const char* kind = type == Type::Story       ? "STORY"
+                             : type == Type::Mission   ? "MISSION"
+                             : type == Type::BonusBoss ? "BONUS"
+                                                       : "BOSS";
+          EXPECT_EQ(stage->lblType->Text(), kind) << stage->stageDetailData->id << ", " << suffix;
+          ++named;
+        }
+        EXPECT_GT(named, 0) << suffix;
         Shot(Format("chapter_{0}_{1}", tab, suffix));
       }
       // The first chapter, open, with its first stage selected, its description led by two blanks.

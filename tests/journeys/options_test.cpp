@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "app/audio/audio_manager.h"
 #include "app/font_manager.h"
 #include "app/game_options.h"
@@ -8,7 +10,7 @@
 #include "drive/sight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/http.h"
-#include "engine/platform/services/push_service.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
@@ -30,12 +32,6 @@ class OptionsJourney : public TitleJourney {
   }
 };
 
-// A device that push messages reach.
-class ReachablePush final : public PushService {
- public:
-  bool IsAvailable() const override { return true; }
-};
-
 TEST_F(OptionsJourney, SettingsTakeEffectAtOnceAndOutlastARestart) {
   const auto expectChosen = [] {
     EXPECT_NEAR(AudioManager::GetVolumeBgm(), 0.5f, 0.02f);
@@ -46,8 +42,6 @@ TEST_F(OptionsJourney, SettingsTakeEffectAtOnceAndOutlastARestart) {
     EXPECT_TRUE(GameOptions::IsInGameActiveHardLandingButton());
     EXPECT_FALSE(GameOptions::IsAllowPush());
   };
-  Launch();
-  PushService::Install<ReachablePush>();
   OpenOptions();
   Play(R"(tap sldBGM
           drag sldSFX -300 0
@@ -60,26 +54,42 @@ TEST_F(OptionsJourney, SettingsTakeEffectAtOnceAndOutlastARestart) {
   expectChosen();
 
   Launch();
-  PushService::Install<ReachablePush>();
   OpenOptions();
   expectChosen();
 }
 
-// The video guides never show in a run, and no push message reaches a desktop: their rows say so in place of a
-// choice, and a tap tells why and changes nothing.
-TEST_F(OptionsJourney, SwitchesThatNothingHereActsOnSayTheyAreNotAvailable) {
+// The video guide row follows the choice and stores it. The guides' switch answers off in every case, so the guides
+// already seen stay seen.
+TEST_F(OptionsJourney, TheVideoGuideRowStoresTheChoice) {
   OpenOptions();
-  for (const auto& [row, why] : {std::pair{"tgVideoGuide", "POPUP_OPTION_VIDEO_GUIDE_NOT_AVAILABLE"},
-                                 std::pair{"tgPush", "POPUP_OPTION_PUSH_NOT_AVAILABLE"}}) {
-    const std::string name(row);
-    driver->Expect(name + "/lblUnavailable", TextDataManager::GetText("POPUP_OPTION_NOT_AVAILABLE"));
-    EXPECT_TRUE(FindVisible(name + "/dot").empty()) << row;
-    EXPECT_TRUE(FindVisible(name + "/btnText").empty()) << row;
-    Play("tap " + name + "/buttons[2]");
-    driver->Expect("UIGlobalNotice", TextDataManager::GetText(why));
-    Play("gone UIGlobalNotice 5");
+  GameOptions::SetVideoGuidePopup(false);
+  KeyValueStore::SetInt("G_FBALL", 1);
+  const auto marker = [] { return FindVisible("tgVideoGuide/dot").at(0)->LocalPosition().x; };
+  const auto buttonX = [](int n) {
+    return FindVisible("tgVideoGuide/buttons[" + std::to_string(n) + "]").at(0)->LocalPosition().x;
+  };
+  EXPECT_FLOAT_EQ(marker(), buttonX(1));
+  Play("tap tgVideoGuide/buttons[1]\n wait 0.3");
+  EXPECT_EQ(KeyValueStore::GetInt("VIDEOGUIDEPOPUP", -1), 0);
+  Play("tap tgVideoGuide/buttons[2]\n wait 0.3");
+  EXPECT_FLOAT_EQ(marker(), buttonX(2));
+  EXPECT_EQ(KeyValueStore::GetInt("VIDEOGUIDEPOPUP", -1), 1);
+  EXPECT_EQ(KeyValueStore::GetInt("G_FBALL", 0), 1);
+  EXPECT_TRUE(FindVisible("UIGlobalNotice").empty());
+  // With TAMBREL_OPTIONS_SHOTS naming a folder, the page is kept there in both languages and at both widths.
+  if (const char* folder = std::getenv("TAMBREL_OPTIONS_SHOTS")) {
+    for (const int language : {1, 0}) {
+      GameOptions::SetLanguageOption(language);
+      Play("key back\n gone UIPopupOption\n tap btnOption\n wait 0.5");
+      for (const int width : {1280, 1560}) {
+        driver->Resize({width, 720});
+        Play("wait 0.3");
+        driver->Shot(Path(folder) / fmt::format("options_{}_{}.png", language == 0 ? "ja" : "en", width));
+      }
+    }
+    driver->Resize({1280, 720});
+    GameOptions::SetLanguageOption(1);
   }
-  EXPECT_TRUE(GameOptions::IsAllowPush());
 }
 
 // The shown page's tab names it in violet and the other in pale grey; a row's choice is white in the language's

@@ -50,7 +50,7 @@ TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJu
     1 |   J                                        |
     0 |============================================|)"});
   UseShotLanguage();
-  // The runner says a line as the hint comes: the frozen run shows both whole.
+  // The runner says a line as the hint comes.
   CommonHud()->StartSpeechBubble(UISpeechbubble::TARGET::PLAYER, "Off I go! The path runs on to the hill.", 0.3f, 5, 0);
   driver->Until([] { return Time::Scale() < 1; }, "the slow-down");
   EXPECT_FALSE(Tutorial().IsTutorialPlaying());
@@ -60,10 +60,16 @@ TEST_F(TutorialRun, AJumpHintSlowsTheRunToAStandstillAndATapSetsItGoingWithTheJu
   EXPECT_EQ(Text("UITutorial/lblTutorial_2"), TextDataManager::GetText("TEXT_TUTO_TRG_JUMP_2"));
   EXPECT_EQ(FindVisible("UITutorial/sprTuto").at(0)->GetComponent<Image>()->SpriteName(), "Tutorial_Icon_Jump");
   driver->Step();
-  const Rect hint = Covered("UITutorial/hintPlace");
-  const Rect bubble = Covered("speechBubble/body");
-  EXPECT_FALSE(hint.Overlaps(bubble)) << "the hint stands clear of the bubble";
-  EXPECT_LT(hint.max.y, 300) << "and under the counters";
+  // The icon at x -90, the line at (54, -12.5), the box 435 by 64 at x 12, wherever the runner's bubble is; the line
+  // is short enough to stand clear of the icon.
+  const auto local = [](const std::string& node) { return FindVisible("UITutorial/" + node).at(0)->LocalPosition(); };
+  EXPECT_FLOAT_EQ(local("sprTuto").x, -90);
+  EXPECT_EQ(local("lblTutorial_2"), Vec3(54, -12.5f, 0));
+  EXPECT_FLOAT_EQ(local("labelBg").x, 12);
+  const auto& box = *FindVisible("UITutorial/labelBg").at(0)->GetComponent<Image>();
+  EXPECT_EQ(box.Size(), Vec2(435, 64));
+  EXPECT_LT(Covered("UITutorial/sprTuto").max.x, Covered("UITutorial/lblTutorial_2").min.x);
+  EXPECT_LT(Covered("UITutorial/hintPlace").max.y, 300) << "under the counters";
   Shot("hint_jump");
   const float frozenAt = StageClock::Get().time;
   driver->Wait(1);

@@ -1,6 +1,4 @@
 // Who stands where while a dialogue plays: the speakers in the windows, and on a running stage the runner and the NPCs.
-#include <algorithm>
-
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture_image.h"
 #include "objects/npc.h"
@@ -75,13 +73,7 @@ void DialogueManager::LoadPreview(int slot, const std::string& id, const std::st
 }
 
 void DialogueManager::LoadPreviewPos(int slot, float x, float y) {
-  const auto preview = Slot(slot);
-  if (!preview) return;
-  // A guide floats about its middle: placed higher in the wide window, its head would leave the window's top.
-  constexpr float kHighestGuideInWideWindow = -175;
-  const bool isWide = textScriptType == TextScriptData::Type::A || textScriptType == TextScriptData::Type::D;
-  if (isWide && preview->id.starts_with("NPC")) y = std::min(y, kHighestGuideInWideWindow);
-  preview->GetNode().SetLocalPosition(x, y, 0);
+  if (const auto preview = Slot(slot)) preview->GetNode().SetLocalPosition(x, y, 0);
 }
 
 void DialogueManager::LoadPreviewTilePos(int slot, float x, float y) {

@@ -88,7 +88,7 @@ void UIContentEpisodeStage::RefreshData(int episode, int index, std::shared_ptr<
     sprSelectedStage->SetSprite(look.selected);
     sprType->color = Color::FromRgb(look.typeColor);
     sprType->SetWidth(look.typeWidth);
-    lblType->SetText(TextDataManager::GetText(Format("UI_EPISODE_STAGE_TYPE_{0}", look.typeText)));
+    lblType->SetText(std::string(look.typeText));
     // A boss, once beaten, is not fought again from here.
     btnSelected->SetButtonEnabled(!stageDetailData->IsBossEpisode() || !stageData->isClear);
     if (stageDetailData->type == EpisodeStageDetailData::MISSION && !IsLocked()) {

@@ -29,9 +29,28 @@ namespace {
 // How much the scenery behind the speakers is blurred.
 constexpr float kBackgroundBlur = 1;
 
-// Every world's scenery is drawn to one frame: raised so far, its sky fills the window above the speakers, and the top
-// of its hills stays below the window's lower edge. The event's scenery is centred already.
-constexpr Vec2 kSceneryFraming{0, 9};
+// Where the scenery stands behind the speakers, by the code of the stage whose scenery was loaded last.
+struct BackgroundOffset {
+  std::string_view code;
+  Vec2 offset;
+};
+constexpr BackgroundOffset kBackgroundOffsets[] = {
+    {"BG0_1", {-5, 11}},        {"BG0_2", {-34.6f, 7.7f}},  {"BG0_3", {-29, 7.3f}},     {"BG0_4", {-27.5f, 7.1f}},
+    {"BG0_5", {-73.3f, 21.2f}}, {"BG0_6", {-25.2f, 5.6f}},  {"BG0_7", {-33.7f, 22.4f}}, {"BG0_8", {-28.3f, 27.6f}},
+    {"BG1_1", {-13.5f, 9.9f}},  {"BG1_2", {-7.6f, 7.2f}},   {"BG1_3", {-25, 8}},        {"BG1_4", {-20.7f, 11.5f}},
+    {"BG2_1", {-66.8f, 8.5f}},  {"BG2_2", {-23, 7.5f}},     {"BG2_3", {-20.1f, 5.4f}},  {"BG2_4", {-2.8f, 8}},
+    {"BG3_1", {-7, 26}},        {"BG3_2", {-25.1f, 29.3f}}, {"BG3_3", {-14, 25}},       {"BG3_4", {-34.8f, 27.8f}},
+    {"BG4_1", {-21.3f, 24.1f}}, {"BG4_2", {-15.1f, 27.8f}}, {"BG4_3", {-30, 17.1f}},    {"BG4_4", {-21.1f, 23.6f}},
+    {"BG5_1", {-75.5f, 3.6f}},  {"BG5_2", {-15.2f, 6.6f}},  {"BG5_3", {-28, 7.8f}},     {"BG5_4", {-5.8f, 6.1f}},
+    {"BG6_1", {-87, 1.2f}},     {"BG6_2", {-76.9f, 9.1f}},  {"BG6_3", {-73.3f, 2.1f}},
+};
+
+Vec2 OffsetOf(std::string_view code) {
+  for (const auto& [name, offset] : kBackgroundOffsets) {
+    if (name == code) return offset;
+  }
+  return Vec2(0);
+}
 
 // The scenery is drawn before every speaker, whatever order a speaker takes: a pet whose house stands over it goes
 // below the ordinary order, and would otherwise be hidden by the sky.
@@ -136,8 +155,9 @@ void UIDialoguePanel::SetPreview(const std::vector<Ref<Camera>>& cams, TextScrip
     }
     Assets::Current().ReleaseUnused();
   }
-  if (background && background->GetComponent<GameBackground>()) {
-    background->SetLocalPosition(kSceneryFraming.x, kSceneryFraming.y, background->LocalPosition().z);
+  if (background) {
+    const Vec2 offset = OffsetOf(bgCodeName);
+    background->SetLocalPosition(offset.x, offset.y, background->LocalPosition().z);
   }
 
   dialogueTexture->GetNode().SetLocalPosition(0, 0);
@@ -153,9 +173,10 @@ void UIDialoguePanel::SetUpStageBackground(Ref<GameBackground> loaded, Ref<Camer
   DestoryBackground();
   background = loaded->GetNode();
   Node& node = loaded->GetNode();
+  const float ownScaleY = node.LocalScale().y;
   if (cam) node.SetParent(cam->GetNode().FindChild("Background"));
   node.ResetLocalPose();
-  node.SetLocalScale(2, 2 * node.LocalScale().y, 0);
+  node.SetLocalScale(2, 2 * ownScaleY, 0);
   loaded->Init(false);
   // The strip runs to the right of its start, and its copy after it; moved one length back, the two reach across the
   // whole window on both sides of the speakers.

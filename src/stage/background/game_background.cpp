@@ -39,7 +39,7 @@ Ref<Node> CreateEffect(const std::string& path, Ref<Node> parent) {
 DEFINE_COMPONENT(GameBackground) {
   FIELDS(strip, layerRoot, pictureCount, scaleY, minSizeTopY, minSizeBottomY, maxSizeTopY, maxSizeBottomY,
          isUsingTransition, isUnderGround, subMixColor, effectObjs, effectPositions, effectScales, onCameraEffectObjs,
-         onUiCameraEffectObjs);
+         onUiCameraEffectObjs, offStageAt);
 }
 
 void GameBackground::OnFieldsChanged() { originalTextures.resize(std::max(pictureCount, 0)); }
@@ -62,6 +62,11 @@ void GameBackground::Init(bool isInGame) {
   const bool hasPictures = !originalTextures.empty() && std::ranges::count(originalTextures, nullptr) == 0;
   if (bgSprites.empty() && hasPictures && TileCount() > 0) BuildStrip(isInGame);
   if (isInGame) SetTransitionValue(0);
+  const Vec2 at = isInGame ? Vec2(0) : offStageAt;
+  if (!layerHome) layerHome = layerRoot->LocalPosition();
+  layerRoot->SetLocalPosition(*layerHome + Vec3(at, 0));
+  strip->SetLocalY(at.y);
+  stripStartX = at.x;
   nowMin = 0;
   PlaceStrips();
   SetColorNormal(0);
@@ -147,8 +152,8 @@ void GameBackground::RefreshBackground(float distance) {
 }
 
 void GameBackground::PlaceStrips() {
-  strip->SetLocalX(nowMin);
-  if (stripCopy) stripCopy->SetLocalPosition(nowMin + bgDy, strip->LocalPosition().y, kCopyDepth);
+  strip->SetLocalX(stripStartX + nowMin);
+  if (stripCopy) stripCopy->SetLocalPosition(stripStartX + nowMin + bgDy, strip->LocalPosition().y, kCopyDepth);
 }
 
 void GameBackground::RefreshLayers(float distance, float height) {

@@ -19,8 +19,8 @@ namespace tambrel {
 
 namespace {
 
-// A pet is lifted to the others' eye level. The guides all share one rig, which floats about its middle already:
-// lifted further, the second of them would leave the top of a dialogue's window.
+// A pet is lifted to the others' eye level. The guides all share one rig, which floats about its middle; the template
+// says how far below its place it hangs.
 constexpr float kPetHeight = 3.5f;
 constexpr float kSpeakerZ = -1;
 
@@ -54,7 +54,7 @@ void SpeakAsRunner(Player& runner, std::string_view voice) {
 
 }  // namespace
 
-DEFINE_COMPONENT(UIPreviewDialogue) { OPTIONAL_FIELDS(objTile, sprTile); }
+DEFINE_COMPONENT(UIPreviewDialogue) { OPTIONAL_FIELDS(objTile, sprTile, guideDrop); }
 
 void UIPreviewDialogue::LoadPreview(std::string previewId, int tileCode) {
   if (previewId.empty()) return Disable();
@@ -68,7 +68,8 @@ void UIPreviewDialogue::LoadPreview(std::string previewId, int tileCode) {
 
 void UIPreviewDialogue::PlaceSpeaker() {
   if (!CharAni()) return;
-  CharAni()->GetNode().SetLocalPosition(0, id.starts_with('P') ? kPetHeight : 0, kSpeakerZ);
+  const float height = id.starts_with('P') ? kPetHeight : id.starts_with("NPC") ? -guideDrop : 0;
+  CharAni()->GetNode().SetLocalPosition(0, height, kSpeakerZ);
 }
 
 void UIPreviewDialogue::ShowFloorTile(int tileCode) {

@@ -41,6 +41,8 @@ class UIPreviewDialogue final : public UIPreviewBase {
   Ref<CharacterAnimation> emoticonAni;
   Ref<AudioManager> audioManager;
   int dir = 0;
+  // How far below its place a guide floats, in the preview's own units.
+  float guideDrop = 0;
 };
 
 }  // namespace tambrel

@@ -11,8 +11,6 @@ namespace tambrel {
 class PushService : public Service<PushService> {
  public:
   virtual void SilenceLog() {}
-  // Whether push messages can reach this device at all, so that a switch for them means something.
-  virtual bool IsAvailable() const { return false; }
   // Mends what it can of the service's dependencies, and tells whether the service is usable then.
   virtual void CheckDependencies(Callback<bool> onChecked) { onChecked(false); }
 

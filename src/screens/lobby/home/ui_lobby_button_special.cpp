@@ -50,12 +50,17 @@ Task UILobbyButtonSpecial::RefreshInfoProcess() {
                                                      {&Self::SetBattleInfo, GameData::BATTLE_UNLOCK_LEVEL},
                                                      {&Self::SetBossInfo, GameData::BOSS_UNLOCK_LEVEL}};
   for (;;) {
+    bool isTold = false;
     for (const auto& [showFact, level] : kFacts) {
       countdown.Stop();
       if (GameData::Get().level < level) continue;
       (this->*showFact)();
+      isTold = true;
       co_await Seconds(kSecondsPerFact);
     }
+    // A level that has fallen below every fact's own since the start would otherwise turn this loop for ever within
+    // one frame.
+    if (!isTold) co_await Seconds(kSecondsPerFact);
   }
 }
 

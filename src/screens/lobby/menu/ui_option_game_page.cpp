@@ -4,12 +4,12 @@
 #include "app/game_options.h"
 #include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
-#include "engine/platform/services/push_service.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_option_toggle.h"
+#include "screens/modes/video_guide_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/web_server/web_server.h"
@@ -54,21 +54,22 @@ void UIOptionGamePage::Refresh() {
   tgLanguage->Init(GetLanguageOptionIndex(),
                    StoreAndRestartIfConfirmed("POPUP_OPTION_LANGUAGE_CONFIRM", SetLanguageOption),
                    "POPUP_OPTION_LANGUAGE");
-  // No video guide ever shows in a run here, whatever the setting holds.
-  tgVideoGuide->InitUnavailable("POPUP_OPTION_VIDEO_GUIDE", GetText("POPUP_OPTION_VIDEO_GUIDE_NOT_AVAILABLE"));
+  tgVideoGuide->Init(IsVideoGuidePopupOn(), {this, &Self::OnChooseVideoGuide}, "POPUP_OPTION_VIDEO_GUIDE");
   tgPerformance->Init(GetGamePerformanceLevel(),
                       StoreAndRestartIfConfirmed("UI_OPTION_QUALITY_TEXTURE_DOWNLOAD", SetGamePerformanceLevel),
                       "POPUP_OPTION_PERFORMANCE");
   tgResolution->Init(GetResolutionIndex(), {this, &Self::OnChooseResolution}, "POPUP_OPTION_RESOLUTION");
   tgSkillButtonDirection->Init(IsLeftDirectionInGameSkillButton() ? 0 : 1, {this, &Self::OnChooseSkillButtonDirection},
                                "POPUP_OPTION_SKILL_BUTTON_DIRECTION");
-  if (PushService::Current().IsAvailable()) {
-    tgPush->Init(IsAllowPush(), {this, &Self::OnChoosePush}, "POPUP_OPTION_PUSH");
-  } else {
-    tgPush->InitUnavailable("POPUP_OPTION_PUSH", GetText("POPUP_OPTION_PUSH_NOT_AVAILABLE"));
-  }
+  tgPush->Init(IsAllowPush(), {this, &Self::OnChoosePush}, "POPUP_OPTION_PUSH");
   tgSkillButtonHardLanding->Init(IsInGameActiveHardLandingButton(), {this, &Self::OnChooseHardLanding},
                                  "POPUP_OPTION_SKILL_BUTTON_HARD_LANDING");
+}
+
+void UIOptionGamePage::OnChooseVideoGuide(int index) {
+  tgVideoGuide->SetToggle(index);
+  GameOptions::SetVideoGuidePopup(!GameOptions::IsVideoGuidePopupOn());
+  if (GameOptions::IsVideoGuidePopupOn()) VideoGuideManager::DeleteAllGuideObjectKeys();
 }
 
 void UIOptionGamePage::OnChooseResolution(int index) {

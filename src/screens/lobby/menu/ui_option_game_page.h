@@ -19,6 +19,7 @@ class UIOptionGamePage final : public Component {
   void OnStart() override;
 
  private:
+  void OnChooseVideoGuide(int index);
   void OnChooseResolution(int index);
   void OnChooseSkillButtonDirection(int index);
   void OnChoosePush(int index);

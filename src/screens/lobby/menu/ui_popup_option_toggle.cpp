@@ -9,7 +9,6 @@
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
-#include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_moving_panel.h"
 
@@ -20,11 +19,10 @@ constexpr float kMoveSeconds = 0.1f;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIPopupOptionToggle) { FIELDS(lblName, buttons, dot, lblUnavailable); }
+DEFINE_COMPONENT(UIPopupOptionToggle) { FIELDS(lblName, buttons, dot); }
 
 void UIPopupOptionToggle::Init(int index, Callback<int> onChoice, std::string_view textKey) {
   lblName->SetText(TextDataManager::GetText(textKey));
-  ShowChoices(true);
   for (int i = 0; i < std::ssize(buttons); ++i) {
     const auto choose = [this, i, onChoice] {
       if (i != toggleIndex) onChoice(i);
@@ -33,22 +31,6 @@ void UIPopupOptionToggle::Init(int index, Callback<int> onChoice, std::string_vi
     buttons[i]->SetBtnText(TextDataManager::GetText(Format("{0}_OPTION_{1}", textKey, i)));
   }
   SetToggle(index, true);
-}
-
-void UIPopupOptionToggle::InitUnavailable(std::string_view textKey, std::string why) {
-  lblName->SetText(TextDataManager::GetText(textKey));
-  lblUnavailable->SetText(TextDataManager::GetText("POPUP_OPTION_NOT_AVAILABLE"));
-  ShowChoices(false);
-  for (const Ref<UICustomButton>& button : buttons) {
-    button->SetDelegateOnClick({this, [why] { UIGlobalNotice::Instance()->Open(why); }});
-  }
-}
-
-// The buttons stay where they are without their captions, so that a tap anywhere on the row still reaches one.
-void UIPopupOptionToggle::ShowChoices(bool shown) {
-  dot->SetActive(shown);
-  lblUnavailable->SetActive(!shown);
-  for (const Ref<UICustomButton>& button : buttons) button->btnText->SetActive(shown);
 }
 
 void UIPopupOptionToggle::SetToggle(int index, bool isImmediate) {
