@@ -70,8 +70,10 @@ constexpr float kPopShrinkSec = 0.2f;
 // and above what the board shows a player who has yet to run.
 constexpr Vec2 kStepMarksOnBoard{-241, -80};
 // In the shop the guide's speech box rises above the first product, where the row usually stands: the row moves over
-// the other two products.
+// the other two products. In the camp the teams stand under the currency bar's middle: the row moves right of them,
+// above the detail pane.
 constexpr Vec2 kStepMarksInShop{330, 0};
+constexpr Vec2 kStepMarksInCamp{330, 4};
 // Where the chat's button rests when the lobby has none.
 constexpr float kGuildChatY = 145;
 
@@ -557,6 +559,7 @@ void UIPopupTutorial::PlaceStepMarks(TutorialType type) {
   Vec2 place{0};
   if (onBoard) place = kStepMarksOnBoard;
   if (type == TutorialType::FORCE_4) place = kStepMarksInShop;
+  if (type == TutorialType::FORCE_6 || type == TutorialType::FORCE_7) place = kStepMarksInCamp;
   movingPanel->SetLocalPosition(place.x, place.y, 0);
 }
 
