@@ -3,7 +3,6 @@
 #include <csignal>
 #include <random>
 
-#include "app/game.h"
 #include "engine/application.h"
 #include "engine/base/command_line.h"
 #include "engine/base/random.h"
@@ -11,6 +10,7 @@
 #include "engine/platform/desktop_device.h"
 #include "engine/platform/desktop_web_view.h"
 #include "engine/platform/folders.h"
+#include "shell/game.h"
 
 namespace tambrel {
 namespace {

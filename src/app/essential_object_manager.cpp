@@ -3,30 +3,19 @@
 #include <cmath>
 
 #include "app/game_options.h"
+#include "app/game_shader_effect.h"
 #include "app/local_push.h"
+#include "app/scene_front_end.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/single_instance.h"
 #include "engine/scene/time.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/ui_root.h"
-#include "objects/game_shader_effect.h"
-#include "screens/lobby/lobby.h"
-#include "screens/lobby/run/lobby_game.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_play.h"
 
 namespace tambrel {
 namespace {
 
 constexpr float kWideAspectRatio = 2;
-
-void RefreshSceneCamera() {
-  if (Lobby::Instance()) {
-    if (const auto background = LobbyGame::Instance()) background->RefreshCameraSizeRateFromUI();
-  } else if (GamePlay::Instance()) {
-    if (const auto camera = GameCameraManager::Instance()) camera->RefreshCameraSizeRateFromUI();
-  }
-}
 
 }  // namespace
 
@@ -50,7 +39,7 @@ void EssentialObjectManager::LateUpdate() {
   if (Screen::Size() == lastScreenSize) return;
   lastScreenSize = Screen::Size();
   FitFrame();
-  RefreshSceneCamera();
+  SceneFrontEnd::Current().RefreshSceneCamera();
 }
 
 void EssentialObjectManager::OnApplicationPause(bool paused) { LocalPush::SetLocalPush(paused); }

@@ -5,9 +5,6 @@
 
 namespace tambrel {
 
-class GamePlay;
-class Lobby;
-
 // Gives the back key (Escape) one meaning at a time, and deals with the time that the game spent in the background.
 class InputManager final : public Component {
   COMPONENT(InputManager, Component);
@@ -35,8 +32,6 @@ class InputManager final : public Component {
 
  private:
   void OnBackKey();
-  static void GoBackInLobby(Lobby& lobby);
-  void GoBackInRun(GamePlay& run);
   void SettleReturn(double secondsAway);
 
   double pauseTime = 0;

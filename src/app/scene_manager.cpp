@@ -2,21 +2,12 @@
 
 #include "app/essential_object_manager.h"
 #include "app/game_options.h"
+#include "app/game_shader_effect.h"
 #include "app/loading/ui_scene_loading_normal.h"
-#include "app/system_popup_manager.h"
+#include "app/scene_front_end.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/single_instance.h"
-#include "objects/game_shader_effect.h"
-#include "resources/render_texture_manager.h"
 #include "resources/resource_manager.h"
-#include "screens/episode/dialogue_manager.h"
-#include "screens/lobby/lobby.h"
-#include "socket/socket_manager.h"
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "ui/windows/global_ui_manager.h"
-#include "web/state/battle_info_data.h"
-#include "web/state/boss_data.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {
@@ -50,25 +41,15 @@ void SceneManager::LoadLobbyScene() {
 }
 
 void SceneManager::LoadGamePlayScene() {
-  GamePlay::ObjectLoadedProgressValue() = 0;
+  SceneFrontEnd::Current().ResetGamePlayProgress();
   // Behind a cube transition, the screen that started it has chosen the tip.
   if (!IsLoading()) ChooseTipKeysByPlayMode();
   LoadScene(GAME_PLAY);
 }
 
 void SceneManager::ChooseTipKeysByPlayMode() {
-  const std::string& mode = GamePlayData::Get().readyPlayMode;
-  const GameData& player = GameData::Get();
-  const bool isBattle = mode == PlayMode::kSpeedRun || mode == PlayMode::kSurvivor || mode == PlayMode::kHunting;
-  if (mode == PlayMode::kChampionship) {
-    SetLoadingTipKeys(LOADING_TIP_CHAMP, LOADING_TIP_CHAMP_SINGLE);
-  } else if (isBattle && player.battleInfoData) {
-    SetLoadingTipKeys(LOADING_TIP_BATTLE, player.battleInfoData->type);
-  } else if (mode == PlayMode::kStory && player.bossData && !player.bossData->id.empty()) {
-    SetLoadingTipKeys(LOADING_TIP_BOSS, player.bossData->id);
-  } else {
-    SetLoadingTipKeys(LOADING_TIP_NORMAL, LOADING_TIP_NORMAL_DEFAULT);
-  }
+  auto [modeId, key] = SceneFrontEnd::Current().LoadingTipKeysOfReadyRun();
+  SetLoadingTipKeys(std::move(modeId), std::move(key));
 }
 
 void SceneManager::LoadScene(std::string name) {
@@ -90,16 +71,7 @@ Task SceneManager::LoadSceneProcess() {
   Scenes::Load(targetSceneName);
 }
 
-void SceneManager::CleanUp() {
-  if (const auto lobby = Lobby::Instance()) lobby->CleanUpPanels();
-  if (const auto popups = SystemPopupManager::Instance()) popups->CleanUpPopups();
-  if (const auto overlays = GlobalUIManager::Instance()) overlays->CleanUpPopups();
-  if (const auto dialogue = DialogueManager::Instance(); dialogue && dialogue->dialoguePanel) {
-    dialogue->CleanUpDialogue();
-  }
-  if (const auto views = RenderTextureManager::Instance()) views->CleanUpRenderTextures();
-  if (const auto sockets = SocketManager::Instance()) sockets->ConnectByScene(targetSceneName);
-}
+void SceneManager::CleanUp() { SceneFrontEnd::Current().CleanUpScene(targetSceneName); }
 
 float SceneManager::GetLoadingProgressValue() const {
   return isLoadingClearScene || targetSceneName.empty() ? 0.0f : Scenes::LoadProgress();
@@ -116,8 +88,7 @@ void SceneManager::HideLoading() {
   uiNormalLoading->FinishLoading();
   loadingShaderEffect->SetEnabled(false);
 
-  const Ref<Lobby> lobby = Lobby::Instance();
-  if (targetSceneName == LOBBY && lobby && lobby->GetMenuState() == Lobby::MenuState::Lobby) {
+  if (targetSceneName == LOBBY && SceneFrontEnd::Current().IsLobbyMainShown()) {
     EssentialObjectManager::Instance()->SetHighPerformanceResolutionMode_LobbyMain();
   } else if (targetSceneName == GAME_PLAY) {
     EssentialObjectManager::Instance()->SetHighPerformanceResolutionMode_GamePlay();

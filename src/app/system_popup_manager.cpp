@@ -5,21 +5,15 @@
 #include "app/audio/audio_manager.h"
 #include "app/loading/ui_loading.h"
 #include "app/scene_manager.h"
-#include "app/title/popups/ui_account_error_popup.h"
-#include "app/title/title.h"
+#include "app/window_front_end.h"
 #include "engine/scene/single_instance.h"
-#include "screens/championship/ui_match_loading.h"
-#include "ui/windows/ui_popup_go_out_game.h"
-#include "ui/windows/ui_system_popup.h"
 #include "web/records/popup_payload.h"
 
 namespace tambrel {
 namespace {
 
-bool IsShown(Ref<Component> popup) { return popup && popup->IsActiveSelf(); }
-
-void DestroyNow(Ref<Component> popup) {
-  if (popup) popup->GetNode().DestroyNow();
+bool IsShown(const SystemPopupManager& popups, WindowFrontEnd::KeptPopup popup) {
+  return WindowFrontEnd::Current().IsShown(popups, popup);
 }
 
 bool IsEmpty(const P_Popup& popup) { return popup.type.empty() && popup.title.empty() && popup.text.empty(); }
@@ -46,9 +40,11 @@ void SystemPopupManager::HideLoading() {
   isLoading = false;
 }
 
-bool SystemPopupManager::IsExistOpenedPopup() const { return IsShown(systemPopup); }
-bool SystemPopupManager::IsOpenMatchingPopup() const { return IsShown(matchPopup); }
-bool SystemPopupManager::IsOpenAccountErrorPopup() const { return IsShown(accountErrorPopup); }
+bool SystemPopupManager::IsExistOpenedPopup() const { return IsShown(*this, WindowFrontEnd::KeptPopup::System); }
+bool SystemPopupManager::IsOpenMatchingPopup() const { return IsShown(*this, WindowFrontEnd::KeptPopup::Matching); }
+bool SystemPopupManager::IsOpenAccountErrorPopup() const {
+  return IsShown(*this, WindowFrontEnd::KeptPopup::AccountError);
+}
 
 void SystemPopupManager::ParsePopupData(const std::vector<P_Popup>& popups) {
   for (const P_Popup& popup : popups) {
@@ -66,19 +62,9 @@ void SystemPopupManager::CheckProcess() {
   if (popupDatas.empty()) return std::exchange(onComepleteSystemPopup, {})();
   UISystemPopupData next = std::move(popupDatas.front());
   popupDatas.pop_front();
-  if (SceneManager::GetSceneName() == SceneManager::TITLE && next.type == "SPC#LOWVERSION") {
-    Title::Instance()->OpenPopupUpdate(next);
-  } else {
-    UISystemPopup::Instance()->Open(std::move(next));
-  }
+  WindowFrontEnd::Current().OpenServerPopup(std::move(next));
 }
 
-void SystemPopupManager::CleanUpPopups() {
-  DestroyNow(systemPopup);
-  DestroyNow(matchPopup);
-  DestroyNow(accountErrorPopup);
-  // Its camera outlives the scene, but the stage that it asks about is gone.
-  if (UIPopupGoOutGame::IsShown()) DestroyNow(UIPopupGoOutGame::Instance());
-}
+void SystemPopupManager::CleanUpPopups() { WindowFrontEnd::Current().DestroyKeptPopups(*this); }
 
 }  // namespace tambrel

@@ -3,9 +3,9 @@
 #include <deque>
 #include <vector>
 
+#include "app/ui_system_popup_data.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
-#include "ui/windows/ui_system_popup_data.h"
 
 namespace tambrel {
 

@@ -5,9 +5,9 @@
 #include "app/pelvane_public_log.h"
 #include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
-#include "app/title/title.h"
 #include "engine/scene/world_state.h"
 #include "resources/text_data_manager.h"
+#include "shell/title/title.h"
 #include "ui/windows/ui_system_popup.h"
 
 namespace tambrel {

@@ -4,6 +4,7 @@
 
 #include "app/essential_object_manager.h"
 #include "app/game_options.h"
+#include "app/game_shader_effect.h"
 #include "app/input_manager.h"
 #include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
@@ -14,7 +15,6 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/ui_root.h"
-#include "objects/game_shader_effect.h"
 #include "support/essentials.h"
 #include "ui/windows/ui_popup_go_out_game.h"
 #include "ui/windows/ui_system_popup.h"

@@ -11,9 +11,9 @@
 
 #include "app/game_options.h"
 #include "app/platform/pelvane_manager.h"
-#include "app/title/title.h"
 #include "engine/base/files.h"
 #include "engine/platform/key_value_store.h"
+#include "shell/title/title.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
 #include "web/state/game_data.h"

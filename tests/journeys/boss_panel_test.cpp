@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game_options.h"
+#include "app/game_shader_effect.h"
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/base/fault.h"
@@ -10,7 +11,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "objects/game_shader_effect.h"
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"

@@ -1,10 +1,10 @@
 // The challenge panel, its team and start, and the key shop, against the local server.
 
 #include "app/game_options.h"
+#include "app/game_shader_effect.h"
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/widgets/image.h"
-#include "objects/game_shader_effect.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_challenge_setting.h"

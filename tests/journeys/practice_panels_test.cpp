@@ -1,10 +1,10 @@
 // The practice menu, its stage lists and the start of a practice run, against the local server.
 
+#include "app/game_shader_effect.h"
 #include "app/scene_manager.h"
 #include "drive/sight.h"
 #include "engine/input/key.h"
 #include "engine/widgets/label.h"
-#include "objects/game_shader_effect.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "stage/game_play_data.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/title/title.h"
 #include "engine/base/json_record.h"
+#include "shell/title/title.h"
 #include "support/scripted_web_server.h"
 #include "support/title_journey.h"
 #include "web/records/sign_in_records.h"

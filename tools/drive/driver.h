@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game.h"
 #include "drive/account.h"
 #include "drive/showcase.h"
 #include "engine/application.h"
@@ -19,6 +18,7 @@
 #include "engine/input/input_event.h"
 #include "engine/platform/device.h"
 #include "engine/scene/node.h"
+#include "shell/game.h"
 
 namespace tambrel {
 

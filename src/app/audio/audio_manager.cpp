@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/audio/audio_data.h"
+#include "app/scene_front_end.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/fault.h"
 #include "engine/base/random.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world_state.h"
 #include "resources/resource_manager.h"
-#include "stage/game_play.h"
 
 namespace tambrel {
 namespace {
@@ -115,9 +115,8 @@ void AudioManager::PlayBgm(std::string_view name) {
 
   fadeOut.Stop();
   lastPlayedBgmName = name;
-  const Ref<GamePlay> run = GamePlay::Instance();
   bgmSource->SetClip(*clip);
-  bgmSource->SetPitch(run ? run->GetGamePlaySoundPicth() : 1.0f);
+  bgmSource->SetPitch(SceneFrontEnd::Current().BgmPitch());
   bgmSource->SetMute(false);
   bgmSource->SetVolume(GetVolumeBgm());
   bgmSource->SetLoop(true);

@@ -1,12 +1,12 @@
 #include "app/loading/ui_loading.h"
 
+#include "app/game_shader_effect.h"
 #include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
 #include "app/util.h"
 #include "engine/scene/single_instance.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/widget.h"
-#include "objects/game_shader_effect.h"
 #include "resources/resource_manager.h"
 
 namespace tambrel {

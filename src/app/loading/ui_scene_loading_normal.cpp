@@ -2,6 +2,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "app/essential_object_manager.h"
+#include "app/game_shader_effect.h"
 #include "app/math_datas.h"
 #include "app/system_popup_manager.h"
 #include "app/util.h"
@@ -10,7 +11,6 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "objects/game_shader_effect.h"
 #include "resources/game_tables.h"
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"

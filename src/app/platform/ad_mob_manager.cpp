@@ -4,12 +4,11 @@
 
 #include "app/deployment.h"
 #include "app/platform/apps_flyer_manager.h"
+#include "app/window_front_end.h"
 #include "engine/base/log.h"
 #include "engine/platform/services/ad_network.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
-#include "screens/lobby/ui_popup_ad.h"
-#include "ui/windows/ui_system_popup.h"
 
 namespace tambrel {
 
@@ -40,10 +39,10 @@ void AdMobManager::ShowRewardBasedVideo(Callback<> action, Callback<> failAction
   rewardCallback = std::move(action);
   failCallback = std::move(failAction);
   if (AdNetwork::Current().IsLoaded()) return AdNetwork::Current().Show();
-  if (Tables().GetADCount() > 0) return UIPopupAD::Instance()->Open([this] { Reward(); }, [this] { Fail(); });
+  if (Tables().GetADCount() > 0) return WindowFrontEnd::Current().OpenAdvert([this] { Reward(); }, [this] { Fail(); });
 
   AppsFlyerManager::Instance()->SendEventTrack("111_adloadfail");
-  UISystemPopup::Instance()->Open(TextDataManager::GetText("TEXT_ADID_LOAD_FAILED"));
+  WindowFrontEnd::Current().OpenMessage(TextDataManager::GetText("TEXT_ADID_LOAD_FAILED"), {});
   Fail();
 }
 

@@ -4,10 +4,10 @@
 #include "app/game_options.h"
 #include "app/scene_manager.h"
 #include "app/util.h"
+#include "app/window_front_end.h"
 #include "engine/base/strings.h"
 #include "engine/scene/single_instance.h"
 #include "resources/text_data_manager.h"
-#include "ui/overlays/ui_global_notice.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 
@@ -72,7 +72,7 @@ void AppsFlyerManager::Instance_LinkActivated(const Attribution::Values& query) 
 void AppsFlyerManager::SendRunningPartner(std::string_view inviteid) {
   if (inviteid.empty()) return;
   if (GameData::Get().myRunningPartner) {
-    return UIGlobalNotice::Instance()->Open(TextDataManager::GetText("TEXT_TOAST_RUNNINGPTR_ALREADY"), {});
+    return WindowFrontEnd::Current().OpenNotice(TextDataManager::GetText("TEXT_TOAST_RUNNINGPTR_ALREADY"));
   }
   const std::string id = ReplaceAll(inviteid, " ", "");
   if (!IsUserId(id) || id == WebServer::Instance()->UserID()) return;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/essential_object_manager.h"
+#include "app/window_front_end.h"
 #include "engine/assets/picture.h"
 #include "engine/base/format.h"
 #include "engine/platform/folders.h"
@@ -13,8 +14,6 @@
 #include "engine/screen_capture.h"
 #include "engine/widgets/widget.h"
 #include "resources/text_data_manager.h"
-#include "ui/overlays/ui_global_notice.h"
-#include "ui/windows/ui_system_popup.h"
 
 namespace tambrel {
 namespace {
@@ -24,7 +23,8 @@ constexpr Vec2 kFarthestLogoPlace{697, -320};
 
 void SayWhereKept(const Path& file) {
   if (!file.empty())
-    UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("SHARE_NOT_AVAILABLE_SAVED", file.string()), [] {});
+    WindowFrontEnd::Current().OpenMessage(TextDataManager::GetSystemText("SHARE_NOT_AVAILABLE_SAVED", file.string()),
+                                          [] {});
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ Ref<NativeShareManager> NativeShareManager::Instance() {
 void NativeShareManager::OnCreate() { ClaimInstance(*this); }
 
 void NativeShareManager::ShowNativeShare(const std::string& text, std::string copiedNotice) {
-  ShareSheet::Current().ShareText(text, [copiedNotice] { UIGlobalNotice::Instance()->Open(copiedNotice); });
+  ShareSheet::Current().ShareText(text, [copiedNotice] { WindowFrontEnd::Current().OpenNotice(copiedNotice); });
 }
 
 void NativeShareManager::TakeSSAndShare(const std::string&, const std::string&, Callback<> onCompleteShare) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "app/game_shader_effect.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/shader.h"
-#include "objects/game_shader_effect.h"
 #include "objects/game_stage_grayer.h"
 #include "resources/resource_manager.h"
 #include "runner/player.h"

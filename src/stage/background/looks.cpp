@@ -1,5 +1,5 @@
 #include "app/game_options.h"
-#include "objects/game_shader_effect.h"
+#include "app/game_shader_effect.h"
 #include "objects/game_stage_grayer.h"
 #include "stage/game_background.h"
 #include "stage/game_background_manager.h"

@@ -1,7 +1,7 @@
 #include <bit>
 #include <utility>
 
-#include "objects/game_shader_effect.h"
+#include "app/game_shader_effect.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"

@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "app/game_shader_effect.h"
 #include "app/util.h"
 #include "engine/render/camera.h"
 #include "objects/game_red_zone.h"
-#include "objects/game_shader_effect.h"
 #include "objects/hurdle.h"
 #include "runner/player.h"
 #include "stage/effects/game_global_effect.h"

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/title/title.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "shell/title/title.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/web_server/web_server.h"
 

@@ -6,11 +6,11 @@
 
 #include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
-#include "app/title/title.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
+#include "shell/title/title.h"
 #include "stage/game_play.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/window_instance.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/ui_system_popup_data.h"
 #include "engine/scene/component.h"
-#include "ui/windows/ui_system_popup_data.h"
 
 namespace tambrel {
 

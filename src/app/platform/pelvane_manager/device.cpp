@@ -4,8 +4,8 @@
 
 #include "app/platform/device_helper_bridge.h"
 #include "app/platform/pelvane_manager.h"
+#include "app/window_front_end.h"
 #include "engine/base/strings.h"
-#include "ui/overlays/ui_global_notice.h"
 
 namespace tambrel {
 
@@ -31,7 +31,7 @@ std::string PelvaneManager::GetOsVersion() const {
 }
 
 void PelvaneManager::CopyClipboardUserId(const std::string& usrtId, const std::string& msg) {
-  UIGlobalNotice::Instance()->Open(msg, {});
+  WindowFrontEnd::Current().OpenNotice(msg);
   DeviceHelperBridge::Instance()->SetClipboardData(usrtId);
 }
 

@@ -1,0 +1,81 @@
+#include "shell/title/popups/ui_popup_select_server.h"
+
+#include <string_view>
+
+#include "engine/widgets/image.h"
+#include "engine/widgets/label.h"
+#include "resources/text_data_manager.h"
+#include "shell/title/account_summary.h"
+#include "ui/widgets/ui_custom_toggle.h"
+#include "web/state/game_data.h"
+
+namespace tambrel {
+namespace {
+
+using GameOptions::eServerType;
+using TextDataManager::GetSystemText;
+
+// As every list of the kit: the chosen row filled and bright, the others plain and muted.
+void PaintRow(bool isSelected, Image& background, Label& name, Label& account, Widget& check) {
+  background.SetSprite(isSelected ? "Row_Sun" : "Row");
+  name.color = Color::FromRgb(isSelected ? 0x2B2140 : 0x6B6280);
+  account.color = Color::FromRgb(isSelected ? 0x5A4A1A : 0x8A829C);
+  check.color = Color::FromRgb(isSelected ? 0xFFFFFF : 0xC9C3D6);
+}
+
+void FillRow(std::string_view nameKey, std::string_view backupFile, Label& name, Label& account) {
+  const auto backup = GameData::LoadLocalAccountData(backupFile);
+  name.SetText(GetSystemText(nameKey));
+  name.GetNode().SetLocalPosition(-130.6f, backup ? 14.7f : 0);
+  account.SetText(AccountSummary(backup));
+}
+
+}  // namespace
+
+DEFINE_COMPONENT(UIPopupSelectServer) {
+  FIELDS(lblTitle, btnClose, btnCancle, btnChange, lblCancle, lblChange);
+  FIELDS(tgServerJA, lblServerNameJA, lblNickNameRankJA, sprServerBackgruondJA, sprServerCheckJA);
+  FIELDS(tgServerEN, lblServerNameEN, lblNickNameRankEN, sprServerBackgruondEN, sprServerCheckEN);
+}
+
+void UIPopupSelectServer::OnStart() {
+  btnClose->SetDelegateOnClick({this, &UIPopupSelectServer::OnClickClose});
+  btnCancle->SetDelegateOnClick({this, &UIPopupSelectServer::OnClickClose});
+  btnChange->SetDelegateOnClick({this, &UIPopupSelectServer::OnClickChange});
+  tgServerJA->SetDelegateOnClick({this, [this] { RefreshServerList(eServerType::JA); }});
+  tgServerEN->SetDelegateOnClick({this, [this] { RefreshServerList(eServerType::EN); }});
+}
+
+void UIPopupSelectServer::Open() {
+  RefreshServerList(GameOptions::GetServerType());
+  RefreshTextDatas();
+  SetActive(true);
+}
+
+void UIPopupSelectServer::RefreshServerList(eServerType type) {
+  serverType = type;
+  RefreshTabs();
+}
+
+void UIPopupSelectServer::RefreshTabs() {
+  tgServerJA->SetToggle(serverType == eServerType::JA);
+  tgServerEN->SetToggle(serverType == eServerType::EN);
+  if (!tgServerJA->IsOn() && !tgServerEN->IsOn()) return;
+  PaintRow(tgServerJA->IsOn(), *sprServerBackgruondJA, *lblServerNameJA, *lblNickNameRankJA, *sprServerCheckJA);
+  PaintRow(tgServerEN->IsOn(), *sprServerBackgruondEN, *lblServerNameEN, *lblNickNameRankEN, *sprServerCheckEN);
+}
+
+void UIPopupSelectServer::RefreshTextDatas() {
+  lblCancle->SetText(GetSystemText("TEXT_COMMON_CANCEL"));
+  lblChange->SetText(GetSystemText("TEXT_COMMON_OK"));
+  lblTitle->SetText(GetSystemText("TEXT_TITLE_SERVER_SELECT"));
+  FillRow("TEXT_TITLE_SERVER_NAME_JA", GameData::kAccountFileJa, *lblServerNameJA, *lblNickNameRankJA);
+  FillRow("TEXT_TITLE_SERVER_NAME_EN", GameData::kAccountFileEn, *lblServerNameEN, *lblNickNameRankEN);
+}
+
+void UIPopupSelectServer::OnClickChange() {
+  if (serverType == GameOptions::GetServerType()) return OnClickClose();
+  GameOptions::SetServerType(serverType, true);
+}
+
+}  // namespace tambrel
