@@ -33,6 +33,7 @@ namespace tambrel {
 namespace Protocol = ::TBX::Protocol;
 using Protocol::MessageId;
 class SocketConnector;
+class SocketHandlers;
 struct GamePlayerRecord;
 enum class UserStatus;
 
@@ -149,6 +150,8 @@ class SocketManager final : public Component {
   void RequestLoadFinish();
   void DispatchPacket(MessageId messageId, const std::string& buffer, const std::string& type,
                       const std::string& eventName);
+  // What the messages of the lobby and game servers do in the socket client.
+  static void AddRoomHandlers(SocketHandlers& handlers);
   // Handles a result of the lobby or game server, or the give-up's time-out.
   void NotifyError(uint16_t result);
   void RefreshRoomUserDatas();
@@ -170,6 +173,8 @@ class SocketManager final : public Component {
   int64_t GetCommServerTimeMS() const;
   void CheckGuildKictOut(bool isLobby);
   void GuildKickOut();
+  // What the community server's messages do in the socket client.
+  static void AddCommunityHandlers(SocketHandlers& handlers);
   void DispatchCommPacket(MessageId messageId, const std::string& buffer, const std::string& type,
                           const std::string& eventName);
   const std::string& GetCurCommStatus() const { return curCommStatus; }

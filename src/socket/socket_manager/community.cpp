@@ -8,19 +8,11 @@
 #include "engine/scene/time.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
-#include "screens/championship/ui_champ_panel.h"
-#include "screens/championship/ui_champ_waiting_panel.h"
-#include "screens/championship/ui_match_loading.h"
-#include "screens/lobby/home/ui_lobby.h"
-#include "screens/lobby/lobby.h"
-#include "screens/social/ui_global_invite_game.h"
-#include "screens/social/ui_guild_chat_panel.h"
-#include "screens/social/ui_guild_info.h"
-#include "screens/social/ui_guild_panel.h"
 #include "socket/protocol/messages.h"
+#include "socket/room_front_end.h"
 #include "socket/socket_connector.h"
+#include "socket/socket_handlers.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/chat_data.h"
 #include "web/state/game_data.h"
@@ -32,25 +24,6 @@ namespace tambrel {
 namespace {
 
 constexpr float kHeartBeatSeconds = 180;
-
-Ref<UIGuildChatPanel> ChatPanel() {
-  const auto lobby = Lobby::Instance();
-  return lobby ? lobby->uiGuildChatPanel : nullptr;
-}
-
-bool IsLobbyIn(Lobby::MenuState state) {
-  const auto lobby = Lobby::Instance();
-  return lobby && lobby->GetMenuState() == state;
-}
-
-bool IsPanelOpen(const Ref<UIGuildChatPanel>& panel) { return panel && panel->IsOpenPanel(); }
-
-// The guild's info page shows the same count of members on line as the chat's header.
-void RefreshGuildPageOnlineCount() {
-  const auto lobby = Lobby::Instance();
-  if (!lobby || !lobby->uiGuildPanel) return;
-  if (const Ref<UIGuildInfo> page = lobby->uiGuildPanel->GetGuildInfo()) page->RefreshOnlineCount();
-}
 
 }  // namespace
 
@@ -200,130 +173,64 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
     return;
   }
 
-  GameData& user = GameData::Get();
-  const auto lobby = Lobby::Instance();
-  const auto panel = ChatPanel();
-  switch (messageId) {
-    case MessageId::CS2C_RespLogin:
-      if (const auto* reply = OpenBody<Protocol::CS2C_RESP_LOGIN>(buffer)) {
-        commServerTimeMS = reply->ServerTimeMS();
-        addCommServerTimeMS = Time::RealNow();
-        isCommPing = true;
-        if ((lobby && lobby->GetMenuState() == Lobby::MenuState::Guild) || IsPanelOpen(panel)) {
-          RequestUpdateStatus(STATUS_GUILD_ROOM);
-        }
-      }
-      break;
-    case MessageId::CS2C_StatusUpdated:
-      if (const auto* update = OpenBody<Protocol::CS2C_STATUS_UPDATED>(buffer)) {
-        const std::string playerId(Text(update->PlayerId()));
-        const std::string status(Text(update->Status()));
-        if (playerId == WebServer::Instance()->UserID()) {
-          if (status == STATUS_GUILD_ROOM) RequestGuildRoom();
-          curCommStatus = status;
-        } else if (lobby && lobby->GetMenuState() == Lobby::MenuState::Championship) {
-          if (lobby->uiChampPanel) lobby->uiChampPanel->RefreshRankingFriendStatus(playerId, GetPlayerStatus(status));
-        } else if (lobby && lobby->GetMenuState() == Lobby::MenuState::ChampWating) {
-          if (lobby->uiChampWaitingPanel) {
-            lobby->uiChampWaitingPanel->RefreshInviteFriendStatus(playerId, GetPlayerStatus(status));
-          }
-        }
-      }
-      break;
-    case MessageId::CS2C_RespGuildRoom:
-      if (const auto* room = OpenBody<Protocol::CS2C_RESP_GUILD_ROOM>(buffer)) {
-        user.guildConnectedMemberCount = room->ConnectedMemberCount();
+  SocketHandlers::Game(SocketHandlers::Connection::Community).Handle(*this, messageId, buffer);
+}
+
+namespace {
+const SocketHandlers::Adding kCommunityHandlers{SocketHandlers::Connection::Community,
+                                                &SocketManager::AddCommunityHandlers};
+}  // namespace
+
+void SocketManager::AddCommunityHandlers(SocketHandlers& handlers) {
+  using Layer = SocketHandlers::Layer;
+  handlers.Add<Protocol::CS2C_RESP_LOGIN>(Layer::Socket, MessageId::CS2C_RespLogin,
+                                          [](SocketManager& socket, const auto& reply) {
+                                            socket.commServerTimeMS = reply.ServerTimeMS();
+                                            socket.addCommServerTimeMS = Time::RealNow();
+                                            socket.isCommPing = true;
+                                          });
+  handlers.Add<Protocol::CS2C_STATUS_UPDATED>(Layer::Socket, MessageId::CS2C_StatusUpdated,
+                                              [](SocketManager& socket, const auto& update) {
+                                                if (Text(update.PlayerId()) != WebServer::Instance()->UserID()) return;
+                                                std::string status(Text(update.Status()));
+                                                if (status == STATUS_GUILD_ROOM) socket.RequestGuildRoom();
+                                                socket.curCommStatus = std::move(status);
+                                              });
+  handlers.Add<Protocol::CS2C_RESP_GUILD_ROOM>(
+      Layer::Socket, MessageId::CS2C_RespGuildRoom, [](SocketManager&, const auto& room) {
+        GameData& user = GameData::Get();
+        user.guildConnectedMemberCount = room.ConnectedMemberCount();
         user.guildMemberCount =
             user.guildData ? user.guildData->GetGuildMemberCount() : GuildData::MAX_GUILD_MEMBER_COUNT;
-        RefreshGuildPageOnlineCount();
         user.guildChatList.clear();
-        const std::vector<std::string> lines = ReadTexts(room->ChatList());
+        const std::vector<std::string> lines = ReadTexts(room.ChatList());
         for (size_t index = 0; index < lines.size(); ++index) {
           user.guildChatList.push_back(std::make_shared<ChatData>(static_cast<int>(index), lines[index]));
         }
         if (user.guildChatList.empty()) {
           user.guildChatList.push_back(std::make_shared<ChatData>(0, "|GuildCreated|POPUP_GUILD_CREATED"));
         }
-        if (lobby && lobby->GetMenuState() != Lobby::MenuState::Guild && panel) {
-          if (panel->IsShowPanel()) panel->RefreshStatus(UIGuildChatPanel::Status::Open);
-          if (panel->IsOpenPanel()) {
-            panel->RefreshMemberCount();
-            panel->RefreshChat();
-          }
-        }
-      }
-      break;
-    case MessageId::CS2C_GuildChat:
-      if (const auto* chat = OpenBody<Protocol::CS2C_GUILD_CHAT>(buffer); chat && lobby && panel) {
-        const auto append = [&user, line = std::string(Text(chat->ChatData()))] {
-          auto data = std::make_shared<ChatData>(static_cast<int>(user.guildChatList.size()), line);
-          user.guildChatList.push_back(data);
-          return data;
-        };
-        if (panel->IsOpenPanel()) {
-          panel->AddChat(append(), true);
-        } else {
-          panel->SetNewBadge();
-          if (lobby->GetMenuState() == Lobby::MenuState::Guild) append();
-        }
-      }
-      break;
-    case MessageId::CS2C_GuildMemberChanged:
-      if (const auto* change = OpenBody<Protocol::CS2C_GUILD_MEMBER_CHANGED>(buffer)) {
-        if (change->TotalMemberCount() != -1) user.guildMemberCount = change->TotalMemberCount();
-        user.guildConnectedMemberCount = change->ConnectedMemberCount();
-        if (IsPanelOpen(panel)) panel->RefreshMemberCount();
-        RefreshGuildPageOnlineCount();
-        const std::string_view event = Text(change->EventType());
-        if (IsLobbyIn(Lobby::MenuState::Guild) && (event == "GRDCHANGED" || event == "JOIN" || event == "QUIT")) {
-          WebServer::Instance()->SendRequestMyGuildInfo({this, [] {
-                                                           GameData& state = GameData::Get();
-                                                           const auto chat = ChatPanel();
-                                                           if (IsPanelOpen(chat) && state.guildData) {
-                                                             state.guildMemberCount =
-                                                                 state.guildData->GetGuildMemberCount();
-                                                             chat->RefreshMemberCount();
-                                                           }
-                                                           if (const auto home = Lobby::Instance()) {
-                                                             home->RefreshMenuDatas();
-                                                           }
-                                                         }});
-        }
-      }
-      break;
-    case MessageId::CS2C_Notification:
-      if (const auto* notice = OpenBody<Protocol::CS2C_NOTIFICATION>(buffer)) {
-        const std::string_view kind = Text(notice->Type());
-        if (kind == "GuildKickout") {
-          isGuildKictOut = true;
-          if (IsLobbyIn(Lobby::MenuState::Guild)) {
-            UISystemPopup::Instance()->Open(TextDataManager::GetText("POPUP_PROFILE_GUILD_KICK_DESC_1"),
-                                            {this, &SocketManager::GuildKickOut});
-          } else if (IsLobbyIn(Lobby::MenuState::Lobby)) {
-            if (lobby->uiLobby) lobby->uiLobby->RefreshGuildData();
-          }
-        } else if (kind == "InviteGame") {
-          const std::string datas(Text(notice->Datas()));
-          const bool isMatching = UIMatchLoading::Instance() && UIMatchLoading::Instance()->IsOpen();
-          if (lobby && lobby->GetMenuState() != Lobby::MenuState::ChampWating) {
-            if (!isMatching) UIGlobalInviteGame::Instance()->Open(datas);
-          } else if (GamePlay::Instance()) {
-            user.championshipInviteMsg = datas;
-          }
-        }
-      }
-      break;
-    case MessageId::CS2C_Error:
-      if (const auto* error = OpenBody<Protocol::CS2C_ERROR>(buffer)) {
-        if (Text(error->ErrCode()) == "invalid_textdata") {
+      });
+  handlers.Add<Protocol::CS2C_GUILD_MEMBER_CHANGED>(Layer::Socket, MessageId::CS2C_GuildMemberChanged,
+                                                    [](SocketManager&, const auto& change) {
+                                                      GameData& user = GameData::Get();
+                                                      if (change.TotalMemberCount() != -1) {
+                                                        user.guildMemberCount = change.TotalMemberCount();
+                                                      }
+                                                      user.guildConnectedMemberCount = change.ConnectedMemberCount();
+                                                    });
+  handlers.Add<Protocol::CS2C_NOTIFICATION>(Layer::Socket, MessageId::CS2C_Notification,
+                                            [](SocketManager& socket, const auto& notice) {
+                                              if (Text(notice.Type()) == "GuildKickout") socket.isGuildKictOut = true;
+                                            });
+  handlers.Add<Protocol::CS2C_ERROR>(
+      Layer::Socket, MessageId::CS2C_Error, [](SocketManager& socket, const auto& error) {
+        if (Text(error.ErrCode()) == "invalid_textdata") {
           UISystemPopup::Instance()->Open(TextDataManager::GetSystemText("UI_INVALID_INPUT_UNKNOWN"));
         } else {
-          CommSocketDestory();
+          socket.CommSocketDestory();
         }
-      }
-      break;
-    default: break;
-  }
+      });
 }
 
 // ---- Kick-outs
@@ -331,12 +238,7 @@ void SocketManager::DispatchCommPacket(MessageId messageId, const std::string& b
 void SocketManager::GuildKickOut() {
   isGuildKictOut = false;
   GameData::Get().QuitGuild();
-  if (const auto match = UIMatchLoading::Instance(); match && match->IsOpen() && !match->IsMatched()) match->Close();
-  if (const auto panel = ChatPanel()) panel->RefreshStatus(UIGuildChatPanel::Status::Disable);
-  if (const auto lobby = Lobby::Instance()) {
-    lobby->CloseAllPopup();
-    lobby->GoBack();
-  }
+  RoomFrontEnd::Current().LeaveGuild();
 }
 
 void SocketManager::CheckGuildKictOut(bool isLobby) {

@@ -9,13 +9,10 @@
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
 #include "resources/tables/parsing.h"
-#include "screens/championship/ui_match_loading.h"
-#include "screens/lobby/lobby.h"
-#include "screens/social/ui_global_invite_game.h"
 #include "socket/protocol/messages.h"
+#include "socket/room_front_end.h"
 #include "socket/socket_connector.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play_data.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/web_server/web_server.h"
 
@@ -354,9 +351,7 @@ void SocketManager::LobbySocketDestory() {
   isLobbyFristLogin = false;
   isLobbyPing = false;
   retryStartTime = 0;
-  if (const auto lobby = Lobby::Instance(); lobby && lobby->GetMenuState() == Lobby::MenuState::ChampWating) {
-    lobby->GoBack();
-  }
+  RoomFrontEnd::Current().LeaveWaitingRoom();
   if (serverType == SEVER_TYPE::LOBBY) startSocket = false;
 }
 
@@ -396,7 +391,7 @@ Task SocketManager::DisconnectAfter(float waitTime, float delayMatchLoading) {
   if (wasConnected && leaving.lock() != tcpLobbyConnector) co_return;
   LobbySocketDestory();
   if (delayMatchLoading > 0) co_await Seconds(delayMatchLoading);
-  if (const auto match = UIMatchLoading::Instance(); match && match->IsOpen()) match->Close();
+  RoomFrontEnd::Current().CloseMatchOverlay();
 }
 
 // ---- Scenes and the application
@@ -420,7 +415,7 @@ void SocketManager::ConnectByScene(const std::string& sceneName) {
     if (IsCommConnected()) CommSocketDestory();
   } else if (sceneName == SceneManager::GAME_PLAY) {
     if (IsCommConnected()) RequestUpdateStatus(STATUS_GAME_PLAY);
-    if (const auto invite = InstanceSlot<UIGlobalInviteGame>()) invite->StartDisappear();
+    RoomFrontEnd::Current().HideGameInvitation();
   }
 }
 
@@ -433,7 +428,7 @@ void SocketManager::OnApplicationPause(bool paused) {
   }
   const float away = now - pausedTime;
   if (gameMode == GAME_MODE::BATTLE) {
-    const bool isSpeedRun = GamePlayData::Get().readyPlayMode == "SpeedRunMultiMode";
+    const bool isSpeedRun = RoomFrontEnd::Current().IsSpeedRun();
     if (gameState == GAME_STATE::GAME_PLAY || (gameState == GAME_STATE::GAME_READY && isSpeedRun)) {
       isTimeOut = away >= ERROR_BATTLE_READY_TIME;
       savePausedTime += away;

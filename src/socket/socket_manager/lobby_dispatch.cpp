@@ -7,17 +7,11 @@
 #include "app/system_popup_manager.h"
 #include "engine/base/log.h"
 #include "resources/text_data_manager.h"
-#include "screens/championship/ui_champ_waiting_panel.h"
-#include "screens/championship/ui_match_loading.h"
-#include "screens/championship/ui_popup_champ_room_info.h"
-#include "screens/lobby/lobby.h"
-#include "screens/social/ui_popup_inbox.h"
 #include "socket/protocol/records.h"
+#include "socket/room_front_end.h"
 #include "socket/socket_connector.h"
+#include "socket/socket_handlers.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "stage/game_start_manager.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
@@ -31,19 +25,6 @@ using Result = Protocol::TBXResult;
 
 void HideLoading() {
   if (const auto popups = SystemPopupManager::Instance()) popups->HideLoading();
-}
-
-void CloseMatchOverlay() {
-  if (const auto match = UIMatchLoading::Instance(); match && match->IsOpen()) match->Close();
-}
-
-Ref<UIChampWaitingPanel> WaitingPanel() {
-  const auto lobby = Lobby::Instance();
-  return lobby ? lobby->uiChampWaitingPanel : nullptr;
-}
-
-void ClearRoomInput() {
-  if (const auto popup = InstanceSlot<UIPopupChampRoomInfo>()) popup->InitInputLabel();
 }
 
 std::string EmptyBody(auto create) {
@@ -191,178 +172,152 @@ void SocketManager::DispatchPacket(MessageId messageId, const std::string& buffe
   const bool fromOtherServer = (type == SocketConnector::TYPE_GAME && serverType == SEVER_TYPE::LOBBY) ||
                                (type == SocketConnector::TYPE_LOBBY && serverType == SEVER_TYPE::GAME);
   if (fromOtherServer) return;
-  GameData& user = GameData::Get();
-  const bool lobbyIsCurrent = serverType == SEVER_TYPE::LOBBY;
-
-  switch (messageId) {
-    case MessageId::LS2C_ResponseLogin:
-      if (const auto* reply = OpenBody<Protocol::LS2C_RESPONSE_LOGIN>(buffer)) {
-        if (tcpLobbyConnector && reply->LoginInfo()) {
-          tcpLobbyConnector->SetSecretKey(std::string(Text(reply->LoginInfo()->Credential())));
-        }
-        if (isLobbyFristLogin) {
-          HideLoading();
-        } else {
-          SetPlayerData();
-          if (startType == START_TYPE::CREATE_ROOM || startType == START_TYPE::QUICK_PLAY) {
-            RequestCreateRoom();
-          } else if (startType == START_TYPE::JOIN_ROOM) {
-            RequestJoinRoom(joinRoomNumber);
-          }
-        }
-        isLobbyFristLogin = true;
-        isLobbyPing = true;
-      }
-      break;
-    case MessageId::LS2C_NotifyCreateRoomResult:
-      if (const auto* result = OpenBody<Protocol::LS2C_NOTIFY_CREATE_ROOM_RESULT>(buffer)) {
-        if (result->Result() != Result::TBX_Ok) {
-          NotifyError(static_cast<uint16_t>(result->Result()));
-        } else if (startType == START_TYPE::QUICK_PLAY) {
-          RequestStartMatch(onCancelMatch);
-        } else if (result->RoomInfo()) {
-          GoChapWating(*result->RoomInfo());
-        }
-      }
-      break;
-    case MessageId::LS2C_NotifyJoinRoomResult:
-      if (const auto* result = OpenBody<Protocol::LS2C_NOTIFY_JOIN_ROOM_RESULT>(buffer); result && result->RoomInfo()) {
-        GoChapWating(*result->RoomInfo());
-      }
-      break;
-    case MessageId::LS2C_NotifyChangeRoomInfo:
-      if (const auto* change = OpenBody<Protocol::LS2C_NOTIFY_CHANGE_ROOM_INFO>(buffer); change && lobbyIsCurrent) {
-        if (user.championshipPartyRoomData && change->RoomInfo()) {
-          user.championshipPartyRoomData->roomLock = change->RoomInfo()->RoomLock();
-        }
-        if (const auto panel = WaitingPanel()) panel->RefreshLockSlot();
-      }
-      break;
-    case MessageId::LS2C_CharacterSlotAppear:
-      if (const auto* appear = OpenBody<Protocol::LS2C_CHARACTER_SLOT_APPEAR>(buffer)) {
-        if (user.championshipPartyRoomData && appear->Player()) {
-          user.championshipPartyRoomData->AddChampionshipPartyReadyPlayer(
-              std::make_shared<ChampionshipPartyReadyPlayerData>(GamePlayerRecord::Read(*appear->Player())));
-          RefreshRoomUserDatas();
-        }
-      }
-      break;
-    case MessageId::LS2C_CharacterSlotChange:
-      if (const auto* change = OpenBody<Protocol::LS2C_CHARACTER_SLOT_CHANGE>(buffer); change && lobbyIsCurrent) {
-        if (user.championshipPartyRoomData && change->Player()) {
-          auto member = std::make_shared<ChampionshipPartyReadyPlayerData>(GamePlayerRecord::Read(*change->Player()));
-          user.championshipPartyRoomData->RemoveChampionshipPartyReadyPlayer(member->playerId);
-          user.championshipPartyRoomData->AddChampionshipPartyReadyPlayer(std::move(member));
-        }
-        RefreshRoomUserDatas();
-      }
-      break;
-    case MessageId::LS2C_CharacterSlotDisappear:
-      if (const auto* gone = OpenBody<Protocol::LS2C_CHARACTER_SLOT_DISAPPEAR>(buffer)) {
-        if (lobbyIsCurrent && user.championshipPartyRoomData) {
-          user.championshipPartyRoomData->RemoveChampionshipPartyReadyPlayer(std::string(Text(gone->PlayerId())));
-        }
-        RefreshRoomUserDatas();
-      }
-      break;
-    case MessageId::LS2C_NotifyStartMatch:
-      HideLoading();
-      if (const auto match = UIMatchLoading::Instance()) match->Open({}, onCancelMatch);
-      break;
-    case MessageId::LS2C_NotifyStopMatch:
-      if (startType == START_TYPE::QUICK_PLAY) {
-        SocketDisconnectProcess(0.25f, 0);
-      } else {
-        CloseMatchOverlay();
-      }
-      break;
-    case MessageId::LS2C_NotifyMatchComplete:
-      if (const auto* match = OpenBody<Protocol::LS2C_NOTIFY_MATCH_COMPLETE>(buffer)) {
-        game_ip = std::string(Text(match->ServerAddr()));
-        game_port = match->ServerPort();
-        gameLoginKey = std::string(Text(match->CredentialKey()));
-        if (const auto overlay = UIMatchLoading::Instance()) {
-          overlay->CompleteMatch({this, &SocketManager::RequestConnectGame});
-        } else {
-          RequestConnectGame();
-        }
-      }
-      break;
-    case MessageId::LS2C_Chat:
-      if (const auto* chat = OpenBody<Protocol::LS2C_CHAT>(buffer)) {
-        const auto panel = WaitingPanel();
-        if (!panel) break;
-        const std::string playerId(Text(chat->PlayerId()));
-        const std::string msg(Text(chat->Msg()));
-        if (chat->Type() == Protocol::ChatType::ChatType_Emoticon) {
-          // The panel played the own one as it was sent.
-          if (playerId != WebServer::Instance()->UserID()) panel->UIPreviewCharacterStartAni(playerId, msg);
-        } else if (chat->Type() == Protocol::ChatType::ChatType_Normal) {
-          panel->RefreshSpeech(playerId, msg);
-        }
-      }
-      break;
-    case MessageId::LS2C_NotifyError:
-      if (const auto* error = OpenBody<Protocol::LS2C_NOTIFY_ERROR>(buffer); error && lobbyIsCurrent) {
-        NotifyError(static_cast<uint16_t>(error->Reason()));
-      }
-      break;
-    case MessageId::GS2C_ResponseLogin:
-      if (const auto* reply = OpenBody<Protocol::GS2C_RESPONSE_LOGIN>(buffer)) {
-        if (tcpGameConnector && reply->LoginInfo()) {
-          tcpGameConnector->SetSecretKey(std::string(Text(reply->LoginInfo()->Credential())));
-        }
-        if (isGameFristLogin) {
-          HideLoading();
-        } else {
-          gameRoomInfoCount = 0;
-          loadStart.Restart(LoadStart());
-        }
-        isGameFristLogin = true;
-        isGamePing = true;
-        RequestGamePing();
-        SocketDisconnectProcess(0.1f, 1.9f);
-      }
-      break;
-    case MessageId::GS2C_NotifyGameRoomInfo:
-      if (const auto* info = OpenBody<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(buffer); info && info->RoomInfo()) {
-        OnGameRoomInfo(*info->RoomInfo());
-      }
-      break;
-    case MessageId::GS2C_NotifyGameStart:
-      if (OpenBody<Protocol::GS2C_NOTIFY_GAME_START>(buffer)) StartMultiInGame();
-      break;
-    case MessageId::GS2C_NotifyAction:
-      if (const auto* action = OpenBody<Protocol::GS2C_NOTIFY_ACTION>(buffer)) OnRaceAction(*action);
-      break;
-    case MessageId::GS2C_NotifySystemAction:
-      if (const auto* action = OpenBody<Protocol::GS2C_NOTIFY_SYSTEM_ACTION>(buffer)) OnRaceSystemAction(*action);
-      break;
-    case MessageId::GS2C_NotifyError:
-      if (const auto* error = OpenBody<Protocol::GS2C_NOTIFY_ERROR>(buffer)) {
-        NotifyError(static_cast<uint16_t>(error->Reason()));
-      }
-      break;
-    default: break;
-  }
+  SocketHandlers::Game(SocketHandlers::Connection::LobbyAndGame).Handle(*this, messageId, buffer);
   ++packetCount;
 }
 
-void SocketManager::RefreshRoomUserDatas() {
-  if (const auto panel = WaitingPanel()) {
-    panel->RefreshUserDatas();
-    panel->RefreshPartyBonus();
-  }
+namespace {
+const SocketHandlers::Adding kRoomHandlers{SocketHandlers::Connection::LobbyAndGame, &SocketManager::AddRoomHandlers};
+}  // namespace
+
+void SocketManager::AddRoomHandlers(SocketHandlers& handlers) {
+  using Layer = SocketHandlers::Layer;
+  handlers.Add<Protocol::LS2C_RESPONSE_LOGIN>(
+      Layer::Socket, MessageId::LS2C_ResponseLogin, [](SocketManager& socket, const auto& reply) {
+        if (socket.tcpLobbyConnector && reply.LoginInfo()) {
+          socket.tcpLobbyConnector->SetSecretKey(std::string(Text(reply.LoginInfo()->Credential())));
+        }
+        if (socket.isLobbyFristLogin) {
+          HideLoading();
+        } else {
+          socket.SetPlayerData();
+          if (socket.startType == START_TYPE::CREATE_ROOM || socket.startType == START_TYPE::QUICK_PLAY) {
+            socket.RequestCreateRoom();
+          } else if (socket.startType == START_TYPE::JOIN_ROOM) {
+            socket.RequestJoinRoom(socket.joinRoomNumber);
+          }
+        }
+        socket.isLobbyFristLogin = true;
+        socket.isLobbyPing = true;
+      });
+  handlers.Add<Protocol::LS2C_NOTIFY_CREATE_ROOM_RESULT>(Layer::Socket, MessageId::LS2C_NotifyCreateRoomResult,
+                                                         [](SocketManager& socket, const auto& result) {
+                                                           if (result.Result() != Result::TBX_Ok) {
+                                                             socket.NotifyError(static_cast<uint16_t>(result.Result()));
+                                                           } else if (socket.startType == START_TYPE::QUICK_PLAY) {
+                                                             socket.RequestStartMatch(socket.onCancelMatch);
+                                                           } else if (result.RoomInfo()) {
+                                                             socket.GoChapWating(*result.RoomInfo());
+                                                           }
+                                                         });
+  handlers.Add<Protocol::LS2C_NOTIFY_JOIN_ROOM_RESULT>(Layer::Socket, MessageId::LS2C_NotifyJoinRoomResult,
+                                                       [](SocketManager& socket, const auto& result) {
+                                                         if (result.RoomInfo()) socket.GoChapWating(*result.RoomInfo());
+                                                       });
+  handlers.Add<Protocol::LS2C_NOTIFY_CHANGE_ROOM_INFO>(
+      Layer::Socket, MessageId::LS2C_NotifyChangeRoomInfo, [](SocketManager& socket, const auto& change) {
+        GameData& user = GameData::Get();
+        if (socket.serverType == SEVER_TYPE::LOBBY && user.championshipPartyRoomData && change.RoomInfo()) {
+          user.championshipPartyRoomData->roomLock = change.RoomInfo()->RoomLock();
+        }
+      });
+  handlers.Add<Protocol::LS2C_CHARACTER_SLOT_APPEAR>(
+      Layer::Socket, MessageId::LS2C_CharacterSlotAppear, [](SocketManager& socket, const auto& appear) {
+        GameData& user = GameData::Get();
+        if (user.championshipPartyRoomData && appear.Player()) {
+          user.championshipPartyRoomData->AddChampionshipPartyReadyPlayer(
+              std::make_shared<ChampionshipPartyReadyPlayerData>(GamePlayerRecord::Read(*appear.Player())));
+          socket.RefreshRoomUserDatas();
+        }
+      });
+  handlers.Add<Protocol::LS2C_CHARACTER_SLOT_CHANGE>(
+      Layer::Socket, MessageId::LS2C_CharacterSlotChange, [](SocketManager& socket, const auto& change) {
+        if (socket.serverType != SEVER_TYPE::LOBBY) return;
+        GameData& user = GameData::Get();
+        if (user.championshipPartyRoomData && change.Player()) {
+          auto member = std::make_shared<ChampionshipPartyReadyPlayerData>(GamePlayerRecord::Read(*change.Player()));
+          user.championshipPartyRoomData->RemoveChampionshipPartyReadyPlayer(member->playerId);
+          user.championshipPartyRoomData->AddChampionshipPartyReadyPlayer(std::move(member));
+        }
+        socket.RefreshRoomUserDatas();
+      });
+  handlers.Add<Protocol::LS2C_CHARACTER_SLOT_DISAPPEAR>(
+      Layer::Socket, MessageId::LS2C_CharacterSlotDisappear, [](SocketManager& socket, const auto& gone) {
+        GameData& user = GameData::Get();
+        if (socket.serverType == SEVER_TYPE::LOBBY && user.championshipPartyRoomData) {
+          user.championshipPartyRoomData->RemoveChampionshipPartyReadyPlayer(std::string(Text(gone.PlayerId())));
+        }
+        socket.RefreshRoomUserDatas();
+      });
+  handlers.Add(Layer::Socket, MessageId::LS2C_NotifyStartMatch, [](SocketManager& socket) {
+    HideLoading();
+    RoomFrontEnd::Current().OpenMatchOverlay(socket.onCancelMatch);
+  });
+  handlers.Add(Layer::Socket, MessageId::LS2C_NotifyStopMatch, [](SocketManager& socket) {
+    if (socket.startType == START_TYPE::QUICK_PLAY) {
+      socket.SocketDisconnectProcess(0.25f, 0);
+    } else {
+      RoomFrontEnd::Current().CloseMatchOverlay();
+    }
+  });
+  handlers.Add<Protocol::LS2C_NOTIFY_MATCH_COMPLETE>(
+      Layer::Socket, MessageId::LS2C_NotifyMatchComplete, [](SocketManager& socket, const auto& match) {
+        socket.game_ip = std::string(Text(match.ServerAddr()));
+        socket.game_port = match.ServerPort();
+        socket.gameLoginKey = std::string(Text(match.CredentialKey()));
+        if (!RoomFrontEnd::Current().CompleteMatch({&socket, &SocketManager::RequestConnectGame})) {
+          socket.RequestConnectGame();
+        }
+      });
+  handlers.Add<Protocol::LS2C_NOTIFY_ERROR>(Layer::Socket, MessageId::LS2C_NotifyError,
+                                            [](SocketManager& socket, const auto& error) {
+                                              if (socket.serverType == SEVER_TYPE::LOBBY)
+                                                socket.NotifyError(static_cast<uint16_t>(error.Reason()));
+                                            });
+  handlers.Add<Protocol::GS2C_RESPONSE_LOGIN>(
+      Layer::Socket, MessageId::GS2C_ResponseLogin, [](SocketManager& socket, const auto& reply) {
+        if (socket.tcpGameConnector && reply.LoginInfo()) {
+          socket.tcpGameConnector->SetSecretKey(std::string(Text(reply.LoginInfo()->Credential())));
+        }
+        if (socket.isGameFristLogin) {
+          HideLoading();
+        } else {
+          socket.gameRoomInfoCount = 0;
+          socket.loadStart.Restart(socket.LoadStart());
+        }
+        socket.isGameFristLogin = true;
+        socket.isGamePing = true;
+        socket.RequestGamePing();
+        socket.SocketDisconnectProcess(0.1f, 1.9f);
+      });
+  handlers.Add<Protocol::GS2C_NOTIFY_GAME_ROOM_INFO>(Layer::Socket, MessageId::GS2C_NotifyGameRoomInfo,
+                                                     [](SocketManager& socket, const auto& info) {
+                                                       if (info.RoomInfo()) socket.OnGameRoomInfo(*info.RoomInfo());
+                                                     });
+  handlers.Add<Protocol::GS2C_NOTIFY_GAME_START>(Layer::Socket, MessageId::GS2C_NotifyGameStart,
+                                                 [](SocketManager& socket, const auto&) { socket.StartMultiInGame(); });
+  handlers.Add<Protocol::GS2C_NOTIFY_ACTION>(
+      Layer::Socket, MessageId::GS2C_NotifyAction,
+      [](SocketManager& socket, const Protocol::GS2C_NOTIFY_ACTION& action) { socket.OnRaceAction(action); });
+  handlers.Add<Protocol::GS2C_NOTIFY_SYSTEM_ACTION>(
+      Layer::Socket, MessageId::GS2C_NotifySystemAction,
+      [](SocketManager& socket, const Protocol::GS2C_NOTIFY_SYSTEM_ACTION& action) {
+        socket.OnRaceSystemAction(action);
+      });
+  handlers.Add<Protocol::GS2C_NOTIFY_ERROR>(
+      Layer::Socket, MessageId::GS2C_NotifyError,
+      [](SocketManager& socket, const auto& error) { socket.NotifyError(static_cast<uint16_t>(error.Reason())); });
 }
+
+void SocketManager::RefreshRoomUserDatas() { RoomFrontEnd::Current().RefreshRoomMembers(); }
 
 void SocketManager::GoChapWating(const Protocol::GameRoom& roomInfo) {
   gameState = GAME_STATE::WAITING_ROOM;
-  if (const auto popup = InstanceSlot<UIPopupChampRoomInfo>(); popup && popup->IsActivated()) popup->Close();
-  if (const auto inbox = InstanceSlot<UIPopupInbox>()) inbox->RemoveInviteMessage(joinRoomNumber, true);
+  RoomFrontEnd::Current().CloseRoomSearch(joinRoomNumber);
   HideLoading();
   GameData::Get().championshipPartyRoomData =
       std::make_shared<ChampionshipPartyRoomData>(GameRoomRecord::Read(roomInfo));
-  if (const auto lobby = Lobby::Instance()) lobby->GoChampWating();
+  RoomFrontEnd::Current().ShowWaitingRoom();
 }
 
 // ---- The game server: loading the race
@@ -394,19 +349,7 @@ void SocketManager::OnGameRoomInfo(const Protocol::GameRoom& roomInfo) {
                                           {this, &SocketManager::OnWebPlayGame}, {});
     }
   } else if (gameState == GAME_STATE::GAME_READY) {
-    if (const auto gamePlay = GamePlay::Instance()) {
-      for (const GamePlayerRecord& member : room.playerList) {
-        const int slot = GamePlayData::Get().GetMultiPlayerPartyIndex(member.playerId);
-        if (slot < 0 || slot >= static_cast<int>(gamePlay->players.size())) continue;
-        const bool isGone = member.playerState == Protocol::PlayerState::PlayerState_LeaveGame ||
-                            member.playerState == Protocol::PlayerState::PlayerState_None;
-        if (isGone) {
-          gamePlay->RefreshPlayerDie(member.playerId, 0, 0, {}, {}, {});
-        } else {
-          gamePlay->SetMultiPlayerLoading(member.playerState, slot);
-        }
-      }
-    }
+    RoomFrontEnd::Current().RefreshRaceLoading(room);
   }
   ++gameRoomInfoCount;
 }
@@ -420,37 +363,12 @@ void SocketManager::StartLoadingMultiGame() {
   GameData& user = GameData::Get();
   const auto room =
       user.championshipPartyRoomData ? user.championshipPartyRoomData : std::make_shared<ChampionshipPartyRoomData>();
-  if (gameMode == GAME_MODE::BATTLE) {
-    GameStartManager::Instance()->StartBattleGame(room->mapList, user.battlePlaySetting);
-  } else {
-    GameStartManager::Instance()->StartChampionshipGame(GameOptions::GetChampionshipWarpStage(), user.CurPlaySetting(),
-                                                        room.get());
-  }
-  CloseMatchOverlay();
+  RoomFrontEnd& screens = RoomFrontEnd::Current();
+  screens.StartRaceLoad(gameMode == GAME_MODE::BATTLE, *room);
+  screens.CloseMatchOverlay();
   HideLoading();
   gameState = GAME_STATE::GAME_LOADING;
-
-  const std::string ownId = WebServer::Instance()->UserID();
-  std::vector<std::string> others;
-  for (const std::string& id : room->playerOrderList) {
-    if (id != ownId) others.push_back(id);
-  }
-  // A lone racer races too: its stage reports its load, and the game server starts it then. Left without a party, its
-  // run would be a run of its own that never reports its load; the game server would leave it behind at its deadline
-  // and keep no race of it, and the battle's place that the player then ran for would never be paid.
-  others.resize(GamePlayData::kPartySlotCount);
-  GamePlayData::Get().SetMultiGamePlayDatas(others[0], others[1], others[2]);
-
-  user.championshipPartyPlayerDatas = {};
-  const bool isSurvivor = GamePlayData::Get().readyPlayMode == "SurvivorMultiMode";
-  for (const auto& [id, member] : room->playerList) {
-    auto record = std::make_shared<ChampionshipPartyPlayerData>(
-        id, id == ownId, member->guildName, member->photoUrl, member->level,
-        GamePlayData::Get().GetMultiPlayerPartyIndex(id), member->playSetting.character, member->startStage,
-        member->nickName, member->playSetting.relayChar);
-    if (isSurvivor) record->point = 3;
-    user.championshipPartyPlayerDatas.Add(id, std::move(record));
-  }
+  screens.SeatRace(*room);
   if (gameMode == GAME_MODE::CHAMPION_SHIP) RefreshPartyBonus();
 }
 
@@ -460,7 +378,7 @@ void SocketManager::NotifyError(uint16_t result) {
   HideLoading();
   if (serverType == SEVER_TYPE::LOBBY) {
     UISystemPopup& popup = *UISystemPopup::Instance();
-    const Callback<> clearInput = [] { ClearRoomInput(); };
+    const Callback<> clearInput = [] { RoomFrontEnd::Current().ClearRoomInput(); };
     switch (static_cast<Result>(result)) {
       case Result::TBX_CheckCredentialFail:
       case Result::TBX_Unexpected:
@@ -474,8 +392,8 @@ void SocketManager::NotifyError(uint16_t result) {
         return;
       case Result::TBX_NoGameRoom: {
         popup.Open(TextDataManager::GetText("POPUP_CHAMPROOMINFO_NOROOM_DESC"), clearInput);
-        if (const auto inbox = InstanceSlot<UIPopupInbox>()) inbox->RemoveInviteMessage(joinRoomNumber, false);
-        if (const auto lobby = Lobby::Instance(); lobby && lobby->GetMenuState() == Lobby::MenuState::Guild) {
+        RoomFrontEnd::Current().DropInvitation(joinRoomNumber);
+        if (RoomFrontEnd::Current().IsGuildShown()) {
           GameData::Get().guildChatDeletedRoomNumberList.push_back(joinRoomNumber);
         }
         break;
@@ -498,16 +416,12 @@ void SocketManager::NotifyError(uint16_t result) {
   }
 
   switch (gameState) {
-    case GAME_STATE::WAITING_ROOM:
-      if (const auto lobby = Lobby::Instance(); lobby && lobby->GetMenuState() == Lobby::MenuState::ChampWating) {
-        lobby->GoBack();
-      }
-      break;
+    case GAME_STATE::WAITING_ROOM: RoomFrontEnd::Current().LeaveWaitingRoom(); break;
     case GAME_STATE::GAME_READY: StartSingleInGame(); break;
     case GAME_STATE::GAME_PLAY: SocketDisconnectGamePlaying(result); break;
     default: break;
   }
-  CloseMatchOverlay();
+  RoomFrontEnd::Current().CloseMatchOverlay();
   gameState = GAME_STATE::NONE;
   LobbySocketDestory();
   GameSocketDestory();

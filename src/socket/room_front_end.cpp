@@ -1,0 +1,40 @@
+#include "socket/room_front_end.h"
+
+#include "engine/scene/world_state.h"
+
+namespace tambrel {
+namespace {
+
+class NoScreens final : public RoomFrontEnd {
+ public:
+  void OpenMatchOverlay(Callback<>) override {}
+  bool CompleteMatch(Callback<>) override { return false; }
+  void CloseMatchOverlay() override {}
+  void CloseRoomSearch(const std::string&) override {}
+  void ShowWaitingRoom() override {}
+  void LeaveWaitingRoom() override {}
+  void RefreshRoomMembers() override {}
+  void ClearRoomInput() override {}
+  void DropInvitation(const std::string&) override {}
+  bool IsGuildShown() override { return false; }
+  void StartRaceLoad(bool, const ChampionshipPartyRoomData&) override {}
+  void SeatRace(const ChampionshipPartyRoomData&) override {}
+  void RefreshRaceLoading(const GameRoomRecord&) override {}
+  bool IsSpeedRun() override { return false; }
+  void LeaveGuild() override {}
+  void HideGameInvitation() override {}
+};
+
+std::unique_ptr<RoomFrontEnd> (*provided)() = nullptr;
+
+struct InstalledScreens {
+  std::unique_ptr<RoomFrontEnd> current = provided ? provided() : std::make_unique<NoScreens>();
+};
+
+}  // namespace
+
+RoomFrontEnd::Providing::Providing(std::unique_ptr<RoomFrontEnd> (*make)()) { provided = make; }
+
+RoomFrontEnd& RoomFrontEnd::Current() { return *WorldState<InstalledScreens>().current; }
+
+}  // namespace tambrel
