@@ -27,13 +27,13 @@
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
-#include "screens/modes/ui_start_ticket.h"
-#include "screens/shop/ui_global_open_card.h"
 #include "stage/game_effect.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
+#include "stage/launch/ui_start_ticket.h"
+#include "stage/run_front_end.h"
 #include "stage/stage_clock.h"
 #include "ui/scenery/game_gradation_back_ground.h"
 #include "ui/widgets/ui_custom_button.h"
@@ -385,8 +385,8 @@ void UIResultBoss::OnClickMain() {
   GameData& user = GameData::Get();
   if (!user.IsTestPlay()) {
     // The cards that the box gave are turned over now, and their table leads on to the lobby.
-    if (std::exchange(isHoldingCards, false) && !user.openBoxResultDatas.empty()) {
-      UIGlobalOpenCard::Instance()->Open(user.openBoxResultDatas, nullptr, true, {});
+    if (std::exchange(isHoldingCards, false) && !user.openBoxResultDatas.empty() &&
+        RunFrontEnd::Current().OpenBoxCards(user.openBoxResultDatas)) {
       return;
     }
     SceneManager::Instance()->LoadLobbyScene();

@@ -3,9 +3,9 @@
 #include "hud/hud_space.h"
 #include "hud/results/ui_result_episode.h"
 #include "hud/ui_game_episode_finish.h"
+#include "hud/ui_game_episode_info.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_start.h"
-#include "screens/episode/ui_game_episode_info.h"
 
 namespace tambrel {
 

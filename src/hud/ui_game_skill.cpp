@@ -14,11 +14,11 @@
 #include "hud/ui_game_play_pause.h"
 #include "hud/ui_tutorial.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
+#include "stage/video_guide_manager.h"
 #include "ui/effects/ui_effect.h"
 #include "web/state/game_data.h"
 

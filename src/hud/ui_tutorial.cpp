@@ -10,8 +10,8 @@
 #include "hud/ui_game_skill.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/game_play.h"
+#include "stage/video_guide_manager.h"
 #include "ui/widgets/ui_face.h"
 
 namespace tambrel {

@@ -10,9 +10,9 @@
 #include "hud/battle_fixture.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_champ.h"
+#include "hud/ui_game_waiting_info.h"
 #include "resources/text_data_manager.h"
 #include "runner/character_animation/character_animation.h"
-#include "screens/championship/ui_game_waiting_info.h"
 #include "support/width_shots.h"
 #include "web/state/game_user_data.h"
 

@@ -8,7 +8,7 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
-#include "screens/modes/video_guide_manager.h"
+#include "stage/video_guide_manager.h"
 #include "support/run_fixture.h"
 #include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"

@@ -5,7 +5,7 @@
 #include "app/system_popup_manager.h"
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_champ.h"
-#include "screens/championship/ui_game_waiting_info.h"
+#include "hud/ui_game_waiting_info.h"
 #include "screens/championship/ui_match_loading.h"
 #include "screens/championship/ui_match_loading_satellite.h"
 #include "socket/socket_manager.h"

@@ -1,4 +1,4 @@
-#include "screens/modes/ui_start_ticket.h"
+#include "stage/launch/ui_start_ticket.h"
 
 #include "drive/sight.h"
 #include "engine/render/camera.h"

@@ -13,10 +13,10 @@
 #include "objects/game_time_object.h"
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
+#include "stage/video_guide_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
 

@@ -4,9 +4,9 @@
 #include "hud/ui_game_play_pause.h"
 #include "objects/hurdle.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/effects/effect_kind.h"
 #include "stage/game_camera_manager.h"
+#include "stage/video_guide_manager.h"
 #include "stage/visuals/shield_distortioner.h"
 
 namespace tambrel {

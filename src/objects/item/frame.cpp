@@ -6,9 +6,9 @@
 #include "objects/item.h"
 #include "objects/item/surroundings.h"
 #include "runner/pet.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/element_options.h"
 #include "stage/game_camera_manager.h"
+#include "stage/video_guide_manager.h"
 #include "stage/visuals/shield_distortioner.h"
 
 namespace tambrel {

@@ -10,10 +10,10 @@
 #include "objects/item/item_kinds.h"
 #include "objects/item/surroundings.h"
 #include "resources/resource_manager.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/element_options.h"
 #include "stage/game_play_data.h"
 #include "stage/item_draws.h"
+#include "stage/video_guide_manager.h"
 #include "stage/visuals/shield_distortioner.h"
 #include "web/state/game_data.h"
 

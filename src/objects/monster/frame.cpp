@@ -7,9 +7,9 @@
 #include "objects/monster.h"
 #include "objects/monster/monster_kind.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
+#include "stage/video_guide_manager.h"
 
 namespace tambrel {
 

@@ -8,8 +8,8 @@
 #include "objects/monster.h"
 #include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/game_play.h"
+#include "stage/video_guide_manager.h"
 
 namespace tambrel {
 

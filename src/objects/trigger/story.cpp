@@ -1,7 +1,7 @@
 #include "hud/hud_parts.h"
+#include "hud/ui_game_episode_info.h"
 #include "objects/npc.h"
 #include "objects/trigger.h"
-#include "screens/episode/ui_game_episode_info.h"
 #include "stage/element_options.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"

@@ -6,12 +6,12 @@
 #include "hud/ui_tutorial.h"
 #include "objects/trigger.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/effects/game_global_effect_manager.h"
 #include "stage/element_options.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
+#include "stage/video_guide_manager.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -7,12 +7,12 @@
 #include "hud/ui_game_play_pause.h"
 #include "runner/character_animation/character_animation.h"
 #include "runner/pet.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_effect.h"
 #include "stage/stage_clock.h"
 #include "stage/stage_screen.h"
+#include "stage/video_guide_manager.h"
 
 namespace tambrel {
 namespace {

@@ -11,11 +11,11 @@
 #include "runner/character_animation/character_animation.h"
 #include "runner/pet.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/effects/game_global_effect_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
+#include "stage/video_guide_manager.h"
 
 namespace tambrel {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/base/random.h"
 #include "runner/pet.h"
 #include "runner/player.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/item_draws.h"
+#include "stage/video_guide_manager.h"
 #include "web/state/game_data.h"
 #include "web/state/mission_manager.h"
 

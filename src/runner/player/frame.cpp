@@ -5,11 +5,11 @@
 #include "objects/hurdle.h"
 #include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
-#include "screens/episode/dialogue_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
+#include "stage/run_front_end.h"
 
 namespace tambrel {
 namespace {
@@ -157,8 +157,7 @@ bool Player::IsClimbing() const {
 }
 
 void Player::SetOpeningToRunStatus() {
-  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
-  if (dialogue && dialogue->IsDialoguing()) return;
+  if (RunFrontEnd::Current().IsDialoguing()) return;
   isOpeningStatus = false;
   swell.Stop();
   emoticon.Stop();

@@ -7,8 +7,8 @@
 #include "hud/ui_game_ride_open_label.h"
 #include "runner/player.h"
 #include "runner/ride.h"
-#include "screens/modes/video_guide_manager.h"
 #include "stage/game_play.h"
+#include "stage/video_guide_manager.h"
 
 namespace tambrel {
 

@@ -7,10 +7,10 @@
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_tutorial.h"
 #include "runner/player.h"
-#include "screens/episode/dialogue_manager.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
+#include "stage/run_front_end.h"
 #include "stage/stage_clock.h"
 
 namespace tambrel {
@@ -57,7 +57,7 @@ void GamePlay::OnApplicationPause(bool paused) {
   if (!paused || IsPause() || LocalRunner().IsDying()) return;
   // Under the loading screen the run has not begun, and a pause there would stop the clock that takes the screen away.
   if (SceneManager::Instance()->IsLoading()) return;
-  if (const auto dialogue = DialogueManager::Instance(); dialogue && dialogue->IsDialoguing()) return;
+  if (RunFrontEnd::Current().IsDialoguing()) return;
   if (UIGamePlayBase::Instance()->uiCommon->IsShowBtnPause()) PauseGamePlay();
 }
 

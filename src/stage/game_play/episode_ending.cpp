@@ -5,11 +5,11 @@
 #include "objects/npc.h"
 #include "runner/player.h"
 #include "runner/shadow.h"
-#include "screens/episode/dialogue_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
+#include "stage/run_front_end.h"
 #include "stage/stage_clock.h"
 #include "web/state/game_data.h"
 
@@ -65,12 +65,12 @@ Task GamePlay::EndGameCameraMovingProcess() {
 
 void GamePlay::StartClosingDialogue() {
   const std::string& script = GameData::Get().lastPlayedEpisodeDataEndScriptID;
-  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
-  if (script.empty() || !dialogue) return ShowResult();
+  RunFrontEnd& screens = RunFrontEnd::Current();
+  if (script.empty() || !screens.CanPlayDialogue()) return ShowResult();
   const GamePlayData& play = GamePlayData::Get();
   StandFacingFront();
-  dialogue->SetDialogue(script, DialogueManager::DialogueType::END, play.readyCharCode, play.readyBgCode,
-                        play.readyTileCode, {this, &GamePlay::ShowResult});
+  screens.PlayDialogue(script, RunFrontEnd::Dialogue::Closing, play.readyCharCode, play.readyBgCode, play.readyTileCode,
+                       {this, &GamePlay::ShowResult});
 }
 
 }  // namespace tambrel

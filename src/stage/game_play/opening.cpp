@@ -10,10 +10,10 @@
 #include "runner/character_animation/character_animation.h"
 #include "runner/pet.h"
 #include "runner/player.h"
-#include "screens/episode/dialogue_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
 #include "stage/game_play_data.h"
+#include "stage/run_front_end.h"
 #include "stage/stage_clock.h"
 #include "web/state/game_data.h"
 
@@ -61,9 +61,9 @@ void GamePlay::StartOpening() {
     return;
   }
   StartTask(RemoveLoadingProcess());
-  if (const auto dialogue = DialogueManager::Instance(); dialogue && hasIntroduction) {
-    dialogue->SetDialogue(script, DialogueManager::DialogueType::START, play.readyCharCode, play.readyBgCode,
-                          play.readyTileCode);
+  if (hasIntroduction) {
+    RunFrontEnd::Current().PlayDialogue(script, RunFrontEnd::Dialogue::Opening, play.readyCharCode, play.readyBgCode,
+                                        play.readyTileCode, {});
   }
 }
 

@@ -1,10 +1,10 @@
-#include "screens/championship/solo_start.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_championship_stage_warp.h"
-#include "screens/championship/ui_global_championship_end.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
 #include "screens/lobby/lobby.h"
 #include "socket/socket_manager.h"
+#include "stage/launch/solo_start.h"
+#include "stage/launch/ui_global_championship_end.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 

@@ -9,7 +9,7 @@
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_option_toggle.h"
-#include "screens/modes/video_guide_manager.h"
+#include "stage/video_guide_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/web_server/web_server.h"

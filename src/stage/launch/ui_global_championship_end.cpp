@@ -1,4 +1,4 @@
-#include "screens/championship/ui_global_championship_end.h"
+#include "stage/launch/ui_global_championship_end.h"
 
 #include <utility>
 

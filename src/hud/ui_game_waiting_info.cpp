@@ -1,4 +1,4 @@
-#include "screens/championship/ui_game_waiting_info.h"
+#include "hud/ui_game_waiting_info.h"
 
 #include <stdexcept>
 #include <string_view>

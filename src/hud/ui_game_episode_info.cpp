@@ -1,4 +1,4 @@
-#include "screens/episode/ui_game_episode_info.h"
+#include "hud/ui_game_episode_info.h"
 
 #include <algorithm>
 

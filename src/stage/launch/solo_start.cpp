@@ -1,4 +1,4 @@
-#include "screens/championship/solo_start.h"
+#include "stage/launch/solo_start.h"
 
 #include "app/audio/audio_manager.h"
 #include "app/scene_manager.h"

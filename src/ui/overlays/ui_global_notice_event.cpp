@@ -1,4 +1,4 @@
-#include "screens/meta/ui_global_notice_event.h"
+#include "ui/overlays/ui_global_notice_event.h"
 
 #include "app/math_datas.h"
 #include "app/util.h"

@@ -1,4 +1,4 @@
-#include "screens/modes/video_guide_manager.h"
+#include "stage/video_guide_manager.h"
 
 #include <array>
 

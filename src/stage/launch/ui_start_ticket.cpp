@@ -1,4 +1,4 @@
-#include "screens/modes/ui_start_ticket.h"
+#include "stage/launch/ui_start_ticket.h"
 
 #include "app/platform/ad_mob_manager.h"
 #include "engine/base/format.h"
