@@ -6,7 +6,7 @@
 
 #include "engine/scene/single_instance.h"
 #include "engine/templates/templates.h"
-#include "ui/previews/ui_render_texture.h"
+#include "runner/previews/ui_render_texture.h"
 
 namespace tambrel {
 namespace {

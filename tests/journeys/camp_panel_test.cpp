@@ -5,6 +5,7 @@
 #include "drive/sight.h"
 #include "resources/game_tables.h"
 #include "resources/tables/object_rows.h"
+#include "screens/lobby/camp/carousel_previews.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_circle_scroll.h"
 #include "screens/lobby/camp/ui_popup_experience.h"
@@ -13,7 +14,6 @@
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "ui/effects/ui_effect.h"
-#include "ui/previews/carousel_previews.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 

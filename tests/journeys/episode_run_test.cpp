@@ -23,9 +23,9 @@
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_dialogue_panel.h"
 #include "screens/episode/ui_episode_chapter.h"
+#include "screens/episode/ui_preview_dialogue.h"
 #include "stage/effects/game_global_effect.h"
 #include "support/width_shots.h"
-#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/episode_data.h"
 
 namespace tambrel {

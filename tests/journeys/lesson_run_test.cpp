@@ -14,8 +14,8 @@
 #include "resources/tables/stage_rows.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/dialogue_manager.h"
+#include "screens/episode/ui_preview_dialogue.h"
 #include "support/width_shots.h"
-#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

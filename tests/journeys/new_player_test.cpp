@@ -15,11 +15,11 @@
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
 #include "screens/episode/ui_dialogue_box.h"
+#include "screens/episode/ui_preview_dialogue.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_tutorial.h"
 #include "stage/game_play.h"
 #include "support/journey.h"
-#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

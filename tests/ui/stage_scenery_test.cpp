@@ -10,8 +10,8 @@
 #include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/land.h"
+#include "stage/scenery/game_gradation_back_ground.h"
 #include "support/run_fixture.h"
-#include "ui/scenery/game_gradation_back_ground.h"
 
 namespace tambrel {
 namespace {

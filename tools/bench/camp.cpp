@@ -13,9 +13,9 @@
 #include "drive/account.h"
 #include "drive/driver.h"
 #include "drive/sign_in.h"
+#include "screens/lobby/camp/carousel_previews.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
-#include "ui/previews/carousel_previews.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 

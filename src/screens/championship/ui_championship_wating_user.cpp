@@ -7,7 +7,7 @@
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
-#include "ui/previews/ui_preview_championship_wating.h"
+#include "screens/championship/ui_preview_championship_wating.h"
 #include "ui/widgets/ui_face.h"
 #include "web/state/game_data.h"
 

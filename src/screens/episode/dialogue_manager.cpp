@@ -15,10 +15,10 @@
 #include "runner/player.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_dialogue_panel.h"
+#include "screens/episode/ui_preview_dialogue.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/game_play.h"
 #include "ui/effects/ui_effect.h"
-#include "ui/previews/ui_preview_dialogue.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
 

@@ -5,12 +5,12 @@
 #include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "screens/episode/dialogue_manager.h"
+#include "screens/episode/ui_preview_dialogue.h"
 #include "stage/effects/game_global_effect.h"
 #include "stage/effects/game_global_effect_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "ui/previews/ui_preview_dialogue.h"
 
 namespace tambrel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
-#include "ui/previews/shop_previews.h"
-#include "ui/previews/voices.h"
+#include "screens/lobby/voices.h"
+#include "screens/shop/shop_previews.h"
 #include "ui/widgets/ui_util.h"
 
 namespace tambrel {

@@ -24,7 +24,7 @@
 #include "stage/game_play_data.h"
 #include "stage/land.h"
 #include "stage/land_deco.h"
-#include "ui/scenery/game_gradation_back_ground.h"
+#include "stage/scenery/game_gradation_back_ground.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

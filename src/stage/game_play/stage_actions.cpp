@@ -11,12 +11,17 @@
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/stage_screen.h"
+#include "ui/windows/system_actions.h"
 
 namespace tambrel {
 namespace {
 
 constexpr float kAllKillReach = 120;
 constexpr float kAllKillEffectSec = 2;
+
+const SystemActionsIn kStageActions("GamePlay", [](const std::string& action, const std::string&) {
+  GamePlay::Instance()->ExecuteSystemAction(action);
+});
 
 }  // namespace
 

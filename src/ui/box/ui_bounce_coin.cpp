@@ -6,8 +6,6 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
-#include "hud/ui_game_play_base.h"
-#include "screens/shop/ui_popup_open_box.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/interval.h"
 #include "ui/widgets/ui_util.h"
@@ -19,7 +17,19 @@ namespace {
 // A hop that began slower than this is the last.
 constexpr float kSettlingSpeed = 5;
 
+using CameraGetter = Ref<Camera> (*)();
+
+Ref<Camera> NoCamera() { return nullptr; }
+
+// On the box popup, and on a run's HUD.
+CameraGetter& CameraOf(bool inGame) {
+  static CameraGetter cameras[] = {&NoCamera, &NoCamera};
+  return cameras[inGame ? 1 : 0];
+}
+
 }  // namespace
+
+void UIBounceCoin::SetCameraOf(bool inGame, Ref<Camera> (*camera)()) { CameraOf(inGame) = camera; }
 
 bool ParseField(std::string_view text, BounceCurrencyOptions& options) {
   std::vector<float> n;
@@ -87,8 +97,7 @@ void UIBounceCoin::SetLand() {
 }
 
 void UIBounceCoin::StartAcquire() {
-  const Ref<Camera> camera =
-      isInGame ? UIGamePlayBase::Instance()->mainCamera : UIPopupOpenBox::Instance()->GetCamera();
+  const Ref<Camera> camera = CameraOf(isInGame)();
   UIGlobalCurrency::Instance()->StartAcquireEffect(coinData, camera->WorldToViewport(GetNode().WorldPosition()));
   FadeOut();
   onStartAcquire();

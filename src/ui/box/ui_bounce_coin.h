@@ -7,6 +7,7 @@
 
 namespace tambrel {
 
+class Camera;
 class Image;
 
 // How coins leave a box, in UI units and seconds. The defaults have them settle in about a second.
@@ -31,6 +32,10 @@ class UIBounceCoin final : public Component {
 
  public:
   static constexpr float APPEAR_SEC = 0.5f;
+
+  // The camera that draws the coins on a run's HUD (`inGame`) or on the box popup. The HUD and the popup each give
+  // theirs as the program starts.
+  static void SetCameraOf(bool inGame, Ref<Camera> (*camera)());
 
   // `inGame` says that the coin is on a run's HUD and not on the box popup.
   void Init(BounceCoinData data, bool inGame, Callback<> startAcquire);

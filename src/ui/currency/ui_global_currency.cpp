@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
-#include "screens/meta/ui_global_level_up.h"
 #include "ui/currency/ui_currency.h"
 #include "ui/currency/ui_global_acquire_currency.h"
 #include "ui/currency/ui_global_currency_effect_source.h"
@@ -38,13 +37,20 @@ void WriteGain(Label& label, Gain gain, int amount) {
   if (boxTextKey) label.fontStyle = TextDataManager::IsJapanese() ? FontStyle::Italic : FontStyle::Normal;
 }
 
+void (*&RankUpOpener())() {
+  static void (*open)() = nullptr;
+  return open;
+}
+
 void HandOverToRankUp() {
-  UIGlobalLevelUp::Instance()->Open({});
+  if (const auto open = RankUpOpener()) open();
   const GameData& store = GameData::Get();
   GameData::SaveLocalAccountData(WebServer::Instance()->UserID(), store.level, store.myNickname);
 }
 
 }  // namespace
+
+void UIGlobalCurrency::SetRankUpOpener(void (*open)()) { RankUpOpener() = open; }
 
 DEFINE_COMPONENT(UIGlobalCurrency) {
   FIELDS(objCover, objTopUI, uiExpBar, uiRuby, uiGold, uiCrystal, objExpIcon, objRubyIcon, objGoldIcon, objCrystalIcon,

@@ -24,6 +24,9 @@ class UIGlobalCurrency final : public UIGlobalBase {
 
  public:
   static Ref<UIGlobalCurrency> Instance() { return WindowInstance<UIGlobalCurrency>(); }
+  // Opens the screen that a level gained hands over to, once the bar has left. The rank-up screen gives itself as the
+  // program starts.
+  static void SetRankUpOpener(void (*open)());
 
   // For what the latest answers have added.
   void Open(Callback<> onComplete = {});

@@ -17,7 +17,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
 #include "resources/text_data_manager.h"
-#include "screens/social/ui_content_profile_face.h"
+#include "ui/overlays/ui_content_profile_face.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"

@@ -8,7 +8,7 @@
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer_listener.h"
-#include "screens/lobby/lobby.h"
+#include "ui/windows/lobby_host.h"
 
 namespace tambrel {
 namespace {
@@ -66,7 +66,7 @@ void UICustomButton::OnPress(const Touch&, bool pressed) {
 
 void UICustomButton::OnClick(const Touch&) {
   if (playSoundName.empty()) return;
-  const Ref<AudioManager> audio = useSystemSound ? AudioManagerOf<SystemPopupManager>() : AudioManagerOf<Lobby>();
+  const Ref<AudioManager> audio = useSystemSound ? AudioManagerOf<SystemPopupManager>() : LobbyHost::Current().Audio();
   if (audio) audio->PlaySound(playSoundName);
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/audio/audio_manager.h"
 #include "engine/animation/animator.h"
-#include "screens/lobby/lobby.h"
+#include "ui/windows/lobby_host.h"
 
 namespace tambrel {
 
@@ -19,7 +19,7 @@ void UICurtainPopup::OpenCurtain(Callback<> onCovered, std::string_view sound) {
   loadingAnimation->SetActive(false);
   loadingAnimation->SetActive(true);
   loadingAnimation->Play();
-  Lobby::Instance()->audioManager->PlaySound(sound);
+  LobbyHost::Current().Audio()->PlaySound(sound);
 }
 
 void UICurtainPopup::OnCompleteLoadingFadeIn() {

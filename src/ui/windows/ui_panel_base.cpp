@@ -5,8 +5,8 @@
 #include "app/math_datas.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
-#include "screens/lobby/lobby.h"
 #include "ui/interval.h"
+#include "ui/windows/lobby_host.h"
 #include "ui/windows/window_instance.h"
 
 namespace tambrel {
@@ -21,12 +21,12 @@ constexpr Vec2 kTravel[] = {{0, 1000}, {0, -1000}, {-2000, 0}, {2000, 0}};
 DEFINE_COMPONENT(UIPanelBase) { OPTIONAL_FIELDS(btnBack, twList); }
 
 void UIPanelBase::OnStart() {
-  if (btnBack) btnBack->SetDelegateOnClick([] { Lobby::Instance()->GoBack(); });
+  if (btnBack) btnBack->SetDelegateOnClick([] { LobbyHost::Current().GoBack(); });
 }
 
 void UIPanelBase::Init() { ShowUnder(GetNode(), GetCamera()->GetNode()); }
 
-Ref<Camera> UIPanelBase::GetCamera() const { return Lobby::Instance()->lobbyMainCamera; }
+Ref<Camera> UIPanelBase::GetCamera() const { return LobbyHost::Current().MainCamera(); }
 
 void UIPanelBase::UIAnimationStart(float delay, float duration, Callback<> action) {
   for (const Ref<TweenPosition>& tween : twList) {
@@ -53,7 +53,7 @@ void UIPanelBase::SetActiveTweenList(bool active) {
 
 void UIPanelBase::StartScrollPanel(bool isAppear, ScrollDirection dir, Callback<> onComplete, float eventtime,
                                    Callback<> action) {
-  Lobby::Instance()->SetTouchable(false);
+  LobbyHost::Current().SetTouchable(false);
   onCompleteScroll = std::move(onComplete);
   StartTask(ScrollPanelProcess(isAppear, dir, eventtime, std::move(action)));
 }

@@ -1,12 +1,11 @@
 #include "ui/windows/ui_popup_base.h"
 
-#include "screens/lobby/lobby.h"
-#include "ui/windows/popup_stack.h"
+#include "ui/windows/lobby_host.h"
 
 namespace tambrel {
 
 DEFINE_COMPONENT(UIPopupBase) {}
 
-PopupStack& UIPopupBase::Stack() const { return *Lobby::Instance()->popupStack; }
+PopupStack& UIPopupBase::Stack() const { return LobbyHost::Current().Popups(); }
 
 }  // namespace tambrel

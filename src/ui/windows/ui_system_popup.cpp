@@ -9,10 +9,8 @@
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
-#include "screens/lobby/lobby.h"
-#include "shell/title/title.h"
-#include "stage/game_play.h"
 #include "ui/widgets/ui_custom_button.h"
+#include "ui/windows/system_actions.h"
 #include "ui/windows/window_instance.h"
 
 namespace tambrel {
@@ -26,13 +24,6 @@ bool IsTextKey(std::string_view text) { return text.starts_with("TEXT_"); }
 std::string Caption(const std::string& given, std::string_view defaultKey) {
   if (given.empty()) return TextDataManager::GetSystemText(defaultKey);
   return IsTextKey(given) ? TextDataManager::GetSystemText(given) : given;
-}
-
-void ExecuteSystemAction(const std::string& action, const std::string& link) {
-  const std::string scene = SceneManager::Instance()->GetSceneName();
-  if (scene == "Title") Title::Instance()->ExecuteSystemAction(action, link);
-  if (scene == "Lobby") Lobby::Instance()->ExecuteSystemAction(action, link);
-  if (scene == "GamePlay") GamePlay::Instance()->ExecuteSystemAction(action);
 }
 
 }  // namespace
@@ -130,7 +121,7 @@ void UISystemPopup::Answer(Callback<> callback, std::string action, std::string 
   if (callback) {
     callback();
   } else if (!action.empty()) {
-    ExecuteSystemAction(action, link);
+    ExecuteSystemAction(SceneManager::Instance()->GetSceneName(), action, link);
   }
 }
 

@@ -13,12 +13,12 @@
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/ui_dialogue_box.h"
+#include "screens/episode/ui_preview_dialogue.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/tutorial/ui_content_tutorial_step.h"
 #include "screens/meta/ui_popup_tutorial.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

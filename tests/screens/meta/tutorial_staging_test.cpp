@@ -19,6 +19,7 @@
 #include "engine/widgets/slider.h"
 #include "resources/text_data_manager.h"
 #include "screens/episode/ui_dialogue_box.h"
+#include "screens/episode/ui_preview_dialogue.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/home/ui_lobby_button_championship.h"
 #include "screens/lobby/lobby.h"
@@ -27,7 +28,6 @@
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/effects/ui_effect.h"
-#include "ui/previews/ui_preview_dialogue.h"
 #include "web/state/game_data.h"
 #include "web/state/guild_data.h"
 

@@ -13,11 +13,16 @@
 #include "shell/title/popups/ui_popup_user_agreement.h"
 #include "shell/title/title.h"
 #include "ui/overlays/ui_global_web_view.h"
+#include "ui/windows/system_actions.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/records/popup_payload.h"
 
 namespace tambrel {
 namespace {
+
+const SystemActionsIn kTitleActions("Title", [](const std::string& action, const std::string& link) {
+  Title::Instance()->ExecuteSystemAction(action, link);
+});
 
 template <class Popup>
 Popup& PopupUnder(Panel& panel, Ref<Popup>& kept) {

@@ -1,4 +1,4 @@
-#include "screens/social/ui_content_profile_face.h"
+#include "ui/overlays/ui_content_profile_face.h"
 
 #include "ui/widgets/ui_face.h"
 

@@ -1,4 +1,4 @@
-#include "ui/previews/voices.h"
+#include "screens/lobby/voices.h"
 
 #include <span>
 

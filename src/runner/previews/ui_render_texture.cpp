@@ -1,4 +1,4 @@
-#include "ui/previews/ui_render_texture.h"
+#include "runner/previews/ui_render_texture.h"
 
 #include "engine/render/camera.h"
 #include "resources/game_tables.h"

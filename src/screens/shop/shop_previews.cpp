@@ -1,7 +1,7 @@
-#include "ui/previews/shop_previews.h"
+#include "screens/shop/shop_previews.h"
 
 #include "resources/game_tables.h"
-#include "ui/previews/voices.h"
+#include "screens/lobby/voices.h"
 
 namespace tambrel {
 

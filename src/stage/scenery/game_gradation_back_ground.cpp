@@ -1,12 +1,12 @@
-#include "ui/scenery/game_gradation_back_ground.h"
+#include "stage/scenery/game_gradation_back_ground.h"
 
 #include "app/layers.h"
 #include "app/math_datas.h"
 #include "engine/render/camera.h"
 #include "engine/templates/templates.h"
-#include "screens/shop/ui_global_open_card.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"
+#include "stage/scenery/card_reveal.h"
 #include "stage/stage_clock.h"
 #include "web/state/game_data.h"
 
@@ -68,9 +68,7 @@ Task GameGradationBackGround::CameraMovingProcess() {
   skyEff->SetActive(true);
   co_await StageSeconds(kSkyEffectSec);
 
-  const GameData& data = GameData::Get();
-  if (!data.IsTestPlay() && !isCardRevealHeld)
-    UIGlobalOpenCard::Instance()->Open(data.openBoxResultDatas, nullptr, true, {});
+  if (!GameData::Get().IsTestPlay() && !isCardRevealHeld) RevealOpenedCards();
 }
 
 }  // namespace tambrel

@@ -1,4 +1,4 @@
-#include "ui/previews/carousel_previews.h"
+#include "screens/lobby/camp/carousel_previews.h"
 
 #include <algorithm>
 #include <cmath>

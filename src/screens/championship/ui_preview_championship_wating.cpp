@@ -1,8 +1,8 @@
-#include "ui/previews/ui_preview_championship_wating.h"
+#include "screens/championship/ui_preview_championship_wating.h"
 
 #include "runner/character_animation/character_animation.h"
+#include "screens/lobby/voices.h"
 #include "ui/interval.h"
-#include "ui/previews/voices.h"
 
 namespace tambrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/previews/ui_preview_base.h"
+#include "runner/previews/ui_preview_base.h"
 
 namespace tambrel {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/render/texture.h"
-#include "ui/previews/ui_preview_base.h"
+#include "runner/previews/ui_preview_base.h"
 
 namespace tambrel {
 

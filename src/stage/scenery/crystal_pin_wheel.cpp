@@ -1,4 +1,4 @@
-#include "ui/scenery/crystal_pin_wheel.h"
+#include "stage/scenery/crystal_pin_wheel.h"
 
 #include "app/audio/audio_manager.h"
 #include "engine/animation/animator.h"

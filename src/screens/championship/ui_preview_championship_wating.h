@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/math_datas.h"
-#include "ui/previews/ui_preview_base.h"
+#include "runner/previews/ui_preview_base.h"
 
 namespace tambrel {
 

@@ -1,4 +1,4 @@
-#include "ui/previews/result_previews.h"
+#include "runner/previews/result_previews.h"
 
 namespace tambrel {
 

@@ -1,4 +1,4 @@
-#include "ui/previews/ui_preview_dialogue.h"
+#include "screens/episode/ui_preview_dialogue.h"
 
 #include "app/audio/audio_manager.h"
 #include "app/scene_manager.h"
@@ -9,10 +9,10 @@
 #include "runner/player.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/run/lobby_game.h"
+#include "screens/lobby/voices.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
 #include "stage/map_data_manager.h"
-#include "ui/previews/voices.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

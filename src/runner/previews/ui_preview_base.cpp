@@ -1,4 +1,4 @@
-#include "ui/previews/ui_preview_base.h"
+#include "runner/previews/ui_preview_base.h"
 
 #include "app/game_options.h"
 #include "app/layers.h"
