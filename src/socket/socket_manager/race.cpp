@@ -11,21 +11,11 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
-#include "hud/hud_parts.h"
-#include "hud/results/ui_result_battle.h"
-#include "hud/ui_game_finish.h"
-#include "hud/ui_game_mini_map.h"
-#include "hud/ui_game_play_battle.h"
-#include "hud/ui_game_play_champ.h"
-#include "hud/ui_game_waiting_info.h"
 #include "resources/tables/parsing.h"
-#include "runner/player.h"
 #include "socket/protocol/messages.h"
+#include "socket/race_run.h"
 #include "socket/socket_connector.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play.h"
-#include "stage/game_play_data.h"
-#include "stage/map_data_manager.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
@@ -70,20 +60,7 @@ bool IsOwnStillRacing() {
   return own && own->state == PLAYER_STATE::PLAYER_STATE_PLAY;
 }
 
-void RemoveFromRace(GamePlay& gamePlay, const std::string& playerId) {
-  gamePlay.RefreshPlayerDie(playerId, 0, 0, {}, {}, {});
-}
-
-void RefreshBattleResult() {
-  const auto battle = BattleHud();
-  if (battle && battle->uiResultBattle && battle->uiResultBattle->IsActiveInHierarchy()) {
-    battle->uiResultBattle->RefreshUserInfo();
-  }
-}
-
-void RefreshMiniMapOf(const ChampionshipPartyPlayerData& member) {
-  if (const auto common = CommonHud()) common->RefreshMiniMap(member);
-}
+using Kind = RaceRun::Kind;
 
 // The kind of an object code: what stands before its first '_'.
 std::string KindOf(const std::string& code) { return code.substr(0, code.find('_')); }
@@ -191,7 +168,7 @@ void SocketManager::SendLauncherStart(float x, float y, const std::string& hurdl
 void SocketManager::SendLauncherFire(float x, float y) { SendAction(Action::ActionType_HurdleFire, x, y, 0); }
 
 void SocketManager::SendJumpByMonster(float x, float y, bool isRestoreSpeedStatus) {
-  if (!GamePlay::Instance()) return;
+  if (!RaceRun::Current().IsRunning()) return;
   SendAction(Action::ActionType_EnterAir, x, y, isRestoreSpeedStatus ? 1.0f : 0.0f);
 }
 
@@ -226,30 +203,27 @@ void SocketManager::SendResurrection(float x, float y, float pointX, float point
 }
 
 void SocketManager::SendStartGameTriger() {
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) return;
+  const auto own = RaceRun::Current().OwnPlace();
+  if (!own) return;
   ActionOptions& dic = Dic("tirDic");
   dic[0].second = "GS";
-  const Player& own = gamePlay->LocalRunner();
-  SendAction(Action::ActionType_Triger, own.GetX(), own.GetY(), 0, &dic);
+  SendAction(Action::ActionType_Triger, own->first, own->second, 0, &dic);
 }
 
 void SocketManager::SendStartTriger() {
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) return;
+  const auto own = RaceRun::Current().OwnPlace();
+  if (!own) return;
   ActionOptions& dic = Dic("tirDic");
   dic[0].second = "ST";
-  const Player& own = gamePlay->LocalRunner();
-  SendAction(Action::ActionType_Triger, own.GetX(), own.GetY(), 0, &dic);
+  SendAction(Action::ActionType_Triger, own->first, own->second, 0, &dic);
 }
 
 void SocketManager::SendFristStartTriger() {
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) return;
+  const auto own = RaceRun::Current().OwnPlace();
+  if (!own) return;
   ActionOptions& dic = Dic("tirDic");
   dic[0].second = "FST";
-  const Player& own = gamePlay->LocalRunner();
-  SendAction(Action::ActionType_Triger, own.GetX(), own.GetY(), 0, &dic);
+  SendAction(Action::ActionType_Triger, own->first, own->second, 0, &dic);
 }
 
 void SocketManager::SendPoint(float point) { SendAction(Action::ActionType_Point, 0, 0, point); }
@@ -275,16 +249,10 @@ void SocketManager::SendRetire() {
 }
 
 void SocketManager::SendPosition() {
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) return;
-  const Player& own = gamePlay->LocalRunner();
-  float progress = 0;
-  if (GamePlay::IsHuntingMode()) {
-    if (const auto record = RaceRecord(OwnId())) progress = static_cast<float>(record->point);
-  } else if (const auto map = MapDataManager::Instance()) {
-    progress = map->GetDistanceRate(own.GetIndexX());
-  }
-  SendAction(Action::ActionType_Move, own.GetX(), own.GetY(), progress);
+  const RaceRun& run = RaceRun::Current();
+  const auto own = run.OwnPlace();
+  if (!own) return;
+  SendAction(Action::ActionType_Move, own->first, own->second, run.OwnProgress());
 }
 
 void SocketManager::SendGameChat(int aniNum) {
@@ -303,8 +271,8 @@ void SocketManager::OnRaceAction(const Protocol::GS2C_NOTIFY_ACTION& action) {
   const std::string playerId(Text(action.PlayerId()));
   const Action type = action.Action();
   if (playerId == OwnId() && type != Action::ActionType_Triger) return;
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) return;
+  RaceRun& run = RaceRun::Current();
+  if (!run.IsRunning()) return;
   const float x = action.Pos() ? action.Pos()->PosX() : 0;
   const float y = action.Pos() ? action.Pos()->PosY() : 0;
   const float speed = action.Speed();
@@ -316,7 +284,7 @@ void SocketManager::OnRaceAction(const Protocol::GS2C_NOTIFY_ACTION& action) {
   const auto option = [&](size_t at) -> const std::string& { return options[at].second; };
   const auto remove = [&] {
     const auto scenes = SceneManager::Instance();
-    if (!scenes || !scenes->IsLoading()) RemoveFromRace(*gamePlay, playerId);
+    if (!scenes || !scenes->IsLoading()) run.RemoveMember(playerId);
   };
 
   if (!IsRaceOnOrOver()) {
@@ -333,65 +301,38 @@ void SocketManager::OnRaceAction(const Protocol::GS2C_NOTIFY_ACTION& action) {
 
   const auto needs = [&](size_t count) { return options.size() == count; };
   switch (type) {
-    case Action::ActionType_Jump: gamePlay->RefreshPlayerJump(playerId, x, y, 1, speed); break;
-    case Action::ActionType_DoubleJump: gamePlay->RefreshPlayerJump(playerId, x, y, 2, speed); break;
     case Action::ActionType_Die:
       if (needs(3)) {
-        gamePlay->RefreshPlayerDie(playerId, x, y, option(0), option(1), option(2));
+        run.Replay({playerId, type, x, y, speed, options});
       } else {
         remove();
       }
       break;
-    case Action::ActionType_Heading: gamePlay->RefreshPlayerHeading(playerId, x, y); break;
-    case Action::ActionType_EnterAir: gamePlay->RefreshPlayerJumpByMonster(playerId, x, y, speed == 1); break;
-    case Action::ActionType_WarpStart:
-      if (needs(3)) gamePlay->RefreshPlayerWarpStart(playerId, x, y, option(0), option(1), option(2));
-      break;
-    case Action::ActionType_WarpEnd: gamePlay->RefreshPlayerWarpEnd(playerId, x, y); break;
-    case Action::ActionType_Damaged: gamePlay->RefreshPlayerDamage(playerId, x, y); break;
-    case Action::ActionType_Riding:
-      if (needs(1)) gamePlay->RefreshPlayerRide(playerId, x, y, option(0));
-      break;
     case Action::ActionType_Triger:
       if (needs(1)) RefreshPlayerTriger(playerId, x, y, option(0));
       break;
-    case Action::ActionType_GlideStart: gamePlay->RefreshPlayerGlideStart(playerId, x, y); break;
-    case Action::ActionType_GlideEnd: gamePlay->RefreshPlayerGlideEnd(playerId, x, y); break;
-    case Action::ActionType_Resurrection:
-      if (needs(4)) gamePlay->RefreshResurrection(playerId, x, y, option(0), option(1), option(2), option(3));
-      break;
     case Action::ActionType_Move: RefreshMove(playerId, x, y, speed); break;
-    case Action::ActionType_Debuff:
-      if (needs(2)) {
-        gamePlay->RefreshPlayerDebuff(playerId, Util::ParseInt(option(0)), Util::ParseFloat(option(1)));
-      }
-      break;
-    case Action::ActionType_Hurdle:
-      if (needs(2)) gamePlay->RefreshPlayerHurdle(playerId, x, y, option(0), option(1));
-      break;
-    case Action::ActionType_HurdleFire: gamePlay->RefreshPlayerFire(playerId, x, y); break;
-    case Action::ActionType_RainbowLandStart: gamePlay->RefreshPlayerRainbowStart(playerId, x, y); break;
     case Action::ActionType_Finish:
       if (needs(2)) RefreshPlayerTrigerFinish(playerId, option(0), option(1));
       break;
     case Action::ActionType_Retire: RefreshPlayerTrigerRetire(playerId); break;
-    default: break;
+    default: run.Replay({playerId, type, x, y, speed, options}); break;
   }
 }
 
 void SocketManager::RefreshPlayerTriger(const std::string& playerId, float x, float y, const std::string& type) {
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) return;
+  RaceRun& run = RaceRun::Current();
+  if (!run.IsRunning()) return;
   const bool isOwn = playerId == OwnId();
   if (type == "GS") {
-    gamePlay->RefreshGameStart(playerId);
+    run.MemberStarted(playerId);
   } else if (type == "FST") {
     if (gameState != GAME_STATE::GAME_READY) return;
     // Another member began while this client was still getting ready: the race went on without it.
     UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::TIMEOUT), [] { BackToLobby({}); });
     GameSocketDestory();
   } else if (type == "ST" && !isOwn) {
-    gamePlay->RefreshPlayerRun(playerId, x, y);
+    run.MemberRuns(playerId, x, y);
   }
 }
 
@@ -399,46 +340,39 @@ void SocketManager::RefreshMove(const std::string& playerId, float x, float y, f
   const auto record = RaceRecord(playerId);
   if (!record) return;
   record->SetPos(x, y, speed);
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) return;
-  if (GamePlay::IsChampionshipMulti()) {
-    const auto miniMap = HudPart(&UIGamePlayCommon::miniMap);
-    if (GamePlayData::Get().readyChampionShipLevel != record->startStage && !record->IsDie() && miniMap) {
-      miniMap->SetIconPos(record->index, record->DiffCurStage(gamePlay->GetChampionShipStageNum()));
-    }
-  } else if (GamePlay::IsHuntingMode()) {
+  RaceRun& run = RaceRun::Current();
+  if (!run.IsRunning()) return;
+  const Kind kind = run.GetKind();
+  if (kind == Kind::kHunting) {
     // Whole points: the part after the point is dropped.
     record->SetPoint(static_cast<int>(std::clamp(speed, static_cast<float>(INT32_MIN), 2147483520.0f)));
-    if (const auto battle = BattleHud()) battle->RefreshPoint(playerId, record->point);
+  } else if (kind != Kind::kChampionshipMulti) {
+    return;
   }
+  run.MemberMoved(playerId, *record);
 }
 
 void SocketManager::RefreshPlayerTrigerFinish(const std::string& playerId, const std::string& endData,
                                               const std::string& endPoint) {
   const auto record = RaceRecord(playerId);
   if (!record) return;
-  const auto gamePlay = GamePlay::Instance();
+  RaceRun& run = RaceRun::Current();
   if (gameMode == GAME_MODE::CHAMPION_SHIP) {
     record->RefreshCurStage(Util::ParseInt(endData) + 1, 0);
-    if (gamePlay) gamePlay->RefreshPlayerBonusScore(playerId, Util::ParseFloat(endPoint));
-    RefreshMiniMapOf(*record);
-    if (const auto runner = gamePlay ? gamePlay->GetPartyPlayer(playerId) : nullptr; runner && runner->IsGiant()) {
-      runner->EndSkillGiantPlayer(false, false);
-    }
+    run.MemberClearedStage(playerId, *record, Util::ParseFloat(endPoint));
     return;
   }
   record->SetState(PLAYER_STATE::PLAYER_STATE_FINISH, Util::ParseFloat(endData));
   record->SetPoint(Util::ParseInt(endPoint));
-  if (GamePlay::IsSurvivorMode()) record->SetDistanceMeter("1000");
-  if (GamePlay::IsSpeedRunMode() && IsOwnStillRacing()) {
-    if (const auto battle = BattleHud(); battle && battle->uiGameFinish) {
-      battle->uiGameFinish->ShowGameFinishCountDown(7, true);
-    }
+  const Kind kind = run.GetKind();
+  if (kind == Kind::kSurvivor) record->SetDistanceMeter("1000");
+  if (kind == Kind::kSpeedRun && IsOwnStillRacing()) {
+    run.MemberFinishedFirst();
     return;
   }
   if (IsOwnStillRacing()) return;
   SortBattleRanking();
-  RefreshBattleResult();
+  run.PlacesChanged();
 }
 
 void SocketManager::RefreshPlayerTrigerRetire(const std::string& playerId) {
@@ -446,15 +380,12 @@ void SocketManager::RefreshPlayerTrigerRetire(const std::string& playerId) {
   if (!record || gameMode != GAME_MODE::BATTLE) return;
   record->SetState(PLAYER_STATE::PLAYER_STATE_RETIRE);
   record->SetGrade(3);
-  RefreshBattleResult();
-  RefreshMiniMapOf(*record);
-  const auto gamePlay = GamePlay::Instance();
-  if (const auto runner = gamePlay ? gamePlay->GetPartyPlayer(playerId) : nullptr) runner->MultiPlayerDie(true);
+  RaceRun::Current().MemberRetired(playerId, *record);
 }
 
 void SocketManager::OnRaceSystemAction(const Protocol::GS2C_NOTIFY_SYSTEM_ACTION& action) {
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) return;
+  RaceRun& run = RaceRun::Current();
+  if (!run.IsRunning()) return;
   const std::string playerId(Text(action.PlayerId()));
   if (playerId == OwnId()) return;
   const float x = action.Pos() ? action.Pos()->PosX() : 0;
@@ -467,32 +398,18 @@ void SocketManager::OnRaceSystemAction(const Protocol::GS2C_NOTIFY_SYSTEM_ACTION
   switch (action.Action()) {
     case SystemAction::SystemActionType_Chat: {
       if (gameState != GAME_STATE::GAME_READY) break;
-      const auto hud = UIGamePlayBase::Instance();
-      Ref<UIGameWaitingInfo> panel;
-      if (hud && gameMode == GAME_MODE::BATTLE && hud->uiBattle) panel = hud->uiBattle->uiWaitingInfo;
-      if (hud && gameMode == GAME_MODE::CHAMPION_SHIP && hud->uiChamp) panel = hud->uiChamp->uiWaitingInfo;
-      if (panel) panel->UIPreviewCharacterStartAni(playerId, static_cast<int>(std::clamp(speed, -1.0f, 1000.0f)));
+      run.ShowEmoticon(playerId, static_cast<int>(std::clamp(speed, -1.0f, 1000.0f)), gameMode == GAME_MODE::BATTLE);
       break;
     }
-    case SystemAction::SystemActionType_Pause: gamePlay->RefreshPlayerPause(playerId, x, y); break;
-    case SystemAction::SystemActionType_Continue: gamePlay->RefreshPlayerContinue(playerId); break;
-    case SystemAction::SystemActionType_BonusScore: gamePlay->RefreshPlayerBonusScore(playerId, speed); break;
-    case SystemAction::SystemActionType_Disconnected: RemoveFromRace(*gamePlay, playerId); break;
-    default: break;
+    case SystemAction::SystemActionType_Disconnected: run.RemoveMember(playerId); break;
+    default: run.ReplaySystem(playerId, action.Action(), x, y, speed); break;
   }
 }
 
 void SocketManager::RefreshPlayerAsync(const std::string& runnerName) {
-  const auto gamePlay = GamePlay::Instance();
   const auto record = RaceRecord(runnerName);
-  const auto runner = gamePlay ? gamePlay->GetPartyPlayer(runnerName) : nullptr;
-  if (!runner || !record) return;
-  runner->SetX(record->x);
-  runner->SetY(record->y);
-  const auto map = MapDataManager::Instance();
-  landingPosY = map ? map->GetLandingPosY(runner->GetFrontX()) : 0;
-  runner->Land(landingPosY > 0 ? landingPosY : runner->GetY());
-  runner->Run();
+  if (!record) return;
+  if (const auto landed = RaceRun::Current().ResyncMember(runnerName, record->x, record->y)) landingPosY = *landed;
 }
 
 // ---- The start, and going on without the game server
@@ -500,20 +417,20 @@ void SocketManager::RefreshPlayerAsync(const std::string& runnerName) {
 void SocketManager::StartMultiInGame() {
   if (gameState != GAME_STATE::GAME_READY) return;
   isPlayerPing = true;
-  const auto gamePlay = GamePlay::Instance();
-  if (const auto& room = GameData::Get().championshipPartyRoomData; room && gamePlay) {
+  RaceRun& run = RaceRun::Current();
+  if (const auto& room = GameData::Get().championshipPartyRoomData; room && run.IsRunning()) {
     for (const auto& [id, member] : room->playerList) {
       const bool isReady = member->playerState == Protocol::PlayerState::PlayerState_PlayWaiting ||
                            member->playerState == Protocol::PlayerState::PlayerState_Playing;
-      if (!isReady) RemoveFromRace(*gamePlay, id);
+      if (!isReady) run.RemoveMember(id);
     }
   }
   gameState = GAME_STATE::GAME_PLAY;
-  if (gamePlay) gamePlay->StartMultiInGame();
+  run.StartRace();
 }
 
 void SocketManager::StartSingleInGame() {
-  if (!GamePlay::IsChampionshipMulti()) return SocketDisconnectGamePlaying(0);
+  if (RaceRun::Current().GetKind() != Kind::kChampionshipMulti) return SocketDisconnectGamePlaying(0);
   GameSocketDestory();
   if (const auto& room = GameData::Get().championshipPartyRoomData) {
     for (const auto& [id, member] : room->playerList)
@@ -528,16 +445,16 @@ void SocketManager::StartSingleInGame() {
 
 void SocketManager::SocketDisconnectGamePlaying(int type) {
   GameSocketDestory();
-  const auto gamePlay = GamePlay::Instance();
+  RaceRun& run = RaceRun::Current();
   if (gameMode == GAME_MODE::CHAMPION_SHIP) {
-    if (!gamePlay) return;
+    if (!run.IsRunning()) return;
     // The own race goes on alone.
     for (const auto& [id, member] : GameData::Get().championshipPartyPlayerDatas) {
-      if (id != OwnId()) RemoveFromRace(*gamePlay, id);
+      if (id != OwnId()) run.RemoveMember(id);
     }
     return;
   }
-  if (gamePlay) gamePlay->LocalRunner().HitStopTrigger(2, 1, 0, true, "", "front_idle");
+  run.StopOwnRunner();
   UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::TIMEOUT_INGAME),
                                   [] { BackToLobby("BATTLE"); });
   if (type >= 1) SendPublicLog(Format("{{\"Type\":\"Multi_Battle_Playing_Disconnect_{0}\"}}", type));
@@ -548,12 +465,7 @@ void SocketManager::GameSocketDestory(float delay) { StartTask(DelayedGameSocket
 Task SocketManager::DelayedGameSocketDestory(float delay) {
   co_await Seconds(delay);
   GameSocketDestory();
-  const auto gamePlay = GamePlay::Instance();
-  if (!gamePlay) co_return;
-  for (size_t slot = 1; slot < gamePlay->players.size(); ++slot) {
-    const Ref<Player>& runner = gamePlay->players[slot];
-    if (runner && runner->IsActiveInHierarchy() && !runner->IsDying()) runner->Hide();
-  }
+  RaceRun::Current().HideOtherRunners();
 }
 
 void SocketManager::SendPublicLog(const std::string& log) {
@@ -609,7 +521,8 @@ void SocketManager::SortBattleRanking() {
   const auto isFinish = [](const auto& member) { return member->state == PLAYER_STATE::PLAYER_STATE_FINISH; };
   std::vector<int> grades(members.size(), 0);
 
-  if (GamePlay::IsSpeedRunMode()) {
+  const Kind kind = RaceRun::Current().GetKind();
+  if (kind == Kind::kSpeedRun) {
     for (size_t at = 0; at < members.size(); ++at) {
       for (size_t other = 0; other < members.size(); ++other) {
         if (other == at) continue;
@@ -619,7 +532,7 @@ void SocketManager::SortBattleRanking() {
         }
       }
     }
-  } else if (GamePlay::IsSurvivorMode()) {
+  } else if (kind == Kind::kSurvivor) {
     std::vector<size_t> order(members.size());
     for (size_t at = 0; at < order.size(); ++at) order[at] = at;
     std::ranges::stable_sort(order, [&](size_t a, size_t b) { return stateOf(members[a]) < stateOf(members[b]); });
@@ -649,7 +562,7 @@ void SocketManager::SortBattleRanking() {
       }
       grades[at] = sharing > 0 ? base[at] + sharing : static_cast<int>(std::ranges::find(order, at) - order.begin());
     }
-  } else if (GamePlay::IsHuntingMode()) {
+  } else if (kind == Kind::kHunting) {
     for (size_t at = 0; at < members.size(); ++at) {
       for (size_t other = 0; other < members.size(); ++other) {
         if (other != at && members[other]->point > members[at]->point) ++grades[at];

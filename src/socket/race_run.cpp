@@ -1,0 +1,42 @@
+#include "socket/race_run.h"
+
+namespace tambrel {
+namespace {
+
+// The race without a run: nothing is replayed or shown.
+class NoRun final : public RaceRun {
+ public:
+  bool IsRunning() const override { return false; }
+  Kind GetKind() const override { return Kind::kOther; }
+  std::optional<std::pair<float, float>> OwnPlace() const override { return std::nullopt; }
+  float OwnProgress() const override { return 0; }
+  void Replay(const Action&) override {}
+  void ReplaySystem(const std::string&, TBX::Protocol::SystemActionType, float, float, float) override {}
+  void RemoveMember(const std::string&) override {}
+  void MemberStarted(const std::string&) override {}
+  void MemberRuns(const std::string&, float, float) override {}
+  void MemberMoved(const std::string&, const ChampionshipPartyPlayerData&) override {}
+  void MemberClearedStage(const std::string&, const ChampionshipPartyPlayerData&, float) override {}
+  void MemberFinishedFirst() override {}
+  void MemberRetired(const std::string&, const ChampionshipPartyPlayerData&) override {}
+  void PlacesChanged() override {}
+  void ShowEmoticon(const std::string&, int, bool) override {}
+  std::optional<float> ResyncMember(const std::string&, float, float) override { return std::nullopt; }
+  void StartRace() override {}
+  void StopOwnRunner() override {}
+  void HideOtherRunners() override {}
+};
+
+// The run is installed once, as the program starts, and holds no state of its own: it lives as long as the process.
+std::unique_ptr<RaceRun>& Slot() {
+  static std::unique_ptr<RaceRun> run = std::make_unique<NoRun>();
+  return run;
+}
+
+}  // namespace
+
+RaceRun& RaceRun::Current() { return *Slot(); }
+
+void RaceRun::Replace(std::unique_ptr<RaceRun> run) { Slot() = std::move(run); }
+
+}  // namespace tambrel
