@@ -6,7 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "fuzz_target.h"
-#include "stage/game_map_data.h"
+#include "resources/game_map_data.h"
 #include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 

@@ -1,4 +1,4 @@
-#include "resources/render_texture_manager.h"
+#include "ui/previews/render_texture_manager.h"
 
 #include <fmt/format.h>
 
