@@ -9,8 +9,8 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
+#include "resources/ui_util.h"
 #include "ui/previews/render_texture_manager.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 

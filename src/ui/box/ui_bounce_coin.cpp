@@ -7,10 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "hud/ui_game_play_base.h"
+#include "resources/ui_util.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/interval.h"
-#include "ui/widgets/ui_util.h"
 
 namespace tambrel {
 

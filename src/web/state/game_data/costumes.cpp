@@ -2,7 +2,7 @@
 
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/game_data_front_end.h"
 
