@@ -12,12 +12,12 @@
 #include "screens/lobby/lobby.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/previews/render_texture_manager.h"
 #include "ui/windows/global_ui_manager.h"
 #include "web/state/battle_info_data.h"
 #include "web/state/boss_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

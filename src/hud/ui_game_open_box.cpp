@@ -15,7 +15,6 @@
 #include "stage/game_background_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/box/kick_split.h"
 #include "ui/box/ui_bounce_coin_maker.h"
 #include "ui/currency/ui_global_currency.h"
@@ -24,6 +23,7 @@
 #include "ui/scenery/game_gradation_back_ground.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/open_box_result_data.h"
 
 namespace tambrel {

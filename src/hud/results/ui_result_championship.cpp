@@ -15,11 +15,11 @@
 #include "screens/meta/ui_global_notice_event.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_moving_panel.h"
 #include "ui/widgets/ui_share_screen_shot.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/object_base_data.h"
 #include "web/web_server/web_server.h"
 

@@ -16,7 +16,6 @@
 #include "resources/text_data_manager.h"
 #include "resources/ui_util.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/effects/ui_effect.h"
@@ -29,6 +28,7 @@
 #include "web/records/popup_payload.h"
 #include "web/state/episode_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/object_base_data.h"
 #include "web/web_server/web_server.h"
 

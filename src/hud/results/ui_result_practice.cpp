@@ -14,7 +14,6 @@
 #include "resources/text_data_manager.h"
 #include "resources/ui_util.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/interval.h"
@@ -23,6 +22,7 @@
 #include "ui/windows/ui_system_popup_data.h"
 #include "web/records/popup_payload.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

@@ -18,7 +18,6 @@
 #include "resources/ui_util.h"
 #include "screens/meta/ui_global_notice_event.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/interval.h"
@@ -29,6 +28,7 @@
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/game_data.h"
 #include "web/state/game_data/user_pools.h"
+#include "web/state/game_play_data.h"
 #include "web/state/thema_run_data.h"
 #include "web/web_server/web_server.h"
 

@@ -15,11 +15,11 @@
 #include "runner/player.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/effects/order_changer_in_ui.h"
 #include "ui/widgets/ui_face.h"
 #include "ui/widgets/ui_moving_panel.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

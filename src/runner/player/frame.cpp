@@ -8,8 +8,8 @@
 #include "screens/episode/dialogue_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -10,7 +10,6 @@
 #include "resources/game_tables.h"
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/launch/group_map_lists.h"
 #include "stage/launch/start_refusal.h"
 #include "ui/windows/ui_system_popup.h"
@@ -18,6 +17,7 @@
 #include "web/state/championship_party_data.h"
 #include "web/state/episode_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/mission_event_data.h"
 
 namespace tambrel {
