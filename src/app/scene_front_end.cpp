@@ -2,7 +2,7 @@
 
 #include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
-#include "resources/render_texture_manager.h"
+#include "runner/previews/render_texture_manager.h"
 
 namespace tambrel {
 namespace {

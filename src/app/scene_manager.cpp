@@ -9,6 +9,7 @@
 #include "engine/scene/single_instance.h"
 #include "resources/resource_manager.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

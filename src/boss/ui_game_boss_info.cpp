@@ -12,8 +12,8 @@
 #include "hud/ui_game_play_base.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/effects/ui_effect.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

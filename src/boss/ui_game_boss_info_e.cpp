@@ -12,7 +12,7 @@
 #include "hud/ui_game_play_base.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

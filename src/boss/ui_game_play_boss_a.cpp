@@ -11,9 +11,9 @@
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_start_boss.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "ui/effects/ui_effect.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

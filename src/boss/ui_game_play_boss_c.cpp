@@ -9,7 +9,7 @@
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_start_boss.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -10,7 +10,7 @@
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_start_boss.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

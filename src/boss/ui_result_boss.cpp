@@ -30,7 +30,6 @@
 #include "stage/game_effect.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/launch/ui_start_ticket.h"
 #include "stage/run_front_end.h"
@@ -45,6 +44,7 @@
 #include "web/state/deadline.h"
 #include "web/state/episode_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/open_box_result_data.h"
 #include "web/web_server/web_server.h"
 

@@ -19,9 +19,9 @@
 #include "runner/player.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {

@@ -10,8 +10,8 @@
 #include "resources/tables/parsing.h"
 #include "resources/tables/static_data.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

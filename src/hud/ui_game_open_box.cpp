@@ -15,7 +15,6 @@
 #include "stage/game_background_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/scenery/game_gradation_back_ground.h"
 #include "ui/box/kick_split.h"
 #include "ui/box/ui_bounce_coin_maker.h"
@@ -24,6 +23,7 @@
 #include "ui/grow_pool.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/open_box_result_data.h"
 
 namespace tambrel {

@@ -20,8 +20,8 @@
 #include "hud/ui_game_skill.h"
 #include "hud/ui_guide_popup.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 DEFINE_COMPONENT(UIGamePlayBase) {

@@ -9,8 +9,8 @@
 #include "hud/ui_game_waiting_info.h"
 #include "hud/ui_player_name.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

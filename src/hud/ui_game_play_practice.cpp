@@ -5,8 +5,8 @@
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/practice_data.h"
 
 namespace tambrel {

@@ -5,7 +5,7 @@
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_start.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

@@ -16,11 +16,11 @@
 #include "runner/player.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "stage/video_guide_manager.h"
 #include "ui/effects/ui_effect.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

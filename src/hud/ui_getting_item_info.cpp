@@ -9,15 +9,15 @@
 #include "engine/widgets/label.h"
 #include "hud/item_notices.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "runner/player.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "ui/widgets/ui_face.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {

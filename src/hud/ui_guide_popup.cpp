@@ -7,8 +7,8 @@
 #include "hud/results/ui_result_base.h"
 #include "hud/ui_game_play_base.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -118,7 +118,8 @@ class ResourceManager final : public Component {
   static std::shared_ptr<Texture> GetFaceImage(std::string_view id);
   static std::shared_ptr<Texture> GetEquipmentImage(std::string_view id);
 
-  // ---- Objects, each a new copy at the top of the scene, or empty (lookups.cpp)
+  // ---- Objects, each a new copy at the top of the scene, or empty (lookups.cpp; the character animations, bosses and
+  // backgrounds are made beside their kinds, in the run's resource_lookups.cpp files)
 
   // From its bundle, or from the built-in index when no bundle lists it.
   Ref<Node> GetAssetResource(std::string_view id, bool unloadImmediately = false);
@@ -162,6 +163,9 @@ class ResourceManager final : public Component {
 
  private:
   using BundleCache = StringMap<std::shared_ptr<Archive>>;
+
+  // What the names of templates in bundles end in.
+  static constexpr std::string_view kTemplateSuffix = ".prefab";
 
   // One step of the download.
   struct Download {

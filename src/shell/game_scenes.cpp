@@ -7,7 +7,7 @@
 #include "hud/ui_game_play_base.h"
 #include "hud/ui_game_play_common.h"
 #include "hud/ui_game_play_pause.h"
-#include "resources/render_texture_manager.h"
+#include "runner/previews/render_texture_manager.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_match_loading.h"
 #include "screens/episode/dialogue_manager.h"

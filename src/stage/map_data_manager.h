@@ -9,9 +9,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
+#include "resources/game_map_data.h"
 #include "stage/game_element_data.h"
 #include "stage/game_land_data.h"
-#include "stage/game_map_data.h"
 #include "stage/game_map_option_data.h"
 
 namespace tambrel {

@@ -2,52 +2,15 @@
 
 #include <utility>
 
-#include "app/pelvane_public_log.h"
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
-#include "engine/scene/world_state.h"
-#include "resources/text_data_manager.h"
 #include "shell/title/title.h"
-#include "ui/windows/ui_system_popup.h"
+#include "web/front_end_slot.h"
 
 namespace tambrel {
-namespace {
 
-class GameFrontEnd final : public WebFrontEnd {
- public:
-  void ShowLoading(bool isIndicatorShownAtOnce) override {
-    SystemPopupManager::Instance()->ShowLoading(isIndicatorShownAtOnce);
-  }
-  void HideLoading() override { SystemPopupManager::Instance()->HideLoading(); }
+WebFrontEnd& WebFrontEnd::Current() { return FrontEndSlot<WebFrontEnd>::Current(); }
 
-  void OpenPopup(const P_Popup& popup) override { UISystemPopup::Instance()->Open(UISystemPopupData(popup)); }
-  void OpenMessage(const std::string& text, Callback<> onOK) override {
-    UISystemPopup::Instance()->Open(text, std::move(onOK));
-  }
-  void QueuePopups(const std::vector<P_Popup>& popups) override {
-    SystemPopupManager::Instance()->ParsePopupData(popups);
-  }
-
-  bool IsInTitle() override { return SceneManager::Instance()->GetSceneName() == "Title"; }
-  void HandToTitle(const P_Popup& popup) override { Title::Instance()->OnErrorServer(popup); }
-  void LoadTitle() override { SceneManager::Instance()->LoadTitleScene(); }
-
-  std::string SystemText(std::string_view key) override { return TextDataManager::GetSystemText(key); }
-  void SendPublicLog(const std::string& type, const std::string& json) override {
-    PelvanePublicLog::Instance()->SendPublicLog(type, json);
-  }
-};
-
-struct FrontEndState {
-  std::unique_ptr<WebFrontEnd> current = std::make_unique<GameFrontEnd>();
-};
-
-}  // namespace
-
-WebFrontEnd& WebFrontEnd::Current() { return *WorldState<FrontEndState>().current; }
-
-WebFrontEnd& WebFrontEnd::Replace(std::unique_ptr<WebFrontEnd> frontEnd) {
-  return *(WorldState<FrontEndState>().current = std::move(frontEnd));
+WebFrontEnd& WebFrontEnd::Replace(std::shared_ptr<WebFrontEnd> frontEnd) {
+  return FrontEndSlot<WebFrontEnd>::Install(std::move(frontEnd));
 }
 
 }  // namespace tambrel

@@ -11,7 +11,7 @@
 namespace tambrel {
 
 // All that the web client asks of the layers above it: scenes, popups, texts and the publisher log. With another one
-// installed, the client runs without any of them.
+// installed, the client runs without any of them. The game's own lives with the shell.
 class WebFrontEnd {
  public:
   virtual ~WebFrontEnd() = default;
@@ -20,7 +20,7 @@ class WebFrontEnd {
   static WebFrontEnd& Current();
   template <class Kind>
   static Kind& Install() {
-    return static_cast<Kind&>(Replace(std::make_unique<Kind>()));
+    return static_cast<Kind&>(Replace(std::make_shared<Kind>()));
   }
 
   // The overlay blocks input either way.
@@ -39,7 +39,7 @@ class WebFrontEnd {
   virtual void SendPublicLog(const std::string& type, const std::string& json) = 0;
 
  private:
-  static WebFrontEnd& Replace(std::unique_ptr<WebFrontEnd> frontEnd);
+  static WebFrontEnd& Replace(std::shared_ptr<WebFrontEnd> frontEnd);
 };
 
 }  // namespace tambrel

@@ -8,8 +8,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

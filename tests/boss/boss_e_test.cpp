@@ -33,7 +33,6 @@
 #include "runner/player.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/map_data_manager.h"
 #include "stage/stage_clock.h"
@@ -41,6 +40,7 @@
 #include "support/width_shots.h"
 #include "web/state/boss_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/play_setting.h"
 #include "web/web_server/web_server.h"
 

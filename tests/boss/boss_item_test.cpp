@@ -5,8 +5,8 @@
 #include "app/audio/audio_manager.h"
 #include "runner/player.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
 #include "support/boss_stage.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

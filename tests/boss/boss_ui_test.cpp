@@ -25,7 +25,6 @@
 #include "hud/ui_game_play_base.h"
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_play_data.h"
 #include "support/box_payout.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
@@ -34,6 +33,7 @@
 #include "web/state/boss_data.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/open_box_result_data.h"
 
 namespace tambrel {

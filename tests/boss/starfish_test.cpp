@@ -27,10 +27,10 @@
 #include "journeys/mode_run_journey.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
 #include "support/width_shots.h"
 #include "web/state/boss_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -16,7 +16,6 @@
 #include "resources/resource_manager.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/map_data_manager.h"
 #include "support/essentials.h"
@@ -24,6 +23,7 @@
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

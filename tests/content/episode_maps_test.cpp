@@ -19,9 +19,9 @@
 #include "resources/tables/stage_rows.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_element_data.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 #include "support/essentials.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -15,9 +15,9 @@
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 #include "support/essentials.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "fuzz_target.h"
-#include "stage/game_map_data.h"
-#include "stage/game_play_data.h"
+#include "resources/game_map_data.h"
 #include "stage/map_data_manager.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

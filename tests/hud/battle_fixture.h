@@ -9,11 +9,11 @@
 #include "hud/ui_game_play_battle.h"
 #include "resources/resource_manager.h"
 #include "runner/player.h"
-#include "stage/game_play_data.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

@@ -5,10 +5,10 @@
 #include "hud/hud_parts.h"
 #include "hud/ui_game_play_common.h"
 #include "resources/tables/stage_rows.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "support/run_fixture.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -24,9 +24,9 @@
 #include "hud/ui_power_gauge_new.h"
 #include "resources/resource_manager.h"
 #include "runner/player.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -5,10 +5,10 @@
 #include "hud/ui_game_play_pause.h"
 #include "hud/ui_game_skill.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_play_data.h"
 #include "support/width_shots.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,10 +4,10 @@
 #include "drive/autoplay/routes.h"
 #include "resources/game_tables.h"
 #include "resources/resource_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 #include "support/essentials.h"
 #include "support/run_fixture.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

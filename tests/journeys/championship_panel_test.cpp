@@ -6,13 +6,13 @@
 #include "app/util.h"
 #include "engine/input/key.h"
 #include "engine/widgets/label.h"
+#include "resources/ui_util.h"
 #include "screens/championship/ui_league_champ.h"
 #include "screens/championship/ui_league_select_panel.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
 #include "screens/championship/ui_popup_champ_warning.h"
 #include "socket/socket_manager.h"
 #include "support/championship_journey.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/deadline.h"
 
 namespace tambrel {

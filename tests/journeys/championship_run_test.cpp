@@ -16,7 +16,6 @@
 #include "server/local_server.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/map_data_manager.h"
 #include "stage/stage_clock.h"
@@ -24,6 +23,7 @@
 #include "support/scripted_web_server.h"
 #include "web/records/run_records.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

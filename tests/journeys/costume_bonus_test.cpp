@@ -15,6 +15,7 @@
 #include "engine/widgets/panel.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_costume_bonus_select.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
@@ -24,7 +25,6 @@
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "support/width_shots.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 

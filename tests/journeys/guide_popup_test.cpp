@@ -6,11 +6,11 @@
 #include "engine/widgets/label.h"
 #include "hud/ui_game_play_base.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
 #include "stage/video_guide_manager.h"
 #include "support/run_fixture.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

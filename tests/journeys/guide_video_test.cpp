@@ -14,12 +14,12 @@
 #include "resources/text_data_manager.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/video_guide_manager.h"
 #include "support/journey.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/play_setting.h"
 
 namespace tambrel {

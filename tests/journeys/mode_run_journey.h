@@ -17,11 +17,11 @@
 #include "resources/tables/static_data.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/stage_clock.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/practice_data.h"
 #include "web/web_server/web_server.h"
 

@@ -7,10 +7,10 @@
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
-#include "stage/game_play_data.h"
 #include "support/journey.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/practice_data.h"
 
 namespace tambrel {

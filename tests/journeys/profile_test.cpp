@@ -9,12 +9,12 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/social/ui_content_user_profile_score_bonus_group.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "support/championship_journey.h"
 #include "support/width_shots.h"
 #include "ui/overlays/ui_global_notice.h"
-#include "ui/widgets/ui_util.h"
 #include "ui/windows/ui_popup_tooltip.h"
 #include "web/state/game_user_data.h"
 

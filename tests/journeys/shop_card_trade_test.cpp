@@ -4,11 +4,11 @@
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/shop/ui_popup_challenge_shop.h"
 #include "screens/shop/ui_popup_not_enough_card.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 

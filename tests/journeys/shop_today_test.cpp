@@ -10,11 +10,11 @@
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_today_product.h"
 #include "support/journey.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 

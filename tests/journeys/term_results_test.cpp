@@ -1,11 +1,11 @@
 // What the player is shown when a term ends, or a rank is gained.
 
 #include "app/util.h"
+#include "resources/ui_util.h"
 #include "screens/championship/ui_popup_last_league.h"
 #include "screens/meta/ui_global_level_up.h"
 #include "support/championship_journey.h"
 #include "ui/currency/ui_global_currency.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/deadline.h"
 
 namespace tambrel {

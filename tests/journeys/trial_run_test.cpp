@@ -20,12 +20,12 @@
 #include "screens/lobby/camp/ui_popup_experience.h"
 #include "screens/lobby/lobby.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "support/faulty_wire.h"
 #include "support/title_journey.h"
 #include "support/width_shots.h"
 #include "web/records/run_records.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {

@@ -16,11 +16,11 @@
 #include "resources/text_data_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

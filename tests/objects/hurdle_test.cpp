@@ -14,12 +14,12 @@
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/land.h"
 #include "stage/map_data_manager.h"
 #include "stage/stage_clock.h"
 #include "support/essentials.h"
 #include "support/player_state.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
+#include "resources/game_map_data.h"
 #include "resources/resource_manager.h"
 #include "resources/saved_assets.h"
 #include "runner/character_animation/character_animation.h"
-#include "stage/game_map_data.h"
 #include "support/essentials.h"
 
 namespace tambrel {

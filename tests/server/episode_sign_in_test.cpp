@@ -4,9 +4,9 @@
 
 #include "app/scene_manager.h"
 #include "drive/sign_in.h"
-#include "stage/game_play_data.h"
 #include "support/journey.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "drive/essentials.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play_data.h"
 #include "web/scripted_session.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -8,8 +8,8 @@
 #include "runner/player.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
 #include "support/boss_stage.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -13,9 +13,9 @@
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 #include "support/player_state.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
+#include "resources/ui_util.h"
 #include "ui/widgets/scroll_view_recycler.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_custom_toggle.h"
@@ -15,7 +16,6 @@
 #include "ui/widgets/ui_recycle_scroll.h"
 #include "ui/widgets/ui_split_timer.h"
 #include "ui/widgets/ui_timer.h"
-#include "ui/widgets/ui_util.h"
 #include "ui/window_fixture.h"
 #include "web/state/deadline.h"
 

@@ -4,7 +4,6 @@
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/render_texture_manager.h"
 #include "runner/character_animation/character_animation.h"
 #include "runner/previews/result_previews.h"
 #include "runner/previews/ui_render_texture.h"

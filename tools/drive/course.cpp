@@ -5,7 +5,7 @@
 #include "pack/maps/maps.h"
 #include "pack/plan.h"
 #include "pack/source.h"
-#include "stage/game_map_data.h"
+#include "resources/game_map_data.h"
 
 namespace tambrel {
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/base/strings.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

@@ -6,8 +6,8 @@
 #include "engine/base/strings.h"
 #include "resources/game_tables.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -9,8 +9,8 @@
 #include "stage/game_camera_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

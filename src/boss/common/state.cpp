@@ -15,8 +15,8 @@
 #include "stage/game_camera_manager.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -9,7 +9,7 @@
 #include "hud/ui_game_clear_bonus.h"
 #include "hud/ui_game_combo.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

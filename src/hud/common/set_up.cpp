@@ -24,12 +24,12 @@
 #include "hud/ui_red_zone_alert.h"
 #include "hud/ui_tutorial.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_moving_panel.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

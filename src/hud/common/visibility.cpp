@@ -11,8 +11,8 @@
 #include "hud/ui_game_skill.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/widgets/ui_custom_button.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

@@ -8,10 +8,10 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
+#include "resources/ui_util.h"
 #include "runner/player.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -9,8 +9,8 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
+#include "web/state/game_play_data.h"
 #include "web/state/practice_data.h"
 
 namespace tambrel {

@@ -15,10 +15,10 @@
 #include "runner/player.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/video_guide_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -15,7 +15,6 @@
 #include "resources/tables/text_pairs.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "stage/launch/ui_start_ticket.h"
 #include "stage/stage_clock.h"
@@ -24,6 +23,7 @@
 #include "ui/widgets/ui_share_screen_shot.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/practice_data.h"
 #include "web/web_server/web_server.h"
 

@@ -12,7 +12,6 @@
 #include "resources/text_data_manager.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/launch/solo_start.h"
 #include "stage/launch/ui_global_championship_end.h"
 #include "ui/overlays/ui_global_notice_event.h"
@@ -20,6 +19,7 @@
 #include "ui/widgets/ui_moving_panel.h"
 #include "ui/widgets/ui_share_screen_shot.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/object_base_data.h"
 #include "web/web_server/web_server.h"
 

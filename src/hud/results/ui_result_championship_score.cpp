@@ -9,13 +9,13 @@
 #include "hud/results/ui_result_continuity_label.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "stage/game_play.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/interval.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -12,10 +12,10 @@
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_widget_align_helper.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

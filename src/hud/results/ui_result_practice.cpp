@@ -13,16 +13,16 @@
 #include "resources/game_tables.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/interval.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "ui/widgets/ui_util.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/records/popup_payload.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

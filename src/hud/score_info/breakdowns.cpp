@@ -7,8 +7,8 @@
 #include "engine/widgets/label.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

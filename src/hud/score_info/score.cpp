@@ -11,15 +11,15 @@
 #include "engine/widgets/slider.h"
 #include "hud/ui_continuity_label.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "runner/player.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/effects/order_changer_in_ui.h"
 #include "ui/widgets/ui_face.h"
 #include "ui/widgets/ui_moving_panel.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

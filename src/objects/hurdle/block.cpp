@@ -8,8 +8,8 @@
 #include "stage/effects/effect_kind.h"
 #include "stage/element_options.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/land.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,7 +2,7 @@
 #include "boss/ui_game_boss_info_d.h"
 #include "objects/item.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

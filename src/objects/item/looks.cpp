@@ -8,7 +8,7 @@
 #include "stage/effects/game_global_effect.h"
 #include "stage/effects/game_global_effect_manager.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/mission_event_data.h"
 
 namespace tambrel {

@@ -11,11 +11,11 @@
 #include "objects/item/surroundings.h"
 #include "resources/resource_manager.h"
 #include "stage/element_options.h"
-#include "stage/game_play_data.h"
 #include "stage/item_draws.h"
 #include "stage/video_guide_manager.h"
 #include "stage/visuals/shield_distortioner.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -9,8 +9,8 @@
 #include "runner/player.h"
 #include "stage/effects/game_global_effect_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -11,9 +11,9 @@
 #include "stage/game_background_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/land.h"
 #include "stage/map_data_manager.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

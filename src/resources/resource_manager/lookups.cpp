@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include "boss/boss_common.h"
-#include "engine/animation/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/base/fault.h"
 #include "engine/base/json_record.h"
@@ -10,16 +8,9 @@
 #include "engine/render/texture.h"
 #include "engine/templates/templates.h"
 #include "resources/resource_manager.h"
-#include "runner/character_animation/character_animation.h"
-#include "stage/background/parallax_layer.h"
-#include "stage/game_background.h"
 
 namespace tambrel {
 namespace {
-
-constexpr std::string_view kTemplateSuffix = ".prefab";
-
-std::string FrontOf(std::string_view id) { return fmt::format("L_{}", id); }
 
 // The word that the folders of an owned object's pictures end in. Empty for any other id.
 std::string_view KindOf(std::string_view id) {
@@ -83,53 +74,6 @@ Ref<Node> ResourceManager::InstantiateIndexed(std::string_view id) {
 
 Ref<Node> ResourceManager::GetAssetResource(std::string_view id, bool unloadImmediately) {
   return IsAssetObject(id, kTemplateSuffix) ? InstantiateBundled(id, unloadImmediately) : InstantiateIndexed(id);
-}
-
-// A skeleton needs no texture put in: its sprite collection finds its own pages, in the current quality.
-Ref<CharacterAnimation> ResourceManager::GetCharacterAnimation(std::string_view id, bool unloadImmediately) {
-  return GetAssetResource<CharacterAnimation>(id, unloadImmediately);
-}
-
-Ref<CharacterAnimation> ResourceManager::CreateCharacterAnimation(std::string_view id, bool unloadImmediately) {
-  const bool isBundled = IsAssetObject(id, kTemplateSuffix) || IsAssetObject(FrontOf(id), kTemplateSuffix);
-  if (!isBundled) return ComponentOf<CharacterAnimation>(InstantiateIndexed(id));
-  return AssembleCharacter(id, true, unloadImmediately);
-}
-
-Ref<CharacterAnimation> ResourceManager::CreateCharacterAnimationFront(std::string_view id, bool unloadImmediately) {
-  if (!IsAssetObject(FrontOf(id), kTemplateSuffix)) return ComponentOf<CharacterAnimation>(InstantiateIndexed(id));
-  return AssembleCharacter(id, false, unloadImmediately);
-}
-
-Ref<CharacterAnimation> ResourceManager::AssembleCharacter(std::string_view id, bool withMain, bool unloadImmediately) {
-  // Inactive until it has its skeletons, as one from a template would be.
-  const Ref<Node> node = Node::Create(std::string(id));
-  node->SetActive(false);
-  const auto addSkeleton = [&](std::string_view templateId) -> Ref<Skeleton> {
-    const Ref<Node> copy = InstantiateBundled(templateId, unloadImmediately, node);
-    return copy ? copy->GetComponentInChildren<Skeleton>(Search::IncludeInactive) : nullptr;
-  };
-  const Ref<CharacterAnimation> animation = node->AddComponent<CharacterAnimation>();
-  if (withMain) animation->skelAni = addSkeleton(id);
-  animation->skelAni_Front = addSkeleton(FrontOf(id));
-  node->SetActive(true);
-  return animation;
-}
-
-Ref<BossCommon> ResourceManager::GetBoss(std::string_view id, bool unloadImmediately) {
-  return ComponentOf<BossCommon>(InstantiateBundled(id, unloadImmediately));
-}
-
-Ref<GameBackground> ResourceManager::GetGameBackground(std::string_view mapName, bool unloadImmediately) {
-  const Ref<GameBackground> background = ComponentOf<GameBackground>(InstantiateBundled(mapName, unloadImmediately));
-  if (!background) return {};
-  for (size_t page = 0; page < background->originalTextures.size(); ++page) {
-    background->originalTextures[page] = GetBundleTexture(fmt::format("{}_{}", mapName, page));
-  }
-  for (const auto& layer : background->Layers()) {
-    layer->texture = GetBundleTexture(fmt::format("{}_{}", mapName, layer->picture));
-  }
-  return background;
 }
 
 TexturePtr ResourceManager::LoadBundledTexture(std::string_view assetName) {

@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/base/random.h"
+#include "resources/game_map_data.h"
 #include "resources/resource_manager.h"
 #include "resources/tables/parsing.h"
-#include "stage/game_map_data.h"
 
 namespace tambrel {
 namespace {

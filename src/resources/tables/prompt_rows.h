@@ -22,7 +22,7 @@ struct ReviewData {
 
   static ReviewData Read(TableRow& row);
 
-  // For the client alone (resources/review_prompt.cpp). Each showing counts towards `repeat`.
+  // For the client alone (ui/overlays/review_prompt.cpp). Each showing counts towards `repeat`.
   // Whether its rule and the server let it show now.
   bool IsDue() const;
   // Whether it shows: it is due, and there is a store to review the game in.

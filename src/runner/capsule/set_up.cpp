@@ -8,8 +8,8 @@
 #include "runner/character_animation/character_animation.h"
 #include "runner/player.h"
 #include "stage/game_effect.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

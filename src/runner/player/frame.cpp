@@ -7,9 +7,9 @@
 #include "runner/player.h"
 #include "stage/game_effect.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 #include "stage/run_front_end.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

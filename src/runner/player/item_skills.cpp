@@ -5,9 +5,9 @@
 #include "runner/player.h"
 #include "runner/ride.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/item_draws.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

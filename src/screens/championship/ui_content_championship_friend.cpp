@@ -4,11 +4,11 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "resources/game_tables.h"
+#include "resources/ui_util.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_face.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 

@@ -2,13 +2,13 @@
 
 #include "app/util.h"
 #include "engine/widgets/image.h"
+#include "resources/ui_util.h"
 #include "screens/championship/ui_league_emblem.h"
 #include "screens/championship/ui_popup_league_loading.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_tutorial.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_timer.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -2,7 +2,7 @@
 
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 
 namespace tambrel {
 

@@ -6,8 +6,8 @@
 #include "app/system_popup_manager.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
+#include "resources/ui_util.h"
 #include "ui/widgets/captions.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

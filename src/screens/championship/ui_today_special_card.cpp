@@ -4,9 +4,9 @@
 #include "app/util.h"
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
+#include "resources/ui_util.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

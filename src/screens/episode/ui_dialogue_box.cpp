@@ -8,7 +8,7 @@
 #include "engine/widgets/typewriter.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -19,9 +19,9 @@
 #include "screens/lobby/lobby.h"
 #include "stage/game_background.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -10,7 +10,7 @@
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "resources/tables/parsing.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 
 namespace tambrel {
 namespace {

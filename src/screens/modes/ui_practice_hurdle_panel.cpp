@@ -14,7 +14,6 @@
 #include "screens/modes/ui_practice_mission.h"
 #include "screens/modes/ui_practice_npc.h"
 #include "screens/modes/ui_practice_tab.h"
-#include "stage/game_play_data.h"
 #include "stage/game_start_manager.h"
 #include "ui/interval.h"
 #include "ui/widgets/captions.h"
@@ -22,6 +21,7 @@
 #include "ui/widgets/ui_play_movie.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/practice_data.h"
 #include "web/web_server/web_server.h"
 

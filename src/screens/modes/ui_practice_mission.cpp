@@ -6,7 +6,7 @@
 #include "engine/widgets/label.h"
 #include "resources/tables/stage_rows.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/practice_data.h"
 
 namespace tambrel {

@@ -4,9 +4,9 @@
 
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/voices.h"
 #include "screens/shop/shop_previews.h"
-#include "ui/widgets/ui_util.h"
 
 namespace tambrel {
 namespace {

@@ -5,9 +5,9 @@
 #include "resources/tables/parsing.h"
 #include "resources/tables/price_data.h"
 #include "resources/tables/text_pairs.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "ui/effects/ui_effect.h"
-#include "ui/widgets/ui_util.h"
 
 namespace tambrel::ShopProduct {
 

@@ -8,9 +8,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/render_texture_manager.h"
 #include "resources/resource_manager.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
+#include "runner/previews/render_texture_manager.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 

@@ -12,6 +12,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
+#include "resources/ui_util.h"
 #include "screens/shop/card_table_sound.h"
 #include "screens/shop/ui_card.h"
 #include "screens/shop/ui_costume_rarity.h"
@@ -20,7 +21,6 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/open_box_result_data.h"
 

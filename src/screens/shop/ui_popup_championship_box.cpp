@@ -12,10 +12,10 @@
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "ui/widgets/captions.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 

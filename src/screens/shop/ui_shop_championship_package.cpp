@@ -6,11 +6,11 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_championship_package.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/widgets/ui_timer.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/deadline.h"
 #include "web/state/game_data.h"
 

@@ -14,6 +14,7 @@
 #include "socket/socket_connector.h"
 #include "socket/socket_manager.h"
 #include "ui/windows/ui_system_popup.h"
+#include "web/state/game_play_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

@@ -15,6 +15,7 @@
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/guild_data.h"
 #include "web/web_server/web_server.h"
 

@@ -21,11 +21,11 @@
 #include "stage/game_element_data.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/land.h"
 #include "stage/land_deco.h"
 #include "stage/scenery/game_gradation_back_ground.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -8,8 +8,8 @@
 #include "objects/npc.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_screen.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

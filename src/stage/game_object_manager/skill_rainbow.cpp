@@ -6,7 +6,7 @@
 #include "runner/player.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include "runner/player.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "web/records/object_payloads.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/guild_fairy_data.h"
 #include "web/state/object_base_data.h"
 

@@ -9,9 +9,9 @@
 #include "runner/player.h"
 #include "socket/socket_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/run_front_end.h"
 #include "stage/stage_clock.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

@@ -2,8 +2,8 @@
 
 #include "resources/photo_download_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

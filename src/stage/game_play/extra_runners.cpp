@@ -6,7 +6,7 @@
 #include "runner/shadow.h"
 #include "stage/game_element_data.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -5,9 +5,9 @@
 #include "engine/base/random.h"
 #include "stage/game_element_data.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {

@@ -10,11 +10,11 @@
 #include "hud/ui_game_play_base.h"
 #include "resources/text_data_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/records/popup_payload.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/practice_data.h"
 #include "web/web_server/web_server.h"
 

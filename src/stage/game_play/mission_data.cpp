@@ -5,8 +5,8 @@
 #include "engine/base/format.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/mission_manager.h"
 
 namespace tambrel {

@@ -1,7 +1,7 @@
 // Which kind of run this is.
 
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

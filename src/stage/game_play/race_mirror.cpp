@@ -24,12 +24,12 @@
 #include "socket/socket_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 #include "stage/race_codes.h"
 #include "stage/stage_clock.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

@@ -16,10 +16,10 @@
 #include "runner/shadow.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,8 +4,8 @@
 #include "hud/ui_game_skill.h"
 #include "runner/player.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {

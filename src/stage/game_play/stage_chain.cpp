@@ -12,12 +12,12 @@
 #include "stage/game_background_manager.h"
 #include "stage/game_object_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/land.h"
 #include "stage/launch/group_map_lists.h"
 #include "stage/map_data_manager.h"
 #include "stage/stage_clock.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

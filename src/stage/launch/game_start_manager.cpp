@@ -6,11 +6,10 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "resources/game_map_data.h"
 #include "resources/game_tables.h"
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_map_data.h"
-#include "stage/game_play_data.h"
 #include "stage/launch/group_map_lists.h"
 #include "stage/launch/start_refusal.h"
 #include "ui/windows/ui_system_popup.h"
@@ -18,6 +17,7 @@
 #include "web/state/championship_party_data.h"
 #include "web/state/episode_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/mission_event_data.h"
 
 namespace tambrel {

@@ -9,9 +9,9 @@
 #include "engine/base/strings.h"
 #include "resources/descriptions.h"
 #include "resources/game_tables.h"
-#include "stage/game_play_data.h"
 #include "stage/launch/start_refusal.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

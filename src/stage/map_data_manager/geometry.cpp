@@ -6,8 +6,8 @@
 
 #include "engine/base/math.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

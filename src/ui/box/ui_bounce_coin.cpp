@@ -6,9 +6,9 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
+#include "resources/ui_util.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/interval.h"
-#include "ui/widgets/ui_util.h"
 
 namespace tambrel {
 

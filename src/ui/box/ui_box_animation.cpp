@@ -6,7 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/widget.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -11,7 +11,7 @@
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "resources/tables/text_pairs.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/mission_event_data.h"
 
 namespace tambrel {

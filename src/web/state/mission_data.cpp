@@ -10,7 +10,7 @@
 #include "resources/tables/parsing.h"
 #include "resources/tables/text_pairs.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/deadline.h"
 
 namespace tambrel {

@@ -2,55 +2,14 @@
 
 #include <utility>
 
-#include "app/scene_manager.h"
-#include "engine/scene/world_state.h"
-#include "screens/lobby/lobby.h"
-#include "screens/meta/ui_global_mission_receptible.h"
-#include "screens/meta/ui_popup_get_mission_scroll.h"
-#include "screens/meta/ui_popup_mission.h"
-#include "screens/meta/ui_popup_tutorial.h"
+#include "web/front_end_slot.h"
 
 namespace tambrel {
-namespace {
 
-class GameScreens final : public MissionFrontEnd {
- public:
-  void RefreshMenus() override {
-    if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->RefreshMenuDatas();
-  }
-
-  bool IsLobbyFree() override {
-    const Ref<Lobby> lobby = Lobby::Instance();
-    if (!lobby || SceneManager::Instance()->GetSceneName() != "Lobby") return false;
-    // Popups and overlays don't hold the toast back: it comes down over them at the top. The loading screen does, as
-    // it stands over the toast: one that came down under it would spend its time unseen, and the player would never
-    // be told.
-    return !SceneManager::Instance()->IsLoading();
-  }
-
-  bool IsTutorialOpen() override { return UIPopupTutorial::IsOpen(); }
-
-  bool IsMissionPopupOpen() override { return UIPopupMission::IsOpen(); }
-
-  void OpenToast(const TextMap<MissionList>& missionsByGroup) override {
-    UIGlobalMissionReceptible::Instance()->Open(missionsByGroup);
-  }
-
-  void OpenScroll(const std::shared_ptr<MissionData>& scroll, Callback<> onClosed) override {
-    UIPopupGetMissionScroll::Instance()->Open(scroll, std::move(onClosed));
-  }
-};
-
-struct InstalledScreens {
-  std::shared_ptr<MissionFrontEnd> current = std::make_shared<GameScreens>();
-};
-
-}  // namespace
-
-MissionFrontEnd& MissionFrontEnd::Current() { return *WorldState<InstalledScreens>().current; }
+MissionFrontEnd& MissionFrontEnd::Current() { return FrontEndSlot<MissionFrontEnd>::Current(); }
 
 void MissionFrontEnd::Install(std::shared_ptr<MissionFrontEnd> frontEnd) {
-  WorldState<InstalledScreens>().current = std::move(frontEnd);
+  FrontEndSlot<MissionFrontEnd>::Install(std::move(frontEnd));
 }
 
 }  // namespace tambrel

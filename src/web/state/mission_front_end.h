@@ -7,7 +7,7 @@
 
 namespace tambrel {
 
-// All that the mission manager asks of the screens above it.
+// All that the mission manager asks of the screens above it. The game's own lives with the screens of missions.
 class MissionFrontEnd {
  public:
   virtual ~MissionFrontEnd() = default;

@@ -7,7 +7,7 @@
 #include "engine/base/strings.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/deadline.h"
 
 namespace tambrel {

@@ -1,7 +1,7 @@
 #include "engine/base/math.h"
-#include "screens/social/ui_popup_user_profile.h"
 #include "web/records/guild_records.h"
 #include "web/state/game_data.h"
+#include "web/state/game_data_front_end.h"
 #include "web/state/game_user_data.h"
 #include "web/state/guild_data.h"
 #include "web/state/guild_member_data.h"
@@ -47,7 +47,7 @@ void RefreshOpenProfile(const std::optional<P_LeagueData>& record) {
   const auto user = GameData::Get().userDetailData;
   if (!user || !record) return;
   user->RefreshData(*record);
-  UIPopupUserProfile::Instance()->RefreshData(user);
+  GameDataFrontEnd::Current().RefreshUserProfile(user);
 }
 
 }  // namespace

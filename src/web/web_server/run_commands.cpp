@@ -1,13 +1,12 @@
 #include <climits>
 
 #include "resources/tables/parsing.h"
-#include "runner/pet.h"
-#include "socket/socket_manager.h"
 #include "web/records/run_records.h"
 #include "web/state/game_data.h"
 #include "web/state/mission_manager.h"
 #include "web/state/practice_data.h"
 #include "web/web_server/completions.h"
+#include "web/web_server/run_commands_front_end.h"
 #include "web/web_server/send.h"
 
 namespace tambrel {
@@ -15,10 +14,7 @@ namespace {
 
 constexpr char kRoomKey[] = "RoomId";
 
-std::string RoomNumber() {
-  const auto sockets = SocketManager::Instance();
-  return sockets ? sockets->GetGameServerRoomNumber() : "";
-}
+std::string RoomNumber() { return RunCommandsFrontEnd::Current().GameRoomNumber(); }
 
 // Nothing outside a multiplayer room.
 WireMap<std::string> RoomOptions() {
@@ -52,7 +48,7 @@ void WebServer::SendPlayGame(const P_PlaySetting& playSetting, int team, const s
   ToS_PLAY_GAME request{.mode = mode, .stage = startStage, .playSetting = playSetting, .selectPlaySetting = team};
   if (mode != "NORMAL") request.playOptions = RoomOptions();
   Send(request, {onComplete, onError}, [](const auto& answer) {
-    Pet::RescuePetNumber() = 0;
+    RunCommandsFrontEnd::Current().ForgetRescuedPets();
     if (answer.playOptions) {
       MissionManager::Instance()->scrollMissionPetNumber = Util::ParseLong(answer.playOptions->ValueOr("SCROLL"));
     }

@@ -3,16 +3,16 @@
 #include "app/audio/audio_manager.h"
 #include "drive/essentials.h"
 #include "engine/templates/templates.h"
+#include "resources/game_map_data.h"
 #include "resources/resource_manager.h"
 #include "runner/shadow.h"
 #include "stage/game_background_manager.h"
 #include "stage/game_camera_manager.h"
-#include "stage/game_map_data.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
 #include "stage/stage_clock.h"
 #include "support/player_state.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -11,8 +11,8 @@
 #include "runner/character_animation/character_animation.h"
 #include "runner/ride.h"
 #include "stage/game_object_manager.h"
-#include "stage/game_play_data.h"
 #include "support/player_state.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

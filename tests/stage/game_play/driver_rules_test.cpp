@@ -9,10 +9,10 @@
 #include "runner/player.h"
 #include "stage/game_element_data.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "support/player_state.h"
 #include "web/records/guild_payloads.h"
+#include "web/state/game_play_data.h"
 #include "web/state/guild_fairy_data.h"
 
 namespace tambrel {

@@ -18,10 +18,10 @@
 #include "socket/protocol/messages.h"
 #include "socket/socket_manager.h"
 #include "stage/game_camera_manager.h"
-#include "stage/game_play_data.h"
 #include "support/run_fixture.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

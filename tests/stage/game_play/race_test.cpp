@@ -19,13 +19,13 @@
 #include "socket/protocol/messages.h"
 #include "socket/socket_manager.h"
 #include "stage/game_camera_manager.h"
-#include "stage/game_play_data.h"
 #include "stage/stage_clock.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/championship_party_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 #include "web/web_server/web_server.h"
 
 namespace tambrel {

@@ -5,13 +5,13 @@
 #include "app/scene_manager.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_play_data.h"
 #include "support/essentials.h"
 #include "support/player_state.h"
 #include "support/scripted_services.h"
 #include "ui/windows/ui_system_popup.h"
 #include "web/state/boss_data.h"
 #include "web/state/championship_party_data.h"
+#include "web/state/game_play_data.h"
 #include "web/state/mission_event_data.h"
 
 namespace tambrel {

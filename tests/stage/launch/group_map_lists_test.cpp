@@ -8,9 +8,9 @@
 #include "engine/scene/world.h"
 #include "resources/game_tables.h"
 #include "resources/tables/battle_data.h"
-#include "stage/game_play_data.h"
 #include "stage/launch/start_refusal.h"
 #include "support/player_state.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

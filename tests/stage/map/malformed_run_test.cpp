@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/random.h"
-#include "stage/game_map_data.h"
+#include "resources/game_map_data.h"
 #include "stage/game_object_manager.h"
 #include "stage/map_data_manager.h"
 #include "support/run_fixture.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "stage/game_play_data.h"
 #include "stage/map_data_manager.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 

@@ -4,10 +4,10 @@
 #include "app/game_options.h"
 #include "engine/base/json_record.h"
 #include "engine/scene/world.h"
-#include "stage/game_play_data.h"
 #include "support/player_state.h"
 #include "web/records/run_records.h"
 #include "web/records/social_records.h"
+#include "web/state/game_play_data.h"
 #include "web/state/game_user_data.h"
 #include "web/state/thema_run_data.h"
 

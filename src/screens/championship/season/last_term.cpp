@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
+#include "resources/ui_util.h"
 #include "screens/championship/season/pages.h"
 #include "screens/championship/season/ui_last_league_ranking.h"
 #include "screens/championship/ui_league_emblem.h"
@@ -10,7 +11,6 @@
 #include "screens/lobby/lobby.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/widgets/ui_moving_panel.h"
-#include "ui/widgets/ui_util.h"
 
 namespace tambrel {
 namespace {

@@ -4,6 +4,7 @@
 #include "app/util.h"
 #include "engine/animation/animator.h"
 #include "resources/game_tables.h"
+#include "resources/ui_util.h"
 #include "screens/championship/season/ui_season_update.h"
 #include "screens/championship/ui_league_emblem.h"
 #include "screens/championship/ui_popup_last_league.h"
@@ -11,7 +12,6 @@
 #include "screens/shop/ui_popup_championship_package.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_timer.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/offer_events.h"
 
 namespace tambrel {

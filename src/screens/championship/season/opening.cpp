@@ -4,6 +4,7 @@
 #include "app/essential_object_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
+#include "resources/ui_util.h"
 #include "screens/championship/season/pages.h"
 #include "screens/championship/season/ui_last_league_ranking.h"
 #include "screens/championship/season/ui_season_update.h"
@@ -15,7 +16,6 @@
 #include "ui/widgets/ui_moving_panel.h"
 #include "ui/widgets/ui_share_screen_shot.h"
 #include "ui/widgets/ui_timer.h"
-#include "ui/widgets/ui_util.h"
 
 namespace tambrel {
 namespace {

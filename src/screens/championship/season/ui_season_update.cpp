@@ -4,10 +4,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "resources/game_tables.h"
+#include "resources/ui_util.h"
 #include "screens/championship/ui_popup_last_league.h"
 #include "ui/grow_pool.h"
 #include "ui/widgets/captions.h"
-#include "ui/widgets/ui_util.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 
 namespace tambrel {

@@ -15,11 +15,11 @@
 #include "engine/widgets/pointer_listener.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_camp_ability.h"
 #include "screens/lobby/lobby.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 

@@ -7,11 +7,11 @@
 #include "resources/resource_manager.h"
 #include "resources/tables/static_data.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_popup_experience.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/object_base_data.h"
 
 namespace tambrel {

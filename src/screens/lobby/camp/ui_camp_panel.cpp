@@ -7,7 +7,6 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/widgets/label.h"
 #include "resources/game_tables.h"
-#include "resources/render_texture_manager.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
 #include "screens/lobby/camp/carousel_previews.h"

@@ -10,10 +10,10 @@
 #include "engine/widgets/texture_image.h"
 #include "resources/resource_manager.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_custom_grid.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/object_base_data.h"
 

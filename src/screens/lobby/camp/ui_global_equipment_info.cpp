@@ -8,11 +8,11 @@
 #include "engine/widgets/label.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_content_equipment.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

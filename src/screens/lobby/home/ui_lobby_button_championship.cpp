@@ -8,7 +8,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "resources/text_data_manager.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -6,12 +6,12 @@
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/pointer_listener.h"
+#include "resources/game_map_data.h"
 #include "resources/game_tables.h"
 #include "resources/resource_manager.h"
 #include "runner/character_animation/character_animation.h"
 #include "screens/lobby/run/lobby_player.h"
 #include "stage/game_background_manager.h"
-#include "stage/game_map_data.h"
 #include "web/state/game_data.h"
 
 namespace tambrel {

@@ -14,6 +14,7 @@
 #include "engine/widgets/image.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "runner/character_animation/character_animation.h"
 #include "screens/championship/ui_league_champ.h"
 #include "screens/episode/ui_dialogue_box.h"
@@ -28,7 +29,6 @@
 #include "screens/shop/ui_shop_card_product.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/effects/ui_effect.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/web_server/web_server.h"
 

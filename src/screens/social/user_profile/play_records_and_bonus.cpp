@@ -5,11 +5,11 @@
 #include "engine/widgets/scroll_view.h"
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
+#include "resources/ui_util.h"
 #include "screens/social/ui_content_user_profile_play_record.h"
 #include "screens/social/ui_content_user_profile_score_bonus_group.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "ui/widgets/ui_util.h"
 #include "web/state/game_data.h"
 #include "web/state/play_setting.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/math.h"
 #include "resources/text_data_manager.h"
-#include "stage/game_play_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "resources/game_tables.h"
 #include "resources/text_data_manager.h"
-#include "ui/overlays/ui_global_notice.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/game_data.h"
+#include "web/state/game_data_front_end.h"
 
 namespace tambrel {
 namespace {
@@ -75,7 +75,8 @@ void GameData::CheckReceptibleCostumeCollection(std::string_view objectId) const
   const std::string name = UIUtil::GetObjectNameText(objectId);
   const std::string goalKey = Format("UI_CAMP_COSTUME_COLLECTION_DESC_{0}", reached - collections.begin());
   const std::string goal = TextDataManager::GetText(goalKey, name, reached->goal);
-  UIGlobalNotice::Instance()->Open(TextDataManager::GetText("SYSTEM_NOTICE_COSTUME_COLLECTION_COMPLETE", name, goal));
+  GameDataFrontEnd::Current().OpenNotice(
+      TextDataManager::GetText("SYSTEM_NOTICE_COSTUME_COLLECTION_COMPLETE", name, goal), {});
 }
 
 }  // namespace tambrel

@@ -4,11 +4,9 @@
 #include "resources/game_tables.h"
 #include "resources/tables/text_pairs.h"
 #include "resources/text_data_manager.h"
-#include "screens/lobby/lobby.h"
-#include "screens/shop/ui_shop_panel.h"
-#include "ui/windows/ui_system_popup.h"
 #include "web/state/game_data.h"
 #include "web/state/game_data/record_lists.h"
+#include "web/state/game_data_front_end.h"
 
 namespace tambrel {
 namespace {
@@ -68,9 +66,9 @@ void ApplyPlayerEntry(GameData& state, const std::string& key, std::string_view 
 void TellShortfall(GameData& state, const std::string& currency, int64_t shortfall) {
   const std::string text = TextDataManager::GetText("TEXT_NOT_ENOUGH_CURRENCY_" + currency, shortfall);
   // The shop sells no crystals.
-  if (currency == "CRYSTAL") return UISystemPopup::Instance()->Open(text);
+  if (currency == "CRYSTAL") return GameDataFrontEnd::Current().OpenMessage(text);
   state.shopType = currency;
-  UISystemPopup::Instance()->Open(text, Callback<>(), [] { GameData::Get().GoToShop(); });
+  GameDataFrontEnd::Current().OpenQuestion(text, [] { GameData::Get().GoToShop(); });
 }
 
 }  // namespace
@@ -101,20 +99,14 @@ bool GameData::IsEnoughPrice(const PriceData& price, bool isOnlyCheck) {
 
 bool GameData::IsEnoughSpecialTicket(int useSpecialTicket) const {
   if (specialTicket >= useSpecialTicket) return true;
-  UISystemPopup::Instance()->Open(TextDataManager::GetText("TEXT_NOT_ENOUGH_SPECIAL_TICKET"));
+  GameDataFrontEnd::Current().OpenMessage(TextDataManager::GetText("TEXT_NOT_ENOUGH_SPECIAL_TICKET"));
   return false;
 }
 
 void GameData::GoToShop() {
-  const Ref<Lobby> lobby = Lobby::Instance();
-  if (!lobby) {
-    targetMenu = "SHOP";
-    SceneManager::Instance()->LoadLobbyScene();
-  } else if (lobby->GetMenuState() == Lobby::MenuState::Shop) {
-    lobby->GetUIShopPanel()->Open(shopType);
-  } else {
-    lobby->GoShop(shopType);
-  }
+  if (GameDataFrontEnd::Current().OpenShop(shopType)) return;
+  targetMenu = "SHOP";
+  SceneManager::Instance()->LoadLobbyScene();
 }
 
 std::string GameData::GetDailyGoldText() const {

@@ -1,7 +1,6 @@
 #include "engine/base/strings.h"
-#include "screens/lobby/lobby.h"
-#include "ui/overlays/ui_global_notice.h"
 #include "web/state/game_data.h"
+#include "web/state/game_data_front_end.h"
 #include "web/state/mission_manager.h"
 
 namespace tambrel {
@@ -23,7 +22,7 @@ void GameData::ParseUpdateDatas(const std::vector<std::string>& updates) {
     }
   }
   // Elsewhere the toasts wait for the lobby.
-  if (Lobby::Instance()) ShowNoticeProcess();
+  if (GameDataFrontEnd::Current().IsInLobby()) ShowNoticeProcess();
 }
 
 void GameData::ParseNoticeDatas(std::string text) { noticeDatas.push_back(std::move(text)); }
@@ -32,7 +31,7 @@ void GameData::ShowNoticeProcess() {
   if (noticeDatas.empty()) return;
   const std::string text = std::move(noticeDatas.front());
   noticeDatas.erase(noticeDatas.begin());
-  UIGlobalNotice::Instance()->Open(text, [] { GameData::Get().ShowNoticeProcess(); });
+  GameDataFrontEnd::Current().OpenNotice(text, [] { GameData::Get().ShowNoticeProcess(); });
 }
 
 }  // namespace tambrel

@@ -1,7 +1,7 @@
 #include "web/state/game_data/user_pools.h"
 
 #include "resources/game_tables.h"
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 #include "web/state/game_data/record_lists.h"
 #include "web/web_server/web_server.h"
 

@@ -1,4 +1,4 @@
-#include "stage/game_play_data.h"
+#include "web/state/game_play_data.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/ui_util.h"
+#include "resources/ui_util.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "resources/render_texture_manager.h"
+#include "runner/previews/render_texture_manager.h"
 
 #include <fmt/format.h>
 

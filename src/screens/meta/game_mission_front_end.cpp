@@ -1,0 +1,46 @@
+#include <utility>
+
+#include "app/scene_manager.h"
+#include "screens/lobby/lobby.h"
+#include "screens/meta/ui_global_mission_receptible.h"
+#include "screens/meta/ui_popup_get_mission_scroll.h"
+#include "screens/meta/ui_popup_mission.h"
+#include "screens/meta/ui_popup_tutorial.h"
+#include "web/front_end_slot.h"
+#include "web/state/mission_front_end.h"
+
+namespace tambrel {
+namespace {
+
+class GameScreens final : public MissionFrontEnd {
+ public:
+  void RefreshMenus() override {
+    if (const Ref<Lobby> lobby = Lobby::Instance()) lobby->RefreshMenuDatas();
+  }
+
+  bool IsLobbyFree() override {
+    const Ref<Lobby> lobby = Lobby::Instance();
+    if (!lobby || SceneManager::Instance()->GetSceneName() != "Lobby") return false;
+    // Popups and overlays don't hold the toast back: it comes down over them at the top. The loading screen does, as
+    // it stands over the toast: one that came down under it would spend its time unseen, and the player would never
+    // be told.
+    return !SceneManager::Instance()->IsLoading();
+  }
+
+  bool IsTutorialOpen() override { return UIPopupTutorial::IsOpen(); }
+
+  bool IsMissionPopupOpen() override { return UIPopupMission::IsOpen(); }
+
+  void OpenToast(const TextMap<MissionList>& missionsByGroup) override {
+    UIGlobalMissionReceptible::Instance()->Open(missionsByGroup);
+  }
+
+  void OpenScroll(const std::shared_ptr<MissionData>& scroll, Callback<> onClosed) override {
+    UIPopupGetMissionScroll::Instance()->Open(scroll, std::move(onClosed));
+  }
+};
+
+const FrontEndSlot<MissionFrontEnd>::GameOwn<GameScreens> kGameScreens;
+
+}  // namespace
+}  // namespace tambrel

@@ -1,0 +1,21 @@
+#include "runner/pet.h"
+#include "socket/socket_manager.h"
+#include "web/front_end_slot.h"
+#include "web/web_server/run_commands_front_end.h"
+
+namespace tambrel {
+namespace {
+
+class GameRunCommands final : public RunCommandsFrontEnd {
+ public:
+  std::string GameRoomNumber() override {
+    const auto sockets = SocketManager::Instance();
+    return sockets ? sockets->GetGameServerRoomNumber() : "";
+  }
+  void ForgetRescuedPets() override { Pet::RescuePetNumber() = 0; }
+};
+
+const FrontEndSlot<RunCommandsFrontEnd>::GameOwn<GameRunCommands> kGameRunCommands;
+
+}  // namespace
+}  // namespace tambrel
