@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "shell/title/title.h"
 #include "web/front_end_slot.h"
 
 namespace tambrel {
