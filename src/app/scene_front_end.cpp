@@ -2,7 +2,6 @@
 
 #include "app/scene_manager.h"
 #include "app/system_popup_manager.h"
-#include "runner/previews/render_texture_manager.h"
 
 namespace tambrel {
 namespace {
@@ -15,7 +14,6 @@ class NoScenes final : public SceneFrontEnd {
   }
   void CleanUpScene(const std::string&) override {
     if (const auto popups = SystemPopupManager::Instance()) popups->CleanUpPopups();
-    if (const auto views = RenderTextureManager::Instance()) views->CleanUpRenderTextures();
   }
   bool IsLobbyMainShown() override { return false; }
   void RefreshSceneCamera() override {}

@@ -1,4 +1,4 @@
-#include "ui/overlays/ui_global_third_party_load.h"
+#include "shell/title/popups/ui_global_third_party_load.h"
 
 #include <string_view>
 
