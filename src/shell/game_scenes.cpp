@@ -18,7 +18,6 @@
 #include "socket/socket_manager.h"
 #include "stage/game_camera_manager.h"
 #include "stage/game_play.h"
-#include "stage/game_play_data.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/global_ui_manager.h"
 #include "ui/windows/ui_popup_go_out_game.h"
@@ -26,6 +25,7 @@
 #include "web/state/battle_info_data.h"
 #include "web/state/boss_data.h"
 #include "web/state/game_data.h"
+#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {
