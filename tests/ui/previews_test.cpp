@@ -5,6 +5,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
 #include "runner/character_animation/character_animation.h"
+#include "runner/previews/render_texture_manager.h"
 #include "runner/previews/result_previews.h"
 #include "runner/previews/ui_render_texture.h"
 #include "screens/championship/ui_preview_championship_wating.h"

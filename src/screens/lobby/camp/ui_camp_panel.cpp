@@ -1,4 +1,5 @@
 #include "screens/lobby/camp/ui_camp_panel.h"
+#include "runner/previews/render_texture_manager.h"
 
 #include <algorithm>
 #include <string_view>
