@@ -1,5 +1,4 @@
 #include "screens/lobby/camp/ui_camp_panel.h"
-#include "runner/previews/render_texture_manager.h"
 
 #include <algorithm>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "resources/game_tables.h"
 #include "resources/tables/parsing.h"
 #include "resources/text_data_manager.h"
+#include "runner/previews/render_texture_manager.h"
 #include "screens/lobby/camp/carousel_previews.h"
 #include "screens/lobby/camp/ui_camp_detail.h"
 #include "screens/lobby/camp/ui_camp_tab.h"
