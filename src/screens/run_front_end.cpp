@@ -1,4 +1,4 @@
-#include "stage/run_front_end.h"
+#include "run/stage/run_front_end.h"
 
 #include <utility>
 

@@ -12,10 +12,10 @@
 #include "engine/base/json_record.h"
 #include "engine/base/json_text.h"
 #include "engine/base/strings.h"
+#include "records/packet.h"
 #include "server/outside_accounts.h"
 #include "server/refusal.h"
 #include "server/store/account_store.h"
-#include "web/records/packet.h"
 
 namespace tambrel::server {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string_view>
 
-#include "web/records/wire_types.h"
+#include "records/wire_types.h"
 
 namespace tambrel::server {
 

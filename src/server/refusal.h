@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-#include "web/records/popup_payload.h"
+#include "records/popup_payload.h"
 
 namespace tambrel::server {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/base/files.h"
+#include "records/signature.h"
 #include "server/outside_accounts.h"
-#include "web/records/signature.h"
 
 namespace tambrel::server {
 

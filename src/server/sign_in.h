@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "records/sign_in_records.h"
 #include "server/outside_accounts.h"
 #include "server/sockets/socket_sign_ins.h"
 #include "server/store/account_store.h"
 #include "server/store/session_store.h"
-#include "web/records/sign_in_records.h"
 
 namespace tambrel::server {
 

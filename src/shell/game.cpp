@@ -1,6 +1,6 @@
 #include "shell/game.h"
 
-#include "app/deployment.h"
+#include "core/app/deployment.h"
 #include "engine/base/command_line.h"
 #include "engine/base/untrusted.h"
 #include "engine/scene/scenes.h"

@@ -1,7 +1,7 @@
-#include "runner/pet.h"
+#include "core/web/front_end_slot.h"
+#include "core/web/web_server/run_commands_front_end.h"
+#include "run/runner/pet.h"
 #include "socket/socket_manager.h"
-#include "web/front_end_slot.h"
-#include "web/web_server/run_commands_front_end.h"
 
 namespace tambrel {
 namespace {

@@ -1,13 +1,13 @@
 #include <utility>
 
-#include "app/pelvane_public_log.h"
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
-#include "resources/text_data_manager.h"
+#include "core/app/pelvane_public_log.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/front_end_slot.h"
+#include "core/web/web_front_end.h"
 #include "shell/title/title.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/front_end_slot.h"
-#include "web/web_front_end.h"
 
 namespace tambrel {
 namespace {

@@ -1,8 +1,8 @@
 #include <utility>
 
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
-#include "app/window_front_end.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/app/window_front_end.h"
 #include "screens/championship/ui_match_loading.h"
 #include "screens/lobby/ui_popup_ad.h"
 #include "shell/title/popups/ui_account_error_popup.h"

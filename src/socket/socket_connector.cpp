@@ -1,8 +1,8 @@
 #include "socket/socket_connector.h"
 
+#include "core/resources/text_data_manager.h"
 #include "engine/base/log.h"
-#include "resources/text_data_manager.h"
-#include "socket/protocol/messages.h"
+#include "protocol/messages.h"
 
 namespace tambrel {
 

@@ -7,7 +7,7 @@
 
 #include "engine/platform/tcp.h"
 #include "engine/scene/callback.h"
-#include "socket/protocol/frame.h"
+#include "protocol/frame.h"
 
 namespace tambrel {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "socket/protocol/messages.h"
+#include "protocol/messages.h"
 
 namespace tambrel {
 

@@ -4,12 +4,12 @@
 
 #include <functional>
 
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "engine/scene/world.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 #include "support/player_state.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
 
 #include <gmock/gmock.h>
 

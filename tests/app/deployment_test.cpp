@@ -1,17 +1,17 @@
-#include "app/deployment.h"
+#include "core/app/deployment.h"
 
 #include <gtest/gtest.h>
 
+#include "core/web/web_server/send.h"
 #include "drive/driver.h"
 #include "engine/assets/assets.h"
 #include "engine/base/untrusted.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "records/sign_in_records.h"
+#include "records/social_records.h"
 #include "support/recording_front_end.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/social_records.h"
-#include "web/web_server/send.h"
 
 namespace tambrel {
 namespace {

@@ -1,8 +1,8 @@
-#include "app/font_manager.h"
+#include "core/app/font_manager.h"
 
 #include <gtest/gtest.h>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
 #include "engine/scene/world.h"
 #include "engine/scene/world_state.h"
 #include "engine/text/font.h"

@@ -1,4 +1,4 @@
-#include "app/game_options.h"
+#include "core/app/game_options.h"
 
 #include <gtest/gtest.h>
 

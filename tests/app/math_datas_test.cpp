@@ -1,8 +1,8 @@
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 
 #include <gtest/gtest.h>
 
-#include "app/time_object.h"
+#include "core/app/time_object.h"
 #include "engine/scene/world.h"
 
 namespace tambrel {

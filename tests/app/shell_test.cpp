@@ -2,12 +2,13 @@
 
 #include <map>
 
-#include "app/essential_object_manager.h"
-#include "app/game_options.h"
-#include "app/game_shader_effect.h"
-#include "app/input_manager.h"
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/essential_object_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/game_shader_effect.h"
+#include "core/app/input_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/assets/assets.h"
 #include "engine/platform/services/local_notifications.h"
@@ -15,11 +16,10 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/ui_root.h"
+#include "records/popup_payload.h"
 #include "support/essentials.h"
 #include "ui/windows/ui_popup_go_out_game.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/popup_payload.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

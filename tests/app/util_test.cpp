@@ -1,4 +1,4 @@
-#include "app/util.h"
+#include "core/app/util.h"
 
 #include <gtest/gtest.h>
 

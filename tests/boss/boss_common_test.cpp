@@ -1,15 +1,15 @@
-#include "boss/boss_common.h"
+#include "run/boss/boss_common.h"
 
 #include <gtest/gtest.h>
 
+#include "core/web/state/game_play_data.h"
 #include "drive/essentials.h"
 #include "engine/assets/assets.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
-#include "stage/stage_clock.h"
-#include "web/state/game_play_data.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

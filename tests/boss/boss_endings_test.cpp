@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "boss/boss_common.h"
 #include "engine/render/camera.h"
 #include "engine/templates/templates.h"
-#include "objects/trigger.h"
-#include "runner/player.h"
-#include "stage/effects/game_global_effect.h"
-#include "stage/effects/game_global_effect_manager.h"
-#include "stage/game_camera_manager.h"
+#include "run/boss/boss_common.h"
+#include "run/objects/trigger.h"
+#include "run/runner/player.h"
+#include "run/stage/effects/game_global_effect.h"
+#include "run/stage/effects/game_global_effect_manager.h"
+#include "run/stage/game_camera_manager.h"
 #include "support/boss_stage.h"
 
 namespace tambrel {

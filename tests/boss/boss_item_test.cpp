@@ -1,12 +1,12 @@
-#include "boss/boss_item.h"
+#include "run/boss/boss_item.h"
 
 #include <gtest/gtest.h>
 
-#include "app/audio/audio_manager.h"
-#include "runner/player.h"
-#include "stage/game_object_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/web/state/game_play_data.h"
+#include "run/runner/player.h"
+#include "run/stage/game_object_manager.h"
 #include "support/boss_stage.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

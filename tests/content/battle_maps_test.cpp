@@ -7,23 +7,23 @@
 
 #include <set>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/autoplay.h"
 #include "drive/autoplay/routes.h"
 #include "engine/base/strings.h"
 #include "engine/render/sprite_collection.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
-#include "stage/game_start_manager.h"
-#include "stage/map_data_manager.h"
+#include "records/tables/parsing.h"
+#include "run/stage/game_start_manager.h"
+#include "run/stage/map_data_manager.h"
 #include "support/essentials.h"
 #include "support/player_state.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <set>
 
+#include "core/resources/game_tables.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
-#include "resources/game_tables.h"
-#include "resources/tables/box_codes.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/box_codes.h"
+#include "records/tables/parsing.h"
+#include "records/tables/text_pairs.h"
 #include "support/player_state.h"
 
 namespace tambrel {

@@ -3,15 +3,15 @@
 #include <map>
 #include <set>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/table_row.h"
-#include "resources/text_data_manager.h"
-#include "runner/character_animation/character_animation.h"
+#include "records/tables/parsing.h"
+#include "records/tables/table_row.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "screens/lobby/lobby.h"
 #include "support/essentials.h"
 

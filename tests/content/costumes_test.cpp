@@ -2,15 +2,15 @@
 
 #include <set>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
 #include "engine/templates/templates.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/table_row.h"
-#include "resources/text_data_manager.h"
-#include "runner/character_animation/character_animation.h"
-#include "runner/costume_trail.h"
+#include "records/tables/table_row.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/runner/costume_trail.h"
 #include "support/essentials.h"
 
 namespace tambrel {

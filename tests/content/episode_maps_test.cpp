@@ -9,19 +9,19 @@
 #include <map>
 #include <set>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/autoplay.h"
 #include "drive/autoplay/routes.h"
 #include "engine/base/strings.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/dialogue_rows.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/stage_rows.h"
-#include "resources/text_data_manager.h"
-#include "stage/game_element_data.h"
-#include "stage/map_data_manager.h"
+#include "records/tables/dialogue_rows.h"
+#include "records/tables/parsing.h"
+#include "records/tables/stage_rows.h"
+#include "run/stage/game_element_data.h"
+#include "run/stage/map_data_manager.h"
 #include "support/essentials.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

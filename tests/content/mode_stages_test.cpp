@@ -5,19 +5,19 @@
 
 #include <fmt/format.h>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/saved_assets.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/autoplay.h"
 #include "drive/autoplay/routes.h"
 #include "engine/base/files.h"
 #include "engine/base/untrusted.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/saved_assets.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
-#include "stage/game_play.h"
-#include "stage/map_data_manager.h"
+#include "records/tables/parsing.h"
+#include "run/stage/game_play.h"
+#include "run/stage/map_data_manager.h"
 #include "support/essentials.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

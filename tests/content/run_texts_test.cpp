@@ -5,8 +5,8 @@
 #include <regex>
 #include <string>
 
-#include "app/game_options.h"
-#include "resources/text_data_manager.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
 #include "support/essentials.h"
 
 namespace tambrel {

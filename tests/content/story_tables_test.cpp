@@ -6,12 +6,12 @@
 
 #include <set>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/render/sprite_collection.h"
-#include "resources/game_tables.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/parsing.h"
+#include "records/tables/static_data.h"
 #include "support/essentials.h"
 
 namespace tambrel {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/resources/game_map_data.h"
+#include "core/web/state/game_play_data.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "fuzz_target.h"
-#include "resources/game_map_data.h"
-#include "stage/map_data_manager.h"
-#include "web/state/game_play_data.h"
+#include "run/stage/map_data_manager.h"
 
 namespace tambrel {
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/base/strings.h"
 #include "engine/platform/temporary_folder.h"
 #include "fuzz_target.h"
+#include "records/sign_in_records.h"
+#include "records/signature.h"
 #include "server/asset_files.h"
 #include "server/dispatcher.h"
 #include "server/handlers/handlers.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/signature.h"
 
 namespace tambrel::server {
 namespace {

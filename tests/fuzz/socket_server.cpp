@@ -17,10 +17,10 @@
 
 #include "engine/platform/temporary_folder.h"
 #include "fuzz_target.h"
+#include "records/social_records.h"
 #include "server/local_server.h"
 #include "server/plain_client.h"
 #include "server/socket_client.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

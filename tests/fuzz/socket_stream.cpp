@@ -7,21 +7,21 @@
 #include <chrono>
 #include <optional>
 
-#include "app/deployment.h"
-#include "app/game_options.h"
+#include "core/app/deployment.h"
+#include "core/app/game_options.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/essentials.h"
 #include "engine/base/json_record.h"
 #include "engine/platform/http.h"
 #include "engine/platform/tcp.h"
 #include "engine/scene/world.h"
 #include "fuzz_target.h"
-#include "socket/protocol/messages.h"
+#include "protocol/messages.h"
+#include "records/sign_in_records.h"
+#include "records/social_records.h"
 #include "socket/socket_manager.h"
 #include "support/scripted_socket_server.h"
 #include "support/scripted_web_server.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/social_records.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz_target.h"
-#include "resources/tables/static_data.h"
-#include "resources/tables/table_row.h"
+#include "records/tables/static_data.h"
+#include "records/tables/table_row.h"
 
 namespace tambrel {
 namespace {

@@ -1,8 +1,8 @@
 // The asset server's version file, which says what to download and where to keep it.
 
+#include "core/resources/asset_version.h"
 #include "engine/base/files.h"
 #include "fuzz_target.h"
-#include "resources/asset_version.h"
 
 namespace tambrel {
 namespace {

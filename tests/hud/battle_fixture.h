@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/resource_manager.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
-#include "hud/hud_parts.h"
-#include "hud/ui_game_play_battle.h"
-#include "resources/resource_manager.h"
-#include "runner/player.h"
+#include "run/hud/hud_parts.h"
+#include "run/hud/ui_game_play_battle.h"
+#include "run/runner/player.h"
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
-#include "web/state/championship_party_data.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -2,24 +2,24 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
 #include "drive/sight.h"
 
+#include "core/resources/text_data_manager.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
-#include "hud/battle/race_clock_text.h"
-#include "hud/battle/ui_game_battle_hunting.h"
-#include "hud/battle/ui_game_battle_info.h"
-#include "hud/battle/ui_game_battle_player_info.h"
-#include "hud/battle/ui_game_battle_speed_run_rank.h"
 #include "hud/battle_fixture.h"
-#include "hud/ui_game_finish.h"
-#include "hud/ui_game_start.h"
-#include "hud/ui_player_name.h"
-#include "resources/text_data_manager.h"
-#include "stage/game_camera_manager.h"
-#include "stage/stage_constants.h"
+#include "run/hud/battle/race_clock_text.h"
+#include "run/hud/battle/ui_game_battle_hunting.h"
+#include "run/hud/battle/ui_game_battle_info.h"
+#include "run/hud/battle/ui_game_battle_player_info.h"
+#include "run/hud/battle/ui_game_battle_speed_run_rank.h"
+#include "run/hud/ui_game_finish.h"
+#include "run/hud/ui_game_start.h"
+#include "run/hud/ui_player_name.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/stage_constants.h"
 #include "support/width_shots.h"
 
 namespace tambrel {

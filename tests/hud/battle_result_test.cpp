@@ -2,20 +2,20 @@
 #include <string>
 #include <vector>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/battle_info_data.h"
 #include "drive/sight.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
-#include "hud/battle/race_clock_text.h"
 #include "hud/battle_fixture.h"
-#include "hud/results/ui_result_battle.h"
-#include "hud/results/ui_result_battle_user.h"
 #include "journeys/mode_run_journey.h"
-#include "resources/text_data_manager.h"
-#include "stage/stage_clock.h"
+#include "run/hud/battle/race_clock_text.h"
+#include "run/hud/results/ui_result_battle.h"
+#include "run/hud/results/ui_result_battle_user.h"
+#include "run/stage/stage_clock.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_moving_panel.h"
-#include "web/state/battle_info_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,14 +1,14 @@
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/sight.h"
 #include "engine/widgets/label.h"
-#include "hud/hud_parts.h"
-#include "hud/ui_game_play_common.h"
-#include "resources/tables/stage_rows.h"
-#include "stage/game_start_manager.h"
+#include "records/tables/stage_rows.h"
+#include "run/hud/hud_parts.h"
+#include "run/hud/ui_game_play_common.h"
+#include "run/stage/game_start_manager.h"
 #include "support/run_fixture.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

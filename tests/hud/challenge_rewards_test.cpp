@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "hud/results/ui_result_challenge.h"
+#include "run/hud/results/ui_result_challenge.h"
 
 namespace tambrel {
 namespace {

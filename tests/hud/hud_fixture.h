@@ -6,9 +6,9 @@
 
 #include "engine/render/renderer.h"
 #include "engine/widgets/label.h"
-#include "hud/hud_parts.h"
-#include "hud/ui_game_play_base.h"
-#include "stage/stage_clock.h"
+#include "run/hud/hud_parts.h"
+#include "run/hud/ui_game_play_base.h"
+#include "run/stage/stage_clock.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

@@ -1,5 +1,5 @@
 #include "hud/hud_fixture.h"
-#include "hud/ui_game_play_pause.h"
+#include "run/hud/ui_game_play_pause.h"
 
 namespace tambrel {
 namespace {

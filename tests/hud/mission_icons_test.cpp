@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/resources/game_tables.h"
 #include "engine/base/strings.h"
 #include "engine/render/sprite_collection.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
+#include "records/tables/static_data.h"
 #include "support/essentials.h"
 
 namespace tambrel {

@@ -1,14 +1,14 @@
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/sight.h"
 #include "engine/scene/time.h"
 #include "hud/hud_fixture.h"
-#include "hud/ui_game_play_pause.h"
-#include "hud/ui_game_skill.h"
-#include "resources/text_data_manager.h"
+#include "run/hud/ui_game_play_pause.h"
+#include "run/hud/ui_game_skill.h"
 #include "support/width_shots.h"
 #include "ui/overlays/ui_global_notice.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,23 +1,23 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/game_options.h"
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/widget.h"
 #include "hud/hud_fixture.h"
-#include "hud/ui_game_clear_bonus.h"
-#include "hud/ui_game_combo.h"
-#include "hud/ui_game_play_champ.h"
-#include "hud/ui_game_start.h"
-#include "hud/ui_red_zone_alert.h"
-#include "objects/monster.h"
-#include "runner/character_animation/character_animation.h"
-#include "stage/game_object_manager.h"
+#include "run/hud/ui_game_clear_bonus.h"
+#include "run/hud/ui_game_combo.h"
+#include "run/hud/ui_game_play_champ.h"
+#include "run/hud/ui_game_start.h"
+#include "run/hud/ui_red_zone_alert.h"
+#include "run/objects/monster.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/stage/game_object_manager.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

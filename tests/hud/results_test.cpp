@@ -1,9 +1,9 @@
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/widgets/label.h"
-#include "hud/results/ui_result_championship_score.h"
+#include "run/hud/results/ui_result_championship_score.h"
 #include "support/run_fixture.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

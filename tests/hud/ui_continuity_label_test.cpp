@@ -5,9 +5,9 @@
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
-#include "hud/results/ui_result_continuity_label.h"
-#include "hud/ui_continuity_label.h"
-#include "stage/stage_clock.h"
+#include "run/hud/results/ui_result_continuity_label.h"
+#include "run/hud/ui_continuity_label.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

@@ -2,19 +2,19 @@
 #include <string>
 #include <vector>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_user_data.h"
 #include "engine/base/color.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "hud/battle_fixture.h"
-#include "hud/ui_game_play_base.h"
-#include "hud/ui_game_play_champ.h"
-#include "hud/ui_game_waiting_info.h"
-#include "resources/text_data_manager.h"
-#include "runner/character_animation/character_animation.h"
+#include "run/hud/ui_game_play_base.h"
+#include "run/hud/ui_game_play_champ.h"
+#include "run/hud/ui_game_waiting_info.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "support/width_shots.h"
-#include "web/state/game_user_data.h"
 
 namespace tambrel {
 namespace {

@@ -9,15 +9,15 @@
 #include <string>
 #include <utility>
 
-#include "app/game_options.h"
-#include "app/platform/pelvane_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/files.h"
 #include "engine/platform/key_value_store.h"
 #include "shell/title/title.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

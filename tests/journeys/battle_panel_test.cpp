@@ -4,15 +4,18 @@
 
 #include <chrono>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/battle_info_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/tables/battle_data.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/battle_data.h"
+#include "records/tables/static_data.h"
 #include "screens/championship/ui_battle_panel.h"
 #include "screens/championship/ui_battle_setting.h"
 #include "screens/championship/ui_content_battle_info.h"
@@ -22,9 +25,6 @@
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/battle_info_data.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

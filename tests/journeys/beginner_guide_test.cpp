@@ -4,13 +4,19 @@
 
 #include <algorithm>
 
-#include "app/game_options.h"
-#include "app/platform/pelvane_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/practice_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/lobby/lobby.h"
@@ -19,12 +25,6 @@
 #include "screens/modes/ui_practice_hurdle_panel.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/episode_data.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/practice_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -5,17 +5,17 @@
 
 #include <chrono>
 
-#include "app/util.h"
-#include "boss/boss_a.h"
+#include "core/app/util.h"
+#include "core/web/state/game_data.h"
 #include "drive/boss.h"
 #include "drive/sight.h"
-#include "runner/player.h"
-#include "stage/game_object_manager.h"
-#include "stage/game_play.h"
-#include "stage/land.h"
+#include "run/boss/boss_a.h"
+#include "run/runner/player.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/game_play.h"
+#include "run/stage/land.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

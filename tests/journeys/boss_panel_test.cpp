@@ -2,26 +2,26 @@
 
 #include <gmock/gmock.h>
 
-#include "app/game_options.h"
-#include "app/game_shader_effect.h"
-#include "app/scene_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/game_shader_effect.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/base/fault.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/tables/static_data.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_boss_setting.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/boss_data.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

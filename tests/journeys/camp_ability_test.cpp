@@ -3,7 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -11,9 +16,6 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_camp_detail.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
@@ -24,8 +26,6 @@
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/window_fixture.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

@@ -5,23 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/audio_manager.h"
-#include "app/game_options.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/sight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/camp/ui_camp_detail.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

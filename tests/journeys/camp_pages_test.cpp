@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
@@ -15,7 +17,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/camp/ui_camp_costume.h"
 #include "screens/lobby/camp/ui_camp_equipment.h"
 #include "screens/lobby/camp/ui_camp_info.h"
@@ -30,7 +31,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/window_fixture.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,21 +1,21 @@
 // The camp by real taps against the local server: where it opens, turning its ring, its tabs and teams, and the one
 // request that leaving it sends.
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/sight.h"
-#include "resources/game_tables.h"
-#include "resources/tables/object_rows.h"
+#include "records/tables/object_rows.h"
+#include "run/stage/game_play.h"
 #include "screens/lobby/camp/carousel_previews.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_circle_scroll.h"
 #include "screens/lobby/camp/ui_popup_experience.h"
 #include "screens/lobby/lobby.h"
-#include "stage/game_play.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "ui/effects/ui_effect.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,19 +1,19 @@
 // The challenge panel, its team and start, and the key shop, against the local server.
 
-#include "app/game_options.h"
-#include "app/game_shader_effect.h"
-#include "app/scene_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/game_shader_effect.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/state/practice_data.h"
 #include "drive/sight.h"
 #include "engine/widgets/image.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_challenge_setting.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "support/journey.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
-#include "web/state/practice_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
+#include "run/hud/ui_game_play_base.h"
 #include "support/width_shots.h"
 
 namespace tambrel {

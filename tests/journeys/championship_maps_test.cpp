@@ -1,13 +1,13 @@
 // The championship's own maps: that they can be played, and are as long as a stage should be.
 
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/autoplay.h"
 #include "drive/autoplay/routes.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "stage/map_data_manager.h"
+#include "run/stage/map_data_manager.h"
 #include "support/essentials.h"
 #include "support/run_fixture.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

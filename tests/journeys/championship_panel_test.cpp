@@ -2,18 +2,18 @@
 
 #include <fmt/format.h>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/deadline.h"
 #include "engine/input/key.h"
 #include "engine/widgets/label.h"
-#include "resources/ui_util.h"
 #include "screens/championship/ui_league_champ.h"
 #include "screens/championship/ui_league_select_panel.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
 #include "screens/championship/ui_popup_champ_warning.h"
 #include "socket/socket_manager.h"
 #include "support/championship_journey.h"
-#include "web/state/deadline.h"
 
 namespace tambrel {
 namespace {

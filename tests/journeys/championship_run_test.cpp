@@ -5,25 +5,25 @@
 #include <atomic>
 #include <limits>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/sign_in.h"
 #include "engine/base/json_record.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
+#include "records/run_records.h"
+#include "run/stage/game_background_manager.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_start_manager.h"
+#include "run/stage/map_data_manager.h"
+#include "run/stage/stage_clock.h"
 #include "server/local_server.h"
-#include "stage/game_background_manager.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_start_manager.h"
-#include "stage/map_data_manager.h"
-#include "stage/stage_clock.h"
 #include "support/run_fixture.h"
 #include "support/scripted_web_server.h"
-#include "web/records/run_records.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
 #include "socket/socket_manager.h"
 #include "support/journey.h"
 

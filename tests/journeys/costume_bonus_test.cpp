@@ -5,7 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/animation/tween.h"
@@ -13,9 +18,6 @@
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/panel.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_costume_bonus_select.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
@@ -25,8 +27,6 @@
 #include "support/journey.h"
 #include "support/player_state.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/audio/audio_manager.h"
-#include "app/game_options.h"
-#include "app/scene_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/play_setting.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
@@ -14,20 +19,15 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "runner/player.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
+#include "run/stage/game_start_manager.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_dialogue_panel.h"
 #include "screens/episode/ui_preview_dialogue.h"
 #include "screens/lobby/lobby.h"
-#include "stage/game_play.h"
-#include "stage/game_start_manager.h"
 #include "support/journey.h"
 #include "support/player_state.h"
-#include "web/state/game_data.h"
-#include "web/state/play_setting.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/resources/resource_manager.h"
 #include "engine/assets/archive.h"
 #include "engine/base/format.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/scenes.h"
-#include "resources/resource_manager.h"
 #include "support/title_journey.h"
 
 namespace tambrel {

@@ -2,7 +2,13 @@
 
 #include <cstdlib>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/play_setting.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
@@ -11,10 +17,8 @@
 #include "engine/widgets/node_space.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/game_tables.h"
-#include "resources/tables/price_data.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/price_data.h"
+#include "records/tables/static_data.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter.h"
@@ -25,10 +29,6 @@
 #include "screens/shop/ui_global_open_card.h"
 #include "support/journey.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/episode_data.h"
-#include "web/state/game_data.h"
-#include "web/state/play_setting.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/game_options.h"
-#include "app/scene_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/episode_data.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
@@ -15,18 +17,16 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture_widget.h"
-#include "hud/results/ui_result_episode.h"
-#include "hud/ui_game_play_base.h"
 #include "journeys/mode_run_journey.h"
-#include "resources/text_data_manager.h"
-#include "runner/character_animation/character_animation.h"
+#include "run/hud/results/ui_result_episode.h"
+#include "run/hud/ui_game_play_base.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/stage/effects/game_global_effect.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_dialogue_panel.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/episode/ui_preview_dialogue.h"
-#include "stage/effects/game_global_effect.h"
 #include "support/width_shots.h"
-#include "web/state/episode_data.h"
 
 namespace tambrel {
 namespace {

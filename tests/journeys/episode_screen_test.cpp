@@ -1,10 +1,12 @@
 // The story screen: the curtain before it, the row of episodes, the chapter view and its preselections.
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/episode/ui_content_episode.h"
 #include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter.h"
@@ -12,8 +14,6 @@
 #include "screens/episode/ui_episode_panel.h"
 #include "screens/lobby/lobby.h"
 #include "support/journey.h"
-#include "web/state/episode_data.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/game_options.h"
-#include "app/scene_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/scene_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/application.h"
@@ -9,8 +11,6 @@
 #include "screens/lobby/lobby.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

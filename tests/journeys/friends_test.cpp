@@ -11,26 +11,26 @@
 #include <string>
 #include <vector>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/message_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
-#include "resources/game_tables.h"
-#include "resources/tables/account_rows.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/account_rows.h"
 #include "screens/social/ui_popup_friend.h"
 #include "screens/social/ui_popup_running_partner.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/message_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

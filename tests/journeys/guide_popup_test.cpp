@@ -1,17 +1,17 @@
-#include "hud/ui_guide_popup.h"
+#include "run/hud/ui_guide_popup.h"
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "hud/ui_game_play_base.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "run/hud/ui_game_play_base.h"
+#include "run/stage/video_guide_manager.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
-#include "stage/video_guide_manager.h"
 #include "support/run_fixture.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

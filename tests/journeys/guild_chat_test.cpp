@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/web/state/chat_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/input/key.h"
 #include "engine/widgets/label.h"
@@ -16,10 +20,6 @@
 #include "socket/socket_manager.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/chat_data.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -8,16 +8,16 @@
 #include <string>
 #include <thread>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
 #include "drive/sight.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_guild_chat_panel.h"
 #include "support/journey.h"
 #include "support/second_client.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 namespace {

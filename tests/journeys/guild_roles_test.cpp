@@ -12,11 +12,17 @@
 #include <thread>
 #include <vector>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_fairy_data.h"
+#include "core/web/state/guild_member_data.h"
+#include "core/web/state/mission_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_guild_chat_panel.h"
 #include "screens/social/ui_popup_guild_donation.h"
@@ -24,12 +30,6 @@
 #include "support/second_client.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_fairy_data.h"
-#include "web/state/guild_member_data.h"
-#include "web/state/mission_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -8,18 +8,18 @@
 #include <string>
 #include <thread>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_popup_guild_profile.h"
 #include "support/journey.h"
 #include "support/second_client.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

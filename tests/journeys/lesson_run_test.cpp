@@ -2,21 +2,21 @@
 // answer sets it going, its guide and the runner speak on the way, and the run reaches its finish; 1_1_3 stops for
 // the skill button.
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/content_bounds.h"
 #include "engine/widgets/image.h"
-#include "hud/hud_parts.h"
-#include "hud/ui_game_play_base.h"
-#include "hud/ui_game_play_common.h"
-#include "hud/ui_speechbubble.h"
-#include "hud/ui_tutorial.h"
 #include "journeys/mode_run_journey.h"
-#include "resources/tables/stage_rows.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/stage_rows.h"
+#include "run/hud/hud_parts.h"
+#include "run/hud/ui_game_play_base.h"
+#include "run/hud/ui_game_play_common.h"
+#include "run/hud/ui_speechbubble.h"
+#include "run/hud/ui_tutorial.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_preview_dialogue.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

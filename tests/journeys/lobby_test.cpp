@@ -8,22 +8,22 @@
 #include <filesystem>
 #include <string>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/photo_download_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/banner_data.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/game_tables.h"
-#include "resources/photo_download_manager.h"
-#include "resources/text_data_manager.h"
 #include "screens/meta/ui_popup_mission.h"
 #include "support/journey.h"
 #include "support/player_state.h"
-#include "web/state/banner_data.h"
-#include "web/state/boss_data.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 namespace {

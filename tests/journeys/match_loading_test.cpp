@@ -2,17 +2,17 @@
 #include <cmath>
 #include <vector>
 
-#include "app/system_popup_manager.h"
-#include "hud/ui_game_play_base.h"
-#include "hud/ui_game_play_champ.h"
-#include "hud/ui_game_waiting_info.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/state/championship_party_data.h"
+#include "run/hud/ui_game_play_base.h"
+#include "run/hud/ui_game_play_champ.h"
+#include "run/hud/ui_game_waiting_info.h"
+#include "run/stage/game_play.h"
 #include "screens/championship/ui_match_loading.h"
 #include "screens/championship/ui_match_loading_satellite.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play.h"
 #include "support/championship_journey.h"
 #include "support/width_shots.h"
-#include "web/state/championship_party_data.h"
 
 namespace tambrel {
 namespace {

@@ -5,19 +5,19 @@
 
 #include <string>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/mission_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/meta/ui_content_mission.h"
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 #include "screens/meta/ui_popup_mission.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/mission_manager.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -7,23 +7,23 @@
 #include <utility>
 #include <vector>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/practice_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/course.h"
 #include "drive/sight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
-#include "stage/game_start_manager.h"
-#include "stage/stage_clock.h"
+#include "records/tables/static_data.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
+#include "run/stage/game_start_manager.h"
+#include "run/stage/stage_clock.h"
 #include "support/journey.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/state/practice_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

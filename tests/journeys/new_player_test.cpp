@@ -8,19 +8,19 @@
 #include <optional>
 #include <string>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/scene/time.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "runner/player.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_preview_dialogue.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_tutorial.h"
-#include "stage/game_play.h"
 #include "support/journey.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,17 +2,17 @@
 
 #include <cstdlib>
 
-#include "app/audio/audio_manager.h"
-#include "app/font_manager.h"
-#include "app/game_options.h"
-#include "app/platform/pelvane_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/font_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "drive/sight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/http.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"

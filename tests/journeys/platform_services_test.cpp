@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "app/platform/ad_mob_manager.h"
-#include "app/platform/native_share_manager.h"
-#include "app/platform/web_viewer.h"
+#include "core/app/platform/ad_mob_manager.h"
+#include "core/app/platform/native_share_manager.h"
+#include "core/app/platform/web_viewer.h"
+#include "core/resources/movie_library.h"
+#include "core/resources/saved_assets.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/assets/picture.h"
 #include "engine/audio/audio_device.h"
@@ -13,13 +18,8 @@
 #include "engine/platform/services/web_view.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/text_input.h"
-#include "resources/movie_library.h"
-#include "resources/saved_assets.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "support/essentials.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -1,17 +1,17 @@
 // The practice menu, its stage lists and the start of a practice run, against the local server.
 
-#include "app/game_shader_effect.h"
-#include "app/scene_manager.h"
+#include "core/app/game_shader_effect.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/practice_data.h"
 #include "drive/sight.h"
 #include "engine/input/key.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "support/journey.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/state/practice_data.h"
 
 namespace tambrel {
 namespace {

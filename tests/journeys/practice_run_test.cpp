@@ -2,14 +2,14 @@
 
 #include <gmock/gmock.h>
 
-#include "app/scene_manager.h"
-#include "app/util.h"
+#include "core/app/scene_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/mission_manager.h"
 #include "engine/widgets/label.h"
-#include "hud/results/ui_result_practice.h"
 #include "journeys/mode_run_journey.h"
-#include "resources/text_data_manager.h"
+#include "run/hud/results/ui_result_practice.h"
 #include "support/width_shots.h"
-#include "web/state/mission_manager.h"
 
 namespace tambrel {
 namespace {

@@ -3,20 +3,20 @@
 
 #include <fmt/format.h>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_user_data.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/social/ui_content_user_profile_score_bonus_group.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "support/championship_journey.h"
 #include "support/width_shots.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/windows/ui_popup_tooltip.h"
-#include "web/state/game_user_data.h"
 
 namespace tambrel {
 namespace {

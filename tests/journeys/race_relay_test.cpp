@@ -10,26 +10,26 @@
 #include <utility>
 #include <vector>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/championship_party_data.h"
 #include "engine/base/files.h"
 #include "engine/platform/folders.h"
 #include "engine/widgets/label.h"
-#include "hud/ui_game_play_base.h"
-#include "hud/ui_game_play_champ.h"
-#include "hud/ui_game_waiting_info.h"
-#include "resources/text_data_manager.h"
-#include "runner/player.h"
+#include "protocol/records.h"
+#include "records/social_records.h"
+#include "run/hud/ui_game_play_base.h"
+#include "run/hud/ui_game_play_champ.h"
+#include "run/hud/ui_game_waiting_info.h"
+#include "run/runner/player.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_play.h"
 #include "server/plain_client.h"
 #include "server/socket_client.h"
-#include "socket/protocol/records.h"
 #include "socket/socket_manager.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_play.h"
 #include "support/championship_journey.h"
 #include "support/width_shots.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/social_records.h"
-#include "web/state/championship_party_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,21 +4,21 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "runner/player.h"
+#include "records/run_records.h"
+#include "records/shop_records.h"
+#include "records/sign_in_records.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 #include "server/plain_client.h"
-#include "stage/game_play.h"
 #include "support/faulty_wire.h"
 #include "support/title_journey.h"
-#include "web/records/run_records.h"
-#include "web/records/shop_records.h"
-#include "web/records/sign_in_records.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

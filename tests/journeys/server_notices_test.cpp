@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/json_record.h"
+#include "records/sign_in_records.h"
 #include "shell/title/title.h"
 #include "support/scripted_web_server.h"
 #include "support/title_journey.h"
-#include "web/records/sign_in_records.h"
 
 namespace tambrel {
 namespace {

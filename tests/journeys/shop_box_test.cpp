@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/audio/audio_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/open_box_result_data.h"
 #include "engine/animation/skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/fault.h"
@@ -15,9 +18,6 @@
 #include "support/box_payout.h"
 #include "support/journey.h"
 #include "ui/box/ui_box_animation.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,16 +1,16 @@
 #include "screens/shop/ui_popup_card_trade.h"
 
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/shop/ui_popup_challenge_shop.h"
 #include "screens/shop/ui_popup_not_enough_card.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

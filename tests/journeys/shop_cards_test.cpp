@@ -4,16 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/audio_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/state/open_box_result_data.h"
 #include "drive/sight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/tables/price_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/price_data.h"
 #include "screens/shop/ui_card.h"
 #include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_global_open_card_result.h"
@@ -21,9 +24,6 @@
 #include "support/run_fixture.h"
 #include "support/width_shots.h"
 #include "ui/effects/ui_effect.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel {
 namespace {

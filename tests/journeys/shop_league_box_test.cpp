@@ -2,9 +2,9 @@
 
 #include <chrono>
 
-#include "app/util.h"
+#include "core/app/util.h"
 #include "engine/base/strings.h"
-#include "resources/tables/championship_rows.h"
+#include "records/tables/championship_rows.h"
 #include "screens/shop/ui_popup_championship_package.h"
 #include "support/championship_journey.h"
 

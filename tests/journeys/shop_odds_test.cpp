@@ -1,18 +1,18 @@
 #include <gmock/gmock.h>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/select_box_event_data.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_probability_info.h"
 #include "screens/shop/ui_shop_panel.h"
 #include "support/player_state.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/window_fixture.h"
-#include "web/state/select_box_event_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "core/resources/resource_manager.h"
+#include "core/web/state/daily_reward_events.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/offer_events.h"
+#include "core/web/state/select_box_event_data.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_championship_package.h"
@@ -21,10 +25,6 @@
 #include "screens/shop/ui_shop_weekly_reward.h"
 #include "support/journey.h"
 #include "ui/windows/window_instance.h"
-#include "web/state/daily_reward_events.h"
-#include "web/state/game_data.h"
-#include "web/state/offer_events.h"
-#include "web/state/select_box_event_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,16 +2,21 @@
 
 #include <gmock/gmock.h>
 
-#include "app/game_options.h"
-#include "app/scene_manager.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/scene_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/daily_reward_events.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/offer_events.h"
+#include "core/web/state/select_box_event_data.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "screens/shop/ui_shop_panel.h"
@@ -21,11 +26,6 @@
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/daily_reward_events.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/state/offer_events.h"
-#include "web/state/select_box_event_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/web/state/open_box_result_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "screens/shop/ui_costume_rarity.h"
@@ -10,7 +11,6 @@
 #include "support/player_state.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/window_fixture.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_today_product.h"
 #include "support/journey.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,22 +1,22 @@
 #include "screens/modes/ui_special_panel.h"
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/practice_data.h"
 #include "drive/sight.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_popup_special_loading.h"
 #include "screens/modes/ui_special_button.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/boss_data.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/state/practice_data.h"
 
 namespace tambrel {
 namespace {

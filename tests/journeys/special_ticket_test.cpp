@@ -1,14 +1,14 @@
-#include "stage/launch/ui_start_ticket.h"
+#include "run/stage/launch/ui_start_ticket.h"
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
 #include "engine/templates/templates.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "support/journey.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,12 +1,12 @@
 // What the player is shown when a term ends, or a rank is gained.
 
-#include "app/util.h"
-#include "resources/ui_util.h"
+#include "core/app/util.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/deadline.h"
 #include "screens/championship/ui_popup_last_league.h"
 #include "screens/meta/ui_global_level_up.h"
 #include "support/championship_journey.h"
 #include "ui/currency/ui_global_currency.h"
-#include "web/state/deadline.h"
 
 namespace tambrel {
 namespace {

@@ -2,28 +2,28 @@
 
 #include <chrono>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/thema_run_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/championship_rows.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/championship_rows.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_content_theme.h"
 #include "screens/modes/ui_thema_setting.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/thema_run_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

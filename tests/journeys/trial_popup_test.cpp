@@ -3,23 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/object_rows.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/object_rows.h"
 #include "screens/lobby/camp/ui_content_experience.h"
 #include "screens/lobby/camp/ui_experience_controller.h"
 #include "screens/lobby/camp/ui_popup_experience.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

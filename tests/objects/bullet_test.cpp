@@ -1,9 +1,9 @@
-#include "objects/bullet.h"
+#include "run/objects/bullet.h"
 
-#include "objects/hurdle.h"
-#include "objects/monster.h"
-#include "runner/pet.h"
-#include "stage/game_object_manager.h"
+#include "run/objects/hurdle.h"
+#include "run/objects/monster.h"
+#include "run/runner/pet.h"
+#include "run/stage/game_object_manager.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/base/files.h"
-#include "objects/hurdle.h"
-#include "objects/item.h"
-#include "objects/monster.h"
-#include "objects/npc.h"
-#include "objects/trigger.h"
-#include "stage/game_object_manager.h"
+#include "run/objects/hurdle.h"
+#include "run/objects/item.h"
+#include "run/objects/monster.h"
+#include "run/objects/npc.h"
+#include "run/objects/trigger.h"
+#include "run/stage/game_object_manager.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

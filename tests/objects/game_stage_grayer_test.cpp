@@ -1,11 +1,11 @@
-#include "objects/game_stage_grayer.h"
+#include "run/objects/game_stage_grayer.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/world.h"
-#include "objects/game_time_flicker.h"
-#include "stage/stage_clock.h"
+#include "run/objects/game_time_flicker.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

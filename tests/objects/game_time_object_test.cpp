@@ -1,9 +1,9 @@
-#include "objects/game_time_object.h"
+#include "run/objects/game_time_object.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
-#include "stage/stage_clock.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "objects/game_red_zone.h"
-#include "objects/hurdle.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_object_manager.h"
-#include "stage/stage_clock.h"
+#include "run/objects/game_red_zone.h"
+#include "run/objects/hurdle.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/stage_clock.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

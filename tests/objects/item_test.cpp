@@ -1,16 +1,16 @@
-#include "objects/item.h"
+#include "run/objects/item.h"
 
 #include "../runner/player/lone_runner.h"
 #include "engine/render/animated_sprite.h"
 #include "engine/templates/templates.h"
 #include "engine/text/world_text.h"
-#include "objects/calculate_zone_rainbow_way.h"
-#include "objects/game_portal_effect.h"
-#include "objects/game_red_zone.h"
-#include "runner/character_animation/character_animation.h"
-#include "stage/element_options.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_object_manager.h"
+#include "run/objects/calculate_zone_rainbow_way.h"
+#include "run/objects/game_portal_effect.h"
+#include "run/objects/game_red_zone.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/stage/element_options.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_object_manager.h"
 
 namespace tambrel {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/format.h"
-#include "hud/hud_parts.h"
-#include "hud/ui_game_score_point.h"
-#include "objects/item.h"
-#include "objects/monster.h"
-#include "stage/game_object_manager.h"
+#include "run/hud/hud_parts.h"
+#include "run/hud/ui_game_score_point.h"
+#include "run/objects/item.h"
+#include "run/objects/monster.h"
+#include "run/stage/game_object_manager.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

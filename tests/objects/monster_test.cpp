@@ -1,10 +1,10 @@
-#include "objects/monster.h"
+#include "run/objects/monster.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/animation/skeleton.h"
-#include "stage/element_options.h"
-#include "stage/game_object_manager.h"
+#include "run/stage/element_options.h"
+#include "run/stage/game_object_manager.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

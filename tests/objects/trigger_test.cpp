@@ -1,13 +1,13 @@
-#include "objects/trigger.h"
+#include "run/objects/trigger.h"
 
 #include <gtest/gtest.h>
 
-#include "objects/monster.h"
-#include "objects/npc.h"
-#include "stage/element_options.h"
-#include "stage/game_object_manager.h"
-#include "stage/map_data_manager.h"
-#include "stage/stage_screen.h"
+#include "run/objects/monster.h"
+#include "run/objects/npc.h"
+#include "run/stage/element_options.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/map_data_manager.h"
+#include "run/stage/stage_screen.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

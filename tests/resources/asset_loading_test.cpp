@@ -2,15 +2,15 @@
 
 #include <set>
 
-#include "app/audio/audio_data.h"
+#include "core/app/audio/audio_data.h"
+#include "core/resources/game_map_data.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/saved_assets.h"
 #include "engine/animation/skeleton.h"
 #include "engine/assets/archive.h"
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
-#include "resources/game_map_data.h"
-#include "resources/resource_manager.h"
-#include "resources/saved_assets.h"
-#include "runner/character_animation/character_animation.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "support/essentials.h"
 
 namespace tambrel {

@@ -2,18 +2,18 @@
 
 #include <set>
 
-#include "app/essential_object_manager.h"
-#include "app/game_options.h"
-#include "app/system_popup_manager.h"
+#include "core/app/essential_object_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/movie_library.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/saved_assets.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/assets/archive.h"
 #include "engine/base/json_record.h"
 #include "engine/platform/folders.h"
 #include "resources/asset_server.h"
-#include "resources/game_tables.h"
-#include "resources/movie_library.h"
-#include "resources/resource_manager.h"
-#include "resources/saved_assets.h"
-#include "resources/text_data_manager.h"
 #include "support/journey.h"
 
 namespace tambrel {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "core/resources/photo_download_manager.h"
 #include "engine/render/texture.h"
 #include "resources/asset_server.h"
-#include "resources/photo_download_manager.h"
 #include "support/essentials.h"
 
 namespace tambrel {

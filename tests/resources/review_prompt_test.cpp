@@ -1,6 +1,6 @@
-#include "resources/tables/prompt_rows.h"
+#include "core/web/state/game_data.h"
+#include "records/tables/prompt_rows.h"
 #include "support/essentials.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

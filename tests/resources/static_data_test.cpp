@@ -1,11 +1,11 @@
-#include "resources/tables/static_data.h"
+#include "records/tables/static_data.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
-#include "resources/tables/championship_rows.h"
+#include "records/tables/championship_rows.h"
 
 namespace tambrel {
 namespace {

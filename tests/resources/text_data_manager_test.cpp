@@ -1,10 +1,10 @@
-#include "resources/text_data_manager.h"
+#include "core/resources/text_data_manager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
 #include "engine/assets/assets.h"
 #include "engine/base/fault.h"
 #include "engine/scene/world.h"

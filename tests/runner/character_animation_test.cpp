@@ -1,4 +1,4 @@
-#include "runner/character_animation/character_animation.h"
+#include "run/runner/character_animation/character_animation.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
-#include "stage/game_effect.h"
-#include "stage/stage_clock.h"
+#include "run/stage/game_effect.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

@@ -1,14 +1,14 @@
 #include <functional>
 
+#include "core/web/state/mission_manager.h"
 #include "engine/render/sprite.h"
-#include "objects/hurdle.h"
-#include "objects/item.h"
-#include "objects/monster.h"
-#include "runner/capsule.h"
-#include "runner/pet.h"
-#include "stage/game_object_manager.h"
+#include "run/objects/hurdle.h"
+#include "run/objects/item.h"
+#include "run/objects/monster.h"
+#include "run/runner/capsule.h"
+#include "run/runner/pet.h"
+#include "run/stage/game_object_manager.h"
 #include "support/run_fixture.h"
-#include "web/state/mission_manager.h"
 
 namespace tambrel {
 namespace {

@@ -1,10 +1,10 @@
-#include "runner/field_object.h"
+#include "run/runner/field_object.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
-#include "runner/field_hit_box.h"
-#include "stage/stage_clock.h"
+#include "run/runner/field_hit_box.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

@@ -1,12 +1,12 @@
-#include "runner/game_skill_data.h"
+#include "run/runner/game_skill_data.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/scene/world.h"
-#include "runner/costume_trail.h"
-#include "stage/stage_clock.h"
+#include "run/runner/costume_trail.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

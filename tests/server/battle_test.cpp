@@ -9,6 +9,10 @@
 #include "engine/assets/archive.h"
 #include "engine/base/strings.h"
 #include "engine/platform/temporary_folder.h"
+#include "protocol/records.h"
+#include "records/run_records.h"
+#include "records/sign_in_records.h"
+#include "records/social_records.h"
 #include "server/game/calendar.h"
 #include "server/game/purse.h"
 #include "server/local_server.h"
@@ -17,10 +21,6 @@
 #include "server/sockets/battle_races.h"
 #include "server/sockets/lobby_server.h"
 #include "server/store/account_store.h"
-#include "socket/protocol/records.h"
-#include "web/records/run_records.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -3,17 +3,17 @@
 
 #include <string>
 
-#include "resources/game_tables.h"
-#include "resources/tables/stage_rows.h"
-#include "resources/tables/static_data.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/open_box_result_data.h"
+#include "records/tables/stage_rows.h"
+#include "records/tables/static_data.h"
 #include "server/game/boss.h"
 #include "server/game/box_draw.h"
 #include "server/game/calendar.h"
 #include "support/faulty_wire.h"
 #include "support/served_account.h"
-#include "web/state/boss_data.h"
-#include "web/state/deadline.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel::server {
 namespace {

@@ -4,15 +4,15 @@
 #include <functional>
 #include <map>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/open_box_result_data.h"
 #include "drive/account.h"
 #include "engine/base/strings.h"
-#include "resources/game_tables.h"
-#include "resources/tables/parsing.h"
+#include "records/tables/parsing.h"
 #include "server/game/calendar.h"
 #include "server/game/game_content.h"
 #include "support/faulty_wire.h"
 #include "support/served_account.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel::server {
 namespace {

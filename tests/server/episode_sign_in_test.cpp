@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/sign_in.h"
 #include "support/journey.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/state/open_box_result_data.h"
 #include "engine/base/strings.h"
-#include "resources/game_tables.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/calendar.h"
 #include "server/game/episode.h"
 #include "support/faulty_wire.h"
 #include "support/served_account.h"
-#include "web/state/episode_data.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel::server {
 namespace {

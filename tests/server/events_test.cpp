@@ -3,16 +3,16 @@
 
 #include <fmt/format.h>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/daily_reward_events.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/mission_manager.h"
 #include "engine/base/strings.h"
-#include "resources/game_tables.h"
+#include "records/shop_records.h"
 #include "server/game/events.h"
 #include "server/game/purse.h"
 #include "support/served_account.h"
-#include "web/records/shop_records.h"
-#include "web/state/daily_reward_events.h"
-#include "web/state/deadline.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/mission_manager.h"
 
 namespace tambrel::server {
 namespace {

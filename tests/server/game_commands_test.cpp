@@ -4,21 +4,21 @@
 #include <atomic>
 #include <map>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/web/state/advertisement_data.h"
+#include "core/web/state/banner_data.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/offer_events.h"
+#include "core/web/state/server_clock.h"
 #include "engine/base/base64.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/temporary_folder.h"
-#include "resources/tables/championship_rows.h"
+#include "records/tables/championship_rows.h"
 #include "server/game/career.h"
 #include "server/local_server.h"
 #include "web/scripted_session.h"
-#include "web/state/advertisement_data.h"
-#include "web/state/banner_data.h"
-#include "web/state/deadline.h"
-#include "web/state/game_user_data.h"
-#include "web/state/offer_events.h"
-#include "web/state/server_clock.h"
 
 namespace tambrel::server {
 namespace {

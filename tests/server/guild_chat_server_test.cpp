@@ -5,14 +5,14 @@
 #include <atomic>
 #include <memory>
 
+#include "core/web/state/base62.h"
 #include "engine/platform/temporary_folder.h"
+#include "protocol/records.h"
+#include "records/guild_records.h"
 #include "server/guild_party.h"
 #include "server/socket_client.h"
 #include "server/sockets/community_server.h"
 #include "server/sockets/guild_rooms.h"
-#include "socket/protocol/records.h"
-#include "web/records/guild_records.h"
-#include "web/state/base62.h"
 
 namespace tambrel::server {
 namespace {

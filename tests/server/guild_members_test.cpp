@@ -3,9 +3,9 @@
 
 #include <ctime>
 
+#include "records/guild_records.h"
 #include "server/game/calendar.h"
 #include "server/guild_party.h"
-#include "web/records/guild_records.h"
 
 namespace tambrel::server {
 namespace {

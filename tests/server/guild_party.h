@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/platform/temporary_folder.h"
+#include "records/sign_in_records.h"
+#include "records/social_records.h"
 #include "server/game/guilds.h"
 #include "server/local_server.h"
 #include "server/plain_client.h"
 #include "server/store/database.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/base/strings.h"
-#include "resources/tables/parsing.h"
+#include "records/guild_records.h"
+#include "records/run_records.h"
+#include "records/social_records.h"
+#include "records/tables/parsing.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"
 #include "server/game/guild_experience.h"
@@ -18,9 +21,6 @@
 #include "server/game/purse.h"
 #include "server/plain_client.h"
 #include "support/served_account.h"
-#include "web/records/guild_records.h"
-#include "web/records/run_records.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_member_data.h"
 #include "drive/account.h"
+#include "records/guild_records.h"
+#include "records/run_records.h"
+#include "records/social_records.h"
 #include "server/game/game_content.h"
 #include "server/game/guilds.h"
 #include "server/plain_client.h"
 #include "support/served_account.h"
-#include "web/records/guild_records.h"
-#include "web/records/run_records.h"
-#include "web/records/social_records.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_member_data.h"
 
 namespace tambrel::server {
 namespace {

@@ -4,15 +4,15 @@
 #include <atomic>
 #include <numeric>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/state/server_clock.h"
 #include "engine/platform/temporary_folder.h"
-#include "resources/game_tables.h"
-#include "resources/tables/championship_rows.h"
+#include "records/tables/championship_rows.h"
 #include "server/game/calendar.h"
 #include "server/local_server.h"
 #include "support/faulty_wire.h"
 #include "web/scripted_session.h"
-#include "web/state/open_box_result_data.h"
-#include "web/state/server_clock.h"
 
 namespace tambrel::server {
 namespace {

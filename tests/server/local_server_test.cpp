@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/platform/temporary_folder.h"
+#include "records/social_records.h"
 #include "server/handlers/handlers.h"
 #include "server/plain_client.h"
 #include "server/publisher_log.h"
@@ -18,7 +19,6 @@
 #include "server/store/secrets.h"
 #include "support/purse_commands.h"
 #include "support/scripted_outside_accounts.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

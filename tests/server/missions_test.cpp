@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/mission_manager.h"
+#include "records/shop_records.h"
 #include "server/game/boss.h"
 #include "server/game/calendar.h"
 #include "server/game/career.h"
@@ -12,9 +15,6 @@
 #include "server/game/profile.h"
 #include "server/plain_client.h"
 #include "support/served_account.h"
-#include "web/records/shop_records.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/mission_manager.h"
 
 namespace tambrel::server {
 namespace {

@@ -4,23 +4,23 @@
 #include <atomic>
 #include <cmath>
 
-#include "app/deployment.h"
+#include "core/app/deployment.h"
+#include "core/web/state/daily_reward_events.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/offer_events.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/state/select_box_event_data.h"
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/platform/temporary_folder.h"
+#include "records/shop_records.h"
 #include "server/game/calendar.h"
 #include "server/game/offers.h"
 #include "server/local_server.h"
 #include "support/faulty_wire.h"
-#include "web/records/shop_records.h"
 #include "web/scripted_session.h"
-#include "web/state/daily_reward_events.h"
-#include "web/state/deadline.h"
-#include "web/state/offer_events.h"
-#include "web/state/open_box_result_data.h"
-#include "web/state/select_box_event_data.h"
 
 namespace tambrel::server {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/base/json_record.h"
+#include "records/packet.h"
+#include "records/sign_in_records.h"
+#include "records/signature.h"
 #include "support/scripted_web_server.h"
-#include "web/records/packet.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/signature.h"
 
 namespace tambrel::server {
 

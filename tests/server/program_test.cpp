@@ -12,10 +12,10 @@
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/platform/temporary_folder.h"
+#include "records/social_records.h"
 #include "server/plain_client.h"
 #include "server/raw_connection.h"
 #include "server/server_program.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -4,14 +4,14 @@
 #include <limits>
 
 #include "engine/platform/temporary_folder.h"
+#include "records/run_records.h"
+#include "records/sign_in_records.h"
+#include "records/social_records.h"
 #include "server/game/calendar.h"
 #include "server/game/career.h"
 #include "server/local_server.h"
 #include "server/plain_client.h"
 #include "server/store/account_store.h"
-#include "web/records/run_records.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

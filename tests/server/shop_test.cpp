@@ -4,10 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/state/prob_info_data.h"
 #include "engine/base/strings.h"
-#include "resources/game_tables.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/parsing.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/box_draw.h"
 #include "server/game/calendar.h"
 #include "server/game/collection.h"
@@ -15,9 +18,6 @@
 #include "server/game/shop_prices.h"
 #include "support/faulty_wire.h"
 #include "support/served_account.h"
-#include "web/state/deadline.h"
-#include "web/state/open_box_result_data.h"
-#include "web/state/prob_info_data.h"
 
 namespace tambrel::server {
 namespace {

@@ -3,7 +3,14 @@
 
 #include <set>
 
-#include "resources/game_tables.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/message_data.h"
+#include "core/web/state/server_clock.h"
+#include "records/guild_records.h"
+#include "records/run_records.h"
+#include "records/social_records.h"
 #include "server/game/career.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
@@ -11,13 +18,6 @@
 #include "server/game/purse.h"
 #include "server/plain_client.h"
 #include "support/served_account.h"
-#include "web/records/guild_records.h"
-#include "web/records/run_records.h"
-#include "web/records/social_records.h"
-#include "web/state/deadline.h"
-#include "web/state/game_user_data.h"
-#include "web/state/message_data.h"
-#include "web/state/server_clock.h"
 
 namespace tambrel::server {
 namespace {

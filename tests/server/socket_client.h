@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "engine/base/strings.h"
-#include "socket/protocol/frame.h"
-#include "socket/protocol/messages.h"
+#include "protocol/frame.h"
+#include "protocol/messages.h"
 
 namespace tambrel::server {
 

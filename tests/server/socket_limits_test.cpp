@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "engine/platform/temporary_folder.h"
+#include "protocol/records.h"
+#include "records/guild_records.h"
+#include "records/social_records.h"
 #include "server/plain_client.h"
 #include "server/raw_connection.h"
 #include "server/server_program.h"
@@ -25,9 +28,6 @@
 #include "server/sockets/frame_link.h"
 #include "server/sockets/guild_rooms.h"
 #include "server/store/database.h"
-#include "socket/protocol/records.h"
-#include "web/records/guild_records.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/platform/temporary_folder.h"
+#include "protocol/records.h"
+#include "records/social_records.h"
 #include "server/local_server.h"
 #include "server/plain_client.h"
 #include "server/socket_client.h"
-#include "socket/protocol/records.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -3,18 +3,18 @@
 
 #include <map>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/state/practice_data.h"
 #include "engine/assets/archive.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
-#include "resources/game_tables.h"
 #include "server/game/calendar.h"
 #include "server/game/challenge.h"
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/served_account.h"
-#include "web/state/deadline.h"
-#include "web/state/open_box_result_data.h"
-#include "web/state/practice_data.h"
 
 namespace tambrel::server {
 namespace {

@@ -3,15 +3,15 @@
 
 #include <atomic>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/play_setting.h"
+#include "core/web/state/thema_run_data.h"
 #include "engine/platform/temporary_folder.h"
-#include "resources/game_tables.h"
 #include "server/game/calendar.h"
 #include "server/local_server.h"
 #include "support/faulty_wire.h"
 #include "web/scripted_session.h"
-#include "web/state/game_user_data.h"
-#include "web/state/play_setting.h"
-#include "web/state/thema_run_data.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "resources/game_tables.h"
-#include "resources/tables/championship_rows.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/server_clock.h"
+#include "records/tables/championship_rows.h"
 #include "support/served_account.h"
-#include "web/state/server_clock.h"
 
 namespace tambrel::server {
 namespace {

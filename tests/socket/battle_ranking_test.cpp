@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/essentials.h"
 #include "socket/socket_manager.h"
 #include "web/scripted_session.h"
-#include "web/state/championship_party_data.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/hash.h"
-#include "socket/protocol/frame.h"
-#include "socket/protocol/messages.h"
-#include "socket/protocol/records.h"
+#include "protocol/frame.h"
+#include "protocol/messages.h"
+#include "protocol/records.h"
 
 namespace tambrel {
 namespace {

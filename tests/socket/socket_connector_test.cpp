@@ -4,10 +4,10 @@
 
 #include <thread>
 
+#include "core/resources/text_data_manager.h"
 #include "engine/platform/loopback_listener.h"
 #include "engine/scene/world.h"
-#include "resources/text_data_manager.h"
-#include "socket/protocol/messages.h"
+#include "protocol/messages.h"
 #include "support/essentials.h"
 
 namespace tambrel {

@@ -8,7 +8,7 @@
 
 #include "drive/essentials.h"
 #include "engine/scene/world.h"
-#include "socket/protocol/messages.h"
+#include "protocol/messages.h"
 #include "socket/socket_manager.h"
 
 namespace tambrel {

@@ -9,25 +9,25 @@
 #include <string>
 #include <thread>
 
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/chat_data.h"
+#include "core/web/state/game_data.h"
 #include "drive/essentials.h"
 #include "engine/platform/http.h"
 #include "engine/platform/tcp.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
+#include "protocol/frame.h"
+#include "protocol/messages.h"
+#include "protocol/records.h"
+#include "records/social_records.h"
 #include "screens/championship/ui_match_loading.h"
-#include "socket/protocol/frame.h"
-#include "socket/protocol/messages.h"
-#include "socket/protocol/records.h"
 #include "support/scripted_socket_server.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/social_records.h"
 #include "web/scripted_session.h"
-#include "web/state/championship_party_data.h"
-#include "web/state/chat_data.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <functional>
 
-#include "boss/boss_e_bullet.h"
-#include "boss/boss_f_monster.h"
-#include "boss/boss_item.h"
-#include "runner/player.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_object_manager.h"
+#include "core/web/state/game_play_data.h"
+#include "run/boss/boss_e_bullet.h"
+#include "run/boss/boss_f_monster.h"
+#include "run/boss/boss_item.h"
+#include "run/runner/player.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_object_manager.h"
 #include "support/boss_stage.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

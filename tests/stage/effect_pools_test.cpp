@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
-#include "runner/character_animation/character_animation.h"
-#include "stage/effects/game_global_effect.h"
-#include "stage/effects/game_global_effect_manager.h"
-#include "stage/stage_clock.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/stage/effects/game_global_effect.h"
+#include "run/stage/effects/game_global_effect_manager.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

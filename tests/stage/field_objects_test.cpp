@@ -1,21 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/essentials.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
-#include "objects/hurdle.h"
-#include "objects/item.h"
-#include "resources/resource_manager.h"
-#include "runner/field_hit_box.h"
-#include "runner/player.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_object_manager.h"
-#include "stage/game_play.h"
-#include "stage/map_data_manager.h"
+#include "run/objects/hurdle.h"
+#include "run/objects/item.h"
+#include "run/runner/field_hit_box.h"
+#include "run/runner/player.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/game_play.h"
+#include "run/stage/map_data_manager.h"
 #include "support/player_state.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "stage/game_object_manager/pool.h"
+#include "run/stage/game_object_manager/pool.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "runner/field_object.h"
+#include "run/runner/field_object.h"
 
 namespace tambrel {
 namespace {

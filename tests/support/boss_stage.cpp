@@ -2,20 +2,20 @@
 
 #include <cmath>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/saved_assets.h"
 #include "drive/essentials.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/templates/templates.h"
-#include "resources/resource_manager.h"
-#include "resources/saved_assets.h"
-#include "runner/player.h"
-#include "stage/game_background_manager.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_object_manager.h"
-#include "stage/game_play.h"
-#include "stage/map_data_manager.h"
-#include "stage/stage_clock.h"
+#include "run/runner/player.h"
+#include "run/stage/game_background_manager.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/game_play.h"
+#include "run/stage/map_data_manager.h"
+#include "run/stage/stage_clock.h"
 #include "support/player_state.h"
 
 namespace tambrel {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "boss/boss_common.h"
 #include "engine/assets/archive.h"
 #include "engine/scene/world.h"
+#include "run/boss/boss_common.h"
 
 namespace tambrel {
 

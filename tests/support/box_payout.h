@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "web/state/game_data.h"
-#include "web/state/open_box_result_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/open_box_result_data.h"
 
 namespace tambrel {
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/system_popup_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
-#include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_championship_box.h"
 #include "support/journey.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/game_tables.h"
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/platform/key_value_store.h"
-#include "resources/game_tables.h"
 
 namespace tambrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "web/state/game_data.h"
+#include "core/web/state/game_data.h"
 
 // Brings a bare World to where the title would have left it, without a server.
 namespace tambrel {

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "records/run_records.h"
+#include "records/shop_records.h"
 #include "server/command_table.h"
-#include "web/records/run_records.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 

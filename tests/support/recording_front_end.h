@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "web/web_front_end.h"
+#include "core/web/web_front_end.h"
 
 namespace tambrel {
 

@@ -2,8 +2,8 @@
 
 #include "drive/course.h"
 #include "drive/run.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 #include "support/journey.h"
 
 namespace tambrel {

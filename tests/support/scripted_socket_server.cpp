@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "socket/protocol/frame.h"
+#include "protocol/frame.h"
 
 namespace tambrel {
 

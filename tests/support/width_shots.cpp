@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
 
 namespace tambrel {
 

@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "core/resources/ui_util.h"
+#include "core/web/state/deadline.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
-#include "resources/ui_util.h"
 #include "ui/widgets/scroll_view_recycler.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_custom_toggle.h"
@@ -17,7 +18,6 @@
 #include "ui/widgets/ui_split_timer.h"
 #include "ui/widgets/ui_timer.h"
 #include "ui/window_fixture.h"
-#include "web/state/deadline.h"
 
 namespace tambrel {
 namespace {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
 #include "support/player_state.h"
 #include "ui/overlays/ui_global_nick_name.h"
 #include "ui/window_fixture.h"

@@ -1,13 +1,14 @@
 #include <functional>
 
+#include "core/web/state/object_base_data.h"
 #include "engine/scene/time.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
-#include "runner/character_animation/character_animation.h"
-#include "runner/previews/render_texture_manager.h"
-#include "runner/previews/result_previews.h"
-#include "runner/previews/ui_render_texture.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/runner/previews/render_texture_manager.h"
+#include "run/runner/previews/result_previews.h"
+#include "run/runner/previews/ui_render_texture.h"
 #include "screens/championship/ui_preview_championship_wating.h"
 #include "screens/episode/ui_preview_dialogue.h"
 #include "screens/lobby/camp/carousel_previews.h"
@@ -16,7 +17,6 @@
 #include "support/essentials.h"
 #include "support/player_state.h"
 #include "ui/widgets/ui_face.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

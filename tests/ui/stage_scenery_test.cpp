@@ -1,16 +1,16 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/templates/templates.h"
-#include "runner/player.h"
-#include "stage/effects/game_global_effect.h"
-#include "stage/game_background_manager.h"
-#include "stage/game_camera_manager.h"
-#include "stage/land.h"
-#include "stage/scenery/game_gradation_back_ground.h"
+#include "run/runner/player.h"
+#include "run/stage/effects/game_global_effect.h"
+#include "run/stage/game_background_manager.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/land.h"
+#include "run/stage/scenery/game_gradation_back_ground.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

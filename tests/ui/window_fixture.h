@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"

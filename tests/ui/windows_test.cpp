@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "app/system_popup_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "records/popup_payload.h"
 #include "shell/title/popups/ui_global_third_party_load.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/overlays/ui_global_review.h"
@@ -14,8 +16,6 @@
 #include "ui/windows/ui_panel_base.h"
 #include "ui/windows/ui_popup_tooltip.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/popup_payload.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -4,19 +4,19 @@
 #include <limits>
 #include <set>
 
+#include "core/web/state/boss_data.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/mission_manager.h"
+#include "core/web/state/server_clock.h"
 #include "engine/platform/key_value_store.h"
+#include "records/guild_records.h"
+#include "records/run_records.h"
+#include "records/shop_records.h"
+#include "records/social_records.h"
 #include "support/sample_records.h"
-#include "web/records/guild_records.h"
-#include "web/records/run_records.h"
-#include "web/records/shop_records.h"
-#include "web/records/social_records.h"
 #include "web/scripted_session.h"
-#include "web/state/boss_data.h"
-#include "web/state/episode_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/mission_manager.h"
-#include "web/state/server_clock.h"
 
 namespace tambrel {
 namespace {

@@ -4,19 +4,19 @@
 #include <chrono>
 #include <future>
 
-#include "app/deployment.h"
+#include "core/app/deployment.h"
+#include "core/web/web_server/send.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/temporary_folder.h"
 #include "engine/scene/world.h"
+#include "records/sign_in_records.h"
 #include "server/local_server.h"
 #include "support/player_state.h"
 #include "support/purse_commands.h"
 #include "support/recording_front_end.h"
 #include "support/scripted_web_server.h"
-#include "web/records/sign_in_records.h"
-#include "web/web_server/send.h"
 
 namespace tambrel {
 namespace {

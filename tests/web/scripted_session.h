@@ -5,18 +5,18 @@
 #include <chrono>
 #include <string>
 
-#include "app/deployment.h"
-#include "app/game_options.h"
+#include "core/app/deployment.h"
+#include "core/app/game_options.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/json_record.h"
 #include "engine/platform/http.h"
 #include "engine/scene/world.h"
-#include "resources/game_tables.h"
+#include "records/sign_in_records.h"
 #include "support/player_state.h"
 #include "support/recording_front_end.h"
 #include "support/scripted_web_server.h"
-#include "web/records/sign_in_records.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

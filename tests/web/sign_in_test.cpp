@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/platform/pelvane_manager.h"
+#include "core/app/platform/pelvane_manager.h"
 #include "engine/platform/device.h"
 #include "web/scripted_session.h"
 

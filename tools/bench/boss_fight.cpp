@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "bench/game_steps.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/play_setting.h"
 #include "drive/sign_in.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "stage/game_start_manager.h"
-#include "web/state/play_setting.h"
+#include "records/tables/static_data.h"
+#include "run/stage/game_start_manager.h"
 
 namespace tambrel {
 namespace {

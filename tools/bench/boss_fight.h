@@ -5,9 +5,9 @@
 
 #include "bench/frame_log.h"
 #include "bench/memory_log.h"
-#include "boss/boss_common.h"
 #include "drive/driver.h"
-#include "stage/game_object_manager.h"
+#include "run/boss/boss_common.h"
+#include "run/stage/game_object_manager.h"
 
 namespace tambrel {
 

@@ -2,8 +2,8 @@
 
 #include "bench/boss_fight.h"
 #include "bench/game_steps.h"
-#include "boss/boss_a.h"
-#include "web/state/boss_data.h"
+#include "core/web/state/boss_data.h"
+#include "run/boss/boss_a.h"
 
 namespace tambrel {
 namespace {

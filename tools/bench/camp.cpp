@@ -7,17 +7,17 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_options.h"
 #include "bench/frame_log.h"
 #include "bench/game_steps.h"
+#include "core/app/game_options.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/account.h"
 #include "drive/driver.h"
 #include "drive/sign_in.h"
 #include "screens/lobby/camp/carousel_previews.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

@@ -8,12 +8,12 @@
 #include "bench/allocations.h"
 #include "bench/frame_log.h"
 #include "bench/game_steps.h"
+#include "core/web/state/game_data.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_popup_open_box.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "bench/boss_fight.h"
 #include "bench/game_steps.h"
-#include "boss/boss_d.h"
+#include "run/boss/boss_d.h"
 
 namespace tambrel {
 namespace {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "bench/game_steps.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/play_setting.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
-#include "resources/game_tables.h"
+#include "run/stage/game_play.h"
+#include "run/stage/game_start_manager.h"
 #include "screens/episode/dialogue_manager.h"
-#include "stage/game_play.h"
-#include "stage/game_start_manager.h"
-#include "web/state/game_data.h"
-#include "web/state/play_setting.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -9,6 +9,8 @@
 
 #include "bench/frame_log.h"
 #include "bench/game_steps.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
 #include "drive/account.h"
 #include "drive/driver.h"
 #include "drive/run.h"
@@ -16,8 +18,6 @@
 #include "engine/scene/single_instance.h"
 #include "engine/widgets/label.h"
 #include "screens/social/ui_popup_friend.h"
-#include "web/state/game_data.h"
-#include "web/state/game_user_data.h"
 
 namespace tambrel {
 namespace {

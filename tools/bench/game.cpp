@@ -22,7 +22,7 @@
 #include "drive/sign_in.h"
 #include "engine/input/key.h"
 #include "engine/platform/frame_pacer.h"
-#include "stage/game_play.h"
+#include "run/stage/game_play.h"
 
 namespace tambrel {
 namespace {

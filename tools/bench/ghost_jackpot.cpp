@@ -2,8 +2,8 @@
 
 #include "bench/boss_fight.h"
 #include "bench/game_steps.h"
-#include "boss/boss_b.h"
-#include "stage/game_play.h"
+#include "run/boss/boss_b.h"
+#include "run/stage/game_play.h"
 
 namespace tambrel {
 namespace {

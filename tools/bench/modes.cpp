@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene_manager.h"
 #include "bench/frame_log.h"
 #include "bench/game_steps.h"
 #include "bench/memory_log.h"
+#include "core/app/scene_manager.h"
+#include "core/web/state/episode_data.h"
 #include "drive/account.h"
 #include "drive/autoplay.h"
 #include "drive/driver.h"
@@ -16,11 +17,10 @@
 #include "drive/sign_in.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/scene/screen.h"
-#include "runner/player.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
-#include "stage/game_play.h"
-#include "web/state/episode_data.h"
 
 namespace tambrel {
 namespace {

@@ -17,8 +17,8 @@
 #include "drive/driver.h"
 #include "drive/sign_in.h"
 #include "engine/platform/frame_pacer.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 
 namespace tambrel {
 namespace {

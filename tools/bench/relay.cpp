@@ -21,14 +21,14 @@
 #include "drive/driver.h"
 #include "engine/base/json_record.h"
 #include "engine/base/strings.h"
-#include "socket/protocol/frame.h"
-#include "socket/protocol/messages.h"
-#include "socket/protocol/records.h"
-#include "web/records/guild_records.h"
-#include "web/records/run_records.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/signature.h"
-#include "web/records/social_records.h"
+#include "protocol/frame.h"
+#include "protocol/messages.h"
+#include "protocol/records.h"
+#include "records/guild_records.h"
+#include "records/run_records.h"
+#include "records/sign_in_records.h"
+#include "records/signature.h"
+#include "records/social_records.h"
 
 namespace tambrel {
 namespace {

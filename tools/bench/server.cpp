@@ -12,7 +12,7 @@
 #include "bench/server_client.h"
 #include "bench/server_process.h"
 #include "drive/driver.h"
-#include "web/records/run_records.h"
+#include "records/run_records.h"
 
 namespace tambrel {
 namespace {

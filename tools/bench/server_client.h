@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/base/json_record.h"
-#include "web/records/packet.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/signature.h"
+#include "records/packet.h"
+#include "records/sign_in_records.h"
+#include "records/signature.h"
 
 namespace tambrel {
 

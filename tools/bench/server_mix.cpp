@@ -15,8 +15,8 @@
 #include "bench/server_process.h"
 #include "drive/driver.h"
 #include "engine/base/random.h"
-#include "web/records/run_records.h"
-#include "web/records/social_records.h"
+#include "records/run_records.h"
+#include "records/social_records.h"
 
 namespace tambrel {
 namespace {

@@ -7,9 +7,9 @@
 #include <chrono>
 #include <string_view>
 
-#include "app/scene_manager.h"
 #include "bench/game_steps.h"
 #include "bench/memory_log.h"
+#include "core/app/scene_manager.h"
 #include "drive/driver.h"
 #include "drive/run.h"
 #include "drive/sign_in.h"
@@ -18,8 +18,8 @@
 #include "engine/scene/screen.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/pointer_router.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 
 namespace tambrel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "bench/boss_fight.h"
 #include "bench/game_steps.h"
-#include "boss/boss_f.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
+#include "run/boss/boss_f.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 
 namespace tambrel {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "drive/driver.h"
 #include "engine/base/strings.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/ad_offers.h"
 #include "server/game/calendar.h"
 #include "server/game/challenge.h"

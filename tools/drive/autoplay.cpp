@@ -10,14 +10,14 @@
 #include "drive/sight.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
-#include "hud/hud_parts.h"
-#include "hud/ui_game_play_common.h"
-#include "hud/ui_tutorial.h"
-#include "objects/hurdle.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
-#include "stage/map_data_manager.h"
-#include "stage/stage_clock.h"
+#include "run/hud/hud_parts.h"
+#include "run/hud/ui_game_play_common.h"
+#include "run/hud/ui_tutorial.h"
+#include "run/objects/hurdle.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
+#include "run/stage/map_data_manager.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/account.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "socket/socket_manager.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

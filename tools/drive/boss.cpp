@@ -1,11 +1,11 @@
 #include "drive/boss.h"
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
 #include "drive/account.h"
 #include "drive/driver.h"
 #include "drive/sign_in.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 
 namespace tambrel {
 

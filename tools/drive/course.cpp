@@ -1,11 +1,11 @@
 #include "drive/course.h"
 
+#include "core/resources/game_map_data.h"
 #include "drive/driver.h"
 #include "engine/base/strings.h"
 #include "pack/maps/maps.h"
 #include "pack/plan.h"
 #include "pack/source.h"
-#include "resources/game_map_data.h"
 
 namespace tambrel {
 namespace {

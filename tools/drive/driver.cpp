@@ -6,7 +6,8 @@
 #include <mutex>
 #include <thread>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/web/state/server_clock.h"
 #include "drive/essentials.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
@@ -18,11 +19,10 @@
 #include "engine/platform/http.h"
 #include "engine/platform/tcp.h"
 #include "engine/scene/time.h"
+#include "records/sign_in_records.h"
 #include "server/handlers/handlers.h"
 #include "server/local_server.h"
 #include "socket/socket_manager.h"
-#include "web/records/sign_in_records.h"
-#include "web/state/server_clock.h"
 
 namespace tambrel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <system_error>
 
-#include "app/essential_object_manager.h"
-#include "app/game_options.h"
+#include "core/app/essential_object_manager.h"
+#include "core/app/game_options.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/saved_assets.h"
 #include "engine/base/fault.h"
 #include "engine/base/files.h"
-#include "resources/resource_manager.h"
-#include "resources/saved_assets.h"
 
 namespace tambrel {
 

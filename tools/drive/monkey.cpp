@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
@@ -22,8 +24,6 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/pointer_router.h"
-#include "resources/text_data_manager.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/course.h"
 #include "drive/driver.h"
 #include "drive/sign_in.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
-#include "stage/game_start_manager.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/web_server/web_server.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
+#include "run/stage/game_start_manager.h"
 
 namespace tambrel {
 namespace {

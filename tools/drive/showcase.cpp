@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/essential_object_manager.h"
+#include "core/app/essential_object_manager.h"
 #include "drive/backdrop.h"
 #include "drive/essentials.h"
 #include "drive/sight.h"

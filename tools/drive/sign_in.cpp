@@ -6,18 +6,18 @@
 #include <optional>
 #include <string_view>
 
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
+#include "records/sign_in_records.h"
 #include "screens/lobby/lobby.h"
 #include "server/handlers/handlers.h"
 #include "shell/title/title.h"
-#include "web/records/sign_in_records.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

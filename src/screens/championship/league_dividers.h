@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "web/state/championship_ranking_list_data.h"
+#include "core/web/state/championship_ranking_list_data.h"
 
 namespace tambrel {
 

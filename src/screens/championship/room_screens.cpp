@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/web_server/web_server.h"
+#include "protocol/messages.h"
+#include "protocol/records.h"
+#include "run/stage/game_play.h"
+#include "run/stage/game_start_manager.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_match_loading.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
@@ -13,17 +21,9 @@
 #include "screens/social/ui_global_invite_game.h"
 #include "screens/social/ui_guild_chat_panel.h"
 #include "screens/social/ui_popup_inbox.h"
-#include "socket/protocol/messages.h"
-#include "socket/protocol/records.h"
 #include "socket/room_front_end.h"
 #include "socket/socket_handlers.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play.h"
-#include "stage/game_start_manager.h"
-#include "web/state/championship_party_data.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -3,27 +3,27 @@
 #include <algorithm>
 #include <string>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/battle_info_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/tables/battle_data.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/battle_data.h"
+#include "records/tables/static_data.h"
+#include "run/stage/launch/ui_start_ticket.h"
 #include "screens/championship/ui_battle_setting.h"
 #include "screens/championship/ui_content_battle_info.h"
 #include "screens/championship/ui_match_loading.h"
 #include "screens/lobby/lobby.h"
 #include "socket/socket_manager.h"
-#include "stage/launch/ui_start_ticket.h"
 #include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_split_timer.h"
 #include "ui/widgets/ui_widget_align_helper.h"
-#include "web/state/battle_info_data.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

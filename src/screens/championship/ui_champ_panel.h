@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/web/state/championship_ranking_list_data.h"
 #include "ui/windows/ui_panel_base.h"
-#include "web/state/championship_ranking_list_data.h"
 
 namespace tambrel {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/championship_party_data.h"
 #include "ui/windows/ui_panel_base.h"
-#include "web/state/championship_party_data.h"
 
 namespace tambrel {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <utility>
 
+#include "core/web/state/game_data.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/lobby/lobby.h"
 #include "socket/socket_manager.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

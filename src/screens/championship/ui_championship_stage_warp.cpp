@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/animation/tween.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "socket/socket_manager.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_page_button.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

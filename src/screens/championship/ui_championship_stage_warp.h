@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/resources/game_tables.h"
 #include "engine/scene/component.h"
-#include "resources/game_tables.h"
 
 namespace tambrel {
 

@@ -1,15 +1,15 @@
 #include "screens/championship/ui_championship_wating_user.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/animation/tween.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
 #include "screens/championship/ui_preview_championship_wating.h"
 #include "ui/widgets/ui_face.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/web/state/championship_party_data.h"
 #include "engine/scene/component.h"
-#include "web/state/championship_party_data.h"
 
 namespace tambrel {
 

@@ -3,14 +3,14 @@
 #include <chrono>
 #include <string>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/battle_info_data.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/tables/battle_data.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
-#include "web/state/battle_info_data.h"
-#include "web/state/game_data.h"
+#include "records/tables/battle_data.h"
+#include "records/tables/static_data.h"
 
 namespace tambrel {
 namespace {

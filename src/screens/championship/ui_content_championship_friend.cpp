@@ -1,16 +1,16 @@
 #include "screens/championship/ui_content_championship_friend.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
-#include "resources/game_tables.h"
-#include "resources/ui_util.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_face.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/web/state/championship_ranking_list_data.h"
 #include "ui/widgets/ui_content_base.h"
-#include "web/state/championship_ranking_list_data.h"
 
 namespace tambrel {
 

@@ -1,6 +1,6 @@
 #include "screens/championship/ui_content_championship_invite_friend.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"

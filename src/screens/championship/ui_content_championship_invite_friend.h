@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/web/state/game_user_data.h"
 #include "ui/widgets/ui_content_base.h"
-#include "web/state/game_user_data.h"
 
 namespace tambrel {
 

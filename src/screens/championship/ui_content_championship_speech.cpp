@@ -2,8 +2,8 @@
 
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "protocol/messages.h"
 #include "screens/lobby/lobby.h"
-#include "socket/protocol/messages.h"
 #include "socket/socket_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 

@@ -1,15 +1,15 @@
 #include "screens/championship/ui_league_champ.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/image.h"
-#include "resources/ui_util.h"
 #include "screens/championship/ui_league_emblem.h"
 #include "screens/championship/ui_popup_league_loading.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_tutorial.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

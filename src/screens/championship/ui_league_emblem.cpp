@@ -1,8 +1,8 @@
 #include "screens/championship/ui_league_emblem.h"
 
+#include "core/resources/ui_util.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/ui_util.h"
 
 namespace tambrel {
 

@@ -1,6 +1,6 @@
 #include "screens/championship/ui_league_select_panel.h"
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "screens/championship/ui_league_champ.h"
 #include "screens/championship/ui_league_thema.h"
 #include "ui/interval.h"

@@ -1,18 +1,18 @@
 #include "screens/championship/ui_league_thema.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/thema_run_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/championship/ui_popup_league_loading.h"
 #include "screens/lobby/lobby.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/thema_run_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

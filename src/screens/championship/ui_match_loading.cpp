@@ -4,17 +4,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
+#include "run/stage/game_play.h"
 #include "screens/championship/ui_match_loading_satellite.h"
 #include "screens/lobby/lobby.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/window_instance.h"

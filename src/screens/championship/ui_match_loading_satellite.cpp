@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/scene/time.h"
 
 namespace tambrel {

@@ -1,11 +1,11 @@
 #include "screens/championship/ui_popup_champ_room_info.h"
 
+#include "core/web/web_server/web_server.h"
 #include "engine/base/utf8.h"
 #include "engine/widgets/text_input.h"
 #include "socket/socket_manager.h"
 #include "ui/widgets/captions.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/game_options.h"
-#include "app/system_popup_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/ui_util.h"
 #include "ui/widgets/captions.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/web/state/game_data.h"
 #include "ui/windows/ui_popup_base.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

@@ -1,6 +1,6 @@
 #include "screens/championship/ui_preview_championship_wating.h"
 
-#include "runner/character_animation/character_animation.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "screens/lobby/voices.h"
 #include "ui/interval.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/math_datas.h"
-#include "runner/previews/ui_preview_base.h"
+#include "core/app/math_datas.h"
+#include "run/runner/previews/ui_preview_base.h"
 
 namespace tambrel {
 

@@ -1,13 +1,13 @@
 #include "screens/championship/ui_today_special_card.h"
 
-#include "app/platform/ad_mob_manager.h"
-#include "app/util.h"
+#include "core/app/platform/ad_mob_manager.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/ui_util.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,25 +2,25 @@
 
 #include <utility>
 
-#include "app/essential_object_manager.h"
+#include "core/app/essential_object_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture_image.h"
-#include "hud/ui_game_play_base.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/parsing.h"
-#include "runner/player.h"
+#include "records/tables/parsing.h"
+#include "run/hud/ui_game_play_base.h"
+#include "run/runner/player.h"
+#include "run/stage/effects/game_global_effect.h"
+#include "run/stage/game_play.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_dialogue_panel.h"
 #include "screens/episode/ui_preview_dialogue.h"
-#include "stage/effects/game_global_effect.h"
-#include "stage/game_play.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/time_object.h"
+#include "core/app/time_object.h"
 #include "engine/base/math.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/single_instance.h"
-#include "resources/tables/dialogue_rows.h"
+#include "records/tables/dialogue_rows.h"
 
 namespace tambrel {
 

@@ -1,16 +1,16 @@
 // Who stands where while a dialogue plays: the speakers in the windows, and on a running stage the runner and the NPCs.
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture_image.h"
-#include "objects/npc.h"
-#include "runner/character_animation/character_animation.h"
-#include "runner/player.h"
+#include "run/objects/npc.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/runner/player.h"
+#include "run/stage/effects/game_global_effect.h"
+#include "run/stage/effects/game_global_effect_manager.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/game_play.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_preview_dialogue.h"
-#include "stage/effects/game_global_effect.h"
-#include "stage/effects/game_global_effect_manager.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_object_manager.h"
-#include "stage/game_play.h"
 
 namespace tambrel {
 namespace {

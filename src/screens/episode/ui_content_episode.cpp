@@ -3,17 +3,17 @@
 #include <cmath>
 #include <string>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/text_data_manager.h"
 #include "screens/episode/ui_episode_panel.h"
 #include "screens/lobby/lobby.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

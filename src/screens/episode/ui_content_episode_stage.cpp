@@ -3,17 +3,17 @@
 #include <string_view>
 #include <utility>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/episode_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/static_data.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/episode_data.h"
 
 namespace tambrel {
 namespace {

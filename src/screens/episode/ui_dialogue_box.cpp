@@ -2,14 +2,14 @@
 
 #include <optional>
 
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/utf8.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/typewriter.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
-#include "web/state/game_data.h"
+#include "records/tables/parsing.h"
 
 namespace tambrel {
 namespace {

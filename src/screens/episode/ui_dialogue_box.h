@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/time_object.h"
+#include "core/app/time_object.h"
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
-#include "resources/tables/dialogue_rows.h"
+#include "records/tables/dialogue_rows.h"
 
 namespace tambrel {
 

@@ -2,7 +2,10 @@
 
 #include <utility>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_play_data.h"
 #include "engine/assets/assets.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
@@ -12,16 +15,13 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
+#include "run/stage/game_background.h"
+#include "run/stage/game_play.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/lobby/lobby.h"
-#include "stage/game_background.h"
-#include "stage/game_play.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
-#include "resources/tables/dialogue_rows.h"
+#include "records/tables/dialogue_rows.h"
 
 namespace tambrel {
 

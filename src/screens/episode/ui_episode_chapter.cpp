@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "app/audio/audio_manager.h"
-#include "app/game_options.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/game_options.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/static_data.h"
 #include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter_actor.h"
 #include "screens/episode/ui_episode_chapter_reward.h"
@@ -25,7 +26,6 @@
 #include "screens/shop/ui_global_open_card.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/episode_data.h"
+#include "core/web/state/play_setting.h"
 #include "ui/widgets/ui_moving_panel.h"
-#include "web/state/episode_data.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

@@ -4,15 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/node_space.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/parsing.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/episode/ui_episode_panel.h"
 #include "screens/episode/ui_episode_total_reward.h"
@@ -20,8 +22,6 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_popup_tooltip.h"
-#include "web/state/episode_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

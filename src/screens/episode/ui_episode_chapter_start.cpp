@@ -1,19 +1,19 @@
 // Starting the selected stage: its lobby dialogues, the start request, and then either the end of a story stage in
 // the lobby or the run behind the cube transition.
 
-#include "app/platform/apps_flyer_manager.h"
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/static_data.h"
+#include "records/tables/parsing.h"
+#include "records/tables/static_data.h"
+#include "run/stage/game_start_manager.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/lobby/lobby.h"
-#include "stage/game_start_manager.h"
 #include "ui/currency/ui_global_currency.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 
 namespace tambrel {

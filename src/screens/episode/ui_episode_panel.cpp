@@ -4,23 +4,23 @@
 #include <optional>
 #include <string_view>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/ui_root.h"
-#include "resources/game_tables.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/parsing.h"
+#include "records/tables/static_data.h"
 #include "screens/episode/ui_content_episode.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/lobby/lobby.h"
 #include "ui/interval.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/ui_util.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/parsing.h"
-#include "resources/ui_util.h"
+#include "records/tables/parsing.h"
 
 namespace tambrel {
 namespace {

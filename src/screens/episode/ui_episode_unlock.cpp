@@ -2,28 +2,28 @@
 
 #include <utility>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/ordered_map.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/price_data.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/tables/parsing.h"
+#include "records/tables/price_data.h"
+#include "records/tables/static_data.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/episode/ui_episode_total_reward.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/episode_data.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/layers.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/layers.h"
 #include "screens/lobby/lobby.h"
 
 namespace tambrel {

@@ -1,19 +1,19 @@
 #include "screens/episode/ui_preview_dialogue.h"
 
-#include "app/audio/audio_manager.h"
-#include "app/scene_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/app/util.h"
+#include "core/web/state/game_data.h"
 #include "engine/render/sprite.h"
 #include "engine/widgets/widget.h"
-#include "runner/character_animation/character_animation.h"
-#include "runner/player.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/runner/player.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/game_play.h"
+#include "run/stage/map_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/run/lobby_game.h"
 #include "screens/lobby/voices.h"
-#include "stage/game_object_manager.h"
-#include "stage/game_play.h"
-#include "stage/map_data_manager.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runner/previews/ui_preview_base.h"
+#include "run/runner/previews/ui_preview_base.h"
 
 namespace tambrel {
 

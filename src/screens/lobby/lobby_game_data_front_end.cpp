@@ -1,12 +1,12 @@
 #include <utility>
 
+#include "core/web/front_end_slot.h"
+#include "core/web/state/game_data_front_end.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_panel.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/front_end_slot.h"
-#include "web/state/game_data_front_end.h"
 
 namespace tambrel {
 namespace {

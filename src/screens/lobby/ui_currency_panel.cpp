@@ -5,12 +5,16 @@
 #include <string_view>
 #include <utility>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/mission_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_menu.h"
 #include "screens/meta/ui_popup_mission.h"
@@ -19,10 +23,6 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_popup_tooltip.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/mission_manager.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

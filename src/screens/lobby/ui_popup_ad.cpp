@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/movie_library.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/movie_library.h"
-#include "resources/text_data_manager.h"
 #include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_photo_downloader.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/tables/prompt_rows.h"
+#include "records/tables/prompt_rows.h"
 #include "ui/windows/ui_popup_base.h"
 
 namespace tambrel {

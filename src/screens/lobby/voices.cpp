@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
 #include "engine/base/format.h"
 #include "screens/lobby/lobby.h"
 

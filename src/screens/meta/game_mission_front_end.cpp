@@ -1,13 +1,13 @@
 #include <utility>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/web/front_end_slot.h"
+#include "core/web/state/mission_front_end.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_global_mission_receptible.h"
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 #include "screens/meta/ui_popup_mission.h"
 #include "screens/meta/ui_popup_tutorial.h"
-#include "web/front_end_slot.h"
-#include "web/state/mission_front_end.h"
 
 namespace tambrel {
 namespace {

@@ -1,17 +1,17 @@
 #include "screens/meta/ui_content_event.h"
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/event_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_menu.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/event_data.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
 
 namespace tambrel {
 namespace {

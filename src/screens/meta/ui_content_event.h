@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "web/records/offer_payloads.h"
+#include "records/offer_payloads.h"
 
 namespace tambrel {
 

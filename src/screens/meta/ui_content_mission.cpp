@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_data.h"
+#include "core/web/state/mission_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/scene/time.h"
@@ -11,10 +18,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/text_pairs.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/tables/text_pairs.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_menu.h"
 #include "screens/shop/ui_global_open_card.h"
@@ -24,10 +28,6 @@
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_data.h"
-#include "web/state/mission_manager.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

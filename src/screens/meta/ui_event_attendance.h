@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/web/state/daily_reward_events.h"
 #include "engine/scene/component.h"
-#include "web/state/daily_reward_events.h"
 
 namespace tambrel {
 

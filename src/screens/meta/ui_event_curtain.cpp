@@ -1,9 +1,9 @@
 #include "screens/meta/ui_event_curtain.h"
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/episode/dialogue_manager.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"

@@ -1,8 +1,8 @@
 #include "screens/meta/ui_event_image.h"
 
+#include "core/resources/text_data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_menu.h"
 #include "screens/meta/ui_popup_event.h"

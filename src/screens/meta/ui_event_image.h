@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "web/records/offer_payloads.h"
+#include "records/offer_payloads.h"
 
 namespace tambrel {
 

@@ -1,12 +1,17 @@
 #include "screens/meta/ui_event_mission.h"
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/shop_records.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_menu.h"
 #include "screens/meta/ui_content_event_mission.h"
@@ -21,11 +26,6 @@
 #include "ui/widgets/ui_timer.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/shop_records.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_manager.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/mission_data.h"
+#include "core/web/state/mission_event_data.h"
 #include "engine/scene/component.h"
-#include "web/state/mission_data.h"
-#include "web/state/mission_event_data.h"
 
 namespace tambrel {
 

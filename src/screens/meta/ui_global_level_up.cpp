@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/platform/apps_flyer_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/typewriter.h"
-#include "resources/game_tables.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_share_screen_shot.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,17 +1,17 @@
 #include "screens/meta/ui_global_mission_receptible.h"
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/mission_manager.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
 #include "screens/meta/ui_popup_event.h"
 #include "screens/meta/ui_popup_mission.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/mission_manager.h"
 
 namespace tambrel {
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/web/state/mission_data.h"
 #include "ui/windows/ui_global_base.h"
-#include "web/state/mission_data.h"
 
 namespace tambrel {
 

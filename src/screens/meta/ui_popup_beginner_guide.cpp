@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "app/platform/pelvane_manager.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/practice_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/scene/world_state.h"
-#include "resources/game_tables.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/tables/parsing.h"
+#include "records/tables/static_data.h"
 #include "screens/meta/ui_content_beginner_guide.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_recycle_scroll.h"
-#include "web/state/boss_data.h"
-#include "web/state/episode_data.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/practice_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

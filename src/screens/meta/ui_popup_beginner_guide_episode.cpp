@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/game_options.h"
-#include "app/platform/apps_flyer_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/apps_flyer_manager.h"
 #include "engine/widgets/label.h"
 #include "screens/episode/ui_episode_chapter.h"
 #include "screens/lobby/lobby.h"

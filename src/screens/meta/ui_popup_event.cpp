@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/event_data.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/parsing.h"
 #include "screens/meta/ui_content_event.h"
 #include "screens/meta/ui_event_attendance.h"
 #include "screens/meta/ui_event_curtain.h"
 #include "screens/meta/ui_event_image.h"
 #include "screens/meta/ui_event_mission.h"
-#include "web/state/event_data.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "records/offer_payloads.h"
 #include "ui/windows/ui_popup_base.h"
-#include "web/records/offer_payloads.h"
 
 namespace tambrel {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/math_datas.h"
-#include "app/system_popup_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/math_datas.h"
+#include "core/app/system_popup_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/effects/particle_emitter.h"
@@ -15,7 +16,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/slider.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "ui/currency/ui_reward.h"
 #include "ui/effects/ui_effect.h"

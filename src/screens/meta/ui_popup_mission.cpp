@@ -2,11 +2,14 @@
 
 #include <utility>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_content_mission.h"
 #include "screens/shop/ui_global_open_card.h"
@@ -16,9 +19,6 @@
 #include "ui/widgets/ui_recycle_scroll.h"
 #include "ui/widgets/ui_timer.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_manager.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/mission_data.h"
 #include "engine/base/math.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/windows/ui_popup_base.h"
-#include "web/state/mission_data.h"
 
 namespace tambrel {
 

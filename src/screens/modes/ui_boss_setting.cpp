@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
-#include "app/game_options.h"
-#include "resources/tables/stage_rows.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
+#include "core/app/game_options.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "records/tables/stage_rows.h"
 
 namespace tambrel {
 namespace {

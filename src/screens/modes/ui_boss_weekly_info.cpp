@@ -1,10 +1,10 @@
 #include "screens/modes/ui_boss_weekly_info.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 
 namespace tambrel {
 namespace {

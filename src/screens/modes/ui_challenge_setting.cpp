@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/game_options.h"
-#include "resources/tables/stage_rows.h"
-#include "web/state/game_data.h"
+#include "core/app/game_options.h"
+#include "core/web/state/game_data.h"
+#include "records/tables/stage_rows.h"
 
 namespace tambrel {
 namespace {

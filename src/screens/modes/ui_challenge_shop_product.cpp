@@ -3,11 +3,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_challenge_shop.h"
 #include "screens/shop/ui_popup_open_box.h"
@@ -17,8 +19,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_popup_tooltip.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

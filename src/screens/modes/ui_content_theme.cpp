@@ -3,18 +3,18 @@
 #include <string>
 #include <utility>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_face.h"
-#include "web/state/game_data.h"
-#include "web/state/game_user_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

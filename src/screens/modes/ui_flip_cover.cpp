@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/widgets/image.h"
 #include "ui/interval.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
 #include "screens/lobby/lobby.h"

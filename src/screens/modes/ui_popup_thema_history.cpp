@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/thema_run_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_thema_panel.h"
 #include "ui/currency/ui_global_currency.h"
@@ -15,9 +18,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/game_data.h"
-#include "web/state/thema_run_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -3,13 +3,13 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <utility>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/practice_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/modes/ui_flip_cover.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/practice_data.h"
 
 namespace tambrel {
 namespace {

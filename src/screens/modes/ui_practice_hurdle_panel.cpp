@@ -2,28 +2,28 @@
 
 #include <string_view>
 
-#include "app/math_datas.h"
-#include "app/scene_manager.h"
+#include "core/app/math_datas.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/practice_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/static_data.h"
+#include "run/stage/game_start_manager.h"
 #include "screens/modes/ui_practice_mission.h"
 #include "screens/modes/ui_practice_npc.h"
 #include "screens/modes/ui_practice_tab.h"
-#include "stage/game_start_manager.h"
 #include "ui/interval.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_play_movie.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/state/practice_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

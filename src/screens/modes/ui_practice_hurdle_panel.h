@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/play_setting.h"
 #include "screens/lobby/lobby.h"
 #include "ui/windows/ui_panel_base.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 

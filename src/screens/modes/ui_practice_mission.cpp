@@ -1,13 +1,13 @@
 #include "screens/modes/ui_practice_mission.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/practice_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/tables/stage_rows.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
-#include "web/state/practice_data.h"
+#include "records/tables/stage_rows.h"
 
 namespace tambrel {
 namespace {

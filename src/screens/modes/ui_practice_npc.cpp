@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/voices.h"
 #include "screens/shop/shop_previews.h"
 

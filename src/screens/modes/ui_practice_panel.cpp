@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
 #include "screens/lobby/lobby.h"
@@ -10,7 +11,6 @@
 #include "screens/modes/ui_practice_button.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_widget_align_helper.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/practice_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
-#include "web/state/practice_data.h"
+#include "records/tables/static_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/game_options.h"
-#include "app/math_datas.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/math_datas.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_popup_special_loading.h"
 #include "screens/modes/ui_special_button.h"
@@ -15,9 +18,6 @@
 #include "ui/interval.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -1,21 +1,21 @@
 // What each of the hub's three buttons shows once unlocked, and where it leads.
 #include <cstdint>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
+#include "core/resources/descriptions.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/battle_info_data.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/practice_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/descriptions.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_special_button.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/battle_info_data.h"
-#include "web/state/boss_data.h"
-#include "web/state/game_data.h"
-#include "web/state/practice_data.h"
 
 namespace tambrel {
 namespace {

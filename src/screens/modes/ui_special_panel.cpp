@@ -1,12 +1,15 @@
 #include "screens/modes/ui_special_panel.h"
 
-#include "app/audio/audio_manager.h"
-#include "app/math_datas.h"
-#include "app/platform/ad_mob_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/math_datas.h"
+#include "core/app/platform/ad_mob_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/ui_special_button.h"
 #include "ui/currency/ui_global_currency.h"
@@ -14,9 +17,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
 #include "ui/widgets/ui_widget_align_helper.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

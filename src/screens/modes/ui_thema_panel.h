@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/web/state/championship_ranking_list_data.h"
+#include "records/popup_payload.h"
 #include "ui/windows/ui_panel_base.h"
-#include "web/records/popup_payload.h"
-#include "web/state/championship_ranking_list_data.h"
 
 namespace tambrel {
 

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "app/game_options.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
+#include "core/app/game_options.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

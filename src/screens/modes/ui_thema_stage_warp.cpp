@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
 #include "screens/lobby/lobby.h"
 #include "socket/socket_manager.h"
 #include "ui/effects/ui_effect.h"

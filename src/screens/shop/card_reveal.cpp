@@ -1,8 +1,8 @@
 // A run's box shows its cards on the shop's card screen.
 
-#include "stage/scenery/card_reveal.h"
+#include "run/stage/scenery/card_reveal.h"
+#include "core/web/state/game_data.h"
 #include "screens/shop/ui_global_open_card.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

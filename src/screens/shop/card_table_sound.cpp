@@ -1,9 +1,9 @@
 #include "screens/shop/card_table_sound.h"
 
-#include "app/audio/audio_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "run/stage/game_play.h"
 #include "screens/lobby/lobby.h"
-#include "stage/game_play.h"
 
 namespace tambrel {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/shop/shop_previews.h"
 
-#include "resources/game_tables.h"
+#include "core/resources/game_tables.h"
 #include "screens/lobby/voices.h"
 
 namespace tambrel {

@@ -1,11 +1,11 @@
 #include "screens/shop/shop_product.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/ui_util.h"
 #include "engine/base/format.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/price_data.h"
-#include "resources/tables/text_pairs.h"
-#include "resources/ui_util.h"
+#include "records/tables/parsing.h"
+#include "records/tables/price_data.h"
+#include "records/tables/text_pairs.h"
 #include "screens/lobby/lobby.h"
 #include "ui/effects/ui_effect.h"
 

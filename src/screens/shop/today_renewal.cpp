@@ -2,12 +2,12 @@
 
 #include <chrono>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_panel.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

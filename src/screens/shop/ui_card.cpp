@@ -2,17 +2,17 @@
 
 #include <utility>
 
+#include "core/resources/resource_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/ui_util.h"
-#include "runner/previews/render_texture_manager.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
+#include "run/runner/previews/render_texture_manager.h"
 
 namespace tambrel {
 namespace {

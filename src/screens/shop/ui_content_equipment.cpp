@@ -1,11 +1,11 @@
 #include "screens/shop/ui_content_equipment.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
 #include "screens/lobby/camp/ui_global_equipment_info.h"
 #include "ui/widgets/ui_custom_button.h"
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/web/state/equipment_data.h"
 #include "engine/scene/component.h"
-#include "web/state/equipment_data.h"
 
 namespace tambrel {
 

@@ -1,7 +1,7 @@
 #include "screens/shop/ui_costume_rarity.h"
 
+#include "core/resources/game_tables.h"
 #include "engine/widgets/image.h"
-#include "resources/game_tables.h"
 
 namespace tambrel {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 #include "ui/windows/ui_global_base.h"
 
 namespace tambrel {

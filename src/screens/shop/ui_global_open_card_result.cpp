@@ -3,7 +3,10 @@
 #include <cmath>
 #include <utility>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/open_box_result_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -12,7 +15,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/ui_util.h"
 #include "screens/shop/card_table_sound.h"
 #include "screens/shop/ui_card.h"
 #include "screens/shop/ui_costume_rarity.h"
@@ -21,8 +23,6 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,28 +3,28 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/game_options.h"
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/open_box_result_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
-#include "runner/previews/render_texture_manager.h"
+#include "run/runner/previews/render_texture_manager.h"
+#include "run/stage/game_play.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_content_equipment.h"
 #include "screens/shop/ui_costume_rarity.h"
-#include "stage/game_play.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_share_screen_shot.h"
 #include "ui/widgets/ui_widget_align_helper.h"
-#include "web/state/game_data.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/costume_data.h"
+#include "core/web/state/equipment_data.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/task.h"
 #include "ui/windows/ui_global_base.h"
-#include "web/state/costume_data.h"
-#include "web/state/equipment_data.h"
 
 namespace tambrel {
 

@@ -5,7 +5,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/math.h"
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 #include "ui/widgets/hold_repeat.h"
 #include "ui/windows/ui_popup_base.h"
 

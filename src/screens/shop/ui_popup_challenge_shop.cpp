@@ -1,9 +1,9 @@
 #include "screens/shop/ui_popup_challenge_shop.h"
 
+#include "core/web/state/game_data.h"
 #include "engine/widgets/label.h"
 #include "screens/modes/ui_challenge_shop_product.h"
 #include "ui/widgets/captions.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

@@ -2,22 +2,22 @@
 
 #include <chrono>
 
-#include "app/platform/ad_mob_manager.h"
-#include "app/util.h"
+#include "core/app/platform/ad_mob_manager.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/animation/skeleton.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "ui/widgets/captions.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "resources/tables/championship_rows.h"
+#include "records/tables/championship_rows.h"
 #include "ui/windows/ui_popup_base.h"
 
 namespace tambrel {

@@ -1,7 +1,7 @@
 #include "screens/shop/ui_popup_not_enough_card.h"
 
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_card_trade.h"
 

@@ -4,15 +4,18 @@
 #include <iterator>
 #include <string_view>
 
-#include "app/audio/audio_manager.h"
-#include "app/essential_object_manager.h"
-#include "app/math_datas.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/essential_object_manager.h"
+#include "core/app/math_datas.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/open_box_result_data.h"
 #include "engine/base/format.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/shop_previews.h"
 #include "screens/shop/ui_global_open_card.h"
@@ -23,9 +26,6 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/grow_pool.h"
 #include "ui/interval.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/open_box_result_data.h"
 
 namespace tambrel {
 namespace {

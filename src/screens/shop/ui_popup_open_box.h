@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 #include "ui/box/box_type.h"
 #include "ui/box/kick_coin_data.h"
 #include "ui/box/ui_bounce_coin.h"

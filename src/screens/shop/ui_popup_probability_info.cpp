@@ -2,8 +2,16 @@
 
 #include <utility>
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/prob_info_data.h"
+#include "core/web/state/select_box_event_data.h"
 #include "engine/base/log.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/grid.h"
@@ -12,17 +20,9 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/table.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "ui/box/ui_box_animation.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/prob_info_data.h"
-#include "web/state/select_box_event_data.h"
 
 namespace tambrel {
 namespace {

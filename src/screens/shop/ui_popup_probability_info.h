@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/task.h"
-#include "resources/tables/shop_rows.h"
+#include "records/tables/shop_rows.h"
 #include "ui/windows/ui_popup_base.h"
 
 namespace tambrel {

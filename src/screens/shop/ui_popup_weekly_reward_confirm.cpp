@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 

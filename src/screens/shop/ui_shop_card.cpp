@@ -1,7 +1,7 @@
 #include "screens/shop/ui_shop_card.h"
 
+#include "core/web/state/game_data.h"
 #include "screens/shop/ui_shop_card_product.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

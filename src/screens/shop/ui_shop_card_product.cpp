@@ -4,11 +4,13 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/shop/shop_product.h"
 #include "screens/shop/ui_global_open_card.h"
 #include "screens/shop/ui_popup_open_box.h"
@@ -17,8 +19,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

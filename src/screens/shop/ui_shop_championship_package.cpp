@@ -1,18 +1,18 @@
 #include "screens/shop/ui_shop_championship_package.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/format.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_championship_package.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
+#include "records/shop_records.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_global_unlock.h"
 #include "ui/interval.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/records/shop_records.h"
-#include "web/state/game_data.h"
-#include "web/state/open_box_result_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

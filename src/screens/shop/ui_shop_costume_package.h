@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/offer_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
-#include "web/state/offer_events.h"
 
 namespace tambrel {
 

@@ -1,10 +1,10 @@
 #include "screens/shop/ui_shop_equipment.h"
 
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "screens/shop/today_renewal.h"
 #include "screens/shop/ui_shop_card_product.h"
 #include "screens/shop/ui_shop_today_product.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

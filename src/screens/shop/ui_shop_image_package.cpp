@@ -1,14 +1,14 @@
 #include "screens/shop/ui_shop_image_package.h"
 
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/offer_events.h"
 #include "engine/base/log.h"
 #include "engine/base/untrusted.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/ui_photo_downloader.h"
-#include "web/state/game_data.h"
-#include "web/state/offer_events.h"
 
 namespace tambrel {
 

@@ -1,9 +1,9 @@
 #include "screens/shop/ui_shop_npc.h"
 
+#include "core/resources/text_data_manager.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/voices.h"
 #include "screens/shop/shop_previews.h"
 

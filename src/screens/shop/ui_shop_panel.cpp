@@ -5,14 +5,18 @@
 #include <iterator>
 #include <string_view>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/offer_events.h"
+#include "core/web/state/select_box_event_data.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
-#include "runner/previews/render_texture_manager.h"
+#include "run/runner/previews/render_texture_manager.h"
 #include "screens/shop/ui_shop_card.h"
 #include "screens/shop/ui_shop_championship_package.h"
 #include "screens/shop/ui_shop_costume_box.h"
@@ -27,10 +31,6 @@
 #include "screens/shop/ui_shop_today.h"
 #include "screens/shop/ui_shop_weekly_reward.h"
 #include "ui/widgets/ui_custom_grid.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/state/offer_events.h"
-#include "web/state/select_box_event_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 
 namespace tambrel {
 

@@ -2,8 +2,17 @@
 
 #include <algorithm>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
+#include "core/resources/descriptions.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/state/select_box_event_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/render/renderer.h"
@@ -12,13 +21,9 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/descriptions.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/price_data.h"
-#include "resources/tables/shop_rows.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/shop_records.h"
+#include "records/tables/price_data.h"
+#include "records/tables/shop_rows.h"
 #include "screens/lobby/camp/ui_popup_experience.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/shop_previews.h"
@@ -31,11 +36,6 @@
 #include "ui/widgets/ui_timer.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/shop_records.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
-#include "web/state/select_box_event_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

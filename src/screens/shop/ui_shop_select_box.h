@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/costume_data.h"
 #include "engine/scene/callback.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
 #include "ui/widgets/ui_content_base.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/costume_data.h"
 
 namespace tambrel {
 

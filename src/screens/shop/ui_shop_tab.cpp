@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "app/util.h"
+#include "core/app/util.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include "engine/base/format.h"
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/ui_root.h"
-#include "resources/text_data_manager.h"
 #include "screens/shop/today_renewal.h"
 #include "screens/shop/ui_shop_today_product.h"
 #include "ui/widgets/ui_custom_grid.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

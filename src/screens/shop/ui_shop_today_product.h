@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 
 namespace tambrel {
 

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/text_pairs.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/shop_records.h"
+#include "records/tables/parsing.h"
+#include "records/tables/text_pairs.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_weekly_reward_confirm.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/records/shop_records.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/web/state/guild_member_data.h"
+#include "core/web/state/mission_data.h"
 #include "engine/base/format.h"
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
-#include "resources/tables/parsing.h"
-#include "web/state/guild_member_data.h"
-#include "web/state/mission_data.h"
+#include "records/tables/parsing.h"
 
 namespace tambrel {
 

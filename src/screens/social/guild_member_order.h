@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "web/state/guild_member_data.h"
+#include "core/web/state/guild_member_data.h"
 
 namespace tambrel {
 

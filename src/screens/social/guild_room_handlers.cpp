@@ -4,7 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "resources/text_data_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/chat_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
+#include "protocol/messages.h"
+#include "run/stage/game_play.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_match_loading.h"
@@ -14,15 +20,9 @@
 #include "screens/social/ui_guild_chat_panel.h"
 #include "screens/social/ui_guild_info.h"
 #include "screens/social/ui_guild_panel.h"
-#include "socket/protocol/messages.h"
 #include "socket/socket_handlers.h"
 #include "socket/socket_manager.h"
-#include "stage/game_play.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/chat_data.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

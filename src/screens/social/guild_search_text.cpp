@@ -1,8 +1,8 @@
 #include "screens/social/guild_search_text.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/text/markup.h"
-#include "resources/text_data_manager.h"
 #include "ui/windows/ui_system_popup.h"
 
 namespace tambrel {

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "socket/socket_manager.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,14 +1,14 @@
 #include "screens/social/ui_content_guild.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "screens/social/ui_popup_guild_profile.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/chat_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_member_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/strings.h"
 #include "engine/scene/time.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/tables/parsing.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_chat_timer.h"
 #include "screens/social/ui_content_friend.h"
@@ -21,11 +26,6 @@
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_face.h"
-#include "web/state/chat_data.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_member_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/social/ui_content_guild_icon.h"
 
+#include "core/web/state/guild_data.h"
 #include "engine/widgets/image.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "core/web/state/guild_member_data.h"
 #include "ui/widgets/ui_content_base.h"
-#include "web/state/guild_member_data.h"
 
 namespace tambrel {
 

@@ -1,6 +1,11 @@
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/message_data.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
-#include "resources/tables/parsing.h"
+#include "records/tables/parsing.h"
 #include "screens/shop/ui_global_unlock.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "screens/social/ui_content_inbox.h"
@@ -10,11 +15,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_face.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/state/message_data.h"
-#include "web/state/open_box_result_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -1,15 +1,15 @@
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/message_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/social/ui_content_inbox.h"
 #include "screens/social/ui_popup_guild_profile.h"
 #include "screens/social/ui_popup_inbox.h"
 #include "socket/socket_manager.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/message_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

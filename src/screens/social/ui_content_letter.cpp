@@ -1,8 +1,11 @@
-#include "app/platform/ad_mob_manager.h"
+#include "core/app/platform/ad_mob_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/message_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_content_inbox.h"
 #include "screens/social/ui_popup_inbox.h"
@@ -10,9 +13,6 @@
 #include "ui/currency/ui_reward.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/message_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -1,15 +1,15 @@
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/message_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_content_inbox.h"
 #include "screens/social/ui_popup_inbox.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/currency/ui_reward.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/message_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -1,10 +1,10 @@
 #include "screens/social/ui_content_user_profile_score_bonus.h"
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 
 namespace tambrel {
 namespace {

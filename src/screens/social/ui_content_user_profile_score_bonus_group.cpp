@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/social/ui_content_user_profile_score_bonus.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_custom_toggle.h"

@@ -2,16 +2,16 @@
 
 #include <vector>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "socket/socket_manager.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/slide.h"
 #include "ui/widgets/ui_face.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

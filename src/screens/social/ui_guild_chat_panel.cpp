@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "app/essential_object_manager.h"
-#include "app/math_datas.h"
-#include "app/system_popup_manager.h"
-#include "app/util.h"
+#include "core/app/essential_object_manager.h"
+#include "core/app/math_datas.h"
+#include "core/app/system_popup_manager.h"
+#include "core/app/util.h"
+#include "core/web/state/chat_data.h"
+#include "core/web/state/game_data.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
@@ -28,8 +30,6 @@
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/widgets/ui_moving_panel.h"
-#include "web/state/chat_data.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

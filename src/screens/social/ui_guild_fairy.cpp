@@ -2,18 +2,23 @@
 
 #include <cmath>
 
-#include "app/audio/audio_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/util.h"
+#include "core/resources/descriptions.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_fairy_data.h"
+#include "core/web/state/guild_member_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/descriptions.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/camp/carousel_previews.h"
 #include "screens/lobby/camp/ui_circle_scroll.h"
 #include "screens/lobby/lobby.h"
@@ -23,11 +28,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_page_dot.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_fairy_data.h"
-#include "web/state/guild_member_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

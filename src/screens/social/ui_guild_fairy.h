@@ -7,7 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 
 namespace tambrel {
 

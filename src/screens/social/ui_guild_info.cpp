@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/guild_member_order.h"
 #include "screens/social/ui_content_guild_member.h"
@@ -19,9 +22,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_recycle_scroll.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

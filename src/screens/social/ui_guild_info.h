@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/web/state/guild_member_data.h"
 #include "engine/scene/component.h"
-#include "web/state/guild_member_data.h"
 
 namespace tambrel {
 

@@ -1,11 +1,15 @@
 #include "screens/social/ui_guild_mission.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_member_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 #include "screens/social/ui_content_guild_mission.h"
@@ -14,10 +18,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_recycle_scroll.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_member_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/web/state/mission_data.h"
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
-#include "resources/tables/price_data.h"
-#include "web/state/mission_data.h"
+#include "records/tables/price_data.h"
 
 namespace tambrel {
 

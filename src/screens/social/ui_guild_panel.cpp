@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_guild_fairy.h"
 #include "screens/social/ui_guild_info.h"
@@ -12,9 +15,6 @@
 #include "screens/social/ui_guild_tab.h"
 #include "screens/social/ui_guild_weekly.h"
 #include "ui/widgets/captions.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -1,9 +1,14 @@
 #include "screens/social/ui_popup_friend.h"
 
-#include "app/game_options.h"
-#include "app/platform/apps_flyer_manager.h"
-#include "app/platform/native_share_manager.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/platform/native_share_manager.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/text/markup.h"
@@ -11,8 +16,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
 #include "screens/social/ui_content_friend.h"
 #include "screens/social/ui_popup_running_partner.h"
 #include "screens/social/ui_popup_user_profile.h"
@@ -26,9 +29,6 @@
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_popup_tooltip.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/game_user_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
-#include "app/audio/audio_manager.h"
-#include "app/math_datas.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/math_datas.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_fairy_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer_listener.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_guild_panel.h"
 #include "ui/currency/ui_global_currency.h"
@@ -17,10 +21,6 @@
 #include "ui/interval.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_fairy_data.h"
-#include "web/state/object_base_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

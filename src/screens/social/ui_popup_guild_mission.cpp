@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_member_data.h"
+#include "core/web/state/mission_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/guild_contribution.h"
 #include "screens/social/ui_content_guild_contribution.h"
@@ -18,10 +22,6 @@
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_recycle_scroll.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_member_data.h"
-#include "web/state/mission_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

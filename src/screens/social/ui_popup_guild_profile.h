@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/web/state/guild_member_data.h"
 #include "ui/windows/ui_popup_base.h"
-#include "web/state/guild_member_data.h"
 
 namespace tambrel {
 

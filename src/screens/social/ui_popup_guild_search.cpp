@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
 #include "screens/social/guild_search_text.h"
 #include "screens/social/ui_content_guild.h"
 #include "screens/social/ui_popup_guild_setting.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_recycle_scroll.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

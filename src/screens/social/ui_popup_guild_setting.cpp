@@ -1,6 +1,10 @@
 #include "screens/social/ui_popup_guild_setting.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/random.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/center_on_child.h"
@@ -8,7 +12,6 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_content_guild_icon.h"
 #include "screens/social/ui_guild_chat_panel.h"
@@ -18,9 +21,6 @@
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_page_button.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

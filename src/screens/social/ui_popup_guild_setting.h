@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 #include "ui/windows/ui_popup_base.h"
 
 namespace tambrel {

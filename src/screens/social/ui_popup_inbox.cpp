@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/message_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/lobby/lobby.h"
@@ -13,9 +16,6 @@
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/game_data.h"
-#include "web/state/message_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -1,20 +1,20 @@
 #include "screens/social/ui_popup_running_partner.h"
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/center_on_child.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/text_data_manager.h"
 #include "screens/social/ui_content_friend.h"
 #include "screens/social/ui_popup_friend.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_face.h"
-#include "web/state/game_data.h"
-#include "web/state/game_user_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

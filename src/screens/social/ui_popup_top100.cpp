@@ -1,15 +1,15 @@
 #include "screens/social/ui_popup_top100.h"
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/guild_data.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/social/ui_content_friend.h"
 #include "screens/social/ui_content_guild.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/widgets/ui_recycle_scroll.h"
-#include "web/state/game_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 namespace {

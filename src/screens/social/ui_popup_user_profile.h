@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "resources/tables/object_rows.h"
+#include "core/web/state/game_user_data.h"
+#include "records/tables/object_rows.h"
 #include "screens/social/ui_content_friend.h"
 #include "ui/windows/ui_popup_base.h"
-#include "web/state/game_user_data.h"
 
 namespace tambrel {
 

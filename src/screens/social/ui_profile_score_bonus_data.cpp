@@ -1,7 +1,7 @@
 #include "screens/social/ui_profile_score_bonus_data.h"
 
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
 
 namespace tambrel {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
-#include "resources/tables/shop_rows.h"
-#include "resources/tables/stage_rows.h"
-#include "resources/tables/static_data.h"
+#include "records/tables/shop_rows.h"
+#include "records/tables/stage_rows.h"
+#include "records/tables/static_data.h"
 #include "server/game/box_draw.h"
 #include "server/game/calendar.h"
 #include "server/game/collection.h"

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "records/mode_payloads.h"
+#include "records/run_records.h"
 #include "server/command_table.h"
 #include "server/game/purse.h"
-#include "web/records/mode_payloads.h"
-#include "web/records/run_records.h"
 
 namespace tambrel::server {
 

@@ -10,8 +10,8 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/parsing.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/game_content.h"
 #include "server/game/seed.h"
 

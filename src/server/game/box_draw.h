@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "resources/tables/shop_rows.h"
+#include "records/tables/shop_rows.h"
 #include "server/command_table.h"
 #include "server/game/collection.h"
 #include "server/game/purse.h"

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/tables/price_data.h"
+#include "records/shop_records.h"
+#include "records/tables/price_data.h"
 #include "server/command_table.h"
 #include "server/game/collection.h"
 #include "server/game/purse.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "resources/tables/championship_rows.h"
+#include "records/tables/championship_rows.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
 #include "server/game/guild_experience.h"

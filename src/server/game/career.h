@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "records/social_payloads.h"
 #include "server/command_table.h"
 #include "server/game/calendar.h"
 #include "server/game/purse.h"
-#include "web/records/social_payloads.h"
 
 namespace tambrel::server {
 

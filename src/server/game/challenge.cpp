@@ -7,7 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/calendar.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"

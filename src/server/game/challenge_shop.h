@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/tables/table_row.h"
+#include "records/offer_payloads.h"
+#include "records/tables/table_row.h"
 #include "server/command_table.h"
 #include "server/game/purse.h"
-#include "web/records/offer_payloads.h"
 
 namespace tambrel::server {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/packet.h"
 #include "server/command_table.h"
-#include "web/records/packet.h"
 
 namespace tambrel::server {
 

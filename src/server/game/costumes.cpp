@@ -6,7 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/box_draw.h"
 #include "server/game/camp.h"
 #include "server/game/game_content.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "resources/tables/table_row.h"
+#include "records/shop_records.h"
+#include "records/tables/table_row.h"
 #include "server/command_table.h"
 #include "server/game/collection.h"
 #include "server/game/purse.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "resources/tables/table_row.h"
+#include "records/packet.h"
+#include "records/sign_in_records.h"
+#include "records/tables/table_row.h"
 #include "server/command_table.h"
 #include "server/game/purse.h"
-#include "web/records/packet.h"
-#include "web/records/sign_in_records.h"
 
 namespace tambrel::server {
 

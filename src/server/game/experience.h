@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "records/run_records.h"
 #include "server/command_table.h"
-#include "web/records/run_records.h"
 
 namespace tambrel::server {
 

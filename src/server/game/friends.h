@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "records/social_payloads.h"
 #include "server/command_table.h"
 #include "server/game/purse.h"
-#include "web/records/social_payloads.h"
 
 namespace tambrel::server {
 

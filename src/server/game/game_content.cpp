@@ -7,7 +7,7 @@
 #include "engine/assets/archive.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/text_pairs.h"
 
 namespace tambrel::server {
 namespace {

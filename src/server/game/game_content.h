@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/tables/static_data.h"
+#include "records/tables/static_data.h"
 #include "server/game/challenge.h"
 #include "server/game/challenge_shop.h"
 #include "server/game/costumes.h"

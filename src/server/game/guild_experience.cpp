@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
-#include "resources/tables/parsing.h"
+#include "records/tables/parsing.h"
 #include "server/game/game_content.h"
 #include "server/game/guild_fairies.h"
 #include "server/game/guild_missions.h"

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "records/guild_payloads.h"
 #include "server/command_table.h"
 #include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
 #include "server/game/purse.h"
-#include "web/records/guild_payloads.h"
 
 namespace tambrel::server {
 

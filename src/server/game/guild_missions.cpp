@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
-#include "resources/tables/table_row.h"
+#include "records/tables/table_row.h"
 #include "server/game/game_content.h"
 #include "server/game/players.h"
 #include "server/game/profile.h"

@@ -5,12 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "records/guild_payloads.h"
+#include "records/mission_payloads.h"
 #include "server/command_table.h"
 #include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
 #include "server/game/purse.h"
-#include "web/records/guild_payloads.h"
-#include "web/records/mission_payloads.h"
 
 namespace tambrel {
 class TableRow;

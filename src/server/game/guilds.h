@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/base/json_record.h"
+#include "records/guild_payloads.h"
+#include "records/social_payloads.h"
 #include "server/command_table.h"
 #include "server/game/calendar.h"
 #include "server/store/database.h"
-#include "web/records/guild_payloads.h"
-#include "web/records/social_payloads.h"
 
 namespace tambrel::server {
 

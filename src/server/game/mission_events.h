@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/base/json_fields.h"
+#include "records/wire_types.h"
 #include "server/command_table.h"
-#include "web/records/wire_types.h"
 
 namespace tambrel::server {
 

@@ -5,15 +5,15 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
-#include "resources/tables/table_row.h"
-#include "resources/tables/text_pairs.h"
+#include "records/mission_payloads.h"
+#include "records/tables/table_row.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/box_draw.h"
 #include "server/game/calendar.h"
 #include "server/game/career.h"
 #include "server/game/game_content.h"
 #include "server/game/profile.h"
 #include "server/game/seed.h"
-#include "web/records/mission_payloads.h"
 
 namespace tambrel::server {
 namespace {

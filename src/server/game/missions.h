@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/base/json_fields.h"
+#include "records/wire_types.h"
 #include "server/command_table.h"
 #include "server/game/collection.h"
 #include "server/game/mission_events.h"
 #include "server/game/purse.h"
-#include "web/records/wire_types.h"
 
 namespace tambrel {
 class TableRow;

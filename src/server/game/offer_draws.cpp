@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
-#include "resources/tables/parsing.h"
-#include "resources/tables/text_pairs.h"
+#include "records/tables/parsing.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/box_draw.h"
 #include "server/game/collection.h"
 #include "server/game/game_content.h"

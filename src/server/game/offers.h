@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "records/shop_records.h"
 #include "server/command_table.h"
 #include "server/game/purse.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/social_payloads.h"
 #include "server/command_table.h"
-#include "web/records/social_payloads.h"
 
 namespace tambrel::server {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "resources/tables/table_row.h"
+#include "records/mode_payloads.h"
+#include "records/run_records.h"
+#include "records/tables/table_row.h"
 #include "server/command_table.h"
 #include "server/game/purse.h"
-#include "web/records/mode_payloads.h"
-#include "web/records/run_records.h"
 
 namespace tambrel::server {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "resources/tables/parsing.h"
+#include "records/tables/parsing.h"
 #include "server/game/calendar.h"
 #include "server/game/game_content.h"
 #include "server/game/special_tickets.h"

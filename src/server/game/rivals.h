@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/random.h"
+#include "records/social_payloads.h"
 #include "server/command_table.h"
-#include "web/records/social_payloads.h"
 
 namespace tambrel::server {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "resources/tables/box_codes.h"
+#include "records/tables/box_codes.h"
 #include "server/game/box_draw.h"
 #include "server/game/challenge_shop.h"
 #include "server/game/guilds.h"

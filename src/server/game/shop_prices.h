@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "records/offer_payloads.h"
 #include "server/command_table.h"
 #include "server/game/purse.h"
-#include "web/records/offer_payloads.h"
 
 namespace tambrel::server {
 

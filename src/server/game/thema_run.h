@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "records/mode_payloads.h"
+#include "records/object_payloads.h"
+#include "records/social_payloads.h"
 #include "server/command_table.h"
 #include "server/game/calendar.h"
-#include "web/records/mode_payloads.h"
-#include "web/records/object_payloads.h"
-#include "web/records/social_payloads.h"
 
 namespace tambrel::server {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "records/offer_payloads.h"
 #include "server/command_table.h"
-#include "web/records/offer_payloads.h"
 
 namespace tambrel::server {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/shop_records.h"
 #include "server/command_table.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 

@@ -1,9 +1,9 @@
+#include "records/shop_records.h"
+#include "records/social_records.h"
 #include "server/game/deletion.h"
 #include "server/game/profile.h"
 #include "server/game/tutorial_steps.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,7 +1,7 @@
+#include "records/shop_records.h"
 #include "server/game/ad_offers.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

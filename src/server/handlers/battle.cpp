@@ -1,8 +1,8 @@
+#include "records/social_records.h"
 #include "server/game/guild_battle.h"
 #include "server/game/missions.h"
 #include "server/handlers/handlers.h"
 #include "server/sockets/socket_sign_ins.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

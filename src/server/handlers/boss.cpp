@@ -1,11 +1,11 @@
 #include "server/game/boss.h"
 
+#include "records/run_records.h"
 #include "server/game/collection.h"
 #include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 #include "server/handlers/handlers.h"
-#include "web/records/run_records.h"
 
 namespace tambrel::server {
 namespace {

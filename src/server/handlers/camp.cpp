@@ -1,11 +1,11 @@
 #include "server/game/camp.h"
+#include "records/run_records.h"
+#include "records/shop_records.h"
 #include "server/game/collection.h"
 #include "server/game/costumes.h"
 #include "server/game/experience.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/run_records.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,12 +1,12 @@
 #include "server/game/challenge.h"
 
+#include "records/run_records.h"
 #include "server/game/boss.h"
 #include "server/game/guild_battle.h"
 #include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/game/special_tickets.h"
 #include "server/handlers/handlers.h"
-#include "web/records/run_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "records/run_records.h"
 #include "server/game/ad_offers.h"
 #include "server/game/career.h"
 #include "server/game/collection.h"
@@ -15,7 +16,6 @@
 #include "server/game/thema_run.h"
 #include "server/game/today_specials.h"
 #include "server/handlers/handlers.h"
-#include "web/records/run_records.h"
 
 namespace tambrel::server {
 namespace {

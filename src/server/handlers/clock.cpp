@@ -1,8 +1,8 @@
+#include "records/shop_records.h"
+#include "records/social_records.h"
 #include "server/game/calendar.h"
 #include "server/game/missions.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "engine/base/strings.h"
+#include "records/shop_records.h"
 #include "server/game/game_content.h"
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

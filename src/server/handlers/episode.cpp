@@ -1,10 +1,10 @@
 #include "server/game/episode.h"
+#include "records/run_records.h"
+#include "records/shop_records.h"
 #include "server/game/collection.h"
 #include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/run_records.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -3,7 +3,10 @@
 
 #include "engine/base/strings.h"
 #include "engine/base/utf8.h"
-#include "resources/tables/text_pairs.h"
+#include "records/guild_records.h"
+#include "records/player_text.h"
+#include "records/social_records.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/game_content.h"
 #include "server/game/guild_experience.h"
 #include "server/game/guild_missions.h"
@@ -11,9 +14,6 @@
 #include "server/game/players.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/guild_records.h"
-#include "web/records/player_text.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

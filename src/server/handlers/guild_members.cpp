@@ -1,8 +1,8 @@
 // What members do to one another by grade: invitations, expelling, grades, leaving and the master's role.
 
 #include "server/game/guild_members.h"
+#include "records/guild_records.h"
 #include "server/handlers/handlers.h"
-#include "web/records/guild_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,3 +1,4 @@
+#include "records/guild_records.h"
 #include "server/game/collection.h"
 #include "server/game/guild_experience.h"
 #include "server/game/guild_fairies.h"
@@ -5,7 +6,6 @@
 #include "server/game/guilds.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/guild_records.h"
 
 namespace tambrel::server {
 namespace {

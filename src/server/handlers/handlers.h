@@ -1,7 +1,7 @@
 #pragma once
 
+#include "records/shop_records.h"
 #include "server/command_table.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 

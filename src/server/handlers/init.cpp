@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "records/sign_in_records.h"
 #include "server/asset_files.h"
 #include "server/game/ad_offers.h"
 #include "server/game/boss.h"
@@ -25,7 +26,6 @@
 #include "server/game/special_tickets.h"
 #include "server/game/today_specials.h"
 #include "server/handlers/handlers.h"
-#include "web/records/sign_in_records.h"
 
 namespace tambrel::server {
 namespace {

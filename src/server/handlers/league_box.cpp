@@ -1,5 +1,6 @@
 #include "engine/base/log.h"
 #include "engine/base/math.h"
+#include "records/shop_records.h"
 #include "server/game/box_draw.h"
 #include "server/game/career.h"
 #include "server/game/collection.h"
@@ -7,7 +8,6 @@
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

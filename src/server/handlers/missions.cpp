@@ -1,8 +1,8 @@
 #include "server/game/missions.h"
+#include "records/shop_records.h"
 #include "server/game/collection.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,11 +1,11 @@
 #include "server/game/offers.h"
 
 #include "engine/base/log.h"
+#include "records/shop_records.h"
 #include "server/game/collection.h"
 #include "server/game/purse.h"
 #include "server/game/shop_prices.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "records/social_records.h"
 #include "server/handlers/handlers.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

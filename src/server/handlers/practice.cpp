@@ -1,9 +1,9 @@
 #include "server/game/practice.h"
 
+#include "records/run_records.h"
 #include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/run_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -2,8 +2,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "resources/tables/price_data.h"
-#include "resources/tables/text_pairs.h"
+#include "records/shop_records.h"
+#include "records/tables/price_data.h"
+#include "records/tables/text_pairs.h"
 #include "server/game/box_draw.h"
 #include "server/game/calendar.h"
 #include "server/game/challenge_shop.h"
@@ -14,7 +15,6 @@
 #include "server/game/shop_prices.h"
 #include "server/game/today_products.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "records/social_records.h"
 #include "server/game/career.h"
 #include "server/game/friends.h"
 #include "server/game/game_content.h"
@@ -15,7 +16,6 @@
 #include "server/game/thema_run.h"
 #include "server/handlers/handlers.h"
 #include "server/sockets/socket_sign_ins.h"
-#include "web/records/social_records.h"
 
 namespace tambrel::server {
 namespace {

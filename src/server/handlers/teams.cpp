@@ -1,9 +1,9 @@
 #include <utility>
 
+#include "records/shop_records.h"
 #include "server/game/collection.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/shop_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -1,12 +1,12 @@
 #include "server/game/thema_run.h"
 
+#include "records/run_records.h"
 #include "server/game/career.h"
 #include "server/game/guild_experience.h"
 #include "server/game/guilds.h"
 #include "server/game/missions.h"
 #include "server/game/purse.h"
 #include "server/handlers/handlers.h"
-#include "web/records/run_records.h"
 
 namespace tambrel::server {
 namespace {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "protocol/messages.h"
 #include "server/sockets/account_work.h"
 #include "server/sockets/login.h"
-#include "socket/protocol/messages.h"
 
 namespace tambrel::server {
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "socket/protocol/messages.h"
+#include "protocol/messages.h"
 
 namespace tambrel::server {
 namespace {

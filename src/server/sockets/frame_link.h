@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "socket/protocol/frame.h"
+#include "protocol/frame.h"
 
 namespace tambrel::server {
 

@@ -8,9 +8,9 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "protocol/messages.h"
 #include "server/sockets/login.h"
 #include "server/store/secrets.h"
-#include "socket/protocol/messages.h"
 
 namespace tambrel::server {
 namespace {

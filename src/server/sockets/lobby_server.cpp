@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "engine/base/log.h"
+#include "protocol/messages.h"
 #include "server/sockets/account_work.h"
 #include "server/sockets/chat_text.h"
 #include "server/sockets/login.h"
 #include "server/store/secrets.h"
-#include "socket/protocol/messages.h"
 
 namespace tambrel::server {
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "protocol/records.h"
 #include "server/sockets/connections.h"
 #include "server/sockets/frame_link.h"
 #include "server/sockets/game_server.h"
 #include "server/sockets/listener.h"
 #include "server/sockets/socket_services.h"
-#include "socket/protocol/records.h"
 
 namespace tambrel::server {
 

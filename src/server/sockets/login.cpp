@@ -3,8 +3,8 @@
 #include <openssl/crypto.h>
 
 #include "engine/base/strings.h"
-#include "socket/protocol/frame.h"
-#include "socket/protocol/messages.h"
+#include "protocol/frame.h"
+#include "protocol/messages.h"
 
 namespace tambrel::server {
 namespace {

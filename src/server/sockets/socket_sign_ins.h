@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "records/object_payloads.h"
 #include "server/sockets/battle_races.h"
 #include "server/sockets/guild_rooms.h"
-#include "web/records/object_payloads.h"
 
 namespace tambrel::server {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/base/json_record.h"
+#include "records/wire_types.h"
 #include "server/store/database.h"
-#include "web/records/wire_types.h"
 
 namespace tambrel::server {
 

@@ -1,9 +1,9 @@
 #include "shell/splash/splash.h"
 
-#include "app/essential_object_manager.h"
-#include "app/game_options.h"
-#include "app/platform/apps_flyer_manager.h"
-#include "app/scene_manager.h"
+#include "core/app/essential_object_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/scene_manager.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/scene/scenes.h"

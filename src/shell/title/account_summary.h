@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/web/state/game_data.h"
 #include "engine/base/format.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/web/state/play_setting.h"
 #include "engine/scene/component.h"
 #include "shell/title/login_state.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 

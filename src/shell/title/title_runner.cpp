@@ -1,6 +1,6 @@
 #include "shell/title/title_runner.h"
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/scene/time.h"
 
 namespace tambrel {

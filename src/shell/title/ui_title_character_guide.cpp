@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "app/deployment.h"
-#include "app/platform/apps_flyer_manager.h"
+#include "core/app/deployment.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_page_dot.h"
 #include "ui/widgets/ui_photo_downloader.h"

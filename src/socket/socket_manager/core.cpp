@@ -3,19 +3,19 @@
 
 #include <string_view>
 
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/log.h"
 #include "engine/platform/device.h"
 #include "engine/scene/time.h"
-#include "resources/tables/parsing.h"
-#include "socket/protocol/messages.h"
+#include "protocol/messages.h"
+#include "records/tables/parsing.h"
 #include "socket/room_front_end.h"
 #include "socket/socket_connector.h"
 #include "socket/socket_manager.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_play_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -3,21 +3,21 @@
 
 #include <flatbuffers/flatbuffers.h>
 
-#include "app/game_options.h"
-#include "app/system_popup_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/log.h"
-#include "resources/text_data_manager.h"
-#include "socket/protocol/records.h"
+#include "protocol/records.h"
 #include "socket/room_front_end.h"
 #include "socket/socket_connector.h"
 #include "socket/socket_handlers.h"
 #include "socket/socket_manager.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/championship_party_data.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

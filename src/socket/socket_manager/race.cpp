@@ -6,21 +6,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/pelvane_public_log.h"
-#include "app/scene_manager.h"
+#include "core/app/pelvane_public_log.h"
+#include "core/app/scene_manager.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/scene/time.h"
-#include "resources/tables/parsing.h"
-#include "socket/protocol/messages.h"
+#include "protocol/messages.h"
+#include "records/tables/parsing.h"
 #include "socket/race_run.h"
 #include "socket/socket_connector.h"
 #include "socket/socket_manager.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/championship_party_data.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "ui/currency/bounce_coin_data.h"

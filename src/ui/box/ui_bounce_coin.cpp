@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
+#include "core/resources/ui_util.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/image.h"
-#include "resources/ui_util.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/interval.h"
 

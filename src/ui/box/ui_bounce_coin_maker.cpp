@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/audio/audio_manager.h"
-#include "app/math_datas.h"
-#include "app/system_popup_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/math_datas.h"
+#include "core/app/system_popup_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/grow_pool.h"
 #include "ui/interval.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/animation/skeleton.h"
 #include "engine/base/format.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/widget.h"
-#include "resources/ui_util.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

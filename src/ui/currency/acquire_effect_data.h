@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/base/math.h"
 
 namespace tambrel {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/util.h"
-#include "resources/game_tables.h"
-#include "resources/tables/text_pairs.h"
-#include "web/state/game_data.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
+#include "records/tables/text_pairs.h"
 
 namespace tambrel {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
 #include "engine/widgets/label.h"
 #include "ui/interval.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "ui/currency/ui_global_acquire_currency.h"

@@ -3,20 +3,20 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/system_popup_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/currency/ui_currency.h"
 #include "ui/currency/ui_global_acquire_currency.h"
 #include "ui/currency/ui_global_currency_effect_source.h"
 #include "ui/currency/ui_global_currency_exp_bar.h"
 #include "ui/grow_pool.h"
 #include "ui/widgets/slide.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

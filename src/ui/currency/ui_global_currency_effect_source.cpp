@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/interval.h"
 

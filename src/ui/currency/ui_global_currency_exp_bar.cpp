@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/game_tables.h"
 #include "ui/interval.h"
 
 namespace tambrel {

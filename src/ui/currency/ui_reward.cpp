@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/mission_event_data.h"
 #include "engine/base/strings.h"
 #include "engine/base/untrusted.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/text_pairs.h"
-#include "resources/ui_util.h"
-#include "web/state/mission_event_data.h"
+#include "records/tables/text_pairs.h"
 
 namespace tambrel {
 namespace {

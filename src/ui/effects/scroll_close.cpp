@@ -2,7 +2,7 @@
 
 #include <glm/common.hpp>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/widget.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/layers.h"
+#include "core/app/layers.h"
 #include "engine/effects/effect_renderer.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/widget.h"

@@ -1,9 +1,9 @@
-#include "app/deployment.h"
-#include "app/game_options.h"
-#include "resources/tables/prompt_rows.h"
-#include "resources/text_data_manager.h"
+#include "core/app/deployment.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "records/tables/prompt_rows.h"
 #include "ui/overlays/ui_global_review.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

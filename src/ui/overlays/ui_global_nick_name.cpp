@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/platform/apps_flyer_manager.h"
-#include "app/platform/pelvane_manager.h"
-#include "app/util.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
@@ -16,11 +19,8 @@
 #include "engine/widgets/pointer_listener.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
 #include "ui/overlays/ui_content_profile_face.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/resources/text_data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/slide.h"
 
 namespace tambrel {

@@ -1,13 +1,13 @@
 #include "ui/overlays/ui_global_notice_event.h"
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/interval.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
 
 namespace tambrel {
 namespace {

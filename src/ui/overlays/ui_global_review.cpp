@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/platform/apps_flyer_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/overlays/ui_global_web_view.h"
 
 namespace tambrel {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/platform/web_viewer.h"
+#include "core/app/platform/web_viewer.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/err_code.h"
 #include "engine/platform/device.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/err_code.h"
 
 namespace tambrel {
 namespace {

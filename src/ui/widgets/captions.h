@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 
 namespace tambrel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "web/state/deadline.h"
+#include "core/web/state/deadline.h"
 
 namespace tambrel {
 

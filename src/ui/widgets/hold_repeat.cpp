@@ -1,7 +1,7 @@
 #include "ui/widgets/hold_repeat.h"
 
-#include "app/audio/audio_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/system_popup_manager.h"
 
 namespace tambrel {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/system_popup_manager.h"
 #include "engine/animation/tween.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/label.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "core/resources/resource_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/guild_member_data.h"
 #include "engine/base/untrusted.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/ui_util.h"
 #include "ui/widgets/ui_photo_downloader.h"
-#include "web/state/game_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/guild_member_data.h"
 
 namespace tambrel {
 

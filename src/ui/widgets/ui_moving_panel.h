@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/scene/component.h"
 
 namespace tambrel {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/util.h"
+#include "core/app/util.h"
 #include "engine/widgets/image.h"
 
 namespace tambrel {

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "app/platform/pelvane_manager.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/resources/photo_download_manager.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/photo_download_manager.h"
 
 namespace tambrel {
 

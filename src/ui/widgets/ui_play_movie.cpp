@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/movie_library.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/video/video_player.h"
 #include "engine/widgets/label.h"
-#include "resources/movie_library.h"
-#include "resources/text_data_manager.h"
 
 namespace tambrel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/platform/native_share_manager.h"
+#include "core/app/platform/native_share_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 
 namespace tambrel {

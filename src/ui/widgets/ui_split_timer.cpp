@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/deadline.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "web/state/deadline.h"
 
 namespace tambrel {
 

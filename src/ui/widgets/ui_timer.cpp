@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/resources/text_data_manager.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 
 namespace tambrel {
 namespace {

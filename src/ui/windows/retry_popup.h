@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/callback.h"
+#include "records/popup_payload.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/popup_payload.h"
 
 namespace tambrel {
 

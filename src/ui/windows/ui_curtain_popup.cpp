@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
 #include "engine/animation/animator.h"
 #include "ui/windows/lobby_host.h"
 

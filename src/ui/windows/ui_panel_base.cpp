@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/animation/tween.h"
 #include "engine/render/camera.h"
 #include "ui/interval.h"

@@ -1,10 +1,10 @@
 #include "ui/windows/ui_popup_go_out_game.h"
 
-#include "app/system_popup_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/scene/single_instance.h"
 #include "engine/widgets/label.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 
 namespace tambrel {

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/system_actions.h"
 #include "ui/windows/window_instance.h"

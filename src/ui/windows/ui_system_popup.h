@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ui_system_popup_data.h"
+#include "core/app/ui_system_popup_data.h"
 #include "engine/scene/component.h"
 
 namespace tambrel {

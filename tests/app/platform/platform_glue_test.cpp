@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 
-#include "app/game_options.h"
-#include "app/pelvane_public_log.h"
-#include "app/platform/apps_flyer_manager.h"
-#include "app/platform/pelvane_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/pelvane_public_log.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/assets/picture.h"
 #include "engine/scene/world.h"
+#include "records/social_payloads.h"
 #include "support/scripted_services.h"
 #include "support/title_journey.h"
-#include "web/records/social_payloads.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,8 +1,8 @@
 // Hits, deaths and the ways back from them.
 
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "lone_runner.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,16 +4,16 @@
 
 #include <functional>
 
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
 #include "engine/base/strings.h"
-#include "objects/bullet.h"
-#include "objects/item.h"
-#include "objects/monster.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_object_manager.h"
-#include "stage/stage_clock.h"
+#include "run/objects/bullet.h"
+#include "run/objects/item.h"
+#include "run/objects/monster.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/stage_clock.h"
 #include "support/run_fixture.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

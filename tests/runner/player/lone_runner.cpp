@@ -1,18 +1,18 @@
 #include "lone_runner.h"
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/game_map_data.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_play_data.h"
 #include "drive/essentials.h"
 #include "engine/templates/templates.h"
-#include "resources/game_map_data.h"
-#include "resources/resource_manager.h"
-#include "runner/shadow.h"
-#include "stage/game_background_manager.h"
-#include "stage/game_camera_manager.h"
-#include "stage/game_object_manager.h"
-#include "stage/map_data_manager.h"
-#include "stage/stage_clock.h"
+#include "run/runner/shadow.h"
+#include "run/stage/game_background_manager.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/map_data_manager.h"
+#include "run/stage/stage_clock.h"
 #include "support/player_state.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

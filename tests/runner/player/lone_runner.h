@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/scene/world.h"
-#include "runner/player.h"
-#include "stage/game_play.h"
+#include "run/runner/player.h"
+#include "run/stage/game_play.h"
 
 namespace tambrel {
 

@@ -3,7 +3,7 @@
 #include "engine/effects/particle_emitter.h"
 #include "engine/scene/time.h"
 #include "lone_runner.h"
-#include "stage/map_data_manager.h"
+#include "run/stage/map_data_manager.h"
 
 namespace tambrel {
 namespace {

@@ -1,18 +1,18 @@
 #include <fmt/format.h>
 
+#include "core/resources/descriptions.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_play_data.h"
 #include "engine/templates/templates.h"
 #include "lone_runner.h"
-#include "objects/bullet.h"
-#include "objects/item.h"
-#include "objects/monster.h"
-#include "resources/descriptions.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "runner/character_animation/character_animation.h"
-#include "runner/ride.h"
-#include "stage/game_object_manager.h"
+#include "run/objects/bullet.h"
+#include "run/objects/item.h"
+#include "run/objects/monster.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/runner/ride.h"
+#include "run/stage/game_object_manager.h"
 #include "support/player_state.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

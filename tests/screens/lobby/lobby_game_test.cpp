@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
-#include "resources/game_tables.h"
 #include "screens/lobby/run/lobby_player.h"
 #include "screens/lobby/run/lobby_scenery.h"
 #include "screens/lobby/run/lobby_spine.h"
 #include "support/journey.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

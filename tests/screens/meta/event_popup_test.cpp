@@ -10,14 +10,19 @@
 #include <string>
 #include <vector>
 
-#include "app/game_options.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/banner_data.h"
+#include "core/web/state/daily_reward_events.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/mission_manager.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/text_data_manager.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_content_event.h"
@@ -26,11 +31,6 @@
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/overlays/ui_global_notice_event.h"
-#include "web/state/banner_data.h"
-#include "web/state/daily_reward_events.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/mission_manager.h"
 
 namespace tambrel {
 namespace {

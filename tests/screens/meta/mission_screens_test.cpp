@@ -8,15 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/audio_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/mission_manager.h"
 #include "drive/sight.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_content_mission.h"
 #include "screens/meta/ui_global_mission_receptible.h"
@@ -26,10 +30,6 @@
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/mission_manager.h"
 
 namespace tambrel {
 namespace {

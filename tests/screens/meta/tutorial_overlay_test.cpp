@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_preview_dialogue.h"
 #include "screens/lobby/lobby.h"
@@ -19,7 +20,6 @@
 #include "screens/meta/ui_popup_tutorial.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
 #include "drive/account.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
@@ -17,7 +20,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/text_data_manager.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_preview_dialogue.h"
 #include "screens/lobby/home/ui_lobby.h"
@@ -28,8 +30,6 @@
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/effects/ui_effect.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 namespace {

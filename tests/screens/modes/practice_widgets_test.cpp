@@ -1,13 +1,13 @@
 // The practice menu's buttons, and the cover that they turn over.
 
+#include "core/web/state/practice_data.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "records/mode_payloads.h"
 #include "screens/modes/ui_flip_cover.h"
 #include "screens/modes/ui_practice_button.h"
 #include "support/essentials.h"
-#include "web/records/mode_payloads.h"
-#include "web/state/practice_data.h"
 
 namespace tambrel {
 namespace {

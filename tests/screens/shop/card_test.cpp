@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/object_base_data.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/game_tables.h"
 #include "support/essentials.h"
 #include "support/player_state.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

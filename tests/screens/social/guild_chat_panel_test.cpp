@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/system_popup_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/state/chat_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/base/format.h"
 #include "engine/input/key.h"
@@ -26,10 +30,6 @@
 #include "support/width_shots.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/chat_data.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

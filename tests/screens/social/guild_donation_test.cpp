@@ -6,19 +6,19 @@
 #include <chrono>
 #include <string>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_fairy_data.h"
+#include "core/web/state/object_base_data.h"
 #include "drive/sight.h"
 #include "engine/animation/skeleton.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "runner/character_animation/character_animation.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "screens/lobby/camp/carousel_previews.h"
 #include "screens/social/ui_popup_guild_donation.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_fairy_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

@@ -7,13 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_fairy_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/camp/carousel_previews.h"
 #include "screens/lobby/camp/ui_circle_scroll.h"
 #include "screens/lobby/lobby.h"
@@ -25,11 +30,6 @@
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_page_dot.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_fairy_data.h"
-#include "web/state/object_base_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -6,12 +6,12 @@
 #include <chrono>
 #include <string>
 
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/mission_data.h"
 #include "drive/sight.h"
 #include "screens/social/ui_content_guild_mission.h"
 #include "support/journey.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/mission_data.h"
 
 namespace tambrel {
 namespace {

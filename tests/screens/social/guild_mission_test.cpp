@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_member_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/widget.h"
-#include "resources/game_tables.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/guild_contribution.h"
 #include "screens/social/guild_search_rows.h"
@@ -23,10 +27,6 @@
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_member_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/label.h"
@@ -16,8 +18,6 @@
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 namespace {

@@ -5,19 +5,19 @@
 #include <memory>
 #include <string>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
 #include "drive/sight.h"
 #include "engine/input/key.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
 #include "screens/social/ui_content_guild_icon.h"
 #include "screens/social/ui_popup_guild_setting.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,7 +3,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_member_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -11,10 +15,6 @@
 #include "screens/social/ui_content_user_profile_score_bonus_group.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/window_fixture.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_member_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -4,16 +4,16 @@
 
 #include <set>
 
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/guild_fairy_data.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
-#include "runner/player.h"
-#include "stage/game_element_data.h"
-#include "stage/game_play.h"
-#include "stage/stage_clock.h"
+#include "records/guild_payloads.h"
+#include "run/runner/player.h"
+#include "run/stage/game_element_data.h"
+#include "run/stage/game_play.h"
+#include "run/stage/stage_clock.h"
 #include "support/player_state.h"
-#include "web/records/guild_payloads.h"
-#include "web/state/game_play_data.h"
-#include "web/state/guild_fairy_data.h"
 
 namespace tambrel {
 namespace {

@@ -7,22 +7,22 @@
 #include <memory>
 #include <string>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/animation/skeleton.h"
-#include "resources/resource_manager.h"
-#include "runner/character_animation/character_animation.h"
-#include "runner/player.h"
-#include "runner/shadow.h"
-#include "runner/skill_type.h"
+#include "protocol/messages.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/runner/player.h"
+#include "run/runner/shadow.h"
+#include "run/runner/skill_type.h"
+#include "run/stage/game_camera_manager.h"
 #include "screens/championship/ui_match_loading.h"
-#include "socket/protocol/messages.h"
 #include "socket/socket_manager.h"
-#include "stage/game_camera_manager.h"
 #include "support/run_fixture.h"
-#include "web/state/championship_party_data.h"
-#include "web/state/game_data.h"
-#include "web/state/game_play_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

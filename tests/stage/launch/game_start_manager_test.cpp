@@ -1,18 +1,18 @@
-#include "stage/game_start_manager.h"
+#include "run/stage/game_start_manager.h"
 
 #include <gmock/gmock.h>
 
-#include "app/scene_manager.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/mission_event_data.h"
 #include "support/essentials.h"
 #include "support/player_state.h"
 #include "support/scripted_services.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/boss_data.h"
-#include "web/state/championship_party_data.h"
-#include "web/state/game_play_data.h"
-#include "web/state/mission_event_data.h"
 
 namespace tambrel {
 namespace {

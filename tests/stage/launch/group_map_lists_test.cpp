@@ -1,16 +1,16 @@
-#include "stage/launch/group_map_lists.h"
+#include "run/stage/launch/group_map_lists.h"
 
 #include <gmock/gmock.h>
 
 #include <set>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_play_data.h"
 #include "engine/base/random.h"
 #include "engine/scene/world.h"
-#include "resources/game_tables.h"
-#include "resources/tables/battle_data.h"
-#include "stage/launch/start_refusal.h"
+#include "records/tables/battle_data.h"
+#include "run/stage/launch/start_refusal.h"
 #include "support/player_state.h"
-#include "web/state/game_play_data.h"
 
 namespace tambrel {
 namespace {

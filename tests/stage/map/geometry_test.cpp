@@ -1,5 +1,5 @@
 #include "map_fixture.h"
-#include "stage/wall_registry.h"
+#include "run/stage/wall_registry.h"
 
 namespace tambrel {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/resources/game_map_data.h"
 #include "engine/base/random.h"
-#include "resources/game_map_data.h"
-#include "stage/game_object_manager.h"
-#include "stage/map_data_manager.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/map_data_manager.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/web/state/game_play_data.h"
 #include "engine/scene/world.h"
-#include "stage/map_data_manager.h"
-#include "web/state/game_play_data.h"
+#include "run/stage/map_data_manager.h"
 
 namespace tambrel {
 

@@ -1,9 +1,9 @@
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
 #include "drive/essentials.h"
 #include "engine/base/random.h"
 #include "map_fixture.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
 
 namespace tambrel {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/scene/screen.h"
 #include "engine/scene/world.h"
 #include "engine/templates/templates.h"
-#include "stage/game_background.h"
-#include "stage/game_background_manager.h"
-#include "stage/game_camera_manager.h"
-#include "stage/stage_clock.h"
+#include "run/stage/game_background.h"
+#include "run/stage/game_background_manager.h"
+#include "run/stage/game_camera_manager.h"
+#include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {

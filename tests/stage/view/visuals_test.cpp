@@ -6,9 +6,9 @@
 
 #include "engine/render/quad.h"
 #include "engine/scene/world.h"
-#include "stage/visuals/shader_value_animation.h"
-#include "stage/visuals/simple_rotator.h"
-#include "stage/visuals/simple_sequence_animator.h"
+#include "run/stage/visuals/shader_value_animation.h"
+#include "run/stage/visuals/simple_rotator.h"
+#include "run/stage/visuals/simple_sequence_animator.h"
 
 namespace tambrel {
 namespace {

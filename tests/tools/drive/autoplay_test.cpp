@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "drive/sign_in.h"
-#include "hud/hud_parts.h"
-#include "hud/ui_game_play_common.h"
-#include "hud/ui_tutorial.h"
-#include "stage/game_play.h"
-#include "stage/map_data_manager.h"
+#include "run/hud/hud_parts.h"
+#include "run/hud/ui_game_play_common.h"
+#include "run/hud/ui_tutorial.h"
+#include "run/stage/game_play.h"
+#include "run/stage/map_data_manager.h"
 #include "support/journey.h"
 
 namespace tambrel {

@@ -5,8 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/deployment.h"
-#include "app/scene_manager.h"
+#include "core/app/deployment.h"
+#include "core/app/scene_manager.h"
+#include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/assets/assets.h"
 #include "engine/base/command_line.h"
@@ -20,7 +21,6 @@
 #include "engine/scene/time.h"
 #include "engine/widgets/pointer_listener.h"
 #include "support/journey.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

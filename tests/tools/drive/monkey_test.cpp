@@ -5,8 +5,9 @@
 #include <optional>
 #include <sstream>
 
-#include "app/input_manager.h"
-#include "app/scene_manager.h"
+#include "core/app/input_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "drive/driver.h"
 #include "drive/sight.h"
 #include "drive/sign_in.h"
@@ -15,7 +16,6 @@
 #include "engine/input/input_event.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/box_collider.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "support/journey.h"
 

@@ -5,13 +5,13 @@
 #include <optional>
 #include <utility>
 
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/platform/temporary_folder.h"
 #include "server/handlers/handlers.h"
 #include "server/local_server.h"
 #include "support/journey.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

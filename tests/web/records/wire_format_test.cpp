@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "engine/base/json_record.h"
-#include "web/records/guild_records.h"
-#include "web/records/run_records.h"
-#include "web/records/shop_records.h"
-#include "web/records/sign_in_records.h"
-#include "web/records/signature.h"
-#include "web/records/social_records.h"
+#include "records/guild_records.h"
+#include "records/run_records.h"
+#include "records/shop_records.h"
+#include "records/sign_in_records.h"
+#include "records/signature.h"
+#include "records/social_records.h"
 
 namespace tambrel {
 namespace {

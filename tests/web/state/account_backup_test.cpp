@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/platform/folders.h"
 #include "engine/scene/world.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

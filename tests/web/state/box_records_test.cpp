@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/state/prob_info_data.h"
 #include "record_fixture.h"
-#include "resources/tables/price_data.h"
-#include "web/records/offer_payloads.h"
-#include "web/state/open_box_result_data.h"
-#include "web/state/prob_info_data.h"
+#include "records/offer_payloads.h"
+#include "records/tables/price_data.h"
 
 namespace tambrel {
 namespace {

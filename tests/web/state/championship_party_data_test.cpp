@@ -1,4 +1,4 @@
-#include "web/state/championship_party_data.h"
+#include "core/web/state/championship_party_data.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "socket/protocol/records.h"
+#include "protocol/records.h"
 
 namespace tambrel {
 namespace {

@@ -1,12 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "core/web/state/banner_data.h"
+#include "core/web/state/daily_reward_events.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/offer_events.h"
+#include "core/web/state/select_box_event_data.h"
 #include "record_fixture.h"
-#include "web/records/shop_records.h"
-#include "web/state/banner_data.h"
-#include "web/state/daily_reward_events.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/offer_events.h"
-#include "web/state/select_box_event_data.h"
+#include "records/shop_records.h"
 
 namespace tambrel {
 namespace {

@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/message_data.h"
+#include "core/web/state/mission_event_data.h"
+#include "core/web/state/offer_events.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/state/server_clock.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "records/run_records.h"
 #include "support/player_state.h"
-#include "web/records/run_records.h"
-#include "web/state/boss_data.h"
-#include "web/state/message_data.h"
-#include "web/state/mission_event_data.h"
-#include "web/state/offer_events.h"
-#include "web/state/open_box_result_data.h"
-#include "web/state/server_clock.h"
 
 namespace tambrel {
 namespace {

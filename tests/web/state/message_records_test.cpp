@@ -1,6 +1,6 @@
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/web/state/message_data.h"
 #include "record_fixture.h"
-#include "web/state/message_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "core/web/state/mission_front_end.h"
+#include "core/web/state/mission_manager.h"
 #include "engine/assets/assets.h"
 #include "record_fixture.h"
-#include "web/state/mission_front_end.h"
-#include "web/state/mission_manager.h"
 
 namespace tambrel {
 namespace {

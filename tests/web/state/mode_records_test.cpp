@@ -2,11 +2,11 @@
 
 #include <limits>
 
+#include "core/web/state/boss_data.h"
+#include "core/web/state/episode_data.h"
+#include "core/web/state/practice_data.h"
+#include "core/web/state/thema_run_data.h"
 #include "record_fixture.h"
-#include "web/state/boss_data.h"
-#include "web/state/episode_data.h"
-#include "web/state/practice_data.h"
-#include "web/state/thema_run_data.h"
 
 namespace tambrel {
 namespace {

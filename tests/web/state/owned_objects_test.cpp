@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/resources/text_data_manager.h"
 #include "engine/assets/assets.h"
 #include "engine/base/json_record.h"
 #include "engine/scene/world.h"
-#include "resources/text_data_manager.h"
 #include "support/player_state.h"
 
 namespace tambrel {

@@ -5,9 +5,9 @@
 #include <map>
 #include <string>
 
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
 #include "engine/scene/world.h"
-#include "resources/game_tables.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

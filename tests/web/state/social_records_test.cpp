@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/web/state/base62.h"
+#include "core/web/state/chat_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_fairy_data.h"
 #include "record_fixture.h"
-#include "web/state/base62.h"
-#include "web/state/chat_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_fairy_data.h"
 
 namespace tambrel {
 namespace {

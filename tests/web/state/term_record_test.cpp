@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/web/state/game_play_data.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/state/thema_run_data.h"
 #include "engine/base/json_record.h"
 #include "engine/scene/world.h"
+#include "records/run_records.h"
+#include "records/social_records.h"
 #include "support/player_state.h"
-#include "web/records/run_records.h"
-#include "web/records/social_records.h"
-#include "web/state/game_play_data.h"
-#include "web/state/game_user_data.h"
-#include "web/state/thema_run_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/base/math.h"
-#include "stage/map_data_manager.h"
+#include "run/stage/map_data_manager.h"
 
 namespace tambrel {
 namespace {

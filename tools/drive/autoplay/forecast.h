@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "drive/autoplay/outlook.h"
-#include "stage/stage_constants.h"
+#include "run/stage/stage_constants.h"
 
 namespace tambrel {
 

@@ -1,12 +1,12 @@
 #include "drive/autoplay/outlook.h"
 
-#include "objects/hurdle.h"
-#include "objects/monster.h"
-#include "objects/subland_shape.h"
-#include "runner/field_hit_box.h"
-#include "stage/element_options.h"
-#include "stage/game_object_manager.h"
-#include "stage/map_data_manager.h"
+#include "run/objects/hurdle.h"
+#include "run/objects/monster.h"
+#include "run/objects/subland_shape.h"
+#include "run/runner/field_hit_box.h"
+#include "run/stage/element_options.h"
+#include "run/stage/game_object_manager.h"
+#include "run/stage/map_data_manager.h"
 
 namespace tambrel {
 namespace {

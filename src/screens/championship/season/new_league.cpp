@@ -1,10 +1,11 @@
 #include <algorithm>
 
-#include "app/audio/audio_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/offer_events.h"
 #include "engine/animation/animator.h"
-#include "resources/game_tables.h"
-#include "resources/ui_util.h"
 #include "screens/championship/season/ui_season_update.h"
 #include "screens/championship/ui_league_emblem.h"
 #include "screens/championship/ui_popup_last_league.h"
@@ -12,7 +13,6 @@
 #include "screens/shop/ui_popup_championship_package.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/offer_events.h"
 
 namespace tambrel {
 namespace {

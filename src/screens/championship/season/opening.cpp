@@ -1,10 +1,10 @@
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/essential_object_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/essential_object_manager.h"
+#include "core/resources/ui_util.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
-#include "resources/ui_util.h"
 #include "screens/championship/season/pages.h"
 #include "screens/championship/season/ui_last_league_ranking.h"
 #include "screens/championship/season/ui_season_update.h"

@@ -2,15 +2,15 @@
 
 #include <utility>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/web/state/game_user_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "ui/grow_pool.h"
 #include "ui/widgets/ui_custom_grid.h"
-#include "web/state/game_user_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/web/state/game_data.h"
 #include "engine/scene/component.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

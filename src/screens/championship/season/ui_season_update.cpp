@@ -1,10 +1,10 @@
 #include "screens/championship/season/ui_season_update.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/ui_util.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/game_tables.h"
-#include "resources/ui_util.h"
 #include "screens/championship/ui_popup_last_league.h"
 #include "ui/grow_pool.h"
 #include "ui/widgets/captions.h"

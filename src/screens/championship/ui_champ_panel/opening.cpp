@@ -1,6 +1,9 @@
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/scroll_bar.h"
-#include "resources/ui_util.h"
+#include "run/stage/launch/ui_global_championship_end.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_championship_setting.h"
 #include "screens/championship/ui_championship_stage_warp.h"
@@ -8,14 +11,11 @@
 #include "screens/championship/ui_team_setting.h"
 #include "screens/championship/ui_today_special_card.h"
 #include "screens/lobby/lobby.h"
-#include "stage/launch/ui_global_championship_end.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/widgets/ui_recycle_scroll.h"
 #include "ui/widgets/ui_split_timer.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

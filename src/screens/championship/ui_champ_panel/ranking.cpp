@@ -1,7 +1,8 @@
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/scroll_bar.h"
-#include "resources/game_tables.h"
 #include "screens/championship/league_dividers.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_content_championship_friend.h"
@@ -9,7 +10,6 @@
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/widgets/ui_recycle_scroll.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

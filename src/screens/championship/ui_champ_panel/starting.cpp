@@ -1,12 +1,12 @@
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
+#include "run/stage/launch/solo_start.h"
+#include "run/stage/launch/ui_global_championship_end.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_championship_stage_warp.h"
 #include "screens/championship/ui_popup_champ_room_info.h"
 #include "screens/lobby/lobby.h"
 #include "socket/socket_manager.h"
-#include "stage/launch/solo_start.h"
-#include "stage/launch/ui_global_championship_end.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

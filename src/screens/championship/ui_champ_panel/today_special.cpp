@@ -1,10 +1,10 @@
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_championship_setting.h"
 #include "screens/championship/ui_today_special_card.h"
 #include "screens/lobby/lobby.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -1,14 +1,14 @@
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/text_data_manager.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_content_championship_invite_friend.h"
 #include "ui/grow_pool.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

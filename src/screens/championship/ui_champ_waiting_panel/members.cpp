@@ -1,14 +1,14 @@
 #include <algorithm>
 
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "protocol/messages.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_championship_wating_user.h"
-#include "socket/protocol/messages.h"
 #include "socket/socket_manager.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

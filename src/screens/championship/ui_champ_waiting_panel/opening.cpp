@@ -1,8 +1,11 @@
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
+#include "run/stage/launch/ui_global_championship_end.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_championship_setting.h"
 #include "screens/championship/ui_championship_stage_warp.h"
@@ -13,13 +16,10 @@
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_global_invite_game.h"
 #include "socket/socket_manager.h"
-#include "stage/launch/ui_global_championship_end.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_grid.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -1,16 +1,16 @@
 #include <algorithm>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
+#include "protocol/messages.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
 #include "screens/championship/ui_championship_wating_user.h"
 #include "screens/championship/ui_content_championship_speech.h"
-#include "socket/protocol/messages.h"
 #include "socket/socket_manager.h"
 #include "ui/grow_pool.h"
 #include "ui/widgets/ui_custom_grid.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

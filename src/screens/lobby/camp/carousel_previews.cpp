@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_options.h"
-#include "app/math_datas.h"
+#include "core/app/game_options.h"
+#include "core/app/math_datas.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
-#include "runner/character_animation/character_animation.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 

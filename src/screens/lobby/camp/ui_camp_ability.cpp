@@ -2,16 +2,19 @@
 
 #include <array>
 
-#include "app/audio/audio_manager.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/util.h"
+#include "core/resources/descriptions.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/descriptions.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_tutorial.h"
@@ -23,9 +26,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_popup_tooltip.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 #include "screens/lobby/camp/ui_camp_detail_base.h"
 
 namespace tambrel {

@@ -1,14 +1,18 @@
 #include "screens/lobby/camp/ui_camp_costume.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
 #include "screens/lobby/lobby.h"
@@ -16,10 +20,6 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
-#include "web/state/open_box_result_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/costume_collection_data.h"
+#include "core/web/state/costume_data.h"
 #include "engine/scene/task.h"
 #include "screens/lobby/camp/ui_camp_detail_base.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/costume_collection_data.h"
-#include "web/state/costume_data.h"
 
 namespace tambrel {
 

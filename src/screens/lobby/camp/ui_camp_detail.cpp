@@ -5,7 +5,11 @@
 #include <cmath>
 #include <optional>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "engine/base/format.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
@@ -13,15 +17,11 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/pointer_listener.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/tables/parsing.h"
 #include "screens/lobby/camp/ui_camp_ability.h"
 #include "screens/lobby/lobby.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/lobby/camp/ui_camp_detail_base.h"
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 

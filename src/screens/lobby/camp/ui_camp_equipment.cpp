@@ -1,11 +1,11 @@
 #include "screens/lobby/camp/ui_camp_equipment.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/web/state/object_base_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "screens/shop/ui_content_equipment.h"
 #include "ui/widgets/captions.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,18 +1,18 @@
 #include "screens/lobby/camp/ui_camp_info.h"
 
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/object_base_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "resources/tables/static_data.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/tables/static_data.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_popup_experience.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

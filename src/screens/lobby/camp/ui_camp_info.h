@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "resources/tables/object_rows.h"
+#include "core/web/state/play_setting.h"
+#include "records/tables/object_rows.h"
 #include "screens/lobby/camp/ui_camp_detail_base.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/state/open_box_result_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/effects/particle_emitter.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
-#include "runner/previews/render_texture_manager.h"
+#include "records/tables/parsing.h"
+#include "run/runner/previews/render_texture_manager.h"
 #include "screens/lobby/camp/carousel_previews.h"
 #include "screens/lobby/camp/ui_camp_detail.h"
 #include "screens/lobby/camp/ui_camp_tab.h"
@@ -20,10 +24,6 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/widgets/ui_page_dot.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
-#include "web/state/open_box_result_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/costume_data.h"
+#include "core/web/state/play_setting.h"
 #include "screens/lobby/camp/ui_circle_scroll_option.h"
 #include "ui/windows/ui_panel_base.h"
-#include "web/state/costume_data.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 

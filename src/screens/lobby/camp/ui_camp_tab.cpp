@@ -1,8 +1,8 @@
 #include "screens/lobby/camp/ui_camp_tab.h"
 
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

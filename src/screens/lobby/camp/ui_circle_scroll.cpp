@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
 #include "screens/meta/ui_popup_tutorial.h"

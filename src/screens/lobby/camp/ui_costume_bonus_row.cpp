@@ -1,21 +1,21 @@
 #include "screens/lobby/camp/ui_costume_bonus_row.h"
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
 #include "engine/base/format.h"
 #include "engine/base/math.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_custom_grid.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

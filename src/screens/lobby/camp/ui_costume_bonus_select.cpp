@@ -1,14 +1,14 @@
 #include "screens/lobby/camp/ui_costume_bonus_select.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/object_base_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
 #include "screens/lobby/camp/ui_popup_costume_bonus.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/object_base_data.h"
 
 namespace tambrel {
 namespace {

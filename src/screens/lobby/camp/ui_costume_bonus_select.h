@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/costume_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
-#include "web/state/costume_data.h"
 
 namespace tambrel {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/tables/parsing.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
+#include "records/tables/parsing.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_content_equipment.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

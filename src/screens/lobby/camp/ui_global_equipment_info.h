@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "core/web/state/equipment_data.h"
 #include "ui/windows/ui_global_base.h"
-#include "web/state/equipment_data.h"
 
 namespace tambrel {
 

@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
-#include "app/audio/audio_manager.h"
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -13,10 +19,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
-#include "runner/previews/render_texture_manager.h"
+#include "run/runner/previews/render_texture_manager.h"
 #include "screens/lobby/camp/ui_camp_panel.h"
 #include "screens/lobby/camp/ui_costume_bonus_row.h"
 #include "screens/lobby/camp/ui_costume_bonus_select.h"
@@ -29,9 +32,6 @@
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

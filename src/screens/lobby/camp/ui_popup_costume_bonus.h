@@ -8,7 +8,7 @@
 
 #include "engine/base/color.h"
 #include "engine/scene/task.h"
-#include "resources/tables/price_data.h"
+#include "records/tables/price_data.h"
 #include "ui/windows/ui_popup_base.h"
 
 namespace tambrel {

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/object_base_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
+#include "run/stage/game_start_manager.h"
 #include "screens/lobby/camp/ui_experience_controller.h"
-#include "stage/game_start_manager.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_widget_align_helper.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/object_base_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/play_setting.h"
 #include "ui/windows/ui_popup_base.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 

@@ -1,16 +1,16 @@
 #include <utility>
 
-#include "app/game_options.h"
-#include "app/system_popup_manager.h"
-#include "resources/text_data_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "screens/lobby/home/ui_lobby_box.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_popup_event.h"
 #include "screens/shop/ui_popup_championship_box.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_manager.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

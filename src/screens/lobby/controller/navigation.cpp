@@ -1,8 +1,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/scene_manager.h"
-#include "resources/text_data_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "screens/championship/ui_battle_panel.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_champ_waiting_panel.h"
@@ -22,8 +24,6 @@
 #include "screens/social/ui_popup_guild_search.h"
 #include "socket/socket_manager.h"
 #include "ui/overlays/ui_global_notice.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

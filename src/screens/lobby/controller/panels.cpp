@@ -1,7 +1,7 @@
 #include <string_view>
 
-#include "app/essential_object_manager.h"
-#include "resources/resource_manager.h"
+#include "core/app/essential_object_manager.h"
+#include "core/resources/resource_manager.h"
 #include "screens/championship/ui_battle_panel.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_champ_waiting_panel.h"

@@ -1,14 +1,16 @@
 #include <string>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/game_options.h"
-#include "app/platform/apps_flyer_manager.h"
-#include "app/scene_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/pointer_listener.h"
-#include "resources/resource_manager.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/run/lobby_game.h"
@@ -18,8 +20,6 @@
 #include "ui/effects/ui_effect.h"
 #include "ui/windows/retry_popup.h"
 #include "ui/windows/window_instance.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -1,7 +1,8 @@
 #include <cmath>
 #include <optional>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
 #include "engine/scene/time.h"
@@ -11,7 +12,6 @@
 #include "screens/modes/ui_boss_panel.h"
 #include "screens/modes/ui_challenge_panel.h"
 #include "screens/modes/ui_practice_hurdle_panel.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/deployment.h"
-#include "app/scene_manager.h"
+#include "core/app/deployment.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_option.h"
 #include "screens/meta/ui_popup_event.h"
@@ -19,7 +20,6 @@
 #include "ui/overlays/ui_global_review.h"
 #include "ui/overlays/ui_global_web_view.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

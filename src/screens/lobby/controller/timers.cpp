@@ -1,14 +1,14 @@
-#include "app/input_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/input_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "screens/championship/ui_champ_panel.h"
 #include "screens/championship/ui_league_select_panel.h"
 #include "screens/championship/ui_popup_last_league.h"
 #include "screens/lobby/home/ui_lobby.h"
 #include "screens/lobby/lobby.h"
 #include "ui/windows/retry_popup.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

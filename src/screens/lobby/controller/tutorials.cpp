@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/ui_currency_panel.h"
 #include "screens/meta/ui_popup_tutorial.h"
 #include "ui/currency/ui_global_currency.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "app/platform/apps_flyer_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/web/state/banner_data.h"
 #include "screens/lobby/lobby.h"
-#include "web/state/banner_data.h"
 
 namespace tambrel {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/web/state/banner_data.h"
+#include "core/web/state/game_data.h"
 #include "engine/scene/callback.h"
-#include "web/state/banner_data.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

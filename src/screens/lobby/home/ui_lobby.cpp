@@ -2,7 +2,9 @@
 
 #include <string_view>
 
-#include "app/platform/apps_flyer_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
 #include "engine/widgets/image.h"
 #include "screens/championship/ui_popup_league_loading.h"
 #include "screens/episode/ui_popup_episode_loading.h"
@@ -18,8 +20,6 @@
 #include "screens/lobby/ui_currency_panel.h"
 #include "screens/meta/ui_popup_beginner_guide.h"
 #include "screens/meta/ui_popup_event.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 namespace {

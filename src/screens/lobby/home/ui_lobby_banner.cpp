@@ -1,14 +1,14 @@
 #include "screens/lobby/home/ui_lobby_banner.h"
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
+#include "core/web/state/banner_data.h"
+#include "core/web/state/game_data.h"
 #include "engine/scene/screen.h"
 #include "screens/lobby/home/banners.h"
 #include "screens/lobby/home/ui_lobby_banner_image.h"
 #include "ui/grow_pool.h"
 #include "ui/interval.h"
 #include "ui/widgets/ui_page_dot.h"
-#include "web/state/banner_data.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,20 +4,20 @@
 #include <string_view>
 #include <utility>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/banner_data.h"
+#include "core/web/state/deadline.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/home/banners.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/state/banner_data.h"
-#include "web/state/deadline.h"
 
 namespace tambrel {
 namespace {

@@ -1,13 +1,13 @@
 #include "screens/lobby/home/ui_lobby_banner_image.h"
 
+#include "core/web/state/banner_data.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/mission_event_data.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
 #include "screens/lobby/home/banners.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_photo_downloader.h"
-#include "web/state/banner_data.h"
-#include "web/state/game_data.h"
-#include "web/state/mission_event_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/web/state/banner_data.h"
+#include "core/web/state/game_data.h"
 #include "screens/lobby/home/banners.h"
 #include "screens/lobby/home/ui_lobby_banner_button.h"
-#include "web/state/banner_data.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

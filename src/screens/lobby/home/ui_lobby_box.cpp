@@ -1,17 +1,17 @@
 #include "screens/lobby/home/ui_lobby_box.h"
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
-#include "resources/tables/championship_rows.h"
-#include "resources/text_data_manager.h"
+#include "records/tables/championship_rows.h"
 #include "screens/meta/ui_popup_tutorial.h"
 #include "screens/shop/ui_popup_championship_box.h"
 #include "ui/box/ui_box_animation.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_popup_tooltip.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

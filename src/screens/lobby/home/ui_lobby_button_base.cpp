@@ -3,9 +3,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/interval.h"
 #include "ui/widgets/ui_custom_button.h"

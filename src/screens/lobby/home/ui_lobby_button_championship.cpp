@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

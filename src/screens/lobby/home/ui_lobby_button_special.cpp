@@ -4,18 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "core/resources/descriptions.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/battle_info_data.h"
+#include "core/web/state/boss_data.h"
+#include "core/web/state/deadline.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/descriptions.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/countdown.h"
-#include "web/state/battle_info_data.h"
-#include "web/state/boss_data.h"
-#include "web/state/deadline.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

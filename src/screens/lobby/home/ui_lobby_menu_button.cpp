@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/resources/text_data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 
 namespace tambrel {
 

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 
 namespace tambrel {
 

@@ -1,16 +1,16 @@
 #include "screens/lobby/menu/ui_option_account_page.h"
 
-#include "app/deployment.h"
-#include "app/platform/pelvane_manager.h"
+#include "core/app/deployment.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/menu/ui_option_service_button.h"
 #include "screens/lobby/menu/ui_popup_coupon.h"
 #include "screens/lobby/menu/ui_popup_delete_account.h"
 #include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

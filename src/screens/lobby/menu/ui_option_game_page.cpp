@@ -1,18 +1,18 @@
 #include "screens/lobby/menu/ui_option_game_page.h"
 
-#include "app/audio/audio_manager.h"
-#include "app/game_options.h"
-#include "app/scene_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/scene_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/text_data_manager.h"
+#include "run/stage/video_guide_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_popup_option_toggle.h"
-#include "stage/video_guide_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

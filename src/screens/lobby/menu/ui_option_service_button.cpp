@@ -3,16 +3,16 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_options.h"
-#include "app/platform/pelvane_manager.h"
-#include "app/util.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
+#include "records/social_payloads.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/social_payloads.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

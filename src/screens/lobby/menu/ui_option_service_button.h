@@ -1,7 +1,7 @@
 #pragma once
 
+#include "records/wire_types.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/records/wire_types.h"
 
 namespace tambrel {
 

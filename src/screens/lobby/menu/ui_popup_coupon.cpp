@@ -1,14 +1,14 @@
 #include "screens/lobby/menu/ui_popup_coupon.h"
 
-#include "app/deployment.h"
+#include "core/app/deployment.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/text_input.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_popup_open_box.h"
 #include "ui/overlays/ui_global_web_view.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -1,8 +1,8 @@
 #include "screens/lobby/menu/ui_popup_delete_account.h"
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -1,13 +1,13 @@
 #include "screens/lobby/menu/ui_popup_menu.h"
 
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/menu/ui_menu_button.h"
 #include "screens/lobby/menu/ui_popup_option.h"
 #include "screens/meta/ui_popup_event.h"
 #include "screens/social/ui_popup_friend.h"
 #include "screens/social/ui_popup_top100.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

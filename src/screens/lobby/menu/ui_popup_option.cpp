@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/menu/ui_option_account_page.h"
 #include "screens/lobby/menu/ui_option_game_page.h"
 #include "ui/widgets/ui_custom_toggle.h"

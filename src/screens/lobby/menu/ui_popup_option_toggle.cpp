@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/font_manager.h"
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/font_manager.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_moving_panel.h"
 

@@ -1,18 +1,18 @@
 #include "screens/lobby/run/lobby_game.h"
 
-#include "app/essential_object_manager.h"
-#include "app/game_options.h"
+#include "core/app/essential_object_manager.h"
+#include "core/app/game_options.h"
+#include "core/resources/game_map_data.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/widgets/pointer_listener.h"
-#include "resources/game_map_data.h"
-#include "resources/game_tables.h"
-#include "resources/resource_manager.h"
-#include "runner/character_animation/character_animation.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/stage/game_background_manager.h"
 #include "screens/lobby/run/lobby_player.h"
-#include "stage/game_background_manager.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

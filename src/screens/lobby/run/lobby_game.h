@@ -5,10 +5,10 @@
 
 #include "engine/render/sprite_collection.h"
 #include "engine/scene/single_instance.h"
-#include "resources/tables/stage_rows.h"
+#include "records/tables/stage_rows.h"
+#include "run/stage/game_element_data.h"
 #include "screens/lobby/run/lobby_global_effect_manager.h"
 #include "screens/lobby/run/lobby_scenery.h"
-#include "stage/game_element_data.h"
 
 namespace tambrel {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "run/stage/game_object_manager/pool.h"
 #include "screens/lobby/run/lobby_object.h"
-#include "stage/game_object_manager/pool.h"
 
 namespace tambrel {
 

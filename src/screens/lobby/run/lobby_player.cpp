@@ -1,14 +1,14 @@
 #include "screens/lobby/run/lobby_player.h"
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
 #include "engine/templates/templates.h"
-#include "runner/character_animation/character_animation.h"
-#include "runner/costume_trail.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/runner/costume_trail.h"
 #include "screens/lobby/lobby.h"
 #include "screens/lobby/run/lobby_game.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,10 +3,10 @@
 #include "engine/base/format.h"
 #include "engine/base/random.h"
 #include "engine/render/sprite.h"
+#include "run/stage/element_options.h"
+#include "run/stage/land_deco.h"
 #include "screens/lobby/run/lobby_game.h"
 #include "screens/lobby/run/lobby_player.h"
-#include "stage/element_options.h"
-#include "stage/land_deco.h"
 
 namespace tambrel {
 

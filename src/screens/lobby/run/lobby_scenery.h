@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/render/sprite_collection.h"
-#include "resources/tables/parsing.h"
+#include "records/tables/parsing.h"
 #include "screens/lobby/run/lobby_object.h"
 
 namespace tambrel {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/scene/time.h"
-#include "runner/character_animation/character_animation.h"
-#include "stage/game_effect.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/stage/game_effect.h"
 
 namespace tambrel {
 namespace {

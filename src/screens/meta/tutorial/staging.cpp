@@ -6,16 +6,18 @@
 #include <iterator>
 #include <string>
 
-#include "app/math_datas.h"
-#include "app/util.h"
+#include "core/app/math_datas.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
 #include "screens/championship/ui_league_champ.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_preview_dialogue.h"
@@ -35,8 +37,6 @@
 #include "ui/box/ui_box_animation.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
 
 namespace tambrel {
 namespace {

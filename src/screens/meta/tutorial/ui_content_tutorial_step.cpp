@@ -1,6 +1,6 @@
 #include "screens/meta/tutorial/ui_content_tutorial_step.h"
 
-#include "app/math_datas.h"
+#include "core/app/math_datas.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"

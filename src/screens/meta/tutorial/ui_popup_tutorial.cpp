@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
-#include "app/math_datas.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/math_datas.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/tween.h"
 #include "engine/base/format.h"
@@ -12,10 +17,7 @@
 #include "engine/base/strings.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/image.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
-#include "runner/character_animation/character_animation.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "screens/championship/ui_league_champ.h"
 #include "screens/episode/ui_dialogue_box.h"
 #include "screens/episode/ui_preview_dialogue.h"
@@ -29,8 +31,6 @@
 #include "screens/shop/ui_shop_card_product.h"
 #include "ui/currency/ui_global_currency.h"
 #include "ui/effects/ui_effect.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "core/web/state/game_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 

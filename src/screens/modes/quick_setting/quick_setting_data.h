@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "web/state/object_base_data.h"
+#include "core/web/state/object_base_data.h"
 
 namespace tambrel {
 

@@ -4,14 +4,14 @@
 #include <tuple>
 #include <utility>
 
-#include "app/audio/audio_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/scroll_view.h"
 #include "screens/lobby/lobby.h"
 #include "screens/modes/quick_setting/ui_quick_setting_button.h"
 #include "screens/modes/quick_setting/ui_quick_setting_tab.h"
 #include "ui/grow_pool.h"
 #include "ui/widgets/ui_moving_panel.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/web/state/play_setting.h"
 #include "engine/scene/component.h"
 #include "screens/modes/quick_setting/quick_setting_data.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 

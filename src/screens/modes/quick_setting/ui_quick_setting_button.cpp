@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/resources/resource_manager.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
 #include "screens/modes/quick_setting/level_label.h"
 
 namespace tambrel {

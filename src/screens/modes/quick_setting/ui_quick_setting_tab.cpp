@@ -1,8 +1,8 @@
 #include "screens/modes/quick_setting/ui_quick_setting_tab.h"
 
+#include "core/resources/resource_manager.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
 #include "screens/modes/quick_setting/level_label.h"
 
 namespace tambrel {

@@ -4,20 +4,20 @@
 #include <memory>
 #include <string>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/guild_data.h"
+#include "core/web/state/guild_member_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_popup_friend.h"
 #include "screens/social/ui_popup_guild_grade.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/state/guild_data.h"
-#include "web/state/guild_member_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

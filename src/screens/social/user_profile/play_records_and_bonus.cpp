@@ -1,17 +1,17 @@
 // A profile's play records, and on the player's own profile the score bonus of the current team by ability group.
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/state/play_setting.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/game_tables.h"
-#include "resources/text_data_manager.h"
-#include "resources/ui_util.h"
 #include "screens/social/ui_content_user_profile_play_record.h"
 #include "screens/social/ui_content_user_profile_score_bonus_group.h"
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/game_data.h"
-#include "web/state/play_setting.h"
 
 namespace tambrel {
 namespace {

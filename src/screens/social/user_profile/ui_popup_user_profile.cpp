@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/resource_manager.h"
+#include "core/resources/ui_util.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/texture_image.h"
-#include "resources/resource_manager.h"
-#include "resources/ui_util.h"
 #include "screens/social/ui_content_user_profile_play_record.h"
 #include "screens/social/ui_content_user_profile_score_bonus_group.h"
 #include "ui/effects/ui_effect.h"
@@ -20,8 +22,6 @@
 #include "ui/widgets/ui_custom_toggle.h"
 #include "ui/widgets/ui_face.h"
 #include "ui/windows/ui_popup_tooltip.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "app/platform/apps_flyer_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/window_instance.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "shell/title/title.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

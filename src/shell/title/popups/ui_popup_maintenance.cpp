@@ -1,14 +1,14 @@
 #include "shell/title/popups/ui_popup_maintenance.h"
 
-#include "app/util.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/deadline.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
+#include "records/popup_payload.h"
 #include "shell/title/title.h"
 #include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
-#include "web/records/popup_payload.h"
-#include "web/state/deadline.h"
 
 namespace tambrel {
 

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "shell/title/account_summary.h"
 #include "ui/widgets/ui_custom_toggle.h"
-#include "web/state/game_data.h"
 
 namespace tambrel {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_options.h"
+#include "core/app/game_options.h"
 #include "shell/title/popups/title_popup.h"
 
 namespace tambrel {

@@ -1,9 +1,9 @@
 #include "shell/title/popups/ui_popup_update.h"
 
-#include "app/system_popup_manager.h"
-#include "app/ui_system_popup_data.h"
+#include "core/app/system_popup_manager.h"
+#include "core/app/ui_system_popup_data.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/ui_custom_button.h"
 

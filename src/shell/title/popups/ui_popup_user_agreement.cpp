@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/platform/apps_flyer_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
-#include "resources/text_data_manager.h"
 #include "ui/overlays/ui_global_web_view.h"
 #include "ui/widgets/ui_custom_button.h"
 

@@ -1,14 +1,14 @@
-#include "app/platform/apps_flyer_manager.h"
-#include "app/platform/pelvane_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/platform/key_value_store.h"
-#include "resources/text_data_manager.h"
 #include "shell/title/popups/ui_account_error_popup.h"
 #include "shell/title/popups/ui_global_third_party_load.h"
 #include "shell/title/popups/ui_popup_account_not_saved.h"
 #include "shell/title/title.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

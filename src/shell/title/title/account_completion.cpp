@@ -2,17 +2,17 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_options.h"
-#include "app/platform/apps_flyer_manager.h"
-#include "app/platform/pelvane_manager.h"
-#include "app/util.h"
-#include "resources/text_data_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
+#include "records/social_payloads.h"
 #include "shell/title/title.h"
 #include "ui/overlays/ui_global_nick_name.h"
 #include "ui/windows/retry_popup.h"
-#include "web/records/social_payloads.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 

@@ -1,13 +1,13 @@
-#include "app/audio/audio_manager.h"
-#include "app/platform/apps_flyer_manager.h"
-#include "app/scene_manager.h"
+#include "core/app/audio/audio_manager.h"
+#include "core/app/platform/apps_flyer_manager.h"
+#include "core/app/scene_manager.h"
+#include "core/resources/game_tables.h"
+#include "core/resources/movie_library.h"
+#include "core/web/state/game_data.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/fault.h"
-#include "resources/game_tables.h"
-#include "resources/movie_library.h"
+#include "run/stage/game_start_manager.h"
 #include "shell/title/title.h"
-#include "stage/game_start_manager.h"
-#include "web/state/game_data.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

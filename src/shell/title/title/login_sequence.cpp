@@ -1,22 +1,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/game_options.h"
-#include "app/platform/ad_mob_manager.h"
-#include "app/platform/pelvane_manager.h"
-#include "app/system_popup_manager.h"
+#include "core/app/game_options.h"
+#include "core/app/platform/ad_mob_manager.h"
+#include "core/app/platform/pelvane_manager.h"
+#include "core/app/system_popup_manager.h"
+#include "core/resources/text_data_manager.h"
+#include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/services/push_service.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
-#include "resources/text_data_manager.h"
 #include "shell/title/popups/ui_popup_account_not_saved.h"
 #include "shell/title/title.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/web_server/web_server.h"
 
 namespace tambrel {
 namespace {

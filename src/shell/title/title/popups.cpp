@@ -1,4 +1,4 @@
-#include "app/scene_manager.h"
+#include "core/app/scene_manager.h"
 #include "engine/application.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -6,6 +6,7 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/templates/templates.h"
 #include "engine/widgets/panel.h"
+#include "records/popup_payload.h"
 #include "shell/title/popups/ui_popup_account_not_saved.h"
 #include "shell/title/popups/ui_popup_maintenance.h"
 #include "shell/title/popups/ui_popup_select_server.h"
@@ -15,7 +16,6 @@
 #include "ui/overlays/ui_global_web_view.h"
 #include "ui/windows/system_actions.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/records/popup_payload.h"
 
 namespace tambrel {
 namespace {

@@ -1,0 +1,27 @@
+#include "run/stage/run_front_end.h"
+
+namespace tambrel {
+namespace {
+
+// A run without the screens: nothing plays over it.
+class NoScreens final : public RunFrontEnd {
+ public:
+  bool CanPlayDialogue() override { return false; }
+  bool IsDialoguing() override { return false; }
+  void PlayDialogue(const std::string&, Dialogue, const std::string&, const std::string&, int, Callback<>) override {}
+  bool OpenBoxCards(const Cards&) override { return false; }
+};
+
+RunFrontEnd*& Installed() {
+  static NoScreens none;
+  static RunFrontEnd* current = &none;
+  return current;
+}
+
+}  // namespace
+
+RunFrontEnd& RunFrontEnd::Current() { return *Installed(); }
+
+void RunFrontEnd::Install(RunFrontEnd& frontEnd) { Installed() = &frontEnd; }
+
+}  // namespace tambrel
