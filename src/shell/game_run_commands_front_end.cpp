@@ -1,6 +1,5 @@
 #include "runner/pet.h"
 #include "socket/socket_manager.h"
-#include "web/front_end_slot.h"
 #include "web/web_server/run_commands_front_end.h"
 
 namespace tambrel {
@@ -15,7 +14,7 @@ class GameRunCommands final : public RunCommandsFrontEnd {
   void ForgetRescuedPets() override { Pet::RescuePetNumber() = 0; }
 };
 
-const FrontEndSlot<RunCommandsFrontEnd>::GameOwn<GameRunCommands> kGameRunCommands;
+const RunCommandsFrontEnd::GameOwn<GameRunCommands> kGameRunCommands;
 
 }  // namespace
 }  // namespace tambrel

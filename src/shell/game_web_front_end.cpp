@@ -6,7 +6,6 @@
 #include "resources/text_data_manager.h"
 #include "shell/title/title.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/front_end_slot.h"
 #include "web/web_front_end.h"
 
 namespace tambrel {
@@ -38,7 +37,7 @@ class GameFrontEnd final : public WebFrontEnd {
   }
 };
 
-const FrontEndSlot<WebFrontEnd>::GameOwn<GameFrontEnd> kGameFrontEnd;
+const WebFrontEnd::GameOwn<GameFrontEnd> kGameFrontEnd;
 
 }  // namespace
 }  // namespace tambrel

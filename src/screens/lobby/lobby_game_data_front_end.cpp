@@ -5,7 +5,6 @@
 #include "screens/social/ui_popup_user_profile.h"
 #include "ui/overlays/ui_global_notice.h"
 #include "ui/windows/ui_system_popup.h"
-#include "web/front_end_slot.h"
 #include "web/state/game_data_front_end.h"
 
 namespace tambrel {
@@ -37,7 +36,7 @@ class LobbyFrontEnd final : public GameDataFrontEnd {
   }
 };
 
-const FrontEndSlot<GameDataFrontEnd>::GameOwn<LobbyFrontEnd> kLobbyFrontEnd;
+const GameDataFrontEnd::GameOwn<LobbyFrontEnd> kLobbyFrontEnd;
 
 }  // namespace
 }  // namespace tambrel

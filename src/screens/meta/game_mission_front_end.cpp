@@ -6,7 +6,6 @@
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 #include "screens/meta/ui_popup_mission.h"
 #include "screens/meta/ui_popup_tutorial.h"
-#include "web/front_end_slot.h"
 #include "web/state/mission_front_end.h"
 
 namespace tambrel {
@@ -40,7 +39,7 @@ class GameScreens final : public MissionFrontEnd {
   }
 };
 
-const FrontEndSlot<MissionFrontEnd>::GameOwn<GameScreens> kGameScreens;
+const MissionFrontEnd::GameOwn<GameScreens> kGameScreens;
 
 }  // namespace
 }  // namespace tambrel
