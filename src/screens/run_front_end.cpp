@@ -30,8 +30,7 @@ class ScreensForRun final : public RunFrontEnd {
   }
 };
 
-ScreensForRun screensForRun;
-[[maybe_unused]] const bool installed = (RunFrontEnd::Install(screensForRun), true);
+const RunFrontEnd::GameOwn<ScreensForRun> kScreensForRun;
 
 }  // namespace
 }  // namespace tambrel

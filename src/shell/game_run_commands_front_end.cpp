@@ -15,7 +15,7 @@ class GameRunCommands final : public RunCommandsFrontEnd {
   void ForgetRescuedPets() override { Pet::RescuePetNumber() = 0; }
 };
 
-const FrontEndSlot<RunCommandsFrontEnd>::GameOwn<GameRunCommands> kGameRunCommands;
+const RunCommandsFrontEnd::GameOwn<GameRunCommands> kGameRunCommands;
 
 }  // namespace
 }  // namespace tambrel

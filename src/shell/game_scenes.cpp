@@ -141,8 +141,7 @@ class GameScenes final : public SceneFrontEnd {
   }
 };
 
-GameScenes gameScenes;
-[[maybe_unused]] const bool installed = (SceneFrontEnd::Install(gameScenes), true);
+const SceneFrontEnd::GameOwn<GameScenes> kGameScenes;
 
 }  // namespace
 }  // namespace tambrel

@@ -38,7 +38,7 @@ class GameFrontEnd final : public WebFrontEnd {
   }
 };
 
-const FrontEndSlot<WebFrontEnd>::GameOwn<GameFrontEnd> kGameFrontEnd;
+const WebFrontEnd::GameOwn<GameFrontEnd> kGameFrontEnd;
 
 }  // namespace
 }  // namespace tambrel

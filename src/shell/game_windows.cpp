@@ -63,8 +63,7 @@ class GameWindows final : public WindowFrontEnd {
   }
 };
 
-GameWindows gameWindows;
-[[maybe_unused]] const bool installed = (WindowFrontEnd::Install(gameWindows), true);
+const WindowFrontEnd::GameOwn<GameWindows> kGameWindows;
 
 }  // namespace
 }  // namespace tambrel

@@ -27,16 +27,8 @@ class NoRun final : public RaceRun {
   void HideOtherRunners() override {}
 };
 
-// The run is installed once, as the program starts, and holds no state of its own: it lives as long as the process.
-std::unique_ptr<RaceRun>& Slot() {
-  static std::unique_ptr<RaceRun> run = std::make_unique<NoRun>();
-  return run;
-}
+const RaceRun::StandIn<NoRun> kNoRun;
 
 }  // namespace
-
-RaceRun& RaceRun::Current() { return *Slot(); }
-
-void RaceRun::Replace(std::unique_ptr<RaceRun> run) { Slot() = std::move(run); }
 
 }  // namespace tambrel

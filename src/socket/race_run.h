@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/scene/front_end_slot.h"
 
 namespace TBX::Protocol {
 enum class ActionType : uint16_t;
@@ -18,8 +19,8 @@ struct ChampionshipPartyPlayerData;
 
 // What the race asks of the run that shows it. The socket reads and checks what the other members report and keeps
 // their records; the run replays the reports on the runners that stand for them and shows them in its HUD, which
-// nothing else writes. Until the run installs its own, the race has none: every report that needs one is passed over.
-class RaceRun {
+// nothing else writes. Where no run registers its own, the race has none: every report that needs one is passed over.
+class RaceRun : public FrontEndSlot<RaceRun> {
  public:
   // The kind of run, as far as the race tells its kinds apart.
   enum class Kind { kOther, kChampionshipMulti, kSpeedRun, kSurvivor, kHunting };
@@ -34,12 +35,6 @@ class RaceRun {
   };
 
   virtual ~RaceRun() = default;
-
-  static RaceRun& Current();
-  template <class Run>
-  static void Install() {
-    Replace(std::make_unique<Run>());
-  }
 
   // A stage is loaded and runs the race's runners.
   virtual bool IsRunning() const = 0;
@@ -83,9 +78,6 @@ class RaceRun {
   virtual void StopOwnRunner() = 0;
   // The other members' runners that still stand are hidden.
   virtual void HideOtherRunners() = 0;
-
- private:
-  static void Replace(std::unique_ptr<RaceRun> run);
 };
 
 }  // namespace tambrel

@@ -1,7 +1,5 @@
 #include "socket/room_front_end.h"
 
-#include "engine/scene/world_state.h"
-
 namespace tambrel {
 namespace {
 
@@ -25,16 +23,8 @@ class NoScreens final : public RoomFrontEnd {
   void HideGameInvitation() override {}
 };
 
-std::unique_ptr<RoomFrontEnd> (*provided)() = nullptr;
-
-struct InstalledScreens {
-  std::unique_ptr<RoomFrontEnd> current = provided ? provided() : std::make_unique<NoScreens>();
-};
+const RoomFrontEnd::StandIn<NoScreens> kNoScreens;
 
 }  // namespace
-
-RoomFrontEnd::Providing::Providing(std::unique_ptr<RoomFrontEnd> (*make)()) { provided = make; }
-
-RoomFrontEnd& RoomFrontEnd::Current() { return *WorldState<InstalledScreens>().current; }
 
 }  // namespace tambrel

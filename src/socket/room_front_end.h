@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/scene/callback.h"
+#include "engine/scene/front_end_slot.h"
 
 namespace tambrel {
 
@@ -11,17 +11,11 @@ struct ChampionshipPartyRoomData;
 struct GameRoomRecord;
 
 // All that the socket client's own work asks of the screens above it: the lobby's championship rooms and their match,
-// the race that a room starts loading, and the guild's room. Each does nothing where its screen is absent.
-class RoomFrontEnd {
+// the race that a room starts loading, and the guild's room. Each does nothing where its screen is absent. The screens
+// register the game's own as the program starts; in a program without them, one that does nothing stands in.
+class RoomFrontEnd : public FrontEndSlot<RoomFrontEnd> {
  public:
   virtual ~RoomFrontEnd() = default;
-
-  // The screens provide the game's own at start-up, as components register themselves; until then, or in a program
-  // without them, one that does nothing.
-  struct Providing {
-    explicit Providing(std::unique_ptr<RoomFrontEnd> (*make)());
-  };
-  static RoomFrontEnd& Current();
 
   // ---- The match overlay
   virtual void OpenMatchOverlay(Callback<> onCancel) = 0;

@@ -21,13 +21,8 @@ class NoScenes final : public SceneFrontEnd {
   bool TakeBackKey() override { return true; }
 };
 
-NoScenes noScenes;
-constinit SceneFrontEnd* installed = nullptr;
+const SceneFrontEnd::StandIn<NoScenes> kNoScenes;
 
 }  // namespace
-
-SceneFrontEnd& SceneFrontEnd::Current() { return installed ? *installed : noScenes; }
-
-void SceneFrontEnd::Install(SceneFrontEnd& frontEnd) { installed = &frontEnd; }
 
 }  // namespace tambrel

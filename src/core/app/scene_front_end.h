@@ -3,19 +3,16 @@
 #include <string>
 #include <utility>
 
+#include "engine/scene/front_end_slot.h"
+
 namespace tambrel {
 
 // All that the scene changer, the essentials, the audio and the back key of this layer ask of the scenes made above
-// them: the title, the lobby, the run and the windows over them. The game installs its own as the program starts.
-class SceneFrontEnd {
+// them: the title, the lobby, the run and the windows over them. The game registers its own as the program starts;
+// without it, scenes are absent and the changer lets go only of what this layer holds.
+class SceneFrontEnd : public FrontEndSlot<SceneFrontEnd> {
  public:
   virtual ~SceneFrontEnd() = default;
-
-  // Until one is installed, one that stands for scenes that are absent: the changer lets go only of what this layer
-  // holds.
-  static SceneFrontEnd& Current();
-  // For the rest of the process.
-  static void Install(SceneFrontEnd& frontEnd);
 
   // Before the game-play scene loads: the count of its loaded objects starts again.
   virtual void ResetGamePlayProgress() = 0;

@@ -14,13 +14,8 @@ class NoWindows final : public WindowFrontEnd {
   void DestroyKeptPopups(SystemPopupManager&) override {}
 };
 
-NoWindows noWindows;
-constinit WindowFrontEnd* installed = nullptr;
+const WindowFrontEnd::StandIn<NoWindows> kNoWindows;
 
 }  // namespace
-
-WindowFrontEnd& WindowFrontEnd::Current() { return installed ? *installed : noWindows; }
-
-void WindowFrontEnd::Install(WindowFrontEnd& frontEnd) { installed = &frontEnd; }
 
 }  // namespace tambrel

@@ -4,25 +4,21 @@
 
 #include "core/app/ui_system_popup_data.h"
 #include "engine/scene/callback.h"
+#include "engine/scene/front_end_slot.h"
 
 namespace tambrel {
 
 class SystemPopupManager;
 
 // All that the managers and the platform glue of this layer ask of the windows made above them: the system popup, the
-// notice, the advert popup, and the popups that the system popup manager keeps. The game installs its own as the
-// program starts.
-class WindowFrontEnd {
+// notice, the advert popup, and the popups that the system popup manager keeps. The game registers its own as the
+// program starts; without it, windows are absent: nothing is shown and nothing is found shown.
+class WindowFrontEnd : public FrontEndSlot<WindowFrontEnd> {
  public:
   // The popups that the system popup manager keeps.
   enum class KeptPopup { System, Matching, AccountError };
 
   virtual ~WindowFrontEnd() = default;
-
-  // Until one is installed, one that stands for windows that are absent: it shows nothing and finds nothing shown.
-  static WindowFrontEnd& Current();
-  // For the rest of the process.
-  static void Install(WindowFrontEnd& frontEnd);
 
   // The next of the server's messages, shown as the scene that is up shows it.
   virtual void OpenServerPopup(UISystemPopupData data) = 0;

@@ -1,27 +1,20 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/callback.h"
+#include "engine/scene/front_end_slot.h"
 #include "records/popup_payload.h"
 
 namespace tambrel {
 
 // All that the web client asks of the layers above it: scenes, popups, texts and the publisher log. With another one
 // installed, the client runs without any of them. The game's own lives with the shell.
-class WebFrontEnd {
+class WebFrontEnd : public FrontEndSlot<WebFrontEnd> {
  public:
   virtual ~WebFrontEnd() = default;
-
-  // The game's own, until another is installed.
-  static WebFrontEnd& Current();
-  template <class Kind>
-  static Kind& Install() {
-    return static_cast<Kind&>(Replace(std::make_shared<Kind>()));
-  }
 
   // The overlay blocks input either way.
   virtual void ShowLoading(bool isIndicatorShownAtOnce) = 0;
@@ -37,9 +30,6 @@ class WebFrontEnd {
 
   virtual std::string SystemText(std::string_view key) = 0;
   virtual void SendPublicLog(const std::string& type, const std::string& json) = 0;
-
- private:
-  static WebFrontEnd& Replace(std::shared_ptr<WebFrontEnd> frontEnd);
 };
 
 }  // namespace tambrel

@@ -12,16 +12,8 @@ class NoScreens final : public RunFrontEnd {
   bool OpenBoxCards(const Cards&) override { return false; }
 };
 
-RunFrontEnd*& Installed() {
-  static NoScreens none;
-  static RunFrontEnd* current = &none;
-  return current;
-}
+const RunFrontEnd::StandIn<NoScreens> kNoScreens;
 
 }  // namespace
-
-RunFrontEnd& RunFrontEnd::Current() { return *Installed(); }
-
-void RunFrontEnd::Install(RunFrontEnd& frontEnd) { Installed() = &frontEnd; }
 
 }  // namespace tambrel

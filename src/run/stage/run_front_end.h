@@ -5,24 +5,21 @@
 #include <vector>
 
 #include "engine/scene/callback.h"
+#include "engine/scene/front_end_slot.h"
 
 namespace tambrel {
 
 struct OpenBoxResultData;
 
 // What a run asks of the screens above it: the scripted dialogue that plays over an episode's opening and closing, and
-// the table that turns over the cards a box gave. The screens install theirs as the program starts; with none, a run
+// the table that turns over the cards a box gave. The screens register theirs as the program starts; with none, a run
 // has no dialogue and no table.
-class RunFrontEnd {
+class RunFrontEnd : public FrontEndSlot<RunFrontEnd> {
  public:
   enum class Dialogue { Opening, Closing };
   using Cards = std::vector<std::shared_ptr<OpenBoxResultData>>;
 
   virtual ~RunFrontEnd() = default;
-
-  static RunFrontEnd& Current();
-  // `frontEnd` must outlive every run.
-  static void Install(RunFrontEnd& frontEnd);
 
   // Whether the scene has a dialogue screen to play on.
   virtual bool CanPlayDialogue() = 0;

@@ -1,7 +1,6 @@
 // What the socket client's rooms move on the screens: the match overlay, the waiting room and the ways to it, the race
 // that a room loads, and the guild's screens after a kick-out; and what the lobby server's room messages show.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,8 +156,7 @@ class RoomScreens final : public RoomFrontEnd {
   }
 };
 
-const RoomFrontEnd::Providing kRoomScreens{
-    []() -> std::unique_ptr<RoomFrontEnd> { return std::make_unique<RoomScreens>(); }};
+const RoomFrontEnd::GameOwn<RoomScreens> kRoomScreens;
 
 // ---- What the lobby server's room messages show
 

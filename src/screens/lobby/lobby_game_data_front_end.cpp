@@ -37,7 +37,7 @@ class LobbyFrontEnd final : public GameDataFrontEnd {
   }
 };
 
-const FrontEndSlot<GameDataFrontEnd>::GameOwn<LobbyFrontEnd> kLobbyFrontEnd;
+const GameDataFrontEnd::GameOwn<LobbyFrontEnd> kLobbyFrontEnd;
 
 }  // namespace
 }  // namespace tambrel

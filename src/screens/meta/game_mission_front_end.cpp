@@ -40,7 +40,7 @@ class GameScreens final : public MissionFrontEnd {
   }
 };
 
-const FrontEndSlot<MissionFrontEnd>::GameOwn<GameScreens> kGameScreens;
+const MissionFrontEnd::GameOwn<GameScreens> kGameScreens;
 
 }  // namespace
 }  // namespace tambrel

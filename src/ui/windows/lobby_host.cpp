@@ -17,19 +17,8 @@ class AbsentLobby final : public LobbyHost {
   void SetTouchable(bool) override { EmptyRefError::Throw(kLobby); }
 };
 
-LobbyHost*& Installed() {
-  static LobbyHost* host = nullptr;
-  return host;
-}
+const LobbyHost::StandIn<AbsentLobby> kAbsentLobby;
 
 }  // namespace
-
-LobbyHost& LobbyHost::Current() {
-  static AbsentLobby absent;
-  LobbyHost* host = Installed();
-  return host ? *host : absent;
-}
-
-void LobbyHost::Install(LobbyHost& host) { Installed() = &host; }
 
 }  // namespace tambrel

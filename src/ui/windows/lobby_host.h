@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/front_end_slot.h"
 
 namespace tambrel {
 
@@ -9,15 +10,11 @@ class Camera;
 class PopupStack;
 
 // What the kit's lobby windows ask of the lobby that shows them: the stack its popups open on, the camera its panels
-// hang under, its sounds, and its way back. The lobby gives its own as the program starts; until then these act as if
-// no lobby were up.
-class LobbyHost {
+// hang under, its sounds, and its way back. The lobby registers its own as the program starts; without it these act
+// as if no lobby were up.
+class LobbyHost : public FrontEndSlot<LobbyHost> {
  public:
   virtual ~LobbyHost() = default;
-
-  static LobbyHost& Current();
-  // Kept for the program's life.
-  static void Install(LobbyHost& host);
 
   virtual PopupStack& Popups() = 0;
   virtual Ref<Camera> MainCamera() = 0;

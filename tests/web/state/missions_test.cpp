@@ -42,9 +42,7 @@ struct RecordingScreens final : MissionFrontEnd {
 
 class Missions : public RecordTest {
  protected:
-  Missions() { MissionFrontEnd::Install(screens); }
-
-  std::shared_ptr<RecordingScreens> screens = std::make_shared<RecordingScreens>();
+  RecordingScreens* screens = &MissionFrontEnd::Install<RecordingScreens>();
   Ref<MissionManager> manager = MissionManager::Instance();
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/callback.h"
+#include "engine/scene/front_end_slot.h"
 
 namespace tambrel {
 
@@ -11,13 +12,9 @@ struct GameUserData;
 
 // All that the player's state, and the commands that change it, ask of the screens above them. The game's own lives
 // with the lobby.
-class GameDataFrontEnd {
+class GameDataFrontEnd : public FrontEndSlot<GameDataFrontEnd> {
  public:
   virtual ~GameDataFrontEnd() = default;
-
-  // The game's own, until another is installed.
-  static GameDataFrontEnd& Current();
-  static void Install(std::shared_ptr<GameDataFrontEnd> frontEnd);
 
   // A system popup with one button.
   virtual void OpenMessage(const std::string& text) = 0;

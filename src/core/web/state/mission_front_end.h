@@ -4,17 +4,14 @@
 
 #include "core/web/state/mission_data.h"
 #include "engine/scene/callback.h"
+#include "engine/scene/front_end_slot.h"
 
 namespace tambrel {
 
 // All that the mission manager asks of the screens above it. The game's own lives with the screens of missions.
-class MissionFrontEnd {
+class MissionFrontEnd : public FrontEndSlot<MissionFrontEnd> {
  public:
   virtual ~MissionFrontEnd() = default;
-
-  // The game's own, until another is installed.
-  static MissionFrontEnd& Current();
-  static void Install(std::shared_ptr<MissionFrontEnd> frontEnd);
 
   // Does nothing outside the lobby.
   virtual void RefreshMenus() = 0;

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "engine/scene/front_end_slot.h"
 
 namespace tambrel {
 
 // All that the commands of a run ask of the run and the sockets above them. The game's own lives with the shell.
-class RunCommandsFrontEnd {
+class RunCommandsFrontEnd : public FrontEndSlot<RunCommandsFrontEnd> {
  public:
   virtual ~RunCommandsFrontEnd() = default;
-
-  // The game's own, until another is installed.
-  static RunCommandsFrontEnd& Current();
-  static void Install(std::shared_ptr<RunCommandsFrontEnd> frontEnd);
 
   // The number of the game server's room that the player races in; empty outside one.
   virtual std::string GameRoomNumber() = 0;

@@ -215,8 +215,8 @@ class StageRaceRun final : public RaceRun {
   }
 };
 
-// Installed as the program starts, wherever the stage is linked.
-[[maybe_unused]] const bool kInstalled = (RaceRun::Install<StageRaceRun>(), true);
+// Registered as the program starts, wherever the stage is linked.
+const RaceRun::GameOwn<StageRaceRun> kStageRaceRun;
 
 }  // namespace
 }  // namespace tambrel

@@ -13,8 +13,6 @@ namespace {
 // Each answer is the lobby's of the moment, as in its own operations.
 class GameLobbyHost final : public LobbyHost {
  public:
-  GameLobbyHost() { LobbyHost::Install(*this); }
-
   PopupStack& Popups() override { return *Lobby::Instance()->popupStack; }
   Ref<Camera> MainCamera() override { return Lobby::Instance()->lobbyMainCamera; }
   Ref<AudioManager> Audio() override {
@@ -25,7 +23,7 @@ class GameLobbyHost final : public LobbyHost {
   void SetTouchable(bool value) override { Lobby::Instance()->SetTouchable(value); }
 };
 
-GameLobbyHost host;
+const LobbyHost::GameOwn<GameLobbyHost> kGameLobbyHost;
 
 const SystemActionsIn kLobbyActions("Lobby", [](const std::string& action, const std::string& link) {
   Lobby::Instance()->ExecuteSystemAction(action, link);
