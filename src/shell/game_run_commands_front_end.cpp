@@ -1,4 +1,3 @@
-#include "core/web/front_end_slot.h"
 #include "core/web/web_server/run_commands_front_end.h"
 #include "run/runner/pet.h"
 #include "socket/socket_manager.h"

@@ -4,7 +4,6 @@
 #include "core/app/scene_manager.h"
 #include "core/app/system_popup_manager.h"
 #include "core/resources/text_data_manager.h"
-#include "core/web/front_end_slot.h"
 #include "core/web/web_front_end.h"
 #include "shell/title/title.h"
 #include "ui/windows/ui_system_popup.h"

@@ -1,6 +1,5 @@
 #include <utility>
 
-#include "core/web/front_end_slot.h"
 #include "core/web/state/game_data_front_end.h"
 #include "screens/lobby/lobby.h"
 #include "screens/shop/ui_shop_panel.h"

@@ -1,7 +1,6 @@
 #include <utility>
 
 #include "core/app/scene_manager.h"
-#include "core/web/front_end_slot.h"
 #include "core/web/state/mission_front_end.h"
 #include "screens/lobby/lobby.h"
 #include "screens/meta/ui_global_mission_receptible.h"
