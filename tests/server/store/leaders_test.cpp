@@ -39,7 +39,8 @@ TEST(LeadersTest, LeadersReadAgainAfterAnyWriteAreTheFilesOwn) {
       {"nothing", kNow, [](AccountStore&, std::vector<Account>&) {}},
       {"a score below the top rises into it", kNow, [](auto&, auto& players) { players[5].Stand(kBoard, 500); }},
       {"a score below the top rises but stays below", kNow, [](auto&, auto& players) { players[5].Stand(kBoard, 25); }},
-      {"a score ties the lowest leader", kNow, [](auto&, auto& players) { players[0].Stand(kBoard, 30); }},
+      // The oldest account: on a tie it goes ahead of the leader, whom it pushes out.
+      {"a score ties the lowest leader", kNow, [](auto&, auto& players) { players[0].Stand(kBoard, 80); }},
       {"a leader falls out", kNow, [](auto&, auto& players) { players[9].Stand(kBoard, 1); }},
       {"a leader rises", kNow, [](auto&, auto& players) { players[7].Stand(kBoard, 900); }},
       {"a leader leaves the board", kNow, [](auto&, auto& players) { players[8].Stand(kBoard, std::nullopt); }},
