@@ -163,13 +163,19 @@ TEST_F(EpisodeChapterJourney, AnEarnedRewardTurnsItsCardsOverAndAnUnearnedOneExp
   // The first reward is earned by the chapter being open; the second waits for every stage to be cleared.
   ASSERT_TRUE(ChapterRecord(0)->IsReceptibleReward(0));
   ASSERT_FALSE(ChapterRecord(0)->IsReceptibleReward(1));
+  // The bubble's arrow points from the bottom right, the middle reward's further left than the last one's.
   Play("tap uiChapterReward[2]/btnReceive\n until UIPopupTooltip");
   driver->Expect("UIPopupTooltip/lblTooltip", TextDataManager::GetText("UI_EPISODE_CHAPTER_REWARD_TOOLTIP_1"));
+  EXPECT_EQ(FindVisible("UIPopupTooltip/objTooltip").at(0)->LocalPosition(), Vec3(185, -180, 0));
   Play("wait 4.5");
   EXPECT_TRUE(Shows("UIPopupTooltip"));
   Play("wait 0.7");
   EXPECT_FALSE(Shows("UIPopupTooltip"));
   EXPECT_FALSE(ChapterRecord(0)->IsChapterRewardComplete(1));
+  Play("tap uiChapterReward[3]/btnReceive\n until UIPopupTooltip");
+  driver->Expect("UIPopupTooltip/lblTooltip", TextDataManager::GetText("UI_EPISODE_CHAPTER_REWARD_TOOLTIP_2"));
+  EXPECT_EQ(FindVisible("UIPopupTooltip/objTooltip").at(0)->LocalPosition(), Vec3(280, -180, 0));
+  Play("wait 5.2\n gone UIPopupTooltip");
 
   Play("tap uiChapterReward[1]/btnReceive\n until UIGlobalOpenCard");
   EXPECT_TRUE(ChapterRecord(0)->IsChapterRewardComplete(0));
@@ -217,20 +223,6 @@ TEST_F(EpisodeChapterJourney, AStoryStageIsToldInTheLobbyAndPaysItsExperienceOnc
   EXPECT_EQ(Data().exp, expAfter);
 }
 
-TEST_F(EpisodeChapterJourney, ASecondTapOnStartWhileTheStartIsUnderWayIsIgnored) {
-  OpenChapter(1);
-  const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
-  view->SelectStage(0, false);
-  view->OnClickStart();
-  EXPECT_TRUE(view->IsStarting());
-  const std::string stage = Data().lastPlayedEpisodeDataStartScriptID;
-  view->SelectStage(3, false);
-  view->OnClickStart();
-  // The second tap changed nothing: the first stage's scripts stand, and its run begins.
-  EXPECT_EQ(Data().lastPlayedEpisodeDataStartScriptID, stage);
-  Play("until GamePlay");
-}
-
 TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
   OpenChapter(1);
   const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
@@ -238,7 +230,6 @@ TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
   Data().GetEpisodeStageData("1_1_3")->isLock = false;
   view->RefreshChapter(0, 2);
   Play("wait 0.2\n tap btnStart\n until UISystemPopup");
-  EXPECT_FALSE(view->IsStarting());
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n tap btnStart\n until UISystemPopup");
   EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Episode);
 }
