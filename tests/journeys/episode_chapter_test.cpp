@@ -4,6 +4,7 @@
 
 #include "core/app/game_options.h"
 #include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
 #include "core/resources/text_data_manager.h"
 #include "core/web/state/episode_data.h"
 #include "core/web/state/game_data.h"
@@ -17,11 +18,13 @@
 #include "engine/widgets/node_space.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/texture_image.h"
 #include "records/tables/price_data.h"
 #include "records/tables/static_data.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter.h"
+#include "screens/episode/ui_episode_chapter_actor.h"
 #include "screens/episode/ui_episode_chapter_reward.h"
 #include "screens/episode/ui_episode_panel.h"
 #include "screens/episode/ui_episode_unlock.h"
@@ -221,6 +224,21 @@ TEST_F(EpisodeChapterJourney, AStoryStageIsToldInTheLobbyAndPaysItsExperienceOnc
   SkipDialogues();
   Play("wait 1");
   EXPECT_EQ(Data().exp, expAfter);
+}
+
+// The cast of a story stage: an object the player owns by the face of its first costume, one not met yet by the face
+// of its bare id, in grey.
+TEST_F(EpisodeChapterJourney, TheCastShowsAnObjectNotMetYetByTheFaceOfItsId) {
+  OpenChapter(1, "lock=P001");
+  UIEpisodeChapter& view = *UIEpisodeChapter::Instance();
+  view.SelectStage(1, false);
+  ASSERT_EQ(Tables().GetEpisodeChapterData("1_1")->actors, (std::vector<std::string>{"C001", "NPC_1", "P001"}));
+  const Ref<TextureImage> owned = view.uiChapterActors[0]->textureFace;
+  const Ref<TextureImage> unmet = view.uiChapterActors[2]->textureFace;
+  EXPECT_EQ(owned->texture, ResourceManager::GetFaceImage("C001_C1"));
+  EXPECT_FALSE(owned->IsGrey());
+  EXPECT_EQ(unmet->texture, ResourceManager::GetFaceImage("P001"));
+  EXPECT_TRUE(unmet->IsGrey());
 }
 
 TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
