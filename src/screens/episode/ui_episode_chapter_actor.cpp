@@ -30,7 +30,8 @@ void UIEpisodeChapterActor::RefreshData(std::string_view code) {
     lblName->SetText(TextDataManager::GetText(Format("TEXT_BOSS_NAME_{0}", code)));
   } else {
     // An object the player has not met yet shows the face of its bare id, in grey.
-    const bool owned = GameData::Get().GetObjectData(code) != nullptr;
+    const auto object = GameData::Get().GetObjectData(code);
+    const bool owned = object && object->isOpen;
     textureFace->SetActive(true);
     textureFace->texture = ResourceManager::GetFaceImage(owned ? std::string(code) + "_C1" : std::string(code));
     textureFace->SetGrey(!owned);
