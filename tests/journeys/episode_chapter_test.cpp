@@ -21,6 +21,7 @@
 #include "engine/widgets/texture_image.h"
 #include "records/tables/price_data.h"
 #include "records/tables/static_data.h"
+#include "run/stage/game_play.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter.h"
@@ -239,6 +240,23 @@ TEST_F(EpisodeChapterJourney, TheCastShowsAnObjectNotMetYetByTheFaceOfItsId) {
   EXPECT_FALSE(owned->IsGrey());
   EXPECT_EQ(unmet->texture, ResourceManager::GetFaceImage("P001"));
   EXPECT_TRUE(unmet->IsGrey());
+}
+
+// Taps on start while a stage starts begin no second run: the request's overlay and the transition take them.
+TEST_F(EpisodeChapterJourney, TapsOnStartWhileAStageStartsBeginOneRun) {
+  OpenChapter(1);
+  UIEpisodeChapter::Instance()->SelectStage(0, false);
+  driver->Tap("btnStart");
+  Ref<GamePlay> run;
+  for (int frame = 0; frame < 60 * 20 && !run; ++frame) {
+    if (driver->CanTap("btnStart")) driver->Tap("btnStart");
+    driver->Step();
+    run = GamePlay::Instance();
+  }
+  ASSERT_TRUE(run);
+  Play("wait 3");
+  EXPECT_EQ(GamePlay::Instance(), run);
+  EXPECT_EQ(GameData::Get().lastPlayedEpisodeDataStartScriptID, Tables().GetEpisodeStageData("1_1_1")->scriptStartgame);
 }
 
 TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
