@@ -545,9 +545,8 @@ float DialogueManager::DialogueTime() const {
 
 void DialogueManager::CleanUpDialogue() {
   CleanUpUiPreview();
+  // The steps still to come would reach for the screen that goes now.
   StopAllTasks();
-  // The next scene must not inherit a dialogue that can no longer close: it would refuse the back key and the run.
-  isDialoguing = false;
   if (dialoguePanel) {
     dialoguePanel->GetNode().DestroyNow();
     dialoguePanel = {};
