@@ -264,7 +264,8 @@ TEST_F(BeginnerGuideJourney, YesThenStartBeginsTheSecondStage) {
   EXPECT_FALSE(UIEpisodeChapter::Instance()->objStartButton->IsActiveSelf());
   EXPECT_EQ(TextOf("UIPopupBeginnerGuideEpisode/btnStart/btnText"), GetText("TEXT_COMMON_START"));
   Play("tap UIPopupBeginnerGuideEpisode/btnStart\n gone UIPopupBeginnerGuideEpisode");
-  EXPECT_TRUE(UIEpisodeChapter::Instance()->IsStarting());
+  // The stage's start is under way: its lobby dialogue plays.
+  EXPECT_TRUE(DialogueManager::Instance()->IsDialoguing());
   SkipDialogues();
   Play("wait 1");
   EXPECT_TRUE(GameData::Get().GetEpisodeStageData("1_1_2")->isClear);

@@ -4,6 +4,7 @@
 
 #include "core/app/game_options.h"
 #include "core/resources/game_tables.h"
+#include "core/resources/resource_manager.h"
 #include "core/resources/text_data_manager.h"
 #include "core/web/state/episode_data.h"
 #include "core/web/state/game_data.h"
@@ -17,11 +18,14 @@
 #include "engine/widgets/node_space.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/texture_image.h"
 #include "records/tables/price_data.h"
 #include "records/tables/static_data.h"
+#include "run/stage/game_play.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_content_episode_stage.h"
 #include "screens/episode/ui_episode_chapter.h"
+#include "screens/episode/ui_episode_chapter_actor.h"
 #include "screens/episode/ui_episode_chapter_reward.h"
 #include "screens/episode/ui_episode_panel.h"
 #include "screens/episode/ui_episode_unlock.h"
@@ -163,13 +167,19 @@ TEST_F(EpisodeChapterJourney, AnEarnedRewardTurnsItsCardsOverAndAnUnearnedOneExp
   // The first reward is earned by the chapter being open; the second waits for every stage to be cleared.
   ASSERT_TRUE(ChapterRecord(0)->IsReceptibleReward(0));
   ASSERT_FALSE(ChapterRecord(0)->IsReceptibleReward(1));
+  // The bubble's arrow points from the bottom right, the middle reward's further left than the last one's.
   Play("tap uiChapterReward[2]/btnReceive\n until UIPopupTooltip");
   driver->Expect("UIPopupTooltip/lblTooltip", TextDataManager::GetText("UI_EPISODE_CHAPTER_REWARD_TOOLTIP_1"));
+  EXPECT_EQ(FindVisible("UIPopupTooltip/objTooltip").at(0)->LocalPosition(), Vec3(185, -180, 0));
   Play("wait 4.5");
   EXPECT_TRUE(Shows("UIPopupTooltip"));
   Play("wait 0.7");
   EXPECT_FALSE(Shows("UIPopupTooltip"));
   EXPECT_FALSE(ChapterRecord(0)->IsChapterRewardComplete(1));
+  Play("tap uiChapterReward[3]/btnReceive\n until UIPopupTooltip");
+  driver->Expect("UIPopupTooltip/lblTooltip", TextDataManager::GetText("UI_EPISODE_CHAPTER_REWARD_TOOLTIP_2"));
+  EXPECT_EQ(FindVisible("UIPopupTooltip/objTooltip").at(0)->LocalPosition(), Vec3(280, -180, 0));
+  Play("wait 5.2\n gone UIPopupTooltip");
 
   Play("tap uiChapterReward[1]/btnReceive\n until UIGlobalOpenCard");
   EXPECT_TRUE(ChapterRecord(0)->IsChapterRewardComplete(0));
@@ -217,18 +227,36 @@ TEST_F(EpisodeChapterJourney, AStoryStageIsToldInTheLobbyAndPaysItsExperienceOnc
   EXPECT_EQ(Data().exp, expAfter);
 }
 
-TEST_F(EpisodeChapterJourney, ASecondTapOnStartWhileTheStartIsUnderWayIsIgnored) {
+// The cast of a story stage: an object the player owns by the face of its first costume, one not met yet by the face
+// of its bare id, in grey.
+TEST_F(EpisodeChapterJourney, TheCastShowsAnObjectNotMetYetByTheFaceOfItsId) {
+  OpenChapter(1, "lock=P001");
+  UIEpisodeChapter& view = *UIEpisodeChapter::Instance();
+  view.SelectStage(1, false);
+  ASSERT_EQ(Tables().GetEpisodeChapterData("1_1")->actors, (std::vector<std::string>{"C001", "NPC_1", "P001"}));
+  const Ref<TextureImage> owned = view.uiChapterActors[0]->textureFace;
+  const Ref<TextureImage> unmet = view.uiChapterActors[2]->textureFace;
+  EXPECT_EQ(owned->texture, ResourceManager::GetFaceImage("C001_C1"));
+  EXPECT_FALSE(owned->IsGrey());
+  EXPECT_EQ(unmet->texture, ResourceManager::GetFaceImage("P001"));
+  EXPECT_TRUE(unmet->IsGrey());
+}
+
+// Taps on start while a stage starts begin no second run: the request's overlay and the transition take them.
+TEST_F(EpisodeChapterJourney, TapsOnStartWhileAStageStartsBeginOneRun) {
   OpenChapter(1);
-  const Ref<UIEpisodeChapter> view = UIEpisodeChapter::Instance();
-  view->SelectStage(0, false);
-  view->OnClickStart();
-  EXPECT_TRUE(view->IsStarting());
-  const std::string stage = Data().lastPlayedEpisodeDataStartScriptID;
-  view->SelectStage(3, false);
-  view->OnClickStart();
-  // The second tap changed nothing: the first stage's scripts stand, and its run begins.
-  EXPECT_EQ(Data().lastPlayedEpisodeDataStartScriptID, stage);
-  Play("until GamePlay");
+  UIEpisodeChapter::Instance()->SelectStage(0, false);
+  driver->Tap("btnStart");
+  Ref<GamePlay> run;
+  for (int frame = 0; frame < 60 * 20 && !run; ++frame) {
+    if (driver->CanTap("btnStart")) driver->Tap("btnStart");
+    driver->Step();
+    run = GamePlay::Instance();
+  }
+  ASSERT_TRUE(run);
+  Play("wait 3");
+  EXPECT_EQ(GamePlay::Instance(), run);
+  EXPECT_EQ(GameData::Get().lastPlayedEpisodeDataStartScriptID, Tables().GetEpisodeStageData("1_1_1")->scriptStartgame);
 }
 
 TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
@@ -238,7 +266,6 @@ TEST_F(EpisodeChapterJourney, AStartTheServerRefusesLetsThePlayerTryAgain) {
   Data().GetEpisodeStageData("1_1_3")->isLock = false;
   view->RefreshChapter(0, 2);
   Play("wait 0.2\n tap btnStart\n until UISystemPopup");
-  EXPECT_FALSE(view->IsStarting());
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n tap btnStart\n until UISystemPopup");
   EXPECT_EQ(Lobby::Instance()->GetMenuState(), Lobby::MenuState::Episode);
 }

@@ -379,36 +379,25 @@ Task DialogueManager::DialogueActionProcessSubB() {
   // A speaker who is not on stage shows no box, and opens no window.
   if (!row.GetCharInfo(row.textChar)) co_return;
   const bool second = row.GetTextCharIndex() != 0;
-  TaskSlot& window = second ? secondWindowProcess : firstWindowProcess;
-  const float width = second ? SecondWindowWidth() : FirstWindowWidth();
-  if (width == kClosedWindow) {
-    window.Restart(OpenWindow(second));
-  } else if (!window.IsRunning()) {
-    if (second) {
-      SetSecondWindowClip(dialogueTextureSecondPanelX);
-    } else {
-      SetFirstWindowWidth(dialogueTexturePanelX);
-    }
-  }
-}
-
-Task DialogueManager::OpenWindow(bool second) {
   const float openWidth = second ? dialogueTextureSecondPanelX : dialogueTexturePanelX;
+  if ((second ? SecondWindowWidth() : FirstWindowWidth()) != kClosedWindow) {
+    SetWindowWidth(second, openWidth);
+    co_return;
+  }
   bTypeTimeObject.StartTime(OPEN_TIME, openWidth, 1);
   while (!bTypeTimeObject.IsEndTime()) {
-    const float width = bTypeTimeObject.GetEaseInValue(kQuadratic);
-    if (second) {
-      SetSecondWindowClip(width);
-    } else {
-      SetFirstWindowWidth(width);
-    }
+    SetWindowWidth(second, bTypeTimeObject.GetEaseInValue(kQuadratic));
     co_await NextFrame();
   }
   dialoguePanel->ShowFilmEffect(second ? 2 : 1);
+  SetWindowWidth(second, openWidth);
+}
+
+void DialogueManager::SetWindowWidth(bool second, float width) {
   if (second) {
-    SetSecondWindowClip(openWidth);
+    SetSecondWindowClip(width);
   } else {
-    SetFirstWindowWidth(openWidth);
+    SetFirstWindowWidth(width);
   }
 }
 
@@ -422,13 +411,13 @@ void DialogueManager::NextDialogue() {
   if (textScriptType != TextScriptData::Type::B || IsCoverUp()) return;
   const float first = FirstWindowWidth();
   if (first != kClosedWindow && first != dialogueTexturePanelX) {
-    firstWindowProcess.Stop();
+    dialogueActionProcessSubB.Stop();
     SetFirstWindowWidth(dialogueTexturePanelX);
     dialoguePanel->ShowFilmEffect(1);
   }
   const float second = SecondWindowWidth();
   if (second != kClosedWindow && second != dialogueTextureSecondPanelX) {
-    secondWindowProcess.Stop();
+    dialogueActionProcessSubB.Stop();
     SetSecondWindowClip(dialogueTextureSecondPanelX);
     dialoguePanel->ShowFilmEffect(2);
   }
@@ -487,8 +476,6 @@ void DialogueManager::EndDialogue() {
   dialogueActionProcessC.Stop();
   dialogueActionProcessSubB.Stop();
   tutorialActionProcessA.Stop();
-  firstWindowProcess.Stop();
-  secondWindowProcess.Stop();
   dialogueHideProcess.Restart(DialogueHideProcess());
   if (dBox) dBox->CleanUpUIDialogueBox();
   for (const Ref<UIDialogueBox>& box : dialogueBoxs) {
@@ -558,9 +545,8 @@ float DialogueManager::DialogueTime() const {
 
 void DialogueManager::CleanUpDialogue() {
   CleanUpUiPreview();
+  // The steps still to come would reach for the screen that goes now.
   StopAllTasks();
-  // The next scene must not inherit a dialogue that can no longer close: it would refuse the back key and the run.
-  isDialoguing = false;
   if (dialoguePanel) {
     dialoguePanel->GetNode().DestroyNow();
     dialoguePanel = {};

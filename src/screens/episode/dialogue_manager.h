@@ -91,6 +91,7 @@ class DialogueManager final : public Component {
   float FirstWindowWidth() const;
   float SecondWindowWidth() const;
   void SetFirstWindowWidth(float width);
+  void SetWindowWidth(bool second, float width);
   void HideAbilityEffect();
 
   Task DialogueActionProcessA();
@@ -99,8 +100,8 @@ class DialogueManager final : public Component {
   Task TutorialActionProcessA();
   // The first line and, 0.7 s later, the buttons: the end of every opening.
   Task ShowFirstLine();
+  // Opens the speaker's window of a type-B line.
   Task DialogueActionProcessSubB();
-  Task OpenWindow(bool second);
   Task DialogueHideProcess();
 
   // --- staging (dialogue_staging.cpp) ---
@@ -162,8 +163,6 @@ class DialogueManager final : public Component {
   TaskSlot dialogueActionProcessSubB{this};
   TaskSlot tutorialActionProcessA{this};
   TaskSlot dialogueHideProcess{this};
-  TaskSlot firstWindowProcess{this};
-  TaskSlot secondWindowProcess{this};
 };
 
 }  // namespace tambrel

@@ -269,8 +269,6 @@ void DialogueManager::StageTypeC() {
   if (GamePlay::Instance()) CreateNpcAt(0, 5, 5, true);
   tmpNpc = {};
   LoadPreview(6, dialogueChars[0].id, dialogueChars[0].dir);
-  // The small window looks at the middle of the wide one's band.
-  LoadPreviewPos(6, 0, -400);
 }
 
 void DialogueManager::StageTypeD() {

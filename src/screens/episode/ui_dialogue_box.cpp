@@ -118,6 +118,7 @@ void UIDialogueBox::StartDialogue(const TextScriptData& row, const std::string& 
   onCompleteDialogueBox = std::move(onComplete);
   onPlayAnimation = std::move(onPlay);
   isEndDialogue = isEnd;
+  sprBox->FitToContent();
   const TextCharInfo* speaker = row.GetCharInfo(row.textChar);
   if (!speaker) {
     onCompleteDialogueBox();

@@ -241,7 +241,7 @@ void UIEpisodeChapter::RefreshChapter(int chapter, int stageIndex) {
   const std::vector<std::string> rewards =
       nowChapterDetailData ? Split(nowChapterDetailData->reward, ',') : std::vector<std::string>{};
   for (int i = 0; i < std::ssize(uiChapterReward); ++i) {
-    const bool has = i < std::ssize(rewards) && !rewards[i].empty();
+    const bool has = i < std::ssize(rewards);
     uiChapterReward[i]->SetActive(has);
     if (has) uiChapterReward[i]->RefreshData(i, nowChapterData, rewards[i]);
   }

@@ -46,9 +46,9 @@ class UIEpisodeChapter final : public UIMovingPanel {
 
   // ---- Starting the selected stage (ui_episode_chapter_start.cpp)
 
-  // Ignored while a start is already under way.
+  // Plays the selected stage's lobby dialogues, asks the server to start it, then tells a story stage in the lobby or
+  // runs the stage.
   void OnClickStart();
-  bool IsStarting() const { return isStarting; }
 
   void OnCreate() override;
 
@@ -110,16 +110,11 @@ class UIEpisodeChapter final : public UIMovingPanel {
   void OnCompleteDialogue();
   void OnCompletePlayEpisode();
   void OnCompleteCubeTransition();
-  void OnFailStart();
-  Task WatchPlayRequest();
   std::string SpeakerId() const;
 
   TaskSlot tabBuilding{this};
   TaskSlot tabAnimation{this};
   TaskSlot stageBuilding{this};
-  TaskSlot startWatch{this};
-  bool isStarting = false;
-  bool isPlayAnswered = false;
 };
 
 }  // namespace tambrel

@@ -29,10 +29,11 @@ void UIEpisodeChapterActor::RefreshData(std::string_view code) {
     sprBoss->SetSprite(Format("Icon_Boss_{0}", code));
     lblName->SetText(TextDataManager::GetText(Format("TEXT_BOSS_NAME_{0}", code)));
   } else {
-    // Every object has a portrait of its first costume only; one the player has not met yet is shown in grey.
-    const bool owned = GameData::Get().GetObjectData(code) != nullptr;
+    // An object the player has not met yet shows the face of its bare id, in grey.
+    const auto object = GameData::Get().GetObjectData(code);
+    const bool owned = object && object->isOpen;
     textureFace->SetActive(true);
-    textureFace->texture = ResourceManager::GetFaceImage(std::string(code) + "_C1");
+    textureFace->texture = ResourceManager::GetFaceImage(owned ? std::string(code) + "_C1" : std::string(code));
     textureFace->SetGrey(!owned);
     lblName->SetText(UIUtil::GetObjectNameText(code));
   }

@@ -12,13 +12,10 @@
 #include "engine/base/strings.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/node_space.h"
 #include "engine/widgets/texture_image.h"
 #include "records/tables/parsing.h"
 #include "screens/episode/ui_episode_chapter.h"
-#include "screens/episode/ui_episode_panel.h"
 #include "screens/episode/ui_episode_total_reward.h"
-#include "screens/lobby/lobby.h"
 #include "ui/effects/ui_effect.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/windows/ui_popup_tooltip.h"
@@ -29,8 +26,9 @@ namespace {
 constexpr Color kEarnedBackground = Color::FromRgb(0x20CFDC);
 constexpr Color kWaitingBackground = Color::FromRgb(0x989CA7);
 constexpr float kTooltipSeconds = 5;
-// The bubble's arrow points at the top of the slot that was tapped.
-constexpr Vec2 kTooltipPoint{0, 50};
+// Where the bubble's arrow points: the first and the last reward share a place, the middle one's stands further left.
+constexpr Vec3 kTooltipPoint{280, -180, 0};
+constexpr Vec3 kMiddleTooltipPoint{185, -180, 0};
 
 }  // namespace
 
@@ -92,12 +90,9 @@ void UIEpisodeChapterReward::OnClickReceive() {
     WebServer::Instance()->SendRequestEpisodeChapterReward(chapterData->id, index + 1, {this, refresh});
     return;
   }
-  const Ref<Lobby> lobby = Lobby::Instance();
-  const Node* screen = lobby && lobby->uiEpisodePanel ? &lobby->uiEpisodePanel->GetNode() : nullptr;
-  const Vec2 at = MapPoint(kTooltipPoint, &GetNode(), screen);
   UIPopupTooltip::Instance()->Open(
       TextDataManager::GetText("UI_EPISODE_CHAPTER_REWARD_TOOLTIP_" + std::to_string(index)),
-      UIPopupTooltip::ArrowType::BottomRight, {at.x, at.y, 0}, kTooltipSeconds);
+      UIPopupTooltip::ArrowType::BottomRight, index == 1 ? kMiddleTooltipPoint : kTooltipPoint, kTooltipSeconds);
 }
 
 }  // namespace tambrel

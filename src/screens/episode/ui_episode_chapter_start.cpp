@@ -3,7 +3,6 @@
 
 #include "core/app/platform/apps_flyer_manager.h"
 #include "core/app/scene_manager.h"
-#include "core/app/system_popup_manager.h"
 #include "core/web/state/game_data.h"
 #include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
@@ -35,10 +34,7 @@ std::string CostumeOf(const std::string& objectId) {
 std::string UIEpisodeChapter::SpeakerId() const { return Format("C{0:D3}", selectedEpisode + 1); }
 
 void UIEpisodeChapter::OnClickStart() {
-  // Without this a second tap while the dialogues play or the request is under way would send a second start request,
-  // whose answer would load the run a second time over the first.
-  if (isStarting || !nowStageDetailData) return;
-  isStarting = true;
+  if (!nowStageDetailData) return;
   const EpisodeStageDetailData& stage = *nowStageDetailData;
   GameData& data = GameData::Get();
   data.lastPlayedEpisodeDataStartScriptID = stage.scriptStartgame;
@@ -51,7 +47,7 @@ void UIEpisodeChapter::OnClickStart() {
 }
 
 void UIEpisodeChapter::OnCompleteOutGameDialogue() {
-  if (!nowStageDetailData) return OnFailStart();
+  if (!nowStageDetailData) return;
   const EpisodeStageDetailData& stage = *nowStageDetailData;
   // A story stage is told whole in the lobby: its start dialogue plays here rather than in a run.
   if (stage.type != EpisodeStageDetailData::STORY || stage.scriptStartgame.empty()) return OnCompleteDialogue();
@@ -61,7 +57,7 @@ void UIEpisodeChapter::OnCompleteOutGameDialogue() {
 }
 
 void UIEpisodeChapter::OnCompleteDialogue() {
-  if (!nowStageDetailData) return OnFailStart();
+  if (!nowStageDetailData) return;
   const EpisodeStageDetailData& stage = *nowStageDetailData;
   playSetting = PlaySetting();
   // The stage brings its own team; the player's choice of costumes dresses it.
@@ -71,26 +67,13 @@ void UIEpisodeChapter::OnCompleteDialogue() {
     playSetting.pet = CostumeOf(stage.pet);
     playSetting.capsule = CostumeOf(stage.capsule);
   }
-  isPlayAnswered = false;
   WebServer::Instance()->SendPlayEpisodeGame(stage.id, static_cast<int>(stage.GetStageType()),
                                              playSetting.GetPlaySetting(),
                                              {this, &UIEpisodeChapter::OnCompletePlayEpisode}, {});
-  startWatch.Restart(WatchPlayRequest());
 }
-
-// A refused or lost request ends without its completion; the web client has told the player, who may try again.
-Task UIEpisodeChapter::WatchPlayRequest() {
-  do {
-    co_await NextFrame();
-  } while (SystemPopupManager::Instance()->IsLoading());
-  if (!isPlayAnswered) OnFailStart();
-}
-
-void UIEpisodeChapter::OnFailStart() { isStarting = false; }
 
 void UIEpisodeChapter::OnCompletePlayEpisode() {
-  isPlayAnswered = true;
-  if (!nowStageDetailData) return OnFailStart();
+  if (!nowStageDetailData) return;
   const EpisodeStageDetailData& stage = *nowStageDetailData;
   AppsFlyerManager::Instance()->SendEventTrack("15_episode_start" + stage.id);
 
@@ -98,7 +81,6 @@ void UIEpisodeChapter::OnCompletePlayEpisode() {
     Lobby::Instance()->RefreshMenuDatas();
     UIGlobalCurrency::Instance()->Open();
     GameData::Get().CheckNpcFriend();
-    isStarting = false;
     RefreshChapter(selectedChapter, -1);
     return;
   }
@@ -112,7 +94,7 @@ void UIEpisodeChapter::OnCompletePlayEpisode() {
 }
 
 void UIEpisodeChapter::OnCompleteCubeTransition() {
-  if (!nowStageDetailData) return OnFailStart();
+  if (!nowStageDetailData) return;
   GameStartManager::Instance()->StartEpisodeModeGame(*nowStageDetailData, playSetting);
 }
 

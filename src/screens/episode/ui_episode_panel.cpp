@@ -48,13 +48,9 @@ std::optional<float> PointerX(bool pressed) {
   return std::nullopt;
 }
 
-// "1_2_3" and "1_2_10" share the chapter "1_2".
-std::string ChapterPartOf(std::string_view stageId) {
-  const std::vector<std::string> parts = Split(stageId, '_');
-  return parts.size() >= 2 ? parts[0] + "_" + parts[1] : std::string(stageId);
-}
+// The stages of a chapter differ in their last digit alone: "1_2_3" and "1_2_4".
+std::string_view WithoutLastDigit(std::string_view stageId) { return stageId.substr(0, stageId.size() - 1); }
 
-// Whether the chapter that follows that one in the tables is open.
 }  // namespace
 
 DEFINE_COMPONENT(UIEpisodePanel) {
@@ -112,8 +108,9 @@ void UIEpisodePanel::ReadOption(const std::string& option) {
     const std::string cleared = parts.size() >= 2 ? parts[1] : "";
     const auto stages = data.GetTotalEpisodeStageDatas();
     const auto at = std::ranges::find_if(stages, [&](const auto& stage) { return stage->id == cleared; });
-    const bool lastOfChapter = at != stages.end() && (std::next(at) == stages.end() ||
-                                                      ChapterPartOf((*std::next(at))->id) != ChapterPartOf(cleared));
+    const bool lastOfChapter =
+        at != stages.end() &&
+        (std::next(at) == stages.end() || WithoutLastDigit((*std::next(at))->id) != WithoutLastDigit(cleared));
     bool fromStart = false;
     // The chapter is done: the first chapter that the player may open free comes next, or else whatever is still to
     // clear.

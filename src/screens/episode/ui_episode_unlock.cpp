@@ -75,7 +75,6 @@ void UIEpisodeUnlock::Refresh(const EpisodeChapterData& chapter) {
 
   // The chapter's own rewards, then the missions' and story stages' takings added up by currency.
   rewardDatas = chapterDetailData ? Split(chapterDetailData->reward, ',') : std::vector<std::string>{};
-  std::erase(rewardDatas, "");
   OrderedMap<std::string, int> totals;
   for (const auto& stage : GameData::Get().GetEpisodeStageDatas(chapter.id)) {
     const EpisodeStageDetailData* row = Tables().GetEpisodeStageData(stage->id);

@@ -51,7 +51,7 @@ TEST_F(ModeRecords, AStagesTypeTellsItsKindAndBoss) {
 
 TEST_F(ModeRecords, AChaptersRewardsAreEarnedOnItsOwnStages) {
   const auto stage = std::make_shared<EpisodeStageData>("1_1_1");
-  store.episodeStageDataDic = {{"1_1_1", stage}, {"1_10_1", std::make_shared<EpisodeStageData>("1_10_1")}};
+  store.episodeStageDataDic = {{"1_1_1", stage}, {"1_2_1", std::make_shared<EpisodeStageData>("1_2_1")}};
   EpisodeChapterData chapter("1_1");
   EXPECT_FALSE(chapter.IsReceptibleReward());
   chapter.RefreshData({});

@@ -85,10 +85,7 @@ void EpisodeStageData::RefreshData(const P_EpisodeStage& payload) {
   if (payload.missionComplete) missionComplete = DoneFlags(*payload.missionComplete);
 }
 
-// With the separator, or chapter 1_1 would claim the stages of 1_10.
-bool EpisodeStageData::IsAvailable(std::string_view chapterID) const {
-  return id.starts_with(std::string(chapterID) + "_");
-}
+bool EpisodeStageData::IsAvailable(std::string_view chapterID) const { return id.starts_with(chapterID); }
 
 bool EpisodeStageData::IsMissionComplete(int index) const { return IsSet(OrEmpty(missionComplete), index); }
 
