@@ -266,7 +266,11 @@ TEST_F(Items, TheRainbowRoadGrowsWithTheRunnerAndIsCapped) {
   rainbow->SetRightSide(230);
   runner->SetX(330);
   rainbow->RefreshWay(*runner);
-  EXPECT_FLOAT_EQ(rainbow->way->size.x, 10);
+  EXPECT_FLOAT_EQ(rainbow->way->size.x, 200);
+  // Narrowed by its template, the road reaches from the zone's start to the runner.
+  const Bounds road = *rainbow->way->WorldBounds();
+  EXPECT_NEAR(road.center.x - road.extents.x, 320, 0.01f);
+  EXPECT_NEAR(road.center.x + road.extents.x, 330, 0.01f);
   EXPECT_FALSE(rainbow->rightSide->IsActiveSelf());
   runner->SetX(374.5f);
   rainbow->RefreshWay(*runner);

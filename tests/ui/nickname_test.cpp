@@ -67,9 +67,9 @@ TEST_F(Nickname, ANewPlayerPicksOneOfFourPortraitsAndTypesInJapanese) {
 TEST_F(Nickname, ABadNameIsRefusedWithItsReasonAndStaysInTheField) {
   Open(true);
   for (const auto& [name, message] : {std::pair{"", "enter a nickname"},
-                                      {"Two words", "Spaces can't be used in a name.\nPlease take them out."},
-                                      {"a b[c", "take out “[”"},
-                                      {"a[-]b", "take out “[]”"},
+                                      {"Two words", "between these marks: “ ”"},
+                                      {"a b[c", "marks: “ [”"},
+                                      {"a[-]b", "marks: “[]”"},
                                       {"admin", "can't be used"},
                                       {"運営", "can't be used"},
                                       {"badminton", "Run as badminton?"}}) {

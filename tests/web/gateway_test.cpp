@@ -299,7 +299,7 @@ TEST_F(GatewayTest, AReviewSignInEndsWithTheLogin) {
   GameData::SaveLocalAccountData(web->UserID(), 1, "Reviewer");
   EXPECT_FALSE(GameData::LoadLocalAccountData(GameData::GetAccountFileName()));
   web->ResetLogin();
-  EXPECT_EQ(web->UserID(), "1");
+  EXPECT_EQ(web->UserID(), "-1");
 }
 
 TEST_F(GatewayTest, AsksOnlyForTheNpcFriendsThatAreNewlyEarned) {

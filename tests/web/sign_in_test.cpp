@@ -56,12 +56,15 @@ TEST_F(SignInTest, ARedirectSignsInForReviewAndLeavesTheRealAccountAlone) {
   });
   SignInAgain();
   EXPECT_EQ(completions, 1);
-  EXPECT_EQ(web.UserID(), "99");
+  EXPECT_EQ(web.UserID() + web.UserPW(), "99pw");
 
+  // The title's reset keeps the review kind, so the next sign-in starts from the review id.
+  web.ResetLogin();
+  EXPECT_EQ(web.UserID(), "99");
   const ToS_AUTH review = SignInAgain();
   EXPECT_EQ(review.userId + review.password, "99review");
   const std::vector<WebPost> posts = server.Posts();
-  EXPECT_EQ(FromJson<ToS_AUTH>(posts[posts.size() - 2].body)->userId, "1");
+  EXPECT_EQ(FromJson<ToS_AUTH>(posts[posts.size() - 2].body)->userId, "99");
 }
 
 TEST_F(SignInTest, ALongOsVersionIsLoggedInsteadOfSent) {

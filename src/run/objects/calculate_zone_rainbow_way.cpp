@@ -17,6 +17,8 @@ constexpr float kLastPieceWidth = 6.4f;
 // The flash begins this far into the zone, and stays behind this far from its end.
 constexpr float kFlashLeadIn = 15;
 constexpr float kFlashLeadOut = 44.7f;
+// The road's template narrows it by as much.
+constexpr float kRoadStretch = 20;
 // A sprite with no width at all would be drawn at its picture's.
 constexpr float kLeastWidth = 0.01f;
 
@@ -69,7 +71,7 @@ void CalculateZoneRainbowWay::GrowRoad(float runnerX) {
   leftSide->SetActive(true);
   way->SetActive(true);
   MoveSparkle(runnerX);
-  way->size.x = std::max(kLeastWidth, runnerX - startPosX);
+  way->size.x = std::max(kLeastWidth, (runnerX - startPosX) * kRoadStretch);
   if (!IsWithinEnd(runnerX, 0)) return;
   rightSide->SetActive(true);
   LeaveZone();

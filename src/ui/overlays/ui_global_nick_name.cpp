@@ -11,7 +11,6 @@
 #include "core/web/web_server/web_server.h"
 #include "engine/base/format.h"
 #include "engine/base/random.h"
-#include "engine/base/strings.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/center_on_child.h"
 #include "engine/widgets/node_space.h"
@@ -40,12 +39,8 @@ std::string RefusalOf(const std::string& name) {
     return TextDataManager::IsEqualInvalidWords(name) ? GetSystemText("UI_INVALID_INPUT_UNKNOWN") : "";
   }
   const std::string characters = Util::GetInvalidNickname(name);
-  // A blank cannot be shown between quotes: it is named instead.
-  std::string visible = characters;
-  for (const char* blank : {" ", "\t", "\u00A0", "\u3000"}) visible = ReplaceAll(visible, blank, "");
-  if (visible.empty() && !characters.empty()) return GetSystemText("UI_INVALID_INPUT_SPACES");
-  return visible.empty() ? GetSystemText("UI_INVALID_INPUT_UNKNOWN")
-                         : GetSystemText("UI_INVALID_INPUT", EscapeMarkup(visible));
+  return characters.empty() ? GetSystemText("UI_INVALID_INPUT_UNKNOWN")
+                            : GetSystemText("UI_INVALID_INPUT", EscapeMarkup(characters));
 }
 
 }  // namespace

@@ -84,8 +84,6 @@ void WebServer::AdoptSession(const ToC_AUTH& answer, SignInKind kind) {
 void WebServer::ResetLogin() {
   isLogin = false;
   isWebServerError = false;
-  // Otherwise the next sign-in would pair the review id with the real password.
-  reviewType = SignInKind::Normal;
 }
 
 std::string WebServer::UserID() const {

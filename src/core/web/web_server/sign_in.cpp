@@ -55,8 +55,6 @@ void WebServer::SendAuth(OnCompleteRequest onComplete, OnErrorRequest onError, O
 }
 
 void WebServer::SendAuthProcess(const std::string& url, SignInKind kind) {
-  // After a review sign-in the stored id would be the review's, which does not go with the real password.
-  reviewType = SignInKind::Normal;
   const bool isReview = kind == SignInKind::Review;
   const DeviceFacts& device = Device::Current().facts;
   ToS_AUTH request{
