@@ -156,6 +156,14 @@ TEST_F(Cube, ItOpensAt2x2FillsAPointASecondAndThePanelRoundsTheFill) {
   EXPECT_LT(boss.GetHealth() - before, 6.1f);
   driver->Until([] { return !Runner().IsDying(); }, "the runner to come back", 6);
   EXPECT_EQ(boss.GetStatus(), Status::PLAY);
+
+  // Only the cube's end opens the stage's result: the root's result step leaves the panel and plays no time-over.
+  SoundCount timeOver{"SFX_EFFECT_BOSS_TIMEOVER"};
+  UIGamePlayBase::Instance()->ShowGameResult();
+  driver->Step();
+  timeOver.Look();
+  EXPECT_EQ(timeOver.starts, 0);
+  EXPECT_TRUE(Shows(kPanel));
 }
 
 // At 40 % the 3×3 blocks show and the change runs while the fill waits; a jump past 80 % shows the 4×4 blocks at the

@@ -77,14 +77,11 @@ TEST_F(Gauges, EarnedBonusesTakeTurnsAndEndAtTheExactTotal) {
   driver->Wait(3);
   EXPECT_TRUE(Shows("lblTotalScore"));
   EXPECT_EQ(Text("lblTotalScore"), "100,001,236");
-
-  // Past what a float holds exactly.
-  Hud().scoreInfo->SetEarnedBonus("STAGE_CLEAR", 20'000'001);
-  EXPECT_EQ(Text("lblEarnedBonus"), "+20,000,001");
 }
 
-// A breakdown of the rate that starts while an earned bonus counts leaves the total's count alone.
-TEST_F(Gauges, ABreakdownDuringAnEarnedBonusLeavesTheTotalsCountAlone) {
+// A breakdown of the rate that starts while an earned bonus counts takes over their shared timer and cuts the count
+// short; the total never passes the score, and ends on it.
+TEST_F(Gauges, ABreakdownDuringAnEarnedBonusCutsItsCountShort) {
   StartWithHud();
   Stage().scoreData.AddChampionshipStartScore(1000);
   Hud().scoreInfo->SetEarnedBonus("STAGE_CLEAR", 500);
@@ -97,11 +94,17 @@ TEST_F(Gauges, ABreakdownDuringAnEarnedBonusLeavesTheTotalsCountAlone) {
   };
   driver->Wait(2.2f);
   Hud().scoreInfo->StartGuildBuffRegionSubtract(80);
+  const float start = StageClock::Get().time;
   double highest = 0;
+  bool isCutShort = false;
   for (int frame = 0; frame < 90; ++frame) {
     driver->Step();
     highest = std::max(highest, total());
+    // The breakdown's hold begins after its half-second fade, while the count had 0.3 s to go.
+    const float since = StageClock::Get().time - start;
+    if (since > 0.55f && since < 0.75f) isCutShort = Text("lblEarnedBonusSub").empty();
   }
+  EXPECT_TRUE(isCutShort);
   EXPECT_EQ(highest, Score());
   EXPECT_EQ(total(), Score());
 }

@@ -12,6 +12,7 @@
 #include "run/hud/ui_game_clear_bonus.h"
 #include "run/hud/ui_game_combo.h"
 #include "run/hud/ui_game_play_champ.h"
+#include "run/hud/ui_game_ride_open_label.h"
 #include "run/hud/ui_game_start.h"
 #include "run/hud/ui_red_zone_alert.h"
 #include "run/objects/monster.h"
@@ -69,6 +70,19 @@ TEST_F(PopUps, PopUpsThatWentRiseAndGoAgain) {
   for (const Ref<UIGameCombo>& combo : Hud().combos) combo->StartDisplay(0);
   driver->Until("UIGameCombo");
   driver->UntilGone("UIGameCombo", 1.5f);
+}
+
+// A pop-up that starts again over the point where it last started, with the view standing still, starts there and not
+// where its rise had taken it.
+TEST_F(PopUps, APopUpStartedAgainOverTheSamePointStartsThere) {
+  const Vec3 point = RunnerPlace();
+  Hud().SetScorePoint(NORMAL, 10, point, 1);
+  const Ref<UIGameScorePoint> popUp = FindVisible("UIGameScorePoint").at(0)->GetComponent<UIGameScorePoint>();
+  const Vec3 start = popUp->GetNode().LocalPosition();
+  popUp->pos.y = start.y + 15;
+  popUp->RenderPos();
+  popUp->StartDisplay(NORMAL, 20, point, *StageCamera(), 1);
+  EXPECT_EQ(popUp->GetNode().LocalPosition(), start);
 }
 
 TEST_F(PopUps, TheEleventhScoreTakesThePlaceOfTheFirst) {
@@ -156,10 +170,20 @@ class RedZoneAlert : public HudTest, public testing::WithParamInterface<glm::ive
 };
 
 TEST_P(RedZoneAlert, ComesToTheLeftEdgeOfTheScreen) {
+  const Node& alert = Hud().uiRedZoneAlert->GetNode();
+  EXPECT_EQ(alert.Parent(), UIGamePlayBase::Instance()->pnlUIRoot);
+  EXPECT_EQ(alert.LocalPosition(), Vec3(-6415, 1484, 0));
+  // The ride label stands there too, and its set-up brings it to scale one across the screen.
+  const Node& label = Hud().rideOpenbubble->GetNode();
+  EXPECT_EQ(label.Parent(), UIGamePlayBase::Instance()->pnlUIRoot);
+  EXPECT_EQ(label.LocalScale(), Vec3(1, 1, 410.765f));
+  kHudShots.UseLanguage();
+  Hud().uiRedZoneAlert->Init();
   Hud().uiRedZoneAlert->StartRedZoneAlert();
   driver->Wait(1);
   const Vec3 place = driver->Until("alertBody")->WorldPosition();
   EXPECT_NEAR(UIGamePlayBase::Instance()->mainCamera->WorldToViewport(place).x, 0, 0.01f);
+  kHudShots.Take(*driver, "red_zone_alert");
   driver->UntilGone("alertBody", 1.7f);
 }
 

@@ -8,7 +8,10 @@
 #include "core/web/state/mission_manager.h"
 #include "engine/widgets/label.h"
 #include "journeys/mode_run_journey.h"
+#include "run/hud/hud_parts.h"
+#include "run/hud/results/ui_game_candy_world_result.h"
 #include "run/hud/results/ui_result_practice.h"
+#include "run/hud/ui_game_play_common.h"
 #include "support/width_shots.h"
 
 namespace tambrel {
@@ -48,6 +51,22 @@ TEST_F(PracticeRun, CoinGoalsLightAsTheyAreReachedInABoxOverTheMiddle) {
   Stage().counters.coinCount_inplay = 12345;
   driver->Step();
   EXPECT_EQ(Text(box + "/lblCurrentCount"), "x12345");
+}
+
+// The candy world's result reads its distance from the score panel, which a practice run lacks: there the candy world
+// ends without a result, and the run goes on.
+TEST_F(PracticeRun, TheCandyWorldEndsWithoutAResultWhereNoScorePanelStands) {
+  SignIn();
+  PlayPractice("PA04", kTwentyCoins, false);
+  driver->Until(box);
+  UIGamePlayCommon& hud = *CommonHud();
+  ASSERT_FALSE(hud.scoreInfo);
+  ASSERT_TRUE(hud.candyWorldResult);
+  hud.StartCandyWorld(1);
+  hud.EndCandyWorld();
+  driver->Wait(1.5f);
+  EXPECT_FALSE(hud.candyWorldResult->IsActiveSelf());
+  EXPECT_TRUE(Shows(box));
 }
 
 // Where less is better the star is lit from the start and goes out once, on the landing past the limit.

@@ -69,10 +69,9 @@ Task UIGamePlayBossD::OpeningAniProcess() {
     root->uiCommon->ShowBtnPause();
 }
 
-// The cube's end calls this first; the stage's end, once the server has answered, finds it done.
+// The cube's end calls this.
 void UIGamePlayBossD::ShowGameResult() {
-  if (!uiResultBoss || resultShown) return;
-  resultShown = true;
+  if (!uiResultBoss) return;
   uiResultBoss->SetResultBossDUI();
   if (const Ref<GamePlay> play = GamePlay::Instance(); play && play->audioManager) {
     play->audioManager->PlaySound("SFX_EFFECT_BOSS_TIMEOVER");

@@ -36,8 +36,6 @@ class UIGamePlayBossD final : public ModeHud {
 
  private:
   Task OpeningAniProcess();
-
-  bool resultShown = false;
 };
 
 }  // namespace tambrel

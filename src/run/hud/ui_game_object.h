@@ -7,6 +7,10 @@ namespace tambrel {
 class Camera;
 
 // A small widget over the running stage. Its owner changes the wanted pose, and a Render operation shows it.
+//
+// A Render writes the pose even when it equals the one written last. Writing only a changed pose would let a pop-up
+// that starts again over the point where it last started, with the view standing still, keep the place where its rise
+// had taken it: its world place would not be written again, and its start would be read from the risen one.
 class UIGameObject : public Component {
   COMPONENT(UIGameObject, Component);
 

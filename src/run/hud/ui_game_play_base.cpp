@@ -95,8 +95,9 @@ void UIGamePlayBase::HideUIGamePlay() {
   if (modeHud) modeHud->HideUIGamePlay();
 }
 
+// The cube's bonus stage opens its result from the cube's own end.
 void UIGamePlayBase::ShowGameResult() {
-  if (modeHud) modeHud->ShowGameResult();
+  if (modeHud && !uiBossD) modeHud->ShowGameResult();
   if (uiCommon->uiSkill) uiCommon->uiSkill->SetActive(false);
 }
 

@@ -164,8 +164,7 @@ class UIGamePlayCommon final : public Component {
 
   // --- speech ---
   UISpeechbubble& Bubble(UISpeechbubble::TARGET target) const;
-  // False when the line's speaker is not on the stage.
-  bool SetDataSpeechBubble(const TextBoxData& line, Callback<> onComplete);
+  void SetDataSpeechBubble(const TextBoxData& line, Callback<> onComplete);
   void ShowCurrentLine();
   void OnCompleteSpeechbubble();
   void OnClickCinematicViewSkip();

@@ -133,8 +133,9 @@ class UIGameScoreInfo final : public Component {
   // --- earned_bonus ---
   struct EarnedBonus {
     std::string fromCode;
-    double points;
-    double scoreBefore;
+    float points;
+    // The total after the points.
+    float total;
   };
   Task SetEarnedBonusProcess();
   void ShowEarnedBonus(const EarnedBonus& bonus);
@@ -153,6 +154,8 @@ class UIGameScoreInfo final : public Component {
   // The display writes the total itself.
   bool isAddBonusScoreEffect = false;
   TaskSlot earnedBonus{this};
+  // Times the holds and the counts of the earned bonuses and of the rate's breakdowns alike.
+  GameTimeObject earnedBonusTime;
 
   // --- breakdowns ---
   // One bonus, in per cent, and the line that names it.
@@ -164,6 +167,8 @@ class UIGameScoreInfo final : public Component {
     std::string_view format;
     std::string caption;
     float value = 0;
+    // Runs from the value down to 0 in the count.
+    GameTimeObject* timer = nullptr;
   };
   struct Pace {
     float fadeSec;
@@ -179,6 +184,7 @@ class UIGameScoreInfo final : public Component {
   Task AddLines(std::vector<BonusLine> lines, float startY);
   Task SingleLineProcess(BonusLine line, Pace pace);
   Task FadeIn(Ref<Label> line, float startY, float seconds);
+  Task Hold(float seconds);
   Task Count(std::vector<BonusLine> lines, float baseRate, float countSec, float lineSec);
   std::vector<BonusLine> GuildLines(float regionBonus);
   float ShowRateWithout(const std::vector<BonusLine>& lines);
@@ -193,6 +199,8 @@ class UIGameScoreInfo final : public Component {
   std::string charBonusText;
   std::string regionBonusText;
   float lastGuildBuffChar = 0;
+  GameTimeObject guildBuffRegionTimeObject;
+  GameTimeObject guildBuffCharTimeObject;
   TaskSlot warpBonus{this};
   TaskSlot regionAdd{this};
   TaskSlot charAdd{this};

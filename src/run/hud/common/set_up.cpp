@@ -1,6 +1,9 @@
 // Which widgets a mode gets, and where they stand.
 #include "run/hud/ui_game_play_common.h"
 
+#include <string>
+#include <utility>
+
 #include "core/app/game_options.h"
 #include "core/web/state/championship_party_data.h"
 #include "core/web/state/game_data.h"
@@ -40,6 +43,10 @@ constexpr size_t kAlertCount = 10;
 // Both stand at the left edge of the screen.
 constexpr Vec2 kComboPlace{-21, 165};
 constexpr Vec2 kClearBonusPlace{10, 76};
+// The red-zone alert and the ride label stand on the HUD's root at this place and scale; the alert's template brings
+// its parts back to the screen's edge, and the label's own set-up gives it scale one.
+constexpr Vec2 kRootPartPlace{-6415, 1484};
+constexpr float kRootPartScale = 410.765f;
 
 const UIGamePlayBase& Root() { return *UIGamePlayBase::Instance(); }
 
@@ -47,6 +54,14 @@ template <class Part>
 Ref<Part> LoadAndInit(std::string_view path, Ref<Node> parent, Vec2 place = {}) {
   const Ref<Part> part = LoadHudPart<Part>(path, parent, place);
   part->Init();
+  return part;
+}
+
+template <class Part>
+Ref<Part> LoadOnRoot(std::string_view path, std::string name) {
+  const Ref<Part> part = LoadHudPart<Part>(path, Root().pnlUIRoot, kRootPartPlace);
+  part->GetNode().SetLocalScale(Vec3(kRootPartScale));
+  part->GetNode().SetName(std::move(name));
   return part;
 }
 
@@ -106,8 +121,10 @@ void UIGamePlayCommon::InitBossPlay() {
 void UIGamePlayCommon::InitNormalPlay() {
   const UIGamePlayBase& root = Root();
   if (GamePlay::IsChampionShip()) {
-    uiRedZoneAlert = LoadAndInit<UIRedZoneAlert>("UIInGame/UIRedZoneAlert", root.anchorLeft_Depth10);
-    rideOpenbubble = LoadAndInit<UIGameRideOpenLabel>("UIInGame/UIGameRideOpenLabel", root.pnlUIRoot);
+    uiRedZoneAlert = LoadOnRoot<UIRedZoneAlert>("UIInGame/UIRedZoneAlert", "uiRedZoneAlert");
+    rideOpenbubble = LoadOnRoot<UIGameRideOpenLabel>("UIInGame/UIGameRideOpenLabel", "UIGameRideOpenLabel");
+    uiRedZoneAlert->Init();
+    rideOpenbubble->Init();
   }
   if (GamePlay::IsChainedRun() || GamePlay::IsEpisodeMode() || GamePlay::IsChallengeMode()) InitCharacterPanel();
   if (GamePlay::IsChainedRun()) {

@@ -67,20 +67,16 @@ void UIGamePlayCommon::SetSpeechBubbleData(const std::string& textBoxId, bool wi
   if (isSpeaking && withSkip && !btnCinematicViewSkip->IsActiveSelf()) OpenSkipButton();
 }
 
-bool UIGamePlayCommon::SetDataSpeechBubble(const TextBoxData& line, Callback<> onComplete) {
+// A line for an extra runner who is not on the stage is dropped.
+void UIGamePlayCommon::SetDataSpeechBubble(const TextBoxData& line, Callback<> onComplete) {
   const int index = BubbleIndexOf(line.target);
-  if (index < 0 || index >= std::ssize(speechBubble)) return false;
+  if (index < 0 || index >= std::ssize(speechBubble)) return;
   speechBubble[index]->SetData(line, std::move(onComplete));
-  return true;
 }
 
-// A line that nobody can speak is passed over, or the runner would wait for it for ever.
 void UIGamePlayCommon::ShowCurrentLine() {
   for (const Ref<UISpeechbubble>& bubble : speechBubble) bubble->HideEmoticonCharAni();
-  for (; boxListIndex < lines.size(); ++boxListIndex) {
-    if (SetDataSpeechBubble(lines[boxListIndex], {this, &UIGamePlayCommon::OnCompleteSpeechbubble})) return;
-  }
-  EndSpeaking();
+  SetDataSpeechBubble(lines[boxListIndex], {this, &UIGamePlayCommon::OnCompleteSpeechbubble});
 }
 
 void UIGamePlayCommon::OnCompleteSpeechbubble() {

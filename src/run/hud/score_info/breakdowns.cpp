@@ -63,36 +63,43 @@ void UIGameScoreInfo::StartWarpBonus() {
   if (isAddWarpBonusEffect) warpBonus.Restart(WarpBonusProcess());
 }
 
+// A line of its own counts on the region line's timer, whichever bonus it names.
 void UIGameScoreInfo::StartGuildBuffRegion() {
   if (RegionBonus() <= 0) return;
-  regionAdd.Restart(SingleLineProcess({lblGuildRegionBonusSub, kGainFormat, regionBonusText, PlayRegionBonus()},
-                                      {.fadeSec = 0.5f, .holdSec = 1.5f, .countSec = 1, .lineSec = 1}));
+  regionAdd.Restart(SingleLineProcess(
+      {lblGuildRegionBonusSub, kGainFormat, regionBonusText, PlayRegionBonus(), &guildBuffRegionTimeObject},
+      {.fadeSec = 0.5f, .holdSec = 1.5f, .countSec = 1, .lineSec = 1}));
 }
 
 void UIGameScoreInfo::StartGuildBuffRegionSubtract(float lastGuildBuffRegion) {
   if (lastGuildBuffRegion == 0) return;
-  StartTask(SingleLineProcess({lblGuildRegionBonusSub, kLossFormat, regionBonusText, -lastGuildBuffRegion},
-                              {.fadeSec = 0.5f, .holdSec = 1.5f, .countSec = 1, .lineSec = 1}));
+  StartTask(SingleLineProcess(
+      {lblGuildRegionBonusSub, kLossFormat, regionBonusText, -lastGuildBuffRegion, &guildBuffRegionTimeObject},
+      {.fadeSec = 0.5f, .holdSec = 1.5f, .countSec = 1, .lineSec = 1}));
 }
 
 void UIGameScoreInfo::StartGuildBuffChar() {
   if (CharacterBonus() <= 0) return;
-  charAdd.Restart(SingleLineProcess({lblGuildCharBonusSub, kGainFormat, charBonusText, CharacterBonus()},
-                                    {.fadeSec = 0.1f, .holdSec = 1.5f, .countSec = 1, .lineSec = 0.5f}));
+  charAdd.Restart(SingleLineProcess(
+      {lblGuildCharBonusSub, kGainFormat, charBonusText, CharacterBonus(), &guildBuffRegionTimeObject},
+      {.fadeSec = 0.1f, .holdSec = 1.5f, .countSec = 1, .lineSec = 0.5f}));
 }
 
 void UIGameScoreInfo::StartGuildBuffCharSubtract() {
   if (lastGuildBuffChar == 0) return;
-  StartTask(SingleLineProcess({lblGuildCharBonusSub, kLossFormat, charBonusText, -lastGuildBuffChar},
-                              {.fadeSec = 0.1f, .holdSec = 0, .countSec = 0.5f, .lineSec = 0.5f}));
+  StartTask(SingleLineProcess(
+      {lblGuildCharBonusSub, kLossFormat, charBonusText, -lastGuildBuffChar, &guildBuffRegionTimeObject},
+      {.fadeSec = 0.1f, .holdSec = 0, .countSec = 0.5f, .lineSec = 0.5f}));
 }
 
 // Those of the two bonuses that the runner has.
 std::vector<UIGameScoreInfo::BonusLine> UIGameScoreInfo::GuildLines(float regionBonus) {
   std::vector<BonusLine> lines;
-  if (RegionBonus() > 0) lines.push_back({lblGuildRegionBonusSub, kGainFormat, regionBonusText, regionBonus});
+  if (RegionBonus() > 0) {
+    lines.push_back({lblGuildRegionBonusSub, kGainFormat, regionBonusText, regionBonus, &guildBuffRegionTimeObject});
+  }
   if (const float bonus = CharacterBonus(); bonus > 0) {
-    lines.push_back({lblGuildCharBonusSub, kSecondGainFormat, charBonusText, bonus});
+    lines.push_back({lblGuildCharBonusSub, kSecondGainFormat, charBonusText, bonus, &guildBuffCharTimeObject});
     lastGuildBuffChar = bonus;
   }
   return lines;
@@ -109,7 +116,7 @@ Task UIGameScoreInfo::GuildBuffProcess() {
 
 // No warp grants a bonus yet, so its line is worth nothing.
 Task UIGameScoreInfo::WarpBonusProcess() {
-  const BonusLine warp{lblEarnedBonusSub, kWarpFormat, warpBonusText, 0};
+  const BonusLine warp{lblEarnedBonusSub, kWarpFormat, warpBonusText, 0, &earnedBonusTime};
   warp.Write(warp.value);
   warp.label->GetNode().SetLocalPosition(kLineX, kFirstLineY);
   const std::vector<BonusLine> guildLines = GuildLines(PlayRegionBonus());
@@ -127,7 +134,7 @@ Task UIGameScoreInfo::SingleLineProcess(BonusLine line, Pace pace) {
   const float baseRate = ShowRateWithout(lines);
   line.Prepare();
   co_await FadeIn(line.label, SingleLineStartY(), pace.fadeSec);
-  co_await StageSeconds(pace.holdSec);
+  if (pace.holdSec > 0) co_await Hold(pace.holdSec);
   co_await Count(lines, baseRate, pace.countSec, pace.lineSec);
   if (line.value < 0) {
     for (const auto& label : {lblEarnedBonusSub, lblGuildRegionBonusSub, lblGuildCharBonusSub}) label->SetText("");
@@ -158,28 +165,43 @@ Task UIGameScoreInfo::AddLines(std::vector<BonusLine> lines, float startY) {
     startY = line.label->GetNode().LocalPosition().y;
     holdSec -= kFadeSec;
   }
-  co_await StageSeconds(holdSec);
+  co_await Hold(holdSec);
 }
 
+// The fade's alpha runs on the region line's timer, its height on the character line's.
 Task UIGameScoreInfo::FadeIn(Ref<Label> line, float startY, float seconds) {
-  GameTimeObject fade;
-  for (fade.StartTime(seconds, 1); !fade.IsEndTime(); co_await NextFrame()) {
-    line->SetAlpha(fade.GetEaseInValue(1));
-    line->GetNode().SetLocalPosition(kLineX, startY - kLineHeight * fade.GetEaseOutValue(1));
+  guildBuffRegionTimeObject.StartTime(seconds, 1);
+  guildBuffCharTimeObject.StartTime(seconds, -kLineHeight, startY);
+  for (; !guildBuffRegionTimeObject.IsEndTime(); co_await NextFrame()) {
+    line->SetAlpha(guildBuffRegionTimeObject.GetEaseInValue(1));
+    line->GetNode().SetLocalPosition(kLineX, guildBuffCharTimeObject.GetEaseOutValue(1));
   }
 }
 
+Task UIGameScoreInfo::Hold(float seconds) {
+  for (earnedBonusTime.StartTime(seconds); !earnedBonusTime.IsEndTime();) co_await NextFrame();
+}
+
+// Each line's timer runs from its bonus down to 0 while `earnedBonusTime` times the count, and the rate climbs by what
+// the lines let go. A bonus taken back is counted out on `earnedBonusTime` itself.
 Task UIGameScoreInfo::Count(std::vector<BonusLine> lines, float baseRate, float countSec, float lineSec) {
-  GameTimeObject count;
-  GameTimeObject shareLeft;
-  shareLeft.StartTime(lineSec, -1, 1);
-  for (count.StartTime(countSec); !count.IsEndTime(); co_await NextFrame()) {
+  const bool takesBack = lines.size() == 1 && lines.front().value < 0;
+  earnedBonusTime.StartTime(countSec, takesBack ? lines.front().value : 0);
+  for (const BonusLine& line : lines) {
+    if (line.timer == &earnedBonusTime) {
+      earnedBonusTime.StartTime(countSec, -line.value, line.value);
+    } else {
+      line.timer->StartTime(lineSec, -line.value, line.value);
+    }
+  }
+  for (; !earnedBonusTime.IsEndTime(); co_await NextFrame()) {
     float rate = baseRate;
     for (const BonusLine& line : lines) {
-      const float left = line.value * shareLeft.GetEaseInValue(1);
+      const float left = line.timer->GetEaseInValue(1);
       line.Write(static_cast<float>(MathDatas::RoundToInt(left)));
-      rate += line.value - left;
+      if (!takesBack) rate += line.value - left;
     }
+    if (takesBack) rate += earnedBonusTime.GetEaseInValue(1);
     lblScoreBonus->SetText(ToText(MathDatas::RoundToInt(rate)));
   }
   for (const BonusLine& line : lines) line.label->SetText("");

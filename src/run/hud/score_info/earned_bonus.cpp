@@ -24,17 +24,22 @@ std::string LineText(std::string_view fromCode, int64_t points) {
 
 }  // namespace
 
+// An entry keeps the points and the total after them as floats, as they are shown.
 void UIGameScoreInfo::SetEarnedBonus(std::string fromCode, double bonusPoint) {
-  earnedBonusList.push_back({std::move(fromCode), bonusPoint, GamePlay::Instance()->scoreData.GetTotalScore()});
+  const auto points = static_cast<float>(bonusPoint);
+  const auto total = static_cast<float>(points + GamePlay::Instance()->scoreData.GetTotalScore());
+  earnedBonusList.push_back({std::move(fromCode), points, total});
   if (isAddBonusScoreEffect || !IsActiveInHierarchy()) return;
   isAddBonusScoreEffect = true;
   earnedBonus.Restart(SetEarnedBonusProcess());
 }
 
+// Entries that come during the display join its run. The hold and the count run on the timer that the rate's
+// breakdowns share, so a breakdown that starts meanwhile cuts them short or draws them out.
 Task UIGameScoreInfo::SetEarnedBonusProcess() {
   for (size_t index = 0; index < earnedBonusList.size(); ++index) {
     ShowEarnedBonus(earnedBonusList[index]);
-    co_await StageSeconds(kHoldSec);
+    for (earnedBonusTime.StartTime(kHoldSec); !earnedBonusTime.IsEndTime();) co_await NextFrame();
     objMainScore->SetActive(true);
     objEarnedBonus->SetActive(false);
     co_await CountEarnedBonus(earnedBonusList[index]);
@@ -55,7 +60,8 @@ void UIGameScoreInfo::ShowEarnedBonus(const EarnedBonus& bonus) {
   lblEarnedBonus->SetText(Format("+{0}", Util::GetCommaString(points)));
   lblEarnedBonusSub->SetText(LineText(bonus.fromCode, points));
   lblEarnedBonusSub->GetNode().SetLocalPosition(kLineX, EarnedBonusLineY());
-  objEarnedBonusBody->SetLocalX((lblEarnedBonusText->Width() - lblEarnedBonus->Width()) / 2);
+  objEarnedBonusBody->SetLocalX(
+      static_cast<float>(ToInt(lblEarnedBonusText->Width()) - ToInt(lblEarnedBonus->Width())) * 0.5f);
 }
 
 // Clear of a guild's line.
@@ -66,17 +72,15 @@ float UIGameScoreInfo::EarnedBonusLineY() const {
   return isTaken ? kFirstLineY - kLineHeight : kFirstLineY;
 }
 
+// The line counts down as the total climbs, and the score label then rolls on to the score from where this left it.
 Task UIGameScoreInfo::CountEarnedBonus(EarnedBonus bonus) {
-  // The points and the total are kept as they came, not read back from text as 32-bit floats: without this a total
-  // past 16,777,216 would end some points off the score. The count has a timer of its own, for the same reason: were
-  // it shared with the rate's breakdowns, one started meanwhile would restart it and throw the shown total off.
-  GameTimeObject count;
-  for (count.StartTime(kCountSec, -1, 1); !count.IsEndTime(); co_await NextFrame()) {
-    const double left = bonus.points * count.GetEaseInValue(1);
-    const auto shownLeft = ToInt<int64_t>(left + 0.5);
-    if (shownLeft < 1) break;
+  const float before = bonus.total - bonus.points;
+  for (earnedBonusTime.StartTime(kCountSec, -bonus.points, bonus.points);; co_await NextFrame()) {
+    const float left = earnedBonusTime.GetEaseInValue(1);
+    const auto shownLeft = ToInt<int64_t>(left + 0.5f);
+    if (earnedBonusTime.IsEndTime() || shownLeft < 1) break;
     lblEarnedBonusSub->SetText(LineText(bonus.fromCode, shownLeft));
-    const double score = bonus.scoreBefore + (bonus.points - left);
+    const double score = before + (bonus.points - left);
     lblTotalScore->RefreshToSocre(score);
     lblTotalScore->SetNowScore(score);
   }

@@ -52,7 +52,7 @@ void UIGameScoreInfo::Init() {
   lastSetScore = 0;
   lblScoreBonus->SetText("x1.0");
   lblScoreBonus_percent->SetText("%");
-  lastScoreBonusRate = -1;
+  lastScoreBonusRate = 1;
   for (const auto& line : {lblEarnedBonusSub, lblGuildRegionBonusSub, lblGuildCharBonusSub}) line->SetText("");
   objMainScore->SetActive(true);
   objEarnedBonus->SetActive(false);
