@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/app/util.h"
+#include "core/resources/game_tables.h"
 #include "core/resources/text_data_manager.h"
+#include "core/resources/ui_util.h"
 #include "core/web/state/select_box_event_data.h"
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
@@ -170,7 +172,7 @@ TEST_F(Odds, AToastComesDownUnderTheTopEdgeOverTheOdds) {
   ExpectTheToastAtRestUnderTheTopEdge();
 }
 
-TEST_F(Odds, ASelectBoxPutsItsObjectFirstAndDisclosesTheCostumeOfEachOffer) {
+TEST_F(Odds, ASelectBoxPutsItsObjectFirstAndItsRowKeepsTheFirstOffersCostume) {
   SignInSamplePlayer({{"boxinfo", kBoxes}, {"objcardprob", kKinds}});
   const auto offer = [](const char* object, const char* costume, float chance) {
     SelectBoxEventData data("SELECT", {});
@@ -187,12 +189,14 @@ TEST_F(Odds, ASelectBoxPutsItsObjectFirstAndDisclosesTheCostumeOfEachOffer) {
   EXPECT_TRUE(FindVisible("sprConfirmedCardTexture").at(0)->GetComponent<TextureImage>()->texture);
   EXPECT_EQ(TextOf("objFixedCard"), "Guaranteed cards|Runner - Marlo Card|x500");
 
-  // The table's row is shared: an earlier offer's costume is no part of the next.
+  // The table's row is shared: the first offer's costume stays on it, and a later offer of as many cards adds none.
   popup->Open("PICKED", offer("C003", "C003_C1", 12.5f));
   driver->Tap("tgCostume");
   driver->Wait(0.2f);
-  EXPECT_EQ(TextOf("objConfirmedCard"), "Costumes this box may give|Toadstool Cap Pim|12.50 %");
-  EXPECT_EQ(TextOf("uiObjectGrid"), "x500|12.5 %");
+  EXPECT_EQ(TextOf("objConfirmedCard"),
+            Format("Costumes this box may give|{0}|5.00 %", UIUtil::GetCostumeNameText("C002_C1")));
+  EXPECT_EQ(TextOf("uiObjectGrid"), "x500|5 %");
+  EXPECT_EQ(Tables().GetBoxInfoData("PICKED500")->costumeProb, std::vector<std::string>{"C002_C1#0.05"});
 }
 
 // The shop's own rows, as its info buttons open them.

@@ -128,6 +128,56 @@ TEST_F(ShopOffersJourney, ARefusedBoxLeavesThePageShowingTheRoundOnSale) {
   EXPECT_FALSE(InstanceSlot<UIPopupOpenBox>());
 }
 
+// Each page showed more than the server holds: the server refuses the claim or purchase and answers with the offers
+// as they stand, no results and a popup that says why. The page shows no reward for it.
+TEST_F(ShopOffersJourney, ARefusedClaimOrPurchaseShowsNoReward) {
+  const int ruby = GameData::Get().ruby;
+  const int gold = GameData::Get().gold;
+  const auto refused = [this](const std::string& tap, const std::string& text) {
+    Play("tap " + tap + "\n wait 0.5\n until UISystemPopup/lblText");
+    driver->Expect("UISystemPopup/lblText", text);
+    EXPECT_FALSE(Shows("UIGlobalCurrency")) << "a reward overlay for the refusal of " << tap;
+    Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 2");
+  };
+
+  // No trial has started, so no day can be received.
+  Replace("EVT_WEEKLYREWARD",
+          {{"FREETRIAL", "0"}, {"DAYS", "1"}, {"RCVD", "0"}, {"REWARDS", "1=RUBY:20,EXP:100&2=RUBY:30"}});
+  auto weekly = Host<UIShopWeeklyReward>("UIPanel/UIShopWeeklyReward");
+  weekly->RefreshData();
+  driver->Wait(0.2f);
+  refused("btnReward", "That cannot be received now.");
+  EXPECT_EQ(GameData::Get().GetEventData<WeeklyRewardEventData>("EVT_WEEKLYREWARD")->receiveDay, 0);
+  Leave();
+
+  // The season's kinds are not all paid, so its costume cannot be received.
+  Replace("EVT_SEASON1PACKAGE", {{"STATUS", "REWARD"}, {"REWARD", "COSTUME:C002_C2"}});
+  const auto season = Host<UIShopCostumePackage>("UIPanel/UIShopCostumePackage1");
+  season->RefreshDatas("EVT_SEASON1PACKAGE");
+  driver->Wait(1.2f);
+  refused("btnReceive", "That cannot be received now.");
+  EXPECT_EQ(PlaceOf("bottomBody"), Vec3(0, 0, 0)) << "the reward animation lowers the body";
+  EXPECT_FALSE(Shows("UIGlobalUnLock"));
+  Leave();
+
+  // A price that the server does not ask.
+  const auto offer = GameData::Get().GetEventData<SelectBoxEventData>("EVT_SELECTBOX");
+  ASSERT_NE(offer, nullptr);
+  Replace("EVT_SELECTBOX", {{"OBJECTID", offer->objectID},
+                            {"PURCHASECOUNT", "4"},
+                            {"REWARD", Join(offer->rewards, "|")},
+                            {"PRICE", "GOLD:1"},
+                            {"LEFTSEC", "600"}});
+  const auto box = Host<UIShopSelectBox>("UIPanel/UIShopSelectBox");
+  box->RefreshData();
+  driver->Wait(0.3f);
+  Play("tap btnPurchase\n until UISystemPopup/btnOK");
+  refused("UISystemPopup/btnOK", "The price has changed.\nPlease look again.");
+  EXPECT_FALSE(InstanceSlot<UIPopupOpenBox>()) << "no box opened for a refused purchase";
+  EXPECT_EQ(GameData::Get().ruby, ruby);
+  EXPECT_EQ(GameData::Get().gold, gold);
+}
+
 TEST_F(ShopOffersJourney, RankUpRowsAreReceivedAfterTheirEffectOnceAndPaged) {
   const auto page = Host<UIShopRankUpBonus>("UIPanel/UIShopRankUpBonus");
   page->RefreshData();

@@ -295,7 +295,8 @@ TEST_F(ShopJourney, TheEquipmentPageShowsTheDaysPieceAndRenewsTheDayWhenItEnds) 
 }
 
 // The row of the day's cards ends by the screen's right edge at either width, also after the window widens, and
-// starts clear of the tabs: scrolled to its end, its last card ends there; scrolled back, its first starts there.
+// starts clear of the tabs: scrolled to its end, its last card ends there; scrolled back, its first starts there, and
+// no card stands cut by the row's end.
 TEST_F(ShopJourney, TheDaysCardsRowReachesTheRightEdgeAtEitherWidth) {
   OpenShop();
   Play("tap 930_UIShopTab\n wait 0.5");
@@ -307,12 +308,22 @@ TEST_F(ShopJourney, TheDaysCardsRowReachesTheRightEdgeAtEitherWidth) {
     Play("wait 0.1");
     for (int drag = 0; drag < 4; ++drag) Play("drag 900 400 400 400\n wait 0.3");
     Play("wait 1");
-    const float room = static_cast<float>(width) - ScreenAreaOf(last).max.x;
+    const float rowEnd = ScreenAreaOf(last).max.x;
+    const float room = static_cast<float>(width) - rowEnd;
     EXPECT_GT(room, 0) << width;
     EXPECT_LT(room, 40) << width;
     for (int drag = 0; drag < 4; ++drag) Play("drag 400 400 900 400\n wait 0.3");
     Play("wait 1");
     EXPECT_GT(ScreenAreaOf("uiProducts").min.x, ScreenAreaOf("930_UIShopTab").max.x) << width;
+    for (size_t tile = 1; tile < count; ++tile) {
+      Rect area;
+      try {
+        area = ScreenAreaOf(Format("UIShopTodayProduct: {0}", tile));
+      } catch (const std::exception&) {
+        continue;  // Wholly beyond the row's end, where nothing of it is drawn.
+      }
+      EXPECT_FALSE(area.min.x < rowEnd - 1 && area.max.x > rowEnd + 1) << width << ": card " << tile << " is cut";
+    }
   }
   driver->Resize(options.size);
 }
@@ -350,7 +361,7 @@ TEST_F(ShopJourney, GoldTilesTakePricesByPositionAndAskBeforeBuying) {
   Play("tap uiProducts[2]/btnPurchase\n until UISystemPopup\n wait 0.4");
   if (kHudShots.Take(*driver, "shop_gold_ruby_shortfall")) driver->Resize(options.size);
   EXPECT_EQ(FindVisible("UISystemPopup/lblText").at(0)->GetComponent<Label>()->Text(),
-            "You need 30 more rubies.\nVisit the shop?");
+            "You need 30 more rubies.\nBuy more rubies?");
   Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.1");
   EXPECT_EQ(Panel()->GetShopType(), ShopType::RUBY);
 }

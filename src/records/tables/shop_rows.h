@@ -16,8 +16,7 @@ struct BoxInfoData {
   bool IsEquipmentProb() const { return equipment1 > 0 || equipment2 > 0; }
   // "1.5 %" or "x3". Only for a box that gives equipment.
   std::string GetEquipmentCountString() const;
-  // Puts an offer's own costume, such as "C001_C2#0.05", among the confirmed ones; a second call changes nothing. The
-  // table's rows are shared by every offer, so call it on a copy of one.
+  // Puts an offer's own costume, such as "C001_C2#0.05", among the confirmed ones; a second call changes nothing.
   void AddCostumeProb(std::string entry);
 
   std::string boxType;

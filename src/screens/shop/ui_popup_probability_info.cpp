@@ -4,6 +4,7 @@
 
 #include "core/app/math_datas.h"
 #include "core/app/util.h"
+#include "core/resources/box_rows.h"
 #include "core/resources/game_tables.h"
 #include "core/resources/resource_manager.h"
 #include "core/resources/text_data_manager.h"
@@ -172,8 +173,9 @@ void UIPopupProbabilityInfo::Open(const std::string& boxId) {
 }
 
 void UIPopupProbabilityInfo::Open(const std::string& boxId, const SelectBoxEventData& selectBoxEventData) {
-  if (!OpenRow(Format("{0}{1}", boxId, selectBoxEventData.cardCount))) return;
-  boxInfoData.AddCostumeProb(Format("{0}#{1}", selectBoxEventData.costumeID, selectBoxEventData.costumeChance * 0.01f));
+  const std::string code = Format("{0}{1}", boxId, selectBoxEventData.cardCount);
+  AddBoxCostumeProb(code, Format("{0}#{1}", selectBoxEventData.costumeID, selectBoxEventData.costumeChance * 0.01f));
+  if (!OpenRow(code)) return;
   objectId = selectBoxEventData.objectID;
   objectCount = selectBoxEventData.cardCount;
   ShowFirst(State::Card);

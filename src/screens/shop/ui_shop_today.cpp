@@ -1,6 +1,7 @@
 #include "screens/shop/ui_shop_today.h"
 
 #include <algorithm>
+#include <cmath>
 #include "engine/base/format.h"
 
 #include "core/resources/text_data_manager.h"
@@ -17,9 +18,11 @@
 namespace tambrel {
 namespace {
 
-// The row's clip at 16:9, and the room that a wider frame leaves between its right end and the edge.
+// The row's clip at 16:9, and the room that a wider frame leaves between its right end and the edge. A tile and the
+// gap after it: the clip grows by whole tiles, so that its end never cuts one.
 constexpr float kRowWidth = 840;
 constexpr float kWideMargin = 16;
+constexpr float kTileStep = 198 + 16;
 
 }  // namespace
 
@@ -89,10 +92,11 @@ Task UIShopToday::InitTodayProductsProcess() {
   }
 }
 
-// A wider window gives the row the width beyond 16:9, so that its clip ends by the screen's edge, not in mid-air.
+// A wider window gives the row as many more whole tiles as the width beyond 16:9 holds.
 void UIShopToday::FitRowToFrame() {
   fittedFrameWidth = UiRoot::Area(ScreenArea::Frame).Width();
-  const float extra = std::max(0.0f, fittedFrameWidth - UiRoot::kWidth - kWideMargin);
+  const float room = std::max(0.0f, fittedFrameWidth - UiRoot::kWidth - kWideMargin);
+  const float extra = std::floor(room / kTileStep) * kTileStep;
   const float width = kRowWidth + extra;
   Panel& clip = uiScrollView->GetPanel();
   clip.size.x = width;

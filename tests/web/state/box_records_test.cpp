@@ -77,7 +77,7 @@ TEST_F(BoxRecords, ARowSumsUpWhatItGives) {
   EXPECT_THAT(BoxOdds::FixedCards(box, "C002#500"), ElementsAre(FieldsAre("C002", "500"), FieldsAre("C001", "two"),
                                                                 FieldsAre("R003", "1"), FieldsAre("P001", "")));
 
-  // Each offer discloses its own costume on its own copy of the row, and none of an earlier one's.
+  // A row keeps the first costume put on it; a copy of the row takes its own, and the original none.
   BoxInfoData first = box;
   first.AddCostumeProb("C001_C2#0.05");
   first.AddCostumeProb("C001_C3#0.5");
