@@ -44,7 +44,7 @@ TEST_F(Result, CountsUpToWhatTheServerBookedAndLeadsToTheLobby) {
   Play("tap UIResultChampionship/btnClose\n until Lobby");
 }
 
-// The run's panels stay under the result's dim; only the pause button goes.
+// The run's panels stay under the result's backdrop; only the pause button goes.
 TEST_F(Result, StandsOverTheRunAndKeepsItsSparklesOffTheNumbers) {
   WaitForButtons();
   for (const char* part : {"UIGameScoreInfo", "UIGameCharacterInfo"}) {

@@ -75,6 +75,7 @@ TEST_F(CampAbilityJourney, NineCardsReadNineOfTenAndTheTapAsksForMoreCards) {
   TapAction();
   Play("until UIPopupNotEnoughCard");
   driver->Expect("UIPopupNotEnoughCard/lblText", TextDataManager::GetText("UI_CAMP_ABILITY_NOT_ENOUGH_CARD_UNLOCK"));
+  driver->Expect("UIPopupNotEnoughCard/lblTitle", TextDataManager::GetText("POPUP_NOT_ENOUGH_CARD_TITLE"));
   EXPECT_FALSE(Shows("UISystemPopup"));
   Play("key back\n gone UIPopupNotEnoughCard");
   EXPECT_FALSE(Object("C002")->isOpen);

@@ -7,7 +7,7 @@
 
 namespace tambrel {
 
-DEFINE_COMPONENT(UIPopupNotEnoughCard) { FIELDS(lblText, btnShop, btnPurchase); }
+DEFINE_COMPONENT(UIPopupNotEnoughCard) { FIELDS(lblTitle, lblText, btnShop, btnPurchase); }
 
 void UIPopupNotEnoughCard::OnStart() {
   Base::OnStart();
@@ -17,6 +17,7 @@ void UIPopupNotEnoughCard::OnStart() {
 
 void UIPopupNotEnoughCard::Open(const std::string& text, std::shared_ptr<ObjectBaseData> objectData) {
   Base::Open();
+  lblTitle->SetText(TextDataManager::GetText("POPUP_NOT_ENOUGH_CARD_TITLE"));
   lblText->SetText(text);
   objData = std::move(objectData);
   btnShop->SetBtnText(TextDataManager::GetText("POPUP_NOT_ENOUGH_CARD_SHOP"));

@@ -24,6 +24,7 @@ class UIPopupNotEnoughCard final : public UIPopupBase {
   void OnClickShop();
   void OnClickPurchase();
 
+  Ref<Label> lblTitle;
   Ref<Label> lblText;
   Ref<UICustomButton> btnShop;
   Ref<UICustomButton> btnPurchase;
