@@ -140,7 +140,7 @@ TEST_F(MissionScreens, RowsShowTheirStateColoursAndRewards) {
                 {"M_MONSTER:5", Scroll(1, 3, true, -60)}});
   OpenPopup(Tab::DAILY);
 
-  // A single card: its face and its count; a single currency: the first reward cell.
+  // A single card: its face and its count; a single currency: nothing in the rewards' place.
   const Ref<UIContentMission> card = RowOf("M_STAR:1");
   ASSERT_TRUE(card);
   EXPECT_TRUE(IsShown(Part(card, "objCardReward")));
@@ -155,9 +155,7 @@ TEST_F(MissionScreens, RowsShowTheirStateColoursAndRewards) {
   const Ref<UIContentMission> gold = RowOf("M_RING:2");
   ASSERT_TRUE(gold);
   EXPECT_FALSE(IsShown(Part(gold, "objCardReward")));
-  const Ref<Node> firstCell = Part(gold, "uiRewards");
-  ASSERT_TRUE(IsShown(firstCell));
-  EXPECT_EQ(TextOf(firstCell->FindDescendant("lblValue")), "x" + Util::GetCommaString(800));
+  EXPECT_FALSE(IsShown(Part(gold, "uiRewards")));
   EXPECT_TRUE(IsShown(Part(gold, "btnReceive")));
   EXPECT_EQ(ColorOf(Part(gold, "sprReceiveBg")), Util::HexToColor("2fccfa"));
 
