@@ -52,8 +52,6 @@ constexpr float kBoneOffsetX = 35;
 constexpr float kBackSec = 0.5f;
 // Above it, the first character has been raised as far as the camp's lesson asks.
 constexpr int kCampLessonLevel = 4;
-// The camp lesson's line that waits for the level-up; after it, level-ups no longer move the lesson on.
-constexpr int kCampLevelUpLine = 4;
 // Where the arrow points at the staged league view once its lesson has been told.
 constexpr Vec2 kLeagueArrow{208, 20};
 
@@ -157,8 +155,8 @@ void UIPopupTutorial::Open(TutorialType type, OnCompleteTutorial onComplete) {
   entrance.Restart(EntranceProcess());
 }
 
-// Only when the lobby shows another screen: the lobby opens these lessons as its screens appear, and going there
-// again would open the lesson again.
+// Only when the lobby shows another screen: the lobby opens these lessons as its screens appear, so going there again
+// from the lesson would open the lesson anew, and that one would go there again, without end.
 void UIPopupTutorial::GoToScreenOf(TutorialType type) {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (!lobby) return;
@@ -312,14 +310,8 @@ void UIPopupTutorial::SendTutorialClear() {
           completedTutorialID, {this, [this] {
                                   if (GameData::Get().isChangedCurrency) {
                                     UIGlobalCurrency::Instance()->Open({this, &UIPopupTutorial::AdvanceAfterReport});
-                                    return CheckCharacterLevel();
                                   }
-                                  // Without this a report that pays nothing would leave the line waiting for ever,
-                                  // as in the shop. A character already past the lesson's level moves it on by
-                                  // itself: once only.
-                                  const int line = tutorialTextDataIndex;
                                   CheckCharacterLevel();
-                                  if (tutorialTextDataIndex == line) AdvanceAfterReport();
                                 }});
       return;
     default: return;
@@ -342,10 +334,7 @@ void UIPopupTutorial::CheckCharacterLevel() {
     lobby->uiCampPanel->RefreshTabs();
     lobby->uiCampPanel->RefreshPanel();
   }
-  if (tutorialData.type() == TutorialType::FORCE_7 && first->level > kCampLessonLevel &&
-      tutorialTextDataIndex <= kCampLevelUpLine) {
-    AdvanceAfterReport();
-  }
+  if (first->level > kCampLessonLevel) AdvanceAfterReport();
 }
 
 void UIPopupTutorial::OnClickBack() {
