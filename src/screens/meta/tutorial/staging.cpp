@@ -74,7 +74,7 @@ constexpr Vec2 kStepMarksOnBoard{-241, -80};
 // above the detail pane.
 constexpr Vec2 kStepMarksInShop{330, 0};
 constexpr Vec2 kStepMarksInCamp{330, 4};
-// Where the chat's button rests when the lobby has none.
+// The height of the chat's button.
 constexpr float kGuildChatY = 145;
 
 // The practice card that a line of the practice lesson rings, and the special card whose sparkles it moves.
@@ -507,7 +507,7 @@ void UIPopupTutorial::StageSpecialLine(int line) {
   objChallenge->SetActive(card == 2);
   UncoverScreen();
   const Ref<UIEffect>& effect = uiEffects[EFFECT_INDEX_SPECIAL_CARD];
-  if (line == 1) effect->StartEffect(false);
+  if (line <= 2) effect->StartEffect(false);
   effect->GetNode().SetLocalPosition(kSpecialCards[card].x, kSpecialCards[card].y, 0);
 }
 
@@ -535,15 +535,12 @@ void UIPopupTutorial::StageGuildLine(int line) {
   }
 }
 
-// Over the chat's own button, which the player may have dragged along the edge from where it first rests.
+// Across from the chat's own button, at the height where it rests.
 void UIPopupTutorial::PlaceGuildChatButton() {
   const Ref<Lobby> lobby = Lobby::Instance();
   const Ref<UIGuildChatPanel> chat = lobby ? lobby->uiGuildChatPanel : nullptr;
   Vec3 place(btnGuildChat->GetNode().LocalPosition().x, kGuildChatY, 0);
-  if (chat) {
-    place.x = chat->GetGuildChatPosX();
-    if (const Ref<Node> scroll = chat->GetNode().FindDescendant("scrollOpen")) place.y = scroll->LocalPosition().y;
-  }
+  if (chat) place.x = chat->GetGuildChatPosX();
   btnGuildChat->GetNode().SetLocalPosition(place);
   uiEffects[EFFECT_INDEX_GUILD_CHAT]->GetNode().SetLocalPosition(place);
 }
