@@ -100,9 +100,12 @@ struct TextPlace {
   int dir;
   Vec2 pointer;
   float pointerAngle;
+  // The place is taken in the frame that the lesson's group holds, where it has one: the camp's ring would lie under
+  // the box in the overlay's own middle.
+  bool inLessonFrame = false;
 };
 constexpr TextPlace kTextPlaces[] = {
-    {TutorialType::FORCE_6, 2, {-26, -93}, 0, {-145, -70}, -25},
+    {TutorialType::FORCE_6, 2, {-26, -93}, 0, {-145, -70}, -25, true},
     {TutorialType::FORCE_6, 0, {-254, 13}, -1, {-18.4f, -86.6f}, 0},
     {TutorialType::FORCE_7, 0, {46, 22}, 1, {-193, -23}, -70},
     {TutorialType::BOSS, 0, {-195, -34}, 0, {181, -76}, 40},
@@ -577,8 +580,21 @@ void UIPopupTutorial::StopEffect(int index) {
 
 // ---- The speech box
 
+void UIPopupTutorial::HangTextBox(bool inLessonFrame) {
+  Node& box = textBox->GetNode();
+  if (!textBoxHome) textBoxHome = box.Parent();
+  Ref<Node> frame;
+  if (inLessonFrame) {
+    const Ref<Node>& group = objTutorial[static_cast<size_t>(tutorialData.type())];
+    if (group) frame = group->FindChild("textFrame");
+  }
+  const Ref<Node> parent = frame ? frame : textBoxHome;
+  if (box.Parent() != parent) box.SetParent(parent);
+}
+
 void UIPopupTutorial::PlaceTutorialText(const std::string& npcName, const std::string& text) {
   const TextPlace* place = TextPlaceOf(tutorialData.type(), tutorialTextDataIndex);
+  HangTextBox(place && place->inLessonFrame);
   if (!place) {
     const Vec3& at = uiPreview->GetNode().LocalPosition();
     return textBox->SetTutorialText(npcName, text, Vec2(at.x, at.y), uiPreview->GetDir());
