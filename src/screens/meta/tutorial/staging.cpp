@@ -545,7 +545,7 @@ void UIPopupTutorial::PlaceGuildChatButton() {
   Vec3 place(btnGuildChat->GetNode().LocalPosition().x, kGuildChatY, 0);
   if (chat) place.x = chat->GetGuildChatPosX();
   btnGuildChat->GetNode().SetLocalPosition(place);
-  uiEffects[EFFECT_INDEX_GUILD_CHAT]->GetNode().SetLocalPosition(place);
+  uiEffects[EFFECT_INDEX_GUILD_CHAT]->GetNode().SetWorldPosition(btnGuildChat->GetNode().WorldPosition());
 }
 
 void UIPopupTutorial::PointAtChampionshipButton() {
