@@ -155,27 +155,20 @@ void UIPopupTutorial::Open(TutorialType type, OnCompleteTutorial onComplete) {
   entrance.Restart(EntranceProcess());
 }
 
-// Only when the lobby shows another screen: the lobby opens these lessons as its screens appear, so going there again
-// from the lesson would open the lesson anew, and that one would go there again, without end.
 void UIPopupTutorial::GoToScreenOf(TutorialType type) {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (!lobby) return;
-  const auto isAt = [&](Lobby::MenuState state) { return lobby->GetMenuState() == state; };
   switch (type) {
     case TutorialType::FORCE_7:
-      if (!isAt(Lobby::MenuState::Camp)) lobby->GoCamp("");
+      if (lobby->GetMenuState() != Lobby::MenuState::Camp) lobby->GoCamp("");
       return;
-    case TutorialType::PRACTICE_0:
-      if (!isAt(Lobby::MenuState::Practice)) lobby->GoPractice(false);
-      return;
-    case TutorialType::SPECIAL_0:
-      if (!isAt(Lobby::MenuState::Special)) lobby->GoSpecial(true);
-      return;
-    case TutorialType::BOSS:
-      if (!isAt(Lobby::MenuState::Boss)) lobby->GoBoss();
-      return;
+    case TutorialType::PRACTICE_0: return lobby->GoPractice(false);
+    case TutorialType::SPECIAL_0: return lobby->GoSpecial(true);
+    case TutorialType::BOSS: return lobby->GoBoss();
     case TutorialType::GUILD:
-      if (!isAt(Lobby::MenuState::Guild)) lobby->GoGuild();
+      // Not from the guild's own screen: the lobby opens this lesson as that screen appears, so going there again
+      // would open the lesson anew, which would go there again, and the guide would never get to speak.
+      if (lobby->GetMenuState() != Lobby::MenuState::Guild) lobby->GoGuild();
       return;
     default: return;
   }
