@@ -7,6 +7,7 @@
 #include "screens/meta/ui_popup_get_mission_scroll.h"
 #include "screens/meta/ui_popup_mission.h"
 #include "screens/meta/ui_popup_tutorial.h"
+#include "ui/windows/global_ui_manager.h"
 
 namespace tambrel {
 namespace {
@@ -19,11 +20,10 @@ class GameScreens final : public MissionFrontEnd {
 
   bool IsLobbyFree() override {
     const Ref<Lobby> lobby = Lobby::Instance();
-    if (!lobby || SceneManager::Instance()->GetSceneName() != "Lobby") return false;
-    // Popups and overlays don't hold the toast back: it comes down over them at the top. The loading screen does, as
-    // it stands over the toast: one that came down under it would spend its time unseen, and the player would never
-    // be told.
-    return !SceneManager::Instance()->IsLoading();
+    if (!lobby || SceneManager::GetSceneName() != SceneManager::LOBBY) return false;
+    // Only all three at once hold the toast back: a lobby popup, an overlay and the loading screen.
+    return !(lobby->IsExistOpenedPopup() && GlobalUIManager::Instance()->IsExistOpenedPopup() &&
+             SceneManager::Instance()->IsLoading());
   }
 
   bool IsTutorialOpen() override { return UIPopupTutorial::IsOpen(); }

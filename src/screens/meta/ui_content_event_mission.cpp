@@ -102,8 +102,7 @@ void UIContentEventMission::RefreshRewards() {
   }
 }
 
-// A card or a costume fills the reward's place with its face; any other single reward is shown as a reward among
-// several would be, in the first widget.
+// A card or a costume fills the reward's place with its face; any other single reward shows nothing.
 void UIContentEventMission::ShowSingleReward(const std::string& entry) {
   const auto reward = SplitPair(entry, ':');
   if (!reward) return;
@@ -128,11 +127,6 @@ void UIContentEventMission::ShowSingleReward(const std::string& entry) {
     Paint(lblCard, "535353");
     lblCard2->SetText("x" + Util::GetCommaString(Util::ParseInt(card->value)));
     Paint(lblCard2, "535353");
-    return;
-  }
-  if (!uiRewards.empty()) {
-    uiRewards.front()->SetActive(true);
-    uiRewards.front()->RefreshData(entry);
   }
 }
 

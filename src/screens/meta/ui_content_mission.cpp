@@ -256,7 +256,7 @@ void UIContentMission::RefreshRewards() {
   CenterRewards(rewardCount);
 }
 
-// A single reward is shown large: a costume or a card with its name, or else a currency in the first reward cell.
+// A single reward is shown large: a costume or a card with its name. Any other shows nothing.
 void UIContentMission::ShowSingleReward(const std::string& entry) {
   const auto reward = SplitPair(entry, ':');
   if (!reward) return;
@@ -277,13 +277,7 @@ void UIContentMission::ShowSingleReward(const std::string& entry) {
     return;
   }
   const auto card = SplitPair(reward->value, '*');
-  if (!card) {
-    // A currency: the first cell shows its icon and amount.
-    if (uiRewards.empty()) return;
-    uiRewards.front()->GetNode().SetActive(true);
-    uiRewards.front()->RefreshData(entry);
-    return CenterRewards(1);
-  }
+  if (!card) return;
   objCardReward->SetActive(true);
   sprCardBackground->GetNode().SetActive(true);
   sprCardFace->texture = ResourceManager::GetFaceImage(card->key + "_C1");

@@ -205,6 +205,8 @@ class UIPopupTutorial final : public UIPopupBase {
   Ref<Node> objArrowMiddle, objArrowLeft, objArrowRight;
   // The row of step marks sits in one of these: under the currency bar, or on the championship's board.
   Ref<Node> objStepMarksMiddle, objStepMarksLeft;
+  // Where the speech box hangs unless a lesson's group gives it a frame of its own.
+  Ref<Node> textBoxHome;
 
  private:
   // The staged fields and clip events, bound from the template.
@@ -217,6 +219,8 @@ class UIPopupTutorial final : public UIPopupBase {
   void StageTutorialText();
   // Shows the current line's text in the speech box, where the type puts it.
   void PlaceTutorialText(const std::string& npcName, const std::string& text);
+  // In the frame that the lesson's group holds for the speech box, or else in the overlay.
+  void HangTextBox(bool inLessonFrame);
   void StartTextBoxFollower() { textBoxFollower.Restart(FollowTextBox()); }
   Task ScaleEffectProcess(Ref<Node> object);
   // The set-up of each type, and of each line of the types that stage their lines.

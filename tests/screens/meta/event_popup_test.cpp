@@ -389,7 +389,7 @@ TEST_F(EventScreens, APurchaseBeyondTheCoinsOrRubiesHeldSendsNothing) {
 TEST_F(EventScreens, AMissionsOnlyRewardTakesTheRowsRewardPlace) {
   struct Case {
     MissionRow mission;
-    // What the row shows in the rewards' place, and its button.
+    // What the row shows in the rewards' place (none for nothing), and its button.
     const char* reward;
     std::string cardLabel;
     const char* button;
@@ -400,9 +400,10 @@ TEST_F(EventScreens, AMissionsOnlyRewardTakesTheRowsRewardPlace) {
        "sprCostumeBackground",
        TextDataManager::GetText("POPUP_MISSION_COSTUME"),
        "btnAction"},
-      {{2, 5, "GOLD:700"}, "uiRewards", "", "btnAction"},
+      // A single reward that is no card nor costume shows nothing in the rewards' place.
+      {{2, 5, "GOLD:700"}, nullptr, "", "btnAction"},
       {{1, 5, "RUBY:5,GOLD:20", false, ""}, "uiRewards", "", "objNone"},
-      {{5, 5, "GOLD:100", true}, "uiRewards", "", "objComplete"},
+      {{5, 5, "GOLD:100", true}, nullptr, "", "objComplete"},
   };
   AddEarnedEvent();
   for (const Case& each : kCases) {
@@ -411,7 +412,11 @@ TEST_F(EventScreens, AMissionsOnlyRewardTakesTheRowsRewardPlace) {
     const Ref<Node> row = FindVisible("UIContent: 0").at(0);
     const auto shows = [&](const char* name) { return row->FindDescendant(name)->IsActiveInHierarchy(); };
     const std::string& reward = each.mission.reward;
-    EXPECT_TRUE(shows(each.reward)) << reward;
+    if (each.reward) {
+      EXPECT_TRUE(shows(each.reward)) << reward;
+    } else {
+      EXPECT_FALSE(shows("uiRewards")) << reward;
+    }
     EXPECT_EQ(shows("objCardReward"), !each.cardLabel.empty()) << reward;
     if (!each.cardLabel.empty()) {
       EXPECT_EQ(row->FindDescendant("lblCard2")->GetComponent<Label>()->Text(), each.cardLabel) << reward;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/app/audio/audio_manager.h"
+#include "core/app/scene_manager.h"
 #include "core/app/util.h"
 #include "core/resources/text_data_manager.h"
 #include "core/web/state/deadline.h"
@@ -30,6 +31,7 @@
 #include "support/faulty_wire.h"
 #include "support/journey.h"
 #include "support/width_shots.h"
+#include "ui/overlays/ui_global_nick_name.h"
 
 namespace tambrel {
 namespace {
@@ -138,7 +140,7 @@ TEST_F(MissionScreens, RowsShowTheirStateColoursAndRewards) {
                 {"M_MONSTER:5", Scroll(1, 3, true, -60)}});
   OpenPopup(Tab::DAILY);
 
-  // A single card: its face and its count; a single currency: the first reward cell.
+  // A single card: its face and its count; a single currency: nothing in the rewards' place.
   const Ref<UIContentMission> card = RowOf("M_STAR:1");
   ASSERT_TRUE(card);
   EXPECT_TRUE(IsShown(Part(card, "objCardReward")));
@@ -153,9 +155,7 @@ TEST_F(MissionScreens, RowsShowTheirStateColoursAndRewards) {
   const Ref<UIContentMission> gold = RowOf("M_RING:2");
   ASSERT_TRUE(gold);
   EXPECT_FALSE(IsShown(Part(gold, "objCardReward")));
-  const Ref<Node> firstCell = Part(gold, "uiRewards");
-  ASSERT_TRUE(IsShown(firstCell));
-  EXPECT_EQ(TextOf(firstCell->FindDescendant("lblValue")), "x" + Util::GetCommaString(800));
+  EXPECT_FALSE(IsShown(Part(gold, "uiRewards")));
   EXPECT_TRUE(IsShown(Part(gold, "btnReceive")));
   EXPECT_EQ(ColorOf(Part(gold, "sprReceiveBg")), Util::HexToColor("2fccfa"));
 
@@ -297,6 +297,40 @@ TEST_F(MissionScreens, TheManagersToastComesDownOverALobbyPopup) {
   Missions()->OpenGlobalMissionReceptible();
   Play("until UIGlobalMissionReceptible/btnMission 2.5");
   EXPECT_TRUE(Shows("UIPopupInbox"));
+}
+
+// Each of the three alone, and any two, let the toast come down; only a lobby popup, an overlay and the loading screen
+// all up at once hold it back, and it comes once one of them goes.
+TEST_F(MissionScreens, OnlyAPopupAnOverlayAndTheLoadingScreenAtOnceHoldTheToastBack) {
+  struct Case {
+    const char* name;
+    bool popup, overlay, loading, held;
+  };
+  constexpr Case kCases[] = {
+      {"the loading screen alone", false, false, true, false},
+      {"a popup and the loading screen", true, false, true, false},
+      {"an overlay and the loading screen", false, true, true, false},
+      {"a popup and an overlay", true, true, false, false},
+      {"all three", true, true, true, true},
+  };
+  int key = 0;
+  for (const Case& each : kCases) {
+    if (each.popup) Play("tap btnInbox\n until UIPopupInbox\n wait 0.5");
+    if (each.overlay) UIGlobalNickName::Instance()->Open(false);
+    if (each.loading) SceneManager::Instance()->ViewLoading();
+    SendMissions({{"M_STAR:" + std::to_string(++key), Daily(3, 3)}});
+    Missions()->OpenGlobalMissionReceptible();
+    Play("wait 3");
+    EXPECT_EQ(Shows("UIGlobalMissionReceptible"), !each.held) << each.name;
+    if (each.loading) SceneManager::Instance()->HideLoading();
+    if (each.held) {
+      Play("wait 1.2");
+      EXPECT_TRUE(Shows("UIGlobalMissionReceptible")) << each.name << ", once the loading screen has gone";
+    }
+    if (each.overlay) UIGlobalNickName::Instance()->Close();
+    Lobby::Instance()->CloseAllPopup();
+    Play("gone UIGlobalMissionReceptible 8\n wait 0.5");
+  }
 }
 
 TEST_F(MissionScreens, TheToastsButtonOpensTheTabOfItsGroup) {

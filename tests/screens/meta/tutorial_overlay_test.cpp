@@ -135,14 +135,12 @@ TEST_F(TutorialOverlay, TheCampLessonGoesOnOnlyOnceTheFirstCharacterIsAboveLevel
   first.level = 5;
   Overlay().CheckCharacterLevel();
   EXPECT_EQ(Overlay().GetTutorialTextDataIndex(), 1);
-  // Past the line that waits for the level-up, the camp's further level-ups leave the lesson on its line.
+  // Past the line that waits for the level-up, each further level-up still moves the lesson on by a line.
   while (Overlay().GetTutorialTextDataIndex() < 5) Overlay().NextTutorialText();
   ASSERT_EQ(Overlay().GetTutorialTextDataIndex(), 5);
   first.level = 6;
   Overlay().CheckCharacterLevel();
-  first.level = 7;
-  Overlay().CheckCharacterLevel();
-  EXPECT_EQ(Overlay().GetTutorialTextDataIndex(), 5);
+  EXPECT_EQ(Overlay().GetTutorialTextDataIndex(), 6);
 
   // A report that pays nothing for a character past the lesson's level moves on by one line, not two.
   Overlay().Close();

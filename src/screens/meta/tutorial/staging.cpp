@@ -74,7 +74,7 @@ constexpr Vec2 kStepMarksOnBoard{-241, -80};
 // above the detail pane.
 constexpr Vec2 kStepMarksInShop{330, 0};
 constexpr Vec2 kStepMarksInCamp{330, 4};
-// Where the chat's button rests when the lobby has none.
+// The height of the chat's button.
 constexpr float kGuildChatY = 145;
 
 // The practice card that a line of the practice lesson rings, and the special card whose sparkles it moves.
@@ -100,9 +100,12 @@ struct TextPlace {
   int dir;
   Vec2 pointer;
   float pointerAngle;
+  // The place is taken in the frame that the lesson's group holds, where it has one: the camp's ring would lie under
+  // the box in the overlay's own middle.
+  bool inLessonFrame = false;
 };
 constexpr TextPlace kTextPlaces[] = {
-    {TutorialType::FORCE_6, 2, {-26, -93}, 0, {-145, -70}, -25},
+    {TutorialType::FORCE_6, 2, {-26, -93}, 0, {-145, -70}, -25, true},
     {TutorialType::FORCE_6, 0, {-254, 13}, -1, {-18.4f, -86.6f}, 0},
     {TutorialType::FORCE_7, 0, {46, 22}, 1, {-193, -23}, -70},
     {TutorialType::BOSS, 0, {-195, -34}, 0, {181, -76}, 40},
@@ -507,7 +510,7 @@ void UIPopupTutorial::StageSpecialLine(int line) {
   objChallenge->SetActive(card == 2);
   UncoverScreen();
   const Ref<UIEffect>& effect = uiEffects[EFFECT_INDEX_SPECIAL_CARD];
-  if (line == 1) effect->StartEffect(false);
+  if (line <= 2) effect->StartEffect(false);
   effect->GetNode().SetLocalPosition(kSpecialCards[card].x, kSpecialCards[card].y, 0);
 }
 
@@ -535,17 +538,14 @@ void UIPopupTutorial::StageGuildLine(int line) {
   }
 }
 
-// Over the chat's own button, which the player may have dragged along the edge from where it first rests.
+// Across from the chat's own button, at the height where it rests.
 void UIPopupTutorial::PlaceGuildChatButton() {
   const Ref<Lobby> lobby = Lobby::Instance();
   const Ref<UIGuildChatPanel> chat = lobby ? lobby->uiGuildChatPanel : nullptr;
   Vec3 place(btnGuildChat->GetNode().LocalPosition().x, kGuildChatY, 0);
-  if (chat) {
-    place.x = chat->GetGuildChatPosX();
-    if (const Ref<Node> scroll = chat->GetNode().FindDescendant("scrollOpen")) place.y = scroll->LocalPosition().y;
-  }
+  if (chat) place.x = chat->GetGuildChatPosX();
   btnGuildChat->GetNode().SetLocalPosition(place);
-  uiEffects[EFFECT_INDEX_GUILD_CHAT]->GetNode().SetLocalPosition(place);
+  uiEffects[EFFECT_INDEX_GUILD_CHAT]->GetNode().SetWorldPosition(btnGuildChat->GetNode().WorldPosition());
 }
 
 void UIPopupTutorial::PointAtChampionshipButton() {
@@ -580,8 +580,21 @@ void UIPopupTutorial::StopEffect(int index) {
 
 // ---- The speech box
 
+void UIPopupTutorial::HangTextBox(bool inLessonFrame) {
+  Node& box = textBox->GetNode();
+  if (!textBoxHome) textBoxHome = box.Parent();
+  Ref<Node> frame;
+  if (inLessonFrame) {
+    const Ref<Node>& group = objTutorial[static_cast<size_t>(tutorialData.type())];
+    if (group) frame = group->FindChild("textFrame");
+  }
+  const Ref<Node> parent = frame ? frame : textBoxHome;
+  if (box.Parent() != parent) box.SetParent(parent);
+}
+
 void UIPopupTutorial::PlaceTutorialText(const std::string& npcName, const std::string& text) {
   const TextPlace* place = TextPlaceOf(tutorialData.type(), tutorialTextDataIndex);
+  HangTextBox(place && place->inLessonFrame);
   if (!place) {
     const Vec3& at = uiPreview->GetNode().LocalPosition();
     return textBox->SetTutorialText(npcName, text, Vec2(at.x, at.y), uiPreview->GetDir());

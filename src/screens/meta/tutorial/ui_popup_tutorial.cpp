@@ -52,8 +52,6 @@ constexpr float kBoneOffsetX = 35;
 constexpr float kBackSec = 0.5f;
 // Above it, the first character has been raised as far as the camp's lesson asks.
 constexpr int kCampLessonLevel = 4;
-// The camp lesson's line that waits for the level-up; after it, level-ups no longer move the lesson on.
-constexpr int kCampLevelUpLine = 4;
 // Where the arrow points at the staged league view once its lesson has been told.
 constexpr Vec2 kLeagueArrow{208, 20};
 
@@ -157,27 +155,20 @@ void UIPopupTutorial::Open(TutorialType type, OnCompleteTutorial onComplete) {
   entrance.Restart(EntranceProcess());
 }
 
-// Only when the lobby shows another screen: the lobby opens these lessons as its screens appear, and going there
-// again would open the lesson again.
 void UIPopupTutorial::GoToScreenOf(TutorialType type) {
   const Ref<Lobby> lobby = Lobby::Instance();
   if (!lobby) return;
-  const auto isAt = [&](Lobby::MenuState state) { return lobby->GetMenuState() == state; };
   switch (type) {
     case TutorialType::FORCE_7:
-      if (!isAt(Lobby::MenuState::Camp)) lobby->GoCamp("");
+      if (lobby->GetMenuState() != Lobby::MenuState::Camp) lobby->GoCamp("");
       return;
-    case TutorialType::PRACTICE_0:
-      if (!isAt(Lobby::MenuState::Practice)) lobby->GoPractice(false);
-      return;
-    case TutorialType::SPECIAL_0:
-      if (!isAt(Lobby::MenuState::Special)) lobby->GoSpecial(true);
-      return;
-    case TutorialType::BOSS:
-      if (!isAt(Lobby::MenuState::Boss)) lobby->GoBoss();
-      return;
+    case TutorialType::PRACTICE_0: return lobby->GoPractice(false);
+    case TutorialType::SPECIAL_0: return lobby->GoSpecial(true);
+    case TutorialType::BOSS: return lobby->GoBoss();
     case TutorialType::GUILD:
-      if (!isAt(Lobby::MenuState::Guild)) lobby->GoGuild();
+      // Not from the guild's own screen: the lobby opens this lesson as that screen appears, so going there again
+      // would open the lesson anew, which would go there again, and the guide would never get to speak.
+      if (lobby->GetMenuState() != Lobby::MenuState::Guild) lobby->GoGuild();
       return;
     default: return;
   }
@@ -312,14 +303,8 @@ void UIPopupTutorial::SendTutorialClear() {
           completedTutorialID, {this, [this] {
                                   if (GameData::Get().isChangedCurrency) {
                                     UIGlobalCurrency::Instance()->Open({this, &UIPopupTutorial::AdvanceAfterReport});
-                                    return CheckCharacterLevel();
                                   }
-                                  // Without this a report that pays nothing would leave the line waiting for ever,
-                                  // as in the shop. A character already past the lesson's level moves it on by
-                                  // itself: once only.
-                                  const int line = tutorialTextDataIndex;
                                   CheckCharacterLevel();
-                                  if (tutorialTextDataIndex == line) AdvanceAfterReport();
                                 }});
       return;
     default: return;
@@ -342,10 +327,7 @@ void UIPopupTutorial::CheckCharacterLevel() {
     lobby->uiCampPanel->RefreshTabs();
     lobby->uiCampPanel->RefreshPanel();
   }
-  if (tutorialData.type() == TutorialType::FORCE_7 && first->level > kCampLessonLevel &&
-      tutorialTextDataIndex <= kCampLevelUpLine) {
-    AdvanceAfterReport();
-  }
+  if (first->level > kCampLessonLevel) AdvanceAfterReport();
 }
 
 void UIPopupTutorial::OnClickBack() {
