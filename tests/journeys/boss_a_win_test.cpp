@@ -28,6 +28,21 @@ class BossAWin : public Journey {
     const Ref<BossCommon> boss = field ? field->GetBoss() : nullptr;
     return boss ? boss->GetComponent<BossA>() : nullptr;
   }
+  // From the lobby's boss panel to the blow that beats the boss.
+  void BeatTheBoss() {
+    StartBossFromLobby(*driver);
+    driver->Until([] { return Boss() && Boss()->GetStatus() == BossCommon::BOSS_STATUS::PLAY; }, "the fight", 60);
+    Boss()->Damage(Boss()->GetHealth(), -1);
+  }
+  // Every kick of the box, and the tap that opens it.
+  void OpenTheBox() {
+    driver->Until("UIGameOpenBox/btnBox", 60);
+    for (int taps = 0; Shows("UIGameOpenBox") && taps < 5; ++taps) {
+      driver->Tap("UIGameOpenBox/btnBox");
+      driver->Wait(0.6f);
+    }
+  }
+
   // A piece of land is drawn under the runner, or just behind it.
   static bool IsOverLand() {
     const int tile = GamePlay::Instance()->LocalRunner().GetIndexX();
@@ -88,6 +103,29 @@ TEST_F(BossAWin, TheRunnerRunsOverLandToTheBoxAndTheResultIsReadBeforeTheCards) 
     driver->Tap("UIGlobalOpenCard/btnClose");
   }
   driver->Until("UIBossPanel", 30);
+}
+
+// The back key on the won fight's result does what its close button does, and then leads back as it does in the lobby.
+TEST_F(BossAWin, TheBackKeyClosesTheResultOfAWonFight) {
+  options.calendar = std::chrono::sys_days(std::chrono::year(2025) / 1 / 13) + std::chrono::hours(3);
+  Launch();
+  SignInForBoss(*driver, {"tickets=3"});
+  BeatTheBoss();
+  OpenTheBox();
+  driver->Until("UIResultBoss/btnMain", 20);
+  driver->Wait(1);
+  ASSERT_FALSE(GameData::Get().openBoxResultDatas.empty());
+
+  // Its cards come first, and their table leads on to the lobby's boss panel.
+  driver->PressKey(Key::Escape);
+  driver->Until("UIGlobalOpenCard/btnAllSkip", 5);
+  driver->Tap("UIGlobalOpenCard/btnAllSkip");
+  driver->Until("UIGlobalOpenCard/btnClose", 20);
+  driver->Tap("UIGlobalOpenCard/btnClose");
+  driver->Until("UIBossPanel", 30);
+  driver->Wait(1.5f);
+  driver->PressKey(Key::Escape);
+  driver->Until("UISpecialPanel", 5);
 }
 
 }  // namespace

@@ -135,6 +135,21 @@ TEST_F(Friends, TheRankingSharesPlacesAndColoursTheTopThree) {
   for (const Ref<Node>& row : RankingRows()) EXPECT_FALSE(IsShown(*row, "btnGift"));
 }
 
+TEST_F(Friends, ANewPlayersEmptyRankingSaysWhereFriendsAreFound) {
+  // As the server answers a new player, who has no friends and no league yet.
+  OpenFriends();
+  ASSERT_TRUE(Data().GetChampionshipFriendRankingList().empty());
+  driver->Expect("objNoFriend", TextDataManager::GetText("POPUP_FRIEND_LIST_EMPTY"));
+  EXPECT_TRUE(RankingRows().empty());
+
+  // Once the player has a league, the own row stands in the ranking alone, and the words go.
+  SetFriends({Player(WebServer::Instance()->UserID(), 500)});
+  UIPopupFriend::Instance()->RefreshFriends();
+  Play("wait 0.2");
+  EXPECT_FALSE(Shows("objNoFriend"));
+  EXPECT_EQ(RankingRows().size(), 1u);
+}
+
 TEST_F(Friends, AnNpcFriendNamesItsGuildAndKeepsItsFaceShut) {
   OpenFriends();
   SetFriends({std::make_shared<GameUserData>("NPC_2", "Re", 1, 3, 900)});

@@ -2,13 +2,16 @@
 
 #include "core/app/game_options.h"
 #include "core/resources/text_data_manager.h"
+#include "core/web/state/battle_info_data.h"
 #include "core/web/state/boss_data.h"
 #include "core/web/state/deadline.h"
 #include "core/web/state/game_data.h"
 #include "core/web/state/practice_data.h"
+#include "core/web/web_server/web_server.h"
 #include "drive/sight.h"
 #include "engine/animation/animator.h"
 #include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "screens/lobby/lobby.h"
@@ -232,6 +235,33 @@ TEST_F(SpecialHubJourney, TheBossCardReadsItsHealthAndKeepsItsStateLeftOfTheTime
 
 // Without a boss stage in the store (an empty record) the card only turns to its open face: it fills and hides
 // nothing, so what it showed stays as it was.
+// The cards count down to the ends that the server gives, and each fetch gives the same ends again: a countdown that
+// is opened again never reads more than it did, at whatever moment of a second the fetch is answered.
+TEST_F(SpecialHubJourney, FetchesAtAnyMomentOfASecondKeepTheCardsDeadlines) {
+  Play("account level=15\n signin\n until UILobby\n gone cover");
+  const auto deadlines = [] {
+    const GameData& data = GameData::Get();
+    return std::pair{data.bossData ? data.bossData->leftSec : -1,
+                     data.battleInfoData ? data.battleInfoData->leftSec : -1};
+  };
+  WebServer::Instance()->SendRequestSpecialData({}, {});
+  Play("wait 0.1");
+  const auto first = deadlines();
+  ASSERT_GT(first.first, 0);
+  // Seven sixtieths of a second apart, the fetches are answered at every moment of a second in turn, and as frames of
+  // a third of a second do.
+  for (int fetch = 0; fetch < 24; ++fetch) {
+    WebServer::Instance()->SendRequestSpecialData({}, {});
+    driver->Wait(7.0f / 60);
+    EXPECT_EQ(deadlines(), first) << "fetch " << fetch << " real " << Time::RealNow();
+  }
+  for (int fetch = 0; fetch < 6; ++fetch) {
+    WebServer::Instance()->SendRequestSpecialData({}, {});
+    driver->FastForward(1.0f / 3);
+    EXPECT_EQ(deadlines(), first) << "fetch " << fetch << " in a long frame, real " << Time::RealNow();
+  }
+}
+
 TEST_F(SpecialHubJourney, WithoutABossTheCardOnlyTurnsToItsOpenFace) {
   Enter("level=15 tickets=5");
   const Ref<UISpecialPanel> hub = Lobby::Instance()->GetUISpecialPanel();

@@ -12,13 +12,16 @@
 #include "drive/sight.h"
 #include "drive/sign_in.h"
 #include "engine/base/fault.h"
+#include "engine/base/math.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/http.h"
 #include "engine/platform/tcp.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world_state.h"
 #include "records/sign_in_records.h"
 #include "server/handlers/handlers.h"
 #include "server/local_server.h"
@@ -47,6 +50,17 @@ void FailOnFaults() {
 }
 
 StepFailure NotVisible(std::string_view node) { return StepFailure(fmt::format("{} is not visible", node)); }
+
+// The calendar as the driver's own server reads it when the game's real-time clock is to move on by `ahead` before the
+// game reads the answer: at the whole seconds that the game will then count its deadlines from, as it counts them.
+// The calendar itself is read to the millisecond, a frame or two before the answers are: two answers a moment apart
+// could then set one deadline a second apart, and a countdown that was opened again read a minute more than before.
+DateTime ServerCalendar(float ahead) {
+  const Clock& clock = WorldState<Clock>();
+  if (!clock.simulatedStart) return Time::UtcNow();
+  const double realNow = clock.realNow + ahead;
+  return *clock.simulatedStart + std::chrono::seconds(ToInt(static_cast<float>(realNow)));
+}
 
 }  // namespace
 
@@ -90,7 +104,7 @@ void Driver::StartEssentials() {
 }
 
 std::string Driver::StartLocalServer() {
-  serverTime = Time::UtcNow();
+  serverTime = ServerCalendar(0);
   pendingAccount = std::make_shared<PendingAccount>();
   // Before the sign-in's first reading of the account.
   server::CommandTable commands = server::GameCommands();
@@ -149,11 +163,15 @@ void Driver::Play(std::string_view animation, std::string_view node) {
 
 void Driver::Step() {
   if (Application::IsQuitting()) throw StepFailure("the game has quit");
-  serverTime = Time::UtcNow();
+  const bool isSimulated = !options.window && !options.paced;
+  // The answers that this frame settles are read in it; a request that it sends is answered during it, and read in
+  // the next, of the same length.
+  serverTime = ServerCalendar(isSimulated ? kFrameStep : 0);
   if (options.window) {
     application.RunFrame();
   } else {
     WaitForNetwork();
+    if (isSimulated) serverTime = ServerCalendar(2 * kFrameStep);
     // A frame is timed from after the wait that keeps pace with other clients: that wait is not the frame's work.
     if (!options.paced) KeepPaceWithRaces();
     if (options.beforeFrame) options.beforeFrame();
@@ -179,14 +197,17 @@ void Driver::StayAway(TimeSpan absence) {
     throw StepFailure(fmt::format("an absence lasts more than nothing and at most {} days",
                                   std::chrono::floor<std::chrono::days>(kLongestAbsence).count()));
   SetPaused(true);
-  StepBy(std::chrono::duration<float>(absence).count(), false);
+  // What was asked before the absence is answered as it was asked.
+  serverTime = ServerCalendar(0);
+  StepBy(std::chrono::duration<float>(absence).count(), false, false);
   SetPaused(false);
 }
 
-void Driver::StepBy(float seconds, bool isDrawn) {
+void Driver::StepBy(float seconds, bool isDrawn, bool readsClockAfter) {
   if (Application::IsQuitting()) throw StepFailure("the game has quit");
-  serverTime = Time::UtcNow();
+  if (readsClockAfter) serverTime = ServerCalendar(seconds);
   WaitForNetwork();
+  if (readsClockAfter) serverTime = ServerCalendar(2 * seconds);
   isDrawn ? application.StepFrame(seconds) : application.StepFrameUndrawn(seconds);
   lastFrameBegan = std::chrono::steady_clock::now();
   FailOnFaults();

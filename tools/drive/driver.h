@@ -154,7 +154,8 @@ class Driver {
   std::string StartLocalServer();
   void WaitForNetwork();
   void KeepPaceWithRaces();
-  void StepBy(float seconds, bool isDrawn = true);
+  // The server reads the clocks as they will stand after the frame, unless told otherwise.
+  void StepBy(float seconds, bool isDrawn = true, bool readsClockAfter = true);
   void Touch(PointerEvent::Type type, const Finger& finger);
 
   DriverOptions options;

@@ -357,6 +357,9 @@ void UIResultBoss::ShowClearRewards() {
 
 void UIResultBoss::InitTimer() {
   btnMain->SetActive(true);
+  // The back key does what the close button does: a fight that is won reaches this screen without InitBossFinishAni,
+  // which gives the key that meaning in the other endings.
+  if (const Ref<InputManager> input = InputManager::Instance()) input->SetOnEscapeMethod({this, &Self::OnClickMain});
   lblPortalOpenTimeTitle->SetText(GetText("TEXT_STORY_BOSS_RESULT_PORTAL_TITLE"));
   if (GamePlay::IsEpisodeMode()) {
     HideRetry();

@@ -73,7 +73,7 @@ void OpenProfileOf(const Component& owner, const std::string& userId) {
 DEFINE_COMPONENT(UIPopupFriend) {
   FIELDS(lblTitle, tgFriendList, tgFriendAdd, tgFriendRequest, tgFriendInvite, objRequestBadge, objPartnerBadge,
          uiFriendObjList);
-  FIELDS(lblDesc, lblLeftGift, uiRecycleScroll, friendList);
+  FIELDS(lblDesc, lblLeftGift, lblNoFriend, objNoFriend, uiRecycleScroll, friendList);
   FIELDS(lblRecommend, lblMyFriends, lblAddId, lblSearch, friendAddList, btnRefresh, btnSearch, inputUserId);
   FIELDS(lblNoRequest, objNoRequest, requestSrc, requestGrid, requestScroll);
   FIELDS(lblMyPartner, lblPartnerInfo, lblPartnerRankTitle, lblNextRankTitle, lblPartnerRank, lblPartnerName,
@@ -130,6 +130,7 @@ void UIPopupFriend::RefreshTexts() {
                {tgFriendRequest->btnText, "POPUP_FRIEND_REQUEST"},
                {tgFriendInvite->btnText, "POPUP_FRIEND_INVITE"},
                {lblDesc, "POPUP_FRIEND_DESC"},
+               {lblNoFriend, "POPUP_FRIEND_LIST_EMPTY"},
                {lblNoRequest, "POPUP_FRIEND_NO_INVITE"},
                {lblRecommend, "POPUP_FRIEND_RECOMMEND"},
                {lblAddId, "POPUP_FRIEND_ADD_ID"},
@@ -174,6 +175,8 @@ void UIPopupFriend::RefreshFriends() {
 
 void UIPopupFriend::RefreshFriendList() {
   friendDatas = GameData::Get().GetChampionshipFriendRankingList();
+  // A ranking with nobody in it, not even the player, who enters it with a league, says where friends are found.
+  objNoFriend->SetActive(friendDatas.empty());
   fillingFriends.Restart(FillFriendList());
   lblLeftGift->SetText(
       Format("{0} {1}", TextDataManager::GetText("POPUP_FRIEND_LEFT_GIFT"), GameData::Get().presentToFriendCount));

@@ -77,7 +77,8 @@ class UIPopupFriend final : public UIPopupBase {
   std::vector<Ref<Node>> uiFriendObjList;
 
   // The friend ranking.
-  Ref<Label> lblDesc, lblLeftGift;
+  Ref<Label> lblDesc, lblLeftGift, lblNoFriend;
+  Ref<Node> objNoFriend;
   Ref<UIRecycleScroll> uiRecycleScroll;
   std::vector<Ref<UIContentFriend>> friendList;
 
