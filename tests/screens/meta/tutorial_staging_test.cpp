@@ -174,14 +174,6 @@ TEST_F(TutorialStaging, CopiesCoverTheirControlsAndArrowsStayBesideThemAtBothWid
        {468, -187, 0},
        90},
       {Lobby::MenuState::Camp, TutorialType::FORCE_7, 7, "", "", "UICampPanel/btnBack", {-438, 280, 0}, 0},
-      {Lobby::MenuState::Lobby,
-       TutorialType::FORCE_8,
-       0,
-       "",
-       "",
-       "UIPopupTutorial/uiChampionshipButton/btnBase",
-       {357, 100, 0},
-       90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("type {0} line {1}", static_cast<int>(c.type), c.line));
@@ -206,9 +198,22 @@ TEST_F(TutorialStaging, CopiesCoverTheirControlsAndArrowsStayBesideThemAtBothWid
     // The arrow bobs by 12 units; a wrong edge would move it by 125.
     EXPECT_NEAR(gaps[0].x, gaps[1].x, 14) << "the arrow keeps to its control's edge";
     Overlay()->Close();
-    // Nothing leads on from the staged championship button here: the lobby's own comes back.
-    if (c.type == TutorialType::FORCE_8) Lobby::Instance()->uiLobby->uiChampionshipButton->SetActive(true);
   }
+}
+
+// The championship's lesson places its arrow by the staged button as it opens, and its first line hides it again, as
+// every line does: the button is shown by its copy and its glow alone.
+TEST_F(TutorialStaging, TheChampionshipLessonShowsItsButtonByItsGlowWithNoArrow) {
+  Go(Lobby::MenuState::Lobby);
+  Open(TutorialType::FORCE_8);
+  ToLine(0);
+  EXPECT_EQ(Overlay()->arrowEff->GetNode().LocalPosition(), Vec3(357, 100, 0));
+  EXPECT_FALSE(Overlay()->arrowEff->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(Overlay()->uiChampionshipButton->GetNode().IsActiveInHierarchy());
+  EXPECT_FALSE(Lobby::Instance()->uiLobby->uiChampionshipButton->GetNode().IsActiveInHierarchy());
+  Overlay()->Close();
+  // Nothing leads on from the staged championship button here: the lobby's own comes back.
+  Lobby::Instance()->uiLobby->uiChampionshipButton->SetActive(true);
 }
 
 // The camp lesson's frames ring the parts of the staged pane that their lines explain, wherever the pane lays them out:

@@ -292,10 +292,6 @@ void UIPopupTutorial::StageTutorialText() {
       }
       return;
     case TutorialType::FORCE_4: return StageShopLine(line);
-    case TutorialType::FORCE_8:
-      // The line's start has hidden the arrow that the type's staging placed.
-      if (line == 0) PointAtChampionshipButton();
-      return;
     case TutorialType::FORCE_5:
       if (line == 2) {
         btnCamp->SetActive(true);
