@@ -96,6 +96,16 @@ TEST_F(ChallengeJourney, TheOpenTeamListEndsInsideTheWindow) {
   driver->Resize(options.size);
 }
 
+// A list longer than the strip starts at its first button on its first opening, as on every later one.
+TEST_F(ChallengeJourney, ALongTeamListStartsAtItsFirstButtonFromItsFirstOpening) {
+  OpenPanel("level=25 challenge=CHALLENGE01");
+  ASSERT_GT(std::ssize(GameData::Get().characterDataList), 5);
+  Play("tap tabs[1]\n until btnCover\n wait 0.6");
+  const float first = ScreenAreaOf("UIQuickSettingButton: 0").min.x;
+  Play("tap btnCover\n gone btnCover\n tap tabs[1]\n until btnCover\n wait 0.6");
+  EXPECT_NEAR(ScreenAreaOf("UIQuickSettingButton: 0").min.x, first, 1);
+}
+
 TEST_F(ChallengeJourney, MalformedRewardsAndASixthMissionBreakNothing) {
   OpenPanel("level=25 challenge=CHALLENGE01");
   // As an answer with such texts leaves the challenge.

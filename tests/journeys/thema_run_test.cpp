@@ -1,5 +1,7 @@
 // The thema run: its panel, start stages, team, history and result, against the local server.
 
+#include <gmock/gmock.h>
+
 #include <chrono>
 
 #include "core/app/game_options.h"
@@ -160,7 +162,17 @@ TEST_F(ThemaRun, PastDaysWaitInTheHistoryUntilCollected) {
   const int gold = Data().gold;
   const ThemaRunRankRewardData* row = Tables().GetThemaRunRankRewardData(Data().themaRunHistoryDatas[0]->ranking);
   ASSERT_TRUE(row);
-  Play("tap history[1]/btnReceive\n wait 1");
+  ASSERT_GT(row->guildExp, 0);
+  ASSERT_GT(row->guildCoin, 0);
+  Play("tap history[1]/btnReceive\n until objCenterNoticeUI 5");
+  // Outside a guild the guild's share is neither paid nor announced.
+  Play("wait 0.1");
+  std::vector<std::string> announced;
+  for (const Ref<Node>& gain : FindVisible("objCenterGet")) {
+    announced.push_back(gain->GetComponent<Image>()->SpriteName());
+  }
+  EXPECT_THAT(announced, testing::UnorderedElementsAre("Icon_EXPStar", "Icon_Gold"));
+  Play("wait 1");
   EXPECT_GE(Data().gold, gold + row->gold);
   EXPECT_FALSE(Data().themaRunHistoryDatas[0]->isReceptible);
   driver->Expect("history[1]/btnReceive", "Collected");

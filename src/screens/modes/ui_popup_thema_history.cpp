@@ -120,7 +120,8 @@ void UIContentThemaHistory::OnReceived() {
   if (!row) return;
   std::vector<std::string> rewards;
   const std::vector<int> amounts = TableAmounts(*row);
-  // The guild's share is paid to guild members only, so nobody else is shown it.
+  // The server pays the guild's share to members only: announced to a player outside a guild, it would be a gain of
+  // guild experience and coins that never came.
   const size_t paidKinds = data.guildData ? amounts.size() : 2;
   for (size_t kind = 0; kind < paidKinds; ++kind) {
     rewards.push_back(std::string(kRewardKinds[kind]) + ":" + std::to_string(amounts[kind]));

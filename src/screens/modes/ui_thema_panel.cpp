@@ -10,6 +10,7 @@
 #include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture_widget.h"
 #include "engine/widgets/scroll_bar.h"
 #include "run/stage/game_start_manager.h"
 #include "screens/championship/ui_content_championship_friend.h"
@@ -150,9 +151,7 @@ void UIThemaPanel::RefreshRankingList() {
   objRankingScroll->SetLocalPosition(0, kListY);
   uiRecycleScroll->RefreshClippingSize(kListWidth, kListHeight);
   boxColliderScroll->SetSize({kListWidth, kListHeight});
-  for (const Ref<Widget>& part : uiScrollBar->GetNode().GetComponentsInChildren<Widget>(Search::IncludeInactive)) {
-    part->SetHeight(kListHeight);
-  }
+  uiScrollBar->foreground->SetHeight(kListHeight);
 
   rankingListDatas.clear();
   for (const auto& user : GameData::Get().themaRunLeagueUserDatas) {

@@ -48,9 +48,7 @@ void UIThemaStageWarp::RefreshSelectedStage(bool isNext) {
   } else if (_selectedStage < _limitedStage) {
     ++_selectedStage;
   } else {
-    // The championship's notice names the league that opens the next stage, which a thema run has no use for:
-    // without a text of its own the toast would show its placeholder unfilled.
-    UIGlobalNotice::Instance()->Open(TextDataManager::GetText("SYSTEM_NOTICE_THEMA_WARP_LIMIT"));
+    UIGlobalNotice::Instance()->Open(TextDataManager::GetText("SYSTEM_NOTICE_CHAMPIONSHIP_WARP_LIMIT"));
   }
   RefreshData();
 
