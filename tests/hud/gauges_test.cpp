@@ -25,6 +25,7 @@
 #include "run/hud/ui_power_gauge.h"
 #include "run/hud/ui_power_gauge_new.h"
 #include "run/runner/player.h"
+#include "run/stage/game_play.h"
 #include "run/stage/stage_clock.h"
 #include "support/run_fixture.h"
 
@@ -389,6 +390,18 @@ TEST_F(Gauges, TheReadyFacePopsAndAResetDoesNotCutThePopShort) {
   EXPECT_NEAR(face.LocalScale().x, 1.2f, 0.02f);
   button.SetSkillBtnGauge(0);
   EXPECT_EQ(face.LocalScale().x, 1);
+}
+
+// Points just short of full leave the skill unready: a release would fire nothing, so the button neither sounds nor
+// shows it ready, however close its gauge comes.
+TEST_F(Gauges, PointsJustShortOfFullDoNotShowTheSkillReady) {
+  StartWithHud();
+  GamePlay::Instance()->recoverSkillPoint = 0;
+  Runner().AddSkillPoint(Runner().GetMaxSkillPoint() * 0.995f - Runner().GetCurSkillPoint(), false);
+  driver->Wait(7);
+  EXPECT_GT(Hud().uiSkill->barSkillGauge->Value(), 0.99f);
+  EXPECT_LT(Runner().GetCurSkillPoint(), Runner().GetMaxSkillPoint());
+  EXPECT_FALSE(Shows("effect_skill_on"));
 }
 
 TEST_F(Gauges, ACountSkillStoresEachFullGaugeUpToItsLimit) {

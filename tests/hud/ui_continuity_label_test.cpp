@@ -32,6 +32,29 @@ TEST(RollingCounter, TakesANewTargetOnlyAfterATenthOfASecondAndKeepsLargeScoresE
   EXPECT_EQ(shownAt(1.4f), "5,000,000,001");
 }
 
+// Init ends a roll that is running: the count settles at zero, and the next roll starts there.
+TEST(RollingCounter, InitInTheMiddleOfARollSettlesAtZero) {
+  World world;
+  const Ref<Node> node = Node::Create("counter");
+  const Ref<UIContinuityLabel> counter = node->AddComponent<UIContinuityLabel>();
+  counter->continuityLabel = node->AddComponent<Label>();
+  counter->Init();
+  const auto shownAt = [&](float time) {
+    StageClock::Get().time = time;
+    counter->RefreshToScoreProcess();
+    return counter->continuityLabel->Text();
+  };
+
+  counter->SetToScore(2100);
+  shownAt(1);
+  EXPECT_EQ(shownAt(1.1f), "1,000");
+  counter->Init();
+  EXPECT_EQ(shownAt(1.12f), "0");
+  counter->SetToScore(2100);
+  EXPECT_EQ(shownAt(1.3f), "0");
+  EXPECT_EQ(shownAt(1.405f), "1,050");
+}
+
 // A value shown at once is written again after each thing that changed the text: Init, or another label.
 TEST(RollingCounter, ShowsEachValueOnItsPresentLabel) {
   World world;

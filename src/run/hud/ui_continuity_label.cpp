@@ -21,7 +21,8 @@ void UIContinuityLabel::Init() {
   shownOn = continuityLabel.Get();
   shownValue = 0;
   targetScore = startScore = endScore = 0;
-  isMoving = false;
+  // A roll that runs on settles at zero on the next refresh.
+  endTime = 0;
 }
 
 void UIContinuityLabel::RefreshToScoreProcess() {
@@ -30,12 +31,17 @@ void UIContinuityLabel::RefreshToScoreProcess() {
     startScore = nowScore;
     endScore = targetScore;
     startTime = now;
+    endTime = now + kRollSec;
     isMoving = true;
   }
   if (!isMoving) return;
 
-  isMoving = now < startTime + kRollSec;
-  nowScore = isMoving ? MathDatas::LerpDouble(startScore, endScore, (now - startTime) / kRollSec) : endScore;
+  if (now < endTime) {
+    nowScore = MathDatas::LerpDouble(startScore, endScore, (now - startTime) / kRollSec);
+  } else if (nowScore != endScore) {
+    nowScore = endScore;
+    isMoving = false;
+  }
   RefreshToSocre(nowScore);
 }
 

@@ -31,6 +31,7 @@ class UIContinuityLabel final : public Component {
   double startScore = 0;
   double endScore = 0;
   float startTime = 0;
+  float endTime = 0;
   bool isMoving = false;
   // The label that shows `shownValue`; none before Init.
   const Label* shownOn = nullptr;

@@ -22,10 +22,14 @@ void UIGamePlayChamp::Init() {
 }
 
 void UIGamePlayChamp::CreatePlayerNames() {
+  const Ref<Node> layer = UIGamePlayBase::Instance()->pnlDepth10;
   while (playerNames.size() < GameData::Get().championshipPartyPlayerDatas.size()) {
-    playerNames.push_back(LoadHudPart<UIPlayerName>("UIInGame/UIPlayerName", UIGamePlayBase::Instance()->pnlDepth10));
-    playerNames.back()->Init();
+    playerNames.push_back(playerNames.empty()
+                              ? LoadHudPart<UIPlayerName>("UIInGame/UIPlayerName", layer)
+                              : playerNames.front()->GetNode().Clone(layer)->GetComponent<UIPlayerName>());
+    playerNames.back()->GetNode().SetLocalPosition(0, 0);
   }
+  for (const Ref<UIPlayerName>& name : playerNames) name->Init();
 }
 
 void UIGamePlayChamp::LoadResult() {

@@ -5,6 +5,7 @@
 #include "core/web/state/game_play_data.h"
 #include "core/web/state/practice_data.h"
 #include "records/tables/static_data.h"
+#include "run/hud/missions/ui_mission_box.h"
 #include "run/hud/results/ui_result_practice.h"
 #include "run/hud/ui_game_start.h"
 #include "run/stage/game_play.h"
@@ -19,6 +20,7 @@ void UIGamePlayPractice::Init() {
   SetUp(uiPracticeInfo, "UIInGame/UIPracticePlayInfo", {-195, 312.4f},
         record ? record->missionDatas : std::vector<PracticeMissionData>{}, row ? row->missionIcon : "",
         uiPracticeResult, "UIResult/UIResultPractice");
+  if (uiPracticeInfo) uiPracticeInfo->HideStarOffEffects();
   SetBoxShown(uiPracticeInfo, false);
 }
 

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "core/app/essential_object_manager.h"
 #include "core/app/math_datas.h"
 #include "core/resources/text_data_manager.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/screen_anchor.h"
 #include "engine/widgets/widget.h"
 #include "run/objects/game_time_object.h"
 
@@ -18,11 +20,12 @@ constexpr float kLineAlpha = 0.35f;
 
 }  // namespace
 
-DEFINE_COMPONENT(UIRedZoneAlert) { FIELDS(alertBody, lblRedZone, matRedZone); }
+DEFINE_COMPONENT(UIRedZoneAlert) { FIELDS(alertBody, lblRedZone, matRedZone, anchor); }
 
 void UIRedZoneAlert::Init() {
   lblRedZone->SetText(TextDataManager::GetText("TEXT_INGAME_RED_ZONE"));
   Hide();
+  anchor->SetEnabled(EssentialObjectManager::IsHighPerformanceResolutionWithOption());
 }
 
 void UIRedZoneAlert::StartRedZoneAlert() {
@@ -59,6 +62,13 @@ Task UIRedZoneAlert::Pulse() {
 void UIRedZoneAlert::SetLine(float sweep, float alpha) {
   matRedZone->shaderValues.SetFloat("_LineTime", sweep);
   matRedZone->shaderValues.SetColor("_LineColor", {1, 0, 0, alpha});
+}
+
+void UIRedZoneAlert::OnDestroy() {
+  alertBody = nullptr;
+  anchor = nullptr;
+  lblRedZone = nullptr;
+  matRedZone = nullptr;
 }
 
 }  // namespace tambrel

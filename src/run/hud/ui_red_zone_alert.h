@@ -5,6 +5,7 @@
 namespace tambrel {
 
 class Label;
+class ScreenAnchor;
 class Widget;
 
 // The warning that slides in from the left edge when a stage's red zone first shows.
@@ -16,6 +17,8 @@ class UIRedZoneAlert final : public Component {
   void Hide() { SetActive(false); }
   void StartRedZoneAlert();
 
+  void OnDestroy() override;
+
  private:
   Task RedZoneAlertProcess();
   Task Slide(float fromX, float toX);
@@ -23,6 +26,8 @@ class UIRedZoneAlert final : public Component {
   void SetLine(float sweep, float alpha);
 
   Ref<Node> alertBody;
+  // Keeps the alert at the left edge of a wide frame.
+  Ref<ScreenAnchor> anchor;
   Ref<Label> lblRedZone;
   // Its shader reads "_LineTime" and "_LineColor".
   Ref<Widget> matRedZone;

@@ -38,9 +38,12 @@ void UIMissionBox::Init(const std::vector<PracticeMissionData>& missions, std::s
   lastMissionCount = 0;
   sprMissionIcon->SetSprite(ReplaceAll(missionIcon, "Training_Mission", "Training_Mission_S"));
   sprMissionIcon->GetNode().SetLocalScale(Vec3(1));
-  for (const Ref<Node>& effect : starOffEffect) effect->SetActive(false);
   InitStars();
   InitGoalLabel();
+}
+
+void UIMissionBox::HideStarOffEffects() {
+  for (const Ref<Node>& effect : starOffEffect) effect->SetActive(false);
 }
 
 void UIMissionBox::InitStars() {

@@ -24,6 +24,8 @@ class UIMissionBox final : public Component {
   // are left out.
   void Init(const std::vector<PracticeMissionData>& missions, std::string_view missionIcon);
   void InitStars();
+  // The box leaves its star-out effects as its template has them; a practice run hides them once set up.
+  void HideStarOffEffects();
   void InitGoalLabel();
   void RefreshGoalObjects();
   int64_t GetPracticeCurrentCount() const;
