@@ -195,7 +195,7 @@ TEST_F(MissionsTest, ReceiveAllPaysItsTabButCostumes) {
   // Daily: the first, the stars and the rings, whose cards come as box results.
   ClaimAll(2);
   EXPECT_THAT(Popups(), IsEmpty());
-  EXPECT_EQ(state().changed_Gold, 1000);
+  EXPECT_EQ(state().changed_Gold, 1000 + 500);
   EXPECT_THAT(Reached(Missions().GetDailyMissionDatas()), IsEmpty());
   EXPECT_THAT(state().openBoxResultDatas, SizeIs(1));
   ClaimAll(3);
@@ -380,7 +380,7 @@ TEST_F(MissionsTest, AGoldenScrollPaysTwiceAndTheLeagueGoalFollowsTheLeague) {
   const std::shared_ptr<MissionData> scroll = Missions().GetScrollMissionData("M_11:1");
   ASSERT_TRUE(scroll);
   EXPECT_TRUE(scroll->isGolden);
-  EXPECT_THAT(scroll->rewardDatas, ElementsAre("GOLD:4000"));
+  EXPECT_THAT(scroll->rewardDatas, ElementsAre("GOLD:4000", "RUBY:4"));
   Claim("M_11:1");
   EXPECT_EQ(state().changed_Gold, 4000);
   EXPECT_THAT(Reached(Missions().GetAchievementDatas()), ElementsAre("AM_5"));
