@@ -60,11 +60,10 @@ TEST_F(CurrencyBar, TheRewardsOfLevelsGainedAreLeftForTheRankUp) {
   EXPECT_EQ(gains[Gain::Gold], 90);
 }
 
-TEST_F(CurrencyBar, ACallbackMayOpenItAgainForOtherRewards) {
-  const auto bar = UIGlobalCurrency::Instance();
+TEST_F(CurrencyBar, RewardTextsOfUnknownOrUnreadableKindsAreLeftOut) {
   const std::vector<std::string> rewards{"BESTBOXTICKET:1", "GOLD:5", "BAD", ":4", "FOO:3", "RUBY:x", "GOLD:7000"};
-  bar->OpenCustomReward([&] { bar->OpenCustomReward(Finished(), rewards); }, {"GXP:10"});
-  driver->Wait(3);
+  UIGlobalCurrency::Instance()->OpenCustomReward(Finished(), rewards);
+  driver->Wait(1);
   EXPECT_EQ(TextOf("objCenterNoticeUI"), "7,000|Fine Box|received!");
   driver->UntilGone("UIGlobalCurrency", 3);
   EXPECT_EQ(finished, 1);

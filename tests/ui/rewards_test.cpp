@@ -103,6 +103,16 @@ TEST_F(Rewards, KickedCoinsSettleFadeAndAreCountedIntoTheBar) {
   maker->Init({"RUBY", 3}, {}, false);
   driver->Wait(0.1f);
   EXPECT_EQ(maker->GetNode().GetComponentsInChildren<Image>().size(), 3);
+
+  // A coin starts on the floor: one too slow to bounce hands off in the frame it starts.
+  BounceCurrencyOptions slow;
+  slow.minDy = slow.maxDy = 4;
+  maker->Init({"GOLD", 1}, slow, false);
+  driver->Step();
+  driver->Step();
+  const auto coin = maker->GetNode().GetComponentsInChildren<Image>().at(0);
+  EXPECT_LT(coin->Alpha(), 1);
+  EXPECT_EQ(coin->GetNode().Parent()->LocalPosition().y, 0);
 }
 
 TEST_F(Rewards, EveryBoxShowsAloneTakesItsOwnOrderAndRestsAfterAKick) {

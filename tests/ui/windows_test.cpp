@@ -152,6 +152,14 @@ TEST_F(LobbyPanel, SlidesInPastItsPlaceAndThenFliesItsPartsIn) {
   panel->StartScrollPanel(false, ScrollDirection::Up, {}, 0.8f, [] { ADD_FAILURE() << "only sideways slides call"; });
   driver->Wait(1);
   EXPECT_NEAR(panel->GetNode().LocalPosition().y, 1000, 5);
+
+  // A frame long enough to step from before the moment of the parts to past the end still brings them.
+  heard.clear();
+  panel->StartScrollPanel(true, ScrollDirection::Right, {}, 0.8f, [&] { heard.push_back("parts"); });
+  driver->Wait(0.3f);
+  EXPECT_THAT(heard, IsEmpty());
+  driver->FastForward(0.3f);
+  EXPECT_THAT(heard, ElementsAre("parts"));
 }
 
 using Overlay = WindowTest;

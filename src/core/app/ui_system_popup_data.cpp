@@ -25,6 +25,8 @@ UISystemPopupData::UISystemPopupData(const P_Popup& popup)
     : type(popup.type),
       title(popup.title),
       text(popup.text),
+      // The link goes to the device's browser as it stands: a file or another program's address from a server
+      // would open on the player's device, so only a web address is kept.
       link(IsWebAddress(popup.link) ? popup.link : ""),
       isUseCancelButton(!popup.close.empty()) {
   std::tie(textOK, actionOK) = CaptionAndAction(popup.button);

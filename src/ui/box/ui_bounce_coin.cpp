@@ -63,8 +63,7 @@ void UIBounceCoin::SetRandomMovingDatas(const BounceCurrencyOptions& options) {
 void UIBounceCoin::Refresh() {
   pos.x += dx * Time::Delta();
   const float sec = Time::Now() - airStartTime;
-  // In the frame in which a hop begins the coin is still on the floor, and has not landed.
-  if (isAir && sec > 0) SetY(airStartY + sec * airStartDY - 0.5f * physics.gravity * sec * sec);
+  if (isAir) SetY(airStartY + sec * airStartDY - 0.5f * physics.gravity * sec * sec);
   GetNode().SetLocalPosition(pos.x, pos.y);
 }
 

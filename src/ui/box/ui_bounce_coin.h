@@ -12,11 +12,12 @@ class Image;
 
 // How coins leave a box, in UI units and seconds. The defaults have them settle in about a second.
 struct BounceCurrencyOptions {
-  // The sideways speed, to either side, and the upward speed.
-  float minDx = 40;
-  float maxDx = 620;
-  float minDy = 900;
-  float maxDy = 1500;
+  // The sideways speed, to either side, and the upward speed. A coin starts on the floor and bounces there at once,
+  // so its first hop keeps the frictions' share of these.
+  float minDx = 66.67f;
+  float maxDx = 1033.33f;
+  float minDy = 1800;
+  float maxDy = 3000;
   float gravity = 5600;
   // What each bounce leaves of the two speeds.
   float frictionX = 0.6f;

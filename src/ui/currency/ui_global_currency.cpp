@@ -203,15 +203,13 @@ void UIGlobalCurrency::Disappear() {
 
 Task UIGlobalCurrency::DisappearProcess() {
   co_await SlideY(objTopUI, APPEAR_DEST_Y, APPEAR_START_Y, MathDatas::EASING::INBACK, APPEAR_SEC);
-  if (Finish() && GameData::Get().isLevelUp) HandOverToRankUp();
+  Finish();
+  if (GameData::Get().isLevelUp) HandOverToRankUp();
 }
 
-bool UIGlobalCurrency::Finish() {
-  process.Stop();
+void UIGlobalCurrency::Finish() {
   std::exchange(onCompleteProcess, {})();
-  if (process.IsRunning()) return false;
   Close();
-  return true;
 }
 
 void UIGlobalCurrency::Close() {

@@ -76,8 +76,8 @@ class UIGlobalCurrency final : public UIGlobalBase {
   void ShowCurrencyEffects();
   void StartRefreshCurrencies();
   Task DisappearProcess();
-  // Calls back and closes. False if the callback has opened the bar again, which is then left to run.
-  bool Finish();
+  // Calls back, then closes.
+  void Finish();
   Ref<UIGlobalCurrencyEffectSource> GetNewAcquireEffect();
 
   Ref<Node> objCover;

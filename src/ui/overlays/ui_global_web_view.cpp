@@ -68,9 +68,8 @@ void OpenInBrowser(const std::string& address) {
 
 void UIGlobalWebView::Close() {
   Base::Close();
-  // Before the callback, which may open the next page.
-  WebViewer::Instance()->DestroyWebView();
   std::exchange(onComplete, {})();
+  WebViewer::Instance()->DestroyWebView();
 }
 
 void UIGlobalWebView::OnRefreshPage(bool canGoBack) {

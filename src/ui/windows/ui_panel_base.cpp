@@ -37,11 +37,10 @@ void UIPanelBase::UIAnimationStart(float delay, float duration, Callback<> actio
   }
   if (!action || twList.empty() || !twList.back()) return;
   twList.back()->onFinished = {this, [this, action = std::move(action)] {
-                                 // Cleared first: the action may start the next flight, with an action of its own.
+                                 action();
                                  for (const Ref<TweenPosition>& tween : twList) {
                                    if (tween) tween->onFinished = {};
                                  }
-                                 action();
                                }};
 }
 
@@ -74,7 +73,8 @@ Task UIPanelBase::ScrollPanelProcess(bool isAppear, ScrollDirection dir, float e
     if (isEventPending) isEventPending = OnEvent(eventtime, span.Rate(), action);
     GetNode().SetLocalPosition(Vec3(travel * share, 0));
   }
-  // A long frame may have stepped over the event's moment.
+  // A long frame can step from before the event's moment to past the end; the event still fires then, or the next
+  // panel would stay without its parts and its opening.
   if (isEventPending) OnEvent(eventtime, 1, action);
   if (isAppear) GetNode().SetLocalPosition(Vec3(0));
   onCompleteScroll();
