@@ -18,6 +18,7 @@
 #include "records/tables/championship_rows.h"
 #include "server/game/career.h"
 #include "server/local_server.h"
+#include "support/start_again.h"
 #include "web/scripted_session.h"
 
 namespace tambrel::server {
@@ -48,7 +49,7 @@ class GameCommandsTest : public testing::Test {
   void RestartBoth() {
     const int port = server->Port();
     server.reset();
-    server.emplace(Settings(port));
+    StartAgainOnItsPort(server, Settings(port));
     state.InitDatas();
     SignIn();
     Refresh();

@@ -21,6 +21,7 @@
 #include "server/game/purse.h"
 #include "server/plain_client.h"
 #include "support/served_account.h"
+#include "support/start_again.h"
 
 namespace tambrel::server {
 namespace {
@@ -66,7 +67,7 @@ class GuildProgressTest : public ServedAccount {
       Database database(folder.GetPath() / "accounts.sqlite");
       edit(database);
     }
-    server.emplace(Settings(port));
+    StartAgainOnItsPort(server, Settings(port));
   }
   void EditGuild(const std::string& guildId, const std::function<void(Guild&)>& edit) {
     WhileDown([&](Database& database) {

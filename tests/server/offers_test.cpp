@@ -20,6 +20,7 @@
 #include "server/game/offers.h"
 #include "server/local_server.h"
 #include "support/faulty_wire.h"
+#include "support/start_again.h"
 #include "web/scripted_session.h"
 
 namespace tambrel::server {
@@ -65,7 +66,7 @@ class OffersTest : public testing::Test {
     ASSERT_TRUE(WriteFile(ownContent, Archive::Write(entries)));
     const int port = server->Port();
     server.reset();
-    server.emplace(Settings(port));
+    StartAgainOnItsPort(server, Settings(port));
     SignIn();
   }
   void SignIn() {

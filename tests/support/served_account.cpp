@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "server/game/game_content.h"
 #include "server/game/guilds.h"
+#include "support/start_again.h"
 
 namespace tambrel::server {
 
@@ -56,7 +57,7 @@ void ServedAccount::WhileDown(const std::function<void(Database&, int port)>& ed
     Database database(folder.GetPath() / "accounts.sqlite");
     edit(database, port);
   }
-  server.emplace(Settings(port));
+  StartAgainOnItsPort(server, Settings(port));
   SignIn();
 }
 
