@@ -158,6 +158,9 @@ void UIGlobalOpenCard::Open(const ResultList& results, const PriceData* price, b
     if (result) copy.push_back(result);
   }
   GameData::Get().openBoxResultDatas.clear();
+  // A refused purchase is answered with its popup and no results. The staging starts from the first result, and a
+  // table without cards would offer a skip button that turns nothing and never its close button: nothing opens, and
+  // the caller hears at once.
   if (copy.empty()) {
     Log::Warning("A card opening without results");
     onComplete();
@@ -188,7 +191,7 @@ void UIGlobalOpenCard::Open(const ResultList& results, const PriceData* price, b
     for (const auto& result : *list) {
       if (!result->isCrystal) continue;
       isGetCrystalFromCard = true;
-      totalCrystalFromCard += std::max(result->crystalCount, 0);
+      totalCrystalFromCard += result->crystalCount;
     }
   }
   beforeCrystal = GameData::Get().crystal - totalCrystalFromCard;

@@ -94,8 +94,8 @@ Ref<UIGlobalOpenCard> UIGlobalOpenCardResult::Screen() const {
 }
 
 void UIGlobalOpenCardResult::Init(const OpenBoxResultData& data) {
-  // A piece of equipment has a picture of its own; an unknown object has none.
-  if (!data.isEquipment && GameData::Get().GetObjectData(data.id)) {
+  // An object that the player has no record of has no picture to draw.
+  if (GameData::Get().GetObjectData(data.id)) {
     uiCard->RefreshCardRenderTexture(data.isCostume ? data.id : UIUtil::GetCardPreviewID(data.id));
   }
   ResetEffects();
@@ -407,7 +407,7 @@ void UIGlobalOpenCardResult::OnCompleteNewBadge() {
 }
 
 void UIGlobalOpenCardResult::OnCompleteCrystalBadge() {
-  if (isAutoFlip || resultData->crystalCount <= 0) return;
+  if (isAutoFlip) return;
   if (const Ref<UIGlobalOpenCard> screen = Screen()) screen->StartAcquireCrystal(resultData->crystalCount);
 }
 

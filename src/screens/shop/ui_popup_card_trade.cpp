@@ -58,8 +58,10 @@ void UIPopupCardTrade::OnStart() {
   for (const auto& [button, direction, step] :
        {StepButton{btnDecrease, -1, 1}, {btnDecrease2, -1, 10}, {btnIncrease, 1, 1}, {btnIncrease2, 1, 10}}) {
     button->SetDelegateOnClick({this, [this, direction, step] { Step(direction * step); }});
-    PointerListener::Of(button->GetNode()).onPress = {
-        this, [this, direction, step](Ref<Node>, bool pressed) { holdRepeat.OnPress(pressed, direction, step); }};
+    PointerListener::Of(button->GetNode()).onPress = {this, [this, direction, step](Ref<Node>, bool pressed) {
+                                                        StopAll();
+                                                        holdRepeat.OnPress(pressed, direction, step);
+                                                      }};
   }
   btnPurchase->SetDelegateOnClick({this, &UIPopupCardTrade::OnClickPurchase});
   btnSkip->SetDelegateOnClick({this, &UIPopupCardTrade::OnClickSkip});
@@ -155,7 +157,6 @@ void UIPopupCardTrade::RefreshDetails() {
     StopAll();
     UISystemPopup::Instance()->Open(GetText("POPUP_CARD_TRADE_NOT_ENOUGH_CRYSTAL"));
     gauge = owned + n;
-    if (n == 0) priceData.reset();
   }
 
   const int need = objData->isOpen ? (objData->IsNeedAwakening() ? objData->GetAwakenRequireCardCount()
