@@ -88,6 +88,16 @@ TEST_F(Audio, MusicFadesOutButNewMusicIsNotFaded) {
   EXPECT_FALSE(audio->bgmSource->IsPlaying());
 }
 
+// A player keeps its clip once the sound is over: stopping a name stops the one that still sounds.
+TEST_F(Audio, StoppingASoundStopsTheOneThatStillSounds) {
+  audio->PlaySound("A");
+  driver->Until([&] { return Playing() == 0; }, "the first sound ends");
+  audio->PlaySound("A");
+  ASSERT_EQ(Playing(), 1);
+  audio->StopSound("A");
+  EXPECT_EQ(Playing(), 0);
+}
+
 TEST_F(Audio, AnUnknownNameIsAFaultUnlessMutedPacksWereLeftOut) {
   audio->PlaySound("TYPO");
   EXPECT_EQ(TakeFaults().size(), 1u);

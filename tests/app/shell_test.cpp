@@ -91,14 +91,6 @@ TEST_F(Shell, ASceneChangePassesTheClearSceneBehindTheLoadingScreen) {
   Changer().LoadTitleScene();
   EXPECT_FALSE(Changer().IsLoading());
   Arrive("Title");
-
-  // The caption beside the tip is the player's language too.
-  GameOptions::SetLanguageOption(0);
-  Changer().LoadLobbyScene();
-  Arrive("Lobby");
-  driver->Step();
-  driver->Expect("lblNormalLoading", "ロード中");
-  GameOptions::SetLanguageOption(1);
 }
 
 TEST_F(Shell, CubesCoverTheScreenKeepTheTipAndUncoverIt) {
@@ -132,6 +124,18 @@ TEST_F(Shell, ALoadThatBeginsWhileTheCubesLeaveKeepsItsScreen) {
   driver->Wait(2);
   EXPECT_TRUE(Changer().IsLoading());
   EXPECT_EQ(Cover(), 1);
+}
+
+// The loading camera draws its picture whole without the cubes, so the effect stays on until the screen is gone.
+TEST_F(Shell, TheLeavingCubesNeverShowTheWholePicture) {
+  Enter("Lobby");
+  Changer().ViewLoading();
+  Changer().HideCubeTransition();
+  for (int frame = 0; Changer().IsLoading(); ++frame) {
+    ASSERT_LT(frame, 200) << "the cubes never left";
+    ASSERT_TRUE(Changer().loadingShaderEffect->IsEnabled()) << "frame " << frame;
+    driver->Step();
+  }
 }
 
 TEST_F(Shell, TheWaitingOverlayBlocksAtOnceAndSpinsLate) {

@@ -46,8 +46,7 @@ TEST_F(ChampionshipPanel, RunStartsWithTheChosenTeamAndStage) {
   Choose(2, 2);
   Choose(3, 2);
   Play("tap uiStageWarp/btnNext\n tap uiStageWarp/btnNext\n tap btnPrev\n expect lblStage 2");
-  // The loading screen shows the team's own runner.
-  Play("tap btnSinglePlay\n until normalLoadingBG/C003_C1\n until GamePlay");
+  Play("tap btnSinglePlay\n until GamePlay");
   EXPECT_EQ(Data().championshipSeletedStage, 1);
 
   // The server knows the team from the start of the run alone.

@@ -60,11 +60,6 @@ void UITitleCharacterGuide::Init() {
   DownloadImage();
 }
 
-void UITitleCharacterGuide::Close() {
-  isInit = false;
-  SetActive(false);
-}
-
 void UITitleCharacterGuide::TurnPage(int step) {
   if (isDownload || index + step < 0 || index + step >= kPageCount) return;
   AppsFlyerManager::Instance()->SendEventTrack("10_resource_next");

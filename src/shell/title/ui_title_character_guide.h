@@ -19,8 +19,6 @@ class UITitleCharacterGuide final : public Component {
   void OnStart() override;
   // Begins at the first page.
   void Init();
-  // A picture that is still on its way will not show it again.
-  void Close();
 
  private:
   void TurnPage(int step);

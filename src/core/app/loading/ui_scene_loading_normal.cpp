@@ -10,7 +10,6 @@
 #include "core/resources/resource_manager.h"
 #include "core/resources/text_data_manager.h"
 #include "core/web/state/game_data.h"
-#include "engine/animation/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
@@ -43,8 +42,8 @@ void SetTransitionRate(float rate) {
 }  // namespace
 
 DEFINE_COMPONENT(UISceneLoadingNormal) {
-  FIELDS(normalLoadingCamera, normalLoadingBG, shadow, loadingMark, objContentBody, objNormalLoadingTip,
-         lblNormalLoading, sprNormalLoadingTipBg, lblNormalLoadingTip);
+  FIELDS(normalLoadingCamera, normalLoadingBG, loadingMark, objContentBody, objNormalLoadingTip, lblNormalLoading,
+         sprNormalLoadingTipBg, lblNormalLoadingTip);
 }
 
 void UISceneLoadingNormal::StartLoading() {
@@ -68,7 +67,7 @@ void UISceneLoadingNormal::ShowLoadingTip() {
   if (GameData::Get().IsTestPlay()) return;
   const SceneManager& scenes = *SceneManager::Instance();
   const std::string textId = Tables().GetRandomLoadingTip(scenes.GetLoadingTipModeId(), scenes.GetLoadingTipKey());
-  if (!textId.empty()) SetNormalLoadingTexts(TextDataManager::GetText(textId), TextDataManager::GetText("UI_LOADING"));
+  if (!textId.empty()) SetNormalLoadingTexts(TextDataManager::GetText(textId), "LOADING");
 }
 
 void UISceneLoadingNormal::SetNormalLoadingTexts(std::string tip, std::string loadingName) {
@@ -85,27 +84,8 @@ void UISceneLoadingNormal::SetNormalLoadingTexts(std::string tip, std::string lo
 
 void UISceneLoadingNormal::LoadLoadingBG() {
   normalLoadingBG->texture = ResourceManager::LoadResourceTexture("UI_LoadingBG");
-  ShowTeamRunner();
+  loadingMark->SetActive(true);
   FitToScreen();
-}
-
-void UISceneLoadingNormal::ShowTeamRunner() {
-  const std::string character = GameData::Get().CurPlaySetting().character;
-  if (character.empty() || character == teamRunnerId) return;
-  const Ref<Skeleton> runner = ResourceManager::Instance()->GetAssetResource<Skeleton>(character);
-  if (!runner) return;
-  if (teamRunner) teamRunner->GetNode().Destroy();
-  teamRunner = runner;
-  teamRunnerId = character;
-  Node& node = runner->GetNode();
-  node.SetParent(loadingMark->GetNode().Parent());
-  node.SetLayerRecursively(loadingMark->GetNode().GetLayer());
-  node.SetLocalPosition(loadingMark->GetNode().LocalPosition());
-  node.SetLocalScale(loadingMark->GetNode().LocalScale());
-  runner->DrawBeside(shadow, 1);
-  runner->Play("run", true);
-  node.SetActive(true);
-  loadingMark->SetActive(false);
 }
 
 // The picture covers a window of any shape without being squeezed, and the text keeps its usual size.

@@ -11,7 +11,6 @@ namespace tambrel {
 
 class Camera;
 class Label;
-class Skeleton;
 class TextureImage;
 class Widget;
 
@@ -31,7 +30,6 @@ class UISceneLoadingNormal final : public Component {
   void ShowLoadingTip();
   void SetNormalLoadingTexts(std::string tip, std::string loadingName);
   void LoadLoadingBG();
-  void ShowTeamRunner();
   void FitToScreen();
   Task Cover(Callback<> onComplete, TransitionColorType colorType);
   Task Uncover();
@@ -39,11 +37,8 @@ class UISceneLoadingNormal final : public Component {
 
   Ref<Camera> normalLoadingCamera;
   Ref<TextureImage> normalLoadingBG;
-  Ref<Widget> shadow;
-  // Rilla, who is built in, runs until the player has a team; then the team's runner takes her place.
-  Ref<Skeleton> loadingMark;
-  Ref<Skeleton> teamRunner;
-  std::string teamRunnerId;
+  // The animated loading mark: Rilla running.
+  Ref<Node> loadingMark;
   Ref<Node> objContentBody;
   Ref<Node> objNormalLoadingTip;
   Ref<Label> lblNormalLoading;

@@ -15,12 +15,11 @@ namespace {
 using GameOptions::eServerType;
 using TextDataManager::GetSystemText;
 
-// As every list of the kit: the chosen row filled and bright, the others plain and muted.
-void PaintRow(bool isSelected, Image& background, Label& name, Label& account, Widget& check) {
-  background.SetSprite(isSelected ? "Row_Sun" : "Row");
-  name.color = Color::FromRgb(isSelected ? 0x2B2140 : 0x6B6280);
-  account.color = Color::FromRgb(isSelected ? 0x5A4A1A : 0x8A829C);
-  check.color = Color::FromRgb(isSelected ? 0xFFFFFF : 0xC9C3D6);
+void PaintRow(bool isSelected, Widget& background, Label& name, Label& account, Widget& check) {
+  background.color = Color::FromRgb(isSelected ? 0xFFFFFF : 0x2DBB28);
+  name.color = Color::FromRgb(isSelected ? 0x474A5B : 0xFFFFFF);
+  account.color = Color::FromRgb(isSelected ? 0x3FA1ED : 0xB6DFB5);
+  check.color = Color::FromRgb(isSelected ? 0xFFFFFF : 0x96DD94);
 }
 
 void FillRow(std::string_view nameKey, std::string_view backupFile, Label& name, Label& account) {

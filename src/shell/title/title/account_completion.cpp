@@ -34,6 +34,8 @@ void Title::OnCompleteConfirmNickName() {
   SendNickname(std::exchange(player.savedNickname, {}), std::exchange(player.savedPhotoURL, {}));
 }
 
+// Each step from here to the hand-off offers its retry on the error popup's OK: with the buttons hidden and no state
+// left to enter, a request that failed would otherwise hold the title on a screen that no tap can move.
 void Title::SendNickname(const std::string& nickname, const std::string& photo) {
   WebServer::Instance()->SendRequestChangeNickName(
       nickname, photo, {this, &Title::PlatformLink},

@@ -88,7 +88,7 @@ void Title::OnDownloadResource(ResourceResult result) {
 }
 
 void Title::LoadResource() {
-  if (uiTitleCharacterGuide) uiTitleCharacterGuide->Close();
+  if (uiTitleCharacterGuide) uiTitleCharacterGuide->SetActive(false);
   if (ResourceManager::Instance()->LoadDataTexts()) return SetNextLoginState(LoginState::WebServerInit);
   // Without the tables nothing can be played. What was saved is no good, so the retry begins with the version file.
   ReportDownloadFailure(ResourceResult::AssetDownFailed,

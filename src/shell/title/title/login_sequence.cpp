@@ -103,8 +103,8 @@ void Title::Init() {
 
 void Title::InitFireBase() {
   const auto onChecked = [this](bool isAvailable) {
-    // Not an error on a desktop, which never has the service.
-    Log::Debug("push messages are {}", isAvailable ? "available" : "not available");
+    Log::Info("push messages are {}", isAvailable ? "available" : "not available");
+    if (!isAvailable) Log::Error("push messages cannot be used on this device");
     SetNextLoginState(LoginState::InitNotification);
   };
   PushService::Current().SilenceLog();

@@ -84,7 +84,8 @@ void Title::ExecuteSystemAction(const std::string& action, const std::string& li
   } else if (word == "QUIT") {
     Application::Quit();
   } else if (word == "NEWGAME" && curLoginState == LoginState::WebServerAuth) {
-    // The way on for a player whose stored account the server has just refused.
+    // The server gives no new account in place of one it does not know, since the device would then store it over
+    // the only copy of a password that still signs in elsewhere; the player who chooses a new game asks for one here.
     LoginNew();
   }
 }

@@ -27,9 +27,8 @@ namespace {
 using GameOptions::eServerType;
 using TextDataManager::GetSystemText;
 
-// How much the new-game label's alpha changes in a frame, and the least it fades to: it stays readable on its band.
+// How much the new-game label's alpha changes in a frame.
 constexpr float ALPHA_RATE = 0.02f;
-constexpr float kLeastNewLabelAlpha = 0.5f;
 
 // How the time that the game took to start rates the device.
 struct Rating {
@@ -158,8 +157,11 @@ void Title::DisableLoginButtons() {
 Task Title::BlinkNewLabel() {
   while (true) {
     const float alpha = lblNew->color.a;
-    if (alpha >= 1) isAlphaPlus = false;
-    if (alpha <= kLeastNewLabelAlpha) isAlphaPlus = true;
+    if (alpha >= 1) {
+      isAlphaPlus = false;
+    } else if (alpha <= 0) {
+      isAlphaPlus = true;
+    }
     lblNew->SetAlpha(alpha + (isAlphaPlus ? ALPHA_RATE : -ALPHA_RATE));
     co_await NextFrame();
   }
