@@ -104,7 +104,8 @@ void Title::Init() {
 void Title::InitFireBase() {
   const auto onChecked = [this](bool isAvailable) {
     Log::Info("push messages are {}", isAvailable ? "available" : "not available");
-    if (!isAvailable) Log::Error("push messages cannot be used on this device");
+    // No desktop has the service, so its absence is a warning: as an error it would mark every start as failed.
+    if (!isAvailable) Log::Warning("push messages cannot be used on this device");
     SetNextLoginState(LoginState::InitNotification);
   };
   PushService::Current().SilenceLog();
