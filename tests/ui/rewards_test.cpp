@@ -54,6 +54,9 @@ TEST_F(Rewards, TheGaugeFillsTheOldLevelBeforeTheNew) {
   driver->Wait(0.2f);
   EXPECT_EQ(text("lblLevel"), "3");
   EXPECT_EQ(text("lblExpPercent"), "50/12.5k");
+  // Below ten thousand a number is written in plain digits.
+  bar->RefreshExpGauge(0, 9999, 1500);
+  EXPECT_EQ(text("lblExpPercent"), "1500/9999");
 }
 
 TEST_F(Rewards, IconsScatterFlyToTheirTargetAndTheOverlayClosesItself) {
