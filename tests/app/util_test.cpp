@@ -23,15 +23,11 @@ TEST(Util, TextsAreShapedForThePlayer) {
       {Util::GetSimpleIntString(1000), "1000"},
       {Util::GetSimpleIntString(1001), "1k"},
       {Util::GetSimpleIntString(1'500'000), "1.5m"},
-      // One way to write the thousands, floats and counts that come as text included.
+      // One way to write the thousands, floats included.
       {Util::GetCommaFloatString(7000), "7,000"},
       {Util::GetCommaFloatString(-1234567.5f), "-1,234,568"},
       {Util::GetCommaFloatString(1300.25f), "1,300.25"},
       {Util::GetCommaFloatString(999.5f), "999.5"},
-      {Util::GetCommaDigitsString("1000"), "1,000"},
-      {Util::GetCommaDigitsString("C001*1200"), "C001*1200"},
-      {Util::GetCommaDigitsString("-5"), "-5"},
-      {Util::GetCommaDigitsString(""), ""},
       {Util::GetShortString("あいうえ", 3, "..."), "あいう..."},
       {Util::GetNicknameString("abcdefghijklmn"), "abcdefghijkln"},
       {Util::GetNicknameString("あいうえおかき"), "あいうえおか"},

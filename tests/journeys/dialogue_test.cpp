@@ -16,6 +16,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/key.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
@@ -287,6 +288,15 @@ TEST_F(StoryDialogueJourney, EachLayoutOpensOverTheLobbyWithItsFirstLine) {
               << id;
         }
         Play("wait 0.8");
+        // Every speaker of the two windows stands on its piece of land, a floating guide included.
+        if (first.type == TextScriptData::Type::B) {
+          for (const Ref<UIPreviewDialogue>& speaker : Dialogue()->uiPreview) {
+            const Ref<Node> tile = speaker->GetNode().FindChild("objTile");
+            if (!tile || !speaker->IsActiveInHierarchy()) continue;
+            const Ref<Sprite> land = tile->GetComponent<Sprite>();
+            EXPECT_TRUE(tile->IsActiveInHierarchy() && land && land->IsEnabled()) << speaker->id << " stands on land";
+          }
+        }
         Shot(fmt::format("lobby_{}_{}_{}", layout, language == 0 ? "ja" : "en", width));
         Play("tap btnSkip\n wait 0.7");
         EXPECT_FALSE(Dialogue()->IsDialoguing()) << id;

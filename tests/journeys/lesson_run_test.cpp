@@ -149,7 +149,7 @@ TEST_F(LessonRun, TheFirstRunStopsForEachLessonAndGoesOnWithTheAnswerToTheFinish
 }
 
 // The runner waits at the start line under the start dialogue, with the HUD, the start banner and the play time held
-// back until it closes; the floating guide stands on no land of its own.
+// back until it closes; the wide window gives its guide no land to stand on.
 TEST_F(LessonRun, TheStartDialogueHoldsTheHudBackUntilItClosesAndTheRunSetsOff) {
   SignInForShots();
   GameData::Get().lastPlayedEpisodeDataStartScriptID = Tables().GetEpisodeStageData("1_1_1")->scriptStartgame;
@@ -169,7 +169,7 @@ TEST_F(LessonRun, TheStartDialogueHoldsTheHudBackUntilItClosesAndTheRunSetsOff) 
     if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC")) continue;
     ++guides;
     const Ref<Node> tile = slot->GetNode().FindChild("objTile");
-    EXPECT_TRUE(!tile || !tile->IsActiveSelf()) << slot->id << " floats";
+    EXPECT_TRUE(!tile || !tile->IsActiveSelf()) << slot->id << " has no land in the wide window";
   }
   EXPECT_GT(guides, 0);
   Shot("lesson_start_dialogue");

@@ -114,6 +114,7 @@ TEST_F(Reward, ShowsTheIconAndAmountOfItsText) {
     const char *text, *picture, *amount;
   };
   constexpr Case kCases[] = {{"GOLD:500", "Icon_Gold", "x500"},
+                             {"GOLD:12000", "Icon_Gold", "x12000"},
                              {"GOLD:", "Icon_Gold", "x"},
                              {"CHARCARD:C001*3", "Icon_CharCard", "x3"},
                              {"CHARCARD:C001", "Icon_CharCard", ""},

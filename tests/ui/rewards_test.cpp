@@ -54,6 +54,9 @@ TEST_F(Rewards, TheGaugeFillsTheOldLevelBeforeTheNew) {
   driver->Wait(0.2f);
   EXPECT_EQ(text("lblLevel"), "3");
   EXPECT_EQ(text("lblExpPercent"), "50/12.5k");
+  // Below ten thousand a number is written in plain digits.
+  bar->RefreshExpGauge(0, 9999, 1500);
+  EXPECT_EQ(text("lblExpPercent"), "1500/9999");
 }
 
 TEST_F(Rewards, IconsScatterFlyToTheirTargetAndTheOverlayClosesItself) {
@@ -115,14 +118,17 @@ TEST_F(Rewards, KickedCoinsSettleFadeAndAreCountedIntoTheBar) {
   EXPECT_EQ(coin->GetNode().Parent()->LocalPosition().y, 0);
 }
 
-TEST_F(Rewards, EveryBoxShowsAloneTakesItsOwnOrderAndRestsAfterAKick) {
+TEST_F(Rewards, EveryBoxShowsAloneAndRestsAfterAKick) {
   SignInSamplePlayer().championshipLeague = 13;
   const auto box = Node::Create("box")->AddComponent<UIBoxAnimation>();
+  Ref<Skeleton> firstOrdered;
   for (int kind = 0; kind <= static_cast<int>(BoxType::Equipment); ++kind) {
     box->Init(static_cast<BoxType>(kind));
+    if (!firstOrdered) firstOrdered = box->skelAni;
+    // The box that took the first order takes every later one.
     box->SetSortingOrder(kind + 1);
     ASSERT_EQ(box->GetNode().GetComponentsInChildren<Skeleton>().size(), 1);
-    EXPECT_EQ(box->skelAni->sortingOrder, kind + 1);
+    EXPECT_EQ(firstOrdered->sortingOrder, kind + 1);
     box->StartAnimation("mini_open", false);
     driver->Wait(0.7f);
     EXPECT_EQ(box->skelAni->CurrentAnimation(), "idle");

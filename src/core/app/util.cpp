@@ -20,12 +20,6 @@ std::string Without(std::string_view text, Predicate isDropped) {
 
 }  // namespace
 
-std::string GetCommaDigitsString(std::string_view text) {
-  const bool isCount =
-      !text.empty() && text.size() <= 18 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-  return isCount ? GetCommaString(ParseLong(text)) : std::string(text);
-}
-
 std::string GetCommaCashString(std::string_view text) {
   return ToText(ParseFloat(text), Contains(text, ".") ? "N2" : "N0");
 }

@@ -24,8 +24,6 @@ inline constexpr int GUILD_DESC_LENGTH_LIMIT = 50;
 inline std::string GetCommaString(const FormatArgument& value) { return ToText(value, "N0"); }
 // A float as it would print by default, up to six decimals, with its thousands separated: "7,000", "1,234.5".
 inline std::string GetCommaFloatString(float value) { return ToText(value, "#,0.######"); }
-// A count written as text, with its thousands separated when it is all digits; any other text as it stands.
-std::string GetCommaDigitsString(std::string_view text);
 // With two decimals when the text has a decimal point.
 std::string GetCommaCashString(std::string_view text);
 // In Japanese, scores above a hundred million are written with their own units.

@@ -73,10 +73,6 @@ void UIPreviewDialogue::PlaceSpeaker() {
 }
 
 void UIPreviewDialogue::ShowFloorTile(int tileCode) {
-  // The guides float beside the runner: land under one would hang in the air like a platform.
-  const bool isFloating = id.starts_with("NPC");
-  objTile->SetActive(!isFloating);
-  if (isFloating) return;
   const std::string& scene = SceneManager::GetSceneName();
   const SpriteCollectionPtr tiles = scene == SceneManager::GAME_PLAY ? TilesUnderRunner()
                                     : scene == SceneManager::LOBBY

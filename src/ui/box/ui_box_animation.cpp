@@ -74,10 +74,12 @@ void UIBoxAnimation::SetSkinNamed(std::string_view name) {
   if (skelAni && skelAni->HasSkin(name)) skelAni->SetSkin(name);
 }
 
+// The box that first took an order keeps every later one, whichever box is shown by then.
 void UIBoxAnimation::SetSortingOrder(int order) {
-  if (!skelAni) return;
-  skelAni->DrawBeside(targetSprite, 1, false);
-  skelAni->sortingOrder = order;
+  if (!tmpMeshRenderer && skelAni) tmpMeshRenderer = skelAni;
+  if (!tmpMeshRenderer) return;
+  tmpMeshRenderer->DrawBeside(targetSprite, 1, false);
+  tmpMeshRenderer->sortingOrder = order;
 }
 
 void UIBoxAnimation::StartAnimation(std::string_view name, bool isLoop, float timeScale) {

@@ -38,6 +38,7 @@ class UIBoxAnimation final : public Component {
   void OnCompleteAnimation(std::string_view name);
 
   StringMap<Ref<Skeleton>> boxSkelAniDic;
+  Ref<Skeleton> tmpMeshRenderer;
 };
 
 }  // namespace tambrel

@@ -14,9 +14,7 @@ namespace {
 
 constexpr int kShortFormFrom = 10'000;
 
-std::string ExpText(int exp) {
-  return exp < kShortFormFrom ? Util::GetCommaString(exp) : Util::GetSimpleIntString(exp);
-}
+std::string ExpText(int exp) { return exp < kShortFormFrom ? std::to_string(exp) : Util::GetSimpleIntString(exp); }
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/app/util.h"
 #include "core/resources/resource_manager.h"
 #include "core/resources/ui_util.h"
 #include "core/web/state/mission_event_data.h"
@@ -63,9 +62,9 @@ std::string AmountOf(const std::string& type, const std::string& value) {
   const RewardKind* kind = FindKind(type);
   const Count count = kind ? kind->count : Count::WholeValue;
   if (count == Count::One) return "x1";
-  if (count != Count::WholeValue && Contains(value, "*"))
-    return "x" + Util::GetCommaDigitsString(ValueAfter(value, '*'));
-  return count == Count::AfterStar ? "" : "x" + Util::GetCommaDigitsString(value);
+  if (count != Count::WholeValue && Contains(value, "*")) return "x" + ValueAfter(value, '*');
+  // Written as the server wrote it, with no thousands separators.
+  return count == Count::AfterStar ? "" : "x" + value;
 }
 
 }  // namespace
@@ -87,6 +86,7 @@ void UIReward::ShowIcon(const std::string& type, const std::string& value) {
     sprReward->SetSprite(IconOf(type));
     sprReward->SetActive(true);
   } else if (IsPlainId(value)) {
+    // The id becomes part of a resource path: one with separators or dots could name any picture of the game.
     textureFace->texture = ResourceManager::GetFaceImage(value);
     textureFace->SetActive(true);
   }

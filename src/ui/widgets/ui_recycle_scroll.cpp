@@ -103,6 +103,9 @@ Task UIRecycleScroll::Recycle() {
   }
 }
 
+// Every row that has passed its guide moves in the same frame. Moving one a frame left blank gaps in the view whenever
+// the list went further than a row in one frame, as a fast drag or the scroll bar takes it, and kept them while the
+// list then stood still.
 void UIRecycleScroll::RecycleTowardsStart() {
   const auto guideBottom = [this] { return GetPanel().ClipRect().min.y - contentSizeY; };
   while (nowTopDataIndex > 0 && RowY(NowBottomDataIndex()) <= guideBottom()) MoveUp();
