@@ -498,7 +498,7 @@ TEST_F(ChampionshipRoom, AMemberJoinsByNumberUnlessLockedOrFullAndIsSentBackWhen
        "\n tap btnBlurCover\n gone inviteFriendPanel");
 
   // With a guild, its panel opens instead (no guild is played on this server yet).
-  Data().guildData = std::make_shared<GuildData>(P_GuildInfoData{}, GuildData::Whose::Own);
+  Data().guildData = std::make_shared<GuildData>(P_GuildInfoData{});
   Play("tap btnInviteGuild\n until inviteGuildPanel");
   Shot("room_invite_guild");
   Data().guildData = nullptr;

@@ -242,8 +242,7 @@ TEST_F(LobbyJourney, WidgetsShowThePlayersState) {
 
 TEST_F(LobbyJourney, BarShowsTheGuildsProgressInWholeTenths) {
   LoadRealTables({{"guildrankup", {"1|0|10000|0", "2|10000|30000|0"}}});
-  GameData::Get().guildData =
-      std::make_shared<GuildData>(P_GuildInfoData{.gcoin = 2500, .gxp = 4567}, GuildData::Whose::Own);
+  GameData::Get().guildData = std::make_shared<GuildData>(P_GuildInfoData{.gcoin = 2500, .gxp = 4567});
   Lobby::Instance()->RefreshMenuState(Lobby::MenuState::Guild);
   Play("expect lblGXP 45\n expect lblGXP2 .6%\n expect btnGuildGoldInfo 2,500\n gone btnRuby 1");
   // The bar takes the share itself, not the tenths shown beside it.

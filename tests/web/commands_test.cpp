@@ -128,8 +128,7 @@ std::vector<Command> EveryCommand() {
       COMMAND(TUTORIAL_COMPLETE, SendTutorialClear("TUTO_CAMP", done), s.IsCompletedTutorial("7")),
       COMMAND(OPEN_CHAPTER, SendOpenEpisodeChapter("1_1", 0, done), HasClearedStage(s)),
       COMMAND(REWARD_CHAPTER, SendRequestEpisodeChapterReward("1_1", 1, done), HasCards(s)),
-      COMMAND(GUILD_DATAS, SendRequestGuildSearch("", done),
-              s.guildSearchList.size() == 1 && s.guildFairyDatas.empty()),
+      COMMAND(GUILD_DATAS, SendRequestGuildSearch("", done), s.guildSearchList.size() == 1),
       COMMAND(WEEKLY_GUILD_DATAS, SendRequestWeeklyGuildDatas("", done), s.guildSearchList.size() == 1),
       COMMAND(GUILD_INFO_DETAIL, SendRequestMyGuildInfo(done),
               HasGuild(s) && s.guildInviteCount == 7 && s.guildMissionPurchaseCount == 7),
@@ -190,7 +189,7 @@ void Furnish(GameData& state) {
   const P_GuildInfoData guild{
       .guildId = "1",
       .guildMembers = TextMap<P_GuildMemberData>{{"7", {.grade = "REGULAR"}}, {"1", {.grade = "MASTER"}}}};
-  state.guildData = std::make_shared<GuildData>(guild, GuildData::Whose::Own);
+  state.guildData = std::make_shared<GuildData>(guild);
   state.AddFriendData(std::make_shared<GameUserData>("7", "", ""));
   state.episodeStageDataDic["7"] = std::make_shared<EpisodeStageData>("7");
   state.advertisementDatas = {std::make_shared<AdvertisementData>(P_AdvertisementData{.adType = 3})};

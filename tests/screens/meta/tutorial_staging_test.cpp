@@ -98,9 +98,8 @@ class TutorialStaging : public Journey {
 
   // A guild of the player's own at level 2, which runs from 500 to 1,500 experience.
   static void GiveGuild(int gxp) {
-    Data().guildData = std::make_shared<GuildData>(
-        P_GuildInfoData{.guildId = "G7", .guildName = "Fern Dash", .guildIcon = "B03", .guildType = "OPEN", .gxp = gxp},
-        GuildData::Whose::Own);
+    Data().guildData = std::make_shared<GuildData>(P_GuildInfoData{
+        .guildId = "G7", .guildName = "Fern Dash", .guildIcon = "B03", .guildType = "OPEN", .gxp = gxp});
     Data().guildData->guildLevel = 2;
     Data().guildData->guildGold = 12'345;
   }

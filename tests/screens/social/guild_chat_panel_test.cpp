@@ -62,8 +62,7 @@ class GuildChat : public Journey {
                         .guildDesc = "Fast",
                         .guildMembers = {{{me, {.nickname = "Me", .rank = 12, .grade = "MASTER"}},
                                           {"M1", {.nickname = "Tumbleton", .rank = 27, .grade = "REGULAR"}},
-                                          {"M2", {.nickname = "Quickfern", .rank = 8, .grade = "ASSOCIATE"}}}}},
-        GuildData::Whose::Own);
+                                          {"M2", {.nickname = "Quickfern", .rank = 8, .grade = "ASSOCIATE"}}}}});
     panel = Lobby::Instance()->uiGuildChatPanel;
     ASSERT_TRUE(panel);
     panel->RefreshStatus(Status::Show);

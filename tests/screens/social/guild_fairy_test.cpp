@@ -82,8 +82,7 @@ class GuildFairyPage : public Journey {
                                                     .gcoin = gcoin,
                                                     .gxp = gxp,
                                                     .guildMembers = {{{me, {.nickname = "Me", .grade = grade}}}},
-                                                    .guildFairyData = std::move(fairies)},
-                                    GuildData::Whose::Own);
+                                                    .guildFairyData = std::move(fairies)});
     Data().ParseGuildDonationData(std::move(donations));
   }
 

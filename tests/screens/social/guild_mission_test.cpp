@@ -73,7 +73,7 @@ class GuildMissionPage : public Journey {
     guild.guildMembers.emplace();
     guild.guildMembers->Add(Self(), P_GuildMemberData{.nickname = "Me", .picture = "C001", .rank = 12, .grade = grade});
     guild.guildMissionDatas = std::move(missions);
-    GameData::Get().guildData = std::make_shared<GuildData>(guild, GuildData::Whose::Own);
+    GameData::Get().guildData = std::make_shared<GuildData>(guild);
   }
 
   void OpenPage(int purchaseCount = 0) {

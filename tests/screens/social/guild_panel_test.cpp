@@ -65,8 +65,7 @@ class GuildScreens : public Journey {
   static std::string TextOf(std::string_view node) { return FindVisible(node).at(0)->GetComponent<Label>()->Text(); }
   static float YOf(std::string_view node) { return FindVisible(node).at(0)->LocalPosition().y; }
 
-  static std::shared_ptr<GuildData> Guild(const std::vector<Member>& members, std::string id = "G7",
-                                          GuildData::Whose whose = GuildData::Whose::Own) {
+  static std::shared_ptr<GuildData> Guild(const std::vector<Member>& members, std::string id = "G7") {
     auto guild = std::make_shared<GuildData>(P_GuildInfoData{.guildId = std::move(id),
                                                              .guildName = "Fern Dash",
                                                              .guildDesc = "Run [ff0000]fast[-] with us",
@@ -74,8 +73,7 @@ class GuildScreens : public Journey {
                                                              .guildType = "OPEN",
                                                              .gxp = 5'000,
                                                              .weeklyGxp = 12'345,
-                                                             .requireRank = 5},
-                                             whose);
+                                                             .requireRank = 5});
     for (const Member& m : members) {
       guild->guildMemberDatas.push_back(
           std::make_shared<GuildMemberData>(m.id, P_GuildMemberData{.nickname = m.name,
@@ -268,7 +266,7 @@ TEST_F(GuildScreens, TheJoinButtonNeedsRoomAndAnInvitationOrAnOpenGuildAtTheLeve
         Case{"already in a guild", 3, "OPEN", 30, true, true, false}}) {
     std::vector<Member> members;
     for (int i = 0; i < c.members; ++i) members.push_back({"P" + std::to_string(i)});
-    auto guild = Guild(members, "G9", GuildData::Whose::Other);
+    auto guild = Guild(members, "G9");
     guild->joinType = GuildData::GetJoinType(c.joinType);
     Data().level = c.level;
     Data().guildData = c.inAGuild ? Guild({{MyId(), "MASTER"}}) : nullptr;
@@ -281,9 +279,8 @@ TEST_F(GuildScreens, TheJoinButtonNeedsRoomAndAnInvitationOrAnOpenGuildAtTheLeve
 
 TEST_F(GuildScreens, TheProfileRanksEqualValuesAlikeAndTheNextValueNext) {
   Data().guildData = nullptr;
-  auto guild =
-      Guild({{"A", "REGULAR", 500, 0}, {"B", "MASTER", 500, 30}, {"C", "REGULAR", 300, 30}, {"D", "REGULAR", 0, 10}},
-            "G9", GuildData::Whose::Other);
+  auto guild = Guild(
+      {{"A", "REGULAR", 500, 0}, {"B", "MASTER", 500, 30}, {"C", "REGULAR", 300, 30}, {"D", "REGULAR", 0, 10}}, "G9");
   UIPopupGuildProfile::Instance()->Open(guild, false);
   Play("wait 0.3");
   EXPECT_THAT(Rows(), ElementsAre("1 Runner B", "1 Runner A", "2 Runner C", "- Runner D"));
@@ -299,7 +296,7 @@ TEST_F(GuildScreens, MemberRowsShowWhoLeftAndTheLastVisitInDaysUpToAMonth) {
   Data().guildData = nullptr;
   auto guild = Guild(
       {{"A", "MASTER", 900}, {"B", "REGULAR", 800}, {"C", "REGULAR", 700}, {"D", "QUIT", 600}, {"E", "REGULAR", 500}},
-      "G9", GuildData::Whose::Other);
+      "G9");
   guild->guildMemberDatas[0]->lastConnectSec = Data().GetServerTimeMS() / 1000 - 60;
   guild->guildMemberDatas[1]->lastConnectSec = Data().GetServerTimeMS() / 1000 - 30 * kDay - 60;
   guild->guildMemberDatas[2]->lastConnectSec = Data().GetServerTimeMS() / 1000 - 31 * kDay - 60;
@@ -388,7 +385,7 @@ TEST_F(GuildScreens, ScreensForJudging) {
   kGuildShots.Take(*driver, "guild_info");
   Lobby::Instance()->RefreshMenuState(Lobby::MenuState::Lobby);
 
-  auto other = Guild(members, "G21", GuildData::Whose::Other);
+  auto other = Guild(members, "G21");
   other->guildName = "Skyward Hop";
   Data().guildData = nullptr;
   Data().level = 20;

@@ -34,7 +34,7 @@ std::shared_ptr<GuildData> Guild(const std::string& name, int memberCount, int l
                         .weeklyRank = 1};
   guild.guildMembers.emplace();
   for (int i = 0; i < listed; ++i) guild.guildMembers->Add("M" + std::to_string(i), {.grade = "REGULAR"});
-  return std::make_shared<GuildData>(guild, GuildData::Whose::Other);
+  return std::make_shared<GuildData>(guild);
 }
 
 class GuildSearch : public Journey {

@@ -186,8 +186,7 @@ TEST_F(GuildSetting, EditingShowsTheNameAndMarkAsTheyAreAndStillNeedsADescriptio
                                                                  .guildDesc = "Run [00ff00]fast\nand far",
                                                                  .guildIcon = "C04",
                                                                  .guildType = "CLOSE",
-                                                                 .requireRank = 4},
-                                                 GuildData::Whose::Other);
+                                                                 .requireRank = 4});
   Data().level = 9;
   kGuildShots.UseLanguage();
   // Once opened before, the popup hears its fields' changes from the start.

@@ -36,7 +36,7 @@ std::shared_ptr<GuildData> Guild(const std::string& id, int weeklyRank, int64_t 
                               .gxp = 90'000,
                               .weeklyGxp = weeklyGxp,
                               .weeklyRank = weeklyRank};
-  return std::make_shared<GuildData>(guild, GuildData::Whose::Other);
+  return std::make_shared<GuildData>(guild);
 }
 
 class GuildWeeklyPage : public Journey {

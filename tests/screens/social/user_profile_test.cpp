@@ -174,7 +174,7 @@ TEST_F(UserProfile, GuildAndFriendButtonsFollowTheGuildAndTheGrades) {
     user->extension.Add("GDGRADE", grade);
     return user;
   };
-  data.guildData = std::make_shared<GuildData>(P_GuildInfoData{.guildId = "G1"}, GuildData::Whose::Own);
+  data.guildData = std::make_shared<GuildData>(P_GuildInfoData{.guildId = "G1"});
   data.guildData->guildMemberDatas = {member(MyId(), "REGULAR"), member("100", "REGULAR")};
 
   struct Case {

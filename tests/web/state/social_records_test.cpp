@@ -15,7 +15,6 @@ using testing::Field;
 using testing::FieldsAre;
 using testing::Pointee;
 using SocialRecords = RecordTest;
-using enum GuildData::Whose;
 
 TEST_F(SocialRecords, TimeStampsAreReadInBase62) {
   const std::pair<const char*, int64_t> cases[] = {{"", 0}, {"z", 61}, {"ZZ", 2205}, {"A-1", 38379}, {"-", -1}};
@@ -36,8 +35,7 @@ TEST_F(SocialRecords, AGuildKeepsWhatARefreshLeavesOut) {
   GuildData guild({.guildName = "Hares",
                    .guildDesc = "Fast",
                    .guildType = "CLOSE",
-                   .guildMembers = {{{"7", {.grade = "MASTER"}}, {"8", {.nickname = "Gone"}}}}},
-                  Own);
+                   .guildMembers = {{{"7", {.grade = "MASTER"}}, {"8", {.nickname = "Gone"}}}}});
   guild.RefreshGuildData({.guildDesc = "Faster", .gxp = 150});
   EXPECT_EQ(guild.guildName, "Hares");
   EXPECT_EQ(guild.joinType, GuildData::kJoinClosed);
@@ -61,20 +59,26 @@ TEST_F(SocialRecords, AGuildListsItsLiveMissionsMostUrgentFirst) {
                                                 {"later", {.leftSec = 100, .goal = 1}},
                                                 {"expired", {}},
                                                 {"sooner", {.leftSec = 50, .goal = 1}},
-                                                {"done", {.leftSec = 300}}}}},
-                        Own);
+                                                {"done", {.leftSec = 300}}}}});
   const auto named = [](const char* id) { return Pointee(Field(&MissionData::id, id)); };
   EXPECT_THAT(guild.guildMissionDatas, ElementsAre(named("done"), named("sooner"), named("later"), named("received")));
   EXPECT_EQ(guild.GetReceptibleGuildMissionCount(), 1);
 }
 
-TEST_F(SocialRecords, LookingAtAnotherGuildLeavesThePlayersFairiesAlone) {
+TEST_F(SocialRecords, AGuildRecordWithFairiesReplacesTheStoresAndOneWithoutKeepsThem) {
   UseTables({{"fairylevelup", R"({"0": ["20", "GOLD:5"]})"}});
-  const GuildData own({.guildDesc = "-", .guildFairyData = {{{.fairyId = 1, .level = 1}}}}, Own);
-  const GuildData other({.guildDesc = "-", .guildFairyData = {{{.fairyId = 2, .level = 2}}}}, Other);
-  ASSERT_EQ(store.guildFairyDatas.size(), 1u);
+  GuildData guild({.guildDesc = "-", .guildFairyData = {{{.fairyId = 1, .level = 1}, {.fairyId = 2, .level = 2}}}});
+  ASSERT_EQ(store.guildFairyDatas.size(), 2u);
   EXPECT_EQ(store.guildFairyDatas[0]->GetLevelUpRequireCardCount(), 20);
   EXPECT_FALSE(store.guildFairyDatas[0]->IsCompletedLevelUp());
+  EXPECT_EQ(store.guildFairyDatas[1]->GetLevelUpRequireCardCount(), 0);
+  EXPECT_TRUE(store.guildFairyDatas[1]->IsCompletedLevelUp());
+
+  guild.RefreshGuildData({.guildDesc = "-"});
+  EXPECT_EQ(store.guildFairyDatas.size(), 2u);
+  const GuildData next({.guildDesc = "-", .guildFairyData = {{{.fairyId = 3, .level = 1}}}});
+  ASSERT_EQ(store.guildFairyDatas.size(), 1u);
+  EXPECT_EQ(store.guildFairyDatas[0]->fairyIndex, 3);
 }
 
 TEST_F(SocialRecords, GuildIconsFillAGridOfFiveByFive) {

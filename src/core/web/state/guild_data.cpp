@@ -17,7 +17,7 @@ constexpr char kDefaultIcon[] = "A01";
 
 }  // namespace
 
-GuildData::GuildData(const P_GuildInfoData& payload, Whose whose) : whose(whose) { RefreshGuildData(payload); }
+GuildData::GuildData(const P_GuildInfoData& payload) { RefreshGuildData(payload); }
 
 std::string GuildData::GetGuildIconSpriteName(std::string_view icon) {
   return GUILD_ICON_PREFIX + std::string(icon.empty() || icon == "icon" ? kDefaultIcon : icon);
@@ -46,7 +46,7 @@ void GuildData::RefreshGuildData(const P_GuildInfoData& payload) {
 
   if (payload.guildMembers) RefreshGuildMemberData(*payload.guildMembers);
   if (payload.guildMissionDatas) RefreshMissions(*payload.guildMissionDatas);
-  if (payload.guildFairyData && whose == Whose::Own) GameData::Get().ParseGuildFairyData(payload.guildFairyData);
+  if (payload.guildFairyData) GameData::Get().ParseGuildFairyData(payload.guildFairyData);
 }
 
 void GuildData::RefreshMissions(const TextMap<P_Mission>& missions) {

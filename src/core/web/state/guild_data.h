@@ -13,11 +13,6 @@ namespace tambrel {
 
 // A guild, with its members and open missions.
 struct GuildData {
-  // Only the player's own guild hands its fairies to the store. Without this, a record of another guild that carried
-  // fairies would put that guild's fairies in place of the player's own, and the fairy page would then show them and
-  // take donations and level-ups for fairies of a guild the player is not in.
-  enum class Whose { Other, Own };
-
   static constexpr int MAX_GUILD_MEMBER_COUNT = 30;
   static constexpr char GUILD_ICON_PREFIX[] = "Icon_Guild_Mark_120_";
   static constexpr std::string_view GUILD_ICON_ROW_PREFIX = "ABCDE";
@@ -27,7 +22,7 @@ struct GuildData {
   static constexpr int kJoinOpen = 0;
   static constexpr int kJoinClosed = 1;
 
-  GuildData(const P_GuildInfoData& payload, Whose whose);
+  explicit GuildData(const P_GuildInfoData& payload);
 
   static int GetJoinType(std::string_view text) { return text == "CLOSE" ? kJoinClosed : kJoinOpen; }
   static std::string GetJoinTypeString(int joinType) { return joinType == kJoinClosed ? "CLOSE" : "OPEN"; }
@@ -35,7 +30,8 @@ struct GuildData {
   // The code at a position of the icon grid: 7 is "B03". "A01" outside the grid.
   static std::string GetGuildIconString(int index);
 
-  // An id, icon, name, join type or list that the payload lacks stays as it was.
+  // An id, icon, name, join type or list that the payload lacks stays as it was. Fairies that it carries replace the
+  // store's.
   void RefreshGuildData(const P_GuildInfoData& payload);
   void RefreshGuildMemberData(const TextMap<P_GuildMemberData>& members);
   void RefreshGuildMemberData(std::string_view userID, const std::string& userName, const std::string& photoUrl);
@@ -68,8 +64,6 @@ struct GuildData {
 
  private:
   void RefreshMissions(const TextMap<P_Mission>& missions);
-
-  Whose whose;
 };
 
 }  // namespace tambrel

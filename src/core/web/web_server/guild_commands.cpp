@@ -14,8 +14,7 @@ namespace {
 void TakeGuildList(const WireList<P_GuildInfoData>& guilds) {
   auto& found = GameData::Get().guildSearchList;
   found.clear();
-  for (const P_GuildInfoData& guild : OrEmpty(guilds))
-    found.push_back(std::make_shared<GuildData>(guild, GuildData::Whose::Other));
+  for (const P_GuildInfoData& guild : OrEmpty(guilds)) found.push_back(std::make_shared<GuildData>(guild));
 }
 
 // An answer that was queued behind the one that took the guild away finds none to refresh.
@@ -26,7 +25,7 @@ void RefreshOwnGuild(const std::optional<P_GuildInfoData>& info) {
 template <class Answer>
 void EnterGuild(const Answer& answer) {
   GameData& state = GameData::Get();
-  if (answer.guildInfo) state.guildData = std::make_shared<GuildData>(*answer.guildInfo, GuildData::Whose::Own);
+  if (answer.guildInfo) state.guildData = std::make_shared<GuildData>(*answer.guildInfo);
   state.guildInviteCount = Saturate(answer.guildInviteCount);
   state.guildJoinTime = ServerDateTime(answer.guildJoinDate);
 }
@@ -75,7 +74,7 @@ void WebServer::SendRequestMyGuildInfo(OnCompleteRequest onComplete) {
 void WebServer::SendRequestGuildInfoDetail(const std::string& guildID, OnCompleteRequest onComplete) {
   Send(ToS_GUILD_INFO_DETAIL{.guildId = guildID, .infoType = "INQUIRY"}, {onComplete}, [](const auto& answer) {
     if (!answer.guildInfo) return;
-    GameData::Get().searchGuildData = std::make_shared<GuildData>(*answer.guildInfo, GuildData::Whose::Other);
+    GameData::Get().searchGuildData = std::make_shared<GuildData>(*answer.guildInfo);
   });
 }
 

@@ -47,7 +47,7 @@ void ReadGuild(GameData& state, const ToC_REFRESH_TERMRECORD& answer) {
     state.guildData->RefreshGuildMemberData(*answer.termGuildMemberDatas);
   }
   if (answer.guildInfo) {
-    state.guildData = std::make_shared<GuildData>(*answer.guildInfo, GuildData::Whose::Own);
+    state.guildData = std::make_shared<GuildData>(*answer.guildInfo);
   } else {
     state.QuitGuild();
   }

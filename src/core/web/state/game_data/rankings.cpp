@@ -79,7 +79,7 @@ std::vector<GameCutLineData> GameData::GetThemarunCutLineDataList() const {
 
 void GameData::ParseTop100Datas(const ToC_TOP_RANKING& answer) {
   ReadTopPlayers(*this, answer);
-  if (answer.guildList) top100GuildDatas = MakeRecords<GuildData>(*answer.guildList, GuildData::Whose::Other);
+  if (answer.guildList) top100GuildDatas = MakeRecords<GuildData>(*answer.guildList);
 }
 
 void GameData::ParseTop100Datas(const ToC_REFRESH_TERMRECORD& answer) { ReadTopPlayers(*this, answer); }
