@@ -53,9 +53,8 @@ void UIGlobalEquipmentInfo::OnStart() {
   btnArrowRight->SetDelegateOnClick({this, [this] { Step(1); }});
 }
 
-// The window stands on the global overlay stack, whose cameras draw above every popup of the lobby and the shop and
-// below the system popup's. It keeps off the system popup's own camera, which that popup and the question on
-// leaving the game switch off when they close, and which would then hide the window with them.
+// The global overlay stack puts the window under a camera of its own as it opens. Those cameras draw above every popup
+// of the lobby and the shop, and below the system popup's, so a message of the system comes up over the window.
 void UIGlobalEquipmentInfo::Open(const EquipmentData& equipment, bool isActivePurchase) {
   UIGlobalBase::Open();
   SetCaptions({{lblTitle, "POPUP_EQUIPMENT_INFO_TITLE"}, {lblPurchaseText, "POPUP_EQUIPMENT_INFO_PURCHASE"}});
