@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -100,8 +99,6 @@ class UISpecialButtonBase : public Component {
 
   OnCompleteFlip onCompleteFlip;
   TaskSlot flip{this};
-  // The passed deadline that a fetch has been asked for, so that an answer that still holds it asks no more.
-  std::optional<int> fetchedDeadline;
 };
 
 class UISpecialButtonBattle final : public UISpecialButtonBase {

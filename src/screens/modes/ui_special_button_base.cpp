@@ -5,7 +5,6 @@
 #include "core/app/game_options.h"
 #include "core/app/math_datas.h"
 #include "core/resources/text_data_manager.h"
-#include "core/web/state/deadline.h"
 #include "core/web/state/game_data.h"
 #include "core/web/web_server/web_server.h"
 #include "engine/animation/animator.h"
@@ -67,18 +66,6 @@ void UISpecialButtonBase::SetState(bool isRunning, std::string_view text, std::s
 }
 
 void UISpecialButtonBase::StartCountdown(int deadline) {
-  // A deadline that has passed reads 0 and asks once for fresh data. Without this a countdown started on a passed
-  // deadline would end at once, and an answer that still holds it would redraw the card and ask again without end.
-  if (SecondsUntil(deadline) <= 0) {
-    uiTimer->StopTimer();
-    uiTimer->RefreshTimeOnce(deadline);
-    OnUpdateTimer();
-    if (fetchedDeadline != deadline) {
-      fetchedDeadline = deadline;
-      OnCompleteTimer();
-    }
-    return;
-  }
   uiTimer->Init(deadline, {this, &UISpecialButtonBase::OnCompleteTimer}, {this, &UISpecialButtonBase::OnUpdateTimer});
 }
 

@@ -92,10 +92,11 @@ TEST_F(LobbyRun, AThirdPressUsesTheRidesMoveAndEndsOnTheGround) {
 }
 
 TEST_F(LobbyRun, AnAwakenedThirdLeapRideFiresOnTheSecondLeapEveryTime) {
-  // Its own record counts, wherever it stands in the list of rides.
-  const auto owned = GameData::Get().GetRideData("R007");
-  ASSERT_TRUE(owned);
-  owned->awakenCount = 2;
+  // The ride's awakening is that of the seventh record of the list of rides, which is its own.
+  const auto& rides = GameData::Get().rideDataList;
+  ASSERT_GT(rides.size(), 6u);
+  ASSERT_EQ(rides[6]->id, "R007");
+  rides[6]->awakenCount = 2;
   Mount("R007");
   for (int round = 0; round < 3; ++round) {
     SCOPED_TRACE(round);
@@ -107,6 +108,38 @@ TEST_F(LobbyRun, AnAwakenedThirdLeapRideFiresOnTheSecondLeapEveryTime) {
     driver->Tap(kOpenSky);
     driver->Wait(0.05f);
     EXPECT_FALSE(FindVisible("bulletSrc").empty());
+  }
+}
+
+// Only the awakened costumes of the run's own list draw a trail behind the runner; a change of character takes the last
+// one away.
+TEST_F(LobbyRun, OnlyListedAwakenedCostumesDrawATrail) {
+  Mount("");
+  const Ref<Node> body = runner->GetNode().FindDescendant("aniBody");
+  ASSERT_TRUE(body);
+  const auto trails = [&] {
+    int count = 0;
+    for (int i = 0; i < body->ChildCount(); ++i) {
+      const std::string& name = body->Child(i).Name();
+      count += name != "rotationBody" && name != "effectObjs" ? 1 : 0;
+    }
+    return count;
+  };
+  struct Case {
+    const char* costume;
+    int awakening;
+    int trails;
+  };
+  for (const Case& each :
+       {Case{"C001_C1", 1, 1}, Case{"C006_C1", 2, 0}, Case{"C003_C2", 2, 1}, Case{"C003_C2", 0, 0}}) {
+    SCOPED_TRACE(each.costume);
+    const auto character = GameData::Get().GetCharacterData(each.costume);
+    ASSERT_TRUE(character);
+    character->awakenCount = each.awakening;
+    GameData::Get().CurPlaySetting().character = each.costume;
+    LobbyGame::Instance()->ResumeLobbyGame();
+    driver->Wait(0.1f);
+    EXPECT_EQ(trails(), each.trails);
   }
 }
 

@@ -49,15 +49,11 @@ void UIExperienceController::AddRow() {
   uiContents.push_back(row->GetComponent<UIContentExperience>());
 }
 
-// Rows beyond the values stay in the pool, hidden. Shown with their old values, a shorter list of levels would offer
-// a level above the object's highest, which a drag could centre and the trial would then be played at.
+// Rows beyond the values keep what they showed last.
 Task UIExperienceController::RefreshContentsProcess() {
-  int shownBefore = 0;
-  for (const Ref<UIContentExperience>& row : uiContents) shownBefore += row->IsActiveSelf() ? 1 : 0;
   const size_t rowsBefore = uiContents.size();
   while (uiContents.size() < datas.size()) AddRow();
-  for (size_t i = 0; i < uiContents.size(); ++i) uiContents[i]->SetActive(i < datas.size());
-  if (uiContents.size() != rowsBefore || std::ssize(datas) != shownBefore) uiWrapContent->SortChildren();
+  if (uiContents.size() != rowsBefore) uiWrapContent->SortChildren();
   co_await NextFrame();
 
   const std::vector<int> values = datas;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/app/system_popup_manager.h"
 #include "core/app/util.h"
 #include "core/resources/text_data_manager.h"
 #include "core/resources/ui_util.h"
@@ -14,6 +15,7 @@
 #include "screens/shop/ui_content_equipment.h"
 #include "ui/widgets/captions.h"
 #include "ui/widgets/ui_custom_button.h"
+#include "ui/windows/window_instance.h"
 
 namespace tambrel {
 namespace {
@@ -53,11 +55,12 @@ void UIGlobalEquipmentInfo::OnStart() {
   btnArrowRight->SetDelegateOnClick({this, [this] { Step(1); }});
 }
 
-// The window stands on the global overlay stack, whose cameras draw above every popup of the lobby and the shop and
-// below the system popup's. It keeps off the system popup's own camera, which that popup and the question on
-// leaving the game switch off when they close, and which would then hide the window with them.
 void UIGlobalEquipmentInfo::Open(const EquipmentData& equipment, bool isActivePurchase) {
   UIGlobalBase::Open();
+  // The stack has put it under a camera of its own; it stands under the system popup's, above every other window.
+  Node& camera = *SystemPopupManager::Instance()->systemPopupCamera;
+  camera.SetActive(true);
+  ShowUnder(GetNode(), camera);
   SetCaptions({{lblTitle, "POPUP_EQUIPMENT_INFO_TITLE"}, {lblPurchaseText, "POPUP_EQUIPMENT_INFO_PURCHASE"}});
   objCode = GameData::GetCode(equipment.id);
   equipmentIndex = PieceIndexOf(equipment.id);

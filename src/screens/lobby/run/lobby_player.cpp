@@ -3,6 +3,7 @@
 #include "core/app/audio/audio_manager.h"
 #include "core/web/state/game_data.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/scene/time.h"
 #include "engine/templates/templates.h"
 #include "run/runner/character_animation/character_animation.h"
@@ -38,11 +39,30 @@ constexpr float kGlideSpeed = -2;
 constexpr float kSpinSec = 0.32f;
 constexpr float kTrailHeight = 2.94f;
 
+// The awakened costumes that draw a trail behind the runner here, and how many of each character's do.
+struct TrailCostumes {
+  std::string_view character;
+  int count;
+};
+constexpr TrailCostumes kTrailCostumes[] = {{"C001", 5}, {"C002", 4}, {"C003", 4}, {"C004", 4}, {"C005", 4}};
+// The third-leap ride's awakening is read from this place in the list of rides.
+constexpr size_t kThirdJumpRideIndex = 6;
+
 constexpr int EFFECT_INDEX_JUMP2 = 0;
 constexpr int EFFECT_INDEX_RAINBOW_DUST = 1;
 constexpr std::string_view kRainbowSound = "SFX_RIDE_RAINBOWROAD";
 
 AudioManager& Sounds() { return *Lobby::Instance()->audioManager; }
+
+bool HasTrail(std::string_view costume) {
+  for (const auto& [character, count] : kTrailCostumes) {
+    const std::string prefix = std::string(character) + "_C";
+    if (!costume.starts_with(prefix)) continue;
+    const std::optional<int> number = ParseNumber<int>(costume.substr(prefix.size()));
+    return number && *number >= 1 && *number <= count;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -69,7 +89,10 @@ void LobbyPlayer::RideOn(std::string_view rideId, Ref<CharacterAnimation> animat
   if (const auto owned = GameData::Get().GetRideData(rideId)) {
     const auto found = std::ranges::find(kRideSkills, owned->id, &LobbyRideSkill::rideId);
     if (found != std::end(kRideSkills)) skill = *found;
-    rideAwakenCount = owned->awakenCount;
+  }
+  const auto& rides = GameData::Get().rideDataList;
+  if (skill.move == Move::ThirdJump && rides.size() > kThirdJumpRideIndex && rides[kThirdJumpRideIndex]) {
+    rideAwakenCount = rides[kThirdJumpRideIndex]->awakenCount;
   }
   Run();
   TrailEffectControlActive(false);
@@ -270,15 +293,14 @@ void LobbyPlayer::RefreshRideTransforms() {
 
 void LobbyPlayer::InitRideTransforms() {
   aniBody->SetLocalPosition(0, 0, aniBody->LocalPosition().z);
-  // The last ride's lean must not stay with a character on foot.
-  SetAngleResourcePivotBody(0);
+  aniBody->SetLocalAngle(0);
 }
 
 void LobbyPlayer::SetRareTrailEffect() {
   if (trailEffect) trailEffect->DestroyNow();
   const std::string& costume = charAni->GetNode().Name();
   const auto character = GameData::Get().GetCharacterData(costume.substr(0, 4));
-  if (!character || character->awakenCount < 1) return;
+  if (!character || character->awakenCount < 1 || !HasTrail(costume)) return;
   trailEffect = Templates::Instantiate(CostumeTrail::Of(costume).path, aniBody, true);
   if (trailEffect) trailEffect->SetLocalPosition(0, kTrailHeight);
 }

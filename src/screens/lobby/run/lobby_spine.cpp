@@ -41,6 +41,7 @@ void LobbySpine::StopAllEffects() {
 }
 
 void LobbySpine::ChangeCharAniObject(Ref<CharacterAnimation> animation) {
+  if (!animation) return;
   if (charAni) charAni->GetNode().DestroyNow();
   charAni = animation;
   charAni->GetNode().SetParent(resourcePivotBody);
@@ -73,13 +74,14 @@ float LobbyRide::GetSeatAngle() const {
   return GetAngle() + GetAngleResourcePivotBody() + (seat ? seat.WorldRotation() : 0);
 }
 
-DEFINE_COMPONENT(LobbyCompanion) { FIELDS(offsetX, targetY, bobHeight, bobRate); }
+DEFINE_COMPONENT(LobbyCompanion) { FIELDS(offsetX, targetY, bobHeight, bobRate, showsNormalEffects); }
 
 void LobbyCompanion::Show(Ref<CharacterAnimation> animation) {
   Init();
   SetZ(kCompanionZ);
   ChangeCharAniObject(animation);
   StartAnimation("idle", true);
+  if (!showsNormalEffects) return;
   for (int index = 0; index < std::ssize(charAni->normalEffects); ++index) {
     charAni->normalEffects[index]->InstantiateEffect();
     charAni->SetNormalEffectSortingOrder(index, kCompanionEffectOrder);
@@ -88,7 +90,7 @@ void LobbyCompanion::Show(Ref<CharacterAnimation> animation) {
 
 void LobbyCompanion::Refresh(const LobbyObject& owner) {
   SetX(owner.GetX() + offsetX);
-  if (charAni) charAni->RefreshEffectFollowingBone(0);
+  if (charAni && showsNormalEffects) charAni->RefreshEffectFollowingBone(0);
   SetY(Lerp(GetY(), targetY, kCompanionEase) + bobHeight * std::sin(bobRate * Time::Now()));
   RenderPos();
 }

@@ -62,6 +62,8 @@ class LobbyCompanion final : public LobbySpine {
   float bobHeight = 0;
   // Radians a second.
   float bobRate = 0;
+  // A capsule's animation brings effects of its own, which follow its bones; a pet's stay unmade.
+  bool showsNormalEffects = false;
 };
 
 }  // namespace tambrel
