@@ -289,6 +289,10 @@ Task UITutorial::TutorialTouchingProcess() {
     Time::SetScale(held ? stage->GetGamePlayTimeScale() : kHoldScale);
   }
   Time::SetScale(stage->GetGamePlayTimeScale());
+  // The lesson ends with the fall. Left in play until its end trigger, which a runner who fell may never pass, it would
+  // keep the run from pausing: the pause button would do nothing, and a run whose window loses focus would go on
+  // unseen.
+  isTutorialPlaying = false;
 }
 
 void UITutorial::StopTutorialTimerProcess() {
