@@ -54,14 +54,18 @@ TEST_F(Pause, ClosesWhenSomethingElseSetsTheRunGoing) {
   driver->UntilGone("uiPause", 0.1f);
 }
 
-TEST_F(Pause, ARestartKeepsTheOldRunFrozenToItsEnd) {
+// Leaving and restarting give the run its own time again before the scene change or the request, so the menu's
+// check closes the popup while the old run waits for its end.
+TEST_F(Pause, ARestartSetsTheOldRunGoingUnderItsRequest) {
   const Ref<GamePlay> old = GamePlay::Instance();
   Play("tap btnPause\n wait 0.3");
-  const float x = Runner().GetX();
   driver->Tap("btnRestart");
-  driver->Until([&] { return !old || old->LocalRunner().GetX() != x; }, "the old run to end");
-  EXPECT_FALSE(old);
-  driver->Until([] { return GamePlay::Instance() && Stage().isGameStarted; }, "the new run");
+  ASSERT_TRUE(old) << "the request is still under way";
+  EXPECT_EQ(Time::Scale(), old->GetGamePlayTimeScale());
+  driver->Step();
+  if (old) EXPECT_FALSE(Hud().uiPause->IsActiveSelf());
+  driver->Until([&] { return GamePlay::Instance() && GamePlay::Instance() != old && Stage().isGameStarted; },
+                "the new run");
   EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/app/scene_manager.h"
 #include "journeys/mode_run_journey.h"
 #include "run/hud/ui_game_play_base.h"
 #include "support/width_shots.h"
@@ -84,6 +85,14 @@ TEST_F(ChallengeRun, TheWayOutKeepsItsPlaceWithOrWithoutTheReplay) {
   EXPECT_NEAR(centre("UIResultChallenge/btnNext"), leave, 0.5f);
   kHudShots.Take(*driver, "challenge_result_all_clear");
   driver->Resize(options.size);
+}
+
+// The back key leaves the result for the lobby, as its way out does.
+TEST_F(ChallengeRun, TheBackKeyLeavesTheResultForTheLobby) {
+  PlayChallenge(kNoCoins);
+  driver->Until("UIResultChallenge/btnNext", 60);
+  driver->PressKey(Key::Escape);
+  driver->Until([] { return SceneManager::GetSceneName() == SceneManager::LOBBY; }, "the lobby", 30);
 }
 
 // As a player who cleared the first and third missions before and the second and fourth now would see it.

@@ -10,8 +10,10 @@
 #include "drive/sight.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/scene/time.h"
+#include "engine/widgets/box_collider.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/pointer_router.h"
 #include "run/hud/hud_parts.h"
 #include "run/hud/ui_game_play_common.h"
 #include "run/hud/ui_game_play_pause.h"
@@ -130,6 +132,12 @@ TEST_F(GuideJourney, TheRelayGuideHasNoSpotlightAndResumesAtOnce) {
   EXPECT_GT(Time::Scale(), 0);
   EXPECT_GT(Column(), frozenAt);
   EXPECT_FALSE(Shows("lblCountDown"));
+
+  // The pause popup keeps its guide layout until it opens again, and lets the run's taps through meanwhile.
+  EXPECT_TRUE(pause->IsActiveSelf());
+  const PointerHit hit = PointerRouter::HitTest(Vec2(options.size) * 0.5f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider->GetNode().Name(), "btnTouchScreen");
 }
 
 // Switching guides off at the box stores the opposite of the box; the box starts off at every opening.

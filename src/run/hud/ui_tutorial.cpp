@@ -212,8 +212,9 @@ void UITutorial::LayOutText(const std::string& textID) {
   SetActive(true);
 }
 
-// The slow-down runs on the stage clock that it slows. It stops where the HUD counts the run as stopped, or it would
-// creep on towards zero for ever.
+// The slow-down runs on the stage clock that it slows, so that clock only ever nears the stop time: timed to the end
+// alone, the run would creep on towards zero for ever and never show its hint. It stops where the HUD counts the run
+// as stopped.
 Task UITutorial::TutorialTimerProcess() {
   const Ref<GamePlay> stage = GamePlay::Instance();
   if (jumpLock) stage->SetJumpLock(true);
@@ -288,7 +289,9 @@ Task UITutorial::TutorialTouchingProcess() {
     Time::SetScale(held ? stage->GetGamePlayTimeScale() : kHoldScale);
   }
   Time::SetScale(stage->GetGamePlayTimeScale());
-  // A runner who falls during the lesson must still be able to pause the rest of the run.
+  // The lesson ends with the fall. Left in play until its end trigger, which a runner who fell may never pass, it would
+  // keep the run from pausing: the pause button would do nothing, and a run whose window loses focus would go on
+  // unseen.
   isTutorialPlaying = false;
 }
 

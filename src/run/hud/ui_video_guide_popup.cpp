@@ -174,9 +174,9 @@ void UIVideoGuidePopup::OnClickOK() {
       tutorial && tutorial->IsTutorialPlaying() && tutorial->GetTutorialConditionCode() == "SKILL";
   if (!isSkillTutorial) {
     if (guideid == kRelay) {
-      // Nothing is counted down: the relay's runner is already on its way.
+      // Nothing is counted down: the relay's runner is already on its way. The pause popup keeps its guide layout,
+      // which covers nothing once the guide is hidden, until it opens again.
       if (const auto run = GamePlay::Instance()) Time::SetScale(run->GetGamePlayTimeScale());
-      if (const auto pause = HudPart(&UIGamePlayCommon::uiPause)) pause->CloseNow();
     } else if (const auto pause = HudPart(&UIGamePlayCommon::uiPause)) {
       pause->StartContinue();
     }

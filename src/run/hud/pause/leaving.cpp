@@ -48,21 +48,30 @@ PlaySetting TeamOf(const EpisodeStageDetailData& stage) {
 
 }  // namespace
 
-// A run that is left or restarted stays frozen to its end. Set going again, it would run on under the request and the
-// scene change, behind a closed menu, and could finish and send the server the result of a run the player gave up.
-// Time starts again for the next scene.
+// The next scene starts at its own pace, whatever the run had reached.
 void UIGamePlayPause::OnDestroy() { Time::SetScale(1); }
 
 void UIGamePlayPause::OnClickGotoMain() {
   UIPopupGoOutGame::Instance()->Open(GoOutTypeOfRun(), {this, &UIGamePlayPause::LeaveToLobby}, {});
 }
 
+// Nothing is sent: the run is dropped. Its time goes on again, so that the menu's check closes the popup meanwhile.
 void UIGamePlayPause::LeaveToLobby() {
-  GamePlay::Instance()->SetLobbyTargetMenu();
-  SceneManager::Instance()->LoadLobbyScene();
+  const Ref<GamePlay> run = GamePlay::Instance();
+  const Ref<SceneManager> scenes = SceneManager::Instance();
+  if (!run || !scenes) return;
+  Time::SetScale(run->GetGamePlayTimeScale());
+  run->SetLobbyTargetMenu();
+  scenes->LoadLobbyScene();
 }
 
-void UIGamePlayPause::OnClickStoryFailOk() { SceneManager::Instance()->LoadLobbyScene(); }
+void UIGamePlayPause::OnClickStoryFailOk() {
+  const Ref<GamePlay> run = GamePlay::Instance();
+  const Ref<SceneManager> scenes = SceneManager::Instance();
+  if (!run || !scenes) return;
+  Time::SetScale(run->GetGamePlayTimeScale());
+  scenes->LoadLobbyScene();
+}
 
 void UIGamePlayPause::OnClickNext() { SceneManager::Instance()->LoadLobbyScene(); }
 
@@ -72,7 +81,9 @@ bool UIGamePlayPause::IsRestartable() {
   return IsSoloChampionship() || GamePlay::IsPracticeRunMode() || GamePlay::IsEpisodeMode() || IsChallengeWithTicket();
 }
 
+// The run goes on while the request is under way; a failed one is the web client's to offer again.
 void UIGamePlayPause::OnClickRestart() {
+  if (const auto run = GamePlay::Instance()) Time::SetScale(run->GetGamePlayTimeScale());
   if (IsSoloChampionship()) {
     RestartChampionship();
   } else if (GamePlay::IsPracticeRunMode()) {
@@ -81,6 +92,8 @@ void UIGamePlayPause::OnClickRestart() {
     RestartChallenge();
   } else if (GamePlay::IsEpisodeMode()) {
     RestartEpisode();
+  } else {
+    Time::SetScale(0);
   }
 }
 

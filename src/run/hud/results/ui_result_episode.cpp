@@ -5,7 +5,6 @@
 #include "core/app/audio/audio_manager.h"
 #include "core/app/game_options.h"
 #include "core/app/scene_manager.h"
-#include "core/app/ui_system_popup_data.h"
 #include "core/app/util.h"
 #include "core/resources/game_tables.h"
 #include "core/resources/text_data_manager.h"
@@ -20,7 +19,6 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/panel.h"
-#include "records/popup_payload.h"
 #include "records/tables/static_data.h"
 #include "run/runner/previews/result_previews.h"
 #include "run/stage/game_play.h"
@@ -30,7 +28,6 @@
 #include "ui/interval.h"
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_share_screen_shot.h"
-#include "ui/windows/ui_system_popup.h"
 
 namespace tambrel {
 namespace {
@@ -230,16 +227,14 @@ void UIResultEpisode::OnCompleteCurrency() {
 }
 
 void UIResultEpisode::OnClickClose() {
-  // A replay that is still on its way is dropped: the player has chosen the lobby.
-  isLeaving = true;
   Close();
   SceneManager::Instance()->LoadLobbyScene();
 }
 
-// The team of the stage, each in the costume that the player has chosen; what the player lacks stays empty.
+// The team of the stage, each in the costume that the player has chosen; what the player lacks stays empty. A refused
+// replay is the web client's to show, and the result stays.
 void UIResultEpisode::OnClickPlay() {
-  if (isStarting || isLeaving || !stageDetailData) return;
-  isStarting = true;
+  if (!stageDetailData) return;
   const GameData& user = GameData::Get();
   const auto costume = [&](const std::string& code) {
     const auto owned = code.empty() ? nullptr : user.GetObjectData(code);
@@ -252,19 +247,12 @@ void UIResultEpisode::OnClickPlay() {
   playSetting.capsule = costume(stageDetailData->capsule);
   GameOptions::AddEpisodeRestartCount();
   WebServer::Instance()->SendPlayEpisodeGame(StageId(), static_cast<int>(stageDetailData->GetStageType()),
-                                             playSetting.GetPlaySetting(), {this, &Self::OnCompletePlayEpisode},
-                                             {this, &Self::OnErrorPlayEpisode});
+                                             playSetting.GetPlaySetting(), {this, &Self::OnCompletePlayEpisode}, {});
 }
 
 void UIResultEpisode::OnCompletePlayEpisode() {
   GameData::Get().lastPlayedEpisodeDataStartScriptID = "RESTART";
-  if (stageDetailData && !isLeaving) GameStartManager::Instance()->StartEpisodeModeGame(*stageDetailData, playSetting);
-}
-
-// The result stays, and the player may try again.
-void UIResultEpisode::OnErrorPlayEpisode(const P_Popup& popup) {
-  isStarting = false;
-  UISystemPopup::Instance()->Open(UISystemPopupData(popup).text);
+  if (stageDetailData) GameStartManager::Instance()->StartEpisodeModeGame(*stageDetailData, playSetting);
 }
 
 }  // namespace tambrel

@@ -20,7 +20,6 @@ class UIPreviewEpisodeResult;
 class UIShareScreenShot;
 struct EpisodeStageData;
 struct EpisodeStageDetailData;
-struct P_Popup;
 
 // One mission of an episode stage's result: its goal, its reward and a mark once it is done. A mission this run has
 // done stamps its mark, turns its goal blue and hands over its reward; one done before shows so at once.
@@ -71,7 +70,6 @@ class UIResultEpisode final : public UIResultBase {
   void OnClickClose();
   void OnClickPlay();
   void OnCompletePlayEpisode();
-  void OnErrorPlayEpisode(const P_Popup& popup);
 
   Ref<Label> lblTitle;
   std::vector<Ref<UIResultEpisodeMission>> uiMissions;
@@ -94,11 +92,6 @@ class UIResultEpisode final : public UIResultBase {
   std::shared_ptr<EpisodeStageData> stageData;
   const EpisodeStageDetailData* stageDetailData = nullptr;
   PlaySetting playSetting;
-  // A replay has been asked for and has not failed. Each answer starts the stage, so without this a second tap would
-  // count a second restart and start the stage twice.
-  bool isStarting = false;
-  // Close has been pressed.
-  bool isLeaving = false;
   TaskSlot completions{this};
 };
 

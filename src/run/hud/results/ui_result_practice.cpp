@@ -186,28 +186,22 @@ Task UIResultPractice::MissionCompleteAnimationProcess() {
 }
 
 void UIResultPractice::OnClickNext() {
-  // A start that is still on its way is dropped: the player has chosen the lobby.
-  isLeaving = true;
   Close();
   SceneManager::Instance()->LoadLobbyScene();
 }
 
-// Each answer to a play request starts a run, so a second press before the first is answered would start two.
 void UIResultPractice::OnClickPlay() {
-  if (isStarting || isLeaving) return;
-  isStarting = true;
   WebServer::Instance()->SendPlayPractice(GamePlayData::Get().practiceID, GameData::Get().practicePlaySetting,
                                           {this, &Self::OnCompletePlayPractice}, {this, &Self::OnErrorPlayPractice});
 }
 
 void UIResultPractice::OnCompletePlayPractice() {
-  if (practiceDetailData && !isLeaving) {
+  if (practiceDetailData) {
     GameStartManager::Instance()->StartPracticeGame(*practiceDetailData, GameData::Get().practicePlaySetting);
   }
 }
 
 void UIResultPractice::OnErrorPlayPractice(const P_Popup& popup) {
-  isStarting = false;
   UISystemPopup::Instance()->Open(UISystemPopupData(popup).text);
 }
 

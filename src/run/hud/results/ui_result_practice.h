@@ -74,10 +74,6 @@ class UIResultPractice final : public UIResultBase {
 
   int effectIndex = 0;
   const PracticeDetailData* practiceDetailData = nullptr;
-  // A start has been asked for and has not failed.
-  bool isStarting = false;
-  // Close or the back key has been pressed.
-  bool isLeaving = false;
   TaskSlot completions{this};
 };
 
