@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "core/app/game_options.h"
 #include "core/resources/resource_manager.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_data.h"
 #include "core/web/state/game_play_data.h"
 #include "engine/base/format.h"
 #include "engine/render/animated_sprite.h"
@@ -27,6 +30,7 @@
 #include "run/runner/player.h"
 #include "run/stage/game_play.h"
 #include "run/stage/stage_clock.h"
+#include "socket/socket_manager.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {
@@ -318,7 +322,8 @@ TEST_F(Gauges, EveryNoticeHasItsIconAndTexts) {
     Hud().gettingItemInfo->Init();
     Hud().gettingItemInfo->StartDisplayItem(name);
     driver->Wait(0.05f);
-    EXPECT_EQ(Text("lblItemInfo").empty(), name == "P003") << name;
+    // A pet without a row of its own, and the short giant, show their icons alone.
+    EXPECT_EQ(Text("lblItemInfo").empty(), name == "P003" || name == "giant1") << name;
   }
 }
 
@@ -352,6 +357,41 @@ TEST_F(Gauges, TheSecondLabelMovesOnlyForAnItem) {
   Hud().gettingItemInfo->StartDisplayItem("magnet");
   driver->Wait(0.1f);
   EXPECT_EQ(Find("lblItemInfo_sec").LocalPosition().x, 177.5f);
+}
+
+// A fallen party member's notice centres the bar on its text, the picture a little below the icon's place. The relay
+// notice after it puts the relay character's face where the icon plays, and leaves the bar as the notice before left
+// it.
+TEST_F(Gauges, ADeathNoticeCentresTheBarAndTheRelayNoticeAfterItLeavesItThere) {
+  StartWithHud({.relay = "C002"});
+  auto member = std::make_shared<ChampionshipPartyPlayerData>();
+  member->playerId = "racer-b";
+  member->nickName = "Bo";
+  member->photoUrl = "N";
+  member->curStage = 2;
+  GameData::Get().championshipPartyPlayerDatas.Add(member->playerId, member);
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  ASSERT_TRUE(sockets);
+  sockets->SetGameState(SocketManager::GAME_STATE::GAME_PLAY);
+  Hud().gettingItemInfo->StartDisplayDiePlayer("racer-b");
+  Play("until uiface");
+  sockets->SetGameState(SocketManager::GAME_STATE::NONE);
+
+  const auto part = [](std::string_view name) -> Node& {
+    return *Hud().gettingItemInfo->GetNode().FindDescendant(name);
+  };
+  Node& bar = part("body");
+  const float textWidth = part("lblItemInfo").GetComponent<Label>()->Width();
+  const Vec3 icon = part("sprAni").LocalPosition();
+  EXPECT_FLOAT_EQ(bar.LocalPosition().x, (textWidth - 274) * -0.5f);
+  EXPECT_FLOAT_EQ(part("sprlbl_Bg").GetComponent<Widget>()->Width(), textWidth + 20);
+  EXPECT_EQ(part("uiface").LocalPosition(), Vec3(icon.x, -1.1f, 0));
+
+  Runner().StartDie(Player::DIE_TYPE::DAMAGE);
+  driver->Until([] { return Text("lblItemInfo_sec") == "Lv.1 Marlo"; }, "the relay's notice", 4);
+  EXPECT_FLOAT_EQ(bar.LocalPosition().x, (textWidth - 274) * -0.5f);
+  EXPECT_FLOAT_EQ(part("sprlbl_Bg").GetComponent<Widget>()->Width(), textWidth + 20);
+  EXPECT_EQ(part("uiface").LocalPosition(), icon);
 }
 
 TEST_F(Gauges, TheSkillButtonFillsAndFiresWhileJumpIsHeld) {
