@@ -17,6 +17,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/texture_image.h"
 #include "run/hud/hud_parts.h"
 #include "run/hud/hud_space.h"
 #include "run/hud/ui_game_character_info.h"
@@ -489,6 +490,16 @@ TEST_F(Gauges, TheMiniMapFollowsTheRunAndStacksRunnersOfOtherStages) {
   map.SetIconPos(1, 0.5f);
   EXPECT_TRUE(rival.IsActiveSelf() && rivalDot.IsActiveSelf());
   EXPECT_EQ(rival.LocalPosition(), Vec3(284, 0, 0));
+
+  // A portrait is the face of the very code given: a character's own, or a costume's.
+  const TextureImage& portrait = *rival.FindDescendant("textureFaces")->GetComponent<TextureImage>();
+  for (const char* code : {"C003", "C003_C2"}) {
+    map.SetFace(1, code);
+    EXPECT_TRUE(portrait.IsActiveSelf()) << code;
+    EXPECT_EQ(portrait.texture, ResourceManager::GetFaceImage(code)) << code;
+  }
+  map.SetFace(1, "DIE");
+  EXPECT_FALSE(portrait.IsActiveSelf());
 }
 
 // Its stage label and the gauge's captions are written the same in every language.
