@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
 
 #include "core/app/game_options.h"
 #include "core/resources/resource_manager.h"
+#include "core/web/state/championship_party_data.h"
+#include "core/web/state/game_data.h"
 #include "core/web/state/game_play_data.h"
 #include "engine/base/format.h"
 #include "engine/render/animated_sprite.h"
@@ -14,6 +17,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/texture_image.h"
 #include "run/hud/hud_parts.h"
 #include "run/hud/hud_space.h"
 #include "run/hud/ui_game_character_info.h"
@@ -27,6 +31,7 @@
 #include "run/runner/player.h"
 #include "run/stage/game_play.h"
 #include "run/stage/stage_clock.h"
+#include "socket/socket_manager.h"
 #include "support/run_fixture.h"
 
 namespace tambrel {
@@ -318,7 +323,8 @@ TEST_F(Gauges, EveryNoticeHasItsIconAndTexts) {
     Hud().gettingItemInfo->Init();
     Hud().gettingItemInfo->StartDisplayItem(name);
     driver->Wait(0.05f);
-    EXPECT_EQ(Text("lblItemInfo").empty(), name == "P003") << name;
+    // A pet without a row of its own, and the short giant, show their icons alone.
+    EXPECT_EQ(Text("lblItemInfo").empty(), name == "P003" || name == "giant1") << name;
   }
 }
 
@@ -352,6 +358,41 @@ TEST_F(Gauges, TheSecondLabelMovesOnlyForAnItem) {
   Hud().gettingItemInfo->StartDisplayItem("magnet");
   driver->Wait(0.1f);
   EXPECT_EQ(Find("lblItemInfo_sec").LocalPosition().x, 177.5f);
+}
+
+// A fallen party member's notice centres the bar on its text, the picture a little below the icon's place. The relay
+// notice after it puts the relay character's face where the icon plays, and leaves the bar as the notice before left
+// it.
+TEST_F(Gauges, ADeathNoticeCentresTheBarAndTheRelayNoticeAfterItLeavesItThere) {
+  StartWithHud({.relay = "C002"});
+  auto member = std::make_shared<ChampionshipPartyPlayerData>();
+  member->playerId = "racer-b";
+  member->nickName = "Bo";
+  member->photoUrl = "N";
+  member->curStage = 2;
+  GameData::Get().championshipPartyPlayerDatas.Add(member->playerId, member);
+  const Ref<SocketManager> sockets = SocketManager::Instance();
+  ASSERT_TRUE(sockets);
+  sockets->SetGameState(SocketManager::GAME_STATE::GAME_PLAY);
+  Hud().gettingItemInfo->StartDisplayDiePlayer("racer-b");
+  Play("until uiface");
+  sockets->SetGameState(SocketManager::GAME_STATE::NONE);
+
+  const auto part = [](std::string_view name) -> Node& {
+    return *Hud().gettingItemInfo->GetNode().FindDescendant(name);
+  };
+  Node& bar = part("body");
+  const float textWidth = part("lblItemInfo").GetComponent<Label>()->Width();
+  const Vec3 icon = part("sprAni").LocalPosition();
+  EXPECT_FLOAT_EQ(bar.LocalPosition().x, (textWidth - 274) * -0.5f);
+  EXPECT_FLOAT_EQ(part("sprlbl_Bg").GetComponent<Widget>()->Width(), textWidth + 20);
+  EXPECT_EQ(part("uiface").LocalPosition(), Vec3(icon.x, -1.1f, 0));
+
+  Runner().StartDie(Player::DIE_TYPE::DAMAGE);
+  driver->Until([] { return Text("lblItemInfo_sec") == "Lv.1 Marlo"; }, "the relay's notice", 4);
+  EXPECT_FLOAT_EQ(bar.LocalPosition().x, (textWidth - 274) * -0.5f);
+  EXPECT_FLOAT_EQ(part("sprlbl_Bg").GetComponent<Widget>()->Width(), textWidth + 20);
+  EXPECT_EQ(part("uiface").LocalPosition(), icon);
 }
 
 TEST_F(Gauges, TheSkillButtonFillsAndFiresWhileJumpIsHeld) {
@@ -449,6 +490,16 @@ TEST_F(Gauges, TheMiniMapFollowsTheRunAndStacksRunnersOfOtherStages) {
   map.SetIconPos(1, 0.5f);
   EXPECT_TRUE(rival.IsActiveSelf() && rivalDot.IsActiveSelf());
   EXPECT_EQ(rival.LocalPosition(), Vec3(284, 0, 0));
+
+  // A portrait is the face of the very code given: a character's own, or a costume's.
+  const TextureImage& portrait = *rival.FindDescendant("textureFaces")->GetComponent<TextureImage>();
+  for (const char* code : {"C003", "C003_C2"}) {
+    map.SetFace(1, code);
+    EXPECT_TRUE(portrait.IsActiveSelf()) << code;
+    EXPECT_EQ(portrait.texture, ResourceManager::GetFaceImage(code)) << code;
+  }
+  map.SetFace(1, "DIE");
+  EXPECT_FALSE(portrait.IsActiveSelf());
 }
 
 // Its stage label and the gauge's captions are written the same in every language.

@@ -1,9 +1,14 @@
+#include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "core/app/font_manager.h"
 #include "core/app/game_options.h"
 #include "core/app/math_datas.h"
 #include "core/app/util.h"
+#include "core/resources/text_data_manager.h"
 #include "core/web/state/game_data.h"
 #include "drive/sight.h"
 #include "engine/render/camera.h"
@@ -70,6 +75,49 @@ TEST_F(PopUps, PopUpsThatWentRiseAndGoAgain) {
   for (const Ref<UIGameCombo>& combo : Hud().combos) combo->StartDisplay(0);
   driver->Until("UIGameCombo");
   driver->UntilGone("UIGameCombo", 1.5f);
+}
+
+// Each kind of rising text has its own font and edge: a plain notice and a capsule's text carry a shadow alone, the
+// damage numbers of boss E an outline too. A capsule's value stands just past its text.
+TEST_F(PopUps, EachKindOfTextHasItsLookAndACapsulesValueStandsBesideItsText) {
+  kHudShots.UseLanguage();
+  using Type = UIGameEtcText::TextType;
+  using Font = FontManager::eRefFont;
+  // Past the stage's banner.
+  Play("wait 2.5");
+  const Vec3 runner = RunnerPlace();
+  const struct {
+    Type type;
+    Vec3 at;
+    std::string text, value;
+    Font font;
+    bool isOutlined;
+  } kinds[] = {
+      {Type::DEFAULT, runner + Vec3(-2, 9, 0), TextDataManager::GetText("TEXT_GETTING_ITEM_SKILLGAUGE", "15"), "",
+       Font::LangEB, false},
+      {Type::CAPSULE_SKILL, runner + Vec3(8, 4, 0), TextDataManager::GetText("TEXT_GETTING_ITEM_K001"), "+5%",
+       Font::NumberAndEng, false},
+      {Type::BOSS_E_DAMAGE, Vec3(-137, 172, 0), "+15", "", Font::NumberAndEng, true},
+      {Type::BOSS_E_BULLET, Vec3(190, 0, 0), "+42", "", Font::NumberAndEng, true},
+  };
+  for (const auto& kind : kinds) Hud().SetEtcText(kind.type, kind.at, kind.text, kind.value);
+  Play("wait 0.1");
+  kHudShots.Take(*driver, "etc_texts");
+
+  const std::vector<Ref<Node>> texts = FindVisible("UIGameEtcText");
+  for (const auto& kind : kinds) {
+    const auto shown = std::ranges::find_if(texts, [&](const Ref<Node>& text) {
+      return text->FindDescendant("lblEtcText")->GetComponent<Label>()->Text() == kind.text;
+    });
+    ASSERT_NE(shown, texts.end()) << kind.text;
+    const Label& main = *(*shown)->FindDescendant("lblEtcText")->GetComponent<Label>();
+    EXPECT_EQ(main.fontReference, FontManager::GetReferenceFont(kind.font)) << kind.text;
+    EXPECT_EQ(main.outlineWidth > 0, kind.isOutlined) << kind.text;
+    EXPECT_EQ(main.fontStyle, FontStyle::Normal) << kind.text;
+    if (kind.type != Type::CAPSULE_SKILL) continue;
+    const Node& value = *(*shown)->FindDescendant("lblEtcText2");
+    EXPECT_FLOAT_EQ(value.LocalPosition().x, main.Width() + 5);
+  }
 }
 
 // A pop-up that starts again over the point where it last started, with the view standing still, starts there and not

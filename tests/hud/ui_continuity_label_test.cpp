@@ -12,56 +12,49 @@
 namespace tambrel {
 namespace {
 
-TEST(RollingCounter, TakesANewTargetOnlyAfterATenthOfASecondAndKeepsLargeScoresExact) {
-  World world;
-  const Ref<Node> node = Node::Create("counter");
-  const Ref<UIContinuityLabel> counter = node->AddComponent<UIContinuityLabel>();
-  counter->continuityLabel = node->AddComponent<Label>();
-  counter->Init();
-  const auto shownAt = [&](float time) {
+// A counter on a label of its own, in a world of its own.
+class RollingCounter : public testing::Test {
+ protected:
+  RollingCounter() {
+    counter->continuityLabel = node->AddComponent<Label>();
+    counter->Init();
+  }
+
+  // What the counter shows once the stage clock has come to `time`.
+  std::string ShownAt(float time) {
     StageClock::Get().time = time;
     counter->RefreshToScoreProcess();
     return counter->continuityLabel->Text();
-  };
+  }
 
+  World world;
+  const Ref<Node> node = Node::Create("counter");
+  const Ref<UIContinuityLabel> counter = node->AddComponent<UIContinuityLabel>();
+};
+
+TEST_F(RollingCounter, TakesANewTargetOnlyAfterATenthOfASecondAndKeepsLargeScoresExact) {
   counter->SetToScore(210);
-  EXPECT_EQ(shownAt(1), "0");
+  EXPECT_EQ(ShownAt(1), "0");
   counter->SetToScore(5'000'000'001);
-  EXPECT_EQ(shownAt(1.05f), "50");
-  EXPECT_EQ(shownAt(1.11f), "50");
-  EXPECT_EQ(shownAt(1.4f), "5,000,000,001");
+  EXPECT_EQ(ShownAt(1.05f), "50");
+  EXPECT_EQ(ShownAt(1.11f), "50");
+  EXPECT_EQ(ShownAt(1.4f), "5,000,000,001");
 }
 
 // Init ends a roll that is running: the count settles at zero, and the next roll starts there.
-TEST(RollingCounter, InitInTheMiddleOfARollSettlesAtZero) {
-  World world;
-  const Ref<Node> node = Node::Create("counter");
-  const Ref<UIContinuityLabel> counter = node->AddComponent<UIContinuityLabel>();
-  counter->continuityLabel = node->AddComponent<Label>();
-  counter->Init();
-  const auto shownAt = [&](float time) {
-    StageClock::Get().time = time;
-    counter->RefreshToScoreProcess();
-    return counter->continuityLabel->Text();
-  };
-
+TEST_F(RollingCounter, InitInTheMiddleOfARollSettlesAtZero) {
   counter->SetToScore(2100);
-  shownAt(1);
-  EXPECT_EQ(shownAt(1.1f), "1,000");
+  ShownAt(1);
+  EXPECT_EQ(ShownAt(1.1f), "1,000");
   counter->Init();
-  EXPECT_EQ(shownAt(1.12f), "0");
+  EXPECT_EQ(ShownAt(1.12f), "0");
   counter->SetToScore(2100);
-  EXPECT_EQ(shownAt(1.3f), "0");
-  EXPECT_EQ(shownAt(1.405f), "1,050");
+  EXPECT_EQ(ShownAt(1.3f), "0");
+  EXPECT_EQ(ShownAt(1.405f), "1,050");
 }
 
 // A value shown at once is written again after each thing that changed the text: Init, or another label.
-TEST(RollingCounter, ShowsEachValueOnItsPresentLabel) {
-  World world;
-  const Ref<Node> node = Node::Create("counter");
-  const Ref<UIContinuityLabel> counter = node->AddComponent<UIContinuityLabel>();
-  counter->continuityLabel = node->AddComponent<Label>();
-  counter->Init();
+TEST_F(RollingCounter, ShowsEachValueOnItsPresentLabel) {
   const auto shows = [&](double value) {
     counter->RefreshToSocre(value);
     return counter->continuityLabel->Text();

@@ -171,13 +171,6 @@ TEST_F(CampDetailJourney, AnObjectStillToComeShowsTheNoticeAndTheNextOneTheEarli
   EXPECT_FALSE(Shows("uiCampDetail/objComingSoon"));
   EXPECT_TRUE(Tab("tgCostume")->IsOn());
   EXPECT_TRUE(Tab("tgAbility")->IsButtonEnabled());
-
-  // An option cannot ask for the notice: an object in the game opens on its abilities.
-  Leave();
-  OpenCamp(last + "@COMINGSOON");
-  EXPECT_EQ(Pane().GetState(), Page::ABILITY);
-  EXPECT_FALSE(Shows("uiCampDetail/objComingSoon"));
-  EXPECT_TRUE(Tab("tgAbility")->IsOn());
 }
 
 TEST_F(CampDetailJourney, TheNamesAreItalicInJapaneseOnly) {

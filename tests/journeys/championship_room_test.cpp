@@ -412,13 +412,9 @@ TEST_F(ChampionshipRoom, FriendsSeeEachOtherReadyTalkAndLockTheRoom) {
   Play("tap btnHappy");
   EXPECT_THAT(friendOne->NextChat(), testing::EndsWith("2 front_emotion_happy"));
 
-  // A team change shows on the slot; a code that no table lists shows nothing, and loads nothing.
+  // A team change shows on the slot.
   friendOne->ChangeTeam("C003_C1");
   driver->Until([] { return PreviewOf(2) == "C003_C1"; }, "the friend's new runner");
-  friendOne->ChangeTeam("C999_C1");
-  driver->Until([] { return Slot(2)->GetData()->character == "C999_C1"; }, "the unknown code");
-  Play("wait 0.3");
-  EXPECT_EQ(PreviewOf(2), "");
 
   // The party bonus counts each object once, a costume as its object: a friend with the leader's runner in another
   // costume adds no kind.

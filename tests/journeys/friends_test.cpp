@@ -175,11 +175,16 @@ TEST_F(Friends, NamesThatPlayersWroteShowAsWritten) {
 }
 
 // The request is marked handled only once the friend is on the list, so a refused add leaves it to answer again.
-TEST_F(Friends, ARefusedAcceptLeavesTheRequestWaiting) {
+// Accepting marks the request handled first, and adds the requester only once that is answered: a request that the
+// server does not hold is refused as such, and nobody is added.
+TEST_F(Friends, AcceptingMarksTheRequestFirstAndARefusalAddsNobody) {
   OpenFriends();
+  const int friends = Data().GetFriendCount();
   Data().ParseAddFriendData(std::vector<P_AddFriendData>{{.userId = "NOBODY", .nickname = "Ghost"}});
-  Play("tap tgFriendRequest\n wait 0.3\n tap btnYes\n until UISystemPopup 5\n tap UISystemPopup/btnOK");
-  Play("gone UISystemPopup\n wait 0.3");
+  Play("tap tgFriendRequest\n wait 0.3\n tap btnYes\n until UISystemPopup 5");
+  Play("expect UISystemPopup/lblText That friend request could not be found.");
+  Play("tap UISystemPopup/btnOK\n gone UISystemPopup\n wait 0.3");
+  EXPECT_EQ(Data().GetFriendCount(), friends);
   ASSERT_EQ(Data().GetAddFriendList().size(), 1u);
   EXPECT_EQ(Data().GetAddFriendList()[0]->userID, "NOBODY");
   EXPECT_TRUE(Shows("btnYes"));

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -10,11 +11,15 @@
 
 #include "core/resources/text_data_manager.h"
 #include "core/web/state/game_data.h"
+#include "core/web/state/game_user_data.h"
 #include "core/web/state/guild_data.h"
 #include "drive/sight.h"
+#include "engine/base/log.h"
 #include "engine/widgets/label.h"
+#include "protocol/messages.h"
 #include "screens/lobby/lobby.h"
 #include "screens/social/ui_guild_chat_panel.h"
+#include "socket/socket_manager.h"
 #include "support/journey.h"
 #include "support/second_client.h"
 #include "support/width_shots.h"
@@ -92,12 +97,30 @@ TEST_F(GuildMemberJourney, AnExpelledMembersProfileClosesAndTheGuildReadsAsItIsN
   EXPECT_THAT(TextOf("lblMemberCount"), testing::StartsWith("[00FFD8]1[-]"));
   Play("tap btnCover\n wait 1.2");
 
-  // The member's profile, with what a master may do to them; once they are expelled, it closes on a guild of one.
+  // The member's profile, with what a master may do to them; once they are expelled, it closes on a guild of one. The
+  // guild's room tells of the member's leaving, and its handler asks for the guild too. The web client keeps one
+  // completion for each command, the last one asked for, so the room's word is made to come just as the guild is
+  // first asked for after the expel: the profile closes all the same.
   Play("tap uiRecycleScroll/btnFace[2]\n until UIPopupUserProfile\n wait 0.6");
   EXPECT_TRUE(Shows("btnGuildKick"));
   EXPECT_TRUE(Shows("btnGuildChangeGrade"));
-  Play("tap btnGuildKick\n until UISystemPopup\n tap UISystemPopup/btnOK\n gone UISystemPopup");
-  Play("gone UIPopupUserProfile 5\n expect UIGuildInfo/lblGuildMemberCount 1 / 30");
+  const std::string expelled = GameData::Get().userDetailData->userID;
+  Play("tap btnGuildKick\n until UISystemPopup");
+  std::atomic<bool> asksForTheGuild = false;
+  Log::SetListener([&](Log::Level, std::string_view line) {
+    if (line.find("### Request:") != std::string_view::npos && line.find("ToS_GUILD_INFO_DETAIL") != line.npos) {
+      asksForTheGuild = true;
+    }
+  });
+  driver->Tap("UISystemPopup/btnOK");
+  const bool asked = driver->StepUntil([&] { return asksForTheGuild.load(); }, 5);
+  Log::SetListener({});
+  ASSERT_TRUE(asked);
+  flatbuffers::FlatBufferBuilder left;
+  SocketManager::Instance()->DispatchCommPacket(
+      MessageId::CS2C_GuildMemberChanged,
+      FinishBody(left, Protocol::CreateCS2C_GUILD_MEMBER_CHANGEDDirect(left, "QUIT", expelled.c_str(), 1, 1)), "", "");
+  Play("gone UISystemPopup\n gone UIPopupUserProfile 5\n expect UIGuildInfo/lblGuildMemberCount 1 / 30");
   EXPECT_EQ(GameData::Get().guildData->GetGuildMemberCount(), 1);
   ASSERT_TRUE(Within(5, [] { return TextOf("UIGuildInfo/lblGuildMemberOnlineCount") == "1"; }))
       << TextOf("UIGuildInfo/lblGuildMemberOnlineCount");

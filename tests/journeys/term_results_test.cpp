@@ -53,13 +53,20 @@ TEST_F(TermResults, DemotionCanBeSkippedToTheRewardTable) {
   driver->Expect("lblCurrentLeague", UIUtil::GetChampionshipLeagueText(5));
 }
 
+// The panel's request on the way back from the background brings the placement, shown there and then, and once.
 TEST_F(TermResults, AreNotLostWhenTheGameComesBackFromTheBackground) {
   SignIn();
   OpenPanel();
   ReportRunReaching(3);
   driver->SetPaused(true);
   driver->SetPaused(false);
-  Play("until placementAnimator 3");
+  Play(
+      "until placementAnimator 3\n until uiLeague/btnClose\n wait 0.5\n tap uiLeague/btnClose\n gone "
+      "UIPopupLastLeague");
+  driver->SetPaused(true);
+  driver->SetPaused(false);
+  Play("wait 3");
+  EXPECT_FALSE(Shows("UIPopupLastLeague"));
 }
 
 TEST_F(TermResults, NewSeasonListsTheCutLinesAndClosesOnlyByItsButton) {

@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <map>
+#include <string>
+#include <utility>
 
 #include "core/app/game_options.h"
 #include "core/web/state/advertisement_data.h"
@@ -73,6 +75,8 @@ class GameCommandsTest : public testing::Test {
     now += Term::kSeconds;
     Refresh();
   }
+  // The term's result, taken out as the lobby takes it when it shows it.
+  std::string ShowResult() { return std::exchange(state.championshipLastLeagueType, {}); }
   static int64_t Line(int league) { return Tables().GetChampionshipCutLineScore(league); }
 
   // Noon on the server's calendar.
@@ -239,12 +243,16 @@ TEST_F(GameCommandsTest, TheBoxTimeIsCountedRightPast2038) {
   EXPECT_TRUE(isOpenable());
 }
 
-TEST_F(GameCommandsTest, ATermsResultIsSentOnceAndPaysWhatTheTablesPromise) {
+// The server tells a result once; the client keeps it, through the answers that other screens ask for, until the
+// lobby shows it.
+TEST_F(GameCommandsTest, ATermsResultIsSentOnceKeptUntilShownAndPaysWhatTheTablesPromise) {
   Run(Line(4));
   Refresh();
   EXPECT_EQ(state.championshipLastLeagueType, "PROMOTION");
   EXPECT_EQ(state.championshipLastLeague, 0);
   EXPECT_EQ(state.championshipLeague, 4);
+  Refresh();
+  EXPECT_EQ(ShowResult(), "PROMOTION");
 
   Run(Line(6));
   now += Term::kSeconds - 1;
@@ -267,6 +275,10 @@ TEST_F(GameCommandsTest, ATermsResultIsSentOnceAndPaysWhatTheTablesPromise) {
 
   const int ruby = state.ruby;
   Refresh();
+  EXPECT_EQ(state.ruby, ruby);
+  EXPECT_EQ(state.championshipLastLeagueScore, Line(6));
+  EXPECT_EQ(ShowResult(), "PROMOTION");
+  Refresh();
   EXPECT_EQ(state.championshipLastLeagueType, "");
   EXPECT_EQ(state.ruby, ruby);
 }
@@ -283,7 +295,7 @@ TEST_F(GameCommandsTest, LeaguesRiseWithTheScoreAndFallOneStepAtATime) {
        {Step{Line(7) - 1, "KEEPING", 6}, {1, "DEMOTION", 5}, {0, "", 5}, {Line(30), "PROMOTION", 30}}) {
     Run(step.score, 0, 60);
     EndTerm();
-    EXPECT_EQ(state.championshipLastLeagueType, step.result);
+    EXPECT_EQ(ShowResult(), step.result);
     EXPECT_EQ(state.championshipLeague, step.league);
   }
 }

@@ -43,7 +43,6 @@ constexpr ItemNotice kNotices[] = {
     {"bubble", "TEXT_P013_RESQUESKILL_DESC", kSeconds, Amount::SkillTimeOrTen},
     {"candy1", "TEXT_P015_RESQUESKILL_DESC", kSeconds, Amount::Fixed, 5},
     {"candy", "TEXT_P015_RESQUESKILL_DESC", kSeconds, Amount::SkillTimeOrTen},
-    {"giant1", "ITEM_18_DESC", kSeconds, Amount::Fixed, 5},
     {"giant", "ITEM_18_DESC", kSeconds, Amount::Fixed, 10},
     {"shiled", "ITEM_POWER_DESC", "TEXT_GETTING_ITEM_RECOVERY", Amount::Fixed, 1},
     {"energy1", "ITEM_ENERGY_DESC", "TEXT_GETTING_ITEM_RECOVERY2", Amount::Fixed, 1},

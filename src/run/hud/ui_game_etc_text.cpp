@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/app/font_manager.h"
 #include "engine/widgets/label.h"
 
 namespace tambrel {
@@ -13,29 +14,38 @@ constexpr float kDisplaySec = 0.9f;
 constexpr float kRise = 44;
 constexpr float kBulletTilt = 23;
 
+using RefFont = FontManager::eRefFont;
+
 struct TextStyle {
+  RefFont font;
   float fontSize;
   uint32_t top;
   uint32_t bottom;
-  float shadowDistance;
-  Color outline;
+  // Of the shadow, and of the outline where there is one.
+  float distance;
+  bool hasOutline;
+  uint32_t outline;
 };
 
 // By TextType.
 constexpr std::array<TextStyle, 4> kStyles{{
-    {26, 0xFFFFFF, 0xFFFFFF, 1, kInkColor},
-    {24, 0xFFFFFF, 0x87ECFF, 1, kInkColor},
-    {50, 0xFFFFFF, 0xE5E5E5, 1.8f, kInkColor},
-    {50, 0xC20202, 0xF40000, 1.8f, Color::FromRgb(0x3E0000)},
+    {RefFont::LangEB, 26, 0xFFFFFF, 0xFFFFFF, 1, false, 0x000000},
+    {RefFont::NumberAndEng, 24, 0xFFFFFF, 0x87ECFF, 1, false, 0x000000},
+    {RefFont::NumberAndEng, 50, 0xFFFFFF, 0xE5E5E5, 1.8f, true, 0x000000},
+    {RefFont::NumberAndEng, 50, 0xC20202, 0xF40000, 1.8f, true, 0x3E0000},
 }};
-constexpr TextStyle kCapsuleValueStyle{40, 0xF7FF70, 0x19F083, 1, kInkColor};
+constexpr TextStyle kCapsuleValueStyle{RefFont::NumberAndEng, 40, 0xF7FF70, 0x19F083, 1, false, 0x000000};
 
 void Apply(const TextStyle& style, Label& label) {
+  label.fontReference = FontManager::GetReferenceFont(style.font);
+  label.fontStyle = FontStyle::Normal;
   label.fontSize = style.fontSize;
   label.gradientTop = Color::FromRgb(style.top);
   label.gradientBottom = Color::FromRgb(style.bottom);
-  label.shadowOffset = {style.shadowDistance, -style.shadowDistance};
-  label.outlineColor = style.outline;
+  label.shadowOffset = {style.distance, -style.distance};
+  label.outlineWidth = style.hasOutline ? style.distance : 0;
+  label.outlineColor = Color::FromRgb(style.outline);
+  label.shadowColor.reset();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "run/hud/ui_game_open_box.h"
 
-#include <algorithm>
-
 #include "core/app/audio/audio_manager.h"
 #include "core/app/essential_object_manager.h"
 #include "core/app/system_popup_manager.h"
@@ -12,7 +10,6 @@
 #include "core/web/state/open_box_result_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "run/boss/boss_common.h"
 #include "run/runner/character_animation/character_animation.h"
 #include "run/runner/player.h"
 #include "run/stage/game_background_manager.h"
@@ -62,10 +59,8 @@ void UIGameOpenBox::Open(Ref<CharacterAnimation> box, std::vector<std::shared_pt
   InitBounceCoinMakers();
 
   lblTap->SetText(TextDataManager::GetText("POPUP_OPEN_BOX_TAP"));
-  // Without this a level that no box has, from a record or an episode row, would show the name's raw key.
-  const int level =
-      std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
-  lblBoxName->SetText(TextDataManager::GetText(Format("POPUP_OPEN_BOX_BOSS_BOX_NAME_{0}", level)));
+  lblBoxName->SetText(
+      TextDataManager::GetText(Format("POPUP_OPEN_BOX_BOSS_BOX_NAME_{0}", GamePlayData::Get().readyBossLevel)));
 
   objTap->SetActive(true);
   kickEff->Init();

@@ -39,6 +39,8 @@ constexpr float kAmountX = 177.5f;
 constexpr float kPointsX = 255;
 // An amount standing past this has been moved for points.
 constexpr float kFarAmountX = 180;
+// A player's picture sits a little below where an item's icon plays.
+constexpr float kDeathFaceY = -1.1f;
 
 Player& Runner() { return GamePlay::Instance()->LocalRunner(); }
 
@@ -121,13 +123,16 @@ Task UIGettingItemInfo::DisplayProcess() {
     BeginNotice(notice.kind);
     if (notice.kind == Notice::Kind::Item) {
       ShowItem(notice);
+      PlayNotice(notice.kind);
       co_await StageSeconds(kItemSec);
     } else if (notice.kind == Notice::Kind::Death) {
       ShowDeath(notice);
+      PlayNotice(notice.kind);
       co_await StageSeconds(kDeathSec);
     } else if (const auto character = GameData::Get().GetCharacterData(GamePlayData::Get().readyRelayCharCode)) {
       ShowRelay(*character);
       displayGettingInfos.clear();
+      PlayNotice(notice.kind);
       co_await StageSeconds(kBeforeRelaySec);
       StartRelay();
       co_await StageSeconds(kAfterRelaySec);
@@ -141,22 +146,25 @@ Task UIGettingItemInfo::DisplayProcess() {
   }
 }
 
-// The look that each kind then departs from. The clip chooses between the icon and the face.
 void UIGettingItemInfo::BeginNotice(Notice::Kind kind) {
   body->SetActive(true);
-  body->SetLocalPosition(0, 0);
-  gettingItemAnimator->Play(kind == Notice::Kind::Item ? "IngameUI_ItemInfo" : "IngameUI_DieUserInfo");
-  SetFade(1);
-  sprlbl_Bg->SetWidth(kPlateWidth);
-
   const bool isRelay = kind == Notice::Kind::Relay;
   lblItemInfo->fontSize = isRelay ? 19 : 25;
   lblItemInfo_sec->fontSize = isRelay ? 24 : 35;
   lblItemInfo_sec->fontStyle = isRelay ? FontStyle::Italic : FontStyle::Normal;
 }
 
+// The clip chooses between the icon and the face. The bar keeps the x that its notice gave it, or, for the relay's,
+// the one that the notice before left.
+void UIGettingItemInfo::PlayNotice(Notice::Kind kind) {
+  gettingItemAnimator->Play(kind == Notice::Kind::Item ? "IngameUI_ItemInfo" : "IngameUI_DieUserInfo");
+  body->SetLocalY(0);
+}
+
 void UIGettingItemInfo::ShowItem(const Notice& notice) {
   sprAni->Play(notice.picture);
+  SetFade(1);
+  body->SetLocalX(0);
   auto [description, amount] = DescribeItemNotice(notice.name, notice.number);
   lblItemInfo->SetText(std::move(description));
   lblItemInfo_sec->SetText(std::move(amount));
@@ -167,12 +175,14 @@ void UIGettingItemInfo::ShowItem(const Notice& notice) {
   } else if (amountLabel.LocalPosition().x > kFarAmountX) {
     amountLabel.SetLocalX(kAmountX);
   }
+  sprlbl_Bg->SetWidth(kPlateWidth);
 }
 
 void UIGettingItemInfo::ShowDeath(const Notice& notice) {
   uiface->SetData(notice.picture, "");
   uiface->SetGrayScale(false);
   uiface->GetComponent<Widget>()->SetAlpha(1);
+  uiface->GetNode().SetLocalPosition(Vec3(sprAni->GetNode().LocalPosition().x, kDeathFaceY, 0));
   lblItemInfo->SetText(TextDataManager::GetText("TEXT_PLAYER_DIE_DESE", EscapeMarkup(notice.name), notice.number));
   lblItemInfo->SetAlpha(1);
   lblItemInfo_sec->SetText("");
@@ -190,6 +200,7 @@ void UIGettingItemInfo::ShowRelay(const CharacterData& character) {
   uiface->SetData(character.GetCurrentSelectedCostume(), "");
   uiface->SetGrayScale(!character.isOpen);
   uiface->GetComponent<Widget>()->SetAlpha(alpha);
+  uiface->GetNode().SetLocalPosition(sprAni->GetNode().LocalPosition());
 }
 
 Task UIGettingItemInfo::FadeOut() {
@@ -199,7 +210,6 @@ Task UIGettingItemInfo::FadeOut() {
     SetFade(1 - fade.GetTimeRate());
   }
   body->SetActive(false);
-  lblItemInfo_sec->SetAlpha(1);
 }
 
 void UIGettingItemInfo::SetFade(float alpha) {

@@ -51,6 +51,7 @@ class UIGettingItemInfo final : public UIGameObject {
   void Queue(Notice notice);
   Task DisplayProcess();
   void BeginNotice(Notice::Kind kind);
+  void PlayNotice(Notice::Kind kind);
   void ShowItem(const Notice& notice);
   void ShowDeath(const Notice& notice);
   void ShowRelay(const CharacterData& character);

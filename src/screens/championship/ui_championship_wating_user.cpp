@@ -1,7 +1,6 @@
 #include "screens/championship/ui_championship_wating_user.h"
 
 #include "core/app/util.h"
-#include "core/resources/game_tables.h"
 #include "core/resources/text_data_manager.h"
 #include "core/web/state/game_data.h"
 #include "engine/animation/tween.h"
@@ -16,15 +15,6 @@ namespace {
 
 constexpr Vec3 kUserInfoPlace{0, 128, 0};
 constexpr int kCharacterDrawOrder = 4;
-
-// A peer's team comes from its own client: a code that no table lists is shown as no object. Without this the preview
-// would load an asset that another player named and that does not exist.
-const std::string& Listed(const std::string& code) {
-  static const std::string kNone;
-  const StaticData& tables = Tables();
-  const bool isListed = tables.GetObjectAbilityData(code) || tables.GetCostumeDetailData(code);
-  return isListed ? code : kNone;
-}
 
 }  // namespace
 
@@ -135,11 +125,10 @@ void UIChampionshipWatingUser::RefreshEmoticon(std::string_view animationName) {
 
 void UIChampionshipWatingUser::RefreshPreview(UIPreviewChampionshipWating& preview, const std::string& code,
                                               bool withReflection) {
-  const std::string& shown = Listed(code);
-  if (preview.id == shown) return;
-  preview.SetActive(!shown.empty());
+  if (preview.id == code) return;
+  preview.SetActive(!code.empty());
   preview.id.clear();
-  preview.LoadPreview(shown, withReflection);
+  preview.LoadPreview(code, withReflection);
 }
 
 void UIChampionshipWatingUser::RefreshCharacter() {

@@ -244,8 +244,7 @@ void UIContentFriendReceivedRequest::RefreshData(std::shared_ptr<AddFriendData> 
   btnNo->SetActive(true);
 }
 
-// The request is marked handled only once the friend is added. Marked first, a refused add (the requester's list full)
-// would leave it handled and gone, never to be accepted.
+// The request is marked handled, and then the requester added.
 void UIContentFriendReceivedRequest::OnClickYes() {
   if (!addFriendData) return;
   GameData& data = GameData::Get();
@@ -254,10 +253,10 @@ void UIContentFriendReceivedRequest::OnClickYes() {
     return;
   }
   const std::string id = addFriendData->userID;
-  WebServer::Instance()->SendAddFriend(id, {this, [this, id] {
-                                              WebServer::Instance()->SendChangeAddFriend(
-                                                  id, {this, &UIContentFriendReceivedRequest::SendHandled});
-                                            }});
+  WebServer::Instance()->SendChangeAddFriend(id, {this, [this, id] {
+                                                    WebServer::Instance()->SendAddFriend(
+                                                        id, {this, &UIContentFriendReceivedRequest::SendHandled});
+                                                  }});
 }
 
 void UIContentFriendReceivedRequest::OnClickNo() {

@@ -4,7 +4,6 @@
 
 #include "core/resources/game_tables.h"
 #include "core/web/state/server_clock.h"
-#include "engine/base/math.h"
 #include "engine/base/strings.h"
 #include "records/tables/parsing.h"
 
@@ -43,7 +42,7 @@ GameUserData::GameUserData(std::string npcID, std::string nickName, int league, 
 
 void GameUserData::RefreshData(const P_LeagueData& record) {
   RefreshProfileData(record.nickname, record.picture);
-  userLevel = Saturate(record.rank);
+  userLevel = static_cast<int32_t>(record.rank);
   score = record.termScore;
   league = static_cast<int>(record.termClass);
   option = record.termOptions;

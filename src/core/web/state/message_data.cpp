@@ -62,11 +62,7 @@ bool MessageData::IsFromNpc() const { return Util::ParseInt(sender) < 1; }
 bool MessageData::IsOpenMessage() const {
   const std::string openTime = GetEtcValue("OPENTIME");
   if (openTime.empty()) return true;
-  // In whole numbers: at today's clock a float's steps are 128 seconds long, so compared as floats a timed letter
-  // would be listed and badged up to two minutes before its time. Seconds strictly before now are those before the
-  // next whole second.
-  const int64_t nowMs = GameData::Get().GetServerTimeMS();
-  return Util::ParseLong(openTime) < nowMs / 1000 + (nowMs % 1000 > 0 ? 1 : 0);
+  return static_cast<float>(Util::ParseLong(openTime)) < static_cast<float>(GameData::Get().GetServerTimeMS()) * 0.001f;
 }
 
 bool MessageData::IsBadgedLatterMessage() const {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/resources/resource_manager.h"
-#include "core/resources/ui_util.h"
 #include "core/web/state/game_data.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/image.h"
@@ -126,10 +125,7 @@ void UIGameMiniMap::SetFace(int slot, const std::string& code) {
                                                 : "Ingame_ChampionShip_CurrentPosition_User");
   const bool hasPortrait = !code.empty() && code != kIconDie;
   textureFaces[slot]->SetActive(hasPortrait);
-  if (!hasPortrait) return;
-  // Only costumes have portraits: a character is shown in its first.
-  const bool isCostume = code.find('_') != std::string::npos;
-  textureFaces[slot]->texture = ResourceManager::GetFaceImage(isCostume ? code : UIUtil::GetCardPreviewID(code));
+  if (hasPortrait) textureFaces[slot]->texture = ResourceManager::GetFaceImage(code);
 }
 
 }  // namespace tambrel

@@ -120,8 +120,10 @@ void UIChampPanel::RequestTermRecord() {
 
 void UIChampPanel::OnTermRecord() {
   if (GameData::Get().championshipLastLeagueType.empty()) return RefreshTermTimer();
-  // The term has ended meanwhile. The server tells its result only this once: without the lobby's check of the
-  // term's end here, the player would never see the result or the new league.
+  // The answer told a term's result, that of a term that ended meanwhile or the first placement, which the server
+  // tells only this once. Shown here, the player sees it now, on the panel opened again on the new league; left to
+  // the lobby's own check, it would wait for the end of the next term or the lobby's next start, under a panel that
+  // still shows the league that is over.
   Open();
   Lobby::Instance()->RefreshMenuDatas();
   Lobby::Instance()->StartCheckChamponshipReset();

@@ -60,9 +60,6 @@ void PlayHorizontalSound() {
   if (lobby && lobby->audioManager) lobby->audioManager->PlaySound("SFX_UI_HORIZONTAL");
 }
 
-// The header's labels keep boxes wider than most names; each is laid out by what its text takes.
-float TextWidth(const Label& label) { return std::min(label.Width(), label.NaturalSize().x); }
-
 void PlaceBadge(Image& badge, bool isTabSelected) {
   badge.GetNode().SetLocalPosition(isTabSelected ? Vec3(-18, 26, 0) : Vec3(-28, 19, 0));
   badge.SetSize(isTabSelected ? Vec2(8) : Vec2(10));
@@ -112,11 +109,7 @@ void UICampDetail::RefreshData(bool isInitialize, std::shared_ptr<ObjectBaseData
   }
   RefreshName();
   State page = state;
-  if (isInitialize) {
-    page = Util::ParseEnum(std::string(stateName), State::ABILITY);
-    // Without this an option naming the notice would show an object in the game as still to come, with its swipes on.
-    if (page == State::COMINGSOON) page = State::ABILITY;
-  }
+  if (isInitialize) page = Util::ParseEnum(std::string(stateName), State::ABILITY);
   RefreshState(page);
 }
 
@@ -165,19 +158,19 @@ void UICampDetail::RefreshName() {
 
   // Right to left from the object's name, each label's right edge at its place.
   const Vec3 name = lblObjectName->GetNode().LocalPosition();
-  float levelX = name.x - (TextWidth(*lblObjectName) + 5);
+  float levelX = name.x - (lblObjectName->Width() + 5);
   float levelY = name.y;
   if (objData->equipmentLevel >= 1) {
-    const float equipmentX = name.x - (TextWidth(*lblObjectName) + 3);
+    const float equipmentX = name.x - (lblObjectName->Width() + 3);
     lblEquipment->GetNode().SetLocalPosition(Vec3(equipmentX, 138, lblEquipment->GetNode().LocalPosition().z));
-    levelX = equipmentX - (TextWidth(*lblEquipment) + 2);
+    levelX = equipmentX - (lblEquipment->Width() + 2);
     levelY = 144;
   }
   lblLevel->GetNode().SetLocalPosition(Vec3(levelX, levelY, lblLevel->GetNode().LocalPosition().z));
-  objAwaken->SetLocalPosition(Vec3(levelX - (TextWidth(*lblLevel) + 25), 150, objAwaken->LocalPosition().z));
+  objAwaken->SetLocalPosition(Vec3(levelX - (lblLevel->Width() + 25), 150, objAwaken->LocalPosition().z));
   const Vec3 costume = lblCostumeName->GetNode().LocalPosition();
   lblObjecyType->GetNode().SetLocalPosition(
-      Vec3(costume.x - (TextWidth(*lblCostumeName) + 5), 188, lblObjecyType->GetNode().LocalPosition().z));
+      Vec3(costume.x - (lblCostumeName->Width() + 5), 188, lblObjecyType->GetNode().LocalPosition().z));
 }
 
 void UICampDetail::RefreshTabs() {

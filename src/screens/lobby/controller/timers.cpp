@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/app/input_manager.h"
 #include "core/app/system_popup_manager.h"
 #include "core/web/state/deadline.h"
@@ -13,10 +15,11 @@
 namespace tambrel {
 
 void Lobby::StartCheckChamponshipReset() {
-  if (const GameData& data = GameData::Get(); !data.championshipLastLeagueType.empty()) {
+  // Shown, the result is taken out, so that the term record's next answer may bring another.
+  if (GameData& data = GameData::Get(); !data.championshipLastLeagueType.empty()) {
     UIPopupLastLeague::Instance()->Open(data.GetChampionshipLastLeagueRankingList(),
                                         data.GetChampionshipLastLeagueFriendRankingList(),
-                                        data.championshipLastLeagueType);
+                                        std::exchange(data.championshipLastLeagueType, {}));
   }
   termCheck.Restart(CheckChamponshipResetProcess());
 }

@@ -23,6 +23,10 @@ void ReadCurrentTerm(GameData& state, const ToC_REFRESH_TERMRECORD& answer) {
 }
 
 void ReadLastTerm(GameData& state, const ToC_REFRESH_TERMRECORD& answer) {
+  // The server tells a term's result once, to whichever screen asked for the term record, and only the lobby shows it,
+  // which then takes it out. An answer without one leaves a result that is still to be shown: replaced, it would be
+  // lost, and the player would never learn of the term's end, the placement or the new league.
+  if (answer.tierResult.empty() && !state.championshipLastLeagueType.empty()) return;
   state.championshipLastLeagueType = answer.tierResult;
   state.championshipLastLeagueScore = answer.lastTermScore;
   state.championshipLastLeague = static_cast<int>(answer.lastTermGrade);
