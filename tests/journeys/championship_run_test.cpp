@@ -257,17 +257,23 @@ TEST_F(ChampionshipRun, CountersReachTheServerUnderTheirKeys) {
   GamePlayData::Get().eventCoinID = "ACORN";
   Counters() = {.eventCoinCount = 40,
                 .rescuepetCount = {0, 2},
-                .rideCount = {0, 0, 0, 0, 0, 0, 3},
+                .rideCount = {0, 0, 0, 0, 0, 2, 3},
                 .charskill_count = 4,
                 .capSkillCount = 5};
-  EXPECT_EQ(Stage().GetMissionValue("RIDE_R007"), 3);
+  // The goals follow every ride but the last during the run.
+  EXPECT_EQ(Stage().GetMissionValue("RIDE_R006"), 2);
+  EXPECT_EQ(Stage().GetMissionValue("RIDE_R007"), 0);
   EXPECT_EQ(Stage().GetMissionValue("ACORN"), 0);
   Stage().StartGameEnd(false, 0);
   driver->Wait(1);
 
   TextMap<int64_t> sent = Finishes().at(0).playData.value();
-  for (const auto [key, value] :
-       {std::pair{"ACORN", 40}, {"PETRESCUE_P002", 2}, {"RIDE_R007", 3}, {"CHARSKILL_C001", 4}, {"CAPSKILL_K002", 5}}) {
+  for (const auto [key, value] : {std::pair{"ACORN", 40},
+                                  {"PETRESCUE_P002", 2},
+                                  {"RIDE_R006", 2},
+                                  {"RIDE_R007", 3},
+                                  {"CHARSKILL_C001", 4},
+                                  {"CAPSKILL_K002", 5}}) {
     EXPECT_EQ(sent.ValueOr(key), value) << key;
   }
 }

@@ -22,6 +22,7 @@
 #include "run/hud/ui_game_play_base.h"
 #include "run/runner/character_animation/character_animation.h"
 #include "run/stage/effects/game_global_effect.h"
+#include "run/stage/game_camera_manager.h"
 #include "screens/episode/dialogue_manager.h"
 #include "screens/episode/ui_dialogue_panel.h"
 #include "screens/episode/ui_episode_chapter.h"
@@ -116,6 +117,32 @@ TEST_F(EpisodeRun, AHitLimitCountsDownAndFailsAtTheThirdHitWhileACoinGoalClearsO
   EXPECT_FALSE(isStamped(rows[0])) << "three hits broke the limit";
   EXPECT_TRUE(isStamped(rows[1])) << "a hundred coins";
   Shot("episode_result_mixed");
+}
+
+// Without a start dialogue the loading screen's going sets the runner off, as in every mode, while the camera still
+// closes in on it and then lets it go.
+TEST_F(EpisodeRun, WithoutAStartDialogueTheRunnerSetsOffAsTheLoadingScreenGoesUnderTheCloseUp) {
+  SignIn();
+  GameData::Get().lastPlayedEpisodeDataStartScriptID.clear();
+  EpisodeStageDetailData row = *Tables().GetEpisodeStageData("1_1_1");
+  PlaySetting team;
+  team.character = row.character + "_C1";
+  row.startMapGroup = row.middleMapGroup = row.finishMapGroup = "G_Stage1_1";
+  GameStartManager::Instance()->StartEpisodeModeGame(row, team);
+  GamePlayData::Get().readyMapData = BuildCourse(kThirtyCoins);
+  float ready = -1;
+  float setOff = -1;
+  driver->Until(
+      [&] {
+        const Ref<GamePlay> run = GamePlay::Instance();
+        if (ready < 0 && run && run->isGameStarted) ready = StageClock::Get().time;
+        if (setOff < 0 && ready >= 0 && !run->LocalRunner().IsOpeningStatus()) setOff = StageClock::Get().time;
+        return setOff >= 0;
+      },
+      "the runner to set off");
+  EXPECT_NEAR(setOff - ready, 2, 0.1f);
+  EXPECT_TRUE(Stage().cameraManager->IsSomeTargetMode());
+  driver->Until([] { return !Stage().cameraManager->IsSomeTargetMode(); }, "the close-up to let go", 5);
 }
 
 // 1_1_1's coin goal, met on the run: the banner, then the result's stamp, and no replay once every mission is done.

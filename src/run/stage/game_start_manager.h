@@ -34,7 +34,7 @@ class GameStartManager {
   void StartThemaRunGame(int startStage, int themaCode, const PlaySetting& team);
   // A trial run; in random worlds for the thema code 0.
   void StartExperienceGame(int startStage, int themaCode, int level, const PlaySetting& team, bool isSelectBox);
-  // The battle is the one that GameData::battleID names.
+  // The battle is the one that GameData::battleID names. One that the tables lack, or that is no race, starts nothing.
   void StartBattleGame(const std::vector<std::string>& randomKeys, const PlaySetting& team);
 
   void StartEpisodeModeGame(const EpisodeStageDetailData& stageData, const PlaySetting& team);

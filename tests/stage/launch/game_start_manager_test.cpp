@@ -9,6 +9,7 @@
 #include "core/web/state/championship_party_data.h"
 #include "core/web/state/game_play_data.h"
 #include "core/web/state/mission_event_data.h"
+#include "drive/sight.h"
 #include "support/essentials.h"
 #include "support/player_state.h"
 #include "support/scripted_services.h"
@@ -26,11 +27,11 @@ class Launcher : public EssentialsTest {
  protected:
   void SetUp() override {
     EssentialsTest::SetUp();
-    team =
-        SignInSamplePlayer(
-            {{"guildbattle",
-              {fmt::format("RED||||||POPUP_RUN_CANNOT_START|||MULTI|SURVIVAL|REDZONE||BG3_2;5|{0}|{0}|{0}", kGroup)}}})
-            .CurPlaySetting();
+    team = SignInSamplePlayer(
+               {{"guildbattle",
+                 {fmt::format("RED||||||POPUP_RUN_CANNOT_START|||MULTI|SURVIVAL|REDZONE||BG3_2;5|{0}|{0}|{0}", kGroup),
+                  fmt::format("BEST||||||POPUP_RUN_CANNOT_START|||MULTI|HIGHSCORE|||BG3_2;5|{0}|{0}|{0}", kGroup)}}})
+               .CurPlaySetting();
   }
 
   static GameStartManager& Start() { return *GameStartManager::Instance(); }
@@ -93,10 +94,23 @@ TEST_F(Launcher, ABattleTakesItsModeAndLookFromItsRow) {
   EXPECT_EQ(Ready().readyTileCode, 5);
 }
 
+TEST_F(Launcher, ABattleTheTablesLackOrThatIsNoRaceStartsNothing) {
+  const auto& attribution = Attribution::Install<RecordingAttribution>();
+  GameData::Get().battleID = "NONE_SUCH";
+  Start().StartBattleGame({"42"}, team);
+  EXPECT_TRUE(attribution.events.empty());
+
+  GameData::Get().battleID = "BEST";
+  Start().StartBattleGame({"42"}, team);
+  EXPECT_THAT(attribution.events, ElementsAre("23_battle_start"));
+  EXPECT_EQ(Ready().readyPlayMode, "");
+  EXPECT_FALSE(SceneManager::Instance()->IsLoading());
+  EXPECT_TRUE(FindVisible("UISystemPopup/lblText").empty());
+}
+
 TEST_F(Launcher, ARunThatCannotBeSetUpSaysSoAndStaysPut) {
   const ChampionshipPartyRoomData keylessRoom;
   const std::function<void()> starts[] = {
-      [&] { Start().StartBattleGame({"42"}, team); },
       [&] { Start().StartChampionshipGame(0, team, &keylessRoom); },
       [&] { Start().StartChallengeGame({.middleMap = kGroup}, team); },
       [&] { Start().StartPracticeGame({}, team); },

@@ -1,7 +1,6 @@
 // The stage clock, the run's pace, and pausing.
 
 #include <algorithm>
-#include "core/app/scene_manager.h"
 #include "core/web/state/game_play_data.h"
 #include "engine/scene/time.h"
 #include "run/hud/ui_game_play_base.h"
@@ -55,8 +54,6 @@ bool GamePlay::IsPause() { return Time::Scale() == 0; }
 
 void GamePlay::OnApplicationPause(bool paused) {
   if (!paused || IsPause() || LocalRunner().IsDying()) return;
-  // Under the loading screen the run has not begun, and a pause there would stop the clock that takes the screen away.
-  if (SceneManager::Instance()->IsLoading()) return;
   if (RunFrontEnd::Current().IsDialoguing()) return;
   if (UIGamePlayBase::Instance()->uiCommon->IsShowBtnPause()) PauseGamePlay();
 }

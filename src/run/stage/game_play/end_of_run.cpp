@@ -73,10 +73,12 @@ std::shared_ptr<ChampionshipPartyPlayerData> GamePlay::OwnPartyRecord() {
 }
 
 void GamePlay::StartGameEnd(bool isSuccess, float waitingTime) {
-  if (std::exchange(isGameEndProcessing, true)) return;
+  if (isGameEndProcessing) return;
   isJumpLock = true;
   GamePlayData::Get().isEndSuccessed = isSuccess;
+  // Without a wait, the sequence has reached its request by the time the end counts as begun.
   endSequence.Restart(GameEndProcess(waitingTime));
+  isGameEndProcessing = true;
 }
 
 Task GamePlay::GameEndProcess(float waitingTime) {
@@ -95,25 +97,29 @@ Task GamePlay::GameEndProcess(float waitingTime) {
 
 void GamePlay::RequestFinish() {
   RefreshTotalPlayTime();
+  const auto sendWithCommonLog = [this](void (GamePlay::*request)()) {
+    SetCommonLogData();
+    (this->*request)();
+  };
+  // First, because a trial run is a championship run too.
+  if (IsExperienceMode()) return sendWithCommonLog(&GamePlay::RequestFinishExperience);
+  if (IsPracticeRunMode()) return sendWithCommonLog(&GamePlay::RequestFinishPractice);
+  if (IsEpisodeMode()) return sendWithCommonLog(&GamePlay::RequestFinishEpisode);
+  if (IsChampionShip()) return sendWithCommonLog(&GamePlay::RequestFinishChampionship);
+  if (IsThemaRunMode()) return sendWithCommonLog(&GamePlay::RequestFinishThema);
+  // A race reports its result in a log of its own.
   if (IsBattle()) {
     if (const auto sockets = SocketManager::Instance()) sockets->SortBattleRanking();
     return RequestFinishBattle();
   }
-
-  SetCommonLogData();
-  // First, because a trial run is a championship run too.
-  if (IsExperienceMode()) return RequestFinishExperience();
-  if (IsPracticeRunMode()) return RequestFinishPractice();
-  if (IsEpisodeMode()) return RequestFinishEpisode();
-  if (IsChampionShip()) return RequestFinishChampionship();
-  if (IsThemaRunMode()) return RequestFinishThema();
-  if (IsChallengeMode()) return RequestFinishChallenge();
   if (IsStoryMode()) {
+    SetCommonLogData();
     const GamePlayData& play = GamePlayData::Get();
     if (play.isBossPlay) SetBossDamageMissionData(DamageDealtToBoss());
     if (play.readyBossId == "B") CollectGoldTicket();
-    RequestFinishBoss();
+    return RequestFinishBoss();
   }
+  if (IsChallengeMode()) sendWithCommonLog(&GamePlay::RequestFinishChallenge);
 }
 
 int64_t GamePlay::RefreshTotalPlayTime() {

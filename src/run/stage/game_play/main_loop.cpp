@@ -120,7 +120,8 @@ void GamePlay::RefreshCameraPos() {
 
 void GamePlay::CheckGoal() {
   const GamePlayData& play = GamePlayData::Get();
-  // A chained run runs out of map only behind its last stage.
+  // A chained run has no goal of its own, and behind its last stage the land runs on flat and bare: there the run would
+  // never end, and the one way out, leaving it, sends no result. So running out of map ends it too.
   const bool hasGoal = play.isCheckGoalPlay || IsChainedRun();
   if (!hasGoal || play.isBossPlay || IsStoryMode() || IsBattle() || GameData::Get().IsTestPlay()) return;
   if (LocalRunner().GetIndexX() >= MapDataManager::Instance()->GetMapEndIndexX()) StartGameEnd(true, 0.5f);

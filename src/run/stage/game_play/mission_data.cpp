@@ -1,6 +1,7 @@
 // The run's counters under the keys by which the server and the goals know them.
 
 #include <algorithm>
+#include <span>
 
 #include "core/web/state/game_data.h"
 #include "core/web/state/game_play_data.h"
@@ -71,6 +72,8 @@ constexpr CounterKey kCounterKeys[] = {
 
 constexpr std::string_view kRideKeys[] = {"RIDE_R001", "RIDE_R002", "RIDE_R003", "RIDE_R004",
                                           "RIDE_R005", "RIDE_R006", "RIDE_R007"};
+// The goals can follow all but the last ride during a run; the server is told of every one.
+constexpr size_t kLiveRideKeyCount = std::size(kRideKeys) - 1;
 
 void SetMissionDataValue(std::string_view key, int64_t value) {
   GameData::Get().missionDatas[std::string(key)] = value;
@@ -119,8 +122,9 @@ int64_t GamePlay::GetMissionValue(std::string_view key) {
   if (const auto row = std::ranges::find(kCounterKeys, key, &CounterKey::key); row != std::end(kCounterKeys)) {
     return counters.*row->counter;
   }
-  if (const auto ride = std::ranges::find(kRideKeys, key); ride != std::end(kRideKeys)) {
-    return counters.rideCount.at(ride - kRideKeys);
+  const auto liveRideKeys = std::span(kRideKeys).first(kLiveRideKeyCount);
+  if (const auto ride = std::ranges::find(liveRideKeys, key); ride != liveRideKeys.end()) {
+    return counters.rideCount.at(ride - liveRideKeys.begin());
   }
   return key == "PLAYTIME" ? RefreshTotalPlayTime() : 0;
 }

@@ -55,13 +55,11 @@ Task PoseAndRun(Ref<Player> runner, std::string pose, bool isLoop) {
 void GamePlay::StartOpening() {
   const GamePlayData& play = GamePlayData::Get();
   const std::string& script = GameData::Get().lastPlayedEpisodeDataStartScriptID;
-  const bool hasIntroduction = IsEpisodeMode() && play.IsNormalPlay() && script != "RESTART";
-  if (hasIntroduction && script.empty()) {
-    StartTask(StartGameCameraMovingProcess());
-    return;
-  }
   StartTask(RemoveLoadingProcess());
-  if (hasIntroduction) {
+  if (!IsEpisodeMode() || !play.IsNormalPlay() || script == "RESTART") return;
+  if (script.empty()) {
+    StartTask(StartGameCameraMovingProcess());
+  } else {
     RunFrontEnd::Current().PlayDialogue(script, RunFrontEnd::Dialogue::Opening, play.readyCharCode, play.readyBgCode,
                                         play.readyTileCode, {});
   }

@@ -124,12 +124,13 @@ void ReadyRules(const std::string& id, const std::string& rule, const std::strin
   play.practiceContents = contents;
 }
 
+// Null for a battle that is no race.
 const char* ModeOfBattle(BattleData::BattlePlayType type) {
   switch (type) {
     case BattleData::BattlePlayType::Speedrun: return PlayMode::kSpeedRun;
     case BattleData::BattlePlayType::Survival: return PlayMode::kSurvivor;
     case BattleData::BattlePlayType::Hunting: return PlayMode::kHunting;
-    default: throw StartRefusal("the battle is no race");
+    default: return nullptr;
   }
 }
 
@@ -229,7 +230,7 @@ void GameStartManager::StartExperienceGame(int startStage, int themaCode, int le
 void GameStartManager::StartBattleGame(const std::vector<std::string>& randomKeys, const PlaySetting& team) {
   Start("", team, [&] {
     const BattleData* battle = Tables().GetBattleData(GameData::Get().battleID);
-    if (!battle) throw StartRefusal("there is no battle " + GameData::Get().battleID);
+    if (!battle) return;
     const std::string& key = FirstKey(randomKeys);
     GameData::Get().SetRideCostumes(team.ride);
     SendStartLog("23_battle_start");
@@ -237,7 +238,9 @@ void GameStartManager::StartBattleGame(const std::vector<std::string>& randomKey
     const GroupMapList groupMaps = GetBattleMapGroupFiles(*battle, key);
     ChooseBattleBackground(battle->backgrounds, key);
     readySubPlayMode = SubModeOfBattle(battle->battleSubPlayType);
-    readyPlayMode = ModeOfBattle(battle->battlePlayType);
+    const char* mode = ModeOfBattle(battle->battlePlayType);
+    if (!mode) return;
+    readyPlayMode = mode;
     LoadMapDatas(groupMaps, readyPlayMode == PlayMode::kSpeedRun ? "NONE" : key);
   });
 }
