@@ -178,6 +178,7 @@ TEST_F(AbilityTable, SkillAndRelicKeysActAndStoreNothing) {
     const char* key;
     float points;  // of the gauge's 900 each second
   };
+  // An awakened skill's code with its step's ending is how a relay character hands in its skill.
   for (const auto& [key, points] : {Charge{"CHAR_SKILL_C003", 10}, Charge{"CHAR_AWAKENING_SKILL_C005", 20},
                                     Charge{"CHAR_AWAKENING_SKILL_C001_2", 30}, Charge{"CHAR_SKILL_C008", 45}}) {
     table.SetAbility("C001", key, 0, true);
@@ -207,6 +208,11 @@ TEST_F(AbilityTable, AnUnknownKeyTriesItsSourceAsAnEffectOnTheRunner) {
   EXPECT_EQ(Runner().GetHealth(), 35);
   table.SetAbility("POWER", "NO_SUCH_KEY", -50, true);
   EXPECT_EQ(Runner().GetHealth(), 0);
+  // Pets are numbered to 14; a pet skill key past them is no key at all.
+  table.SetAbility("POWER", "PET_SKILL_P014", 10, true);
+  EXPECT_EQ(Runner().GetHealth(), 0);
+  table.SetAbility("POWER", "PET_SKILL_P015", 10, true);
+  EXPECT_EQ(Runner().GetHealth(), 10);
   // A runner without a capsule has no energy to change.
   ASSERT_FALSE(Runner().GetCapsule());
   table.SetAbility("ENERGY", "NO_SUCH_KEY", 2, true);

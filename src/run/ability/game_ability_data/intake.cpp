@@ -35,8 +35,15 @@ constexpr TimedEffect kTimedEffects[] = {
     {"MGC", SkillType::MONSTERGRADECHANGE}, {"MAG", SkillType::MAGNET},
 };
 
+constexpr int kPetSkillCount = 14;
+
 // A pet skill's numbers come from its row, so its key has nothing left to do.
-bool IsPetSkillKey(std::string_view key) { return key.starts_with("PET_SKILL_P0"); }
+bool IsPetSkillKey(std::string_view key) {
+  for (int number = 1; number <= kPetSkillCount; ++number) {
+    if (key == fmt::format("PET_SKILL_P{:03}", number)) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -54,6 +61,9 @@ void GameAbilityData::SetAbility(std::string_view abilitySrc, std::string_view a
 }
 
 bool GameAbilityData::TakeCharacterSkillKey(std::string_view key) {
+  // An awakened character's skill is written with the ending of its awakening step, "_1" or "_2", and a relay
+  // character hands its skills in by those codes. Were they not known here, the relay character would keep the
+  // first character's skill: its button and the skill that it fires.
   for (const auto& [character, chargeSec, awakenedChargeSec] : kCharacterSkills) {
     const bool isAwakened = WithoutAwakeningStep(key) == fmt::format("CHAR_AWAKENING_SKILL_{}", character);
     if (!isAwakened && key != fmt::format("CHAR_SKILL_{}", character)) continue;
