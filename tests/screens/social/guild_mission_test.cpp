@@ -224,7 +224,7 @@ TEST_F(GuildMissionPage, TheTopThreeWhoGaveSeeEveryRewardTwice) {
     EXPECT_EQ(Text("lblMyContribution"), each.share) << each.ranking;
     EXPECT_EQ(!FindVisible("objBonus").empty(), each.doubled) << each.ranking;
     EXPECT_EQ(RewardValues(),
-              each.doubled ? (std::vector<std::string>{"x1,000", "x60"}) : (std::vector<std::string>{"x500", "x30"}))
+              each.doubled ? (std::vector<std::string>{"x1000", "x60"}) : (std::vector<std::string>{"x500", "x30"}))
         << each.ranking;
     Play("tap UIPopupGuildMission/btnClose\n gone UIPopupGuildMission");
   }

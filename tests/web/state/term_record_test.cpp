@@ -4,6 +4,7 @@
 #include "core/app/game_options.h"
 #include "core/web/state/game_play_data.h"
 #include "core/web/state/game_user_data.h"
+#include "core/web/state/guild_data.h"
 #include "core/web/state/thema_run_data.h"
 #include "engine/base/json_record.h"
 #include "engine/scene/world.h"
@@ -101,10 +102,12 @@ TEST_F(TermRecordTest, AnEmptyRecordDropsLeagueAndGuildButKeepsTopListsAndThemaR
   EXPECT_EQ(state.themaRunLeagueUserDatas.size(), 3u);
 }
 
-TEST_F(TermRecordTest, OtherGuildsLeaveThePlayersFairiesAlone) {
-  state.ParseTop100Datas(FromJson<ToC_TOP_RANKING>(R"({"guildList":[{"guildFairyData":[{},{}]}]})").value());
-  EXPECT_EQ(state.GetTop100GuildDatas().size(), 1u);
-  EXPECT_EQ(state.guildFairyDatas.size(), 1u);
+TEST_F(TermRecordTest, TheTopHundredListsItsGuildsHighestFirst) {
+  state.ParseTop100Datas(
+      FromJson<ToC_TOP_RANKING>(R"({"guildList":[{"guildName":"a","gxp":10},{"guildName":"b","gxp":20}]})").value());
+  const auto guilds = state.GetTop100GuildDatas();
+  ASSERT_EQ(guilds.size(), 2u);
+  EXPECT_EQ(guilds[0]->guildName, "b");
 }
 
 TEST_F(TermRecordTest, APartyEarnsItsRankFromObjectsLevelsAndGuildPoints) {
