@@ -187,6 +187,41 @@ TEST_F(BossUi, TheRideSecondsTrailOnlyABigLossAndEndTheFightOnce) {
   EXPECT_EQ(gauge->GetStatus(), UIRideSecGauge::STATUS_STEP::END);
 }
 
+// The panel hides its gauges while a trail runs; shown again, the gauge must still answer the next hit.
+TEST_F(BossUi, ARideGaugeStoppedMidTrailTrailsAndFlashesTheNextHit) {
+  boss->Become(BossType::Morro, 1000, 1000, 70);
+  const Ref<UIRideSecGauge> gauge = GaugeOfPanel<UIRideSecGauge>("rideSecGauge");
+  const auto portrait = [&] { return Find(*gauge, "spriteRide").GetComponent<Image>()->SpriteName(); };
+  const auto open = [&] {
+    gauge->Init(BossType::Morro, boss);
+    gauge->StartOpening();
+    driver->Wait(0.9f);
+    ASSERT_EQ(gauge->GetStatus(), UIRideSecGauge::STATUS_STEP::PLAY);
+  };
+  open();
+  boss->AddCurSec(-5);
+  gauge->Refresh();
+  driver->Wait(0.2f);
+  gauge->Stop();
+
+  open();
+  gauge->Refresh();
+  driver->Wait(0.7f);
+  gauge->Refresh();
+  ASSERT_EQ(portrait(), "Boss_PetImage_griffin01");
+  boss->AddCurSec(-5);
+  gauge->Refresh();
+  driver->Wait(0.05f);
+  EXPECT_EQ(portrait(), "Boss_PetImage_griffin07");
+  driver->Wait(0.2f);
+  gauge->Refresh();
+  EXPECT_GT(Fill(*gauge, "spriteBack"), 60.5f / 70);
+  driver->Wait(0.4f);
+  gauge->Refresh();
+  EXPECT_EQ(portrait(), "Boss_PetImage_griffin01");
+  EXPECT_NEAR(Fill(*gauge, "spriteBack"), 60 / 70.0f, 0.001f);
+}
+
 TEST_F(BossUi, EachBossesBannerNamesItAtItsLevel) {
   struct Case {
     const char* bossId;

@@ -10,7 +10,6 @@
 #include "core/app/input_manager.h"
 #include "core/app/scene_manager.h"
 #include "core/app/system_popup_manager.h"
-#include "core/app/ui_system_popup_data.h"
 #include "core/app/util.h"
 #include "core/resources/game_tables.h"
 #include "core/resources/text_data_manager.h"
@@ -46,7 +45,6 @@
 #include "ui/widgets/ui_custom_button.h"
 #include "ui/widgets/ui_timer.h"
 #include "ui/widgets/ui_widget_align_helper.h"
-#include "ui/windows/ui_system_popup.h"
 
 namespace tambrel {
 namespace {
@@ -125,12 +123,7 @@ int UIResultBoss::SunnyRateOf(float takenRate) {
 void UIResultBoss::InitBossFinishAni() { InitBossFinishAni(GameObjectManager::Instance()->GetBoss()); }
 
 void UIResultBoss::InitBossFinishAni(Ref<BossCommon> stageBoss) {
-  // The ghost's controller lays the screen out twice, from its ride gauge and from its time-over task: the close
-  // button takes its tap once all the same, so that one tap loads the lobby once.
-  if (!isMainBound) {
-    btnTimeoverMain->SetDelegateOnClick({this, &Self::OnClickMain});
-    isMainBound = true;
-  }
+  btnTimeoverMain->SetDelegateOnClick({this, &Self::OnClickMain});
   if (const Ref<InputManager> input = InputManager::Instance()) input->SetOnEscapeMethod({this, &Self::OnClickMain});
 
   tmpBoss = std::move(stageBoss);
@@ -421,7 +414,7 @@ void UIResultBoss::OnCompletePlayBoss() { SceneManager::Instance()->LoadGamePlay
 
 void UIResultBoss::OnErrorPlayBoss(const P_Popup& popup) {
   uiStartTicket->RefreshData();
-  UISystemPopup::Instance()->Open(UISystemPopupData(popup).text);
+  WebServer::Instance()->OpenServerPopup(popup);
 }
 
 void UIResultBoss::OnClickStartEpisodeBoss() {

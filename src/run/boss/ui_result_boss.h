@@ -142,8 +142,6 @@ class UIResultBoss final : public UIResultBase {
   int cloudyRate = 0, sunnyRate = 0;
   Vec3 circlePos{0};
   float curAngle = 0;
-  // The close buttons are wired once, however often the layout is made.
-  bool isMainBound = false;
   // A clear holds the box's cards until this screen is closed.
   bool isHoldingCards = false;
 };

@@ -124,6 +124,8 @@ void UIRideSecGauge::SetSpriteRide(std::string_view color) {
 void UIRideSecGauge::Stop() {
   trailing.Stop();
   flashing.Stop();
+  // The stopped trail can no longer clear its own flag: left set, the gauge would never trail or flash again, and
+  // the trailing bar would stand still for the rest of the fight.
   isAttacked = false;
 }
 

@@ -128,10 +128,7 @@ void BossCommon::StartAnimation(std::string_view aniName, bool isLoop, float tim
   if (charAni) charAni->StartAnimation(aniName, isLoop, timeScale);
 }
 
-void BossCommon::StartSkill(SKILL_TYPE skillType) {
-  lastSkillType = curSkillType;
-  curSkillType = skillType;
-}
+void BossCommon::StartSkill(SKILL_TYPE /*skillType*/) { lastSkillType = curSkillType; }
 
 void BossCommon::SetToggleTestMode() {
   testMode = !testMode;
