@@ -216,9 +216,23 @@ TEST_F(Items, APooledItemKeepsNothingOfItsLastUse) {
   Play(0.7f);
   EXPECT_FALSE(runner->IsWarp());
 
-  item.Init(MAGNET, 0, 0, false);
+  EXPECT_FALSE(item.sprAni->IsActiveSelf());
+
+  // A coin of the second or third kind, like a card, sets no clip: it shows the one of the object's last use.
+  item.Init(COMBOFEVER, 0, 0, false);
   item.Init(COIN2, 0, 0, false);
-  EXPECT_EQ(item.sprAni->ClipName(), "coin1");
+  EXPECT_TRUE(item.sprAni->IsActiveSelf());
+  EXPECT_EQ(item.sprAni->ClipName(), "fever");
+  item.Init(CARDGOLD, 0, 0, false);
+  EXPECT_TRUE(item.sprAni->IsActiveSelf());
+  EXPECT_EQ(item.sprAni->ClipName(), "fever");
+
+  // Only a star sizes the wings; any other kind flies with those of the object's last star.
+  item.Init(MAGNET, 0, 0, true);
+  EXPECT_FLOAT_EQ(item.wingBody->LocalScale().x, 1.1f * 1.25f);
+  item.Init(STAR4, 0, 0, false);
+  item.Init(MAGNET, 0, 0, true);
+  EXPECT_FLOAT_EQ(item.wingBody->LocalScale().x, 1.1f * 0.6f);
 }
 
 TEST_F(Items, KeptItemsRideAlongUntilTheyAreSpent) {

@@ -269,13 +269,19 @@ class Item final : public ItemBase {
   void StopClip();
   void SpreadWings();
   void FlapWings();
-  Ref<GameGlobalEffect> AttachEffect(EffectKind kind, Ref<Node> parent = {});
+  // Seconds of an effect that goes with the item: as long as it lives, or as long as a balloon, bubble or summoned
+  // star keeps its sparkle.
+  static constexpr float kAttachedSec = 9999;
+  static constexpr float kHeldEffectSec = 999;
+  Ref<GameGlobalEffect> AttachEffect(EffectKind kind, Ref<Node> parent = {}, float seconds = kAttachedSec);
   void RecycleEffects();
   void ShowEffect(EffectKind kind) const;
   void StartEffect_GetCoin() const;
   void StartEffect_GetStar() const;
 
   float birthTime = 0;
+  // Set by the stars; any other kind flies with the wings of the item's last star.
+  Vec3 scaleWingVec{1.25f, 1.25f, 1};
   std::vector<Ref<GameGlobalEffect>> globalEffets;
 
   // --- appearance ---

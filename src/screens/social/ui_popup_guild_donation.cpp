@@ -1,7 +1,5 @@
 #include "screens/social/ui_popup_guild_donation.h"
 
-#include <algorithm>
-
 #include "core/app/audio/audio_manager.h"
 #include "core/app/math_datas.h"
 #include "core/resources/resource_manager.h"
@@ -114,7 +112,7 @@ void UIPopupGuildDonation::RefreshDetails() {
   // Each bound that cuts the count ends a hold.
   const auto clamp = [&](bool isOut, int bound) {
     if (!isOut) return;
-    count = std::max(bound, 0);
+    count = bound;
     ResetAutomaticChange();
   };
   clamp(count < 0, 0);
@@ -161,7 +159,6 @@ void UIPopupGuildDonation::ResetAutomaticChange() { holdRepeat.Stop(); }
 
 void UIPopupGuildDonation::OnClickDonate() {
   if (!donationData || nowDonateCount <= 0) return;
-  ResetAutomaticChange();
   donatedCardCount = nowDonateCount;
   WebServer::Instance()->SendDonationCard(donationData->cardID, nowDonateCount,
                                           {this, &UIPopupGuildDonation::OnDonated});

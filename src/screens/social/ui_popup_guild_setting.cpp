@@ -124,8 +124,7 @@ void UIPopupGuildSetting::OpenGuildSetting(std::shared_ptr<GuildData> guild) {
   lblGuildName->SetActive(true);
   guildSave->SetActive(true);
   joinType = guildData->joinType;
-  // Without the floor, a guild that reports no level would be saved with level 0, which the server refuses.
-  requireLevel = std::max(guildData->requireLevel, REQUIRE_LEVEL_MIN);
+  requireLevel = guildData->requireLevel;
   ClearDesc();
   lblGuildNameDefault->SetActive(false);
   lblGuildDescDefault->SetActive(false);

@@ -316,5 +316,20 @@ TEST_F(GuildFairyPage, WithoutItsRecordTheDonationOpensToGiveNothingAndARefusedO
   EXPECT_EQ(Data().GetObjectData("C002")->cardCount, 5);
 }
 
+TEST_F(GuildFairyPage, AFairyThatIsMissingGivesNoneOfTheCardsOfTheOneShownBefore) {
+  GiveGuild(ThreeFairies(), {{"C002", 0}});
+  Data().GetObjectData("C002")->cardCount = 5;
+  OpenPage();
+  OpenDonation();
+  ASSERT_EQ(Count(), 5);
+  Play("tap UIPopupGuildDonation/btnClose\n gone UIPopupGuildDonation");
+
+  UIPopupGuildDonation::Instance()->Open(7);
+  Play("until UIPopupGuildDonation\n wait 0.5\n tap btnDonate\n wait 1");
+  EXPECT_FALSE(Shows("UISystemPopup"));
+  EXPECT_FALSE(Shows("UIPopupGuildDonation/objEffect"));
+  EXPECT_EQ(Data().GetObjectData("C002")->cardCount, 5);
+}
+
 }  // namespace
 }  // namespace tambrel

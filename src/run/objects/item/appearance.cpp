@@ -47,7 +47,7 @@ void Item::StartWingAppearance(int location) {
   appear.endTime = appear.startTime + (state.isBubbleChanged ? BUBBLEAPPEARING_SEC : APPEARING_SEC);
   if (HasOption("SKILL")) {
     appear.endTime = appear.startTime;
-    AttachEffect(EffectKind::SKILL_SUMMON_WINGSTAR);
+    AttachEffect(EffectKind::SKILL_SUMMON_WINGSTAR, {}, kHeldEffectSec);
   }
   appear.startPosY = GetY();
   appear.endPosY = item::Run().cameraManager->GetY() + (location == 2 ? -kWingLaneOffset : kWingLaneOffset);
@@ -82,7 +82,8 @@ void Item::StartFlyingAppearance() {
   SetMoveDx(-20);
   appear.rotateAngle = kFlyingAngle;
   ChangeAngle(kFlyingAngle);
-  if (const auto effect = AttachEffect(EffectKind::SKILL_SUMMON_STAR)) effect->GetNode().SetLocalAngle(-kFlyingAngle);
+  if (const auto effect = AttachEffect(EffectKind::SKILL_SUMMON_STAR, {}, kHeldEffectSec))
+    effect->GetNode().SetLocalAngle(-kFlyingAngle);
 }
 
 void Item::StartBlockAppearance() {

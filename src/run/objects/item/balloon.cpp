@@ -33,7 +33,7 @@ void Item::SetUpBalloon() {
   const int crystalChance = 20 + 2 * item::Run().GetChampionShipStageNum();
   state.isBalloonChanged = Random::Range(0, 100) < crystalChance || item::Run().IsCrystalBalloon();
   ShowSkeleton(state.isBalloonChanged ? SKELETAL_INDEX_CRYSTAL_BALLOON : SKELETAL_INDEX_BALLOON);
-  if (state.isBalloonChanged) AttachEffect(EffectKind::CRYSTALBALLOON);
+  if (state.isBalloonChanged) AttachEffect(EffectKind::CRYSTALBALLOON, {}, kHeldEffectSec);
 }
 
 void Item::CatchBalloon() {

@@ -28,7 +28,7 @@ void Item::SetUpBubble() {
 void Item::ShowBubble(bool gold) {
   state.isBubbleChanged = true;
   state.isGoldBubble = gold;
-  if (gold) AttachEffect(EffectKind::GOLDBUBBLELOOP);
+  if (gold) AttachEffect(EffectKind::GOLDBUBBLELOOP, {}, kHeldEffectSec);
   if (!bubbleSprite) return;
   bubbleSprite->SetSprite(gold ? "Bubble_Circle_Gold" : "Bubble_Circle");
   bubbleSprite->SetActive(true);

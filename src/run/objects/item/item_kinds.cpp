@@ -95,6 +95,7 @@ constexpr ItemKind kKinds[] = {
     SmallSpecial(ITEMBUBBLE_1, "bubble", EffectKind::BUBBLEITEM, 2),
     Special(ITEMBUBBLE_2, "bubble", "+10", EffectKind::BUBBLEITEM),
     Special(RANDOM, "random"),
+    // It gives five seconds of giant: a badge of ten would promise the player twice what the item gives.
     Special(ITEMGIANT_1, "giant", "+5"),
     Special(ITEMGIANT_2, "giant", "+10"),
     Shield(POWER1, EffectKind::POWER_SMALL),

@@ -23,6 +23,7 @@ struct ItemKind {
   float score = 0;
   float wingScore = 0;
   float gold = 0;
+  // Of a star's wing body; any other kind keeps the wings it had.
   float wingScale = 1.25f;
   bool isPulled = true;
   bool isSmall = false;

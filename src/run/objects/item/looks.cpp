@@ -18,7 +18,6 @@ namespace {
 constexpr float kSpinWave = 0.015f;
 // Each of the two pick-up sparkles starts at most this often in the whole run.
 constexpr float kSparkleInterval = 0.025f;
-constexpr float kAttachedSec = 9999;
 constexpr float kFlapDegreesPerSec = 802.14f;
 constexpr float kFlapAngle = 23;
 
@@ -37,7 +36,7 @@ bool IsSparkleDue(float& nextTime) {
 
 void Item::ResetLooks() {
   RecycleEffects();
-  sprAni->SetActive(false);
+  sprAni->SetActive(true);
   sprAni->color = {};
   for (const Ref<Node>& body : {itemBody, effectBody, effectBodyBack}) body->SetLocalScale(Vec3(1));
   itemBody->SetLocalPosition(0, 0);
@@ -111,7 +110,7 @@ void Item::SpreadWings() {
   const float scale = IsCrystalStar() ? 0.9f : itemType == ItemType::STAR4 ? 1.05f : 1.1f;
   birthTime = item::Now();
   wingBody->SetActive(true);
-  wingBody->SetLocalScale(Vec3(scale * KindOf(itemType).wingScale));
+  wingBody->SetLocalScale(scaleWingVec * scale);
   itemBody->SetLocalScale(Vec3(scale));
   hitbox.SetBoxRange(hitbox.GetLeftBase() * scale, hitbox.GetRightBase() * scale, hitbox.GetTopBase() * scale,
                      hitbox.GetBottomBase() * scale);
@@ -123,10 +122,10 @@ void Item::FlapWings() {
   if (wingLeft) wingLeft->SetLocalAngle(-angle);
 }
 
-Ref<GameGlobalEffect> Item::AttachEffect(EffectKind kind, Ref<Node> parent) {
+Ref<GameGlobalEffect> Item::AttachEffect(EffectKind kind, Ref<Node> parent, float seconds) {
   const Ref<GameGlobalEffectManager> pools = GameGlobalEffectManager::Instance();
   if (!pools) return {};
-  const Ref<GameGlobalEffect> effect = pools->StartEffect(kind, 0, 0, kAttachedSec, parent ? parent : effectBody);
+  const Ref<GameGlobalEffect> effect = pools->StartEffect(kind, 0, 0, seconds, parent ? parent : effectBody);
   if (effect) globalEffets.push_back(effect);
   return effect;
 }

@@ -86,6 +86,8 @@ void Item::Reset(float x, float y) {
 
   state = {};
   appear = {};
+  // Cleared, unlike the rest of what a kind sets: a move warp names no mode and may name no time, and would otherwise
+  // play as the pooled object's last warp, fast or with its time.
   warp = {};
   groupNumber.clear();
   ForgetStarGroup();
@@ -130,6 +132,7 @@ void Item::SetUpKind() {
   SetPointValue();
   state.goldPoint = BossStageGold(itemType, state.goldPoint);
   ShowKind(kind);
+  if (IsStar()) scaleWingVec = Vec3(kind.wingScale);
 
   if (IsGuideObject()) SetUpGuide();
   if (IsScoreTicket()) {
@@ -137,16 +140,17 @@ void Item::SetUpKind() {
     AttachEffect(TicketEffect(itemType));
   }
   switch (itemType) {
-    case ItemType::COIN2:
-    case ItemType::COIN3: return PlaySynced(KindOf(ItemType::COIN1).clip);
     case ItemType::GOLDTICKET: return itemBody->SetLocalY(kGoldTicketLift);
     case ItemType::COIN_10:
     case ItemType::COIN_20: return ShowEventCoin();
     case ItemType::CURRENCY_VALUE: return SetUpCurrency();
-    case ItemType::COIN_BOX: hitbox.SetBoxRange(-2, 2, 2, 0); return ShowSkeleton(SKELETAL_INDEX_BOX);
-    case ItemType::WING_BALLOON: return SetUpBalloon();
-    case ItemType::WARP: return SetUpWarp();
-    case ItemType::BUBBLE: return SetUpBubble();
+    case ItemType::COIN_BOX:
+      sprAni->SetActive(false);
+      hitbox.SetBoxRange(-2, 2, 2, 0);
+      return ShowSkeleton(SKELETAL_INDEX_BOX);
+    case ItemType::WING_BALLOON: sprAni->SetActive(false); return SetUpBalloon();
+    case ItemType::WARP: sprAni->SetActive(false); return SetUpWarp();
+    case ItemType::BUBBLE: sprAni->SetActive(false); return SetUpBubble();
     case ItemType::POWER1:
     case ItemType::POWER2:
       if (const auto guides = VideoGuideManager::Instance()) guides->StartVideoGuideObjectCheck("G_SHIELD", 3);
