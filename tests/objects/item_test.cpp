@@ -64,6 +64,8 @@ TEST_F(Items, EachKindPaysOnceAndLeaves) {
                {GUIDE_COIN, "", 20, 1},
                {SCORE_TICKET2, "", 7000, 0},
                {COIN1, "AQUIRETIMER#0", 10, 1},
+               // Touched first, and still flying to the counter as its timer runs out.
+               {COIN1, "AQUIRETIMER#0.3", 10, 1},
                {STAR2, "AQUIRETIMER#0.3", 10, 0},
                {GOLDTICKET, "JACKPOTITEM#Y;AQUIRETIMER#0.1", 10, 3000},
                {CURRENCY_VALUE, "CURRENY_TYPE#RUBY;CURRENY_VALUE#300", 0, 0}};
@@ -183,6 +185,17 @@ TEST_F(Items, ABubbleIsPaidForOnce) {
   Play(6);
   EXPECT_EQ(Score(), 30 + 500);
   EXPECT_EQ(play->counters.goldBubbleCount, 1);
+}
+
+TEST_F(Items, WhatIsTakenStaysAsItWasPaidFor) {
+  runner->StartSkill(SkillType::ITEMBUBBLE, 10);
+  runner->StartSkill(SkillType::COINBONUS, 10);
+  const Item& star = Put(STAR1, 0, kChestY, "WG#Y");
+  const Item& coin = Put(COIN1, 0, kChestY);
+  Play(kFrame);
+  EXPECT_TRUE(coin.IsAquiring());
+  EXPECT_FALSE(star.IsBubbleChanged());
+  EXPECT_EQ(coin.GetItemType(), COIN1);
 }
 
 TEST_F(Items, ABoxThrowsItsCoinsAndABalloonLetsOutItsStars) {

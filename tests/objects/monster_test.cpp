@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/skeleton.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "run/stage/element_options.h"
 #include "run/stage/game_object_manager.h"
 #include "support/run_fixture.h"
@@ -113,6 +114,19 @@ TEST_F(MonsterTest, ItWakesAtItsDistanceAndIsPlainAgainWhenReused) {
   EXPECT_EQ(walker->GetNode().GetComponentsInChildren<Skeleton>().size(), 1u);
   EXPECT_EQ(walker->GetNode().LocalScale(), Vec3(1));
   EXPECT_NEAR(walker->GetZ(), 0, 0.02);
+}
+
+TEST_F(MonsterTest, APicoCallWakesNoPicoThatIsDyingOrInABubble) {
+  const Ref<Monster> sleeper = Place("PCO_1", 20, "TTP#PCO;PCO_DX_F#-10");
+  const Ref<Monster> bubbled = Place("PCO_1", 24, "TTP#PCO;PCO_DX_F#-10");
+  const Ref<Monster> dying = Place("PCO_1", 28, "TTP#PCO;PCO_DX_F#-10");
+  driver->Wait(0.1f);
+  bubbled->BubbleChange(false);
+  dying->Die();
+  Objects().AlarmAllPicos();
+  driver->Wait(0.05f);
+  EXPECT_EQ(sleeper->charAni->GetLastAnimationName(), "surprise");
+  for (const Ref<Monster>& pico : {bubbled, dying}) EXPECT_EQ(pico->charAni->GetLastAnimationName(), "die");
 }
 
 TEST_F(MonsterTest, ABubbleLeavesABoxThatMovesOnAndPaysOnce) {

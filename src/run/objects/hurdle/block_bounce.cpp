@@ -33,9 +33,7 @@ void Hurdle::BlockHitAniToDown() {
 // Moves the block itself.
 Task Hurdle::BlockHitAniToUpProcess() {
   block.isAnimationPlaying = true;
-  // One that has died since it landed has nothing more to give.
-  if (const Ref<Monster> monster = std::exchange(landing_Monster, {});
-      monster && monster->IsActivated() && !monster->IsDie()) {
+  if (const Ref<Monster> monster = std::exchange(landing_Monster, {})) {
     monster->SetDamageEffect(FieldHitBox::SIDE::LEFT);
     monster->DieWithWingStar(true);
   }

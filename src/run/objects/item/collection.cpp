@@ -60,7 +60,7 @@ void Item::StartAquire(Ref<Player> runner, bool isMagnet) {
 
 Task Item::ItemAquireTimerProcess(float delay) {
   co_await StageSeconds(delay);
-  // The runner may have reached it first.
+  // Unless the runner has taken it meanwhile: a coin is still about as it flies to the counter, and would pay twice.
   if (!state.isAquiring) Aquire();
 }
 

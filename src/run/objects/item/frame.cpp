@@ -107,6 +107,8 @@ void Item::Interact(Player& runner) {
   if (IsBouncing() && state.isPositionRenderablePerFrame) Bounce();
   if (IsGuideObject()) CheckGuideTrigger(runner);
   CheckCollection(runner);
+  // What has just been taken is paid as it was: raised or bubbled now, it would fly to the counter in a look it was not
+  // paid for, or play a bubble's sound where nothing is left. A magnet's flight is still open to both.
   const bool isTaken = !IsActivated() || state.isKeeping || (state.isAquiring && !state.isMagneting);
   if (isTaken) return;
   CheckGradeChances(runner);

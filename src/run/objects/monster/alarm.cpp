@@ -20,6 +20,7 @@ void Monster::CheckTrigger(const Player& runner) {
 }
 
 void Monster::StartAlarm() {
+  // A pico call reaches every pico on the screen: one that is dying, or carried off in a bubble, would get up and walk.
   if (!state.isAlive || state.isBubbleChanged) return;
   state.actionStep = ACTION_STEP::ALARM;
   alarm.Restart(AlarmAndMoveProcess());
