@@ -15,7 +15,9 @@
 #include "core/web/state/game_play_data.h"
 #include "drive/boss.h"
 #include "engine/base/format.h"
+#include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "journeys/mode_run_journey.h"
 #include "run/boss/boss_f.h"
@@ -322,6 +324,27 @@ TEST_F(Starfish, MiniMonstersRiseEveryFewTenthsAtOneOfThreeOffsetsAndCarryTheirO
   EXPECT_NEAR(codes["coin_calculate"] / static_cast<double>(total), 0.70, 0.07);
   EXPECT_NEAR(codes["ruby"] / static_cast<double>(total), 0.15, 0.05);
   EXPECT_NEAR(codes["crystal"] / static_cast<double>(total), 0.15, 0.05);
+}
+
+// The minions' offsets and rewards are the game's draws, so a run started from the same seed meets them again.
+TEST(StarfishDraws, ASeededRunDrawsTheSameMinionOffsetsAndRewardsAgain) {
+  World world;
+  const Ref<BossF> boss = Node::Create("BossF")->AddComponent<BossF>();
+  const auto draw = [&] {
+    std::vector<std::string> drawn;
+    for (int i = 0; i < 40; ++i) {
+      drawn.push_back(Format("{0}", boss->RandomMonsterUpX()));
+      drawn.push_back(BossFMonster::SetRandomItem());
+    }
+    return drawn;
+  };
+  boss->RandomMonsterUpX();
+  const float startOffset = boss->GetLastMonsterUpX();
+  Random::Seed(57);
+  const std::vector<std::string> first = draw();
+  while (boss->GetLastMonsterUpX() != startOffset) boss->RandomMonsterUpX();
+  Random::Seed(57);
+  EXPECT_EQ(draw(), first);
 }
 
 TEST_F(Starfish, TheShotButtonsGoToTheLeftAnchorWithTheLeftHandOption) {

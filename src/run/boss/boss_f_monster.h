@@ -15,6 +15,9 @@ class BossFMonster : public FieldCharacter {
   COMPONENT(BossFMonster, FieldCharacter);
 
  public:
+  // The reward a rising monster carries: 70 % coins, 15 % rubies, 15 % crystals.
+  static std::string SetRandomItem();
+
   void Init(const std::string& spineType, float posX, float posY);
   void StartBossFMonsterMoving(float posX, float posY);
   void Refresh();

@@ -1,9 +1,8 @@
 // The mini monsters of the bonus phases and the rewards they carry.
 
-#include <random>
-
 #include "core/app/audio/audio_manager.h"
 #include "core/resources/resource_manager.h"
+#include "engine/base/random.h"
 #include "run/boss/boss_f_item.h"
 #include "run/boss/boss_f_monster.h"
 #include "run/runner/character_animation/character_animation.h"
@@ -25,22 +24,16 @@ constexpr float kItemDelay = 0.1f;
 constexpr float kParkedX = -100;
 constexpr int kRisingSortingOrder = 1;
 
-std::mt19937& Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
-
-// 70 % coins, 15 % rubies, 15 % crystals.
-std::string SetRandomItem() {
-  const int roll = std::uniform_int_distribution<int>(0, 99)(Random());
-  return roll < 70 ? "coin_calculate" : roll < 85 ? "ruby" : "crystal";
-}
-
 AudioManager& Audio() { return *GamePlay::Instance()->audioManager; }
 
 }  // namespace
 
 DEFINE_COMPONENT(BossFMonster) { OPTIONAL_FIELDS(mouthOpenEffect); }
+
+std::string BossFMonster::SetRandomItem() {
+  const int roll = Random::Range(0, 100);
+  return roll < 70 ? "coin_calculate" : roll < 85 ? "ruby" : "crystal";
+}
 
 // The place it is handed out at is not its own: the boss starts it from where it rises.
 void BossFMonster::Init(const std::string& spineType, float /*posX*/, float /*posY*/) {
@@ -135,7 +128,7 @@ void BossFMonster::StartCloseAnimation() {
 
 Task BossFMonster::CloseProcess() {
   co_await NextFrame();
-  co_await Until([this] { return !charAni || charAni->IsAniEndTime(true); });
+  co_await Until([this] { return !charAni || charAni->IsAniEndTime(false); });
   StartAnimation("idle", true);
 }
 

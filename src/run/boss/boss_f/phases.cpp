@@ -1,10 +1,9 @@
 // The fixed run of phases: three in which the starfish spins with its rewards, and between them two bonus phases in
 // which it leaves the view to its mini monsters.
 
-#include <random>
-
 #include "core/app/audio/audio_manager.h"
 #include "engine/base/format.h"
+#include "engine/base/random.h"
 #include "run/boss/boss_f.h"
 #include "run/boss/ui_game_boss_info_f.h"
 #include "run/boss/ui_game_play_boss_f.h"
@@ -26,17 +25,12 @@ constexpr float kMonsterGapMax = 0.8f;
 
 float Now() { return StageClock::Get().time; }
 
-std::mt19937& Random() {
-  static std::mt19937 random{std::random_device{}()};
-  return random;
-}
-
 }  // namespace
 
 void BossF::StartSkill(SKILL_TYPE skillType) {
   SkillEnd();
   lastSkillType = curSkillType;
-  BossCommon::SetAction(ACTION_STEP::SKILL);
+  SetAction(ACTION_STEP::SKILL);
   curSkillType = skillType == SKILL_TYPE::NONE ? SKILL_TYPE::INITITEMSET : skillType;
   const auto hud = Hud();
   const Ref<UIGameBossInfoF> info = hud ? hud->bossInfo : nullptr;
@@ -115,10 +109,9 @@ Task BossF::BonusPhaseProcess() {
   SetDurationSec(kBonusSec);
   itemSetTimer.StartTime(kBonusSec);
   monsterUpTime = 0;
-  std::uniform_real_distribution<float> gap(kMonsterGapMin, kMonsterGapMax);
   while (!itemSetTimer.IsEndTime()) {
     if (Now() > monsterUpTime) {
-      monsterUpTime = Now() + gap(Random());
+      monsterUpTime = Now() + Random::Range(kMonsterGapMin, kMonsterGapMax);
       BossFMonsterUp();
     }
     co_await NextFrame();
