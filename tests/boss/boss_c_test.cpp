@@ -471,7 +471,12 @@ TEST_F(BossCStage, BeatenItShrinksItsSkyLeavesByThePortalAndTheRunnerReachesTheB
   // Beaten before it turned berserk, it keeps its own skeleton beside the finish one, and its clear shows the result.
   EXPECT_TRUE(boss.charAni->GetNode().IsActiveSelf());
   EXPECT_TRUE(Hud().uiResultBoss->IsActiveSelf());
-  driver->Until([&] { return boss.GetNode().LocalScale().x == 0; }, "the cloud to leave", 30);
+  // It shrinks away over 0.9 s, slowly across at first and quickly upwards.
+  driver->Until([&] { return boss.GetNode().LocalScale().x < 1; }, "the cloud to shrink", 30);
+  const Vec3 shrinking = boss.GetNode().LocalScale();
+  EXPECT_GT(shrinking.x, 0.9f);
+  EXPECT_LT(shrinking.y, shrinking.x);
+  driver->Until([&] { return boss.GetNode().LocalScale().x == 0; }, "the cloud to leave", 2);
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
 }

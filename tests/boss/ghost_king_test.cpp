@@ -226,6 +226,15 @@ TEST_F(GhostKing, MixedKillsLightTheirKindAndPayWhileAFailEmptiesAtOnce) {
   EXPECT_FALSE(Stage().GetBonusDelay());
   EXPECT_FALSE(Panel().handle_on->IsActiveInHierarchy());
   for (int slot = 0; slot < UIGameBonusInfo::kSlots; ++slot) EXPECT_FALSE(Panel().IsSlotFilled(slot));
+
+  // The trigger empties the slots while a gold kill still slides in: the slot stays empty once the slide would end.
+  boss.KillMonster("GOLD_1_1");
+  driver->Wait(0.2f);
+  boss.ClearBonusKillMonsters();
+  driver->Wait(1);
+  EXPECT_FALSE(Panel().slots_bg[0]->IsActiveSelf());
+  EXPECT_TRUE(Panel().emptyslots_bg[0]->IsActiveSelf());
+  EXPECT_FALSE(Panel().effect_slots_gold[0]->IsActiveSelf());
 }
 
 // The five kills graded: which grade, which slots light and which kind the panel is handed.

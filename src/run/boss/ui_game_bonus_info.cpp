@@ -172,6 +172,8 @@ void UIGameBonusInfo::ClearSlotInfos() {
 
 void UIGameBonusInfo::ClearSlotInfo(int slot) {
   if (slot < 0 || slot >= kSlots) return;
+  // A picture still sliding in stops here: left to land, it would show the filled background, and a gold kill's glow,
+  // on a slot that holds no kill until another fills it.
   slideIns[slot].running = false;
   Show(slots_bg.at(slot), false);
   Show(monster_slots.at(slot), false);

@@ -97,8 +97,8 @@ Task BossC::DieProcess() {
   StartMoving(ACTION_STEP::END, baseDx + 30, baseDy + 14, 1, 0);
   {
     GameTimeObject shrink;
-    for (shrink.StartTime(0.9f); !shrink.IsEndTime(); co_await NextFrame()) {
-      tmpVec = {1 - shrink.GetEaseInValue(1), 1 - shrink.GetEaseOutValue(1), 1};
+    for (shrink.StartTime(0.9f, -1, 1); !shrink.IsEndTime(); co_await NextFrame()) {
+      tmpVec = {shrink.GetEaseInValue(1), shrink.GetEaseOutValue(1), 1};
       GetNode().SetLocalScale(tmpVec);
     }
   }

@@ -124,14 +124,13 @@ void BossCItem::RefreshCloud(Player& player) {
   if (!hitbox.IsHit(player.hitbox_Monster)) return;
   const bool isRainbow = itemType == Type::RainbowCloud;
   PlaySound(isRainbow ? "SFX_EFFECT_BOSS_WHITE" : "SFX_EFFECT_BOSS_BLACK");
-  const float x = GetX();
-  const float y = GetY();
-  Disable();
-  if (const Ref<BossCommon> boss = StageBoss()) {
-    boss->ActivateBossAction(isRainbow ? BossC::BOSS_ACTION_RAINBOWAURA_SPREAD : BossC::BOSS_ACTION_DARKAURA_SPREAD, x,
-                             y);
-    boss->SetBossItemCount(isRainbow ? kCountRainbowClouds : kCountDarkClouds, 1);
+  const Ref<BossCommon> boss = StageBoss();
+  if (boss) {
+    boss->ActivateBossAction(isRainbow ? BossC::BOSS_ACTION_RAINBOWAURA_SPREAD : BossC::BOSS_ACTION_DARKAURA_SPREAD,
+                             GetX(), GetY());
   }
+  Disable();
+  if (boss) boss->SetBossItemCount(isRainbow ? kCountRainbowClouds : kCountDarkClouds, 1);
 }
 
 // --- auras ---
