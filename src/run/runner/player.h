@@ -555,6 +555,7 @@ class Player final : public FieldCharacter {
   };
   void CheckSpeedStatus();
   SPEED_STATUS SpeedStatusOfGround() const;
+  bool IsCandyBikeSpeed() const;
 
   float baseSpeed = 0;
   float speed = 0;

@@ -145,6 +145,21 @@ TEST_F(RunnerMoving, AStopBrakesWaitsAndSwallowsTheTapThatReleasesIt) {
   EXPECT_EQ(runner->GetNowSpeed(), 30);
 }
 
+// Its stop cannot hold a runner that is set up anew.
+TEST_F(RunnerMoving, ARunnerSetUpAgainWhileAStopHoldsItSetsOffAfterItsOpening) {
+  Start();
+  runner->HitStopTrigger(1, 1, 0.5f, false, "", "idle");
+  Run(2);
+  ASSERT_EQ(runner->GetNowSpeed(), 0);
+  runner->Init();
+  runner->SetControllPlayer();
+  Run(1.5f);
+  runner->SetOpeningToRunStatus();
+  const float startX = runner->GetX();
+  Run(1);
+  EXPECT_NEAR(runner->GetX() - startX, 30, 1);
+}
+
 TEST_F(RunnerMoving, AWarpFliesStraightAndEndsInAHop) {
   Start();
   const float startX = runner->GetX();

@@ -73,6 +73,12 @@ float Player::GetNowSpeed() {
   return rankedSpeed * (IsCandyWorld() ? candyBikeSpeedRate : GetHillSpeedRate());
 }
 
+// The candy bike's factor gives the speed: GetNowSpeed finds none of the cases before it.
+bool Player::IsCandyBikeSpeed() const {
+  return !isOpeningStatus && !IsIceDebuff() && !IsSlowDebuff() && !IsFastBuff() && !GamePlay::IsSurvivorRedZoneMode() &&
+         IsCandyWorld();
+}
+
 float Player::GetHillSpeedRate() const {
   const float now = StageClock::Get().time;
   const float rate = hurdleBonus.At(now) + landSpeedRate.At(now);
