@@ -60,6 +60,18 @@ TEST_F(RunnerMoving, TheSwirlOfASecondLeapTakesTheRunnersAlpha) {
   }
 }
 
+TEST_F(RunnerMoving, ASpinCutShortByAWarpPutsOutItsSwirl) {
+  Start();
+  runner->Jump();
+  Run(0.35f);
+  runner->Jump();
+  Step();
+  ASSERT_TRUE(runner->IsActiveGameEffect(RunnerEffect::JUMP2));
+  runner->Warp(runner->GetX() + 100, kGround + 20, 1);
+  Run(0.5f);
+  EXPECT_FALSE(runner->IsActiveGameEffect(RunnerEffect::JUMP2));
+}
+
 TEST_F(RunnerMoving, AJumpLockRefusesTapsWhileItLasts) {
   Start();
   runner->SetJumpLock(0.2f);
