@@ -54,6 +54,17 @@ class Gauges : public RunTest {
   static bool Shows(std::string_view name) { return Find(name).IsActiveInHierarchy(); }
   static std::string Text(std::string_view name) { return Find(name).GetComponent<Label>()->PlainText(); }
   static std::string Sprite(std::string_view name) { return Find(name).GetComponent<Image>()->SpriteName(); }
+  // The row of ability icons, each "[sprite]", with "*" where an icon's effect is on.
+  static std::string AbilityRow() {
+    std::string shown;
+    const Node& icons = Find("abilityObjs");
+    for (int index = 0; index < icons.ChildCount(); ++index) {
+      const Node& child = icons.Child(index);
+      if (child.Name() == "abilityIcons") shown += "[" + child.GetComponent<Image>()->SpriteName() + "]";
+      if (child.Name() == "effAbilityIcons") shown += child.IsActiveSelf() ? "*" : "";
+    }
+    return shown;
+  }
 };
 
 TEST_F(Gauges, PassingATargetShowsTheNextToTheLastPoint) {
@@ -183,16 +194,7 @@ TEST_F(Gauges, TheAbilityRowFollowsEachChangeOfItsTimers) {
   StartWithHud();
   using Type = UIGameCharacterInfo::AbilityUITypes;
   UIGameCharacterInfo& panel = *Hud().charInfo;
-  const auto row = [] {
-    std::string shown;
-    const Node& icons = Find("abilityObjs");
-    for (int index = 0; index < icons.ChildCount(); ++index) {
-      const Node& child = icons.Child(index);
-      if (child.Name() == "abilityIcons") shown += "[" + child.GetComponent<Image>()->SpriteName() + "]";
-      if (child.Name() == "effAbilityIcons") shown += child.IsActiveSelf() ? "*" : "";
-    }
-    return shown;
-  };
+  const auto row = &Gauges::AbilityRow;
   const std::string empty = "[][][][][][][][]";
   const auto addFor = [&](Type type, float seconds) { panel.AddAbilityTime(type, StageClock::Get().time + seconds); };
 
@@ -219,6 +221,22 @@ TEST_F(Gauges, TheAbilityRowFollowsEachChangeOfItsTimers) {
   EXPECT_EQ(row(), "*[Ingame_Item_Magnet]*[Ingame_Item_GiantPortion][][][][][][]");
   driver->Wait(5);
   EXPECT_EQ(row(), empty);
+}
+
+// In a race the other racers' runners start their skills as their reports come; the row is the player's own.
+TEST_F(Gauges, AnotherRunnersSkillsStayOffThePlayersAbilityRow) {
+  StartWithHud();
+  const std::string before = AbilityRow();
+  Player& local = Runner();
+  const Ref<Player> racer = local.GetNode().Clone(local.GetNode().Parent())->GetComponent<Player>();
+  racer->Init();
+  racer->StartSkill(SkillType::GIANT, 5);
+  racer->StartSkill(SkillType::MAGNET, 5);
+  driver->Wait(0.1f);
+  EXPECT_EQ(AbilityRow(), before);
+  local.StartSkill(SkillType::MAGNET, 5);
+  driver->Wait(0.1f);
+  EXPECT_NE(AbilityRow().find("[Ingame_Item_Magnet]"), std::string::npos);
 }
 
 // The count beside the lives' bar follows the runner's power up and down; an empty bar keeps the count it drained

@@ -160,6 +160,22 @@ TEST_F(HurdlePlay, CloudsAndRoadsCarryTheRunnerOverAHole) {
   }
 }
 
+// Let go as soon as it is on, the road drops the runner at once, though it has not yet eased it onto its line.
+TEST_F(HurdlePlay, ARainbowRoadLeftAtOnceLetsTheRunnerFall) {
+  Start({.course = R"(
+    r = RL_1
+    9 |         r  r  r  r  r  r  r  r  r  r  r  r  r|
+    0 |==============================================================|)"});
+  JumpAt(2, 0.25f);
+  RunTo(10);
+  Press();
+  WaitFor([] { return Runner().IsLandingRainbow() && !Runner().IsAir(); });
+  Release();
+  const float released = Runner().GetY();
+  driver->Wait(0.45f);
+  EXPECT_LT(Runner().GetY(), released - 8);
+}
+
 TEST_F(HurdlePlay, ATapLeavesACloud) {
   Start({.course = R"(
     c = MC TX_0=0 TY_0=0 TX_1=50 TY_1=0 TS_1=5

@@ -4,6 +4,7 @@
 
 #include "run/objects/monster.h"
 #include "run/objects/npc.h"
+#include "run/runner/character_animation/character_animation.h"
 #include "run/stage/element_options.h"
 #include "run/stage/game_object_manager.h"
 #include "run/stage/map_data_manager.h"
@@ -84,6 +85,17 @@ TEST_F(TriggerTest, ACompanionFollowsGlidesAndHides) {
   const Ref<Npc> npc = Objects().GetNpc("NPC_1");
   EXPECT_NEAR(npc->GetX() - Runner().GetX(), 8, 0.6);
   EXPECT_NEAR(npc->GetY(), 3.8 + 4 + 1.5, 0.4);
+}
+
+TEST_F(TriggerTest, AnNpcStartsTheRestAnimationOfItsKindOrNone) {
+  Start({.course = "0 |====|"});
+  const std::pair<const char*, const char*> cases[] = {
+      {"NPC_1", "idle"}, {"NPC_8", "idle"}, {"C001_C1", "front_idle"}, {"C005_C1", "front_idle"}, {"C006_C1", ""}};
+  for (const auto& [code, animation] : cases) {
+    const Ref<Npc> npc = Objects().SetNewNpc(code, Runner().GetX() + 20, 8, {}, 0);
+    ASSERT_TRUE(npc && npc->charAni) << code;
+    EXPECT_EQ(npc->charAni->GetLastAnimationName(), animation) << code;
+  }
 }
 
 TEST_F(TriggerTest, EveryCrowPlaysItsScriptAndOnlyTheLastStays) {

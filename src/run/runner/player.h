@@ -96,7 +96,7 @@ class Player final : public FieldCharacter {
   void SetSpeed(float value);
   // What the runner moves at, with slopes, buffs and debuffs.
   float GetNowSpeed();
-  float GetHillSpeedRate() const;
+  float GetHillSpeedRate();
   // Turns the runner round where the sum changes its sign.
   void AddSpeed(float change);
   void SetSpeedStatus(SPEED_STATUS status);
@@ -555,6 +555,7 @@ class Player final : public FieldCharacter {
   };
   void CheckSpeedStatus();
   SPEED_STATUS SpeedStatusOfGround() const;
+  bool IsCandyBikeSpeed() const;
 
   float baseSpeed = 0;
   float speed = 0;

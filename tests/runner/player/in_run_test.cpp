@@ -221,6 +221,12 @@ TEST_F(RunnerInRun, TheCandyBikeGathersSpeedByTimeAloneAndBringsItsRiderBack) {
   const float rate = Runner().GetCandyBikeSpeedRate();
   driver->Step();
   EXPECT_NEAR(Runner().GetCandyBikeSpeedRate() - rate, 0.2f / rate * StageClock::Get().deltaTime, 1e-5f);
+  // While a faster buff gives the speed, the bike's factor stands where it was.
+  Runner().StartSkill(SkillType::FAST_BUFF, 1);
+  const float held = Runner().GetCandyBikeSpeedRate();
+  driver->Wait(0.5f);
+  EXPECT_EQ(Runner().GetCandyBikeSpeedRate(), held);
+  Runner().StopSkill(SkillType::FAST_BUFF);
 
   Await([] { return !Runner().IsRide(); }, "the fuel to run out", 60);
   driver->Wait(3);

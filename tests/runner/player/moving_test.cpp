@@ -60,6 +60,18 @@ TEST_F(RunnerMoving, TheSwirlOfASecondLeapTakesTheRunnersAlpha) {
   }
 }
 
+TEST_F(RunnerMoving, ASpinCutShortByAWarpPutsOutItsSwirl) {
+  Start();
+  runner->Jump();
+  Run(0.35f);
+  runner->Jump();
+  Step();
+  ASSERT_TRUE(runner->IsActiveGameEffect(RunnerEffect::JUMP2));
+  runner->Warp(runner->GetX() + 100, kGround + 20, 1);
+  Run(0.5f);
+  EXPECT_FALSE(runner->IsActiveGameEffect(RunnerEffect::JUMP2));
+}
+
 TEST_F(RunnerMoving, AJumpLockRefusesTapsWhileItLasts) {
   Start();
   runner->SetJumpLock(0.2f);
@@ -143,6 +155,21 @@ TEST_F(RunnerMoving, AStopBrakesWaitsAndSwallowsTheTapThatReleasesIt) {
   runner->HitStopTrigger(0, 0.5f, 0.5f, true, "", "idle");
   Run(1.1f);
   EXPECT_EQ(runner->GetNowSpeed(), 30);
+}
+
+// Its stop cannot hold a runner that is set up anew.
+TEST_F(RunnerMoving, ARunnerSetUpAgainWhileAStopHoldsItSetsOffAfterItsOpening) {
+  Start();
+  runner->HitStopTrigger(1, 1, 0.5f, false, "", "idle");
+  Run(2);
+  ASSERT_EQ(runner->GetNowSpeed(), 0);
+  runner->Init();
+  runner->SetControllPlayer();
+  Run(1.5f);
+  runner->SetOpeningToRunStatus();
+  const float startX = runner->GetX();
+  Run(1);
+  EXPECT_NEAR(runner->GetX() - startX, 30, 1);
 }
 
 TEST_F(RunnerMoving, AWarpFliesStraightAndEndsInAHop) {

@@ -99,14 +99,18 @@ TEST_F(DriverRules, TheTeamGrantsEverythingAndPetsAtHomeOnlyTheirRescueScore) {
   EXPECT_EQ(Abilities().GetRescueScoreValue(2), 0);
 }
 
-TEST_F(DriverRules, EveryFairysAbilityCounts) {
+// The first fairy's second ability and the second fairy's first are both the source "1": of their score bonuses only
+// the larger counts. The combo time comes from the sources "0" and "2".
+TEST_F(DriverRules, FairyAbilitiesWhosePlacesAddUpAlikeShareASource) {
   run->SetAbilities();
-  const float withoutFairies = Abilities().GetScoreBonusPercent();
+  const float scoreWithoutFairies = Abilities().GetScoreBonusPercent();
+  const float comboWithoutFairies = Abilities().GetComboTimeBonusValue();
   for (const int id : {1, 2}) {
     user.guildFairyDatas.push_back(std::make_shared<GuildFairyData>(P_GuildFairy{.fairyId = id, .level = 1}));
   }
   run->SetAbilities();
-  EXPECT_NEAR(Abilities().GetScoreBonusPercent() - withoutFairies, 0.05f, 1e-5f);
+  EXPECT_NEAR(Abilities().GetScoreBonusPercent() - scoreWithoutFairies, 0.03f, 1e-5f);
+  EXPECT_NEAR(Abilities().GetComboTimeBonusValue() - comboWithoutFairies, 2, 1e-5f);
 }
 
 TEST_F(DriverRules, FieldPetsAreTheChosenOneAndThreeOthers) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "core/resources/resource_manager.h"
@@ -13,6 +16,14 @@ namespace {
 
 // A companion that is sent to this offset stops following heights.
 constexpr float kParkingOffset = 10;
+
+// Those who start in their rest animation: the companions ("NPC_3" is the crow) and the first story characters.
+constexpr std::string_view kCompanionCodes[] = {"NPC_1", "NPC_2", "NPC_4", "NPC_5", "NPC_6", "NPC_7", "NPC_8"};
+constexpr std::string_view kStoryCodes[] = {"C001_C1", "C002_C1", "C003_C1", "C004_C1", "C005_C1"};
+
+bool IsOneOf(std::string_view code, std::span<const std::string_view> codes) {
+  return std::ranges::find(codes, code) != codes.end();
+}
 
 }  // namespace
 
@@ -76,9 +87,12 @@ void Npc::LoadAni() {
   charAni->Init();
   charAni->GetNode().SetParent(resourcePivotBody);
   charAni->GetNode().ResetLocalPose();
-  if (npcType == NPC_TYPE::CROW) return;
-  StartAnimation(isCharacter ? "front_idle" : "idle", true);
-  if (!isCharacter) charAni->skelAni->onComplete.Add({this, &Self::OnCompleteAnimation});
+  if (IsOneOf(npcCode, kCompanionCodes)) {
+    StartAnimation("idle", true);
+    charAni->skelAni->onComplete.Add({this, &Self::OnCompleteAnimation});
+  } else if (IsOneOf(npcCode, kStoryCodes)) {
+    StartAnimation("front_idle", true);
+  }
 }
 
 void Npc::OnCompleteAnimation(std::string_view) {

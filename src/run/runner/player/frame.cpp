@@ -39,8 +39,6 @@ void Player::Init() {
   SetY(0);
 
   InitRideTransforms();
-  // Nothing else moves the shield, so it is placed once.
-  RenderShieldPos();
   InitEffects();
   ResetSkillDatas();
   RemoveRide(true);
@@ -55,6 +53,7 @@ void Player::Init() {
   SetShieldVisible(true);
   abilityData.Init();
   abilityData.SetPlayer(this);
+  isHitStopTrigger = isEndTriggerAnimation = false;
   baseCharCode.clear();
   InitGiantSkillEffect();
 }
@@ -86,7 +85,7 @@ void Player::ResetMotion() {
 
 void Player::ResetStatus() {
   isOpeningStatus = true;
-  isControllPlayer = isEndingStatus = isHitStopTrigger = isEndTriggerAnimation = isDieProcessing = false;
+  isControllPlayer = isEndingStatus = isDieProcessing = false;
   dieType = DIE_TYPE::NONE;
   ghostDebuffMonster = nullptr;
   shieldNum = 0;
@@ -101,11 +100,12 @@ void Player::Refresh() {
 
 void Player::Advance() {
   isScrollDamagedThisFrame = false;
-  if (IsCandyWorld()) RefreshCandyBikeSpeedRate();
   if (launcherObjectForJumping) {
     SetMoveDx(0);
     launcherObjectForJumping->MSG_SetPosX(*this);
   } else {
+    // Once a frame, and only while the bike's factor is what gives the speed.
+    if (IsCandyBikeSpeed()) RefreshCandyBikeSpeedRate();
     SetMoveDx(GetNowSpeed());
   }
   RefreshMovingDatas();
@@ -120,6 +120,7 @@ void Player::Advance() {
 }
 
 void Player::Render() {
+  RenderShieldPos();
   RenderPos();
   RefreshAnimations();
   RefreshRideTransforms();

@@ -56,6 +56,8 @@ void Player::RemoveLandingHurdle(bool isImmediatlySpeedRestore) {
   if (IsActiveGameEffect(RunnerEffect::RAINBOW_DUST)) RainbowDustEffectOff();
   if (isControllPlayer && landingHurdle->IsIceRoad()) landingHurdle->SetActionStep(Hurdle::kStepIceRoadBreaking);
   landingHurdle = nullptr;
+  // Left running, the easing onto a rainbow road would hold a runner that leaves it within half a second on the
+  // road's line in mid-air.
   rainbowLanding.Stop();
   if (isImmediatlySpeedRestore) {
     hurdleBonus = {};

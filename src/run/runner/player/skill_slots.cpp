@@ -96,6 +96,8 @@ float Player::CalculateSkillTime(SkillType type, float sec) const {
 void Player::SetSkillDuration(SkillType type, float sec) {
   if (!skills.SetDurationSec(type, sec)) return;
   const GameSkillData& slot = skills[type];
+  // The player's own runner alone: in a race the others' runners start the skills that their racers report, which
+  // would otherwise stand in the player's own row of abilities.
   const auto hud = OwnHud();
   if (!hud || !hud->charInfo) return;
   const float endTime = slot.IsUnlimited() ? StageClock::Get().time + kUnlimitedTimerSec : slot.GetEndTime();

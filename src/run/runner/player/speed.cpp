@@ -73,9 +73,18 @@ float Player::GetNowSpeed() {
   return rankedSpeed * (IsCandyWorld() ? candyBikeSpeedRate : GetHillSpeedRate());
 }
 
-float Player::GetHillSpeedRate() const {
+// The candy bike's factor gives the speed: GetNowSpeed finds none of the cases before it.
+bool Player::IsCandyBikeSpeed() const {
+  return !isOpeningStatus && !IsIceDebuff() && !IsSlowDebuff() && !IsFastBuff() && !GamePlay::IsSurvivorRedZoneMode() &&
+         IsCandyWorld();
+}
+
+float Player::GetHillSpeedRate() {
   const float now = StageClock::Get().time;
-  const float rate = hurdleBonus.At(now) + landSpeedRate.At(now);
+  const float bonus = hurdleBonus.At(now);
+  // A bonus that has faded out is gone from the moment it is read so.
+  if (hurdleBonus.fadeStartTime && bonus == 0) hurdleBonus = {};
+  const float rate = bonus + landSpeedRate.At(now);
   return IsGhostDebuff() && GamePlay::IsSpeedRunMode() ? rate / 2 : rate;
 }
 
@@ -116,8 +125,6 @@ void Player::SetSpeedStatus(SPEED_STATUS status) {
 }
 
 void Player::CheckSpeedStatus() {
-  if (hurdleBonus.At(StageClock::Get().time) == 0) hurdleBonus = {};
-
   if (!IsAir()) {
     SetSpeedStatus(SpeedStatusOfGround());
   } else if (speedStatus == SPEED_STATUS::DOWNHILL) {

@@ -36,6 +36,7 @@ Task Player::RotatingAnimationEffectProcess() {
 
 void Player::StopRotatingAnimationEffect() {
   SetRotate(0);
+  // A spin cut short by a warp or a ride never reaches its own end, and its swirl would stay on for good.
   StopGameEffect(RunnerEffect::JUMP2);
   spin.Stop();
 }

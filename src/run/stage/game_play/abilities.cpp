@@ -48,16 +48,21 @@ void AddPetsAtHome(GameAbilityData& table) {
   }
 }
 
-void AddCostumesAndFairies(GameAbilityData& table) {
-  const GameData& user = GameData::Get();
-  for (const CostumeData& costume : user.GetAllObjectsCostumeDatas()) {
+void AddCostumes(GameAbilityData& table) {
+  for (const CostumeData& costume : GameData::Get().GetAllObjectsCostumeDatas()) {
     table.SetAbility(costume.id, costume.GetAbilityKey(), costume.GetAbilityValue(), false);
   }
-  // A source counts once for a kind of bonus, so each ability of each fairy is a source of its own.
-  int fairyAbilityCount = 0;
-  for (const auto& fairy : user.guildFairyDatas) {
-    for (const AbilityData& ability : fairy->GetAbilityDatas()) {
-      table.SetAbility(std::to_string(fairyAbilityCount++), ability.key, ability.GetValue(fairy->level), false);
+}
+
+// A fairy's ability is named by the sum of the fairy's place and its own, so that two whose places add up alike
+// share a source. No two fairies of ours give the same kind of bonus.
+void AddFairies(GameAbilityData& table) {
+  const auto& fairies = GameData::Get().guildFairyDatas;
+  for (size_t fairy = 0; fairy < fairies.size(); ++fairy) {
+    const auto abilities = fairies[fairy]->GetAbilityDatas();
+    for (size_t ability = 0; ability < abilities.size(); ++ability) {
+      table.SetAbility(std::to_string(fairy + ability), abilities[ability].key,
+                       abilities[ability].GetValue(fairies[fairy]->level), true);
     }
   }
 }
@@ -101,8 +106,9 @@ void GamePlay::FillAbilityTable() {
   AddTeamMember(table, myPetData.get(), Role::Pet);
   if (!IsExperienceMode()) AddPetsAtHome(table);
   AddTeamMember(table, myCapsuleData.get(), Role::Capsule);
-  AddCostumesAndFairies(table);
+  AddCostumes(table);
   table.CalculateAllBonuses();
+  AddFairies(table);
 }
 
 void GamePlay::SetSkillCondition(float recoverValue) {
