@@ -289,7 +289,15 @@ TEST_F(BossAStage, BeatenItLeavesByThePortalAndTheRunnerReachesTheBox) {
   boss.Damage(boss.GetHealth(), -1);
   EXPECT_EQ(boss.GetStatus(), Status::CLEAR);
   EXPECT_TRUE(GamePlayData::Get().isEndSuccessed || GamePlay::Instance()->IsGameEndProcessing());
-  driver->Until([&] { return boss.GetNode().LocalScale().x == 0; }, "the boss to leave", 30);
+  bool isShrinking = false;
+  driver->Until(
+      [&] {
+        const Vec3 scale = boss.GetNode().LocalScale();
+        isShrinking = isShrinking || (scale.x > 0 && scale.x < 1 && scale.y < scale.x);
+        return scale.x == 0;
+      },
+      "the boss to leave", 30);
+  EXPECT_TRUE(isShrinking) << "it shrinks into the portal, its height faster than its width";
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
   kHudShots.Take(*driver, "boss_a_box");
