@@ -158,8 +158,11 @@ TEST_F(BossUi, TheRideSecondsTrailOnlyABigLossAndEndTheFightOnce) {
   EXPECT_EQ(Text(*gauge, "lblRideSec"), "0sec");
   gauge->StartOpening();
   driver->Wait(0.9f);
-  EXPECT_EQ(Text(*gauge, "lblRideSec"), "70sec");
+  // The count stops at its last frame's value, short of the budget; the first refresh shows the clock.
+  EXPECT_EQ(Text(*gauge, "lblRideSec"), "69sec");
   ASSERT_EQ(gauge->GetStatus(), UIRideSecGauge::STATUS_STEP::PLAY);
+  gauge->Refresh();
+  EXPECT_EQ(Text(*gauge, "lblRideSec"), "70sec");
 
   // The clock's own running: the trail keeps to the bar.
   for (int frame = 0; frame < 30; ++frame) {
