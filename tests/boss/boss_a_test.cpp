@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -143,16 +142,20 @@ TEST_F(BossAStage, TheOpeningFliesInShowsThePanelAndStartsTheFightWithBothGauges
   }
 }
 
-// A level that no boss has, from a record or an episode row, is fought at the nearest one, and the panel names that.
-TEST_F(BossAStage, ARecordOfALevelThatNoBossHasIsFoughtAndNamedAtTheNearest) {
-  for (const auto [recorded, fought] : {std::pair{9, 7}, std::pair{0, 1}}) {
-    Start({}, recorded);
-    UntilFight();
-    EXPECT_EQ(Boss()->GetBossLevel(), fought) << recorded;
-    EXPECT_EQ(Hud().bossInfo->lblBossName->Text(),
-              TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{}", fought)))
-        << recorded;
-  }
+// Turned berserk, a level-6 boss rises only to the top level, and its panel keeps the name of the level it was offered
+// at.
+TEST_F(BossAStage, TheBerserkRiseStopsAtTheTopLevelAndTheNameKeepsTheOfferedOne) {
+  Start({}, 6);
+  UntilFight();
+  BossA& boss = *Boss();
+  const std::string offered = TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_6");
+  EXPECT_EQ(boss.GetBossLevel(), 6);
+  EXPECT_EQ(Hud().bossInfo->lblBossName->Text(), offered);
+  // Clear of the time-up, whatever hits the runner takes.
+  boss.AddCurSec(300);
+  driver->Until([&] { return boss.IsBerserked() && boss.GetAction() == Action::IDLE; }, "the boss to turn berserk", 60);
+  EXPECT_EQ(boss.GetBossLevel(), BossCommon::BOSS_MAX_LEVEL);
+  EXPECT_EQ(Hud().bossInfo->lblBossName->Text(), offered);
 }
 
 // Every change of the boss's health and of the player's time, before and after the transformation.
@@ -289,7 +292,15 @@ TEST_F(BossAStage, BeatenItLeavesByThePortalAndTheRunnerReachesTheBox) {
   boss.Damage(boss.GetHealth(), -1);
   EXPECT_EQ(boss.GetStatus(), Status::CLEAR);
   EXPECT_TRUE(GamePlayData::Get().isEndSuccessed || GamePlay::Instance()->IsGameEndProcessing());
-  driver->Until([&] { return boss.GetNode().LocalScale().x == 0; }, "the boss to leave", 30);
+  bool isShrinking = false;
+  driver->Until(
+      [&] {
+        const Vec3 scale = boss.GetNode().LocalScale();
+        isShrinking = isShrinking || (scale.x > 0 && scale.x < 1 && scale.y < scale.x);
+        return scale.x == 0;
+      },
+      "the boss to leave", 30);
+  EXPECT_TRUE(isShrinking) << "it shrinks into the portal, its height faster than its width";
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
   kHudShots.Take(*driver, "boss_a_box");

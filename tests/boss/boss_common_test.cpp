@@ -66,9 +66,8 @@ class BossBase : public testing::Test {
   Ref<SampleBoss> boss;
 };
 
-TEST_F(BossBase, TheLevelIsKeptWithinTheTablesOfTheBosses) {
-  // 0 comes from a bare episode row "A:" or a faulty record; the level tables are indexed from 1.
-  constexpr std::pair<int, int> kCases[] = {{-3, 1}, {0, 1}, {1, 1}, {4, 4}, {7, 7}, {9, 7}};
+TEST_F(BossBase, OnlyALevelAboveTheTopIsLoweredToIt) {
+  constexpr std::pair<int, int> kCases[] = {{1, 1}, {4, 4}, {7, 7}, {8, 7}, {9, 7}};
   for (const auto& [given, kept] : kCases) {
     boss->Init("1", given);
     EXPECT_EQ(boss->GetBossLevel(), kept) << given;

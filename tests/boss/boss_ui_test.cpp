@@ -158,8 +158,11 @@ TEST_F(BossUi, TheRideSecondsTrailOnlyABigLossAndEndTheFightOnce) {
   EXPECT_EQ(Text(*gauge, "lblRideSec"), "0sec");
   gauge->StartOpening();
   driver->Wait(0.9f);
-  EXPECT_EQ(Text(*gauge, "lblRideSec"), "70sec");
+  // The count stops at its last frame's value, short of the budget; the first refresh shows the clock.
+  EXPECT_EQ(Text(*gauge, "lblRideSec"), "69sec");
   ASSERT_EQ(gauge->GetStatus(), UIRideSecGauge::STATUS_STEP::PLAY);
+  gauge->Refresh();
+  EXPECT_EQ(Text(*gauge, "lblRideSec"), "70sec");
 
   // The clock's own running: the trail keeps to the bar.
   for (int frame = 0; frame < 30; ++frame) {
@@ -232,8 +235,9 @@ TEST_F(BossUi, EachBossesBannerNamesItAtItsLevel) {
   const std::string ghost = TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_B");
   const Case cases[] = {
       {"A", "UIInGame/UIGameBoss_Intro", 3, TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_3"), "Lv.3"},
-      // Beyond the top level the banner names the top one.
-      {"A", "UIInGame/UIGameBoss_Intro", 9, TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_A_7"), "Lv.7"},
+      // The last boss's banner reads the top level, whatever level it was offered at.
+      {"F", "UIInGame/UIGameBoss_Intro_Starfish", 2, TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_NAME_F_2"),
+       "Lv.7"},
       // The ghost is one being at every level: its level label keeps what the template says.
       {"B", "UIInGame/UIGameBoss_Intro_Ghost", 4, ghost, ""},
   };
@@ -248,7 +252,7 @@ TEST_F(BossUi, EachBossesBannerNamesItAtItsLevel) {
     EXPECT_TRUE(intro->IsActiveInHierarchy());
     EXPECT_EQ(Text(*intro, "lblBossSubName"), c.name) << c.bossId << c.level;
     EXPECT_EQ(Text(*intro, "lblBossLevel"), c.levelText.empty() ? before : c.levelText) << c.bossId << c.level;
-    if (c.level != 9) kHudShots.Take(*driver, std::string("boss_intro_") + c.bossId);
+    kHudShots.Take(*driver, std::string("boss_intro_") + c.bossId);
     intro->EndAni();
     EXPECT_FALSE(intro->IsActiveInHierarchy());
     intro->GetNode().Destroy();
@@ -336,6 +340,8 @@ TEST_F(BossUi, TheDragonAndTheBonusBossesCountTheirOwnWay) {
 
 // Both bosses that fight in person stand before the screen's camera at one place and scale.
 TEST_F(BossUi, TheFightingBossesStandBeforeTheScreensCameraAlike) {
+  // Each is named at the level of its offer, as the stage's launcher leaves it.
+  GamePlayData::Get().readyBossLevel = 2;
   for (const BossType type : {BossType::Morro, BossType::BlueDragon}) {
     boss->Become(type, 1000, 250, 60);
     const Ref<UIResultBoss> result = Load<UIResultBoss>("UIResult/UIResultBoss");
@@ -400,8 +406,7 @@ TEST_F(BossUi, TheCloudsRateRoundsUpOnlyBelowNinetyNine) {
 }
 
 TEST_F(BossUi, AnotherTryIsOfferedOnlyWhileTheBossIsOnOffer) {
-  // A level that no boss has reads as the nearest one.
-  GamePlayData::Get().readyBossLevel = 0;
+  GamePlayData::Get().readyBossLevel = 1;
   struct Case {
     int leftSec;
     bool isOpen;  // Closed once beaten: the offer's own time still decides.

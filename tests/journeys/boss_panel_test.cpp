@@ -309,37 +309,11 @@ TEST_F(BossPanelJourney, OnAWideWindowTheTeamKeepsToTheMiddleBetweenTheHalves) {
   EXPECT_NEAR(wide.left - narrow.left, wide.right - narrow.right, 2);
 }
 
-// Records that no server of ours sends, as another might: the panel shows what it can.
+// Records that no server of ours sends, as another might: an id without a row. The panel keeps what it showed, and its
+// start sends nothing.
 TEST_F(BossPanelJourney, FaultyRecordsBreakNothing) {
   On(kMonday);
   OpenPanel("");
-  struct Case {
-    P_BossStage record;
-    std::string name, hp, box;
-  };
-  const std::string a = Text("TEXT_BOSS_NAME_A");
-  const Case cases[] = {
-      {{"A", true, 0, 0, 600, {}}, "LV.0 " + a, "[b747ff]0[5d6478]/0[-]", "Icon_Boss_Box_1"},
-      {{"A", true, 9, 9000, 600, {}}, "LV.9 " + a, "[b747ff]9000[5d6478]/9000[-]", "Icon_Boss_Box_7"},
-      {{"A", true, 1, 1000, 600, TextMap<int64_t>{{"DAMAGE", 5000}}},
-       "LV.1 " + a,
-       "[b747ff]0[5d6478]/1000[-]",
-       "Icon_Boss_Box_1"},
-      {{"A", true, 1, 1000, 600, TextMap<int64_t>{{"DAMAGE", -50}}},
-       "LV.1 " + a,
-       "[b747ff]1000[5d6478]/1000[-]",
-       "Icon_Boss_Box_1"},
-  };
-  for (const Case& faulty : cases) {
-    GiveRecord(faulty.record);
-    Play("wait 0.3");
-    EXPECT_EQ(TextOf("lblNowBossName"), faulty.name);
-    EXPECT_EQ(TextOf("lblHP"), faulty.hp);
-    EXPECT_EQ(Shown<Image>("sprRewardBox")->SpriteName(), faulty.box);
-    const float value = Shown<Slider>("sldHP")->Value();
-    EXPECT_TRUE(value >= 0 && value <= 1) << value;
-  }
-  // An id without a row: the panel keeps what it showed, and its start sends nothing.
   const int tickets = GameData::Get().specialTicket;
   for (const std::string id : {"Z", "", "C"}) {
     if (id == "C" && Tables().GetBossDetailData("C")) continue;

@@ -35,7 +35,6 @@ class BossCommon : public FieldCharacter {
   static constexpr int BOSS_ATTACK_CRASH = -5;
   static constexpr int BOSS_ATTACK_MISSILE = -2;
   static constexpr int BOSS_ATTACK_PICO = -25;
-  static constexpr int BOSS_MIN_LEVEL = 1;
   static constexpr int BOSS_MAX_LEVEL = 7;
   static constexpr int START = 0;
   static constexpr int OPEN1 = 1;
@@ -130,7 +129,7 @@ class BossCommon : public FieldCharacter {
   SKILL_TYPE GetLastSkillType() const { return lastSkillType; }
   const std::string& GetLastAnimationName() const { return lastAnimationName; }
 
-  // Kept within 1 and BOSS_MAX_LEVEL: the level tables of the bosses are indexed by it.
+  // A level above BOSS_MAX_LEVEL is lowered to it.
   void SetBossLevel(int level);
   bool IsClear() const { return bossStatus == BOSS_STATUS::CLEAR; }
   bool IsEnd() const { return bossStatus == BOSS_STATUS::CLEAR || bossStatus == BOSS_STATUS::OVER; }
@@ -236,7 +235,7 @@ class BossCommon : public FieldCharacter {
   float durationCurSec = 0;
   std::string bossCode;
   BossType bossType = BossType::None;
-  int bossLevel = BOSS_MIN_LEVEL;
+  int bossLevel = 1;
   float maxHealth = 0;
   bool isBerserked = false;
   ACTION_STEP actionStep = ACTION_STEP::NONE;

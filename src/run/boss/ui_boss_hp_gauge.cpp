@@ -96,7 +96,6 @@ Task UIBossHpGauge::StartDamageEffect(float startHp, float endHp) {
     lastBossHp = MathDatas::easeOut(elapsed, startHp, endHp - startHp, 1, kTrailSec);
     spriteBack->fillAmount = Fraction(lastBossHp, bossMaxHp);
   }
-  lastBossHp = bossHp;
   spriteBack->fillAmount = Fraction(bossHp, bossMaxHp);
 }
 

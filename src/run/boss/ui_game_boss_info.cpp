@@ -1,7 +1,6 @@
 #include "run/boss/ui_game_boss_info.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 
 #include "core/app/audio/audio_manager.h"
 #include "core/resources/text_data_manager.h"
@@ -41,11 +40,9 @@ DEFINE_COMPONENT(UIGameBossInfo) {
 void UIGameBossInfo::Init() {
   bossHpGauge->Init(BossType::Morro);
   rideSecGauge->Init(BossType::Morro);
-  // Without the clamp a level that no boss has, from a record or an episode row, would name the boss by a text
-  // that does not exist, and the panel would show the missing key; the boss fights at the nearest level.
-  const int level =
-      std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
-  lblBossName->SetText(TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", level)));
+  // Named at the level it was offered at, not at the one it rises to when berserk.
+  lblBossName->SetText(
+      TextDataManager::GetText(fmt::format("TEXT_STORY_BOSS_INGAME_NAME_A_{0}", GamePlayData::Get().readyBossLevel)));
   lblPlayerName->SetText(TextDataManager::GetText("TEXT_STORY_BOSS_INGAME_CHARNAME_A"));
   PlaceEffect(versusEffect, kVersusPlace);
   PlaceEffect(morroExplosionEffect, {});

@@ -1,6 +1,5 @@
 #include "run/boss/ui_game_boss_intro.h"
 
-#include <algorithm>
 #include <string>
 
 #include "core/app/audio/audio_manager.h"
@@ -8,7 +7,6 @@
 #include "core/web/state/game_play_data.h"
 #include "engine/base/format.h"
 #include "engine/widgets/label.h"
-#include "run/boss/boss_common.h"
 #include "run/stage/game_play.h"
 
 namespace tambrel {
@@ -17,11 +15,7 @@ namespace {
 // The last boss has no levels of its own: its banner always reads the top one.
 constexpr int kStarFishLevel = 7;
 
-// The boss fights at most at its top level and at least at its first, whatever a record or an episode row asks for:
-// without the bound the banner would name a level the boss does not fight at, with a title text that does not exist.
-int ShownLevel() {
-  return std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
-}
+int ShownLevel() { return GamePlayData::Get().readyBossLevel; }
 
 }  // namespace
 

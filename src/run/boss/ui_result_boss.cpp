@@ -1,6 +1,5 @@
 #include "run/boss/ui_result_boss.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -63,12 +62,8 @@ constexpr float kSoundDelaySec = 0.5f;
 constexpr int kGhostCoinWorth[] = {1, 10, 100, 3000};
 constexpr const char* kGhostCoinSprites[] = {"co_1_0", "co_4_0", "CO_5", "BonusStage_GoldenTicketResult"};
 
-// The level that names the boss. The boss fights at most at its top level and at least at its first, whatever a record
-// or an episode row asks for: without the bound a level that no boss has would be named with a text that does not
-// exist and a level the boss does not fight at.
-int ShownLevel() {
-  return std::clamp(GamePlayData::Get().readyBossLevel, BossCommon::BOSS_MIN_LEVEL, BossCommon::BOSS_MAX_LEVEL);
-}
+// The level that names the boss: the one it was offered at.
+int ShownLevel() { return GamePlayData::Get().readyBossLevel; }
 
 void PlayStageSound(std::string_view name) {
   if (const Ref<GamePlay> play = GamePlay::Instance()) play->audioManager->PlaySound(name);

@@ -49,8 +49,6 @@ Task UIRideSecGauge::StartOpeingProcess() {
     rideSec = count.GetLinearValue();
     ShowSeconds(std::trunc(rideSec + 0.5f));
   }
-  rideSec = lastRideSec = rideMaxSec;
-  ShowSeconds(rideMaxSec);
   status = STATUS_STEP::PLAY;
 }
 
@@ -89,7 +87,6 @@ Task UIRideSecGauge::StartHpEffect(float start, float end) {
     spriteBack->fillAmount = Fraction(lastRideSec, rideMaxSec);
   }
   spriteBack->fillAmount = pgbRideSec->Value();
-  lastRideSec = rideSec;
   isAttacked = false;
 }
 

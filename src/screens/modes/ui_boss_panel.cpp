@@ -45,8 +45,6 @@ constexpr float kHpIconGap = 15;
 constexpr char kOpenHpColor[] = "b747ff";
 constexpr char kClosedHpColor[] = "5d6478";
 constexpr char kFadedColor[] = "ffffff80";
-// The boxes of the box table and their pictures go from level 1 to 7.
-constexpr int kTopBoxLevel = 7;
 
 std::string Text(std::string_view key) { return TextDataManager::GetText(key); }
 
@@ -155,10 +153,8 @@ void UIBossPanel::RefreshNowBoss() {
     lblNowBossName->SetText(Format("LV.{0} {1}", boss.level, name));
     lblNowBossName->GetNode().SetLocalPosition(kFightNamePlace);
     objHP->SetActive(true);
-    // Without the bound a record that claims more damage than the boss has HP would show a negative HP and a bar
-    // below empty.
-    const int maxHP = std::max(boss.maxHP, 0);
-    const int leftHP = static_cast<int>(std::clamp<int64_t>(int64_t{maxHP} - boss.damagedHP, 0, maxHP));
+    const int maxHP = boss.maxHP;
+    const int leftHP = maxHP - boss.damagedHP;
     const Color color = Util::HexToColor(boss.isOpen ? kOpenHpColor : kClosedHpColor);
     if (boss.isOpen) {
       lblHP->SetText(Format("[b747ff]{0}[5d6478]/{1}[-]", leftHP, maxHP));
@@ -223,9 +219,7 @@ void UIBossPanel::RefreshReward() {
     }
     return;
   }
-  // The boxes go from level 1 to 7: without the bound a level outside them would show a box picture, a name and
-  // contents that do not exist.
-  const int level = std::clamp(boss.level, 1, kTopBoxLevel);
+  const int level = boss.level;
   const std::string sprite = Format("Icon_Boss_Box_{0}", level);
   const std::string name = TextDataManager::GetText("UI_BOSS_REWARD_BOX_NAME", level);
   if (boss.isOpen) {
@@ -248,7 +242,7 @@ void UIBossPanel::RefreshReward() {
 
 void UIBossPanel::OnClickRewardInfo() {
   if (!bossData) return;
-  UIPopupProbabilityInfo::Instance()->Open("BOSS", std::clamp(bossData->level, 1, kTopBoxLevel));
+  UIPopupProbabilityInfo::Instance()->Open("BOSS", bossData->level);
 }
 
 // ---- The start

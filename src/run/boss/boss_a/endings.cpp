@@ -181,7 +181,7 @@ Task BossA::DieProcess() {
 
   StartMoving(ACTION_STEP::END, baseDx - 23, baseDy + 12, 0.5f, 0);
   GameTimeObject shrink;
-  for (shrink.StartTime(0.5f); !shrink.IsEndTime(); co_await NextFrame()) {
+  for (shrink.StartTime(0.5f, 1); !shrink.IsEndTime(); co_await NextFrame()) {
     const float x = 1 - shrink.GetEaseInValue(1);
     const float y = 1 - shrink.GetEaseOutValue(1);
     GetNode().SetLocalScale(x, y, 1);

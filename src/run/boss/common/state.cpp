@@ -101,9 +101,7 @@ void BossCommon::LoadPortalEffects() {
 }
 
 void BossCommon::SetBossLevel(int level) {
-  // The bosses index their level tables by it: without the lower bound a level of 0, which comes from the server or a
-  // bare episode row "A:", would read before their first row.
-  bossLevel = std::clamp(level, BOSS_MIN_LEVEL, BOSS_MAX_LEVEL);
+  bossLevel = std::min(level, BOSS_MAX_LEVEL);
   SetBossData();
 }
 
