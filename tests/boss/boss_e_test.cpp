@@ -498,7 +498,7 @@ TEST_F(BossEStage, AfterHalfAMinuteTheFightPhasePowersTheGreatShotAndTheIceFormF
 }
 
 // A killing hit in the change, the great shot above all, ends the fight only once the change is over. A dragon at
-// the top level changes past its tables' end, and reads them at their top.
+// the top level changes past its tables' end, and reads them at their top. Beaten, it shrinks away, its height first.
 TEST_F(BossEStage, AKillByTheGreatShotWaitsForTheChangeToEnd) {
   Start();
   UntilFight();
@@ -516,7 +516,15 @@ TEST_F(BossEStage, AKillByTheGreatShotWaitsForTheChangeToEnd) {
   driver->Until([&] { return boss.GetStatus() == Status::CLEAR; }, "the defeat", 10);
   EXPECT_FALSE(Runner().IsBossHeld());
   EXPECT_EQ(GameData::Get().missionDatas["STE_FIGHTPHASE"], 0);
-  driver->Until([&] { return boss.GetNode().LocalScale().x == 0; }, "the dragon to leave", 30);
+  bool isShrinking = false;
+  driver->Until(
+      [&] {
+        const Vec3 scale = boss.GetNode().LocalScale();
+        isShrinking = isShrinking || (scale.x > 0 && scale.x < 1 && scale.y < scale.x);
+        return scale.x == 0;
+      },
+      "the dragon to leave", 30);
+  EXPECT_TRUE(isShrinking) << "it shrinks away, its height faster than its width";
   kHudShots.Take(*driver, "boss_e_clear");
 }
 

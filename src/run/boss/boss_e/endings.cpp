@@ -130,7 +130,7 @@ Task BossE::DieProcess() {
 
   StartMoving(ACTION_STEP::END, baseDx - 27, baseDy + 12, 0.5f, 0);
   GameTimeObject shrink;
-  for (shrink.StartTime(0.45f); !shrink.IsEndTime(); co_await NextFrame()) {
+  for (shrink.StartTime(0.45f, 1); !shrink.IsEndTime(); co_await NextFrame()) {
     GetNode().SetLocalScale(1 - shrink.GetEaseInValue(1), 1 - shrink.GetEaseOutValue(1), 1);
   }
   GetNode().SetLocalScale(0, 0, 0);
