@@ -361,6 +361,20 @@ TEST_F(Gauges, TheRelayNoticeGoesAheadOfTheQueueAndStartsTheRelay) {
   EXPECT_FALSE(Shows("lblItemInfo"));
 }
 
+// A relay character that cannot run is still announced, greyed; nobody takes over and the run is lost.
+TEST_F(Gauges, ALockedRelayCharactersNoticeEndsTheRun) {
+  StartWithHud({.relay = "C002"});
+  GameData::Get().GetCharacterData("C002")->isOpen = false;
+  Runner().StartDie(Player::DIE_TYPE::FALL);
+  Play("until uiface");
+  EXPECT_EQ(Text("lblItemInfo_sec"), "Lv.0 Marlo");
+  EXPECT_FALSE(Stage().IsGameEndProcessing());
+  driver->Wait(1.2f);
+  EXPECT_TRUE(Stage().IsGameEndProcessing());
+  EXPECT_EQ(Stage().relayCount, 0);
+  EXPECT_TRUE(Runner().IsDying());
+}
+
 // A pet's points stand further right than an item's amount. Only an item's notice places the second label, so the
 // relay's notice right after them finds it there, and the next item puts it back.
 TEST_F(Gauges, TheSecondLabelMovesOnlyForAnItem) {

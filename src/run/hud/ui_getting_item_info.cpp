@@ -42,6 +42,9 @@ constexpr float kFarAmountX = 180;
 // A player's picture sits a little below where an item's icon plays.
 constexpr float kDeathFaceY = -1.1f;
 
+// After a relay notice that nobody answers.
+constexpr float kLostRunDelaySec = 0.5f;
+
 Player& Runner() { return GamePlay::Instance()->LocalRunner(); }
 
 // No character takes over, so the player is out of the race.
@@ -53,10 +56,13 @@ void GiveUpRelay() {
 }
 
 void StartRelay() {
-  if (GamePlay::Instance()->IsCanRelayRun()) {
+  GamePlay& play = *GamePlay::Instance();
+  if (play.IsCanRelayRun()) {
     Runner().StartRelayRun();
-  } else if (GamePlay::Instance()->relayCount == 0) {
+  } else if (play.relayCount == 0) {
     GiveUpRelay();
+    // The runner that fell is still waiting on this notice, and nobody takes over.
+    play.StartGameEnd(false, kLostRunDelaySec);
   }
 }
 

@@ -91,14 +91,19 @@ TEST_F(RunnerHurt, TheRelayCharacterTakesOverOnce) {
   EXPECT_EQ(play->relayCount, 1);
 }
 
-TEST_F(RunnerHurt, ALockedRelayCharacterMeansAnOrdinaryDeath) {
+// The fall is announced as a relay; with nobody to take over, the runner stays where it fell and the run is lost.
+TEST_F(RunnerHurt, ALockedRelayCharacterLosesTheRunAtTheFall) {
   Start(Pit());
   OfferRelay();
   GameData::Get().GetCharacterData("C002")->isOpen = false;
   ASSERT_TRUE(RunToDeath());
+  EXPECT_TRUE(play->IsGameEndProcessing());
+  const float fallenY = runner->GetY();
   Run(2.1f);
-  EXPECT_LT(runner->GetY(), -100);
+  EXPECT_TRUE(runner->IsDying());
+  EXPECT_EQ(runner->GetY(), fallenY);
   EXPECT_EQ(play->relayCount, 0);
+  EXPECT_TRUE(HitLog().starts_with("@DIE@0"));
 }
 
 TEST_F(RunnerHurt, AResurrectionReportOfAnUnknownKindIsDropped) {

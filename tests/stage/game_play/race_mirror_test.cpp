@@ -20,6 +20,7 @@
 #include "run/runner/shadow.h"
 #include "run/runner/skill_type.h"
 #include "run/stage/game_camera_manager.h"
+#include "run/stage/map_data_manager.h"
 #include "screens/championship/ui_match_loading.h"
 #include "socket/socket_manager.h"
 #include "support/run_fixture.h"
@@ -115,6 +116,18 @@ TEST_F(RaceMirrorTest, AReportThatIsNotAllNumbersOrNamesNoRideIsDropped) {
   Stage().RefreshPlayerJump("stranger", x, 0, 1, 30);
   GamePlayData::Get().readyMultiPlayerCodeIndexes.Add("ghost", 2);
   Stage().RefreshPlayerJump("ghost", x, 0, 1, 30);
+}
+
+// A member's candy world is that member's own: the local stage keeps its map.
+TEST_F(RaceMirrorTest, AMembersCandyBikeLeavesTheLocalMapAsItIs) {
+  StartWithRacers("", {5});
+  Player& racer = Racer(1);
+  const int mapEnd = MapDataManager::Instance()->GetMapEndIndexX();
+  Stage().RefreshPlayerRide(kOthers[0], racer.GetX(), racer.GetY(), "R008_C1");
+  ASSERT_TRUE(racer.IsCandyWorld());
+  EXPECT_EQ(MapDataManager::Instance()->GetMapEndIndexX(), mapEnd);
+  racer.StopSkill(SkillType::CANDYWORLD);
+  EXPECT_EQ(MapDataManager::Instance()->GetMapEndIndexX(), mapEnd);
 }
 
 TEST_F(RaceMirrorTest, AMembersDebuffRunsOnItsCopyAndItsEndLiftsTheGhostDebuffOnly) {

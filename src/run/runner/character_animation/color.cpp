@@ -23,7 +23,7 @@ Color Faded(float value) { return {value, value, value, value}; }
 }  // namespace
 
 void CharacterAnimation::OnDisable() {
-  // A pooled object must not come back as it was when its effect was cut short.
+  // Hiding ends the effect's task, and a pooled object would come back red, faded or see-through.
   if (isTinting || isGhosting) ResetColorEffects();
 }
 
@@ -40,6 +40,7 @@ void CharacterAnimation::ResetColorEffects() {
   RemoveColor();
   colorEffect.Stop();
   isTinting = false;
+  // A ghosting cut short would leave the body see-through until some later one ran to its end.
   if (isGhosting) EndGhosting();
 }
 

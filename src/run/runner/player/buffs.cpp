@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "run/hud/hud_parts.h"
 #include "run/hud/ui_game_combo.h"
 #include "run/hud/ui_game_play_common.h"
 #include "run/objects/monster.h"
@@ -54,9 +55,7 @@ void Player::StopItemSkills() {
   using enum SkillType;
   StopSkills({MAGNET, MONSTERGRADECHANGE, OBJECTGRADECHANGE, COMBOFEVER, SCOREBONUS, COINBONUS, WINGSTARGRADECHANGE,
               STARGRADECHANGE, RINGGRADECHANGE, ABSOLUTEBUBBLE, ITEMBUBBLE, CANDYCHANGE});
-  // There is one combo, and it is the controlled runner's.
-  if (!isControllPlayer) return;
-  if (const auto hud = OwnHud()) {
+  if (const auto hud = CommonHud()) {
     for (const Ref<UIGameCombo>& combo : hud->combos) combo->ComboUIOff();
   }
   Monster::ComboReset();

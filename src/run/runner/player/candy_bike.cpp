@@ -27,6 +27,8 @@ constexpr float kGroundGain = 0.2f;
 void Player::EnterCandyWorld(float sec) {
   StartSkill(SkillType::CANDYWORLD, sec);
   candyBikeSpeedRate = 1;
+  // The map lays the bike run ahead of the local runner, whoever asks: a member's candy bike would put 1600 columns of
+  // candy world into the local player's stage, and cut them again as it ends.
   if (isControllPlayer) MapDataManager::Instance()->InsertBikeGameMapData(true);
   if (const auto hud = OwnHud()) hud->StartCandyWorld(sec);
   Stop_TimeSkillPointProcess();

@@ -36,6 +36,12 @@ bool TakeBossPenalty(BossCommon& boss) {
   }
 }
 
+Task DieEffectProcess(Ref<GameCameraManager> camera) {
+  camera->ShowDieEffect();
+  co_await StageSeconds(kDieEffectSec);
+  camera->HideDieEffect();
+}
+
 std::shared_ptr<ChampionshipPartyPlayerData> OwnRaceRecord() {
   return GameData::Get().championshipPartyPlayerDatas.ValueOr(WebServer::Instance()->UserID());
 }
@@ -51,7 +57,7 @@ void Player::StartDie(DIE_TYPE type) {
   }
   if (type == DIE_TYPE::NONE) return;
   isDieProcessing = true;
-  if (IsGhostDebuff()) StopSkill(SkillType::GHOST_DEBUFF);
+  StopSkill(SkillType::GHOST_DEBUFF);
 
   if (GamePlayData::Get().isBossPlay && !GamePlayData::Get().isBonusPlay) {
     LoseRun();
@@ -108,6 +114,11 @@ void Player::DieOutOfView() {
     PlaySound_DAMAGE();
   } else if (dieType == DIE_TYPE::FALL && IsRelayDue()) {
     AnnounceRelay();
+    // With nobody to take over, the fall is the end: the banner's end closes the run.
+    if (!GamePlay::Instance()->IsCanRelayRun()) {
+      StartTask(DieEffectProcess(GamePlay::Instance()->cameraManager));
+      if (isControllPlayer) ControllPlayerDie();
+    }
   } else {
     StartDieProcess();
   }
@@ -135,9 +146,7 @@ Task Player::DieProcess() {
   const Ref<GameCameraManager> camera = GamePlay::Instance()->cameraManager;
   if (isControllPlayer) {
     ControllPlayerDie();
-    camera->ShowDieEffect();
-    co_await StageSeconds(kDieEffectSec);
-    camera->HideDieEffect();
+    co_await DieEffectProcess(camera);
   }
   camera->SetFixPosY(false, 0);
   co_await DieArc();

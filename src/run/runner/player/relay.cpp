@@ -68,20 +68,23 @@ void Player::ChangeRelayCharAni() {
   ChangeCharAniObject(relayLoadedAni);
 }
 
-// A relay character that cannot run is not announced: nothing would follow the banner.
+// The banner is shown even when the relay character cannot run; its end then decides.
 bool Player::IsRelayDue() const {
   const GamePlay& play = *GamePlay::Instance();
-  return play.isUseRelayRun && play.IsCanRelayRun() && OwnsSeveralCharacters();
+  return play.isUseRelayRun && GamePlay::IsChampionShip() && play.relayCount == 0 && OwnsSeveralCharacters();
 }
 
 // The banner starts the relay run when it ends.
 void Player::AnnounceRelay() {
-  GamePlay::Instance()->GuildBuffAbilityChar(false);
+  GamePlay& play = *GamePlay::Instance();
+  play.GuildBuffAbilityChar(false);
   if (const auto scoreInfo = HudPart(&UIGamePlayCommon::scoreInfo)) scoreInfo->StartGuildBuffCharSubtract();
   if (const auto banners = HudPart(&UIGamePlayCommon::gettingItemInfo)) {
     banners->StartDisplayRelay();
-  } else {
+  } else if (play.IsCanRelayRun()) {
     StartRelayRun();
+  } else {
+    LoseRun();
   }
 }
 

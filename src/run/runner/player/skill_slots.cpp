@@ -161,11 +161,6 @@ void Player::StopSkills(std::initializer_list<SkillType> types) {
 
 void Player::OnSkillStopped(SkillType type) {
   switch (type) {
-    case SkillType::MAGNET:
-    case SkillType::RIDEMAGNET:
-      // The two share one effect.
-      if (IsMagnet() && !IsGiant()) StartGameEffect(RunnerEffect::MAGNET);
-      break;
     case SkillType::RIDE:
       RemoveRide(true);
       if (IsShield()) StartGameEffect(RunnerEffect::SHIELD_1);
