@@ -269,8 +269,8 @@ TEST_F(Cube, AtItsLargestItShowsWholeAtEveryWidthOfTheView) {
   }
 }
 
-// A bump on a block of the cube's colour sends its content into the cube, which takes half a point 0.27 s later; a
-// block of the other colour pays the runner, and the ruby flies to the panel's counter.
+// A bump on a block of the cube's colour sends its content into the cube, which takes half a point 0.27 s later, and
+// only once; a block of the other colour pays the runner, and the ruby flies to the panel's counter.
 TEST_F(Cube, BlocksOfItsColourFeedItAndTheOthersPayTheRunner) {
   StartStage(
       Course(4000, "BLOCK INOBJECT=RUBY BLOCKCOLOR=O CRASHABLE=N", "BLOCK INOBJECT=RUBY BLOCKCOLOR=G CRASHABLE=N"));
@@ -309,6 +309,10 @@ TEST_F(Cube, BlocksOfItsColourFeedItAndTheOthersPayTheRunner) {
   EXPECT_NEAR(Now() - launched, BossDItem::kFlightSec, 2.5f / 60);
   EXPECT_EQ(boss.GetBossItemCount(BossD::kCountRuby), 0);
   driver->Until([&] { return flying() == 0; }, "the heal item to go", 1);
+  // Emptied, it feeds the cube no more.
+  own->BlockHitAniToUp();
+  driver->Wait(1);
+  EXPECT_EQ(fraction(), 0.5f);
 
   const std::string otherColor = BossD::Shared().cubeColor == "O" ? "G" : "O";
   Ref<Hurdle> other;

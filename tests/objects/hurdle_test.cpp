@@ -223,6 +223,16 @@ TEST_F(HurdleTest, CandyAndBubblesScoreInsteadOfHurting) {
   EXPECT_FALSE(Place("FB", 100, 20)->IsBubbleChanged());
 }
 
+// Caught during its warning, a ball from behind stays a bubble.
+TEST_F(HurdleTest, ABallFromBehindCaughtInABubbleStaysOne) {
+  const Ref<Hurdle> ball = Place("RFB", 0, 20);
+  ASSERT_TRUE(RunUntil([&] { return ball->GetActionStep() == 2; }));
+  ball->BubbleChange(false);
+  Run(1.5f);
+  EXPECT_TRUE(ball->IsBubbleChanged());
+  EXPECT_FALSE(ball->GetNode().FindDescendant("body")->IsActiveSelf());
+}
+
 TEST_F(HurdleTest, AFallingRunnerLandsOnEachPlatformsTop) {
   struct Case {
     const char* code;
@@ -301,6 +311,11 @@ TEST_F(HurdleTest, AThrownStakeBecomesAStepUntilItIsBroken) {
   const MapDataManager& map = *MapDataManager::Instance();
   Run(0.5f);
   EXPECT_FLOAT_EQ(stake->GetY(), kGround);
+  EXPECT_FLOAT_EQ(map.GetLandingPosY(stake->GetX() + 2), kGround + 3.2f);
+  // Turned to candy, it is ready again, and lands where it lies without raising the land a second time.
+  stake->CandyChange();
+  Run(0.1f);
+  EXPECT_EQ(stake->GetActionStep(), 3);
   EXPECT_FLOAT_EQ(map.GetLandingPosY(stake->GetX() + 2), kGround + 3.2f);
   stake->Die();
   EXPECT_FLOAT_EQ(map.GetLandingPosY(stake->GetX() + 2), kGround);

@@ -307,7 +307,10 @@ TEST_F(Items, TheRainbowRoadGrowsWithTheRunnerAndIsCapped) {
 
 TEST_F(Items, APortalTakesTheRunnerAndPutsItsBodyBackAsItWas) {
   const auto portal = Templates::Instantiate<GamePortalEffect>("Object/GamePortalEffect");
-  const Ref<Skeleton> body = runner->charAni->GetNowSkelAni();
+  // Both callers stand the runner facing the player first; the portal flashes that front view.
+  runner->StartAnimation("front_idle", true, 1);
+  const Ref<Skeleton> body = runner->charAni->skelAni_Front;
+  ASSERT_TRUE(body);
   portal->Init(runner, GamePortalEffect::kStartPortal);
   portal->StartPortalEffectProcess();
   Run(1);
@@ -315,9 +318,10 @@ TEST_F(Items, APortalTakesTheRunnerAndPutsItsBodyBackAsItWas) {
   EXPECT_NEAR(body->shaderValues.GetFloat("_Alpha"), 0.53f, 0.05f);
   Run(0.5f);
   EXPECT_FALSE(runner->IsActiveSelf());
+  EXPECT_FALSE(body->IsActiveSelf());
   Run(6.5f);
-  EXPECT_TRUE(body->IsActiveSelf());
   EXPECT_EQ(body->shaderValues.GetFloat("_Alpha"), 1);
+  EXPECT_EQ(body->shaderValues.GetFloat("_WhiteRate"), 0);
 }
 
 }  // namespace

@@ -43,29 +43,34 @@ void GamePortalEffect::Init(int labelIndex, int stage, int runnerIndex, Ref<Play
                             Ref<Pet> pet, Ref<Capsule> capsule) {
   index = labelIndex;
   startStage = stage;
+  targetPlayer = player;
   playerIndex = runnerIndex;
-  effectType = kStartPortal;
+  charAniRenderers.clear();
+  if (player && player->charAni) AddBody(player->charAni->skelAni_Front);
+  if (pet && pet->charAni) AddBody(pet->charAni->skelAni);
   capsuleCharAni = capsule ? capsule->charAni : nullptr;
-  FindBodies(player, ride, pet, capsule);
+  if (capsuleCharAni) AddBody(capsuleCharAni->skelAni);
+  // A ride split around its rider fades in every part.
+  if (ride && ride->charAni && ride->charAni->skelAni) {
+    for (const Ref<Renderer>& part : ride->charAni->skelAni->Parts()) charAniRenderers.push_back(part);
+  }
+  effectType = kStartPortal;
 }
 
 void GamePortalEffect::Init(Ref<Player> player, int type) {
-  effectType = type;
-  FindBodies(player, player->GetRide(), player->GetPet(), player->GetCapsule());
-}
-
-void GamePortalEffect::FindBodies(Ref<Player> player, Ref<Ride> ride, Ref<Pet> pet, Ref<Capsule> capsule) {
   targetPlayer = player;
   charAniRenderers.clear();
-  if (player && player->charAni) AddBody(player->charAni->GetNowSkelAni());
-  if (ride && ride->charAni) AddBody(ride->charAni->skelAni);
-  if (pet && pet->charAni) AddBody(pet->charAni->skelAni);
-  if (capsule && capsule->charAni) AddBody(capsule->charAni->skelAni);
+  if (player->charAni) AddBody(player->charAni->skelAni_Front);
+  if (const Ref<Ride> ride = player->GetRide(); ride && ride->charAni) AddBody(ride->charAni->skelAni);
+  if (const Ref<Pet> pet = player->GetPet(); pet && pet->charAni) AddBody(pet->charAni->skelAni);
+  if (const Ref<Capsule> capsule = player->GetCapsule(); capsule && capsule->charAni) {
+    AddBody(capsule->charAni->skelAni);
+  }
+  effectType = type;
 }
 
 void GamePortalEffect::AddBody(Ref<Skeleton> skeleton) {
-  if (!skeleton) return;
-  for (const Ref<Renderer>& part : skeleton->Parts()) charAniRenderers.push_back(part);
+  if (skeleton) charAniRenderers.push_back(skeleton);
 }
 
 void GamePortalEffect::StartPortalEffectProcess() {

@@ -38,7 +38,6 @@ class GamePortalEffect final : public Component {
   Ref<Animator> portalEff;
 
  private:
-  void FindBodies(Ref<Player> player, Ref<Ride> ride, Ref<Pet> pet, Ref<Capsule> capsule);
   void AddBody(Ref<Skeleton> skeleton);
   void SetBodyValue(std::string_view name, float value);
   void ResetBodyValues();

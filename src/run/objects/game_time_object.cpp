@@ -18,6 +18,8 @@ void GameTimeObject::StartTime(float seconds, float totalMovingValue, float from
 }
 
 Task GameTimeObject::StartTimeCoroutine(float seconds, float totalMovingValue, float fromValue) {
+  // On the stage clock, which its start is read from: a span begun there and read on the real clock would end at
+  // no sensible time.
   StartTime(seconds, totalMovingValue, fromValue);
   co_await Until([this] { return IsEndTime(); });
 }

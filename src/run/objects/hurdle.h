@@ -261,7 +261,9 @@ class Hurdle final : public FieldObject {
   void SetHurdleObjY(float y);
   Node& LookNode(Look look) const { return *hurdleObjectSources.at(static_cast<size_t>(look)); }
   void HideLooks();
+  // A decoration of these kinds is see-through.
   void ShowAnimated();
+  void PlayAnimatedLook();
   void SetAniScale(Vec3 scale);
 
   std::string uniqueCode;
@@ -289,7 +291,7 @@ class Hurdle final : public FieldObject {
   void StartEffectAt(EffectKind kind, Vec2 offset = {}) const;
   void AttachEffect(EffectKind kind);
   void RecycleAttachedEffects();
-  void AttachGlassEffect(EffectKind kind, Vec2 offset);
+  void AttachGlassEffect(EffectKind kind);
   void ClearGlassEffect();
   void RestartOwnEffect(size_t index);
 

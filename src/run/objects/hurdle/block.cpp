@@ -60,7 +60,7 @@ void Hurdle::SetBlockTile() {
   const int style = theme == 15 ? 1 : theme == 12 ? 2 : 3;
   if (block.isCrashAble) {
     sprBlockMain->SetSprite(style == 1 ? "block_T_1" : "block_T_0");
-    AttachGlassEffect(EffectKind::GLASSTILEEFFECT_BLOCK, kBlockMiddle);
+    AttachGlassEffect(EffectKind::GLASSTILEEFFECT_BLOCK);
   } else {
     sprBlockMain->SetSprite(std::string("block_") + SpriteLetterOf(block.color) + '_' + std::to_string(style));
   }

@@ -90,6 +90,7 @@ void Hurdle::AquireBlockInSideItem() {
   if (block.inObject == ItemType::NONE) return;
   // That content is the boss's: see BossHealBlock.
   if (GameObjectManager::Instance()->GetBoss() && block.color == BossD::Shared().cubeColor) return;
+  // A magnet has already let the content out: a second release would pay for one coin twice.
   if (!block.isAquireInside) ReleaseContent({{"AQUIRETIMER", "0.1"}, {"APPEAR", "BLOCK"}}, false);
   SetBlockInObjectStepTwo();
 }
@@ -113,6 +114,8 @@ void Hurdle::BossHealBlock() {
   const Ref<BossCommon> boss = field.GetBoss();
   block.targetBoss = boss && boss->GetBossType() == BossType::Cube ? boss : nullptr;
   if (!block.targetBoss || block.targetBoss->GetStartTime() < 1) return;
+  // An emptied block has fed the cube already; another heal would be one that nothing brought, since an empty item
+  // flies unseen.
   if (block.inObject == ItemType::NONE || block.color != BossD::Shared().cubeColor) return;
   const auto item = field.SetNewBossDItem(GetX() + kInsidePos.x, GetY() + kInsidePos.y, 0, block.inObject);
   if (item) item->StartBossAttackProcess();

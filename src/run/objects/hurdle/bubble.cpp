@@ -92,6 +92,7 @@ void Hurdle::BubbleChange(bool gold) {
 }
 
 void Hurdle::BecomeBubble() {
+  // A ball from behind would otherwise come out of its bubble at the end of its warning, and vanish in mid-air.
   reverseFlight.Stop();
   HideLooks();
   hitbox.SetBoxRange(-2, 2, 2, -2);

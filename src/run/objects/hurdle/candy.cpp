@@ -35,7 +35,6 @@ void Hurdle::CandyChange() {
     SetStakeAniName();
     SetGraphicObject();
   } else if (IsBallHurdle() && hurdleType != TYPE::CANDYBALL) {
-    reverseFlight.Stop();
     hurdleType = TYPE::CANDYBALL;
     scorePoint = CANDYBALLSCORE;
     SetGraphicObject();

@@ -41,14 +41,13 @@ void Hurdle::SetUpCloud() {
 
 void Hurdle::ShowCloud() {
   ShowAnimated();
-  if (!optionIsJustDeco) AttachGlassEffect(EffectKind::HURDLE_CLOUD, {0, -2});
+  if (!optionIsJustDeco) AttachGlassEffect(EffectKind::HURDLE_CLOUD);
 }
 
 void Hurdle::SetLaunchedMultiPlayer(Player& remote) {
   cloud.isMultiPlayHurdle = true;
   launchedPlayer = remote;
   sprHurdleMain->color.a = kMirroredAlpha;
-  ClearGlassEffect();
   StartLauncherMoving();
   actionStep = kCarrying;
 }

@@ -54,6 +54,7 @@ void Hurdle::StartLauncherMoving() {
     isMovingObject = true;
     SetMoveDx(path.driftSpeed);
     const float runnerSpeed = GamePlay::Instance()->LocalRunner().GetNowSpeed();
+    // A runner that stands still would give the leg no end, and the cloud no height.
     const float seconds = (path.driftTarget.x - GetX()) / (runnerSpeed > 0 ? runnerSpeed : path.driftSpeed);
     path.leg = {GetPosVec(), path.driftTarget, seconds, StageClock::Get().time + seconds};
   } else {

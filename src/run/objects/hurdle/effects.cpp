@@ -41,9 +41,9 @@ void Hurdle::RecycleAttachedEffects() {
   globalEffects.clear();
 }
 
-void Hurdle::AttachGlassEffect(EffectKind kind, Vec2 offset) {
+void Hurdle::AttachGlassEffect(EffectKind kind) {
   if (!HasRichEffects()) return;
-  glassEffect = GameGlobalEffectManager::Instance()->StartEffect(kind, offset.x, offset.y, kAttachedSec, effectBody);
+  glassEffect = GameGlobalEffectManager::Instance()->StartEffect(kind, 0, 0, kAttachedSec, effectBody);
 }
 
 void Hurdle::ClearGlassEffect() {

@@ -22,7 +22,7 @@ void Hurdle::SetUpIceRoad() {
 void Hurdle::ShowIceRoad() {
   LookNode(Look::Common).SetActive(true);
   sprHurdleMain->Play(animatingName + "_1");
-  AttachGlassEffect(EffectKind::GLASSTILEEFFECT_ICEROAD, Vec2(GetWidth(), optionLandingHeight) / 2.0f);
+  AttachGlassEffect(EffectKind::GLASSTILEEFFECT_ICEROAD);
 }
 
 void Hurdle::RefreshIceRoad(Player& runner) {

@@ -26,7 +26,7 @@ void Hurdle::RefreshPong(Player& runner) {
     SetAniScale(aniScale + kScalePerFrame);
   } else if (actionStep == kShrinking) {
     if (aniScale.x <= 1) actionStep = kSettled;
-    SetAniScale(glm::max(aniScale - kScalePerFrame, 1.0f));
+    SetAniScale(aniScale - kScalePerFrame);
   }
 }
 

@@ -43,7 +43,8 @@ void Hurdle::RefreshReverseBall(Player& runner) {
 Task Hurdle::ReverseFireballSpeedProcess(float alertTime) {
   co_await StageSeconds(alertTime);
   actionStep = kChasing;
-  ShowBall();
+  // One that has turned to candy meanwhile keeps that look.
+  if (hurdleType != TYPE::CANDYBALL) ShowBall();
   for (const float endTime = StageClock::Get().time + kFlightSec; StageClock::Get().time < endTime;) {
     SetMoveDx((GamePlay::Instance()->LocalRunner().GetNowSpeed() - kUsualSpeed) * 2 + optionDx);
     co_await NextFrame();

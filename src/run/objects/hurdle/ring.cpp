@@ -90,6 +90,7 @@ void Hurdle::CheckRingGrade(const Player& runner) {
   } else if (!isCheckChangeGrade) {
     const GameAbilityData& ability = runner.abilityData;
     const float chance = std::max(ability.GetPurpleRingChangePercent(), ability.GetPurpleObjcetChangePercent());
+    // The draw can be 0, and a runner with no chance at all would see one ring in a hundred turn purple.
     if (chance > 0 && chance >= DrawPercent()) RaiseRingGrade(kPurpleGrade);
   }
   isCheckChangeGrade = true;

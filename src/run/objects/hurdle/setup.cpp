@@ -129,9 +129,13 @@ void Hurdle::HideLooks() {
 }
 
 void Hurdle::ShowAnimated() {
+  PlayAnimatedLook();
+  if (optionIsJustDeco) sprHurdleMain->color.a = kDecoAlpha;
+}
+
+void Hurdle::PlayAnimatedLook() {
   LookNode(Look::Common).SetActive(true);
   sprHurdleMain->Play(animatingName);
-  if (optionIsJustDeco) sprHurdleMain->color.a = kDecoAlpha;
 }
 
 void Hurdle::SetHurdleObjY(float y) { hurdleObject->SetLocalPosition(0, y); }

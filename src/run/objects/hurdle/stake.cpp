@@ -48,7 +48,7 @@ void Hurdle::SetStakeAniName() {
 }
 
 void Hurdle::ShowStake() {
-  ShowAnimated();
+  PlayAnimatedLook();
   sprHurdleMain->GetNode().SetLocalZ(OptionIs(options, "DIR", "U") ? 0 : 2);
   if (!IsThrownStake() && OptionIs(options, "DIR", "D")) LookNode(Look::Common).SetLocalScale(1, -1);
 }
@@ -69,7 +69,8 @@ void Hurdle::RefreshStake(Player& runner) {
 }
 
 void Hurdle::LandStake(float landY) {
-  // One that turns to candy after it has landed comes here again, and stays where it is.
+  // One that turns to candy after it has landed comes here again, and stays where it is: raising the land under it
+  // a second time would leave a step that nothing stands on.
   if (!isAddStack) {
     isAddStack = true;
     for (const int column : {GetIndexX(), GetIndexX() + 1}) MapDataManager::Instance()->AddStackNum(column, kStackRows);
