@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/component.h"
 #include "engine/scene/world.h"
 #include "run/stage/stage_clock.h"
 
 namespace tambrel {
 namespace {
+
+class Waiter final : public Component {
+  COMPONENT(Waiter, Component);
+};
+
+DEFINE_COMPONENT(Waiter) {}
 
 class GameTimeObjectTest : public testing::Test {
  protected:
@@ -48,6 +55,19 @@ TEST_F(GameTimeObjectTest, OnlyRealTimePassesWhileTheStageStands) {
   world.Run(1.1f);
   EXPECT_FALSE(timer.IsEndTime());
   EXPECT_TRUE(realTimer.IsEndTime());
+}
+
+// A record last read on the real clock still waits out a span on the stage clock, which the span's start is read from.
+TEST_F(GameTimeObjectTest, AWaitedSpanKeepsToTheStageClockWhateverTheRecordReadBefore) {
+  timer.StartTime(1, 0, 0, true);
+  now = 100;
+  const Ref<Waiter> waiter = Node::Create("waiter")->AddComponent<Waiter>();
+  const TaskHandle wait = waiter->StartTask(timer.StartTimeCoroutine(2));
+  world.Run(0.1f);
+  EXPECT_TRUE(wait.IsRunning());
+  now = 102;
+  world.Run(0.1f);
+  EXPECT_FALSE(wait.IsRunning());
 }
 
 }  // namespace
