@@ -55,10 +55,9 @@ void Ride::LoadAnimation() {
   specialEffect = ChooseSpecialEffect();
 }
 
-// A frame later, when whoever placed the ride has had the chance to lock or mount it.
+// A frame later, when whoever placed the ride has had the chance to lock it.
 Task Ride::CheckLoadCompleted() {
   co_await NextFrame();
-  if (isRide) co_return;
   StartAnimation("idle", true);
   charAni->ResetColorEffects();
   SetAngleResourcePivotBody(0);
