@@ -173,7 +173,7 @@ void Pet::StayInside() {
   if (!rescue.leg.IsEndTime()) return;
 
   const Ref<Pet> companion = rescue.runner->GetPet();
-  const bool isSameKind = companion && KindNumberOf(companion->petCode) == KindNumberOf(petCode);
+  const bool isSameKind = companion && companion->petCode.substr(0, 4) == petCode.substr(0, 4);
   if (isSameKind && GamePlay::Instance()->GetMyPetData()) companion->StartPetSkill();
   EndRescue();
 }
