@@ -50,9 +50,7 @@ void Pet::MoveIntoHouse() {
 }
 
 void Pet::StopHouseEffect() {
-  const Ref<GameGlobalEffect> house = std::exchange(houseEffect, {});
-  // The pool takes back a house that is left behind, and may have put it up for another pet since.
-  if (house && house->GetX() == GetX()) house->StopEffect();
+  if (const Ref<GameGlobalEffect> house = std::exchange(houseEffect, {})) house->StopEffect();
 }
 
 void Pet::WaitInHouse(Ref<Player> player) {

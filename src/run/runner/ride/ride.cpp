@@ -42,7 +42,8 @@ void Ride::Init(const std::string& costumeCode) {
   if (!charAni) return;
   charAni->InitColorData();
   charAni->SetAlphaColor(1, false);
-  // Its last rider may have left it poisoned.
+  // A rider that lost it while poisoned left it in the poison skin, since the poison's end reaches only the ride that
+  // is ridden then; the pool would hand it out so.
   HidePosion();
   loading.Restart(CheckLoadCompleted());
 }
