@@ -247,6 +247,25 @@ TEST_F(RunnerInRun, TwoTimedRideEffectsEachEndOnTime) {
   EXPECT_FALSE(ride.IsActiveGameEffect(RideEffect::DRAGON_FIRE));
 }
 
+// As when a relay runner takes over within a stretch that the guide trail marks.
+TEST_F(RunnerInRun, ATrailChosenWhileTheGuideTrailShowsIsTheOnlyOneLeftAfterIt) {
+  Start({.course = "0 |" + Plain(240) + "|"});
+  Player& runner = Runner();
+  const auto shownTrails = [&] {
+    int count = 0;
+    runner.GetNode().Walk(Search::IncludeInactive,
+                          [&](Node& node) { count += node.Name() == "TrailEffect" && node.IsActiveInHierarchy(); });
+    return count;
+  };
+  ASSERT_EQ(shownTrails(), 1);
+  runner.StartGuideTarilEffect();
+  EXPECT_EQ(shownTrails(), 0);
+  runner.SetRareTrailEffect();
+  runner.EndGuideTarilEffect();
+  driver->Wait(0.1f);
+  EXPECT_EQ(shownTrails(), 1);
+}
+
 TEST_F(RunnerInRun, TheCandyBikeGathersSpeedByTimeAloneAndBringsItsRiderBack) {
   Mount("R008");
   EXPECT_TRUE(Runner().IsCandyWorld());
