@@ -7,6 +7,7 @@
 #include "run/objects/monster.h"
 #include "run/runner/capsule.h"
 #include "run/runner/pet.h"
+#include "run/stage/game_effect.h"
 #include "run/stage/game_object_manager.h"
 #include "support/run_fixture.h"
 
@@ -183,6 +184,35 @@ TEST_F(CompanionTest, EachCapsuleHasItsSkill) {
   pet->StartRelicSkill();
   EXPECT_EQ(Counters().capSkillCount, 8) << "a boomerang that does not fit is not counted";
   driver->Wait(3);
+}
+
+// Hiding ends the tasks that would have put an effect out, so being shown again must not bring it back.
+TEST_F(CompanionTest, ACompanionOrCapsuleShownAgainBringsBackNoEffectThatWasCutShort) {
+  StartOnPlain({.pet = "P001", .capsule = "K002"});
+  const Ref<Pet> pet = Runner().GetPet();
+  const auto isOn = [](Component& owner, const char* effect) {
+    return owner.GetNode().FindDescendant(effect)->IsActiveSelf();
+  };
+  const auto litEffects = [](Component& owner) {
+    const auto effects = owner.GetNode().GetComponentsInChildren<GameEffect>();
+    return std::ranges::count_if(effects, [](const Ref<GameEffect>& effect) { return effect->IsAvtivated(); });
+  };
+
+  pet->StartPetSkill();
+  Pod().StartEffect_Get(true);
+  Pod().AddEnergy(-1);
+  ASSERT_TRUE(isOn(*pet, "effSkill"));
+  ASSERT_GT(litEffects(Pod()), 0);
+  pet->SetActive(false);
+  Pod().SetActive(false);
+  driver->Wait(1.5f);
+
+  pet->Show();
+  Pod().Show();
+  EXPECT_FALSE(isOn(*pet, "effSkill"));
+  EXPECT_TRUE(isOn(*pet, "effSummon"));
+  driver->Wait(1.5f);
+  EXPECT_EQ(litEffects(Pod()), 0) << "the summoning lasts a second";
 }
 
 TEST_F(CompanionTest, SavedPetsComeOutInTurnWithGiftsAndOneBringsTheScroll) {

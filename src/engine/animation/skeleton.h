@@ -65,6 +65,8 @@ class Skeleton final : public Renderer {
   void SetTrackTime(float seconds);
 
   bool HasSkin(std::string_view name) const;
+  // Empty for the rig's first skin, until one is set.
+  const std::string& CurrentSkin() const { return skin; }
   // An unknown name does nothing and is reported as missing.
   void SetSkin(std::string_view name);
 

@@ -72,6 +72,8 @@ class Capsule final : public FieldCharacter {
 
   // --- following ---
   void ResetPlace();
+  // From where it is now.
+  void SetTargetY(float targetY);
   void FollowHeight();
   Task ChampMultiSlideProcess();
 
@@ -79,6 +81,13 @@ class Capsule final : public FieldCharacter {
   Vec2 offset{};
   // Its height without the bobbing.
   float nowY = 0;
+  // It runs until TOTAL_MOVE_SEC after its start, on the stage clock.
+  struct HeightMove {
+    float from = 0;
+    float to = 0;
+    float startTime = -1;
+  };
+  HeightMove heightMove;
   GameTimeObject movingXTimeObject;
 
   // --- energy ---
@@ -96,6 +105,7 @@ class Capsule final : public FieldCharacter {
   // --- saved_pets ---
   Task RestorePetsProcess();
   Task CloseCapProcess();
+  Task StopGetEffectProcess();
 
   std::vector<std::string> savedPetCodes;
   TaskSlot release{this};

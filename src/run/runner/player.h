@@ -938,6 +938,7 @@ class Player final : public FieldCharacter {
   // --- dust ---
   enum class RunType { Run, Slide1, Slide2, Other };
   void KickUpGround();
+  void MarkSmallistFrame();
   void InitRunEffect();
   void SetRunEffect(RunType runType);
   void HideRunEffects();
@@ -947,7 +948,9 @@ class Player final : public FieldCharacter {
   std::vector<Ref<Node>> runEffect;
   std::optional<RunType> lastRunType;
   float lastRunPhase = 0;
-  float lastSlidePuffTime = 0;
+  // Set on a frame that comes at least 0.017 s after the last one so set; a slide puffs its dust on the frame after.
+  bool isSmallistFrame = false;
+  float time_Last = 0;
   TaskSlot runDustCycle{this};
 
   // --- animation ---

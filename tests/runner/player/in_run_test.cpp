@@ -10,6 +10,8 @@
 #include "run/objects/bullet.h"
 #include "run/objects/item.h"
 #include "run/objects/monster.h"
+#include "run/runner/character_animation/character_animation.h"
+#include "run/runner/ride.h"
 #include "run/stage/game_camera_manager.h"
 #include "run/stage/game_object_manager.h"
 #include "run/stage/stage_clock.h"
@@ -213,6 +215,55 @@ TEST_F(RunnerInRun, AFlyingRideRisesUnderTheFingerAndHasItsPower) {
     Release();
     EXPECT_NEAR(Height(), 0, 0.001f);
   }
+}
+
+// The poison wears off on the rider's ride only, and the pool hands out a left ride again for its own costume.
+TEST_F(RunnerInRun, ARideLeftWhilePoisonedLiesInTheFieldUnpoisonedWhenTheStageUsesItAgain) {
+  Mount("R001");
+  const Ref<Ride> ride = Runner().GetRide();
+  const auto skin = [&] { return ride->charAni->GetNowSkelAni()->CurrentSkin(); };
+  Runner().StartSkill(SkillType::POISON_DEBUFF, 5);
+  ASSERT_EQ(skin(), "poison");
+  Runner().RemoveRideSkills();
+  Runner().RemoveRide(false);
+  driver->Wait(Ride::kVanishSec + 0.1f);
+  ASSERT_FALSE(ride->IsActiveSelf());
+
+  ride->SetActive(true);
+  ride->Init(ride->GetRideCode());
+  EXPECT_NE(skin(), "poison");
+}
+
+TEST_F(RunnerInRun, TwoTimedRideEffectsEachEndOnTime) {
+  Mount("R001");
+  Ride& ride = *Runner().GetRide();
+  ride.StartRideEffect(RideEffect::GLIDE_HIT, 1);
+  driver->Wait(0.5f);
+  ride.StartRideEffect(RideEffect::DRAGON_FIRE, 1);
+  driver->Wait(0.6f);
+  EXPECT_FALSE(ride.IsActiveGameEffect(RideEffect::GLIDE_HIT));
+  EXPECT_TRUE(ride.IsActiveGameEffect(RideEffect::DRAGON_FIRE));
+  driver->Wait(0.5f);
+  EXPECT_FALSE(ride.IsActiveGameEffect(RideEffect::DRAGON_FIRE));
+}
+
+// As when a relay runner takes over within a stretch that the guide trail marks.
+TEST_F(RunnerInRun, ATrailChosenWhileTheGuideTrailShowsIsTheOnlyOneLeftAfterIt) {
+  Start({.course = "0 |" + Plain(240) + "|"});
+  Player& runner = Runner();
+  const auto shownTrails = [&] {
+    int count = 0;
+    runner.GetNode().Walk(Search::IncludeInactive,
+                          [&](Node& node) { count += node.Name() == "TrailEffect" && node.IsActiveInHierarchy(); });
+    return count;
+  };
+  ASSERT_EQ(shownTrails(), 1);
+  runner.StartGuideTarilEffect();
+  EXPECT_EQ(shownTrails(), 0);
+  runner.SetRareTrailEffect();
+  runner.EndGuideTarilEffect();
+  driver->Wait(0.1f);
+  EXPECT_EQ(shownTrails(), 1);
 }
 
 TEST_F(RunnerInRun, TheCandyBikeGathersSpeedByTimeAloneAndBringsItsRiderBack) {

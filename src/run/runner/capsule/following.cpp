@@ -17,8 +17,9 @@ namespace {
 constexpr float kBehind = -6.5f;
 constexpr float kBehindOnStartLine = -3;
 constexpr float kAboveGround = 4.3f;
-// The share of the way to its height that each frame covers: 0.12 s of a move of 0.65 s.
-constexpr float kApproachRate = 0.12f / 0.65f;
+constexpr float TOTAL_MOVE_SEC = 0.65f;
+// A move to a new height starts this far in, so that each frame covers 0.12 / 0.65 of the way.
+constexpr float kMoveLeadSec = 0.12f;
 // Four radians a second, in degrees.
 constexpr float kWaveSpeed = 229.18312f;
 constexpr float kWaveHeight = 0.15f;
@@ -38,13 +39,20 @@ void Capsule::Refresh() {
   RenderPos();
 }
 
+void Capsule::SetTargetY(float targetY) {
+  heightMove = {.from = GetY(), .to = targetY, .startTime = StageClock::Get().time - kMoveLeadSec};
+}
+
 void Capsule::FollowHeight() {
+  const float now = StageClock::Get().time;
   const float aboveGround = MapDataManager::Instance()->GetLandingPosY(GetX()) + kAboveGround;
-  const float target = std::max(aboveGround, owner->GetY() + offset.y);
-  // It stays where it is while ground and runner are both far below the stage.
-  const bool hasTarget = aboveGround > 0 || target > aboveGround;
-  if (hasTarget) nowY = std::lerp(GetY(), target, kApproachRate);
-  SetY(nowY + MathDatas::Sin(StageClock::Get().time * kWaveSpeed) * kWaveHeight);
+  if (aboveGround > 0 && aboveGround != GetY()) SetTargetY(aboveGround);
+  if (const float besideOwner = owner->GetY() + offset.y; aboveGround < besideOwner) SetTargetY(besideOwner);
+  if (now <= heightMove.startTime + TOTAL_MOVE_SEC) {
+    const float rate = std::clamp((now - heightMove.startTime) / TOTAL_MOVE_SEC, 0.0f, 1.0f);
+    nowY = std::lerp(heightMove.from, heightMove.to, rate);
+  }
+  SetY(nowY + MathDatas::Sin(now * kWaveSpeed) * kWaveHeight);
 }
 
 void Capsule::StartChampMultiEffect() { StartTask(ChampMultiSlideProcess()); }

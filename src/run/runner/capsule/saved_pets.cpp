@@ -1,5 +1,6 @@
 // The pets in a capsule: taking them in, and letting them out again.
 
+#include "core/app/game_options.h"
 #include "run/runner/capsule.h"
 #include "run/runner/character_animation/character_animation.h"
 #include "run/runner/pet.h"
@@ -52,7 +53,16 @@ Task Capsule::CloseCapProcess() {
 }
 
 void Capsule::StartEffect_Get(bool isVisible) {
-  isVisible ? PlayEffect(Effect::Get) : EffectSlot(Effect::Get).StopEffect();
+  if (GameOptions::GetGamePerformanceLevel() == GameOptions::GAME_PERFORMANCE_LOW) return;
+  GameEffect& effect = EffectSlot(Effect::Get);
+  isVisible ? effect.StartEffect() : effect.StopEffect();
+  // Each call ends it a second later, whatever a later call did meanwhile.
+  StartTask(StopGetEffectProcess());
+}
+
+Task Capsule::StopGetEffectProcess() {
+  co_await StageSeconds(1);
+  EffectSlot(Effect::Get).StopEffect();
 }
 
 }  // namespace tambrel

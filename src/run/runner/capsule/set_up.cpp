@@ -40,7 +40,7 @@ void Capsule::ChangeCharAniObject(Ref<CharacterAnimation> animation) {
 }
 
 void Capsule::Show() {
-  // Those that were cut short as it was hidden.
+  // Hiding it ended the tasks that would have put out the effects then running, which would stay on for good.
   for (const Ref<GameEffect>& effect : gameEffects) effect->StopEffect();
   SetActive(true);
   PlayEffect(Effect::Summon);

@@ -50,9 +50,7 @@ void Pet::MoveIntoHouse() {
 }
 
 void Pet::StopHouseEffect() {
-  const Ref<GameGlobalEffect> house = std::exchange(houseEffect, {});
-  // The pool takes back a house that is left behind, and may have put it up for another pet since.
-  if (house && house->GetX() == GetX()) house->StopEffect();
+  if (const Ref<GameGlobalEffect> house = std::exchange(houseEffect, {})) house->StopEffect();
 }
 
 void Pet::WaitInHouse(Ref<Player> player) {
@@ -173,7 +171,7 @@ void Pet::StayInside() {
   if (!rescue.leg.IsEndTime()) return;
 
   const Ref<Pet> companion = rescue.runner->GetPet();
-  const bool isSameKind = companion && KindNumberOf(companion->petCode) == KindNumberOf(petCode);
+  const bool isSameKind = companion && companion->petCode.substr(0, 4) == petCode.substr(0, 4);
   if (isSameKind && GamePlay::Instance()->GetMyPetData()) companion->StartPetSkill();
   EndRescue();
 }

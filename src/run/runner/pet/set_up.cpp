@@ -102,7 +102,7 @@ void Pet::RestartEffect(GameEffect& effect) {
 }
 
 void Pet::Show() {
-  // Or the last skill's burst would go off again.
+  // The last skill's burst is still switched on, and would go off again as the pet is shown.
   effSkill->StopEffect();
   SetActive(true);
   RestartEffect(*effSummon);

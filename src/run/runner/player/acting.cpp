@@ -30,8 +30,8 @@ void Player::StartAnimationProcess(std::string startAni, std::string endAni, boo
   if (!charAni) return;
   if (isScaling && startAni == "front_emotion_curious") {
     emoticon.Restart(StartEmotionCuriousProcess());
-  } else {
-    HideEmoticon();
+  } else if (emoticonAni) {
+    emoticonAni->SetActive(false);
   }
   acting.Restart(TextBoxAniProcess(std::move(startAni), std::move(endAni), isScaling));
 }

@@ -74,6 +74,7 @@ void Player::RefreshAnimations() {
   } else if (IsJustFall()) {
     DropDownAnimation();
   }
+  MarkSmallistFrame();
   RefreshTilt();
 }
 

@@ -37,10 +37,8 @@ void Player::KickUpGround() {
     GameGlobalEffectManager::Instance()->StartEffect(kind, GetX() + offsetX, GetY() + offsetY, 1);
   };
 
-  if (const float now = StageClock::Get().time; aniStatus == STATUS::SLIDE) {
-    if (now - lastSlidePuffTime < kSlidePuffIntervalSec) return;
-    lastSlidePuffTime = now;
-    kickUp(isLeafy ? EffectKind::SLIDE_LEAF : EffectKind::SLIDE_DUST, 1.5f, -0.5f);
+  if (aniStatus == STATUS::SLIDE) {
+    if (isSmallistFrame) kickUp(isLeafy ? EffectKind::SLIDE_LEAF : EffectKind::SLIDE_DUST, 1.5f, -0.5f);
   } else if (aniStatus == STATUS::RUN) {
     const float phase = std::fmod(charAni->GetAniTime(), kRunCycleSec);
     const auto isCrossed = [&](float mark) { return lastRunPhase < mark && phase >= mark; };
@@ -51,9 +49,14 @@ void Player::KickUpGround() {
   }
 }
 
+void Player::MarkSmallistFrame() {
+  const float now = StageClock::Get().time;
+  isSmallistFrame = now - time_Last >= kSlidePuffIntervalSec;
+  if (isSmallistFrame) time_Last = now;
+}
+
 void Player::InitRunEffect() {
   runDustCycle.Stop();
-  lastRunType.reset();
   for (const Ref<Node>& dust : std::exchange(runEffect, {})) dust->Destroy();
   for (const auto& [charCode, path] : kOwnDust) {
     if (charCode != GetCharAniName()) continue;
@@ -70,7 +73,9 @@ void Player::HideRunEffects() {
 }
 
 void Player::SetRunEffect(RunType runType) {
-  if (runEffect.empty() || isRide || runType == lastRunType) return;
+  if (runEffect.empty()) return;
+  if (isRide) return runEffect[0]->SetActive(false);
+  if (runType == lastRunType) return;
   lastRunType = runType;
   HideRunEffects();
   if (runType == RunType::Run && baseCharCode == "C006") {

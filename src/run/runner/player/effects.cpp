@@ -30,8 +30,9 @@ void Player::StartGameEffect(RunnerEffect effect) {
   if (IsShown(effect)) EffectSlot(effect).StartEffect();
 }
 
-// Whatever the level, which the player may have lowered since the start.
-void Player::StopGameEffect(RunnerEffect effect) { EffectSlot(effect).StopEffect(); }
+void Player::StopGameEffect(RunnerEffect effect) {
+  if (IsShown(effect)) EffectSlot(effect).StopEffect();
+}
 
 bool Player::IsActiveGameEffect(RunnerEffect effect) const {
   return IsShown(effect) && EffectSlot(effect).IsAvtivated();

@@ -20,29 +20,24 @@ constexpr float kMountSec = 0.12f;
 }  // namespace
 
 void Player::SetRide(Ref<Ride> newRide) {
-  std::string move = IsAir() ? "fall" : "run";
-  if (isRide) {
-    if (ride->charAni) move = ride->charAni->GetLastAnimationName();
+  // The new ride takes up the old one's move; the old one stays behind, still taken.
+  if (isRide && ride) {
+    newRide->SetOwner(this);
+    if (ride->charAni) newRide->StartAnimation(ride->charAni->GetLastAnimationName(), true);
     RemoveRideSkills();
   }
 
   ride = newRide;
-  isRide = true;
   baseRideCode = ride->GetRideCode().substr(0, 4);
-  mountTime = StageClock::Get().time;
-  mountedFrom = Vec2(ride->GetPosVec());
   CountRide();
+  isRide = true;
   SetShieldVisible(false);
   ControllMarkPosChange(true);
+  mountTime = StageClock::Get().time;
+  mountedFrom = Vec2(ride->GetPosVec());
   ride->SetOwner(this);
   SetMarginRide(baseRideCode);
   SetRideSkills();
-
-  if (IsFlyable()) {
-    const bool breathesFire = ride->GetRideType() == Ride::RideType::R005 && GamePlayData::Get().IsNormalPlay();
-    move = breathesFire ? "charge" : "run";
-  }
-  StartAnimation(move, true);
   AnnounceMount();
 }
 
@@ -57,6 +52,10 @@ void Player::AnnounceMount() {
   PlaySound_RIDE();
   if (IsMagnet()) PlaceMagnetEffect(true);
   if (const auto hud = OwnHud(); hud && hud->charInfo) hud->charInfo->SetRideMode(true);
+  if (IsFlyable()) {
+    const bool breathesFire = ride->GetRideType() == Ride::RideType::R005 && GamePlayData::Get().IsNormalPlay();
+    StartAnimation(breathesFire ? "charge" : "run", true);
+  }
   if (IsGiant() && GameOptions::GetGamePerformanceLevel() == GameOptions::GAME_PERFORMANCE_HIGH) StartGiantFlash();
 
   // The candy bike takes its rider out of the others' sight.

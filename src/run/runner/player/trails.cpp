@@ -21,6 +21,8 @@ void Player::SetRareTrailEffect() {
   if (!charAni || !(isControllPlayer || GameData::Get().IsTestPlay() || GamePlay::IsEpisodeMode())) return;
   InitRunEffect();
   RecycleGiantPuff();
+  // The costume trail goes, and not whatever shows now: were that the guide trail, the costume trail that the guide
+  // remembered would come back beside the new one at the guide's end, and stay for good.
   if (trailEffect) trailEffect->SetActive(false);
   if (costumeTrail) costumeTrail->Destroy();
   trailEffect = costumeTrail = {};

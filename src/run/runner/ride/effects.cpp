@@ -49,6 +49,8 @@ bool Ride::IsActiveGameEffect(RideEffect effect) const {
   return slot && slot->IsAvtivated();
 }
 
+// Each slot keeps its own end: with one timer for all, a second effect started within the first one's time (a glide
+// hit and a boss's fire breath) would leave the first switched on for good.
 void Ride::StartRideEffect(RideEffect effect, float duringSec, float scale) {
   const auto slot = EffectSlot(effect);
   if (!slot) return;

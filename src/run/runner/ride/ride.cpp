@@ -42,7 +42,8 @@ void Ride::Init(const std::string& costumeCode) {
   if (!charAni) return;
   charAni->InitColorData();
   charAni->SetAlphaColor(1, false);
-  // Its last rider may have left it poisoned.
+  // A rider that lost it while poisoned left it in the poison skin, since the poison's end reaches only the ride that
+  // is ridden then; the pool would hand it out so.
   HidePosion();
   loading.Restart(CheckLoadCompleted());
 }
@@ -55,10 +56,9 @@ void Ride::LoadAnimation() {
   specialEffect = ChooseSpecialEffect();
 }
 
-// A frame later, when whoever placed the ride has had the chance to lock or mount it.
+// A frame later, when whoever placed the ride has had the chance to lock it.
 Task Ride::CheckLoadCompleted() {
   co_await NextFrame();
-  if (isRide) co_return;
   StartAnimation("idle", true);
   charAni->ResetColorEffects();
   SetAngleResourcePivotBody(0);
