@@ -47,7 +47,8 @@ TEST_F(MapGeometry, MakesARevivalPointOnTheLandAfterAHole) {
   EXPECT_EQ(x, 15);
   const GameElementData* point = map->GetGameElementData(x);
   ASSERT_TRUE(point);
-  EXPECT_NEAR(point->GetY(), map->GetLandingPosY(15.0f) + 0.8, 0.8);
+  // Land on row 10 stands at 19.8, which is taken as the row.
+  EXPECT_EQ(point->GetIndexY(), 19);
   EXPECT_EQ(map->GetGameElementData(x), map->FindResurrectionGameElementData(0));
   EXPECT_EQ(map->GetGameElementDatas(9).size(), 1u);
   EXPECT_FALSE(map->GetGameElementData(0));

@@ -51,6 +51,8 @@ TEST_F(MapInserts, ABikeRunIsFlatAndFilledAfterAnEmptyLead) {
   EXPECT_EQ(counts["S_5"], 3 * stretches);
   EXPECT_EQ(counts["CANDYFUEL"], stretches);
   EXPECT_GT(counts["SL_1"], 600);
+  // The platforms of the last block reach on over the map that the run pushed back.
+  EXPECT_GT(CountElements(1708, 1712)["SL_1"], 0);
   for (int index = 108; index <= 1707; ++index) {
     for (const GameElementData& element : map->GetGameElementDatas(index)) {
       if (element.elementCode != "CANDYSTK" || element.indexY == 3) continue;

@@ -161,7 +161,7 @@ void MapDataManager::InsertSublandDatas(int indexX, int indexY) {
     if (isSkipped) continue;
     for (int piece = 0; piece < kPlatformPeriod; ++piece) {
       const int column = indexX + piece * kBlockTiles;
-      if (column >= startBikeMapIndex + MAXIMUM_BIKEMAP_LENGTH * kBlockTiles) break;
+      if (IsOutOfMapIndex(column)) break;
       GameElementData platform("SL_1", column, indexY + height, "THM#998");
       LinkHurdle(platform, gameElementDatas, column);
       gameElementDatas[column].push_back(std::move(platform));

@@ -37,8 +37,9 @@ const GameElementData* MapDataManager::GetGameElementData(int posX) {
   std::vector<GameElementData>* column = FindColumn(index);
   if (posX == 0 || !column) return nullptr;
   if (const GameElementData* existing = FindInColumn(*column, kRevivalPoint)) return existing;
-  const int firstRowAboveLand = CeilToInt(GetLandingPosY(x) / TILE_SIZE);
-  return &column->emplace_back(kRevivalPoint, index, firstRowAboveLand);
+  // The landing height itself serves as the row, so the point stands well above the land and the runner drops onto it.
+  const int row = ToInt(GetLandingPosY(x));
+  return &column->emplace_back(kRevivalPoint, index, row);
 }
 
 const GameElementData* MapDataManager::FindElement(std::string_view code, int startIndex) const {

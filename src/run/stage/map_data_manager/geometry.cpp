@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kBossFFloorRow = -39;
 // Enough for the widest opening, the dragon's time-up from 32 columns behind the runner to 48 ahead, in whole pieces.
+// Forty would forget the first columns of such an opening, and a forgotten one holds the runner up over the hole.
 constexpr size_t kRememberedHoles = 96;
 // Landing heights up to this one mean that there is no land.
 constexpr float kNoLand = -1;
@@ -101,7 +102,8 @@ bool MapDataManager::IsCorrectLanding(float posX, float posLastX, float posY, fl
   const float front = GetLandingPosY(indexX, 0);
   const float endOfLandBefore = GetLandingPosY(indexX - 1, 1.59f);
   if (std::abs(endOfLandBefore - front) <= TILE_SIZE) return true;
-  // What drops straight down has no side to hit.
+  // What drops straight down has no side to hit. Its path has no slope to carry back: the division would make the
+  // carried height endless, and the drop onto the top of a step would count as striking its side.
   if (posLastX == posX) return posLastY > posY;
 
   const float slope = (posLastY - posY) / (posLastX - posX);
