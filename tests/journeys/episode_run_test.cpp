@@ -1,10 +1,12 @@
 // Episode stages on drawn courses: the mission panel over the run, and the result that the local server's answer
 // brings, with its replay.
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 
 #include "core/app/game_options.h"
 #include "core/app/scene_manager.h"
@@ -16,7 +18,9 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/panel.h"
 #include "engine/widgets/picture_widget.h"
+#include "engine/widgets/texture_image.h"
 #include "journeys/mode_run_journey.h"
 #include "run/hud/results/ui_result_episode.h"
 #include "run/hud/ui_game_play_base.h"
@@ -269,6 +273,62 @@ void ExpectGuidesWhole(TextScriptData::Type layout, const std::string& what) {
   }
 }
 
+// A rectangle of a node's own space, in the world.
+Rect InWorld(const Node& node, const Rect& area) {
+  return {Vec2(node.LocalToWorld(Vec3(area.min, 0))), Vec2(node.LocalToWorld(Vec3(area.max, 0)))};
+}
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const Vec2 size = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+  return size.x * size.y;
+}
+
+// In the wide window and in the two windows each guide is drawn whole, on the screen and inside the window that shows
+// it, and a guide who says the first line has no more than half of what it draws behind that line's bubble. What its
+// camera sees of it is laid on the picture of its window, where the bubbles stand.
+void ExpectGuidesDrawnWhole(const TextScriptData& first, const std::string& what) {
+  if (first.type == TextScriptData::Type::C) return;
+  const bool isTwoWindows = first.type == TextScriptData::Type::B;
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  const UIDialoguePanel& panel = *dialogue->dialoguePanel;
+  const Ref<Camera> camera = dialogue->dialogueCams.at(isTwoWindows ? 1 : 0);
+  const Ref<TextureImage> picture = isTwoWindows ? panel.dialogueTextureSecond : panel.dialogueTexture;
+  const Ref<Panel> frame = isTwoWindows ? panel.dialogueTexturePanelSecond : panel.dialogueTexturePanel;
+  const std::optional<Rect> shown = DrawnArea(picture->GetNode());
+  ASSERT_TRUE(shown) << what;
+  const Rect window = InWorld(frame->GetNode(), frame->ClipRect());
+  const auto onScreen = [&](Vec2 corner) {
+    const Vec3 screen = dialogue->mainCam->WorldToViewport(Vec3(corner, 0));
+    return screen.x >= 0 && screen.x <= 1 && screen.y >= 0 && screen.y <= 1;
+  };
+  int guides = 0;
+  for (const Ref<UIPreviewDialogue>& slot : dialogue->uiPreview) {
+    if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC") || !slot->GetCharAni()) continue;
+    const std::optional<Rect> drawn = DrawnArea(slot->GetCharAni()->GetNode());
+    ASSERT_TRUE(drawn) << what << " " << slot->id;
+    const float z = slot->GetNode().WorldPosition().z;
+    const auto seen = [&](Vec2 corner) {
+      return shown->min + Vec2(camera->WorldToViewport(Vec3(corner, z))) * shown->Size();
+    };
+    const Rect guide{seen(drawn->min), seen(drawn->max)};
+    ++guides;
+    const std::string where = what + " " + slot->id + " drawn from " +
+                              fmt::format("({}, {}) to ({}, {})", guide.min.x, guide.min.y, guide.max.x, guide.max.y);
+    EXPECT_TRUE(window.Contains(guide.min) && window.Contains(guide.max))
+        << where << ", outside its window "
+        << fmt::format("({}, {}) to ({}, {})", window.min.x, window.min.y, window.max.x, window.max.y);
+    EXPECT_TRUE(onScreen(guide.min) && onScreen(guide.max)) << where << ", off the screen";
+    if (first.textChar != slot->id) continue;
+    for (const Ref<Node>& box : FindVisible("dialogueBox/body/sprBox")) {
+      const std::optional<Rect> bubble = DrawnArea(*box);
+      if (!bubble) continue;
+      EXPECT_LT(OverlapArea(guide, *bubble), 0.5f * guide.Width() * guide.Height()) << where << ", behind its bubble";
+    }
+  }
+  const auto isGuide = [](const TextCharInfo& who) { return who.id.starts_with("NPC"); };
+  if (std::ranges::any_of(first.chars | std::views::take(2), isGuide)) EXPECT_GT(guides, 0) << what;
+}
+
 // A dialogue over the run, its first line on screen.
 bool IsDialogueOnScreen() {
   const Ref<DialogueManager> dialogue = DialogueManager::Instance();
@@ -277,15 +337,15 @@ bool IsDialogueOnScreen() {
 }
 
 // The start dialogue of each layout opens over the waiting runner: B's two windows, C's small one, D's wide one and
-// A's, with the second world's guide.
+// A's, and A's and B's with the second world's guide.
 TEST_F(EpisodeRun, EachLayoutOfStartDialogueOpensOverTheWaitingRunner) {
   Launch();
   AccountPreset story;
-  story.Set("story=2_1_2");
+  story.Set("story=2_1_3");
   driver->FurnishAccount(story);
   SignIn();
   UseShotLanguage();
-  for (const char* id : {"1_1_4", "1_2_3", "1_2_1", "2_1_1"}) {
+  for (const char* id : {"1_1_4", "1_2_3", "1_2_1", "2_1_1", "2_1_3"}) {
     const EpisodeStageDetailData& row = *Tables().GetEpisodeStageData(id);
     GameData::Get().lastPlayedEpisodeDataStartScriptID = row.scriptStartgame;
     GameData::Get().lastPlayedEpisodeDataEndScriptID.clear();
@@ -295,7 +355,7 @@ TEST_F(EpisodeRun, EachLayoutOfStartDialogueOpensOverTheWaitingRunner) {
     EXPECT_TRUE(Stage().LocalRunner().IsOpeningStatus()) << id;
     const TextScriptData first = Tables().GetTextScriptDatas(row.scriptStartgame).at(0);
     EXPECT_EQ(DialogueManager::Instance()->GetTextScriptType(), first.type) << id;
-    ExpectGuidesWhole(first.type, id);
+    ExpectGuidesDrawnWhole(first, id);
     Shot(std::string("episode_start_dialogue_") + id);
     driver->Tap("btnSkip");
     driver->Until([] { return !DialogueManager::Instance()->IsDialoguing(); }, "the dialogue to close");
