@@ -19,8 +19,10 @@ namespace tambrel {
 
 namespace {
 
-// A pet is lifted to the others' eye level. The guides all share one rig, which floats about its middle; the template
-// says how far below its place it hangs.
+// A pet is lifted to the others' eye level. A guide hangs below its place in the wide window, by the template's
+// measure, and no guide is lifted: higher up, a guide in the window's upper places would leave the window or stand
+// behind its own speech box, and its drawing cannot hang lower of itself, since the tutorial popup and the episode
+// result stand the same guides on their places.
 constexpr float kPetHeight = 3.5f;
 constexpr float kSpeakerZ = -1;
 

@@ -99,9 +99,9 @@ TEST_F(DriverRules, TheTeamGrantsEverythingAndPetsAtHomeOnlyTheirRescueScore) {
   EXPECT_EQ(Abilities().GetRescueScoreValue(2), 0);
 }
 
-// The first fairy's second ability and the second fairy's first are both the source "1": of their score bonuses only
-// the larger counts. The combo time comes from the sources "0" and "2".
-TEST_F(DriverRules, FairyAbilitiesWhosePlacesAddUpAlikeShareASource) {
+// The first fairy's second ability and the second fairy's first are both score bonuses, and both count, as does the
+// combo time of the others.
+TEST_F(DriverRules, EveryFairysAbilityCounts) {
   run->SetAbilities();
   const float scoreWithoutFairies = Abilities().GetScoreBonusPercent();
   const float comboWithoutFairies = Abilities().GetComboTimeBonusValue();
@@ -109,7 +109,7 @@ TEST_F(DriverRules, FairyAbilitiesWhosePlacesAddUpAlikeShareASource) {
     user.guildFairyDatas.push_back(std::make_shared<GuildFairyData>(P_GuildFairy{.fairyId = id, .level = 1}));
   }
   run->SetAbilities();
-  EXPECT_NEAR(Abilities().GetScoreBonusPercent() - scoreWithoutFairies, 0.03f, 1e-5f);
+  EXPECT_NEAR(Abilities().GetScoreBonusPercent() - scoreWithoutFairies, 0.05f, 1e-5f);
   EXPECT_NEAR(Abilities().GetComboTimeBonusValue() - comboWithoutFairies, 2, 1e-5f);
 }
 

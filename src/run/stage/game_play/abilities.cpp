@@ -54,15 +54,14 @@ void AddCostumes(GameAbilityData& table) {
   }
 }
 
-// A fairy's ability is named by the sum of the fairy's place and its own, so that two whose places add up alike
-// share a source. No two fairies of ours give the same kind of bonus.
+// A source counts once for a kind of bonus, and two fairies may give the same kind, so each ability of each fairy is
+// a source of its own: named by the sum of the two places, the first fairy's second ability and the second fairy's
+// first would be one source, and the smaller of their bonuses would be lost.
 void AddFairies(GameAbilityData& table) {
-  const auto& fairies = GameData::Get().guildFairyDatas;
-  for (size_t fairy = 0; fairy < fairies.size(); ++fairy) {
-    const auto abilities = fairies[fairy]->GetAbilityDatas();
-    for (size_t ability = 0; ability < abilities.size(); ++ability) {
-      table.SetAbility(std::to_string(fairy + ability), abilities[ability].key,
-                       abilities[ability].GetValue(fairies[fairy]->level), true);
+  int source = 0;
+  for (const auto& fairy : GameData::Get().guildFairyDatas) {
+    for (const AbilityData& ability : fairy->GetAbilityDatas()) {
+      table.SetAbility(std::to_string(source++), ability.key, ability.GetValue(fairy->level), true);
     }
   }
 }
