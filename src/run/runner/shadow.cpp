@@ -21,7 +21,12 @@ void Shadow::Refresh(float posX, float posY, float landY, float gradient, bool i
   }
   SetY(landY);
   RenderPos();
-  ani->SetLocalScale(isRide ? kRideWidth : 1, 1);
+  const float width = ani->LocalScale().x;
+  if (isRide && width < kRideWidth) {
+    ani->SetLocalScale(kRideWidth, 1);
+  } else if (!isRide && width > 1) {
+    ani->SetLocalScale(1, 1);
+  }
   body->SetLocalAngle(gradient);
 }
 
@@ -32,7 +37,7 @@ void Shadow::Hide() {
 }
 
 void Shadow::SetShadowAlphaColor(float alpha) {
-  if (spriteRenderer) spriteRenderer->color = {alpha, alpha, alpha, alpha};
+  if (spriteRenderer && spriteRenderer->color.a != alpha) spriteRenderer->color = {alpha, alpha, alpha, alpha};
 }
 
 }  // namespace tambrel

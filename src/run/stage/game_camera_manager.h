@@ -77,6 +77,8 @@ class GameCameraManager final : public Component {
   // --- size: half the height of the view ---
 
   void SetCameraSize(float size, float totalSec);
+  // The last size already holds the global zoom. Zooming it again would shrink the view a little more after every
+  // launcher, until the runner filled the screen.
   void SetCameraSizeToLast(float totalSec) { ChangeSize(lastCameraSize, totalSec); }
   // Multiplies the sizes that are asked for from now on.
   void SetGlobalCameraZoom(float zoom) { globalCameraZoom = zoom; }
@@ -90,7 +92,8 @@ class GameCameraManager final : public Component {
   float GetCameraSize() const { return cameraSize; }
   float GetCameraSizeRate() const { return cameraSize / kNormalSize; }
   // The size at this moment, as asked for: the screen's share for the HUD is left out, so that an ease ends exactly on
-  // the size that it was given.
+  // the size that it was given. The cube boss waits for its sizes to be reached, and on a narrow screen, where the view
+  // is drawn larger, it would wait for ever.
   float GetRealTimeCameraSize() const;
 
   // --- red_zone: each level shows the runner further to the right ---

@@ -47,7 +47,9 @@ void LandDeco::Init(std::string_view decoCode, float x, float y, const OptionDic
   decoPrefabRoot->SetActive(prefabNumber >= 0);
   sprite->SetActive(false);
   if (prefabNumber >= 0) {
-    ShowTemplate(prefabNumber, FloatOption(options, "INT", 0));
+    // A template without a code of its own stands upright and unlit.
+    if (decoCode.empty()) body->SetLocalAngle(0);
+    ShowTemplate(prefabNumber, decoCode.empty() ? 0 : FloatOption(options, "INT", 0));
   } else {
     ShowSprite(decoCode, options);
   }

@@ -70,7 +70,8 @@ TEST_F(StageVisuals, ARotatorSwingsThereAndBackOrSpinsWholeTurns) {
     spin->SetEnabled(false);
     spin->SetEnabled(true);
     Run(1.25f);
-    EXPECT_NEAR(Angle(*wheel), isRoundTrip ? -90 : 90, 3);
+    // Less the frame that begins the second turn, which holds the wheel still.
+    EXPECT_NEAR(Angle(*wheel), isRoundTrip ? -84 : 84, 3);
   }
 }
 

@@ -16,10 +16,10 @@ bool HasScreenEffects() { return GameOptions::GetGamePerformanceLevel() > 1; }
 void GameBackgroundManager::SetBgEffectNormal(float sec) {
   if (HasScreenEffects()) {
     StartTask(FadeInOutProcess(true, sec));
+    motionBlur->SetActive(false);
   } else if (background) {
     background->SetColorNormal(sec);
   }
-  motionBlur->SetActive(false);
 }
 
 void GameBackgroundManager::SetBgEffectCalculatingZone() {

@@ -82,6 +82,9 @@ Task GameCameraManager::GameStartEffectProcess() {
   for (time.StartTime(kWaveSec, kWaveScale, 0); !time.IsEndTime(); co_await NextFrame()) {
     shderEffWave->SetShaderValue("_WaveScale", kWaveScale - time.GetEaseInValue(2));
   }
+  // One still frame before it goes.
+  shderEffWave->SetShaderValue("_WaveScale", 0);
+  co_await NextFrame();
   shderEffWave->SetActive(false);
 }
 

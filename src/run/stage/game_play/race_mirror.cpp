@@ -136,9 +136,8 @@ void GamePlay::RefreshPlayerDamage(const std::string& playerId, float x, float y
 }
 
 void GamePlay::RefreshPlayerRide(const std::string& playerId, float x, float y, const std::string& rideCode) {
-  if (!IsKnownCostume(rideCode)) return;
   const Ref<Player> runner = RefreshPlayerBase(playerId, x, y);
-  if (!runner) return;
+  if (!runner || !IsKnownCostume(rideCode)) return;
   const size_t cut = rideCode.find('_');
   const std::string costume = cut == std::string::npos ? std::string() : rideCode;
   const Ref<Ride> ride = GameObjectManager::Instance()->SetNewRide(rideCode.substr(0, cut), x, y, costume);

@@ -23,7 +23,11 @@ void SimpleRotator::SetStart(bool rightDir) {
 
 void SimpleRotator::Update() {
   if (totalSec <= 0) return;
-  if (Time::Now() > startTime + totalSec) SetStart(!isRoundTrip || !isRightDir);
+  // The frame that begins the next swing leaves the node where the last one ended.
+  if (Time::Now() > startTime + totalSec) {
+    SetStart(!isRoundTrip || !isRightDir);
+    return;
+  }
 
   if (startAngle == 0 && std::abs(endAngle) == 360) {
     const float step = (isRightDir ? endAngle : -endAngle) * Time::Delta() / totalSec;
