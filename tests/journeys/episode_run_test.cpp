@@ -260,19 +260,6 @@ TEST_F(EpisodeRun, AMissionMetOnTheStageIsToastedOnTheStoryScreen) {
   driver->Until("UIEpisodePanel", 30);
 }
 
-// In the wide window and in the two windows each guide floats in the middle band of what its camera draws, whole.
-void ExpectGuidesWhole(TextScriptData::Type layout, const std::string& what) {
-  if (layout == TextScriptData::Type::C) return;
-  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
-  for (const Ref<UIPreviewDialogue>& slot : dialogue->uiPreview) {
-    if (!slot->IsActiveInHierarchy() || !slot->id.starts_with("NPC") || !slot->GetCharAni()) continue;
-    const Ref<Camera> camera = dialogue->dialogueCams.at(layout == TextScriptData::Type::B ? 1 : 0);
-    const Vec3 middle = camera->WorldToViewport(slot->GetCharAni()->GetNode().WorldPosition());
-    EXPECT_TRUE(middle.x > 0.1f && middle.x < 0.9f && middle.y > 0.2f && middle.y < 0.8f)
-        << what << " " << slot->id << " at " << middle.x << ", " << middle.y;
-  }
-}
-
 // A rectangle of a node's own space, in the world.
 Rect InWorld(const Node& node, const Rect& area) {
   return {Vec2(node.LocalToWorld(Vec3(area.min, 0))), Vec2(node.LocalToWorld(Vec3(area.max, 0)))};
@@ -413,7 +400,7 @@ TEST_F(EpisodeRun, TheClosingDialogueFollowsTheCloseUpAndTheResultFollowsIt) {
     const bool hasHouse = first.type == TextScriptData::Type::A && (first.subType == 3 || first.subType == 4) &&
                           std::ranges::any_of(first.chars, [](const TextCharInfo& who) { return who.id == "P001_C1"; });
     EXPECT_EQ(static_cast<bool>(dialogue->GetHouseEffect()), hasHouse) << id;
-    ExpectGuidesWhole(first.type, id);
+    ExpectGuidesDrawnWhole(first, id);
     if (hasHouse) {
       EXPECT_TRUE(dialogue->GetHouseEffect()->GetNode().IsActiveInHierarchy());
       // The pet goes below the ordinary order for its house, and still before the scenery.
