@@ -316,8 +316,8 @@ TEST_F(SocketManagerTest, ALobbyAddressThatCannotBeReachedEndsWithAMessageAndNoO
     const char* text;
   };
   // The last names a port that no socket can use, so the connect fails at once, again and again.
-  for (const Case& c : {Case{"127.0.0.1", "TEXT_SOCKET_ERROR"}, Case{"a:4000", "TEXT_SOCKET_ERROR"},
-                        Case{"127.0.0.1:0", "TEXT_SOCKET_ERROR_TIMEOUT"}}) {
+  for (const Case& c : {Case{"127.0.0.1", "TEXT_SOCKET_ERROR"}, Case{"127.0.0.1:", "TEXT_SOCKET_ERROR"},
+                        Case{"a:4000", "TEXT_SOCKET_ERROR"}, Case{"127.0.0.1:0", "TEXT_SOCKET_ERROR_TIMEOUT"}}) {
     FindLobby(c.address);
     if (const auto popup = InstanceSlot<UISystemPopup>()) popup->GetNode().SetActive(false);
     sockets->RequestConnectLobby();
@@ -329,8 +329,8 @@ TEST_F(SocketManagerTest, ALobbyAddressThatCannotBeReachedEndsWithAMessageAndNoO
 }
 
 // A connect that fails at once and not as a refusal (no TCP connection may go to a broadcast address) is tried again at
-// every step. Its failures add up across those attempts, so the request is given up within its ten seconds, and the
-// next request starts afresh.
+// every step. The request's time-out runs from its first failure across those attempts, so it is given up within its
+// ten seconds, and the next request starts afresh.
 TEST_F(SocketManagerTest, AConnectThatKeepsFailingFastIsGivenUpAndTheNextRequestStartsAfresh) {
   FindLobby("255.255.255.255:9");
   sockets->RequestConnectLobby();
