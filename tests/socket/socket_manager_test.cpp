@@ -14,6 +14,7 @@
 #include "core/resources/text_data_manager.h"
 #include "core/web/state/championship_party_data.h"
 #include "core/web/state/chat_data.h"
+#include "core/web/state/costume_data.h"
 #include "core/web/state/game_data.h"
 #include "drive/essentials.h"
 #include "engine/platform/http.h"
@@ -434,6 +435,27 @@ TEST_F(SocketManagerTest, ANewLoadoutIsSentAsOneTableThatTheMemberRecordSharesWi
   const auto* request = OpenBody<Protocol::C2LS_REQUEST_CHANGE_PLAYER_SETTING>(sent.body);
   ASSERT_TRUE(request && request->Player() && request->PlayerSetting());
   EXPECT_EQ(request->PlayerSetting(), request->Player()->PlayerSetting());
+}
+
+// The relay runner that the room hears of is the one that the current team keeps, and so the one the race runs.
+TEST_F(SocketManagerTest, TheRoomHearsOfTheRelayRunnerThatTheTeamRuns) {
+  GameData& user = GameData::Get();
+  user.characterDataList = {std::make_shared<CharacterData>("C001", P_ObjBase{}),
+                            std::make_shared<CharacterData>("C002", P_ObjBase{})};
+  PlaySetting team;
+  team.character = CostumeData::DefaultIdOf("C001");
+  user.playSettingList = {team};
+  user.curTeamIndex = 0;
+
+  sockets->RequestConnectLobby();
+  Await(lobby, Id::C2LS_RequestLogin);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  const auto sent = Await(lobby, Id::C2LS_RequestCreateRoom);
+  const auto* request = OpenBody<Protocol::C2LS_REQUEST_CREATE_ROOM>(sent.body);
+  ASSERT_TRUE(request && request->Player() && request->Player()->PlayerSetting());
+  EXPECT_EQ(Text(request->Player()->PlayerSetting()->RelayChar()), CostumeData::DefaultIdOf("C002"));
+  EXPECT_EQ(user.CurPlaySetting().relayChar, CostumeData::DefaultIdOf("C002"));
 }
 
 // The community connection signs in with the lobby's presence, takes the confirmed one as its own, and after the
