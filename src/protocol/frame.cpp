@@ -73,6 +73,8 @@ ReceivedFrame CheckFrame(std::string_view frame, std::string_view key) {
     }
   }
   received.body = body;
+  // A signed frame still comes from outside: a body that is not a sound buffer of its table would have its readers
+  // follow offsets past its end, so it goes no further than here.
   if (!VerifyBody(received.id, received.body)) {
     Log::Warning("A {} of {} bytes does not hold its table and is dropped", MessageName(received.id), body.size());
     received.body.clear();

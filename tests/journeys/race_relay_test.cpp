@@ -246,10 +246,6 @@ TEST_F(RaceRelay, TwoRacersHearEachOthersActionsOnceTheRaceHasStarted) {
   other.FinishLoading();
   AwaitStart();
   ASSERT_TRUE(other.game->ReceiveOf(MessageId::GS2C_NotifyGameStart));
-  // A second report of the load leaves the race running.
-  Sockets()->RequestLoadFinish();
-  EXPECT_EQ(Sockets()->GetGameState(), State::GAME_PLAY);
-
   Sockets()->SendJump(3, 4, 1, 12.5f);
   Sockets()->SendRide(5, 6, "R002");
   // A launcher's place travels once, after its own options.

@@ -14,6 +14,7 @@
 #include "core/resources/text_data_manager.h"
 #include "core/web/state/championship_party_data.h"
 #include "core/web/state/chat_data.h"
+#include "core/web/state/costume_data.h"
 #include "core/web/state/game_data.h"
 #include "drive/essentials.h"
 #include "engine/platform/http.h"
@@ -316,8 +317,8 @@ TEST_F(SocketManagerTest, ALobbyAddressThatCannotBeReachedEndsWithAMessageAndNoO
     const char* text;
   };
   // The last names a port that no socket can use, so the connect fails at once, again and again.
-  for (const Case& c : {Case{"127.0.0.1", "TEXT_SOCKET_ERROR"}, Case{"a:4000", "TEXT_SOCKET_ERROR"},
-                        Case{"127.0.0.1:0", "TEXT_SOCKET_ERROR_TIMEOUT"}}) {
+  for (const Case& c : {Case{"127.0.0.1", "TEXT_SOCKET_ERROR"}, Case{"127.0.0.1:", "TEXT_SOCKET_ERROR"},
+                        Case{"a:4000", "TEXT_SOCKET_ERROR"}, Case{"127.0.0.1:0", "TEXT_SOCKET_ERROR_TIMEOUT"}}) {
     FindLobby(c.address);
     if (const auto popup = InstanceSlot<UISystemPopup>()) popup->GetNode().SetActive(false);
     sockets->RequestConnectLobby();
@@ -329,8 +330,8 @@ TEST_F(SocketManagerTest, ALobbyAddressThatCannotBeReachedEndsWithAMessageAndNoO
 }
 
 // A connect that fails at once and not as a refusal (no TCP connection may go to a broadcast address) is tried again at
-// every step. Its failures add up across those attempts, so the request is given up within its ten seconds, and the
-// next request starts afresh.
+// every step. The request's time-out runs from its first failure across those attempts, so it is given up within its
+// ten seconds, and the next request starts afresh.
 TEST_F(SocketManagerTest, AConnectThatKeepsFailingFastIsGivenUpAndTheNextRequestStartsAfresh) {
   FindLobby("255.255.255.255:9");
   sockets->RequestConnectLobby();
@@ -434,6 +435,27 @@ TEST_F(SocketManagerTest, ANewLoadoutIsSentAsOneTableThatTheMemberRecordSharesWi
   const auto* request = OpenBody<Protocol::C2LS_REQUEST_CHANGE_PLAYER_SETTING>(sent.body);
   ASSERT_TRUE(request && request->Player() && request->PlayerSetting());
   EXPECT_EQ(request->PlayerSetting(), request->Player()->PlayerSetting());
+}
+
+// The relay runner that the room hears of is the one that the current team keeps, and so the one the race runs.
+TEST_F(SocketManagerTest, TheRoomHearsOfTheRelayRunnerThatTheTeamRuns) {
+  GameData& user = GameData::Get();
+  user.characterDataList = {std::make_shared<CharacterData>("C001", P_ObjBase{}),
+                            std::make_shared<CharacterData>("C002", P_ObjBase{})};
+  PlaySetting team;
+  team.character = CostumeData::DefaultIdOf("C001");
+  user.playSettingList = {team};
+  user.curTeamIndex = 0;
+
+  sockets->RequestConnectLobby();
+  Await(lobby, Id::C2LS_RequestLogin);
+  lobby.Send(Of(Id::LS2C_ResponseLogin), LoginReply(Id::LS2C_ResponseLogin, "roomKey"));
+  lobby.SetKey("roomKey");
+  const auto sent = Await(lobby, Id::C2LS_RequestCreateRoom);
+  const auto* request = OpenBody<Protocol::C2LS_REQUEST_CREATE_ROOM>(sent.body);
+  ASSERT_TRUE(request && request->Player() && request->Player()->PlayerSetting());
+  EXPECT_EQ(Text(request->Player()->PlayerSetting()->RelayChar()), CostumeData::DefaultIdOf("C002"));
+  EXPECT_EQ(user.CurPlaySetting().relayChar, CostumeData::DefaultIdOf("C002"));
 }
 
 // The community connection signs in with the lobby's presence, takes the confirmed one as its own, and after the

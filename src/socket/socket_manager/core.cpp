@@ -155,7 +155,6 @@ std::shared_ptr<SocketConnector> SocketManager::Connect(std::string_view type, c
 }
 
 void SocketManager::SocketConnect() {
-  const bool isRetry = std::exchange(isRetryConnect, false);
   const std::string lobbyAddress = WebServer::Instance()->GetLobbyServerAddress();
   if (!Device::Current().CanReach(CurrentHost())) {
     if (!IsRaceOnOrOver()) UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::DISCONNECT));
@@ -168,7 +167,7 @@ void SocketManager::SocketConnect() {
   } else if (!tcpLobbyConnector) {
     const size_t colon = lobbyAddress.find(':');
     const std::string lobbyHost = lobbyAddress.substr(0, colon);
-    if (colon == std::string::npos || lobbyHost.size() < 2) {
+    if (colon == std::string::npos || colon + 1 == lobbyAddress.size() || lobbyHost.size() < 2) {
       // Without this the blocking overlay shown above would stay for good: nothing will answer to take it away.
       HideLoading();
       UISystemPopup::Instance()->Open(SocketErrorMsg::GetErrStr(SocketErrCode::ERROR));
@@ -181,14 +180,13 @@ void SocketManager::SocketConnect() {
 
   isGamePing = false;
   isLobbyPing = false;
+  isRetryConnect = false;
   lobbyPingObject = PingObject(kPingSeconds, {this, &SocketManager::RequestLobbyPing});
   gamePingObject = PingObject(kPingSeconds, {this, &SocketManager::RequestGamePing});
   playerPingObject = PingObject(kPositionSeconds, {this, &SocketManager::SendPosition});
 
   sokcetRequestList.clear();
-  // A reconnect keeps the failures of its request. Were they cleared at every connect, a connect that fails at once
-  // (an unreachable host) would be tried again at every step for ever, behind an overlay that nothing takes away.
-  if (!isRetry) socketErrorDic.clear();
+  socketErrorDic.clear();
   if (serverType == SEVER_TYPE::LOBBY) sokcetReceiveList.clear();
   startSocket = true;
   connectTimeOut.Restart(ConnectTimeOut());
@@ -306,7 +304,10 @@ void SocketManager::OnConnectionEvent(const std::string& type, const std::string
     }
   } else if (eventName.starts_with("OnTcpException")) {
     if (type == SocketConnector::TYPE_LOBBY) ShowLoading();
-    // The first failure of a request starts its time-out; those after it do not push it back.
+    // The first failure of a request starts its time-out; those after it do not push it back. Were each one to start
+    // it again, and the reconnect to clear it, a connect that fails at once (an unreachable host) would be tried again
+    // at every step for ever, behind an overlay that nothing takes away: each connect also counts its failures afresh
+    // and starts its own connect time-out anew.
     if (retryStartTime == 0) retryStartTime = Time::RealNow();
     isRetryConnect = true;
     if (const size_t bar = eventName.find('|'); bar != std::string::npos) {
@@ -328,7 +329,8 @@ void SocketManager::OnConnectionEvent(const std::string& type, const std::string
 void SocketManager::RetryConnect() {
   if (!Device::Current().CanReach(CurrentHost())) return;
   // Only the connection goes. The room and the first-login flag stay, so that the login that follows only hides the
-  // overlay; and the time-out keeps running from the request's first failure, across its reconnects.
+  // overlay; and the time-out keeps running from the request's first failure, across its reconnects, so that a
+  // reconnect that never completes is given up.
   std::shared_ptr<SocketConnector>& connector = serverType == SEVER_TYPE::GAME ? tcpGameConnector : tcpLobbyConnector;
   if (connector) connector->Destroy();
   connector.reset();

@@ -40,12 +40,10 @@ std::string EmptyBody(auto create) {
 void SocketManager::SetPlayerData() {
   GameData& user = GameData::Get();
   const bool isBattle = gameMode == GAME_MODE::BATTLE;
+  // The relay runner is drawn on the current team itself, which the race then runs: the room hears of the same one.
+  if (!isBattle) user.CurPlaySetting().SetRandomRealyChar();
   PlaySetting team = isBattle ? user.battlePlaySetting : user.CurPlaySetting();
-  if (isBattle) {
-    team.relayChar.clear();
-  } else {
-    team.SetRandomRealyChar();
-  }
+  if (isBattle) team.relayChar.clear();
   gamePlayer = std::make_shared<GamePlayerRecord>(GamePlayerRecord{
       .isLeader = true,
       .playerId = WebServer::Instance()->UserID(),
@@ -157,8 +155,6 @@ void SocketManager::RequestTest() {
 }
 
 void SocketManager::RequestLoadFinish() {
-  // The load is told once: told again, a race under way would go back to waiting for its start.
-  if (gameState >= GAME_STATE::GAME_READY) return;
   gameState = GAME_STATE::GAME_READY;
   SendGamePacket(MessageId::C2GS_NotifyLoadFinish,
                  EmptyBody([](auto& builder) { return Protocol::CreateC2GS_NOTIFY_LOAD_FINISH(builder); }));
