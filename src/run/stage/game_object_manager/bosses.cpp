@@ -48,10 +48,9 @@ void StockBlueDragon(GameObjectManager& field) {
 }
 
 void StockStarFish(GameObjectManager& field) {
-  // The starfish raises minions of codes "0" and "1".
   for (int i = 0; i < 3; ++i) {
-    field.SetNewBossFMonster("0", kOffStageX, 0);
     field.SetNewBossFMonster("1", kOffStageX, 0);
+    field.SetNewBossFMonster("2", kOffStageX, 0);
   }
   for (int i = 0; i < 100; ++i) field.SetNewBossFItem("coin1", 0, kOffStageX, 0, false);
   for (int i = 0; i < 5; ++i) field.SetNewBossFBullet(kOffStageX, 0, 0);
