@@ -427,7 +427,7 @@ class GameObjectManager final : public Component {
   // After the pools have taken back what is switched off.
   void RefreshBossObjects(Player& player);
   void RemoveFieldBoss();
-  // The boss, the dragon's shots, and the items of bosses A, C (with its lightning), E and F.
+  // The boss, the runner's shots, the dragon's shots, and the items of bosses A, C (with its lightning), E and F.
   void RemoveBossAndItsObjects();
   void RemoveAllFieldBossCItems();
 };

@@ -12,6 +12,7 @@
 #include "run/boss/boss_f_item.h"
 #include "run/boss/boss_f_monster.h"
 #include "run/boss/boss_item.h"
+#include "run/objects/bullet.h"
 #include "run/objects/item.h"
 #include "run/objects/monster.h"
 #include "run/runner/player.h"
@@ -332,6 +333,7 @@ void GameObjectManager::RemoveAllFieldBossCItems() {
 
 void GameObjectManager::RemoveBossAndItsObjects() {
   RemoveFieldBoss();
+  bullets.ReturnAll();
   bossEBullets.pool.ReturnAll();
   bossItems.pool.ReturnAll();
   RemoveAllFieldBossCItems();
