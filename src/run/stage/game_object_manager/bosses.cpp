@@ -237,7 +237,7 @@ int GameObjectManager::GetBossFBulletsCount() const {
 const std::vector<Ref<BossFItem>>& GameObjectManager::GetBubbledBossFItems() {
   bubbledBossFItems.clear();
   bossFItems.pool.ForEach([&](BossFItem& item) {
-    if (item.IsActiveSelf() && item.IsBubbled()) bubbledBossFItems.emplace_back(&item);
+    if (item.IsBubbled()) bubbledBossFItems.emplace_back(&item);
   });
   return bubbledBossFItems;
 }
