@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 #include <set>
 #include <string>
@@ -217,8 +219,12 @@ TEST_F(Starfish, ItsFivePhasesComeInOrderWithFiveShotsEachSpinAndItEndsAsASucces
       "the bubbles to be sent home", 12);
   EXPECT_FALSE(countedEarly) << "the rows read " << goldRow.PlainText() << " before the bubbles were sent home";
   EXPECT_EQ(goldRow.PlainText(), Format("X {0}", Stage().scoreData.GetTotalGold()));
-  driver->Until([] { return GameObjectManager::Instance()->GetBubbledBossFItems().empty(); }, "the bubbles to fly home",
-                12);
+  driver->Until(
+      [] {
+        return std::ranges::none_of(GameObjectManager::Instance()->GetBubbledBossFItems(),
+                                    [](const Ref<BossFItem>& bubble) { return bubble->IsActiveSelf(); });
+      },
+      "the bubbles to fly home", 12);
   // The two rubies of the arms, and whatever the bonus phases' shot bubbled, go to the stage's counters.
   EXPECT_GE(Stage().counters.bossD_Ruby, 20);
   EXPECT_EQ(Stage().counters.bossD_Ruby, boss.GetBossItemCount(BossF::kCountRuby));

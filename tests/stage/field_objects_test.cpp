@@ -133,6 +133,29 @@ TEST_F(FieldObjects, HitQueriesAnswerTheFirstInTheirOrderAndTestOnlyWhatTheyMust
   EXPECT_EQ(field->GetHitStakeHurdle(WholeStage()), candyStake);
 }
 
+TEST_F(FieldObjects, ASkillRainbowIsSixLinkedPiecesAndALaterOneLeavesItsLinksAlone) {
+  field->MakeSkillRainbow(10, 5, true);
+  field->MakeSkillRainbow(60, 5, true);
+  const std::vector<Ref<Hurdle>>& pieces = field->GetUsingHurdles();
+  ASSERT_EQ(pieces.size(), 12u);
+  for (int rainbow = 0; rainbow < 2; ++rainbow) {
+    for (int piece = 0; piece < 6; ++piece) {
+      const Hurdle& hurdle = *pieces[rainbow * 6 + piece];
+      const std::string code = "R_" + std::to_string(rainbow) + "_";
+      EXPECT_EQ(hurdle.GetUniqueCode(), code + std::to_string(piece));
+      EXPECT_NEAR(hurdle.GetX(), (rainbow == 0 ? 10 : 60) + piece * 4.8f, 1e-4f);
+      EXPECT_EQ(hurdle.GetY(), 5);
+      const std::string* link = hurdle.GetOptionValue("LCODE");
+      if (piece < 5) {
+        ASSERT_TRUE(link);
+        EXPECT_EQ(*link, code + std::to_string(piece + 1));
+      } else {
+        EXPECT_FALSE(link);
+      }
+    }
+  }
+}
+
 TEST_F(FieldObjects, TheCleanUpsLeaveWhatTheyAreNotMeantToTake) {
   field->SetNewItem(ItemType::MAGNET, 10, 0);
   field->SetNewHurdle("BB", "", 10, 0);

@@ -259,7 +259,8 @@ class GameObjectManager final : public Component {
   // The first active bubble shot that touches the box, or none.
   Ref<BossFBullet> GetHitPlayerBossFBullet(const FieldHitBox& hitbox) const;
   int GetBossFBulletsCount() const;
-  // The starfish's rewards that float in bubbles. The list is reused and holds until the next call.
+  // The starfish's rewards in bubbles, with those that have flown home and are switched off. The list is reused and
+  // holds until the next call.
   const std::vector<Ref<BossFItem>>& GetBubbledBossFItems();
   void ReserveBubbledBossFItems(size_t count) { bubbledBossFItems.reserve(count); }
   // Switches off every boss item but that one.
@@ -427,7 +428,7 @@ class GameObjectManager final : public Component {
   // After the pools have taken back what is switched off.
   void RefreshBossObjects(Player& player);
   void RemoveFieldBoss();
-  // The boss, the dragon's shots, and the items of bosses A, C (with its lightning), E and F.
+  // The boss, the runner's shots, the dragon's shots, and the items of bosses A, C (with its lightning), E and F.
   void RemoveBossAndItsObjects();
   void RemoveAllFieldBossCItems();
 };

@@ -110,7 +110,9 @@ void Land::AddLandWall(SIDE side) {
   constexpr float kOffsetX = 9;
   constexpr float kLength = 12;
   const float depth = side == SIDE::BOTH ? 6 : 10;
-  // The word keeps it apart from the walls of elements, whose codes are bare numbers.
+  // Not the piece's x alone: a whole x such as 16 is also the code of the sixteenth element of the map, and a firm
+  // block of that code puts up a wall under it. The piece would replace the block's wall, and take it away when it is
+  // placed again, so that items and monsters ran through the block. The word keeps the two apart.
   wallCode = Format("land {0}", mapIndex);
   GameObjectManager::Instance()->walls.AddWall(wallCode, GetX() + kOffsetX, GetIndexY() - depth, kLength);
 }

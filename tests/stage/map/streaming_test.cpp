@@ -1,5 +1,8 @@
 // What the map's columns become on the stage: land pieces, walls and decorations.
 
+#include <algorithm>
+#include <optional>
+
 #include "drive/essentials.h"
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
@@ -71,6 +74,30 @@ TEST_F(MapStreaming, LandShowsAFaceWhereverItEnds) {
   objects->DrawMap(400);
   EXPECT_EQ(objects->landRing.Pieces().size(), 50u);
   EXPECT_TRUE(objects->walls.GetWalls().empty()) << "a piece that is used again takes its wall along";
+}
+
+TEST_F(MapStreaming, APieceAtADropPutsUpAWallOfItsOwnBesideAHurdlesOfTheSameNumber) {
+  Load("0:9,0:9,0:1,0:1,-1,0:1");
+  // The wall that a firm block of code "16" puts up; the piece at column 10 stands at x 16.
+  objects->walls.AddWall("16", 17.6f, 0, 3.2f);
+  objects->DrawMap(20);
+  ASSERT_EQ(Pieces().substr(0, 10), "[0 3 6 10]");
+  const auto wallAt = [&](float x) {
+    const auto& walls = objects->walls.GetWalls();
+    const auto wall = std::ranges::find(walls, x, &Wall::x);
+    return wall == walls.end() ? std::optional<Wall>() : *wall;
+  };
+  const std::optional<Wall> pieces = wallAt(16 + 9);
+  ASSERT_TRUE(pieces);
+  EXPECT_EQ(pieces->y, -10);
+  EXPECT_EQ(pieces->length, 12);
+  ASSERT_TRUE(wallAt(17.6f));
+
+  // Placed again further on, the piece takes its own wall along, and only that.
+  objects->DrawMap(400);
+  EXPECT_FALSE(wallAt(16 + 9));
+  ASSERT_TRUE(wallAt(17.6f));
+  EXPECT_EQ(wallAt(17.6f)->uniqueCode, "16");
 }
 
 TEST_F(MapStreaming, TheStagesThemeHoldsOverAllButTheCalculateZone) {

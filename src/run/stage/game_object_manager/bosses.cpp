@@ -12,6 +12,7 @@
 #include "run/boss/boss_f_item.h"
 #include "run/boss/boss_f_monster.h"
 #include "run/boss/boss_item.h"
+#include "run/objects/bullet.h"
 #include "run/objects/item.h"
 #include "run/objects/monster.h"
 #include "run/runner/player.h"
@@ -48,10 +49,9 @@ void StockBlueDragon(GameObjectManager& field) {
 }
 
 void StockStarFish(GameObjectManager& field) {
-  // The starfish raises minions of codes "0" and "1".
   for (int i = 0; i < 3; ++i) {
-    field.SetNewBossFMonster("0", kOffStageX, 0);
     field.SetNewBossFMonster("1", kOffStageX, 0);
+    field.SetNewBossFMonster("2", kOffStageX, 0);
   }
   for (int i = 0; i < 100; ++i) field.SetNewBossFItem("coin1", 0, kOffStageX, 0, false);
   for (int i = 0; i < 5; ++i) field.SetNewBossFBullet(kOffStageX, 0, 0);
@@ -237,7 +237,7 @@ int GameObjectManager::GetBossFBulletsCount() const {
 const std::vector<Ref<BossFItem>>& GameObjectManager::GetBubbledBossFItems() {
   bubbledBossFItems.clear();
   bossFItems.pool.ForEach([&](BossFItem& item) {
-    if (item.IsActiveSelf() && item.IsBubbled()) bubbledBossFItems.emplace_back(&item);
+    if (item.IsBubbled()) bubbledBossFItems.emplace_back(&item);
   });
   return bubbledBossFItems;
 }
@@ -333,6 +333,7 @@ void GameObjectManager::RemoveAllFieldBossCItems() {
 
 void GameObjectManager::RemoveBossAndItsObjects() {
   RemoveFieldBoss();
+  bullets.ReturnAll();
   bossEBullets.pool.ReturnAll();
   bossItems.pool.ReturnAll();
   RemoveAllFieldBossCItems();

@@ -36,7 +36,9 @@ struct EffectStock {
 };
 
 using enum EffectKind;
-constexpr EffectStock kPickupEffects[] = {{STAR, 40}, {COIN, 20}, {MONSTER_HIT_1, 3}, {MONSTER_HIT_2, 3}, {JUMP, 3}};
+constexpr EffectStock kPickupEffects[] = {
+    {STAR, 40},         {COIN, 20}, {MONSTER_HIT_1, 1}, {MONSTER_HIT_2, 1}, {JUMP, 1}, {MONSTER_HIT_1, 1},
+    {MONSTER_HIT_2, 1}, {JUMP, 1},  {MONSTER_HIT_1, 1}, {MONSTER_HIT_2, 1}, {JUMP, 1}};
 constexpr EffectStock kFullEffects[] = {{STONE_HIT_1, 7},    {STONE_HIT_2, 7},    {STARCHANGE, 40},
                                         {COINCHANGE, 20},    {SCORE_TICKET_1, 3}, {SCORE_TICKET_2, 3},
                                         {SCORE_TICKET_3, 3}, {SCORE_TICKET_4, 3}, {SCORE_TICKET_5, 3}};

@@ -11,11 +11,17 @@
 namespace tambrel {
 
 void GameObjectManager::RemoveAllFieldObjects() {
-  RemoveAllFieldObjects_Undeco();
+  RemoveAllFieldItems();
+  boxes.ReturnAll();
+  balloons.ReturnAll();
   decos.ReturnAll();
-  rings.ReturnAll();
-  triggers.ReturnAll();
+  monsters.ReturnAll();
+  pets.ReturnAll();
+  for (auto* pool : {&hurdles, &rings, &fireballs, &iceballs, &squidballs}) pool->ReturnAll();
+  rides.ReturnAll();
+  for (auto* pool : {&triggers, &picoTriggers, &reverseTriggers}) pool->ReturnAll();
   triggerEndSrc->SetActive(false);
+  RemoveBossAndItsObjects();
 }
 
 void GameObjectManager::RemoveAllFieldObjects_Undeco() {
@@ -28,7 +34,6 @@ void GameObjectManager::RemoveAllFieldObjects_Undeco() {
   rides.ReturnAll();
   picoTriggers.ReturnAll();
   reverseTriggers.ReturnAll();
-  bullets.ReturnAll();
   RemoveBossAndItsObjects();
 }
 

@@ -216,6 +216,10 @@ Ref<Hurdle> GameObjectManager::SetNewSurvivalRedZone(std::string_view uniqueCode
 
 Ref<GameTrigger> GameObjectManager::SetNewSurvivalRedZoneSpeedTrigger(float x, float y, Options options) {
   if (!survivalRedZoneSpeedTrigger) survivalRedZoneSpeedTrigger = CloneOffStage(*triggerSrc);
+  // It goes back beside the plain triggers, off the stage, before each set-up.
+  Node& node = survivalRedZoneSpeedTrigger->GetNode();
+  node.SetParent(triggerSrc->GetNode().Parent());
+  node.SetLocalPosition(kOffStageX, 0);
   return Place(*survivalRedZoneSpeedTrigger, "TRG_RZSPD", x, y, options);
 }
 

@@ -30,7 +30,10 @@ Land::SIDE OpenSides(const MapDataManager& map, const GameLandData& land) {
   const int before = land.indexX - 1;
   const int after = land.GetNextHeaderTileIndex();
   if (land.theme == LandTheme::kCalculateZone) {
-    return SideOf(map.GetGameLandData(before).theme != land.theme, map.GetGameLandData(after).theme != land.theme);
+    // The zone is laid in blocks of four columns.
+    constexpr int kZoneBlock = 4;
+    return SideOf(map.GetGameLandData(before).theme != land.theme,
+                  map.GetGameLandData(land.indexX + kZoneBlock).theme != land.theme);
   }
   const auto isUndrawn = [&](int index) { return map.IsInvisibleLandIndexX(index) || map.IsCliffIndexX(index); };
   return SideOf(isUndrawn(before) || map.IsTierUpIndexX(land.indexX, false),
