@@ -16,8 +16,6 @@ void GameObjectManager::MakeSkillRainbow(float x, float y, bool isControllPlayer
   const auto codeOf = [this](int piece) { return fmt::format("R_{}_{}", rainbowMakeIndex, piece); };
 
   for (int piece = 0; piece < kPieces; ++piece) {
-    // Each rainbow has options of its own. Shared by all, a new rainbow's links would be read by the pieces of one
-    // still standing, which would then lead the runner on to the new rainbow's pieces.
     OptionDictionary options{{"LNUM", std::to_string(piece)}, {"VAL", "1.5"}};
     if (piece == 0) options.Add("HEAD", "Y");
     if (piece + 1 < kPieces) options.Add("LCODE", codeOf(piece + 1));
