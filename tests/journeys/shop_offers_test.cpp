@@ -222,7 +222,7 @@ TEST_F(ShopOffersJourney, RankUpRowsAreReceivedAfterTheirEffectOnceAndPaged) {
   driver->Wait(0.1f);
   EXPECT_EQ(TextOf("lblTitle"), "Rank-up bonus 3");
   EXPECT_EQ(FindVisible("trackGold/uiGoldProducts").size(), 2u);
-  EXPECT_EQ(GameData::Get().GetRankUpBonusEventReceptibleCount(), 4);
+  EXPECT_EQ(GameData::Get().GetRankUpBonusEventReceptibleCount(), 0) << "the last page counts nothing";
   EXPECT_TRUE(Shows("btnReceiveGold"));
 }
 

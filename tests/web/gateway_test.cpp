@@ -297,7 +297,9 @@ TEST_F(GatewayTest, AReviewSignInEndsWithTheLogin) {
   Settle();
   EXPECT_EQ(web->UserID(), "-1");
   GameData::SaveLocalAccountData(web->UserID(), 1, "Reviewer");
-  EXPECT_FALSE(GameData::LoadLocalAccountData(GameData::GetAccountFileName()));
+  const auto kept = GameData::LoadLocalAccountData(GameData::GetAccountFileName());
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->userId, "-1");
   web->ResetLogin();
   EXPECT_EQ(web->UserID(), "-1");
 }

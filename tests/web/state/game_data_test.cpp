@@ -188,11 +188,15 @@ TEST_F(GameDataTest, CountsTheRankUpRewardsOfTheCurrentPage) {
   event->rankUpBonuses.assign(12, RankUpBonus("1=RANK:1;GOLD:1;RUBY:1"));
   event->goldIndex = 6;
   event->rubyIndex = 8;
-  // The third page holds two rows, both reached on both tracks; there is no fourth.
-  for (const auto& [page, count] : {std::pair{2, 6}, {3, 4}, {4, 0}, {0, 0}, {-1, 0}, {2'000'000'000, 0}}) {
+  // The third page, which reaches the list's end, counts nothing; nor does a page before the first.
+  for (const auto& [page, count] : {std::pair{2, 6}, {3, 0}, {4, 0}, {0, 0}, {-1, 0}, {2'000'000'000, 0}}) {
     event->rewardPage = page;
     EXPECT_EQ(state.GetRankUpBonusEventReceptibleCount(), count) << page;
   }
+  // With ten rows the second page is the last one.
+  event->rankUpBonuses.erase(event->rankUpBonuses.begin() + 10, event->rankUpBonuses.end());
+  event->rewardPage = 2;
+  EXPECT_EQ(state.GetRankUpBonusEventReceptibleCount(), 0);
 }
 
 TEST_F(GameDataTest, TheInboxGainsTheAdvertisementsLetterOnce) {

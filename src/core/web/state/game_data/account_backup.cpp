@@ -46,7 +46,6 @@ std::string_view GameData::GetAccountFileName() {
 
 void GameData::SaveLocalAccountData(const std::string& userId, int level, const std::string& nickname) {
   const Ref<WebServer> server = WebServer::Instance();
-  if (server->GetReviewType() == WebServer::SignInKind::Review) return;
   const std::string_view fileName = GetAccountFileName();
   // When the old file stays, so must the password that belongs to it.
   if (!WriteAccountFile(fileName, {.userId = userId, .level = std::to_string(level), .nickname = nickname})) return;

@@ -58,15 +58,14 @@ int GameData::GetCardPackageFreeCount() const { return Saturate(int64_t{bestboxt
 int GameData::GetRankUpBonusEventReceptibleCount() const {
   constexpr int kRowsPerPage = RankUpBonusEventData::CONTENT_COUNT_PER_PAGE;
   const auto event = GetEventData<RankUpBonusEventData>(EventData::EVT_RANKUPBONUS);
+  // A page before the first would read rows before the list's start.
   if (!event || event->rewardPage < 1) return 0;
-  // A part-filled last page counts as well as a full one.
-  const int64_t rows = std::ssize(event->rankUpBonuses);
-  const int64_t pageStart = (int64_t{event->rewardPage} - 1) * kRowsPerPage;
-  if (pageStart >= rows) return 0;
-  const int64_t pageEnd = std::min(pageStart + kRowsPerPage, rows);
+  // The page that reaches the list's end counts nothing.
+  const int64_t pageEnd = int64_t{event->rewardPage} * kRowsPerPage;
+  if (pageEnd >= std::ssize(event->rankUpBonuses)) return 0;
 
   int count = 0;
-  for (int64_t row = pageStart; row < pageEnd; ++row) {
+  for (int64_t row = pageEnd - kRowsPerPage; row < pageEnd; ++row) {
     if (level < event->rankUpBonuses[row].rank) continue;
     if (row >= event->goldIndex) ++count;
     if (row >= event->rubyIndex) ++count;
