@@ -97,7 +97,7 @@ TEST(Invitations, OnlyALinkOfThisRegionIsKept) {
   } kCases[] = {
       {GameOptions::eServerType::EN, "US_0012345", "0012345"}, {GameOptions::eServerType::EN, "12345", ""},
       {GameOptions::eServerType::JA, "12345", "12345"},        {GameOptions::eServerType::JA, "US_12345", ""},
-      {GameOptions::eServerType::NONE, "12345", ""},
+      {GameOptions::eServerType::JA, "12 345", "12 345"},      {GameOptions::eServerType::NONE, "12345", ""},
   };
   for (const auto& [region, sender, kept] : kCases) {
     World world;
