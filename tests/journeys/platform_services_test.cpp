@@ -80,6 +80,8 @@ TEST_F(EssentialsTest, EachShowingOfAnOutsideAdHasOneOutcome) {
   events.onClosed();
   show();
   events.onFailedToShow("no window");
+  EXPECT_THAT(outcomes, ElementsAre("reward", "failure"));
+  events.onClosed();
   EXPECT_THAT(outcomes, ElementsAre("reward", "failure", "failure"));
 }
 

@@ -82,6 +82,8 @@ float Sin(float angle) {
   static const std::array<float, 360> sinLookUpTable = MakeSineTable();
   float turned = angle - std::trunc(angle * 0.0027777778f) * 360;
   if (turned < 0) turned += 360;
+  // An angle just below zero rounds up to 360 here; read as the last degree it would give the sine of -1 degree, so
+  // it wraps to the first entry, 0, which it all but is.
   const int degree = std::clamp(ToInt(turned), 0, 360);
   const float from = sinLookUpTable[degree % 360];
   return from + (turned - degree) * (sinLookUpTable[(degree + 1) % 360] - from);

@@ -47,6 +47,7 @@ void UIPopupAD::Open(Callback<> onReward, Callback<> onFail) {
   lblTitle->SetText(TextDataManager::GetText(adDetailData.title));
   lblDesc->SetText(TextDataManager::GetText(adDetailData.desc));
   btnDownload->SetBtnText(TextDataManager::GetText("TEXT_BUILTIN_AD_DOWNLOAD"));
+  // A row without an address has nothing to get: its button would do nothing, so it does not show.
   btnDownload->SetActive(!adDetailData.url.empty());
 }
 
@@ -72,7 +73,9 @@ Task UIPopupAD::CountDown(float time) {
   isWatchedAd = true;
 }
 
-void UIPopupAD::OnClickDownload() { OpenInBrowser(adDetailData.url); }
+void UIPopupAD::OnClickDownload() {
+  if (!adDetailData.url.empty()) OpenInBrowser(adDetailData.url);
+}
 
 void UIPopupAD::Close() {
   const Callback<> outcome = isWatchedAd ? rewardCallback : failCallback;

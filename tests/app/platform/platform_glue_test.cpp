@@ -6,6 +6,7 @@
 #include "core/app/platform/pelvane_manager.h"
 #include "core/web/state/game_data.h"
 #include "engine/assets/picture.h"
+#include "engine/platform/key_value_store.h"
 #include "engine/scene/world.h"
 #include "records/social_payloads.h"
 #include "support/scripted_services.h"
@@ -64,6 +65,22 @@ TEST_F(SignInServices, SocialPictureIsFetchedOnce) {
   EXPECT_THAT(results, testing::ElementsAre(true, false, true));
 }
 
+TEST_F(SignInServices, FriendsGameUserIdIsNeverOneOfTheSettings) {
+  KeyValueStore::SetString("12", "u-12");
+  KeyValueStore::SetString("GAME_LANGUAGE", "ja");
+  EXPECT_EQ(PelvaneManager::FaceBookIdToUserId("12"), "u-12");
+  EXPECT_EQ(PelvaneManager::FaceBookIdToUserId("13"), "13");
+  EXPECT_EQ(PelvaneManager::ExistsFaceBookId("GAME_LANGUAGE"), "");
+}
+
+TEST_F(SignInServices, GamesServiceSignOutDropsItsLastEntry) {
+  manager.FriendAdd({.platformtype = ePlatformType::Gpgs, .me = true, .id = "g1"});
+  manager.FriendAdd({.platformtype = ePlatformType::Gpgs, .id = "g2"});
+  manager.GpgsAndGameCenterLogout();
+  EXPECT_TRUE(manager.platformFriendDic.contains("g1"));
+  EXPECT_FALSE(manager.platformFriendDic.contains("g2"));
+}
+
 TEST_F(SignInServices, OsVersionIsCutOutOfALongDescription) {
   for (const auto& [description, version] :
        {std::pair{"Android OS 9 / API-28 (PPR1)", "9"}, {"6.1 / 2", "6.1 / 2"}, {"", ""}}) {
@@ -72,15 +89,15 @@ TEST_F(SignInServices, OsVersionIsCutOutOfALongDescription) {
   }
 }
 
-TEST(Invitations, OnlyALinkWithAUserIdOfThisRegionIsKept) {
+TEST(Invitations, OnlyALinkOfThisRegionIsKept) {
   const struct {
     GameOptions::eServerType region;
     const char* sender;
     const char* kept;
   } kCases[] = {
       {GameOptions::eServerType::EN, "US_0012345", "0012345"}, {GameOptions::eServerType::EN, "12345", ""},
-      {GameOptions::eServerType::JA, "12345", "12345"},        {GameOptions::eServerType::JA, "12345\"}", ""},
-      {GameOptions::eServerType::NONE, "12345", ""},
+      {GameOptions::eServerType::JA, "12345", "12345"},        {GameOptions::eServerType::JA, "US_12345", ""},
+      {GameOptions::eServerType::JA, "12 345", "12 345"},      {GameOptions::eServerType::NONE, "12345", ""},
   };
   for (const auto& [region, sender, kept] : kCases) {
     World world;

@@ -20,9 +20,8 @@ void AdMobManager::Init() {
 void AdMobManager::RequestRewardVideo() {
   AdNetwork::Events events;
   events.onFailedToLoad = [this] { Fail(); };
-  events.onFailedToShow = [this](const std::string& message) {
+  events.onFailedToShow = [](const std::string& message) {
     Log::Debug("HandleRewardedAdFailedToShow event received with message: {}", message);
-    Fail();
   };
   events.onEarnedReward = [this] {
     Reward();

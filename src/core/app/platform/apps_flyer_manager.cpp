@@ -18,9 +18,6 @@ using GameOptions::eServerType;
 
 constexpr std::string_view kNodeName = "AppsFlyerManager";
 
-// Anybody can write a link.
-bool IsUserId(std::string_view text) { return !text.empty() && Util::RemoveStringName(text) == text; }
-
 }  // namespace
 
 DEFINE_COMPONENT(AppsFlyerManager) {}
@@ -59,9 +56,10 @@ void AppsFlyerManager::SetUnInstallToken(std::string_view token) {
 
 void AppsFlyerManager::Instance_LinkActivated(const Attribution::Values& query) {
   const std::string sender = query.ValueOr("senderid");
+  if (sender.empty()) return;
   const bool isGlobal = sender.starts_with("US_");
-  const std::string id = isGlobal ? Util::RemoveStringName(sender) : ReplaceAll(sender, " ", "");
-  if (!IsUserId(id) || GameOptions::GetServerType() != (isGlobal ? eServerType::EN : eServerType::JA)) return;
+  const std::string id = isGlobal ? Util::RemoveStringName(sender) : sender;
+  if (GameOptions::GetServerType() != (isGlobal ? eServerType::EN : eServerType::JA)) return;
   if (SceneManager::GetSceneName() == SceneManager::LOBBY) {
     SendRunningPartner(id);
   } else {
@@ -75,7 +73,7 @@ void AppsFlyerManager::SendRunningPartner(std::string_view inviteid) {
     return WindowFrontEnd::Current().OpenNotice(TextDataManager::GetText("TEXT_TOAST_RUNNINGPTR_ALREADY"));
   }
   const std::string id = ReplaceAll(inviteid, " ", "");
-  if (!IsUserId(id) || id == WebServer::Instance()->UserID()) return;
+  if (id == WebServer::Instance()->UserID()) return;
   WebServer::Instance()->SendRegisterRunningPartner(id, &SendDeepLinkInviteComplete);
 }
 

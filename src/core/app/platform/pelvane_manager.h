@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,6 +120,8 @@ class PelvaneManager final : public Component {
   void FinishGamesServiceLogin(const std::optional<ServiceAccount>& account);
 
   bool HasEntryOf(ePlatformType type) const;
+  // Of the entries that match, the last in the table's order.
+  void RemoveLastEntry(const std::function<bool(const PlatformFriendsData&)>& matches);
 
   OnInitComplete onInitComplete;
   OnInitComplete facebookCallback;

@@ -14,6 +14,8 @@ class WebViewer {
   static WebViewer* Instance() { return &WorldState<WebViewer>(); }
 
   // The two things that OpenURL opens: an http or https address, blanks allowed, and a name such as "terms_en.html".
+  // Addresses come from the server's notices and go to the system's opener, and a page's name becomes a path in the
+  // data folder: another scheme, or a name that climbs out of its folder, is neither, and is not opened.
   static bool IsNetworkPage(std::string_view url);
   static bool IsShippedPage(std::string_view url);
   // Where a player finds the page by hand: the web address, or the shipped page's copy in the data folder.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "core/app/deployment.h"
@@ -46,9 +47,13 @@ std::vector<P_LinkPlatform> PelvaneManager::GetMyPlatformDataToLinkPlatformData(
 }
 
 void PelvaneManager::DeleteMyPlatformData(ePlatformType type) {
+  RemoveLastEntry([type](const PlatformFriendsData& account) { return account.me && account.platformtype == type; });
+}
+
+void PelvaneManager::RemoveLastEntry(const std::function<bool(const PlatformFriendsData&)>& matches) {
   std::optional<std::string> last;
   for (const auto& [id, account] : platformFriendDic) {
-    if (account.me && account.platformtype == type) last = id;
+    if (matches(account)) last = id;
   }
   if (last) platformFriendDic.Remove(*last);
 }

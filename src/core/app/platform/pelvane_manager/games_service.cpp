@@ -28,7 +28,7 @@ void PelvaneManager::FinishGamesServiceLogin(const std::optional<ServiceAccount>
 }
 
 void PelvaneManager::GpgsAndGameCenterLogout() {
-  DeleteMyPlatformData(ePlatformType::Gpgs);
+  RemoveLastEntry([](const PlatformFriendsData& account) { return account.platformtype == ePlatformType::Gpgs; });
   GamesService::Current().SignOut();
 }
 
