@@ -89,17 +89,17 @@ TEST_F(DownloadJourney, ResumesWhereItWasCutOffAndLaterFetchesOnlyWhatChanged) {
   EXPECT_TRUE(std::filesystem::exists(Folders::Data() / "bundle/tables.7"));
 }
 
-TEST_F(DownloadJourney, AsksAboveFifteenMegabytesAndShowsTheGuide) {
-  constexpr size_t kLimit = 15 << 20;
+TEST_F(DownloadJourney, AsksFromSixteenWholeMegabytesAndShowsTheGuide) {
+  constexpr size_t kAsked = 16 << 20;
   SignIn();
-  Publish("filler", std::string(kLimit, 'x'), 1);
+  Publish("filler", std::string(kAsked - 1, 'x'), 1);
   Launch();
   Play("until btnNew\n tap btnNew\n until Lobby");
 
-  Publish("filler", std::string(kLimit + 1, 'x'), 2);
+  Publish("filler", std::string(kAsked, 'x'), 2);
   Withdraw("filler");  // The failure holds the guide on the screen.
   Launch();
-  PressOnUntilMessage("15 MB");
+  PressOnUntilMessage("16 MB");
   Play("tap UISystemPopup/btnOK\n until UITitleCharacterGuide\n expect lblIndexLeft 01\n expect lblName Rilla");
   EXPECT_FALSE(Shows("btnLeft"));
   EXPECT_TRUE(Shows("UIPageDotLeft: 5"));

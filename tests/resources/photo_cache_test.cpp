@@ -40,7 +40,9 @@ TEST_F(PhotoCache, APhotoIsFetchedOnceAndKeptUntilAWeekUnused) {
   const TexturePtr first = Fetch(face);
   ASSERT_TRUE(first);
   EXPECT_EQ(Fetch(face), first);
-  EXPECT_NE(Fetch(face + "?player=2"), first);
+  // A photo is known by the last two parts of its path: the query and the host do not count.
+  EXPECT_EQ(Fetch(face + "?size=80"), first);
+  EXPECT_NE(Fetch(server.address + "/2/face.png"), first);
   EXPECT_THAT(server.TakeRequests(), SizeIs(2));
 
   for (int visit = 0; visit < 2; ++visit) {
@@ -56,6 +58,25 @@ TEST_F(PhotoCache, APhotoIsFetchedOnceAndKeptUntilAWeekUnused) {
   PhotoDownloadManager::Instance()->CheckLocalFiles();
   EXPECT_TRUE(Fetch(face));
   EXPECT_THAT(server.TakeRequests(), SizeIs(1));
+}
+
+TEST_F(PhotoCache, ACacheNameIsTheLastTwoPartsOfThePath) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"http://host/faces/12345/photo.jpg?size=80", "12345_photo.jpg"},
+      {"http://host/12345/photo.jpg", "12345_photo.jpg"},
+      {"photo.jpg?size=80", "photo.jpg"},
+      {"photo.jpg", "photo.jpg"},
+  };
+  for (const auto& [url, name] : cases) EXPECT_EQ(PhotoDownloadManager::GetFileName(url), name) << url;
+}
+
+TEST_F(PhotoCache, AFolderNoteOfTheSystemIsNeverTakenForAPhoto) {
+  const std::string note = server.address + "/.DS_Store";
+  server.Put(".DS_Store", Picture(4, 4).EncodePng());
+  ASSERT_TRUE(Fetch(note));
+  RestartAfter(24h);
+  EXPECT_TRUE(Fetch(note));
+  EXPECT_THAT(server.TakeRequests(), SizeIs(2));
 }
 
 TEST_F(PhotoCache, APhotoThatNothingShowsLeavesMemoryAndIsReadAgainFromItsFile) {

@@ -65,6 +65,41 @@ TEST(StaticData, AMalformedTableFailsTheLoadAndIsNamed) {
   EXPECT_NO_THROW(LoadOnly({{"challenge", std::nullopt}, {"guide", std::nullopt}}));
 }
 
+TEST(StaticData, AReloadStopsAtItsFirstFailureAndAMissingOptionalTableKeepsItsRows) {
+  std::map<std::string, std::optional<std::string>> tables = {
+      {"costumecollection", R"({"a": ["1", "C001"]})"},
+      {"skill", R"({"a": ["A", "1", "2"]})"},
+      {"coming_soon", R"({"a": ["C001"]})"},
+      {"guide", R"({"a": ["G1", "T", "D", "M"]})"},
+  };
+  const auto source = [&](const std::string& assetName) -> std::optional<std::string> {
+    for (const auto& [name, text] : tables) {
+      if (assetName == "data_" + name + "_client") return text;
+    }
+    return R"({"name": ["ID"]})";
+  };
+  StaticData data = StaticData::Load(source);
+
+  tables = {
+      {"costumecollection", R"({"a": ["2", "C002"]})"},
+      {"skill", R"({"a": ["B", "1", "2"], "b": ["C", "1"]})"},
+      {"coming_soon", R"({"a": ["C002"]})"},
+      {"guide", std::nullopt},
+  };
+  EXPECT_THROW(data.Reload(source), TableError);
+  EXPECT_EQ(data.GetCostumeCollectionObject("1"), nullptr);
+  EXPECT_EQ(*data.GetCostumeCollectionObject("2"), "C002");
+  EXPECT_EQ(data.GetSkillDetailData("A"), nullptr);
+  EXPECT_NE(data.GetSkillDetailData("B"), nullptr);
+  EXPECT_EQ(data.GetComingSoonDatas(), TextList{"C001"});
+
+  tables["skill"] = R"({"a": ["B", "1", "2"]})";
+  data.Reload(source);
+  EXPECT_EQ(data.GetComingSoonDatas(), TextList{"C002"});
+  ASSERT_NE(data.GetGuideDatas("G1"), nullptr);
+  EXPECT_EQ(data.GetGuideDatas("G1")->movieid, "M");
+}
+
 TEST(StaticData, LevelsGoByPositionAndExperiencePastTheEndGivesTheLast) {
   const StaticData data = LoadOnly({
       {"rankupreward", R"({"z": ["1","0","100","0","0","0"], "Name": ["2","100","250","0","0","0"]})"},

@@ -15,6 +15,6 @@ void AddBoxCostumeProb(std::string_view boxCode, std::string entry) {
   if (row) const_cast<BoxInfoData*>(row)->AddCostumeProb(std::move(entry));
 }
 
-void LoadTables(const StaticData::TextSource& source) { WorldState<StaticData>() = StaticData::Load(source); }
+void LoadTables(const StaticData::TextSource& source) { WorldState<StaticData>().Reload(source); }
 
 }  // namespace tambrel

@@ -1,9 +1,10 @@
 #include "core/resources/photo_download_manager.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "engine/assets/assets.h"
-#include "engine/base/hash.h"
 #include "engine/base/untrusted.h"
 #include "engine/platform/device.h"
 #include "engine/platform/folders.h"
@@ -44,7 +45,12 @@ void PhotoDownloadManager::OnStart() {
 
 Path PhotoDownloadManager::GetPath() { return Folders::Cache() / "photo"; }
 
-std::string PhotoDownloadManager::GetFileName(std::string_view url) { return ToHex(Sha256(url)); }
+// The last two parts of the address's path, without its query: .../12345/photo.jpg?size=80 is 12345_photo.jpg.
+std::string PhotoDownloadManager::GetFileName(std::string_view url) {
+  const std::vector<std::string> parts = Split(url, '/');
+  const std::string_view last = std::string_view(parts.back()).substr(0, parts.back().find('?'));
+  return parts.size() < 2 ? std::string(last) : fmt::format("{}_{}", parts[parts.size() - 2], last);
+}
 
 void PhotoDownloadManager::CheckLocalFiles() {
   localFileList.clear();
@@ -52,7 +58,7 @@ void PhotoDownloadManager::CheckLocalFiles() {
   for (const auto& file : std::filesystem::directory_iterator(GetPath(), ignored)) {
     if (file.last_write_time(ignored) < FileTimeNow() - std::chrono::days(TOTAL_STORAGE_DAYS)) {
       std::filesystem::remove(file, ignored);
-    } else {
+    } else if (!Contains(file.path().filename().string(), ".DS_Store")) {
       localFileList.insert(file.path());
     }
   }

@@ -27,6 +27,7 @@ class StaticData {
 
   // Throws TableError, naming the first table that is missing or malformed.
   static StaticData Load(const TextSource& source);
+  void Reload(const TextSource& source);
 
   // --- Owned objects ---
   int GetObjectLevelUpDataCount() const { return static_cast<int>(objectLevelDatas.size()); }

@@ -21,7 +21,8 @@ namespace {
 using TextDataManager::GetSystemText;
 
 constexpr int64_t kMegabyte = int64_t{1024} * 1024;
-constexpr int64_t kLargestUnaskedDownload = 15 * kMegabyte;
+// In whole megabytes: up to 15 and a fraction, the download starts unasked.
+constexpr int64_t kLargestUnaskedMegabytes = 15;
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void Title::OnPrepareResourceDownload(ResourceResult result, int64_t downloadSiz
   SystemPopupManager::Instance()->HideLoading();
   if (result != ResourceResult::Success) {
     ReportDownloadFailure(result, {this, &Title::RestartLastState});
-  } else if (downloadSize > kLargestUnaskedDownload) {
+  } else if (downloadSize / kMegabyte > kLargestUnaskedMegabytes) {
     UISystemPopup::Instance()->Open(GetSystemText("TEXT_RESOURCE_REQUEST", downloadSize / kMegabyte),
                                     {this, &Title::StartDownloadResource});
     downloadsizecheck = true;
