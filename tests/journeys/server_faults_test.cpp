@@ -18,6 +18,7 @@
 #include "run/stage/game_play.h"
 #include "server/plain_client.h"
 #include "support/faulty_wire.h"
+#include "support/scripted_services.h"
 #include "support/title_journey.h"
 
 namespace tambrel {
@@ -78,6 +79,11 @@ class ServerFaults : public TitleJourney, public testing::WithParamInterface<std
   void Travel() {
     Arm();
     LaunchToButtons();
+    // A games account, which the title links to the new one.
+    if (GetParam() == "ToS_LINK_PLATFORM") {
+      outsideAccounts.Give(ePlatformType::Gpgs, "g1");
+      GamesService::Install<ScriptedGamesService>().account = {.id = "g1", .name = "Ada"};
+    }
     Reach([] { return SceneManager::GetSceneName() == SceneManager::LOBBY && !SceneManager::Instance()->IsLoading(); },
           "the lobby");
     // What the lobby asks for on arrival.
@@ -233,9 +239,9 @@ TEST_P(ServerFaults, EachFaultIsToldAndTheAccountEndsAsWithout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, ServerFaults,
-                         testing::Values("ToS_AUTH", "ToS_INIT", "ToS_CHANGE_PROFILE", "ToS_PLATFORM_FRIEND_LIST",
-                                         "ToS_REFRESH_TERMRECORD", "ToS_MESSAGE_LIST", "ToS_FRIEND_DATAS",
-                                         "ToS_PLAY_GAME", "ToS_FINISH_GAME", "ToS_COUPON_REWARD"),
+                         testing::Values("ToS_AUTH", "ToS_INIT", "ToS_CHANGE_PROFILE", "ToS_LINK_PLATFORM",
+                                         "ToS_PLATFORM_FRIEND_LIST", "ToS_REFRESH_TERMRECORD", "ToS_MESSAGE_LIST",
+                                         "ToS_FRIEND_DATAS", "ToS_PLAY_GAME", "ToS_FINISH_GAME", "ToS_COUPON_REWARD"),
                          [](const auto& info) { return std::string(info.param.substr(4)); });
 
 }  // namespace

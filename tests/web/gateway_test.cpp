@@ -318,7 +318,7 @@ TEST_F(GatewayTest, AsksOnlyForTheNpcFriendsThatAreNewlyEarned) {
   EXPECT_THAT(state.npcFriendList, ElementsAre("had", "due"));
 }
 
-TEST_F(GatewayTest, TheFriendListsAnswerBringsItsNpcFriendsIntoTheRanking) {
+TEST_F(GatewayTest, TheFriendListsAnswerRanksTheNpcFriendsKnownAndKeepsItsOwnForTheNext) {
   LoadRealTables({{"dummyfriend", {"had|NPC_1|RANK:1|5|3", "new|NPC_2|RANK:1|5|3"}}});
   SignIn();
   RelayAnswers({200, R"(ToC_FRIEND_DATAS|{"NPCFriends":["had","new"]})"});
@@ -327,6 +327,12 @@ TEST_F(GatewayTest, TheFriendListsAnswerBringsItsNpcFriendsIntoTheRanking) {
   web->SendFriendDatas(0, {});
   Settle();
   EXPECT_TRUE(state.GetFriendData("NPC_1"));
+  EXPECT_FALSE(state.GetFriendData("NPC_2"));
+  EXPECT_THAT(state.npcFriendList, ElementsAre("had", "new"));
+
+  RelayAnswers({200, R"(ToC_FRIEND_DATAS|{"NPCFriends":["had","new"]})"});
+  web->SendFriendDatas(0, {});
+  Settle();
   EXPECT_TRUE(state.GetFriendData("NPC_2"));
 }
 

@@ -16,13 +16,13 @@ constexpr int kMostPresentsReceived = 30;
 
 void TakeFriends(const ToC_FRIEND_DATAS& answer) {
   GameData& state = GameData::Get();
-  // The NPC friends of this answer join the friends' list.
-  state.npcFriendList = OrEmpty(answer.NPCFriends);
+  // The ranking takes the NPC friends already known; the answer's own list is kept for the next one.
   state.ParseFriendDatas(answer.myFriends, answer.lastTermFriendDatas);
   state.ParseMyRunningPartnerData(answer.runningPartner);
   state.ParseAddFriendData(answer.addFriends);
   state.ParseAddRunningPartnersData(answer.addRunningPartner);
   state.ParseRecommendFriendData(answer.recommendFriends);
+  state.npcFriendList = OrEmpty(answer.NPCFriends);
   state.sendFriendList = OrEmpty(answer.sendFriendList);
   state.sendNpcList = OrEmpty(answer.sendNPCList);
 }
