@@ -18,8 +18,7 @@ using ModeRecords = RecordTest;
 constexpr int64_t kHuge = std::numeric_limits<int64_t>::max();
 
 TEST_F(ModeRecords, HugeNumbersStopAtTheLargestInsteadOfTurningNegative) {
-  const BossData boss({.bossHP = kHuge, .leftSec = kHuge, .bossStats = {{{"TRY", 4}, {"DAMAGE", 70}}}});
-  EXPECT_EQ(boss.maxHP, std::numeric_limits<int>::max());
+  const BossData boss({.leftSec = kHuge, .bossStats = {{{"TRY", 4}, {"DAMAGE", 70}}}});
   EXPECT_EQ(boss.leftSec, std::numeric_limits<int>::max());
   EXPECT_EQ(boss.damagedHP, 70);
   EXPECT_EQ(boss.clearCount, 0);

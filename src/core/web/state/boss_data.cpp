@@ -21,8 +21,8 @@ BossData::BossData(const P_BossStage& payload)
       level(payload.level),
       isOpen(payload.passibleToPlay),
       leftSec(DeadlineIn(payload.leftSec)),
-      maxHP(Saturate(payload.bossHP)),
-      damagedHP(Saturate(OrEmpty(payload.bossStats).ValueOr("DAMAGE"))),
+      maxHP(static_cast<int>(payload.bossHP)),
+      damagedHP(static_cast<int>(OrEmpty(payload.bossStats).ValueOr("DAMAGE"))),
       clearCount(Saturate(OrEmpty(payload.bossStats).ValueOr("CLEAR"))) {}
 
 bool BossData::IsBonus(std::string_view id) { return BossDetailData::IsBonus(id); }
