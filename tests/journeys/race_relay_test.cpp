@@ -12,6 +12,7 @@
 
 #include "core/app/scene_manager.h"
 #include "core/resources/text_data_manager.h"
+#include "core/web/state/battle_info_data.h"
 #include "core/web/state/championship_party_data.h"
 #include "engine/base/files.h"
 #include "engine/platform/folders.h"
@@ -403,6 +404,19 @@ TEST_F(RaceRelay, ABattleEndsWithItsMessageWhenTheGameServerIsLost) {
   // Dropped by the give-up, which reports its time-out's result.
   driver->Until([&] { return DropLogs().find("Multi_Battle_Playing_Disconnect_13\"") != std::string::npos; },
                 "the drop's log", 2);
+}
+
+// The lobby sends a battle's room of one off at its pool's deadline, and the run is the game server's race like any
+// other: its stage reports its load, the server starts it then and keeps it, and so its place is paid.
+TEST_F(RaceRelay, ALoneBattleRacersRunIsStartedByTheGameServerAndItsPlaceIsPaid) {
+  StartLoneBattle();
+  const int gold = GameData::Get().gold;
+  const int exp = GameData::Get().exp;
+  bool isAnswered = false;
+  WebServer::Instance()->SendFinishBattleGame(0, 30, {}, {[&] { isAnswered = true; }}, {});
+  driver->Until([&] { return isAnswered; }, "the finish's answer");
+  EXPECT_EQ(GameData::Get().gold - gold, kDefaultBattleRewards[0].gold);
+  EXPECT_EQ(GameData::Get().exp - exp, kDefaultBattleRewards[0].exp);
 }
 
 }  // namespace

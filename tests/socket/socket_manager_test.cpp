@@ -35,6 +35,9 @@ namespace {
 
 using Id = Protocol::MessageId;
 constexpr float kFrame = 1.0f / 60.0f;
+// A close that the client has made reaches a scripted server on that server's own thread, in real time, however few
+// frames go by meanwhile: the wait is for the close itself, and ends as soon as it has arrived.
+constexpr std::chrono::seconds kHangUpPatience(5);
 
 uint16_t Of(Id id) { return static_cast<uint16_t>(id); }
 
@@ -171,8 +174,7 @@ TEST_F(SocketManagerTest, QuickPlayMatchingIsCalledOffFromTheFourthSecondAndTheS
   EXPECT_FALSE(overlay->IsOpen());
   EXPECT_FALSE(SystemPopupManager::Instance()->IsOpenMatchingPopup());
   EXPECT_FALSE(sockets->IsConnected());
-  for (float at = 0; at < 3 && lobby.HasConnection(); at += kFrame) Frame();
-  EXPECT_FALSE(lobby.HasConnection());
+  EXPECT_TRUE(lobby.AwaitHangUp(kHangUpPatience));
   // With no lobby or race scene, the screen's cancel is kept for a later close.
   EXPECT_EQ(cancelled, 0);
 }
@@ -229,7 +231,7 @@ TEST_F(SocketManagerTest, QuickPlaySignsInMakesARoomMatchesAndHandsOverToTheGame
   EXPECT_FALSE(game.LastOf(Of(Id::C2GS_NotifyLoadStart)));
   EXPECT_TRUE(Await(game, Id::C2GS_NotifyLoadStart).isSigned);
   Frames(0.2f);
-  EXPECT_FALSE(lobby.HasConnection());
+  EXPECT_TRUE(lobby.AwaitHangUp(kHangUpPatience));
   EXPECT_TRUE(sockets->IsConnected());
 
   // The first room of the game server asks the web server to book the race, as quick play.

@@ -57,6 +57,19 @@ void ScriptedSocketServer::Hang() {
   if (socket < 0) return;
   ::shutdown(socket, SHUT_RDWR);
   ::close(socket);
+  TellHangUp();
+}
+
+bool ScriptedSocketServer::AwaitHangUp(std::chrono::milliseconds patience) const {
+  std::unique_lock lock(mutex);
+  return hungUp.wait_for(lock, patience, [this] { return connection < 0; });
+}
+
+void ScriptedSocketServer::TellHangUp() {
+  // Through the lock after the change, so that a waiter has either yet to look at the connection or is asleep already.
+  mutex.lock();
+  mutex.unlock();
+  hungUp.notify_all();
 }
 
 std::vector<ScriptedSocketServer::Frame> ScriptedSocketServer::Received() const {
@@ -99,7 +112,10 @@ void ScriptedSocketServer::Accept() {
         received.push_back({id, checked.body, checked.verdict == ReceivedFrame::Verdict::kDeliver});
       }
     }
-    if (int expected = socket; connection.compare_exchange_strong(expected, -1)) ::close(socket);
+    if (int expected = socket; connection.compare_exchange_strong(expected, -1)) {
+      ::close(socket);
+      TellHangUp();
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -41,10 +43,13 @@ class ScriptedSocketServer {
   void Forget();
   std::optional<Frame> LastOf(uint16_t id) const;
   int Connections() const { return accepted; }
-  bool HasConnection() const { return connection >= 0; }
+  // Waits, for up to `patience` of real time, until the present connection has ended: the client's close reaches this
+  // server's own thread on no clock of the game's. True once it has.
+  bool AwaitHangUp(std::chrono::milliseconds patience) const;
 
  private:
   void Accept();
+  void TellHangUp();
 
   int listener = -1;
   int port = 0;
@@ -52,6 +57,7 @@ class ScriptedSocketServer {
   std::atomic<int> accepted{0};
   std::atomic<bool> isClosing{false};
   mutable std::mutex mutex;
+  mutable std::condition_variable hungUp;
   std::string key;
   std::vector<Frame> received;
   std::thread acceptor;
