@@ -37,6 +37,7 @@
 #include "run/stage/game_start_manager.h"
 #include "run/stage/stage_clock.h"
 #include "support/journey.h"
+#include "support/shrinking_boss.h"
 #include "support/width_shots.h"
 #include "ui/effects/ui_effect.h"
 
@@ -292,15 +293,8 @@ TEST_F(BossAStage, BeatenItLeavesByThePortalAndTheRunnerReachesTheBox) {
   boss.Damage(boss.GetHealth(), -1);
   EXPECT_EQ(boss.GetStatus(), Status::CLEAR);
   EXPECT_TRUE(GamePlayData::Get().isEndSuccessed || GamePlay::Instance()->IsGameEndProcessing());
-  bool isShrinking = false;
-  driver->Until(
-      [&] {
-        const Vec3 scale = boss.GetNode().LocalScale();
-        isShrinking = isShrinking || (scale.x > 0 && scale.x < 1 && scale.y < scale.x);
-        return scale.x == 0;
-      },
-      "the boss to leave", 30);
-  EXPECT_TRUE(isShrinking) << "it shrinks into the portal, its height faster than its width";
+  EXPECT_TRUE(ShrinksAwayHeightFirst(*driver, boss.GetNode(), "the boss to leave"))
+      << "it shrinks into the portal, its height faster than its width";
   EXPECT_TRUE(GamePlay::Instance()->isJumpLock);
   driver->Until([] { return !FindVisible("UIGameOpenBox").empty(); }, "the box", 60);
   kHudShots.Take(*driver, "boss_a_box");

@@ -42,6 +42,7 @@
 #include "run/stage/map_data_manager.h"
 #include "run/stage/stage_clock.h"
 #include "support/journey.h"
+#include "support/shrinking_boss.h"
 #include "support/width_shots.h"
 
 namespace tambrel {
@@ -516,15 +517,8 @@ TEST_F(BossEStage, AKillByTheGreatShotWaitsForTheChangeToEnd) {
   driver->Until([&] { return boss.GetStatus() == Status::CLEAR; }, "the defeat", 10);
   EXPECT_FALSE(Runner().IsBossHeld());
   EXPECT_EQ(GameData::Get().missionDatas["STE_FIGHTPHASE"], 0);
-  bool isShrinking = false;
-  driver->Until(
-      [&] {
-        const Vec3 scale = boss.GetNode().LocalScale();
-        isShrinking = isShrinking || (scale.x > 0 && scale.x < 1 && scale.y < scale.x);
-        return scale.x == 0;
-      },
-      "the dragon to leave", 30);
-  EXPECT_TRUE(isShrinking) << "it shrinks away, its height faster than its width";
+  EXPECT_TRUE(ShrinksAwayHeightFirst(*driver, boss.GetNode(), "the dragon to leave"))
+      << "it shrinks away, its height faster than its width";
   kHudShots.Take(*driver, "boss_e_clear");
 }
 

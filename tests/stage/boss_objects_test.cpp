@@ -66,6 +66,8 @@ TEST_F(BossObjects, EachKindsTemplateWaitsSwitchedOffBesideItsCopies) {
     std::string_view rootName;
     // A minion ignores the place it is handed out at: the boss starts it from where it rises.
     bool placedByPool = true;
+    // Where a copy stands once set up, when not beside its template: a minion joins the boss items.
+    std::string_view copyRootName = {};
   };
   const Kind kinds[] = {
       {[&] {
@@ -78,7 +80,7 @@ TEST_F(BossObjects, EachKindsTemplateWaitsSwitchedOffBesideItsCopies) {
          return Ref<FieldObject>();
        },
        "BossEBullet", "bulletRoot"},
-      {[&] { return field->SetNewBossFMonster("1", 50, 10); }, "BossFMonster", "creatures", false},
+      {[&] { return field->SetNewBossFMonster("1", 50, 10); }, "BossFMonster", "creatures", false, "bossItemRoot"},
   };
   for (const Kind& kind : kinds) {
     const Ref<FieldObject> copy = kind.spawn();
@@ -90,7 +92,8 @@ TEST_F(BossObjects, EachKindsTemplateWaitsSwitchedOffBesideItsCopies) {
     EXPECT_EQ(source->LocalPosition().x, -100) << kind.templateName;
     if (copy) {
       EXPECT_TRUE(copy->IsActiveSelf());
-      EXPECT_EQ(copy->GetNode().Parent(), root);
+      const std::string_view copyRoot = kind.copyRootName.empty() ? kind.rootName : kind.copyRootName;
+      EXPECT_EQ(copy->GetNode().Parent(), field->GetNode().FindChild(copyRoot)) << kind.templateName;
       if (kind.placedByPool) EXPECT_EQ(copy->GetX(), 50) << kind.templateName;
     }
   }

@@ -256,6 +256,8 @@ class GameObjectManager final : public Component {
   Ref<BossFBullet> SetNewBossFBullet(float x, float y, float dx);
   // The code is the kind of its skeleton; a minion is used again only for its own code.
   Ref<BossFMonster> SetNewBossFMonster(const std::string& monsterCode, float x, float y);
+  // Where the boss items hang; the starfish's minions join them once set up.
+  const Ref<Node>& GetBossItemRoot() const { return bossItemRoot; }
   // The first active bubble shot that touches the box, or none.
   Ref<BossFBullet> GetHitPlayerBossFBullet(const FieldHitBox& hitbox) const;
   int GetBossFBulletsCount() const;

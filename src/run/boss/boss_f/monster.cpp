@@ -53,6 +53,11 @@ void BossFMonster::Init(const std::string& spineType, float /*posX*/, float /*po
     itemBone = charAni->GetBone("item");
   }
   FieldCharacter::Init();
+  // Handed out beside the common monsters, it stands with the boss items while it is in play.
+  Node& node = GetNode();
+  node.SetParent(GameObjectManager::Instance()->GetBossItemRoot());
+  node.SetLocalPosition(0, 0);
+  node.SetLocalScale(Vec3(1));
   mouth.Stop();
   carried.Stop();
   bossFItem = nullptr;
