@@ -88,8 +88,6 @@ void GamePlay::LoadChampionShipDecos() {
     const bool isFirstUse = std::ranges::find(stages, stage->bgCode, &ChampionshipBgData::bgCode) == stage;
     if (!isFirstUse) continue;
     LoadDecos(stage->GetBgCode());
-    // A world's variants share their middle maps, which name the decorations of the first.
-    LoadDecos(stage->bgCode.substr(0, stage->bgCode.find('_')) + "_1");
   }
 }
 
