@@ -64,7 +64,8 @@ struct ToC_CREATE_GUILD : ToC_PACKETBASE {
   std::string memberGrade;
   int64_t guildInviteCount = 0;
   WireMap<std::string> guildOptions;
-  int64_t guildJoinDate = 0;  // Unix seconds.
+  // Unix seconds of joining, in 64 bits: 32 would run out in January 2038 and turn every later date into one of 1901.
+  int64_t guildJoinDate = 0;
   ANSWER_FIELDS(guildInfo, memberGrade, guildInviteCount, guildOptions, guildJoinDate);
 };
 WEB_COMMAND(CREATE_GUILD);
@@ -80,7 +81,8 @@ struct ToC_JOIN_GUILD : ToC_PACKETBASE {
   int64_t guildInviteCount = 0;
   WireMap<std::string> guildOptions;
   WireList<P_GuildFairy> guildFairyData;
-  int64_t guildJoinDate = 0;  // Unix seconds.
+  // Unix seconds of joining, in 64 bits: 32 would run out in January 2038 and turn every later date into one of 1901.
+  int64_t guildJoinDate = 0;
   ANSWER_FIELDS(memberGrade, guildInfo, guildInviteCount, guildOptions, guildFairyData, guildJoinDate);
 };
 WEB_COMMAND(JOIN_GUILD);

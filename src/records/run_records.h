@@ -385,8 +385,10 @@ struct ToC_REFRESH_TERMRECORD : ToC_PACKETBASE {
   // Absent: the player has no guild.
   std::optional<P_GuildInfoData> guildInfo;
   int64_t resetLeftsec = 0;
-  int64_t champBoxSec = 0;    // Unix seconds at which the box began to fill.
-  int64_t guildJoinDate = 0;  // Unix seconds.
+  // Unix seconds at which the box began to fill, and of joining the guild, in 64 bits: 32 would run out in January
+  // 2038 and turn every later date into one of 1901.
+  int64_t champBoxSec = 0;
+  int64_t guildJoinDate = 0;
   ANSWER_FIELDS(termScore, lastTermScore, lastTermReward, lastTermGrade, termGrade, expectTermGrade, tierResult,
                 lastTermLeagueDatas, termLeagueDatas, termGuildMemberDatas, lastTermFriendDatas,
                 lastTermIngameFriendDatas, termFriendDatas, myFriends, runningPartner, addFriends, recommendFriends,

@@ -157,7 +157,9 @@ struct ToS_OPEN_CHAMPIONSHIP_BOX : ToS_PACKETBASE {
   REQUEST_FIELDS(adView);
 };
 struct ToC_OPEN_CHAMPIONSHIP_BOX : ToC_PACKETBASE {
-  int64_t champBoxSec = 0;  // Unix seconds at which the box began to fill.
+  // Unix seconds at which the box began to fill, in 64 bits: 32 would run out in January 2038 and turn every later
+  // date into one of 1901.
+  int64_t champBoxSec = 0;
   WireList<std::string> result;
   ANSWER_FIELDS(champBoxSec, result);
 };

@@ -328,6 +328,41 @@ TEST_F(ShopJourney, TheDaysCardsRowReachesTheRightEdgeAtEitherWidth) {
   driver->Resize(options.size);
 }
 
+// The tab of the day's cards counts the tiles still face down, each by its own place behind the advertisement's, and
+// what is free, the advertisement's gift too, until it is taken.
+TEST_F(ShopJourney, TheDaysCardsTabCountsTilesFaceDownAndWhatIsFreeUntilTaken) {
+  OpenShop();
+  Play("tap 930_UIShopTab\n wait 0.5");
+  // The server's day: the advertisement's gift, a gift and cards for free, then cards for a price.
+  const std::vector<PriceData> products = Data().GetShopTodayProductPriceDatas();
+  ASSERT_GE(products.size(), 5u);
+  ASSERT_TRUE(products[0].isAd);
+  ASSERT_TRUE(products[1].isFree && products[2].isFree);
+  ASSERT_FALSE(products[3].isFree || products[3].isSoldOut);
+  const auto badge = [] {
+    for (const Ref<Node>& tab : Panel()->uiCustomGrid->GetChildList()) {
+      if (tab->Name() != "930_UIShopTab") continue;
+      const Ref<Node> node = tab->FindChild("objBadge");
+      return node->IsActiveSelf() ? node->FindChild("lblBadge")->GetComponent<Label>()->Text() : "";
+    }
+    return std::string("no tab");
+  };
+  const auto turn = [&](int position) {
+    driver->Tap((position == 0 ? std::string("uiProducts") : Format("UIShopTodayProduct: {0}", position)) + "/btnFlip");
+    driver->Wait(0.8f);
+  };
+  const int all = static_cast<int>(products.size());
+  EXPECT_EQ(badge(), std::to_string(all));
+
+  for (const int position : {0, 1, 2}) turn(position);
+  EXPECT_EQ(badge(), std::to_string(all));
+  turn(3);
+  EXPECT_EQ(badge(), std::to_string(all - 1));
+  driver->Tap("UIShopTodayProduct: 1/btnPurchase");
+  driver->Wait(1);
+  EXPECT_EQ(badge(), std::to_string(all - 2));
+}
+
 TEST_F(ShopJourney, ADeadlineOneSecondAheadStillShowsItsTab) {
   struct Case {
     int seconds;

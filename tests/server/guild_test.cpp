@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/web/state/guild_data.h"
 #include "core/web/state/guild_member_data.h"
+#include "core/web/state/server_clock.h"
 #include "drive/account.h"
+#include "engine/base/format.h"
+#include "engine/scene/time.h"
 #include "records/guild_records.h"
 #include "records/run_records.h"
 #include "records/social_records.h"
@@ -327,6 +333,30 @@ TEST_F(GuildTest, TheRealClientFoundsAtThePriceThatInitSends) {
   client->Settle();
   EXPECT_EQ(state().guildData->guildDesc, "Night runs.");
   EXPECT_THAT(Popups(), IsEmpty());
+}
+
+// Past January 2038 a date no longer fits 32 bits. The date of joining comes back whole, and donations wait out a day
+// from it.
+TEST_F(GuildTest, AGuildFoundedAfter2038WaitsADayFromThatDateBeforeDonations) {
+  Time::SimulateCalendar(Time::UtcNow());
+  // 2040-03-01 12:00 at the server's UTC+9.
+  now = 25'627 * kDay + 3 * kHour;
+  ASSERT_GT(now, int64_t{std::numeric_limits<int32_t>::max()});
+  Furnish("gold=6000 level=4");
+  web().SendRequestCreateGuild("Moonway", "Night runs.", "E02", "CLOSE", 4, "GOLD:5000", {});
+  client->Settle();
+  ASSERT_TRUE(state().guildData);
+  EXPECT_EQ(ToText(state().guildJoinTime, "yyyy-MM-dd HH:mm:ss"), "2040-03-01 12:00:00");
+  EXPECT_GT(state().GetDonationLimitLeftSec(), kDay - 5);
+  EXPECT_LE(state().GetDonationLimitLeftSec(), kDay);
+
+  // A day on, on both clocks; the term record tells the same date.
+  now += kDay;
+  Time::SimulateCalendar(Time::UtcNow() + std::chrono::days(1));
+  web().SendRefreshTermRecordData({}, {});
+  client->Settle();
+  EXPECT_EQ(state().guildJoinTime, ServerDateTime(now - kDay));
+  EXPECT_EQ(state().GetDonationLimitLeftSec(), 0);
 }
 
 TEST_F(GuildTest, JoiningTakesAnOpenGuildWithRoomAtTheLevelOrAnInvitation) {

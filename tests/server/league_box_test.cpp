@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "core/resources/game_tables.h"
 #include "core/web/state/open_box_result_data.h"
 #include "core/web/state/server_clock.h"
+#include "engine/base/format.h"
 #include "engine/platform/temporary_folder.h"
+#include "engine/scene/time.h"
 #include "records/tables/championship_rows.h"
 #include "server/game/calendar.h"
 #include "server/local_server.h"
@@ -120,6 +125,38 @@ TEST_F(LeagueBoxTest, ALostAnswerIsPaidOnce) {
   web.SendRefreshTermRecordData({}, {});
   client.Settle(2);
   EXPECT_EQ(state.gold, gold + expected);
+}
+
+// Past January 2038 a date no longer fits 32 bits. The box's time comes back whole, and the lobby's box and the popup's
+// count go by it.
+TEST_F(LeagueBoxTest, ABoxOpenedAfter2038FillsFromThatDate) {
+  Time::SimulateCalendar(Time::UtcNow());
+  // 2040-03-01 12:00 at the server's UTC+9.
+  now = 25'627 * kDay + 3 * kHour;
+  ASSERT_GT(now, int64_t{std::numeric_limits<int32_t>::max()});
+  web.SendRefreshTime({});
+  client.Settle();
+  // Filled since the first term: full.
+  EXPECT_EQ(Open(0).gold, After(ChampionshipBoxData::MAXIMUM_TIME).gold);
+  EXPECT_EQ(ToText(state.championshipBoxTime, "yyyy-MM-dd HH:mm:ss"), "2040-03-01 12:00:00");
+  const auto shown = [&] {
+    return std::chrono::duration_cast<std::chrono::seconds>(state.GetNowDateTime() - state.championshipBoxTime);
+  };
+  const auto isOpenable = [&] {
+    return ChampionshipBoxData::IsOpenable(state.championshipLeague, state.championshipBoxTime, state.GetNowDateTime());
+  };
+  EXPECT_EQ(shown().count(), 0);
+  EXPECT_FALSE(isOpenable());
+
+  // Two hours on, on both clocks; the term record tells the same time.
+  now += ChampionshipBoxData::MINIMUM_TIME;
+  Time::SimulateCalendar(Time::UtcNow() + std::chrono::seconds(ChampionshipBoxData::MINIMUM_TIME));
+  web.SendRefreshTermRecordData({}, {});
+  client.Settle(2);
+  EXPECT_EQ(state.championshipBoxTime, ServerDateTime(now - ChampionshipBoxData::MINIMUM_TIME));
+  EXPECT_EQ(shown().count(), ChampionshipBoxData::MINIMUM_TIME);
+  EXPECT_TRUE(isOpenable());
+  EXPECT_EQ(Open(0).gold, After(ChampionshipBoxData::MINIMUM_TIME).gold);
 }
 
 }  // namespace

@@ -193,6 +193,20 @@ TEST_F(GameDataTest, CountsTheRankUpRewardsOfTheCurrentPage) {
     event->rewardPage = page;
     EXPECT_EQ(state.GetRankUpBonusEventReceptibleCount(), count) << page;
   }
+  // The ruby track counts only while the page can hand out its next row: not while that row is left on an earlier
+  // page, nor while its rank is out of reach.
+  struct Case {
+    int rubyIndex;
+    int nextRubyRank;
+    int count;
+  };
+  event->rewardPage = 2;
+  for (const Case c : {Case{8, 1, 6}, Case{3, 1, 4}, Case{8, 99, 3}}) {
+    event->rubyIndex = c.rubyIndex;
+    event->rankUpBonuses[c.rubyIndex].rank = c.nextRubyRank;
+    EXPECT_EQ(state.GetRankUpBonusEventReceptibleCount(), c.count) << c.rubyIndex << " " << c.nextRubyRank;
+    event->rankUpBonuses[c.rubyIndex].rank = 1;
+  }
   // With ten rows the second page is the last one.
   event->rankUpBonuses.erase(event->rankUpBonuses.begin() + 10, event->rankUpBonuses.end());
   event->rewardPage = 2;

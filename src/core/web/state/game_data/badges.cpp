@@ -45,7 +45,9 @@ bool GameData::IsShowShopBadge() const {
 
 int GameData::GetTodayCardFreeCount() const {
   const auto offer = GetAdData(AdvertisementData::eAdType::TODAY);
-  // The tiles remember being turned by their position, and the offer, when there is one, stands first.
+  // The tiles remember being turned by their position, and the offer, when there is one, stands first. Counting the
+  // products from 0 would read each one by its neighbour's tile: turning a free tile would take off the priced one
+  // beside it, and turning the last tile would take off nothing.
   return CountInviting(shopTodayProductPriceDataDic, offer ? 1 : 0) + (offer && !offer->receive ? 1 : 0);
 }
 
@@ -64,11 +66,17 @@ int GameData::GetRankUpBonusEventReceptibleCount() const {
   const int64_t pageEnd = int64_t{event->rewardPage} * kRowsPerPage;
   if (pageEnd >= std::ssize(event->rankUpBonuses)) return 0;
 
+  const int64_t pageStart = pageEnd - kRowsPerPage;
+  // The ruby track counts while the page can hand out its next row, as the page itself decides.
+  const int64_t nextRuby = event->rubyIndex;
+  const bool isReceptibleRuby =
+      nextRuby >= pageStart && nextRuby < pageEnd && level >= event->rankUpBonuses[nextRuby].rank;
+
   int count = 0;
-  for (int64_t row = pageEnd - kRowsPerPage; row < pageEnd; ++row) {
+  for (int64_t row = pageStart; row < pageEnd; ++row) {
     if (level < event->rankUpBonuses[row].rank) continue;
     if (row >= event->goldIndex) ++count;
-    if (row >= event->rubyIndex) ++count;
+    if (isReceptibleRuby && row >= event->rubyIndex) ++count;
   }
   return count;
 }
