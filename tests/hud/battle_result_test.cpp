@@ -186,6 +186,19 @@ TEST_F(BattleResult, ARacerWhoDroppedOutOfTwoStandsFourthAndNobodysPlacesAreVeil
   kHudShots.Take(*driver, "battle_result_two");
 }
 
+// The ways out stand on the stage's front, below the places: none of them lies over a place's bar.
+TEST_F(BattleResult, TheWaysOutStandClearOfEveryPlace) {
+  FinishSecond("speedrun");
+  Play("wait 1.6");
+  std::vector<std::string> ways = {"UIResultBattle/btnClose", "UIResultBattle/btnShare"};
+  if (!FindVisible("UIResultBattle/uiStartTicket").empty()) ways.emplace_back("UIResultBattle/uiStartTicket");
+  for (int place = 0; place < 4; ++place) {
+    const Rect bar = ScreenAreaOf("UIResultBattle/users[" + std::to_string(place + 1) + "]/sprBgRight");
+    for (const std::string& way : ways)
+      EXPECT_FALSE(bar.Overlaps(ScreenAreaOf(way))) << way << " over place " << place + 1;
+  }
+}
+
 TEST_F(BattleResult, LeavesForTheLobby) {
   FinishSecond("hunting", false);
   Play("wait 0.5\n tap UIResultBattle/btnClose\n until Lobby");
