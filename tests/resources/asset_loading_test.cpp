@@ -11,6 +11,8 @@
 #include "engine/assets/assets.h"
 #include "engine/render/texture.h"
 #include "run/runner/character_animation/character_animation.h"
+#include "run/stage/background/parallax_layer.h"
+#include "run/stage/game_background.h"
 #include "support/essentials.h"
 
 namespace tambrel {
@@ -74,6 +76,19 @@ TEST_F(AssetLoading, PicturesAreFoundByKindAndQuality) {
   EXPECT_FALSE(Resources().GetBundleTexture("Broken"));
   Assets::Current().SetQuality(Quality::Low);
   EXPECT_FALSE(Resources().GetBundleTexture("Sheet", "_2"));
+}
+
+TEST_F(AssetLoading, ABackgroundIsNamedForItsMapAndTakesItsLayersPicturesInItsQuality) {
+  const std::string picture = *Assets::Current().Read("Logo/Tambrel.png");
+  AddBundle("backgrounds", {{"M1.prefab", R"(<use template="Backgrounds/Landscape" offStageAt="7 -6.52"/>)"}});
+  AddBundle("backgrounds_hq", {{"M1_far_HQ.png", picture}, {"M1_near_LQ.png", picture}});
+  const Ref<GameBackground> background = Resources().GetGameBackground("M1");
+  ASSERT_TRUE(background);
+  EXPECT_EQ(background->GetNode().Name(), "M1");
+  std::vector<bool> pictured;
+  for (const Ref<ParallaxLayer>& layer : background->Layers()) pictured.push_back(layer->texture != nullptr);
+  EXPECT_THAT(pictured, ElementsAre(true, false, false));
+  EXPECT_FALSE(Resources().GetGameBackground("M2"));
 }
 
 TEST_F(AssetLoading, TheKeyChoosesAmongEachLinesMaps) {

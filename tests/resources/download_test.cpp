@@ -183,11 +183,13 @@ TEST_F(Download, TakesOneQualityAndTheMoviesFromTheirOwnAddresses) {
   EXPECT_EQ(ReadFile(SavedAssets::GetSaveMoviePath("story.mp4")), "story");
 }
 
-TEST_F(Download, AnUpdateReplacesTemplatesThatWereAlreadyLoaded) {
+TEST_F(Download, AnUpdateReplacesTemplatesThatWereAlreadyLoadedFromTheNextScene) {
   for (const int number : {1, 2}) {
     Publish("a", number, {{"Thing.prefab", fmt::format(R"(<node><node name="v{}"/></node>)", number)}});
     ASSERT_EQ(Prepare(), Success);
     ASSERT_EQ(Fetch(), Success);
+    // What every scene change does, and the title goes to the lobby by one after its download.
+    Resources().UnloadAllAssets(true);
     EXPECT_EQ(Resources().GetAssetResource("Thing")->Child(0).Name(), fmt::format("v{}", number));
   }
 }

@@ -85,7 +85,7 @@ class ResourceManager final : public Component {
 
   // Empty until a preparation has succeeded.
   const AssetVersion& CurrentVersion() const { return currentVersion; }
-  // Also lets go of all that was read from the bundles of the version before.
+  // Also drops the download plan made for the version before.
   void SetCurrentVersion(AssetVersion version);
   bool IsAssetObject(std::string_view assetName, std::string_view suffix) const;
   // The length of the saved file; 0 without one.

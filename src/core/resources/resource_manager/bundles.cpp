@@ -32,9 +32,6 @@ void ResourceManager::SetCurrentVersion(AssetVersion version) {
   download.Stop();
   needDownNameList.clear();
   isDownloadMovieOpening = false;
-  // Open bundles and parsed assets are known by name alone, and would outlast an update.
-  clearSceneLoadedAssetBundleDic.clear();
-  UnloadAllAssets(true);
 }
 
 bool ResourceManager::IsAssetObject(std::string_view assetName, std::string_view suffix) const {

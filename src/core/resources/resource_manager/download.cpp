@@ -50,6 +50,8 @@ void ResourceManager::PrepareAssetBundleDownload(PrepareAssetBundleDownloadCompl
   onPrepareAssetBundleSizeComplete = std::move(callback);
   IndexingAllResources();
   SetCurrentVersion({});
+  // What was taken from the bundles stays until the next scene change lets go of it.
+  UnloadAllAssets(false);
 
   const Ref<SystemPopupManager> popups = SystemPopupManager::Instance();
   if (popups->IsLoading()) popups->HideLoading();
